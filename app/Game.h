@@ -1,0 +1,32 @@
+// The program's life: start-up, the frame loop and exit, shared by the game executable and the headless driver.
+#pragma once
+
+namespace app {
+
+// Hooks through which the headless driver watches and steers a run. The game itself passes none.
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    // Before the frame's updates (scripted input for this frame).
+    virtual void BeforeFrame(int frame) { (void)frame; }
+    // After everything of the frame is drawn, before it is presented (screenshots).
+    virtual void AfterDraw(int frame) { (void)frame; }
+    // True to end the run after this frame.
+    virtual bool StopAfter(int frame) {
+        (void)frame;
+        return false;
+    }
+    // Drawn instead of the game's scenes (galleries); false leaves the game running.
+    virtual bool DrawOverride(int frame) {
+        (void)frame;
+        return false;
+    }
+};
+
+// Runs the program. Returns 0 after a normal exit, -1 when the platform fails to start.
+int RunGame(FrameHooks* hooks);
+
+// The frame number of the running loop (1 on the first frame); 0 before the loop starts.
+int CurrentFrame();
+
+} // namespace app

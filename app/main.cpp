@@ -1,0 +1,3 @@
+#include "app/Game.h"
+
+int main() { return app::RunGame(nullptr) == 0 ? 0 : 1; }

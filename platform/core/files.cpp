@@ -1,0 +1,152 @@
+// File access: path resolution for content made on case-insensitive systems, whole-file reads, atomic writes.
+#include "platform/plat.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+namespace {
+
+std::string Normalise(std::string_view path) {
+    std::string p(path);
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
+}
+
+bool Exists(const std::string& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Finds `name` in `dir` ignoring ASCII case; exact spelling wins when both exist.
+bool FindNoCase(const std::string& dir, const std::string& name, std::string* found) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return false;
+    bool ok = false;
+    while (dirent* e = ::readdir(d)) {
+        if (EqualNoCase(e->d_name, name)) {
+            *found = e->d_name;
+            ok = true;
+            if (*found == name) break;
+        }
+    }
+    ::closedir(d);
+    return ok;
+}
+
+} // namespace
+
+std::string ResolvePath(std::string_view path) {
+    std::string p = Normalise(path);
+    if (p.empty() || Exists(p)) return p;
+    // Walk the components, fixing the case of each one that does not exist as written.
+    std::string out;
+    size_t start = 0;
+    if (p[0] == '/') {
+        out = "/";
+        start = 1;
+    }
+    while (start <= p.size()) {
+        size_t end = p.find('/', start);
+        if (end == std::string::npos) end = p.size();
+        std::string part = p.substr(start, end - start);
+        if (!part.empty()) {
+            std::string candidate = out.empty() || out.back() == '/' ? out + part : out + "/" + part;
+            if (!Exists(candidate)) {
+                std::string dir = out.empty() ? std::string(".") : out;
+                std::string match;
+                if (part != "." && part != ".." && FindNoCase(dir, part, &match))
+                    candidate = out.empty() || out.back() == '/' ? out + match : out + "/" + match;
+                else
+                    return p; // nothing better: keep the path as written
+            }
+            out = candidate;
+        }
+        if (end == p.size()) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+bool FileExists(std::string_view path) {
+    struct stat st {};
+    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsDirectory(std::string_view path) {
+    struct stat st {};
+    return ::stat(ResolvePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes) {
+    out.clear();
+    const std::string p = ResolvePath(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return false;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    out.resize(got); // a file that shrank while reading gives what was there
+    return true;
+}
+
+bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
+    const std::string target = Normalise(path);
+    const std::string temp = target + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t done = 0;
+    bool ok = true;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool MakeDirectory(std::string_view path) {
+    const std::string p = Normalise(path);
+    if (::mkdir(p.c_str(), 0755) == 0) return true;
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+} // namespace plat

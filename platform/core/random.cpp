@@ -1,0 +1,42 @@
+// The one random generator of the program (PCG32), with the bound mapping the game rules rely on.
+#include "platform/plat.h"
+
+#include <cstdint>
+
+namespace plat {
+namespace {
+
+struct Pcg32 {
+    uint64_t state = 0x853c49e6748fea9bULL;
+    uint64_t inc = 0xda3e39cb94b95bdbULL;
+
+    uint32_t Next() {
+        const uint64_t old = state;
+        state = old * 6364136223846793005ULL + inc;
+        const uint32_t xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+        const uint32_t rot = static_cast<uint32_t>(old >> 59u);
+        return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+    }
+    void Seed(uint64_t seed) {
+        state = 0;
+        inc = (0x2545F4914F6CDD1DULL << 1u) | 1u;
+        Next();
+        state += seed;
+        Next();
+    }
+};
+
+Pcg32 g_rng;
+
+} // namespace
+
+void SeedRand(uint32_t seed) { g_rng.Seed(seed); }
+
+int Rand(int n) {
+    const int64_t u = static_cast<int64_t>(g_rng.Next());
+    const int64_t product = u * (static_cast<int64_t>(n) + 1);
+    // Arithmetic shift: floor division by 2^32, which gives n+1..0 for negative n.
+    return static_cast<int>(product >> 32);
+}
+
+} // namespace plat

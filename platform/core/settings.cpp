@@ -1,0 +1,100 @@
+// Start-up settings, test modes, draw log and statistics.
+#include "platform/internal/state.h"
+
+#include <utility>
+
+namespace plat {
+namespace detail {
+
+Settings& GetSettings() {
+    static Settings settings;
+    return settings;
+}
+
+namespace {
+std::vector<DrawLogEntry>& Log() {
+    static std::vector<DrawLogEntry> log;
+    return log;
+}
+} // namespace
+
+void AppendDrawLog(DrawLogEntry&& entry) { Log().push_back(std::move(entry)); }
+
+Stats& MutableStats() {
+    static Stats stats;
+    return stats;
+}
+
+} // namespace detail
+
+using detail::GetSettings;
+
+void SetWindowTitle(std::string_view utf8) { GetSettings().windowTitle = std::string(utf8); }
+void SetWindowClassName(std::string_view utf8) { GetSettings().windowClassName = std::string(utf8); }
+void SetWindowed(bool windowed) { GetSettings().windowed = windowed; }
+void SetScreenMode(int width, int height, int colourBits, int refreshRate) {
+    auto& s = GetSettings();
+    s.screenWidth = width;
+    s.screenHeight = height;
+    s.colourBits = colourBits;
+    s.refreshRate = refreshRate;
+}
+void SetWindowRate(double rate) { GetSettings().windowRate = rate > 0 ? rate : 1.0; }
+void SetUseDirectInput(bool on) { GetSettings().useDirectInput = on; }
+void SetRunInBackground(bool on) { GetSettings().runInBackground = on; }
+void SetFontCreationParam(int value) { GetSettings().fontCreationParam = value; }
+void SetArchiveKey(std::string_view key) { GetSettings().archiveKey = std::string(key); }
+void SetWaitVSync(bool on) { GetSettings().waitVSync = on; }
+void SetRendererFlag(int value) { GetSettings().rendererFlag = value; }
+void SetDisplayIndex(int index) { GetSettings().displayIndex = index; }
+void SetLogFile(bool on) { GetSettings().logFile = on; }
+
+void SetSoundStreamFromFile(bool on) { GetSettings().soundStreamFromFile = on; }
+void SetCreateSoundPitch(int cents) { GetSettings().createSoundPitchCents = cents; }
+
+void SetHeadless(bool on) { GetSettings().headless = on; }
+bool IsHeadless() { return GetSettings().headless; }
+void SetNoRaster(bool on) { GetSettings().noRaster = on; }
+bool IsNoRaster() { return GetSettings().noRaster; }
+
+void EnableDrawLog(bool on) { GetSettings().drawLog = on; }
+const std::vector<DrawLogEntry>& GetDrawLog() { return detail::Log(); }
+void ClearDrawLog() { detail::Log().clear(); }
+
+Stats GetStats() { return detail::MutableStats(); }
+
+bool IsInitialised() { return GetSettings().initialised; }
+
+int Init() {
+    auto& s = GetSettings();
+    if (s.initialised) return 0;
+    if (!detail::VideoInit()) {
+        detail::VideoShutdown();
+        return -1;
+    }
+    if (!detail::TextInit()) {
+        detail::TextShutdown();
+        detail::VideoShutdown();
+        return -1;
+    }
+    // Sound is optional: a machine without an audio device still runs the game silently.
+    detail::AudioInit();
+    s.initialised = true;
+    return 0;
+}
+
+void Shutdown() {
+    auto& s = GetSettings();
+    if (!s.initialised) return;
+    detail::AudioShutdown();
+    detail::TextShutdown();
+    detail::VideoShutdown();
+    s.initialised = false;
+}
+
+void SetWindowMode(bool windowed) {
+    GetSettings().windowed = windowed;
+    if (GetSettings().initialised) detail::VideoSetWindowMode(windowed);
+}
+
+} // namespace plat

@@ -1,0 +1,58 @@
+// State shared by the platform modules (core, render, text, audio). Not for game code.
+#pragma once
+
+#include "platform/plat.h"
+
+#include <cstdint>
+#include <string>
+
+namespace plat::detail {
+
+struct Settings {
+    // Start-up settings.
+    std::string windowTitle = "Mirehold";
+    std::string windowClassName = "Mirehold";
+    bool windowed = true;
+    int screenWidth = kScreenWidth, screenHeight = kScreenHeight, colourBits = 32, refreshRate = 60;
+    double windowRate = 1.0;
+    bool useDirectInput = false;
+    bool runInBackground = false;
+    int fontCreationParam = 0;
+    std::string archiveKey;
+    bool waitVSync = false;
+    int rendererFlag = 0;
+    int displayIndex = -1;
+    bool logFile = false;
+
+    // Sound creation settings.
+    bool soundStreamFromFile = false;
+    int createSoundPitchCents = 0;
+
+    // Test modes.
+    bool headless = false;
+    bool virtualClock = false;
+    bool noRaster = false;
+    bool scriptedInput = false;
+    bool drawLog = false;
+
+    bool initialised = false;
+};
+
+Settings& GetSettings();
+
+// Module hooks, called by Init()/Shutdown() in core, in this order: video, text, audio (shutdown reversed).
+bool VideoInit();     // render module: window, GL context, back screen
+void VideoShutdown();
+bool TextInit();      // text module: FreeType, fontconfig
+void TextShutdown();
+bool AudioInit();     // audio module: mixer and device (no device when headless)
+void AudioShutdown();
+// Render module: switch window/full screen at run time.
+void VideoSetWindowMode(bool windowed);
+
+// Draw log and statistics (core module stores them).
+inline bool DrawLogOn() { return GetSettings().drawLog; }
+void AppendDrawLog(DrawLogEntry&& entry);
+Stats& MutableStats();
+
+} // namespace plat::detail

@@ -1,0 +1,49 @@
+#include "tests/support/TestSupport.h"
+
+#include "platform/plat.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace testsupport {
+
+void EnsurePlatform() {
+    if (plat::IsInitialised()) return;
+    plat::SetHeadless(true);
+    plat::SetVirtualClock(true);
+    plat::SeedRand(1);
+    if (plat::Init() != 0) throw std::runtime_error("platform failed to start");
+    std::atexit([] { plat::Shutdown(); });
+}
+
+ScopedWorkDir::ScopedWorkDir(const std::string& name) {
+    path_ = (fs::path(MIREHOLD_BINARY_DIR) / "test-work" / name).string();
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    previous_ = fs::current_path().string();
+    fs::current_path(path_);
+}
+
+ScopedWorkDir::~ScopedWorkDir() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    const fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace testsupport

@@ -1,0 +1,14 @@
+#include "tools/gallery/Gallery.h"
+
+#include "tools/gallery/PlatformGallery.h"
+
+namespace gallery {
+
+std::unique_ptr<Gallery> Make(const std::string& name) {
+    if (name.empty() || name == "platform") return std::make_unique<PlatformGallery>();
+    return nullptr;
+}
+
+std::vector<std::string> Names() { return {"platform"}; }
+
+} // namespace gallery
