@@ -1,6 +1,8 @@
 // The program's life: start-up, the frame loop and exit, shared by the game executable and the headless driver.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 // Hooks through which the headless driver watches and steers a run. The game itself passes none.
@@ -28,5 +30,8 @@ int RunGame(FrameHooks* hooks);
 
 // The frame number of the running loop (1 on the first frame); 0 before the loop starts.
 int CurrentFrame();
+
+// The members of the driver's state object, as JSON text without the enclosing braces.
+std::string StateJson();
 
 } // namespace app

@@ -1,6 +1,7 @@
 // The one random generator of the program (PCG32), with the bound mapping the game rules rely on.
-#include "platform/plat.h"
+#include "platform/internal/state.h"
 
+#include <chrono>
 #include <cstdint>
 
 namespace plat {
@@ -27,10 +28,22 @@ struct Pcg32 {
 };
 
 Pcg32 g_rng;
+bool g_seeded = false;
 
 } // namespace
 
-void SeedRand(uint32_t seed) { g_rng.Seed(seed); }
+bool detail::RandomSeeded() { return g_seeded; }
+
+void detail::SeedRandomFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    g_rng.Seed(static_cast<uint64_t>(now));
+    g_seeded = true;
+}
+
+void SeedRand(uint32_t seed) {
+    g_rng.Seed(seed);
+    g_seeded = true;
+}
 
 int Rand(int n) {
     const int64_t u = static_cast<int64_t>(g_rng.Next());

@@ -77,6 +77,7 @@ int Init() {
         detail::VideoShutdown();
         return -1;
     }
+    if (!detail::RandomSeeded()) detail::SeedRandomFromClock();
     // Sound is optional: a machine without an audio device still runs the game silently.
     detail::AudioInit();
     s.initialised = true;
@@ -86,6 +87,7 @@ int Init() {
 void Shutdown() {
     auto& s = GetSettings();
     if (!s.initialised) return;
+    detail::InputShutdown();
     detail::AudioShutdown();
     detail::TextShutdown();
     detail::VideoShutdown();

@@ -47,8 +47,14 @@ bool TextInit();      // text module: FreeType, fontconfig
 void TextShutdown();
 bool AudioInit();     // audio module: mixer and device (no device when headless)
 void AudioShutdown();
+// Core input: close joypads (called by Shutdown before the modules).
+void InputShutdown();
 // Render module: switch window/full screen at run time.
 void VideoSetWindowMode(bool windowed);
+
+// Random module: true once SeedRand was called (Init seeds from the clock otherwise).
+bool RandomSeeded();
+void SeedRandomFromClock();
 
 // Draw log and statistics (core module stores them).
 inline bool DrawLogOn() { return GetSettings().drawLog; }

@@ -16,10 +16,11 @@ public:
     // Reads `width` bytes (above 8 reads 8, 0 or less reads nothing and gives 0) as a big-endian value; 8-byte
     // reads wrap to the exact 64-bit pattern. Bytes past the end read as 0 and mark the reader short.
     int64_t ReadBE(int width);
+    // Skipping past the end stops at the end and marks the reader short, like a read there.
     void Skip(size_t n);
     size_t Position() const { return pos_; }
     size_t Size() const { return bytes_.size(); }
-    // True once a read went past the end of the data.
+    // True once a read or skip went past the end of the data.
     bool Short() const { return short_; }
 
 private:

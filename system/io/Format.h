@@ -22,6 +22,8 @@ inline FormatArg ToArg(int v) { return static_cast<int64_t>(v); }
 inline FormatArg ToArg(long v) { return static_cast<int64_t>(v); }
 inline FormatArg ToArg(long long v) { return static_cast<int64_t>(v); }
 inline FormatArg ToArg(unsigned v) { return static_cast<int64_t>(v); }
+inline FormatArg ToArg(unsigned long v) { return static_cast<int64_t>(v); }
+inline FormatArg ToArg(unsigned long long v) { return static_cast<int64_t>(v); }
 inline FormatArg ToArg(char16_t c) { return c; }
 inline FormatArg ToArg(std::u16string_view s) { return s; }
 inline FormatArg ToArg(const std::u16string& s) { return std::u16string_view(s); }

@@ -1,6 +1,7 @@
 // Content and save paths, built from fixed roots and integers only: no text read from a file becomes a path.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 

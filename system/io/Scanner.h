@@ -89,5 +89,7 @@ bool OpenNarrow(std::string_view path, NarrowScanner& scanner, size_t maxBytes =
 // each of at most bufChars - 1 characters (a longer line is split) with its last character (the line feed)
 // removed; a carriage return stays. A missing file gives no lines; fewer lines give a shorter vector.
 std::vector<std::u16string> ReadLineTable(std::string_view path, int skipLines, int maxLines, int bufChars = 10000);
+// The same rule over a scanner already open (from its current position).
+std::vector<std::u16string> ReadLineTableFrom(WideScanner& scanner, int skipLines, int maxLines, int bufChars = 10000);
 
 } // namespace io

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,7 +24,8 @@ void EnsurePlatform() {
 }
 
 ScopedWorkDir::ScopedWorkDir(const std::string& name) {
-    path_ = (fs::path(MIREHOLD_BINARY_DIR) / "test-work" / name).string();
+    // The process id keeps test programs that ctest runs in parallel out of each other's folders.
+    path_ = (fs::path(MIREHOLD_BINARY_DIR) / "test-work" / (name + "-" + std::to_string(::getpid()))).string();
     fs::remove_all(path_);
     fs::create_directories(path_);
     previous_ = fs::current_path().string();
@@ -32,6 +35,7 @@ ScopedWorkDir::ScopedWorkDir(const std::string& name) {
 ScopedWorkDir::~ScopedWorkDir() {
     std::error_code ec;
     fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

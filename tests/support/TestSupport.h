@@ -8,7 +8,8 @@ namespace testsupport {
 // Starts the platform once per test program: headless, virtual clock, seeded. Safe to call from every test.
 void EnsurePlatform();
 
-// A fresh empty directory under the build tree, unique per name; made the working directory while the guard lives.
+// A fresh empty directory under the build tree, unique per name and process; the working directory while the
+// guard lives, removed afterwards.
 class ScopedWorkDir {
 public:
     explicit ScopedWorkDir(const std::string& name);

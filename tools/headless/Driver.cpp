@@ -1,5 +1,258 @@
 #include "tools/headless/Driver.h"
 
+#include "app/Game.h"
+#include "platform/plat.h"
+#include "tools/gallery/Gallery.h"
+#include "tools/headless/InputScript.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
 namespace headless {
-int Main(int, char**) { return 0; }
+namespace {
+
+constexpr const char* kUsage =
+    R"(Usage: mirehold-headless --dir GAMEDIR [options]
+
+Runs the game loop without a window in GAMEDIR (which holds Content/ and SaveData/).
+
+Options:
+  --dir GAMEDIR              game folder (required)
+  --frames N                 frames to run (default 60); the run also ends when the game quits
+  --seed S                   seed of the random generator (default 1)
+  --input FILE               scripted input: lines "FRAME BUTTON..." or "FIRST-LAST BUTTON...", buttons held on
+                             those frames: up down left right ok cancel extra1 extra2, key:NAME or key:CODE
+                             (raw keys, e.g. key:F1, key:28), pad:MASK; '#' starts a comment
+  --screenshot FRAME:PATH    write the back screen after drawing frame FRAME to PATH (PNG); repeatable
+  --state FILE               write the game state as one JSON object at exit
+  --no-raster                validate and count draw calls without rasterising them
+  --draw-log FILE            write every draw call (JSON lines, one per call, with its frame)
+  --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform)
+  --help                     this text
+)";
+
+struct Options {
+    std::string dir;
+    int frames = 60;
+    uint32_t seed = 1;
+    std::string inputFile;
+    std::multimap<int, std::string> screenshots;
+    std::string stateFile;
+    bool noRaster = false;
+    std::string drawLogFile;
+    std::optional<std::string> gallery;
+};
+
+bool ParseInt(const std::string& text, long long lo, long long hi, long long* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+// Paths given on the command line are relative to where the driver was started, not to the game folder.
+std::string Absolute(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "mirehold-headless: %s\n(see --help)\n", message.c_str());
+    return 2;
+}
+
+// Returns 0 when parsed, -1 for --help, else an error code (after printing).
+int Parse(int argc, char** argv, Options* opt) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--help" || a == "-h") {
+            return -1;
+        } else if (a == "--dir") {
+            if (!value(&v)) return Fail("--dir needs a folder");
+            opt->dir = v;
+        } else if (a == "--frames") {
+            if (!value(&v) || !ParseInt(v, 1, 100000000, &n)) return Fail("--frames needs a number of frames >= 1");
+            opt->frames = static_cast<int>(n);
+        } else if (a == "--seed") {
+            if (!value(&v) || !ParseInt(v, 0, 4294967295LL, &n)) return Fail("--seed needs a number 0..4294967295");
+            opt->seed = static_cast<uint32_t>(n);
+        } else if (a == "--input") {
+            if (!value(&v)) return Fail("--input needs a file");
+            opt->inputFile = Absolute(v);
+        } else if (a == "--screenshot") {
+            if (!value(&v)) return Fail("--screenshot needs FRAME:PATH");
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || colon + 1 >= v.size() ||
+                !ParseInt(v.substr(0, colon), 1, 100000000, &n))
+                return Fail("--screenshot needs FRAME:PATH with FRAME >= 1, got '" + v + "'");
+            opt->screenshots.emplace(static_cast<int>(n), Absolute(v.substr(colon + 1)));
+        } else if (a == "--state") {
+            if (!value(&v)) return Fail("--state needs a file");
+            opt->stateFile = Absolute(v);
+        } else if (a == "--no-raster") {
+            opt->noRaster = true;
+        } else if (a == "--draw-log") {
+            if (!value(&v)) return Fail("--draw-log needs a file");
+            opt->drawLogFile = Absolute(v);
+        } else if (a == "--gallery") {
+            std::string name;
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) name = args[++i];
+            if (!gallery::Make(name)) return Fail("unknown gallery '" + name + "'");
+            opt->gallery = name;
+        } else {
+            return Fail("unknown option '" + a + "'");
+        }
+    }
+    if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
+    std::error_code ec;
+    if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
+    return 0;
+}
+
+std::string JsonString(const std::u16string& text) {
+    std::string out = "\"";
+    for (char16_t c : text) {
+        if (c == u'"' || c == u'\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c > 0x7E) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+class DriverHooks : public app::FrameHooks {
+public:
+    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)) {
+        if (!opt_.drawLogFile.empty()) {
+            drawLog_.open(opt_.drawLogFile, std::ios::trunc);
+            if (!drawLog_) failed_ = "cannot write the draw log " + opt_.drawLogFile;
+        }
+    }
+
+    void BeforeFrame(int frame) override {
+        uint8_t keys[256];
+        uint32_t pad = 0;
+        script_.StateAt(frame, keys, &pad);
+        plat::SetScriptedKeys(keys, pad);
+    }
+
+    bool DrawOverride(int frame) override {
+        if (!opt_.gallery) return false;
+        if (!gallery_) {
+            gallery_ = gallery::Make(*opt_.gallery);
+            gallery_->Load();
+        }
+        gallery_->Draw(frame);
+        return true;
+    }
+
+    void AfterDraw(int frame) override {
+        auto range = opt_.screenshots.equal_range(frame);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (!plat::SaveScreenshot(it->second)) failed_ = "cannot write the screenshot " + it->second;
+        }
+        if (drawLog_.is_open()) WriteDrawLog(frame);
+    }
+
+    bool StopAfter(int frame) override { return frame >= opt_.frames; }
+
+    const std::string& Failure() const { return failed_; }
+
+private:
+    void WriteDrawLog(int frame) {
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            drawLog_ << "{\"frame\": " << frame << ", \"op\": \"" << e.op << "\", \"target\": " << e.target
+                     << ", \"image\": " << e.image << ", \"blend\": [" << e.blendMode << ", " << e.blendParam
+                     << "], \"bright\": [" << e.r << ", " << e.g << ", " << e.b << "], \"ints\": [";
+            for (size_t i = 0; i < e.ints.size(); ++i) drawLog_ << (i ? ", " : "") << e.ints[i];
+            drawLog_ << "], \"reals\": [";
+            for (size_t i = 0; i < e.reals.size(); ++i) drawLog_ << (i ? ", " : "") << e.reals[i];
+            drawLog_ << "]";
+            if (!e.text.empty()) drawLog_ << ", \"text\": " << JsonString(e.text);
+            drawLog_ << "}\n";
+        }
+        // Bounded memory however long the run: the log is written out and emptied every frame.
+        plat::ClearDrawLog();
+    }
+
+    const Options& opt_;
+    InputScript script_;
+    std::unique_ptr<gallery::Gallery> gallery_;
+    std::ofstream drawLog_;
+    std::string failed_;
+};
+
+} // namespace
+
+int Main(int argc, char** argv) {
+    Options opt;
+    const int parsed = Parse(argc, argv, &opt);
+    if (parsed == -1) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (parsed != 0) return parsed;
+
+    InputScript script;
+    if (!opt.inputFile.empty()) {
+        std::string error;
+        if (!script.Load(opt.inputFile, &error)) return Fail(error);
+    }
+
+    std::error_code ec;
+    fs::current_path(opt.dir, ec);
+    if (ec) return Fail("cannot enter the game folder '" + opt.dir + "'");
+
+    plat::SetHeadless(true);
+    plat::SetVirtualClock(true);
+    plat::SetScriptedInput(true);
+    plat::SetNoRaster(opt.noRaster);
+    plat::EnableDrawLog(!opt.drawLogFile.empty());
+    plat::SeedRand(opt.seed);
+
+    DriverHooks hooks(opt, std::move(script));
+    if (!hooks.Failure().empty()) return Fail(hooks.Failure());
+    const int rc = app::RunGame(&hooks);
+    if (rc != 0) {
+        std::fprintf(stderr, "mirehold-headless: the platform failed to start\n");
+        return 1;
+    }
+
+    if (!opt.stateFile.empty()) {
+        std::ofstream out(opt.stateFile, std::ios::trunc);
+        out << "{" << app::StateJson() << "}\n";
+        if (!out) return Fail("cannot write the state file " + opt.stateFile);
+    }
+    if (!hooks.Failure().empty()) {
+        std::fprintf(stderr, "mirehold-headless: %s\n", hooks.Failure().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace headless

@@ -1,0 +1,961 @@
+// The GL 3.3 back end: sprite batching, storage, copies and the filter passes.
+//
+// One streaming vertex buffer feeds every sprite, text and shape draw; a batch is flushed only when the sampled
+// texture, its filtering, the blend equation or the target changes, or before a copy, filter, read or present.
+// Filters are full-rectangle passes that never read pixels back; in-place ones render into a scratch texture of
+// the same size and then swap the GL names with the image's texture (or copy back the rectangle of a derived
+// image).
+#include "platform/render/png_codec.h"
+#include "platform/render/render_internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat::detail::render {
+namespace {
+
+constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
+constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
+constexpr int kMaxBlurTaps = 16;
+constexpr size_t kMaxScratch = 24;
+
+// ---- shaders ----
+
+const char* kSpriteVs = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aClamp;
+layout(location = 3) in vec4 aColour;
+uniform vec2 uScale;
+out vec2 vUv;
+out vec4 vClamp;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vClamp = aClamp;
+    vColour = aColour;
+    gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
+}
+)";
+
+// Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway.
+const char* kSpriteFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vClamp;
+in vec4 vColour;
+uniform sampler2D uTex;
+uniform int uFmt;     // 0 straight, 1 premultiplied, 2 opaque
+uniform int uKind;    // 0 normal, 1 add, 2 multiply, 3 bright add
+uniform float uParam; // blend strength 0..1
+out vec4 oColour;
+void main() {
+    vec4 t = texture(uTex, clamp(vUv, vClamp.xy, vClamp.zw));
+    float a = uFmt == 2 ? 1.0 : t.a;
+    vec3 pm = uFmt == 1 ? t.rgb : t.rgb * a;
+    // Drawn opaque (alpha a = 1): the straight colour.
+    vec3 straight = uFmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
+    pm = mix(pm, straight, vColour.a);
+    a = mix(a, 1.0, vColour.a);
+    pm *= vColour.rgb * uParam;
+    a *= uParam;
+    vec4 normal = vec4(pm, a);
+    vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
+    vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
+    oColour = uKind == 2 ? mul : (uKind == 3 ? bright : normal);
+}
+)";
+
+const char* kPassVs = R"(#version 330 core
+uniform vec4 uSrc;
+uniform vec4 uSrc2;
+out vec2 vUv;
+out vec2 vUv2;
+void main() {
+    vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+    vUv = mix(uSrc.xy, uSrc.zw, p);
+    vUv2 = mix(uSrc2.xy, uSrc2.zw, p);
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Conversions between the storage kinds, shared by the pass shaders.
+const char* kPassCommon = R"(#version 330 core
+in vec2 vUv;
+in vec2 vUv2;
+out vec4 oColour;
+vec4 ToPremul(vec4 t, int fmt) {
+    if (fmt == 1) return t;
+    if (fmt == 2) return vec4(t.rgb, 1.0);
+    return vec4(t.rgb * t.a, t.a);
+}
+vec4 ToStraight(vec4 t, int fmt) {
+    if (fmt == 1) return vec4(t.a > 0.0 ? min(t.rgb / t.a, vec3(1.0)) : vec3(0.0), t.a);
+    if (fmt == 2) return vec4(t.rgb, 1.0);
+    return t;
+}
+vec4 StoreStraight(vec4 s, int fmt) {
+    if (fmt == 1) return vec4(s.rgb * s.a, s.a);
+    if (fmt == 2) return vec4(s.rgb, 1.0);
+    return s;
+}
+vec4 StorePremul(vec4 p, int fmt) {
+    if (fmt == 1) return p;
+    return StoreStraight(ToStraight(p, 1), fmt);
+}
+)";
+
+const char* kCopyFs = R"(
+uniform sampler2D uTex;
+uniform int uSrcFmt;
+uniform int uDstFmt;
+uniform vec4 uClamp;
+void main() {
+    oColour = StorePremul(ToPremul(texture(uTex, clamp(vUv, uClamp.xy, uClamp.zw)), uSrcFmt), uDstFmt);
+}
+)";
+
+// Box average of an f x f block with (f/2)^2 bilinear taps, into premultiplied colour.
+const char* kDownFs = R"(
+uniform sampler2D uTex;
+uniform int uSrcFmt;
+uniform vec4 uClamp;
+uniform vec2 uTexel;
+uniform int uTaps;
+void main() {
+    vec4 sum = vec4(0.0);
+    vec2 start = vUv - uTexel * float(uTaps - 1);
+    for (int j = 0; j < uTaps; ++j)
+        for (int i = 0; i < uTaps; ++i)
+            sum += ToPremul(texture(uTex, clamp(start + uTexel * vec2(2 * i, 2 * j), uClamp.xy, uClamp.zw)), uSrcFmt);
+    oColour = sum / float(uTaps * uTaps);
+}
+)";
+
+const char* kBlurFs = R"(
+uniform sampler2D uTex;
+uniform vec2 uDir;
+uniform int uCount;
+uniform float uOffset[16];
+uniform float uWeight[16];
+void main() {
+    vec4 sum = texture(uTex, vUv) * uWeight[0];
+    for (int i = 1; i < uCount; ++i) {
+        vec2 d = uDir * uOffset[i];
+        sum += (texture(uTex, vUv + d) + texture(uTex, vUv - d)) * uWeight[i];
+    }
+    oColour = sum;
+}
+)";
+
+// Colour dodge of the layer into the base with integer results; base alpha kept. Quotients are floored in float
+// (exact here: a non-integer quotient below 256 sits at least 1/255 from the next integer), as software
+// rasterisers run integer division one lane at a time.
+const char* kDodgeFs = R"(
+uniform sampler2D uBase;
+uniform sampler2D uLayer;
+uniform int uBaseFmt;
+uniform int uLayerFmt;
+uniform vec4 uClamp2;
+uniform float uRatio;
+vec3 FloorDiv(vec3 n, vec3 d) { return floor(n / d + 1e-3); }
+void main() {
+    vec4 b = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), uBaseFmt);
+    vec4 l = ToStraight(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), uLayerFmt);
+    vec3 bi = round(b.rgb * 255.0);
+    vec3 li = round(l.rgb * 255.0);
+    float la = round(l.a * 255.0);
+    vec3 d = mix(min(FloorDiv(bi * 256.0, max(255.0 - li, vec3(1.0))), vec3(255.0)), vec3(255.0),
+                 step(vec3(254.5), li));
+    vec3 t = FloorDiv((d - bi) * la, vec3(255.0));
+    t = FloorDiv(t * uRatio, vec3(255.0));
+    oColour = StoreStraight(vec4((bi + t) / 255.0, b.a), uBaseFmt);
+}
+)";
+
+const char* kAlphaFs = R"(
+uniform sampler2D uBase;
+uniform sampler2D uLayer;
+uniform int uBaseFmt;
+uniform int uLayerFmt;
+uniform vec4 uClamp2;
+uniform float uRatio;
+void main() {
+    vec4 d = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), uBaseFmt);
+    float a = ToPremul(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), uLayerFmt).a;
+    oColour = StoreStraight(vec4(d.rgb, mix(d.a, a, uRatio)), uBaseFmt);
+}
+)";
+
+const char* kHsbFs = R"(
+uniform sampler2D uBase;
+uniform int uBaseFmt;
+uniform int uAbsolute;
+uniform float uHue;
+uniform float uSat;
+uniform float uBright;
+vec3 RgbToHsv(vec3 c) {
+    float mx = max(c.r, max(c.g, c.b));
+    float mn = min(c.r, min(c.g, c.b));
+    float d = mx - mn;
+    float h = 0.0;
+    if (d > 0.0) {
+        if (mx == c.r) h = mod((c.g - c.b) / d, 6.0);
+        else if (mx == c.g) h = (c.b - c.r) / d + 2.0;
+        else h = (c.r - c.g) / d + 4.0;
+    }
+    return vec3(h / 6.0, mx > 0.0 ? d / mx : 0.0, mx);
+}
+vec3 HsvToRgb(vec3 c) {
+    vec3 k = mod(vec3(5.0, 3.0, 1.0) + c.x * 6.0, 6.0);
+    return c.z - c.z * c.y * clamp(min(k, 4.0 - k), 0.0, 1.0);
+}
+void main() {
+    vec4 s = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), uBaseFmt);
+    vec3 hsv = RgbToHsv(s.rgb);
+    hsv.x = uAbsolute != 0 ? uHue : fract(hsv.x + uHue);
+    hsv.y = clamp(hsv.y + uSat, 0.0, 1.0);
+    hsv.z = clamp(hsv.z + uBright, 0.0, 1.0);
+    oColour = StoreStraight(vec4(HsvToRgb(hsv), s.a), uBaseFmt);
+}
+)";
+
+// Uniform locations looked up once at link time (-1 where a program lacks one; GL then ignores the set).
+struct Program {
+    GLuint id = 0;
+    GLint src = -1, src2 = -1, clamp = -1, clamp2 = -1, srcFmt = -1, dstFmt = -1, texel = -1, taps = -1, dir = -1,
+          count = -1, offset = -1, weight = -1, baseFmt = -1, layerFmt = -1, ratio = -1, absolute = -1, hue = -1,
+          sat = -1, bright = -1;
+    GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
+    void Resolve() {
+        src = Loc("uSrc");
+        src2 = Loc("uSrc2");
+        clamp = Loc("uClamp");
+        clamp2 = Loc("uClamp2");
+        srcFmt = Loc("uSrcFmt");
+        dstFmt = Loc("uDstFmt");
+        texel = Loc("uTexel");
+        taps = Loc("uTaps");
+        dir = Loc("uDir");
+        count = Loc("uCount");
+        offset = Loc("uOffset");
+        weight = Loc("uWeight");
+        baseFmt = Loc("uBaseFmt");
+        layerFmt = Loc("uLayerFmt");
+        ratio = Loc("uRatio");
+        absolute = Loc("uAbsolute");
+        hue = Loc("uHue");
+        sat = Loc("uSat");
+        bright = Loc("uBright");
+    }
+};
+
+struct Gpu {
+    Program sprite, copy, down, blur, dodge, alpha, hsb;
+    GLint spriteScale = -1, spriteFmt = -1, spriteKind = -1, spriteParam = -1;
+    GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
+    GLsizeiptr ring = 0;
+    Texture* white = nullptr;
+    Texture* black = nullptr;
+    std::vector<Texture*> scratch;
+    std::vector<uint8_t> convert; // reused upload conversion buffer
+
+    // Open batch.
+    std::vector<Vertex> verts;
+    Texture* batchTex = nullptr;
+    Fmt batchFmt = Fmt::Straight;
+    GLint batchFilter = GL_LINEAR;
+    BlendKind batchKind = BlendKind::Normal;
+    int batchParam = 255;
+
+    // What the GL currently has, so flushes skip redundant calls.
+    bool dirty = true; // another path changed program, framebuffer, blending or viewport
+    GLuint boundFbo = 0;
+    int curFmt = -1, curKind = -1, curParam = -1;
+};
+
+Gpu g;
+
+GLuint Compile(GLenum type, const char* a, const char* b = nullptr) {
+    const GLuint s = glCreateShader(type);
+    const char* parts[2] = {a, b};
+    glShaderSource(s, b ? 2 : 1, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs) {
+    const GLuint v = Compile(GL_VERTEX_SHADER, vs);
+    const GLuint f = Compile(GL_FRAGMENT_SHADER, fsCommon, fs);
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return false;
+    }
+    p->id = glCreateProgram();
+    glAttachShader(p->id, v);
+    glAttachShader(p->id, f);
+    glLinkProgram(p->id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p->id, GL_LINK_STATUS, &ok);
+    if (ok) p->Resolve();
+    return ok != 0;
+}
+
+void SetFilter(Texture* t, GLint filter) {
+    if (t->glFilter == filter) return;
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    t->glFilter = filter;
+}
+
+void BindSampler(int unit, Texture* t, GLint filter) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    SetFilter(t, filter);
+}
+
+// Texture that stands for t when sampled; never-used surfaces read as the black stand-in.
+Texture* Sampled(Texture* t) {
+    if (!t->tex && (t->pendingFile || !t->surface)) EnsureStorage(t);
+    return t->tex ? t : g.black;
+}
+
+void BindFbo(GLuint fbo) {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    g.boundFbo = fbo;
+}
+
+// Prepares a full-rectangle pass writing dst's rectangle r.
+void BeginPass(Program& p, Texture* dst, Rect r) {
+    g.dirty = true;
+    EnsureFbo(dst);
+    BindFbo(dst->fbo);
+    glViewport(r.x, r.y, r.w, r.h);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(p.id);
+    glBindVertexArray(g.passVao);
+}
+
+void DrawPass() {
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++MutableStats().batches;
+}
+
+void Uv(GLint loc, const Texture* t, Rect r) {
+    glUniform4f(loc, static_cast<float>(r.x) / t->w, static_cast<float>(r.y) / t->h,
+                static_cast<float>(r.x + r.w) / t->w, static_cast<float>(r.y + r.h) / t->h);
+}
+
+// Clamp rectangle at the outermost texel centres of r.
+void ClampUv(GLint loc, const Texture* t, Rect r) {
+    glUniform4f(loc, (r.x + 0.5f) / t->w, (r.y + 0.5f) / t->h, (r.x + r.w - 0.5f) / t->w, (r.y + r.h - 0.5f) / t->h);
+}
+
+void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
+    g.dirty = true;
+    EnsureFbo(src);
+    EnsureFbo(dst);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, src->fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst->fbo);
+    glBlitFramebuffer(sr.x, sr.y, sr.x + sr.w, sr.y + sr.h, dr.x, dr.y, dr.x + dr.w, dr.y + dr.h, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.boundFbo = 0;
+    ++MutableStats().batches;
+}
+
+bool RawCompatible(Fmt src, Fmt dst) {
+    return src == dst || src == Fmt::Opaque;
+}
+
+// Output of an in-place pass: into a same-size scratch, then swapped in (or copied back for a sub-rectangle).
+void FinishInPlace(Texture* t, Rect r, Texture* out) {
+    if (r.x == 0 && r.y == 0 && r.w == t->w && r.h == t->h) {
+        std::swap(t->tex, out->tex);
+        std::swap(t->fbo, out->fbo);
+        std::swap(t->glFilter, out->glFilter);
+    } else {
+        RawBlit(out, r, t, r);
+    }
+    ReleaseScratch(out);
+    MarkWritten(t);
+}
+
+} // namespace
+
+bool GpuInit() {
+    if (!Link(&g.sprite, kSpriteFs, nullptr, kSpriteVs)) return false;
+    if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs) || !Link(&g.down, kPassCommon, kDownFs, kPassVs) ||
+        !Link(&g.blur, kPassCommon, kBlurFs, kPassVs) || !Link(&g.dodge, kPassCommon, kDodgeFs, kPassVs) ||
+        !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs) || !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs))
+        return false;
+    g.spriteScale = g.sprite.Loc("uScale");
+    g.spriteFmt = g.sprite.Loc("uFmt");
+    g.spriteKind = g.sprite.Loc("uKind");
+    g.spriteParam = g.sprite.Loc("uParam");
+    glUseProgram(g.sprite.id);
+    glUniform1i(g.sprite.Loc("uTex"), 0);
+    for (Program* p : {&g.dodge, &g.alpha, &g.hsb}) {
+        glUseProgram(p->id);
+        glUniform1i(p->Loc("uBase"), 0);
+        glUniform1i(p->Loc("uLayer"), 1);
+    }
+    for (Program* p : {&g.copy, &g.down, &g.blur}) {
+        glUseProgram(p->id);
+        glUniform1i(p->Loc("uTex"), 0);
+    }
+
+    glGenVertexArrays(1, &g.passVao);
+    glGenVertexArrays(1, &g.spriteVao);
+    glBindVertexArray(g.spriteVao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW);
+    g.ring = 0;
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, c0)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
+    for (int q = 0; q < kMaxBatchQuads; ++q) {
+        const auto base = static_cast<uint16_t>(q * 4);
+        uint16_t* p = &indices[static_cast<size_t>(q) * 6];
+        p[0] = base;
+        p[1] = static_cast<uint16_t>(base + 1);
+        p[2] = static_cast<uint16_t>(base + 2);
+        p[3] = base;
+        p[4] = static_cast<uint16_t>(base + 2);
+        p[5] = static_cast<uint16_t>(base + 3);
+    }
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    g.verts.reserve(static_cast<size_t>(kMaxBatchQuads) * 4);
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const uint8_t whitePixel[4] = {255, 255, 255, 255}, blackPixel[4] = {0, 0, 0, 0};
+    g.white = NewTexture(1, 1, Fmt::Straight, false);
+    g.black = NewTexture(1, 1, Fmt::Straight, false);
+    if (!g.white || !g.black) return false;
+    g.white->users = g.black->users = 1;
+    EnsureStorage(g.white, whitePixel);
+    EnsureStorage(g.black, blackPixel);
+    g.dirty = true;
+    return true;
+}
+
+void GpuShutdown() {
+    g.verts.clear();
+    g.batchTex = nullptr;
+    for (Program* p : {&g.sprite, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
+        if (p->id) glDeleteProgram(p->id);
+        p->id = 0;
+    }
+    if (g.vbo) glDeleteBuffers(1, &g.vbo);
+    if (g.ibo) glDeleteBuffers(1, &g.ibo);
+    if (g.spriteVao) glDeleteVertexArrays(1, &g.spriteVao);
+    if (g.passVao) glDeleteVertexArrays(1, &g.passVao);
+    g.vbo = g.ibo = g.spriteVao = g.passVao = 0;
+    g.scratch.clear(); // the textures themselves go with DestroyAllTextures
+    g.white = g.black = nullptr;
+    g.convert = {};
+    g.dirty = true;
+    g.boundFbo = 0;
+}
+
+void ForgetTexture(Texture* t) {
+    if (g.batchTex == t) Flush();
+    if (t->scratch) g.scratch.erase(std::remove(g.scratch.begin(), g.scratch.end(), t), g.scratch.end());
+}
+
+bool EnsureStorage(Texture* t, const uint8_t* initial) {
+    if (t->tex) return true;
+    if (!Raster()) return false;
+    DecodedImage decoded;
+    if (!initial && t->pendingFile) {
+        // Sized from the header in no-raster mode; the pixels are wanted now.
+        std::vector<uint8_t> bytes;
+        if (ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
+            decoded.width == t->w && decoded.height == t->h)
+            initial = decoded.rgba.data();
+        t->pendingFile = false;
+    }
+    g.dirty = true;
+    glGenTextures(1, &t->tex);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t->glFilter = GL_LINEAR;
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->w, t->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, initial);
+    if (glGetError() != GL_NO_ERROR) {
+        glDeleteTextures(1, &t->tex);
+        t->tex = 0;
+        return false;
+    }
+    if (!initial) {
+        // GL leaves new storage undefined.
+        EnsureFbo(t);
+        BindFbo(t->fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, t->fmt == Fmt::Opaque ? 1.0f : 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    return true;
+}
+
+bool EnsureFbo(Texture* t) {
+    if (t->fbo) return true;
+    if (!EnsureStorage(t)) return false;
+    g.dirty = true;
+    glGenFramebuffers(1, &t->fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t->tex, 0);
+    g.boundFbo = t->fbo;
+    return true;
+}
+
+void UploadPixels(Texture* t, int x, int y, int w, int h, const uint8_t* rgba, int strideBytes) {
+    if (!Raster() || w <= 0 || h <= 0) return;
+    Flush();
+    if (!EnsureStorage(t)) return;
+    const uint8_t* src = rgba;
+    int rowPixels = strideBytes / 4;
+    if (t->fmt != Fmt::Straight || strideBytes % 4 != 0) {
+        g.convert.resize(static_cast<size_t>(w) * h * 4);
+        for (int row = 0; row < h; ++row) {
+            const uint8_t* s = rgba + static_cast<size_t>(row) * strideBytes;
+            uint8_t* d = g.convert.data() + static_cast<size_t>(row) * w * 4;
+            for (int i = 0; i < w; ++i, s += 4, d += 4) {
+                const unsigned a = t->fmt == Fmt::Opaque ? 255u : s[3];
+                if (t->fmt == Fmt::Premul) {
+                    d[0] = static_cast<uint8_t>((s[0] * a + 127) / 255);
+                    d[1] = static_cast<uint8_t>((s[1] * a + 127) / 255);
+                    d[2] = static_cast<uint8_t>((s[2] * a + 127) / 255);
+                } else {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                }
+                d[3] = static_cast<uint8_t>(a);
+            }
+        }
+        src = g.convert.data();
+        rowPixels = w;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, src);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    g.dirty = true;
+    MarkWritten(t);
+}
+
+void SetTarget(const Target& t) {
+    Flush();
+    S().target = t;
+    g.dirty = true;
+}
+
+void ResetTargetToBackScreen() {
+    SetTarget(Target{kBackScreen, S().backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}});
+}
+
+void DiscardBatch() {
+    g.verts.clear();
+    g.batchTex = nullptr;
+}
+
+void ClearTarget() {
+    // Everything queued lands on the target that is about to be cleared.
+    DiscardBatch();
+    const Target& tg = S().target;
+    if (!Raster() || !tg.tex || !tg.tex->tex) return; // a never-used surface is already clear
+    EnsureFbo(tg.tex);
+    BindFbo(tg.tex->fbo);
+    g.dirty = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(tg.r.x, tg.r.y, tg.r.w, tg.r.h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, tg.tex->fmt == Fmt::Opaque ? 1.0f : 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    MarkWritten(tg.tex);
+}
+
+void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
+    if (!Raster()) return;
+    if (tex == S().target.tex) {
+        // Drawing a surface into itself: sample a copy of it as it is once the queued draws are done.
+        Flush();
+        if (!EnsureFbo(tex)) return;
+        Texture* copy = AcquireScratch(tex->w, tex->h);
+        if (!copy) return;
+        RawBlit(tex, {0, 0, tex->w, tex->h}, copy, {0, 0, tex->w, tex->h});
+        SubmitQuad(copy, corners, fmt);
+        Flush();
+        ReleaseScratch(copy);
+        return;
+    }
+    Texture* sampled = Sampled(tex);
+    const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
+    const BlendKind kind = CurrentBlendKind();
+    const int param = CurrentBlendParam();
+    if (!g.verts.empty() &&
+        (g.batchTex != sampled || g.batchFmt != fmt || g.batchFilter != filter || g.batchKind != kind ||
+         g.batchParam != param || g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4))
+        Flush();
+    g.batchTex = sampled;
+    g.batchFmt = fmt;
+    g.batchFilter = filter;
+    g.batchKind = kind;
+    g.batchParam = param;
+    g.verts.insert(g.verts.end(), corners, corners + 4);
+}
+
+void SubmitShapeQuad(const float xy[8], uint32_t colour) {
+    if (!Raster()) return;
+    Vertex v[4];
+    uint8_t r, gg, b;
+    MultiplierTimes(colour, &r, &gg, &b);
+    for (int i = 0; i < 4; ++i)
+        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0};
+    SubmitQuad(g.white, v, Fmt::Straight);
+}
+
+void Flush() {
+    if (g.verts.empty()) return;
+    if (!Raster() || !S().target.tex) {
+        g.verts.clear();
+        return;
+    }
+    Texture* tt = S().target.tex;
+    if (!EnsureFbo(tt)) {
+        g.verts.clear();
+        return;
+    }
+    const Rect& r = S().target.r;
+    if (g.dirty || g.boundFbo != tt->fbo) {
+        BindFbo(tt->fbo);
+        glViewport(r.x, r.y, r.w, r.h);
+        glDisable(GL_SCISSOR_TEST);
+        const GLboolean alpha = tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
+        glEnable(GL_BLEND);
+        glUseProgram(g.sprite.id);
+        glUniform2f(g.spriteScale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
+        glBindVertexArray(g.spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        g.curFmt = g.curKind = g.curParam = -1;
+        g.dirty = false;
+    }
+    if (g.curFmt != static_cast<int>(g.batchFmt)) {
+        g.curFmt = static_cast<int>(g.batchFmt);
+        glUniform1i(g.spriteFmt, g.curFmt);
+    }
+    if (g.curParam != g.batchParam) {
+        g.curParam = g.batchParam;
+        glUniform1f(g.spriteParam, static_cast<float>(g.batchParam) / 255.0f);
+    }
+    if (g.curKind != static_cast<int>(g.batchKind)) {
+        g.curKind = static_cast<int>(g.batchKind);
+        glUniform1i(g.spriteKind, g.curKind);
+        switch (g.batchKind) {
+        case BlendKind::Add:
+        case BlendKind::AddBright:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+            break;
+        case BlendKind::Mul:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
+        case BlendKind::Normal:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        }
+    }
+    BindSampler(0, g.batchTex, g.batchFilter);
+
+    const auto bytes = static_cast<GLsizeiptr>(g.verts.size() * sizeof(Vertex));
+    if (g.ring + bytes > kStreamBytes) {
+        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW); // orphan: no wait on the GPU
+        g.ring = 0;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, g.ring, bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (dst) {
+        std::memcpy(dst, g.verts.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        const auto quads = static_cast<GLsizei>(g.verts.size() / 4);
+        glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr,
+                                 static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex))));
+        ++MutableStats().batches;
+    }
+    g.ring += bytes;
+    g.verts.clear();
+    MarkWritten(tt);
+}
+
+void PresentBackScreen(int dw, int dh) {
+    Texture* back = S().backScreen;
+    if (!Raster() || !back || dw <= 0 || dh <= 0) return;
+    Flush();
+    if (!EnsureFbo(back)) return;
+    g.dirty = true;
+    const double scale = std::min(static_cast<double>(dw) / back->w, static_cast<double>(dh) / back->h);
+    const int vw = static_cast<int>(std::lround(back->w * scale)), vh = static_cast<int>(std::lround(back->h * scale));
+    const int x0 = (dw - vw) / 2, y0 = (dh - vh) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(0, 0, dw, dh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, back->fbo);
+    // Texture rows run top down; the window's run bottom up.
+    glBlitFramebuffer(0, 0, back->w, back->h, x0, y0 + vh, x0 + vw, y0, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.boundFbo = 0;
+}
+
+Texture* AcquireScratch(int w, int h) {
+    for (Texture* t : g.scratch)
+        if (!t->scratchBusy && t->w == w && t->h == h) {
+            t->scratchBusy = true;
+            return t;
+        }
+    if (g.scratch.size() >= kMaxScratch) {
+        // Make room by dropping an idle scratch of another size.
+        for (Texture* t : g.scratch)
+            if (!t->scratchBusy) {
+                DestroyTexture(t);
+                break;
+            }
+    }
+    Texture* t = NewTexture(w, h, Fmt::Premul, true);
+    if (!t) return nullptr;
+    t->scratch = true;
+    t->users = 1;
+    if (!EnsureFbo(t)) {
+        DestroyTexture(t);
+        return nullptr;
+    }
+    t->scratchBusy = true;
+    g.scratch.push_back(t);
+    return t;
+}
+
+void ReleaseScratch(Texture* t) {
+    t->scratchBusy = false;
+}
+
+void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
+    if (!Raster() || sr.w <= 0 || sr.h <= 0 || dr.w <= 0 || dr.h <= 0) return;
+    Flush();
+    Texture* from = Sampled(src);
+    if (!EnsureFbo(dst)) return;
+    if (from == dst) {
+        // Overlap within one texture: go through a scratch copy.
+        Texture* tmp = AcquireScratch(src->w, src->h);
+        if (!tmp) return;
+        RawBlit(src, {0, 0, src->w, src->h}, tmp, {0, 0, src->w, src->h});
+        tmp->fmt = src->fmt;
+        CopyRect(tmp, sr, dst, dr, linear);
+        tmp->fmt = Fmt::Premul;
+        ReleaseScratch(tmp);
+        return;
+    }
+    if (from != g.black && sr.w == dr.w && sr.h == dr.h && RawCompatible(src->fmt, dst->fmt)) {
+        RawBlit(from, sr, dst, dr);
+    } else {
+        BeginPass(g.copy, dst, dr);
+        Program& p = g.copy;
+        if (from == g.black) sr = {0, 0, 1, 1};
+        BindSampler(0, from, linear && (sr.w != dr.w || sr.h != dr.h) ? GL_LINEAR : GL_NEAREST);
+        Uv(p.src, from, sr);
+        ClampUv(p.clamp, from, sr);
+        glUniform1i(p.srcFmt, static_cast<int>(src->fmt));
+        glUniform1i(p.dstFmt, static_cast<int>(dst->fmt));
+        DrawPass();
+    }
+    MarkWritten(dst);
+}
+
+bool ReadRect(Texture* t, Rect r, uint8_t* out) {
+    if (!Raster()) return false;
+    Flush();
+    const size_t n = static_cast<size_t>(r.w) * r.h;
+    if (!t->tex && t->surface) {
+        for (size_t i = 0; i < n; ++i) {
+            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
+            out[i * 4 + 3] = t->fmt == Fmt::Opaque ? 255 : 0;
+        }
+        return true;
+    }
+    if (!EnsureFbo(t)) return false;
+    g.dirty = true;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
+    glReadPixels(r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    g.boundFbo = 0;
+    for (size_t i = 0; i < n; ++i) {
+        uint8_t* p = out + i * 4;
+        if (t->fmt == Fmt::Opaque) {
+            p[3] = 255;
+        } else if (t->fmt == Fmt::Premul) {
+            const unsigned a = p[3];
+            for (int c = 0; c < 3; ++c)
+                p[c] = a ? static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a)) : 0;
+        }
+    }
+    return true;
+}
+
+void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
+    if (!Raster()) return;
+    Flush();
+    Texture* from = Sampled(src);
+    if (from == g.black) sr = {0, 0, 1, 1};
+    // Blur at a reduced size where the blur hides it: the work copy keeps sigma at most 4 of its pixels.
+    int f = 1;
+    while (sigma / f > 4.0 && f < 16)
+        f *= 2;
+    const int ww = std::max(1, (sr.w + f - 1) / f), wh = std::max(1, (sr.h + f - 1) / f);
+    Texture* a = AcquireScratch(ww, wh);
+    Texture* b = AcquireScratch(ww, wh);
+    if (!a || !b) {
+        if (a) ReleaseScratch(a);
+        if (b) ReleaseScratch(b);
+        return;
+    }
+    const Rect work{0, 0, ww, wh};
+
+    BeginPass(g.down, a, work);
+    BindSampler(0, from, f > 1 ? GL_LINEAR : GL_NEAREST);
+    Uv(g.down.src, from, sr);
+    ClampUv(g.down.clamp, from, sr);
+    glUniform1i(g.down.srcFmt, static_cast<int>(src->fmt));
+    glUniform2f(g.down.texel, 1.0f / from->w, 1.0f / from->h);
+    glUniform1i(g.down.taps, std::max(1, f / 2));
+    DrawPass();
+
+    // Separable kernel; neighbouring taps share one bilinear fetch.
+    const double s = sigma / f;
+    const int radius = std::min(2 * kMaxBlurTaps - 2, static_cast<int>(std::ceil(3.0 * s)));
+    float weight[2 * kMaxBlurTaps + 1] = {};
+    double total = 0;
+    for (int i = 0; i <= radius; ++i) {
+        weight[i] = static_cast<float>(std::exp(-(i * i) / (2.0 * s * s)));
+        total += i == 0 ? weight[i] : 2.0 * weight[i];
+    }
+    float offsets[kMaxBlurTaps] = {}, weights[kMaxBlurTaps] = {};
+    weights[0] = static_cast<float>(weight[0] / total);
+    int count = 1;
+    for (int i = 1; i <= radius && count < kMaxBlurTaps; i += 2, ++count) {
+        const double w1 = weight[i], w2 = weight[i + 1];
+        weights[count] = static_cast<float>((w1 + w2) / total);
+        offsets[count] = static_cast<float>((i * w1 + (i + 1) * w2) / (w1 + w2));
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        Texture* in = pass == 0 ? a : b;
+        Texture* out = pass == 0 ? b : a;
+        BeginPass(g.blur, out, work);
+        BindSampler(0, in, GL_LINEAR);
+        glUniform4f(g.blur.src, 0, 0, 1, 1);
+        glUniform2f(g.blur.dir, pass == 0 ? 1.0f / ww : 0.0f, pass == 0 ? 0.0f : 1.0f / wh);
+        glUniform1i(g.blur.count, count);
+        glUniform1fv(g.blur.offset, kMaxBlurTaps, offsets);
+        glUniform1fv(g.blur.weight, kMaxBlurTaps, weights);
+        DrawPass();
+    }
+    ReleaseScratch(b);
+    CopyRect(a, work, dst, dr, true);
+    ReleaseScratch(a);
+}
+
+void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
+    if (!Raster()) return;
+    Flush();
+    if (!EnsureFbo(base)) return;
+    Texture* from = Sampled(layer);
+    if (from == g.black) lr = {0, 0, 1, 1};
+    Texture* out = AcquireScratch(base->w, base->h);
+    if (!out) return;
+    BeginPass(g.dodge, out, br);
+    BindSampler(0, base, GL_NEAREST);
+    BindSampler(1, from, lr.w == br.w && lr.h == br.h ? GL_NEAREST : GL_LINEAR);
+    glActiveTexture(GL_TEXTURE0);
+    Uv(g.dodge.src2, from, lr);
+    ClampUv(g.dodge.clamp2, from, lr);
+    glUniform1i(g.dodge.baseFmt, static_cast<int>(base->fmt));
+    glUniform1i(g.dodge.layerFmt, static_cast<int>(layer->fmt));
+    glUniform1f(g.dodge.ratio, static_cast<float>(ratio));
+    DrawPass();
+    FinishInPlace(base, br, out);
+}
+
+void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio) {
+    if (!Raster()) return;
+    Flush();
+    if (!EnsureFbo(dst)) return;
+    Texture* from = Sampled(src);
+    if (from == g.black) sr = {0, 0, 1, 1};
+    Texture* out = AcquireScratch(dst->w, dst->h);
+    if (!out) return;
+    BeginPass(g.alpha, out, dr);
+    BindSampler(0, dst, GL_NEAREST);
+    BindSampler(1, from, sr.w == dr.w && sr.h == dr.h ? GL_NEAREST : GL_LINEAR);
+    glActiveTexture(GL_TEXTURE0);
+    Uv(g.alpha.src2, from, sr);
+    ClampUv(g.alpha.clamp2, from, sr);
+    glUniform1i(g.alpha.baseFmt, static_cast<int>(dst->fmt));
+    glUniform1i(g.alpha.layerFmt, static_cast<int>(src->fmt));
+    glUniform1f(g.alpha.ratio, static_cast<float>(ratio) / 255.0f);
+    DrawPass();
+    FinishInPlace(dst, dr, out);
+}
+
+void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
+    if (!Raster()) return;
+    Flush();
+    if (!EnsureFbo(t)) return;
+    Texture* out = AcquireScratch(t->w, t->h);
+    if (!out) return;
+    BeginPass(g.hsb, out, r);
+    BindSampler(0, t, GL_NEAREST);
+    double h = std::fmod(static_cast<double>(hue), 360.0);
+    if (h < 0) h += 360.0;
+    glUniform1i(g.hsb.baseFmt, static_cast<int>(t->fmt));
+    glUniform1i(g.hsb.absolute, absolute ? 1 : 0);
+    glUniform1f(g.hsb.hue, static_cast<float>(h / 360.0));
+    glUniform1f(g.hsb.sat, static_cast<float>(sat) / 255.0f);
+    glUniform1f(g.hsb.bright, static_cast<float>(bright) / 255.0f);
+    DrawPass();
+    FinishInPlace(t, r, out);
+}
+
+} // namespace plat::detail::render

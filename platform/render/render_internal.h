@@ -1,0 +1,171 @@
+// Internal state of the render module: textures, images, draw target, blend state and the GPU back end.
+//
+// Storage convention (one blend pipeline for every target):
+//  - Loaded images and text textures hold straight alpha.
+//  - Drawable surfaces with alpha hold premultiplied colour, so blending into them stays right when they are
+//    drawn again (a glow copied into a transparent surface keeps its light).
+//  - Surfaces without alpha (and the back screen) hold straight colour with alpha fixed at 255: draws mask the
+//    alpha channel and every other write forces it.
+// The sprite shader turns whatever it samples into premultiplied colour, so each blend mode is one fixed-function
+// blend equation whatever the source or target kind.
+//
+// Row 0 of every texture is the image's top row; the projection maps y downwards onto rising texture rows, and
+// only the final present to the window flips.
+#pragma once
+
+#include "platform/internal/handles.h"
+#include "platform/internal/render_api.h"
+#include "platform/internal/state.h"
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Window;
+
+namespace plat::detail::render {
+
+enum class Fmt : uint8_t { Straight = 0, Premul = 1, Opaque = 2 };
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const Rect&) const = default;
+};
+
+struct Texture {
+    GLuint tex = 0, fbo = 0;
+    int w = 0, h = 0;
+    Fmt fmt = Fmt::Straight;
+    bool surface = false; // may be a draw target
+    bool scratch = false; // owned by the filter scratch pool
+    bool scratchBusy = false;
+    bool external = false; // made by the text module through CreateTexture
+    GLint glFilter = 0;    // min/mag filter last set on tex
+    int users = 0;         // images and text-module references
+    uint64_t version = 0;  // bumped by every write into the texture
+    uint32_t id = 0;       // TextureId given to the text module (0 = none)
+
+    // File origin: the load pool reuses textures whose pixels still equal the file.
+    std::string fileKey;
+    int64_t fileSize = 0, fileMtime = 0;
+    bool pristine = false;
+    bool pendingFile = false; // sized from the header only (no-raster load); decoded on first raster use
+    uint64_t idleTick = 0;    // non-zero while parked in the idle pool
+
+    // Last in-place absolute-hue filter, so a repeat on unchanged pixels is skipped.
+    bool hsbValid = false;
+    uint64_t hsbVersion = 0;
+    Rect hsbRect;
+    int hsbHue = 0;
+
+    size_t Bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+};
+
+struct Image {
+    Texture* tex = nullptr;
+    Rect r;
+};
+
+struct Vertex {
+    float x, y, u, v;
+    uint16_t c0, c1, c2, c3; // clamp rectangle u0 v0 u1 v1 (normalised)
+    uint8_t r, g, b, opaque; // colour multiplier; opaque 255 = ignore texel alpha
+};
+static_assert(sizeof(Vertex) == 28);
+
+// Blend equations the sprite batch can run.
+enum class BlendKind : uint8_t { Normal = 0, Add = 1, Mul = 2, AddBright = 3 };
+
+struct Target {
+    int handle = kBackScreen;
+    Texture* tex = nullptr;
+    Rect r;
+};
+
+struct State {
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool videoSubsystem = false; // we hold a reference on SDL's video subsystem
+    bool gl = false;             // GL context live and the back end built
+
+    HandleTable<Image> images{HandleKind::Image};
+    std::vector<std::unique_ptr<Texture>> textures; // every texture we own; index = (id & 0xFFFFF) - 1
+    std::vector<uint32_t> textureGen;
+    std::vector<uint32_t> freeTextureSlots;
+    std::unordered_map<std::string, std::vector<Texture*>> pristineByKey;
+    size_t idleBytes = 0;
+    uint64_t tick = 0;
+
+    Texture* backScreen = nullptr;
+    Target target;
+
+    int blendMode = kBlendNone, blendParam = 255;
+    int brightR = 255, brightG = 255, brightB = 255;
+    bool bilinear = true;
+};
+
+State& S();
+
+// True when draws must reach the GPU (context live, raster mode).
+inline bool Raster() {
+    return S().gl && !GetSettings().noRaster;
+}
+
+// ---- textures (textures.cpp) ----
+Texture* NewTexture(int w, int h, Fmt fmt, bool surface);
+Texture* TextureById(TextureId id);
+void AddUser(Texture* t);
+// Drops one user; a texture nobody uses is parked in the idle pool (pristine file images) or destroyed.
+void ReleaseUser(Texture* t);
+void DestroyTexture(Texture* t);
+void DestroyAllTextures();
+// Marks the texture written: no longer equal to its file, cached filter results void.
+void MarkWritten(Texture* t);
+// Pool lookup for a file: an idle texture to reuse, else a live one to copy, else null.
+Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
+void AddToPool(Texture* t);
+
+// ---- GPU back end (gpu.cpp); every function is a no-op unless Raster() ----
+bool GpuInit();
+void GpuShutdown();
+// Called before a texture is destroyed: flushes a batch that still samples it.
+void ForgetTexture(Texture* t);
+// Creates the GL texture when missing: cleared (transparent, or opaque black), or decoded from its file.
+bool EnsureStorage(Texture* t, const uint8_t* initial = nullptr);
+bool EnsureFbo(Texture* t);
+void UploadPixels(Texture* t, int x, int y, int w, int h, const uint8_t* rgba, int strideBytes);
+void SetTarget(const Target& t);
+void ResetTargetToBackScreen();
+// Drops queued quads without drawing them.
+void DiscardBatch();
+// Blits the back screen, letterboxed, to the window's framebuffer (drawable size dw x dh).
+void PresentBackScreen(int dw, int dh);
+void ClearTarget();
+// Queues a quad (corners TL, TR, BR, BL) sampling tex over the clamp rectangle (texels).
+void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt);
+void SubmitShapeQuad(const float xy[8], uint32_t colour);
+void Flush();
+// GPU copy of src rect into dst rect (same size: exact; otherwise stretched), converting storage kinds.
+void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear);
+Texture* AcquireScratch(int w, int h);
+void ReleaseScratch(Texture* t);
+// Reads back rows top first, 4 bytes a pixel, converted to straight alpha (255 on opaque kinds).
+bool ReadRect(Texture* t, Rect r, uint8_t* out);
+
+// Filters (gpu.cpp).
+void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma);
+void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio);
+void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio);
+void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright);
+
+// Colour multiplier of the global state times an 0xRRGGBB colour.
+void MultiplierTimes(uint32_t colour, uint8_t* r, uint8_t* g, uint8_t* b);
+BlendKind CurrentBlendKind();
+// Effective 0..255 strength of the current blend state (the none mode always 255).
+int CurrentBlendParam();
+
+} // namespace plat::detail::render

@@ -1,0 +1,81 @@
+// Textures and quads for the text module.
+#include "platform/render/png_codec.h"
+#include "platform/render/render_internal.h"
+#include "platform/render/render_probe.h"
+
+#include <algorithm>
+
+namespace plat::detail {
+
+using namespace render;
+
+namespace {
+Texture* External(TextureId id) {
+    Texture* t = TextureById(id);
+    return t && t->external ? t : nullptr;
+}
+} // namespace
+
+TextureId CreateTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return 0;
+    Texture* t = NewTexture(width, height, Fmt::Straight, false);
+    if (!t) return 0;
+    t->external = true;
+    t->users = 1;
+    if (Raster() && !EnsureStorage(t, rgba)) {
+        render::DestroyTexture(t);
+        return 0;
+    }
+    return t->id;
+}
+
+void UpdateTexture(TextureId tex, int x, int y, int width, int height, const uint8_t* rgba, int strideBytes) {
+    Texture* t = External(tex);
+    if (!t || !rgba || strideBytes <= 0) return;
+    // Clip to the texture, moving the source along.
+    if (x < 0) {
+        rgba += static_cast<size_t>(-x) * 4;
+        width += x;
+        x = 0;
+    }
+    if (y < 0) {
+        rgba += static_cast<size_t>(-y) * strideBytes;
+        height += y;
+        y = 0;
+    }
+    width = std::min(width, t->w - x);
+    height = std::min(height, t->h - y);
+    if (width <= 0 || height <= 0) return;
+    UploadPixels(t, x, y, width, height, rgba, strideBytes);
+}
+
+void DestroyTexture(TextureId tex) {
+    if (Texture* t = External(tex)) render::DestroyTexture(t);
+}
+
+void SubmitTexturedQuad(TextureId tex, const QuadVertex corners[4], uint32_t colour, bool trans) {
+    Texture* t = External(tex);
+    if (!t || !corners || !Raster() || CurrentBlendParam() == 0) return;
+    uint8_t r, g, b;
+    MultiplierTimes(colour, &r, &g, &b);
+    const uint8_t opaque = trans ? 0 : 255;
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = Vertex{corners[i].x, corners[i].y, corners[i].u, corners[i].v, 0, 0, 65535, 65535, r, g, b, opaque};
+    SubmitQuad(t, v, Fmt::Straight);
+}
+
+bool ImageHasStorage(int image) {
+    const Image* im = S().images.Get(image);
+    return im && im->tex->tex != 0;
+}
+
+bool WriteImagePixels(int image, const uint8_t* rgba, int width, int height, int strideBytes) {
+    const Image* im = S().images.Get(image);
+    if (!im) return false;
+    if (!rgba || width <= 0 || height <= 0 || strideBytes < width * 4) return true;
+    UploadPixels(im->tex, im->r.x, im->r.y, std::min(width, im->r.w), std::min(height, im->r.h), rgba, strideBytes);
+    return true;
+}
+
+} // namespace plat::detail

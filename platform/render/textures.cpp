@@ -1,0 +1,171 @@
+// Texture registry, reference counts and the pool of file images kept after their last handle is deleted.
+//
+// Scenes load the same files over and over (a spell loads its images when cast and deletes them when done; a
+// floor loads its tiles at entry), so a texture whose pixels still equal its file is parked instead of
+// destroyed, and the next load of that file takes it back without decoding or uploading.
+#include "platform/render/render_internal.h"
+
+#include <algorithm>
+
+namespace plat::detail::render {
+namespace {
+
+constexpr uint32_t kIndexBits = 20;
+constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
+constexpr uint32_t kGenMask = 0xFFF;
+constexpr size_t kIdleBudgetBytes = size_t{192} << 20;
+constexpr size_t kIdleMaxCount = 4096;
+
+size_t g_idleCount = 0;
+
+void Unpool(Texture* t) {
+    if (!t->pristine) return;
+    t->pristine = false;
+    auto it = S().pristineByKey.find(t->fileKey);
+    if (it == S().pristineByKey.end()) return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), t), list.end());
+    if (list.empty()) S().pristineByKey.erase(it);
+}
+
+size_t IdleCost(const Texture* t) {
+    return t->tex ? t->Bytes() : 0;
+}
+
+void LeaveIdle(Texture* t) {
+    if (!t->idleTick) return;
+    t->idleTick = 0;
+    S().idleBytes -= IdleCost(t);
+    --g_idleCount;
+}
+
+void EvictIdle() {
+    State& s = S();
+    while (s.idleBytes > kIdleBudgetBytes || g_idleCount > kIdleMaxCount) {
+        Texture* oldest = nullptr;
+        for (auto& p : s.textures)
+            if (p && p->idleTick && (!oldest || p->idleTick < oldest->idleTick)) oldest = p.get();
+        if (!oldest) break;
+        DestroyTexture(oldest);
+    }
+}
+
+} // namespace
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Texture* NewTexture(int w, int h, Fmt fmt, bool surface) {
+    State& s = S();
+    uint32_t index;
+    if (!s.freeTextureSlots.empty()) {
+        index = s.freeTextureSlots.back();
+        s.freeTextureSlots.pop_back();
+    } else {
+        if (s.textures.size() >= kIndexMask) return nullptr;
+        index = static_cast<uint32_t>(s.textures.size());
+        s.textures.emplace_back();
+        s.textureGen.push_back(1);
+    }
+    auto t = std::make_unique<Texture>();
+    t->w = w;
+    t->h = h;
+    t->fmt = fmt;
+    t->surface = surface;
+    t->id = ((s.textureGen[index] & kGenMask) << kIndexBits) | (index + 1);
+    s.textures[index] = std::move(t);
+    return s.textures[index].get();
+}
+
+Texture* TextureById(TextureId id) {
+    State& s = S();
+    const uint32_t index = (id & kIndexMask);
+    if (index == 0 || index > s.textures.size()) return nullptr;
+    Texture* t = s.textures[index - 1].get();
+    return t && t->id == id ? t : nullptr;
+}
+
+void AddUser(Texture* t) {
+    LeaveIdle(t);
+    ++t->users;
+}
+
+void ReleaseUser(Texture* t) {
+    if (--t->users > 0) return;
+    if (t->pristine && !t->fileKey.empty()) {
+        t->idleTick = ++S().tick;
+        S().idleBytes += IdleCost(t);
+        ++g_idleCount;
+        EvictIdle();
+        return;
+    }
+    DestroyTexture(t);
+}
+
+void DestroyTexture(Texture* t) {
+    State& s = S();
+    ForgetTexture(t);
+    Unpool(t);
+    LeaveIdle(t);
+    if (s.gl) {
+        if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
+        if (t->tex) glDeleteTextures(1, &t->tex);
+    }
+    const uint32_t index = (t->id & kIndexMask) - 1;
+    s.textureGen[index] = (s.textureGen[index] + 1) & kGenMask;
+    if (s.textureGen[index] == 0) s.textureGen[index] = 1;
+    s.textures[index].reset();
+    s.freeTextureSlots.push_back(index);
+}
+
+void DestroyAllTextures() {
+    State& s = S();
+    for (auto& p : s.textures)
+        if (p) DestroyTexture(p.get());
+    s.pristineByKey.clear();
+    s.idleBytes = 0;
+    g_idleCount = 0;
+}
+
+void MarkWritten(Texture* t) {
+    ++t->version;
+    t->pendingFile = false;
+    Unpool(t);
+}
+
+Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {
+    State& s = S();
+    auto it = s.pristineByKey.find(key);
+    if (it == s.pristineByKey.end()) return nullptr;
+    // The file changed on disk: its old pixels are no longer pristine.
+    std::vector<Texture*> stale;
+    for (Texture* t : it->second)
+        if (t->fileSize != size || t->fileMtime != mtime) stale.push_back(t);
+    for (Texture* t : stale) {
+        if (t->idleTick)
+            DestroyTexture(t);
+        else
+            Unpool(t);
+    }
+    it = s.pristineByKey.find(key);
+    if (it == s.pristineByKey.end()) return nullptr;
+    Texture* live = nullptr;
+    for (Texture* t : it->second) {
+        if (t->idleTick) {
+            *idle = true;
+            return t;
+        }
+        if (!live) live = t;
+    }
+    *idle = false;
+    return live;
+}
+
+void AddToPool(Texture* t) {
+    t->pristine = true;
+    S().pristineByKey[t->fileKey].push_back(t);
+}
+
+} // namespace plat::detail::render

@@ -1,0 +1,278 @@
+// Font files registered by path, face lookup by name, and the system fallback through fontconfig.
+#include "platform/plat.h"
+#include "platform/text/font_probe.h"
+#include "platform/text/text_internal.h"
+
+#include FT_SFNT_NAMES_H
+#include FT_TRUETYPE_IDS_H
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+
+namespace plat {
+namespace detail::text {
+namespace {
+
+// Large CJK fonts run to 20 MB and more.
+constexpr size_t kMaxFontFileBytes = size_t{64} << 20;
+// A collection claiming more faces than this is broken or hostile.
+constexpr long kMaxFacesPerFile = 64;
+
+struct RegisteredFace {
+    FaceRef source;
+    std::vector<std::u16string> names; // lower case
+};
+
+struct RegisteredFile {
+    std::string path;
+    std::u16string stem; // lower case
+    std::vector<RegisteredFace> faces;
+};
+
+struct FallbackFace {
+    std::string file;
+    int index = 0;
+    FaceRef source;
+};
+
+struct Registry {
+    FT_Library library = nullptr;
+    std::vector<RegisteredFile> files; // oldest first
+    bool fontconfigTried = false;
+    FcConfig* fontconfig = nullptr;
+    std::vector<FallbackFace> fallbacks;
+};
+
+Registry& R() {
+    // Never destroyed: Shutdown may run from an exit handler after function statics are gone.
+    static auto* registry = new Registry;
+    return *registry;
+}
+
+char16_t LowerAscii(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+std::u16string Lower(std::u16string_view s) {
+    std::u16string out(s);
+    for (char16_t& c : out)
+        c = LowerAscii(c);
+    return out;
+}
+
+// Decodes a name-table record we can read (Unicode and Windows records are UTF-16BE; Mac Roman is taken as
+// Latin-1, which is exact for the ASCII names that matter). Empty when the encoding is another one.
+std::u16string DecodeSfntName(const FT_SfntName& n) {
+    std::u16string out;
+    if (n.platform_id == TT_PLATFORM_APPLE_UNICODE || n.platform_id == TT_PLATFORM_MICROSOFT) {
+        for (FT_UInt i = 0; i + 1 < n.string_len; i += 2)
+            out.push_back(static_cast<char16_t>((n.string[i] << 8) | n.string[i + 1]));
+    } else if (n.platform_id == TT_PLATFORM_MACINTOSH && n.encoding_id == TT_MAC_ID_ROMAN) {
+        for (FT_UInt i = 0; i < n.string_len; ++i)
+            out.push_back(static_cast<char16_t>(n.string[i]));
+    }
+    return out;
+}
+
+std::vector<std::u16string> FaceNames(FT_Face face) {
+    std::vector<std::u16string> names;
+    auto add = [&names](std::u16string name) {
+        if (name.empty()) return;
+        name = Lower(name);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+    };
+    if (face->family_name) {
+        add(Utf8ToUtf16(face->family_name));
+        if (face->style_name) add(Utf8ToUtf16(std::string(face->family_name) + " " + face->style_name));
+    }
+    const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+    for (FT_UInt i = 0; i < count && i < 1024; ++i) {
+        FT_SfntName n;
+        if (FT_Get_Sfnt_Name(face, i, &n) != 0) continue;
+        if (n.name_id == TT_NAME_ID_FONT_FAMILY || n.name_id == TT_NAME_ID_FULL_NAME ||
+            n.name_id == TT_NAME_ID_TYPOGRAPHIC_FAMILY || n.name_id == TT_NAME_ID_WWS_FAMILY)
+            add(DecodeSfntName(n));
+    }
+    return names;
+}
+
+// A face we can draw with: outlines, a character map, and a glyph that loads.
+bool Usable(FT_Face face) {
+    if (!FT_IS_SCALABLE(face)) return false;
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0 && !face->charmap) return false;
+    if (FT_Set_Pixel_Sizes(face, 0, 16) != 0) return false;
+    FT_UInt index = FT_Get_Char_Index(face, 'A');
+    if (index == 0) FT_Get_First_Char(face, &index);
+    return FT_Load_Glyph(face, index, kLoadFlags) == 0;
+}
+
+std::vector<FaceRef> OpenFaces(FT_Library library, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+    std::vector<FaceRef> faces;
+    if (!library || !bytes || bytes->empty()) return faces;
+    const auto* data = bytes->data();
+    const auto size = static_cast<FT_Long>(bytes->size());
+    long count = 1;
+    for (long i = 0; i < count; ++i) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library, data, size, i, &face) != 0) {
+            if (i == 0) return faces;
+            continue;
+        }
+        auto source = std::make_shared<FaceSource>();
+        source->face = face;
+        source->bytes = bytes;
+        if (i == 0) count = std::clamp<long>(source->face->num_faces, 1, kMaxFacesPerFile);
+        if (Usable(source->face)) faces.push_back(std::move(source));
+    }
+    return faces;
+}
+
+std::u16string FileStem(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    return Lower(Utf8ToUtf16(name));
+}
+
+FaceRef SystemFallback(std::u16string_view name) {
+    Registry& r = R();
+    if (!r.fontconfigTried) {
+        r.fontconfigTried = true;
+        r.fontconfig = FcInitLoadConfigAndFonts();
+    }
+    if (!r.fontconfig) return nullptr;
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return nullptr;
+    const std::string utf8 = Utf16ToUtf8(name);
+    if (!utf8.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(utf8.c_str()));
+    // The game's text is Japanese: whatever the name, the face must cover it.
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
+    FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+    FcConfigSubstitute(r.fontconfig, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(r.fontconfig, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    std::string path;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+        path = reinterpret_cast<const char*>(file);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    FcPatternDestroy(match);
+    if (path.empty()) return nullptr;
+
+    for (const FallbackFace& f : r.fallbacks)
+        if (f.file == path && f.index == index) return f.source;
+    // System fonts are not content: FreeType streams them from disk instead of holding them in memory.
+    FT_Face face = nullptr;
+    if (FT_New_Face(r.library, path.c_str(), index, &face) != 0) return nullptr;
+    auto source = std::make_shared<FaceSource>();
+    source->face = face;
+    if (!Usable(source->face)) return nullptr;
+    r.fallbacks.push_back({path, index, source});
+    return source;
+}
+
+} // namespace
+
+bool RegistryInit() {
+    Registry& r = R();
+    if (r.library) return true;
+    return FT_Init_FreeType(&r.library) == 0;
+}
+
+void RegistryShutdown() {
+    Registry& r = R();
+    r.files.clear();
+    r.fallbacks.clear();
+    if (r.fontconfig) FcConfigDestroy(r.fontconfig);
+    r.fontconfig = nullptr;
+    r.fontconfigTried = false;
+    if (r.library) FT_Done_FreeType(r.library);
+    r.library = nullptr;
+}
+
+FT_Library Library() {
+    return R().library;
+}
+
+FaceRef FindFace(std::u16string_view name) {
+    Registry& r = R();
+    if (!r.library) return nullptr;
+    const std::u16string wanted = Lower(name);
+    if (!wanted.empty()) {
+        for (auto file = r.files.rbegin(); file != r.files.rend(); ++file) {
+            for (const RegisteredFace& face : file->faces)
+                if (std::find(face.names.begin(), face.names.end(), wanted) != face.names.end()) return face.source;
+            if (file->stem == wanted) return file->faces.front().source;
+        }
+    }
+    // The game asks for its own font's family name, which a replacement font file will not carry.
+    if (!r.files.empty()) return r.files.back().faces.front().source;
+    return SystemFallback(name);
+}
+
+} // namespace detail::text
+
+namespace detail {
+
+int ProbeFontBytes(const uint8_t* data, size_t size) {
+    if (!data || size == 0 || size > text::kMaxFontFileBytes) return kFail;
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) return kFail;
+    FT_Stroker stroker = nullptr;
+    FT_Stroker_New(library, &stroker);
+    int usable = 0;
+    {
+        auto bytes = std::make_shared<const std::vector<uint8_t>>(data, data + size);
+        const std::vector<text::FaceRef> faces = text::OpenFaces(library, bytes);
+        usable = static_cast<int>(faces.size());
+        text::Coverage body, edge;
+        const text::GlyphStyle styles[] = {{true, 2, 64, true}, {false, 1, 0, false}};
+        for (size_t f = 0; f < faces.size() && f < 4; ++f) {
+            FT_Face face = faces[f]->face;
+            text::FaceNames(face);
+            if (FT_Set_Pixel_Sizes(face, 0, 24) != 0) continue;
+            for (const char32_t c : {U'A', U'g', U'\u3042', U'\u6F22'}) {
+                const FT_UInt index = FT_Get_Char_Index(face, c);
+                text::GlyphAdvance(face, index);
+                for (const text::GlyphStyle& style : styles)
+                    text::RasteriseGlyph(face, stroker, index, style, &body, &edge);
+            }
+        }
+    }
+    if (stroker) FT_Stroker_Done(stroker);
+    FT_Done_FreeType(library);
+    return usable > 0 ? usable : kFail;
+}
+
+void ForgetFontFilesForTest() {
+    text::R().files.clear();
+}
+
+} // namespace detail
+
+int AddFontFile(std::string_view path) {
+    auto& r = detail::text::R();
+    if (!r.library) return kFail;
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    if (!ReadFile(path, *bytes, detail::text::kMaxFontFileBytes)) return kFail;
+    const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
+    if (faces.empty()) return kFail;
+
+    detail::text::RegisteredFile file;
+    file.path = ResolvePath(path);
+    file.stem = detail::text::FileStem(file.path);
+    for (const detail::text::FaceRef& face : faces)
+        file.faces.push_back({face, detail::text::FaceNames(face->face)});
+    // Registering a file again makes it the newest; fonts made from the old copy keep it alive.
+    std::erase_if(r.files, [&](const detail::text::RegisteredFile& f) { return f.path == file.path; });
+    r.files.push_back(std::move(file));
+    return 0;
+}
+
+} // namespace plat

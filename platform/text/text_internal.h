@@ -1,0 +1,101 @@
+// Pieces shared by the files of the text module: CPU images, the face registry and the glyph rasteriser.
+// FreeType types appear here, so only platform/text includes this header.
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::detail::text {
+
+// ---- CPU images
+
+struct CpuImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba; // straight alpha, rows of width * 4 bytes
+};
+
+CpuImage* FindCpuImage(int handle);
+void ReleaseCpuImages();
+
+// ---- UTF helpers
+
+// Code point at text[*i], advancing *i; an unpaired surrogate reads as U+FFFD.
+inline char32_t NextCodePoint(std::u16string_view text, size_t* i) {
+    const char32_t c = text[(*i)++];
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        if (*i < text.size()) {
+            const char32_t low = text[*i];
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                ++*i;
+                return 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+            }
+        }
+        return 0xFFFD;
+    }
+    if (c >= 0xDC00 && c <= 0xDFFF) return 0xFFFD;
+    return c;
+}
+
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// ---- Faces
+
+// One opened face; memory-backed faces keep the file's bytes alive (faces of one collection share them).
+struct FaceSource {
+    FT_Face face = nullptr;
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    FaceSource() = default;
+    FaceSource(const FaceSource&) = delete;
+    FaceSource& operator=(const FaceSource&) = delete;
+    ~FaceSource() {
+        if (face) FT_Done_Face(face);
+    }
+};
+using FaceRef = std::shared_ptr<FaceSource>;
+
+bool RegistryInit();
+void RegistryShutdown();
+FT_Library Library();
+// The face for a requested name: a registered family name or file stem, else the newest registered file, else the
+// system's best match for the name with Japanese coverage. nullptr when none can be had.
+FaceRef FindFace(std::u16string_view name);
+
+// ---- Glyph rasterising
+
+struct GlyphStyle {
+    bool antialias = true;
+    int edgePx = 0;      // 0: no edge bitmap
+    FT_Pos embolden = 0; // 26.6, added to the outline's width and height
+    bool italic = false;
+};
+
+struct Coverage {
+    int left = 0, top = 0; // bitmap origin relative to the pen on the baseline (top is up)
+    int width = 0, height = 0;
+    std::vector<uint8_t> data; // width * height bytes, 0..255; reused between glyphs
+    void Clear() {
+        left = top = width = height = 0;
+        data.clear();
+    }
+};
+
+// The active size of face must be the wanted one. Fills body (and edge when style.edgePx > 0; the edge covers the
+// body plus a ring of edgePx pixels). A glyph that cannot be loaded or is absurdly large leaves both empty.
+void RasteriseGlyph(FT_Face face, FT_Stroker stroker, FT_UInt glyphIndex, const GlyphStyle& style, Coverage* body,
+                    Coverage* edge);
+
+// Integer pixel advance, the same for measuring and drawing.
+int GlyphAdvance(FT_Face face, FT_UInt glyphIndex);
+
+constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+
+} // namespace plat::detail::text

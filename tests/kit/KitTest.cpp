@@ -1,0 +1,356 @@
+// The content kit: framing of its writers and of the tree it generates, as the game's readers rely on it.
+#include "tools/content-kit/Kit.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Png.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/TextTable.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+std::vector<uint8_t> ReadFileBytes(const fs::path& p) {
+    return Bytes(testsupport::ReadBytes(p.string()));
+}
+
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i)
+        v = (v << 8) | b.at(at + i);
+    return v;
+}
+
+// A UTF-16LE table split into lines; fails the test on a missing BOM or a line end other than CRLF.
+std::vector<std::u16string> ReadTable(const fs::path& p, bool bom) {
+    const std::vector<uint8_t> b = ReadFileBytes(p);
+    EXPECT_EQ(b.size() % 2, 0u) << p;
+    std::u16string text;
+    for (size_t i = 0; i + 1 < b.size(); i += 2)
+        text.push_back(static_cast<char16_t>(b[i] | (b[i + 1] << 8)));
+    EXPECT_EQ(!text.empty() && text[0] == u'\uFEFF', bom) << p;
+    if (bom && !text.empty()) text.erase(0, 1);
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t lf = text.find(u'\n', start);
+        EXPECT_NE(lf, std::u16string::npos) << p << ": last line without line end";
+        if (lf == std::u16string::npos) break;
+        EXPECT_TRUE(lf > start && text[lf - 1] == u'\r') << p << ": bare LF after line " << lines.size() + 1;
+        const std::u16string line = text.substr(start, lf - start - 1);
+        EXPECT_EQ(line.find(u'\r'), std::u16string::npos) << p << ": stray CR in line " << lines.size() + 1;
+        lines.push_back(line);
+        start = lf + 1;
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+TEST(KitTextTable, FramingFollowsTheFormat) {
+    struct Case {
+        kit::TableFormat format;
+        std::vector<uint8_t> expected;
+    };
+    // Lines "A" and "日" (U+65E5).
+    const Case cases[] = {
+        {{.bom = true, .crlf = true}, {0xFF, 0xFE, 'A', 0, '\r', 0, '\n', 0, 0xE5, 0x65, '\r', 0, '\n', 0}},
+        {{.bom = false, .crlf = true}, {'A', 0, '\r', 0, '\n', 0, 0xE5, 0x65, '\r', 0, '\n', 0}},
+        {{.bom = true, .crlf = false}, {0xFF, 0xFE, 'A', 0, '\n', 0, 0xE5, 0x65, '\n', 0}},
+        {{.bom = false, .crlf = true, .finalLineEnd = false}, {'A', 0, '\r', 0, '\n', 0, 0xE5, 0x65}},
+    };
+    for (const Case& c : cases) {
+        kit::TextTable table(c.format);
+        table.Add("A");
+        table.Add("日");
+        EXPECT_EQ(table.Encode(), c.expected) << "bom " << c.format.bom << " crlf " << c.format.crlf;
+    }
+}
+
+TEST(KitTextTable, SetAddressesOneBasedLinesAndGrowsTheTable) {
+    kit::TextTable table(kit::TableFormat{.bom = false, .crlf = false});
+    table.Add("a");
+    table.Set(3, "c");
+    table.Set(0, "ignored");
+    EXPECT_EQ(table.LineCount(), 3);
+    EXPECT_EQ(table.Encode(), Bytes(std::string("a\0\n\0\n\0c\0\n\0", 10)));
+}
+
+TEST(KitTextTable, Utf8DecodesToUtf16) {
+    EXPECT_EQ(kit::Utf8ToUtf16("Num 0"), u"Num 0");
+    EXPECT_EQ(kit::Utf8ToUtf16("メニュー190"), u"メニュー190");
+    EXPECT_EQ(kit::Utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string({0xD83D, 0xDE00})); // surrogate pair
+    // Broken sequences become U+FFFD without swallowing what follows.
+    EXPECT_EQ(kit::Utf8ToUtf16("a\xE3\x83"), u"a\uFFFD\uFFFD");
+    EXPECT_EQ(kit::Utf8ToUtf16("\xFF"
+                               "b"),
+              u"\uFFFDb");
+}
+
+TEST(KitPng, RoundTripKeepsSizeAndPixels) {
+    kit::Image image(37, 5); // odd width: rows are not a multiple of 8 bytes
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x)
+            image.Set(x, y,
+                      {static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 50), 200, static_cast<uint8_t>(x * 6)});
+    const std::vector<uint8_t> png = kit::EncodePng(image);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(0, std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8));
+    const auto back = kit::DecodePng(png);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Width(), 37);
+    EXPECT_EQ(back->Height(), 5);
+    EXPECT_EQ(back->Pixels(), image.Pixels());
+
+    EXPECT_FALSE(kit::DecodePng(std::vector<uint8_t>(png.begin(), png.begin() + png.size() / 2)).has_value());
+    EXPECT_FALSE(kit::DecodePng(Bytes("not a png")).has_value());
+    EXPECT_FALSE(kit::DecodePng({}).has_value());
+}
+
+TEST(KitImage, SoftShapesStayWhiteWhereTheyFade) {
+    // Straight alpha: a fading white shape must not darken toward its edge, or tinted glows turn grey.
+    kit::Image glow(64, 64);
+    glow.Glow(32, 32, 30, kit::kWhite);
+    kit::Image blurred(64, 64);
+    blurred.Disc(32, 32, 12, kit::kWhite);
+    blurred.Blur(4, 3);
+    for (const kit::Image* image : {&glow, &blurred}) {
+        const kit::Rgba centre = image->Get(32, 32), edge = image->Get(32, 32 + 20);
+        EXPECT_GE(centre.a, 240);
+        EXPECT_GT(edge.a, 0);
+        EXPECT_LT(edge.a, 200);
+        EXPECT_EQ(edge.r, 255);
+        EXPECT_EQ(edge.g, 255);
+        EXPECT_EQ(image->Get(0, 0).a, 0);
+    }
+}
+
+TEST(KitImage, CellSheetLaysCellsOutRowByRow) {
+    const kit::Image sheet = kit::MakeCellSheet(7, 3, 20, 10);
+    EXPECT_EQ(sheet.Width(), 60);
+    EXPECT_EQ(sheet.Height(), 30);
+    // Each cell has its own colour; the last row's unused cells stay clear.
+    const kit::Rgba c0 = sheet.Get(5, 5), c1 = sheet.Get(25, 5), c3 = sheet.Get(5, 15);
+    EXPECT_EQ(c0.a, 255);
+    EXPECT_NE(std::memcmp(&c0, &c1, sizeof c0), 0);
+    EXPECT_NE(std::memcmp(&c0, &c3, sizeof c0), 0);
+    EXPECT_EQ(sheet.Get(45, 25).a, 0);
+}
+
+TEST(KitSound, WavHeaderDescribesThePcmData) {
+    struct Case {
+        int rate, channels;
+    };
+    for (const Case c : {Case{22050, 1}, Case{44100, 2}}) {
+        const kit::SoundSpec spec{c.rate, c.channels, {kit::Note{.seconds = 0.1}}};
+        const std::vector<int16_t> samples = kit::Synthesize(spec);
+        ASSERT_EQ(samples.size(), static_cast<size_t>(c.rate / 10 * c.channels));
+        const std::vector<uint8_t> wav = kit::EncodeWav(samples, c.rate, c.channels);
+        ASSERT_EQ(wav.size(), 44 + samples.size() * 2);
+        EXPECT_EQ(0, std::memcmp(wav.data(), "RIFF", 4));
+        EXPECT_EQ(Le(wav, 4, 4), wav.size() - 8);
+        EXPECT_EQ(0, std::memcmp(&wav[8], "WAVEfmt ", 8));
+        EXPECT_EQ(Le(wav, 20, 2), 1u); // PCM
+        EXPECT_EQ(Le(wav, 22, 2), static_cast<uint32_t>(c.channels));
+        EXPECT_EQ(Le(wav, 24, 4), static_cast<uint32_t>(c.rate));
+        EXPECT_EQ(Le(wav, 28, 4), static_cast<uint32_t>(c.rate * c.channels * 2));
+        EXPECT_EQ(Le(wav, 32, 2), static_cast<uint32_t>(c.channels * 2));
+        EXPECT_EQ(Le(wav, 34, 2), 16u);
+        EXPECT_EQ(0, std::memcmp(&wav[36], "data", 4));
+        EXPECT_EQ(Le(wav, 40, 4), samples.size() * 2);
+    }
+}
+
+// Length in seconds of an Ogg Vorbis file: the granule position of its last page over the rate.
+double OggSeconds(const std::vector<uint8_t>& ogg, int rate) {
+    const char magic[] = "OggS";
+    size_t last = std::string::npos;
+    for (size_t i = 0; i + 27 <= ogg.size(); ++i)
+        if (std::memcmp(&ogg[i], magic, 4) == 0) last = i;
+    if (last == std::string::npos) return -1;
+    uint64_t granule = 0;
+    for (int i = 7; i >= 0; --i)
+        granule = (granule << 8) | ogg[last + 6 + i];
+    return static_cast<double>(granule) / rate;
+}
+
+TEST(KitSound, OggHoldsEverySample) {
+    const kit::SoundSpec spec{22050, 2, {kit::Note{.seconds = 0.25}, kit::Note{.startHz = 880, .seconds = 0.25}}};
+    const std::vector<int16_t> samples = kit::Synthesize(spec);
+    const std::vector<uint8_t> ogg = kit::EncodeOgg(samples, 22050, 2, 0.1f, 77);
+    ASSERT_GT(ogg.size(), 58u);
+    EXPECT_EQ(0, std::memcmp(ogg.data(), "OggS", 4));
+    EXPECT_EQ(Le(ogg, 14, 4), 77u); // stream serial
+    EXPECT_EQ(0, std::memcmp(&ogg[29], "vorbis", 6));
+    EXPECT_DOUBLE_EQ(OggSeconds(ogg, 22050), samples.size() / 2 / 22050.0);
+    EXPECT_TRUE(kit::EncodeOgg({}, 22050, 3, 0.1f, 1).empty());
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The generated tree.
+
+class KitTree : public ::testing::Test {
+protected:
+    KitTree() : work_("kit-tree") {}
+
+    fs::path Generate(const std::string& name, const kit::KitOptions& options) {
+        const fs::path out = fs::path(work_.Path()) / name;
+        std::string error;
+        EXPECT_TRUE(kit::GenerateContent(out.string(), options, &error)) << error;
+        return out / "Content";
+    }
+
+    testsupport::ScopedWorkDir work_;
+};
+
+TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
+    testsupport::WriteBytes(work_.Path() + "/font.ttc", "font bytes");
+    kit::KitOptions options;
+    options.fontSource = work_.Path() + "/font.ttc";
+    const fs::path content = Generate("tree", options);
+
+    // Menu.tsv: header + lines 2..400, with key and pad names at the lines the options screen reads.
+    for (const char* lang : {"EN", "JP"}) {
+        SCOPED_TRACE(lang);
+        const std::vector<std::u16string> menu = ReadTable(content / "txt1" / lang / "Menu.tsv", true);
+        ASSERT_EQ(menu.size(), 400u);
+        const bool en = std::string(lang) == "EN";
+        const std::map<int, std::u16string> expected = {
+            {2, en ? u"Menu 2" : u"メニュー2"},
+            {188, en ? u"Menu 188" : u"メニュー188"},
+            {189, u"---"},
+            {190, u"Backspace"},
+            {192, u"Enter"},
+            {222, u"\\"},
+            {241, u"Num Enter"},
+            {242, u"F1"},
+            {254, u"A"},
+            {289, u"9"},
+            {290, en ? u"Menu 290" : u"メニュー290"},
+            {300, en ? u"Up" : u"上"},
+            {303, en ? u"Left" : u"左"},
+            {304, en ? u"Button 1" : u"ボタン1"},
+            {331, en ? u"Button 28" : u"ボタン28"},
+            {332, en ? u"Menu 332" : u"メニュー332"},
+        };
+        for (const auto& [line, text] : expected)
+            EXPECT_TRUE(menu[line - 1] == text) << "line " << line;
+    }
+
+    // Line counts of the plain tables (header lines included) and their byte-order marks.
+    struct TableCase {
+        const char* file;
+        size_t lines;
+        bool bom;
+        int probeLine;
+        const char16_t* probe;
+    };
+    const TableCase tables[] = {
+        {"Title.tsv", 200, true, 200, u"Title 200"},           {"Battle.tsv", 999, true, 100, u"Battle 100"},
+        {"Enemy.tsv", 9999, true, 101, u"Enemy 101"},          {"FullName.tsv", 1009, true, 10, u"Full name 10"},
+        {"Commentary.tsv", 109, true, 109, u"Commentary 109"}, {"OnePointTitle.tsv", 99, true, 1, u"Tip 1"},
+        {"Buff.tsv", 999, true, 3, u"Buff 3\tAbout 3\t"},
+    };
+    for (const TableCase& t : tables) {
+        const std::vector<std::u16string> en = ReadTable(content / "txt1" / "EN" / t.file, t.bom);
+        const std::vector<std::u16string> jp = ReadTable(content / "txt1" / "JP" / t.file, t.bom);
+        EXPECT_EQ(en.size(), t.lines) << t.file;
+        EXPECT_EQ(jp.size(), t.lines) << t.file;
+        ASSERT_GE(en.size(), static_cast<size_t>(t.probeLine)) << t.file;
+        EXPECT_TRUE(en[t.probeLine - 1] == t.probe) << t.file;
+    }
+
+    // Images decode at the sizes the drawing code assumes.
+    struct ImageCase {
+        const char* path;
+        int w, h;
+    };
+    const ImageCase images[] = {
+        {"img1/System/BoxWhite.png", 32, 32},
+        {"img1/System/Bar_H18.png", 256, 18},
+        {"img1/System/ChoiceBase1_1.png", 80, 36},
+        {"img1/System/ChoiceBaseShadow1_1.png", 86, 48},
+        {"img1/System/Trapezoid2Shadow.png", 800, 1080},
+        {"img1/System/Versatile/00.png", 256, 256},
+        {"img1/System/Versatile/03.png", 16, 16},
+        {"img1/System/Versatile/21.png", 1920, 1080},
+    };
+    for (const ImageCase& i : images) {
+        const auto image = kit::DecodePng(ReadFileBytes(content / i.path));
+        ASSERT_TRUE(image.has_value()) << i.path;
+        EXPECT_EQ(image->Width(), i.w) << i.path;
+        EXPECT_EQ(image->Height(), i.h) << i.path;
+    }
+    // Gradations fade toward the side they are named after.
+    const auto up = kit::DecodePng(ReadFileBytes(content / "img1/System/GradationW_Up.png"));
+    const auto left = kit::DecodePng(ReadFileBytes(content / "img1/System/Gradation_Left.png"));
+    ASSERT_TRUE(up && left);
+    EXPECT_EQ(up->Get(0, 0).a, 0);
+    EXPECT_EQ(up->Get(0, up->Height() - 1).a, 255);
+    EXPECT_EQ(left->Get(0, 0).a, 0);
+    EXPECT_EQ(left->Get(left->Width() - 1, 0).a, 255);
+
+    int systemImages = 0;
+    for (const auto& entry : fs::directory_iterator(content / "img1" / "System"))
+        systemImages += entry.path().extension() == ".png";
+    EXPECT_EQ(systemImages, 60);
+
+    // Effects are short, music loops a few seconds.
+    const std::vector<uint8_t> decision = ReadFileBytes(content / "se1" / "Decision.wav");
+    ASSERT_GT(decision.size(), 44u);
+    const double seconds = static_cast<double>(Le(decision, 40, 4)) / Le(decision, 28, 4);
+    EXPECT_GE(seconds, 0.1);
+    EXPECT_LE(seconds, 0.5);
+    for (const char* ogg : {"se1/Win.ogg", "se1/Title/00001.ogg"}) {
+        const double s = OggSeconds(ReadFileBytes(content / ogg), 22050);
+        EXPECT_GE(s, 0.1) << ogg;
+        EXPECT_LE(s, 0.5) << ogg;
+    }
+    for (const char* ogg : {"bgm1/001.ogg", "bgm1/210.ogg", "bgm1/502.ogg"}) {
+        const double s = OggSeconds(ReadFileBytes(content / ogg), 22050);
+        EXPECT_GE(s, 2.0) << ogg;
+        EXPECT_LE(s, 4.0) << ogg;
+    }
+
+    EXPECT_TRUE(fs::is_directory(content / "data1" / "Dungeon" / "OD"));
+    EXPECT_FALSE(fs::exists(content / ".." / "SaveData"));
+    EXPECT_EQ(testsupport::ReadBytes((content / "img1" / "System" / "GenEiGothicP-Heavy.otf").string()), "font bytes");
+}
+
+TEST_F(KitTree, TwoRunsWriteTheSameBytes) {
+    kit::KitOptions options;
+    options.fontSource = work_.Path() + "/no-such-font.ttc";
+    const fs::path a = Generate("a", options), b = Generate("b", options);
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(a)) {
+        const fs::path rel = fs::relative(entry.path(), a);
+        ASSERT_TRUE(fs::exists(b / rel)) << rel;
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_TRUE(testsupport::ReadBytes(entry.path().string()) == testsupport::ReadBytes((b / rel).string())) << rel;
+    }
+    EXPECT_GT(files, 100u);
+    // Without a font to copy, none is written: the game then falls back to a system font.
+    EXPECT_FALSE(fs::exists(a / "img1" / "System" / "GenEiGothicP-Heavy.otf"));
+}
+
+TEST_F(KitTree, UnwritableOutputIsReported) {
+    testsupport::WriteBytes(work_.Path() + "/file", "x");
+    std::string error;
+    EXPECT_FALSE(kit::GenerateContent(work_.Path() + "/file/out", kit::KitOptions{}, &error));
+    EXPECT_NE(error.find("file/out"), std::string::npos) << error;
+}
+
+} // namespace

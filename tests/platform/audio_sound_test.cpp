@@ -1,0 +1,406 @@
+// Sound handles through the public API, heard through the test mixer pump.
+#include "platform/internal/state.h"
+#include "platform/plat.h"
+#include "tests/platform/audio_test_util.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+using audiotest::FixturePath;
+
+namespace {
+
+constexpr int kRate = 48000;
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { testsupport::EnsurePlatform(); }
+    void TearDown() override {
+        for (int h : handles_)
+            plat::DeleteSound(h);
+        plat::SetCreateSoundPitch(0);
+        plat::SetSoundStreamFromFile(false);
+    }
+
+    int Load(const std::string& path, int buffers = 3) {
+        const int h = plat::LoadSound(path, buffers);
+        if (h > 0) handles_.push_back(h);
+        return h;
+    }
+    // Writes bytes under the work directory and loads them.
+    int LoadBytes(const std::string& name, const std::string& bytes, int buffers = 3) {
+        testsupport::WriteBytes(name, bytes);
+        return Load(name, buffers);
+    }
+
+    static std::vector<int16_t> Mix(int frames) {
+        std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 12345);
+        EXPECT_EQ(plat::MixAudioForTest(out.data(), frames), 0);
+        return out;
+    }
+    static int Peak(const std::vector<int16_t>& s) {
+        int peak = 0;
+        for (int16_t v : s)
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        return peak;
+    }
+    // Every sample of the next `frames` frames, when they all hold one value; -1 otherwise.
+    static int Level(int frames) {
+        const auto s = Mix(frames);
+        return std::all_of(s.begin(), s.end(), [&](int16_t v) { return v == s[0]; }) ? s[0] : -1;
+    }
+    // Output frames until the sound stops playing, mixed in small steps.
+    static int64_t FramesUntilStopped(int h, int64_t limit) {
+        int64_t frames = 0;
+        while (plat::IsSoundPlaying(h) == 1 && frames < limit) {
+            Mix(48);
+            frames += 48;
+        }
+        return frames;
+    }
+
+    std::vector<int> handles_;
+};
+
+TEST_F(AudioTest, EachFormatLoadsByItsBytesPlaysAndFallsSilentAtItsEnd) {
+    testsupport::ScopedWorkDir dir("audio_formats");
+    const std::string wav = audiotest::MakeToneWav(6615);
+    const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
+    const std::string mp3 = testsupport::ReadBytes(FixturePath("tone.mp3"));
+    // MP3 inside a RIFF WAVE header (format tag 0x55).
+    std::string fmt;
+    for (uint32_t v : {0x55u, 1u})
+        audiotest::PutLe(fmt, v, 2);
+    for (uint32_t v : {22050u, 8000u})
+        audiotest::PutLe(fmt, v, 4);
+    for (uint32_t v : {1u, 0u})
+        audiotest::PutLe(fmt, v, 2);
+    std::string body = "WAVEfmt ";
+    audiotest::PutLe(body, static_cast<uint32_t>(fmt.size()), 4);
+    body += fmt + "data";
+    audiotest::PutLe(body, static_cast<uint32_t>(mp3.size()), 4);
+    body += mp3;
+    std::string riffMp3 = "RIFF";
+    audiotest::PutLe(riffMp3, static_cast<uint32_t>(body.size()), 4);
+    riffMp3 += body;
+
+    struct Case {
+        std::string file, load, bytes;
+    };
+    const Case cases[] = {
+        {"se.wav", "se.wav", wav},
+        {"wav_named.ogg", "wav_named.ogg", wav},
+        {"Content/se1/Spell/a.ogg", "Content\\SE1\\spell\\A.ogg", ogg},
+        {"magic008_2s", "magic008_2s", ogg},
+        {"impact001.mp3", "impact001.mp3", mp3},
+        {"wind010.mp33", "wind010.mp33", mp3},
+        {"curse001.mp3.mp3", "curse001.mp3.mp3", mp3},
+        {"riff_mp3.wav", "riff_mp3.wav", riffMp3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        testsupport::WriteBytes(c.file, c.bytes);
+        const int h = Load(c.load);
+        ASSERT_GT(h, 0);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+        EXPECT_EQ(Level(480), 0);
+        ASSERT_EQ(plat::PlaySound(h, plat::kPlayOnce), 0);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+        EXPECT_GT(Peak(Mix(2400)), 3000);
+        const int64_t frames = 2400 + FramesUntilStopped(h, kRate * 2);
+        EXPECT_NEAR(static_cast<double>(frames) / kRate, 0.3, 0.03);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+        EXPECT_EQ(Level(4800), 0);
+    }
+    // The fixture copies with odd names are the same bytes.
+    EXPECT_GT(Load(FixturePath("tone_ogg")), 0);
+    EXPECT_GT(Load(FixturePath("tone.mp33")), 0);
+}
+
+TEST_F(AudioTest, PitchAtLoadScalesTheDuration) {
+    testsupport::ScopedWorkDir dir("audio_pitch");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const std::pair<int, int> cases[] = {{0, 4800}, {-1200, 9600}, {1200, 2400}, {-2400, 19200}};
+    for (const auto& [cents, frames] : cases) {
+        SCOPED_TRACE(cents);
+        plat::SetCreateSoundPitch(cents);
+        const int h = Load("dc.wav");
+        plat::SetCreateSoundPitch(0); // the pitch stays with the sound, not the setting
+        ASSERT_GT(h, 0);
+        plat::PlaySound(h, plat::kPlayOnce);
+        const auto out = Mix(25000);
+        int64_t lastSound = -1;
+        for (size_t i = 0; i < out.size(); i += 2)
+            if (out[i] != 0) lastSound = static_cast<int64_t>(i / 2);
+        EXPECT_NEAR(static_cast<double>(lastSound + 1), frames, 2);
+        EXPECT_EQ(out[static_cast<size_t>(frames / 2) * 2], 1000);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+    }
+}
+
+TEST_F(AudioTest, ThreeBuffersOverlapAndAFourthPlayRestartsTheOldest) {
+    testsupport::ScopedWorkDir dir("audio_buffers");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int h = Load("dc.wav", 3);
+    ASSERT_GT(h, 0);
+    // Buffers A, B, C start 1000 frames apart; the fourth play cuts A off and starts it again at 3000.
+    for (int expected : {1000, 2000, 3000, 3000}) {
+        plat::PlaySound(h, plat::kPlayOnce);
+        EXPECT_EQ(Level(1000), expected);
+    }
+    // Now at 4000: B ends at 5800, C at 6800, the restarted A at 7800.
+    Mix(1900);
+    EXPECT_EQ(Level(900), 2000);
+    Mix(100);
+    EXPECT_EQ(Level(800), 1000);
+    EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+    Mix(100);
+    EXPECT_EQ(Level(1000), 0);
+    EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+
+    // One buffer: every play restarts it.
+    const int single = Load("dc.wav", 1);
+    for (int i = 0; i < 3; ++i) {
+        plat::PlaySound(single, plat::kPlayOnce);
+        EXPECT_EQ(Level(1000), 1000);
+    }
+}
+
+TEST_F(AudioTest, VolumeTakesEffectWhilePlaying) {
+    testsupport::ScopedWorkDir dir("audio_volume");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int h = Load("dc.wav");
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(plat::PlaySound(h, plat::kPlayLoop), 0);
+    const std::pair<int, int> cases[] = {{255, 1000}, {128, 252}, {0, 0}, {300, 1000}, {-20, 0}, {64, 63}};
+    for (const auto& [volume, level] : cases) {
+        SCOPED_TRACE(volume);
+        EXPECT_EQ(plat::SetSoundVolume(h, volume), 0);
+        Mix(480); // the change glides in over a few milliseconds
+        EXPECT_EQ(Level(2000), level);
+        EXPECT_EQ(plat::IsSoundPlaying(h), 1); // silent is not stopped
+    }
+    // Set before playing, a volume holds from the first sample.
+    const int quiet = Load("dc.wav");
+    plat::SetSoundVolume(quiet, 0);
+    plat::SetSoundVolume(h, 255);
+    Mix(480);
+    plat::PlaySound(quiet, plat::kPlayOnce);
+    EXPECT_EQ(Level(1000), 1000);
+}
+
+TEST_F(AudioTest, LoopPlaysSeamlesslyUntilStoppedAndResumes) {
+    testsupport::ScopedWorkDir dir("audio_loop");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int h = Load("dc.wav");
+    ASSERT_EQ(plat::PlaySound(h, plat::kPlayLoop), 0);
+    EXPECT_EQ(Level(kRate * 3), 1000); // 30 times round with no gap
+    EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+    EXPECT_EQ(plat::StopSound(h), 0);
+    EXPECT_EQ(plat::IsSoundPlaying(h), 0);
+    EXPECT_EQ(Level(1000), 0);
+    EXPECT_EQ(plat::PlaySound(h, plat::kPlayLoop, false), 0);
+    EXPECT_EQ(Level(1000), 1000);
+
+    const int tone = Load(FixturePath("tone.mp3"));
+    plat::StopSound(h);
+    plat::PlaySound(tone, plat::kPlayLoop);
+    Mix(kRate);
+    EXPECT_GT(Peak(Mix(2400)), 3000);
+    EXPECT_EQ(plat::IsSoundPlaying(tone), 1);
+}
+
+TEST_F(AudioTest, ResumingAfterStopContinuesWhereItStopped) {
+    testsupport::ScopedWorkDir dir("audio_resume");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int h = Load("dc.wav");
+    plat::PlaySound(h, plat::kPlayOnce);
+    Mix(3000);
+    plat::StopSound(h);
+    plat::PlaySound(h, plat::kPlayOnce, false);
+    EXPECT_EQ(FramesUntilStopped(h, kRate), 1824); // the 1800 left, rounded up to the mixing step
+}
+
+TEST_F(AudioTest, LongMusicStreamsLoopsAndEnds) {
+    plat::SetSoundStreamFromFile(true);
+    const int h = Load(FixturePath("tone_11s.ogg"));
+    ASSERT_GT(h, 0);
+    plat::SetSoundVolume(h, 200);
+    ASSERT_EQ(plat::PlaySound(h, plat::kPlayLoop), 0);
+    for (int second = 0; second < 13; ++second)
+        EXPECT_GT(Peak(Mix(kRate)), 2000) << second;
+    EXPECT_EQ(plat::IsSoundPlaying(h), 1);
+    plat::StopSound(h);
+    EXPECT_EQ(Level(480), 0);
+
+    ASSERT_EQ(plat::PlaySound(h, plat::kPlayOnce), 0);
+    EXPECT_NEAR(static_cast<double>(FramesUntilStopped(h, kRate * 20)) / kRate, 11.0, 0.1);
+    EXPECT_EQ(Level(480), 0);
+}
+
+TEST_F(AudioTest, DeletingAPlayingSoundSilencesIt) {
+    testsupport::ScopedWorkDir dir("audio_delete");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int64_t before = plat::GetStats().liveSounds;
+    const int a = plat::LoadSound("dc.wav", 3);
+    const int b = Load("dc.wav"); // the same file, sharing its decoded samples
+    ASSERT_GT(a, 0);
+    ASSERT_NE(a, b);
+    EXPECT_EQ(plat::GetStats().liveSounds, before + 2);
+    plat::PlaySound(a, plat::kPlayLoop);
+    plat::PlaySound(b, plat::kPlayLoop);
+    EXPECT_EQ(Level(480), 2000);
+    EXPECT_EQ(plat::DeleteSound(a), 0);
+    EXPECT_EQ(plat::GetStats().liveSounds, before + 1);
+    EXPECT_EQ(Level(480), 1000);
+    EXPECT_EQ(plat::IsSoundPlaying(a), -1);
+    EXPECT_EQ(plat::DeleteSound(a), -1);
+}
+
+TEST_F(AudioTest, AChangedFileIsReadAgain) {
+    testsupport::ScopedWorkDir dir("audio_changed");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int first = Load("dc.wav");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4000, 2000));
+    const int second = Load("dc.wav");
+    plat::PlaySound(second, plat::kPlayLoop);
+    EXPECT_EQ(Level(480), 2000);
+    plat::StopSound(second);
+    plat::PlaySound(first, plat::kPlayLoop);
+    EXPECT_EQ(Level(480), 1000);
+}
+
+// Compressed files are decoded at their first play: from the bytes read at load, not from the disk again.
+TEST_F(AudioTest, ASoundPlaysAfterItsFileIsGone) {
+    testsupport::ScopedWorkDir dir("audio_gone");
+    testsupport::WriteBytes("gone.ogg", testsupport::ReadBytes(FixturePath("tone.ogg")));
+    const int h = Load("gone.ogg");
+    ASSERT_GT(h, 0);
+    std::remove("gone.ogg");
+    ASSERT_EQ(plat::PlaySound(h, plat::kPlayOnce), 0);
+    EXPECT_GT(Peak(Mix(2400)), 3000);
+}
+
+TEST_F(AudioTest, InvalidHandlesDoNothing) {
+    testsupport::ScopedWorkDir dir("audio_invalid");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int stale = plat::LoadSound("dc.wav", 3);
+    ASSERT_GT(stale, 0);
+    plat::DeleteSound(stale);
+    const int otherKind = (stale & ~(7 << 28)) | (1 << 28);
+    for (int h : {0, -1, 12345, 0x7FFFFFFF, stale, otherKind}) {
+        SCOPED_TRACE(h);
+        EXPECT_EQ(plat::PlaySound(h, plat::kPlayLoop), -1);
+        EXPECT_EQ(plat::SetSoundVolume(h, 100), -1);
+        EXPECT_EQ(plat::StopSound(h), -1);
+        EXPECT_EQ(plat::IsSoundPlaying(h), -1);
+        EXPECT_EQ(plat::DeleteSound(h), -1);
+    }
+    EXPECT_EQ(Level(480), 0);
+    EXPECT_EQ(plat::MixAudioForTest(nullptr, 10), -1);
+}
+
+TEST_F(AudioTest, MalformedFilesFailOrPlaySilentlyWithoutHarm) {
+    testsupport::ScopedWorkDir dir("audio_malformed");
+    const std::string ogg = testsupport::ReadBytes(FixturePath("tone.ogg"));
+    const std::string mp3 = testsupport::ReadBytes(FixturePath("tone.mp3"));
+    std::string wavHuge = audiotest::MakeDcWav(100, 1000);
+    wavHuge.replace(40, 4, "\xF0\xFF\xFF\xFF");
+    std::string wavNoChannels = audiotest::MakeDcWav(100, 1000);
+    wavNoChannels.replace(22, 2, std::string("\0\0", 2));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool mustFail;
+    };
+    const Case cases[] = {
+        {"empty.wav", "", true},
+        {"random.ogg", std::string(3000, '\x5A'), true},
+        {"cut.ogg", ogg.substr(0, 100), true},
+        {"half.ogg", ogg.substr(0, ogg.size() / 2), false},
+        {"cut.mp3", mp3.substr(0, 300), false},
+        {"huge.wav", wavHuge, false},
+        {"nochannels.wav", wavNoChannels, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int h = LoadBytes(c.name, c.bytes);
+        if (c.mustFail) {
+            EXPECT_EQ(h, -1);
+            continue;
+        }
+        if (h < 0) continue;
+        for (int type : {plat::kPlayOnce, plat::kPlayLoop}) {
+            plat::PlaySound(h, type);
+            Mix(kRate);
+        }
+        plat::StopSound(h);
+    }
+    EXPECT_EQ(Load("missing.ogg"), -1);
+    EXPECT_EQ(Load(""), -1);
+    EXPECT_EQ(Load("."), -1); // a directory
+}
+
+// The audio thread mixes while the game thread changes sounds under it.
+TEST_F(AudioTest, MixingOnAnotherThreadWhileSoundsChange) {
+    testsupport::ScopedWorkDir dir("audio_threads");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(2000, 1000));
+    const std::string ogg = FixturePath("tone.ogg"), music = FixturePath("tone_11s.ogg");
+    plat::SetSoundStreamFromFile(true); // the music streams, decoding on the mixing thread
+    std::atomic<bool> done{false};
+    std::thread mixer([&] {
+        std::vector<int16_t> out(512 * 2);
+        while (!done) {
+            plat::MixAudioForTest(out.data(), 512);
+            std::this_thread::sleep_for(std::chrono::microseconds(200)); // like a device: not a lock hog
+        }
+    });
+    for (int i = 0; i < 200; ++i) {
+        const int h = plat::LoadSound(i % 3 == 0 ? music : (i % 3 == 1 ? "dc.wav" : ogg), 3);
+        if (h <= 0) {
+            ADD_FAILURE() << "load " << i;
+            continue;
+        }
+        plat::PlaySound(h, i % 3 ? plat::kPlayOnce : plat::kPlayLoop);
+        plat::PlaySound(h, plat::kPlayOnce);
+        plat::SetSoundVolume(h, i);
+        plat::IsSoundPlaying(h);
+        if (i % 4 == 0) plat::StopSound(h);
+        plat::PlaySound(h, plat::kPlayLoop, false);
+        plat::DeleteSound(h);
+    }
+    done = true;
+    mixer.join();
+}
+
+TEST_F(AudioTest, ShutdownReleasesEverythingAndLaterCallsAreHarmless) {
+    testsupport::ScopedWorkDir dir("audio_shutdown");
+    testsupport::WriteBytes("dc.wav", audiotest::MakeDcWav(4800, 1000));
+    const int h = plat::LoadSound("dc.wav", 3);
+    plat::PlaySound(h, plat::kPlayLoop);
+    plat::detail::AudioShutdown();
+    EXPECT_EQ(plat::GetStats().liveSounds, 0);
+    EXPECT_EQ(plat::IsSoundPlaying(h), -1);
+    EXPECT_EQ(plat::PlaySound(h, plat::kPlayOnce), -1);
+    EXPECT_EQ(plat::LoadSound("dc.wav", 3), -1);
+    std::vector<int16_t> out(20);
+    EXPECT_EQ(plat::MixAudioForTest(out.data(), 10), -1);
+    plat::detail::AudioShutdown();
+
+    EXPECT_TRUE(plat::detail::AudioInit()); // headless: no device, still ready
+    const int again = Load("dc.wav");
+    ASSERT_GT(again, 0);
+    plat::PlaySound(again, plat::kPlayOnce);
+    EXPECT_EQ(Level(480), 1000);
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// File access: case-insensitive resolution, size-limited reads, atomic replacement.
+#include "platform/plat.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ResolvePath, FindsContentMadeOnCaseInsensitiveSystems) {
+    testsupport::ScopedWorkDir dir("files_resolve");
+    testsupport::WriteBytes("Content/img1/A.png", "A");
+    testsupport::WriteBytes("Content/img1/b.png", "b");
+    testsupport::WriteBytes("Content/img1/B.png", "B");
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"content/IMG1/a.PNG", "Content/img1/A.png"},
+        {"Content\\img1\\A.png", "Content/img1/A.png"},
+        {"content\\img1\\a.png", "Content/img1/A.png"},
+        {"Content//img1/A.png", "Content//img1/A.png"}, // exists as written: kept
+        {"Content/img1/b.png", "Content/img1/b.png"},   // exact spelling wins over a case match
+        {"Content/img1/B.png", "Content/img1/B.png"},
+        {"CONTENT/img1/b.png", "Content/img1/b.png"},
+        {"Content/img1/missing.png", "Content/img1/missing.png"}, // nothing better: as written
+        {"Content\\none\\x.png", "Content/none/x.png"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::ResolvePath(c.in), c.out) << c.in;
+    EXPECT_TRUE(plat::FileExists("CONTENT/IMG1/A.PNG"));
+    EXPECT_FALSE(plat::FileExists("content/img1"));
+    EXPECT_TRUE(plat::IsDirectory("content/IMG1"));
+    EXPECT_FALSE(plat::IsDirectory("Content/img1/A.png"));
+}
+
+TEST(ReadFile, SizeLimitAndRefusals) {
+    testsupport::ScopedWorkDir dir("files_read");
+    testsupport::WriteBytes("data/t.bin", std::string("\x01\x02\x03\x04", 4));
+    std::vector<uint8_t> out = {9, 9};
+    ASSERT_TRUE(plat::ReadFile("DATA/T.BIN", out, 4));
+    EXPECT_EQ(out, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_FALSE(plat::ReadFile("data/t.bin", out, 3));
+    EXPECT_TRUE(out.empty());
+    out = {9};
+    EXPECT_FALSE(plat::ReadFile("data/none.bin", out, 100));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(plat::ReadFile("data", out, 100)); // a folder is no file
+    testsupport::WriteBytes("data/empty.bin", "");
+    EXPECT_TRUE(plat::ReadFile("data/empty.bin", out, 0));
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(WriteFileAtomic, ReplacesWholeAndLeavesNoTemporary) {
+    testsupport::ScopedWorkDir dir("files_write");
+    ASSERT_TRUE(plat::MakeDirectory("SaveData"));
+    EXPECT_TRUE(plat::MakeDirectory("SaveData")); // already there
+    EXPECT_FALSE(plat::MakeDirectory("missing/parent"));
+
+    ASSERT_TRUE(plat::WriteFileAtomic("SaveData/opt.vqx", "old contents", 12));
+    ASSERT_TRUE(plat::WriteFileAtomic("SaveData\\opt.vqx", "new", 3));
+    EXPECT_EQ(testsupport::ReadBytes("SaveData/opt.vqx"), "new");
+    ASSERT_TRUE(plat::WriteFileAtomic("SaveData/opt.vqx", nullptr, 0));
+    EXPECT_EQ(testsupport::ReadBytes("SaveData/opt.vqx"), "");
+    for (const auto& e : fs::directory_iterator("SaveData"))
+        EXPECT_EQ(e.path().filename().string(), "opt.vqx") << "left behind: " << e.path();
+
+    // A target that cannot be replaced: false, the old entry untouched, no temporary left.
+    ASSERT_TRUE(plat::MakeDirectory("SaveData/slot"));
+    testsupport::WriteBytes("SaveData/slot/keep", "k");
+    EXPECT_FALSE(plat::WriteFileAtomic("SaveData/slot", "x", 1));
+    EXPECT_TRUE(fs::is_directory("SaveData/slot"));
+    EXPECT_FALSE(fs::exists("SaveData/slot.tmp"));
+    EXPECT_FALSE(plat::WriteFileAtomic("NoFolder/file", "x", 1));
+}
+
+} // namespace

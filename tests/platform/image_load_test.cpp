@@ -1,0 +1,272 @@
+// Image files and handles: decoding, malformed files, sheets, derived images, handle rules and the load pool.
+#include "tests/platform/render_testing.h"
+
+#include <filesystem>
+
+namespace rendertest {
+namespace {
+
+namespace d = plat::detail;
+
+uint32_t Crc32(const uint8_t* p, size_t n) {
+    uint32_t c = 0xFFFFFFFFu;
+    for (size_t i = 0; i < n; ++i) {
+        c ^= p[i];
+        for (int k = 0; k < 8; ++k)
+            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+    }
+    return ~c;
+}
+
+void Put32(std::string& s, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        s[at + i] = static_cast<char>((v >> (24 - 8 * i)) & 0xFF);
+}
+
+// A valid PNG whose header claims width x height (with a correct header CRC).
+std::string ClaimedSize(uint32_t width, uint32_t height) {
+    std::string png = PngBytes(2, 2, [](int, int) { return Rgba{1, 2, 3, 255}; });
+    Put32(png, 16, width);
+    Put32(png, 20, height);
+    Put32(png, 29, Crc32(reinterpret_cast<const uint8_t*>(png.data()) + 12, 17));
+    return png;
+}
+
+Rgba Pattern(int x, int y) {
+    return Rgba{x * 10, y * 10, 100, 255 - x};
+}
+
+TEST(PngCodec, RoundTripsPixels) {
+    const std::vector<uint8_t> px = Pixels(5, 3, Pattern);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(d::EncodePng(px.data(), 5, 3, 20, true, false, &png));
+    d::DecodedImage img;
+    ASSERT_TRUE(d::DecodePng(png.data(), png.size(), &img));
+    EXPECT_EQ(img.width, 5);
+    EXPECT_EQ(img.height, 3);
+    EXPECT_EQ(img.rgba, px);
+    int w = 0, h = 0;
+    ASSERT_TRUE(d::ReadPngSize(png.data(), png.size(), &w, &h));
+    EXPECT_EQ(w, 5);
+    EXPECT_EQ(h, 3);
+
+    // Without alpha the decoded pixels are opaque.
+    ASSERT_TRUE(d::EncodePng(px.data(), 5, 3, 20, false, true, &png));
+    ASSERT_TRUE(d::DecodePng(png.data(), png.size(), &img));
+    EXPECT_EQ(img.rgba[3], 255);
+    EXPECT_EQ(img.rgba[4], 10);
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string()> bytes;
+};
+
+void PrintTo(const BadFile& f, std::ostream* os) {
+    *os << f.name;
+}
+
+std::string Valid() {
+    return PngBytes(4, 4, Pattern);
+}
+
+const BadFile kBadFiles[] = {
+    {"Empty", [] { return std::string(); }},
+    {"SignatureOnly", [] { return Valid().substr(0, 8); }},
+    {"Truncated",
+     [] {
+         const std::string v = Valid();
+         return v.substr(0, v.size() / 2);
+     }},
+    {"BadCrc",
+     [] {
+         std::string v = Valid();
+         v[v.find("IDAT") + 6] ^= 0x55;
+         return v;
+     }},
+    {"WiderThanLimit", [] { return ClaimedSize(20000, 4); }},
+    {"TooManyPixels", [] { return ClaimedSize(16384, 16384); }},
+    {"ZeroWidth", [] { return ClaimedSize(0, 4); }},
+    {"HugeDimensions", [] { return ClaimedSize(0x7FFFFFFF, 0x7FFFFFFF); }},
+    {"NotPng", [] { return std::string("BM\x36\0\0\0\0\0\0\0\x36\0\0\0", 14) + std::string(64, '\x7f'); }},
+    {"Text", [] { return std::string("hello, this is no image at all\n"); }},
+};
+
+class BadPngTest : public RenderTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadPngTest, LoadFailsAndDecoderRefuses) {
+    const std::string bytes = GetParam().bytes();
+    d::DecodedImage img;
+    EXPECT_FALSE(d::DecodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &img));
+    EXPECT_TRUE(img.rgba.empty());
+    testsupport::WriteBytes("bad.png", bytes);
+    EXPECT_EQ(plat::LoadImage("bad.png"), -1);
+    int handles[4] = {7, 7, 7, 7};
+    EXPECT_EQ(plat::LoadDivImage("bad.png", 4, 2, 2, 2, 2, handles), -1);
+    EXPECT_EQ(handles[3], -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadPngTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, HeaderOnlyChecksRefuseAbsurdSizesInNoRasterMode) {
+    testsupport::WriteBytes("huge.png", ClaimedSize(100000, 100000));
+    testsupport::WriteBytes("ok.png", Valid());
+    plat::SetNoRaster(true);
+    EXPECT_EQ(plat::LoadImage("huge.png"), -1);
+    EXPECT_EQ(plat::LoadImage("missing.png"), -1);
+    const int ok = Own(plat::LoadImage("ok.png"));
+    int w = 0, h = 0;
+    EXPECT_EQ(plat::GetImageSize(ok, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(h, 4);
+    // Pixels decoded once raster drawing needs them.
+    plat::SetNoRaster(false);
+    EXPECT_EQ(Px(ok, 2, 1), Pattern(2, 1));
+}
+
+TEST_F(RenderTest, LoadsPixelsAndPathsCaseInsensitively) {
+    testsupport::WriteBytes("Sub/Pic.PNG", Valid());
+    const int img = Own(plat::LoadImage("sub\\pic.png"));
+    ASSERT_GT(img, 0);
+    int w = 0, h = 0;
+    ASSERT_EQ(plat::GetImageSize(img, &w, &h), 0);
+    EXPECT_EQ(w, 4);
+    EXPECT_EQ(Px(img, 3, 2), Pattern(3, 2));
+    EXPECT_EQ(plat::LoadImage("sub/none.png"), -1);
+}
+
+TEST_F(RenderTest, DivImageCutsCellsRowByRow) {
+    // 3 x 2 cells of 2 x 2; cell i is filled with red = 10 * i.
+    testsupport::WriteBytes("sheet.png", PngBytes(6, 4, [](int x, int y) {
+                                return Rgba{10 * ((y / 2) * 3 + x / 2), 0, 0, 255};
+                            }));
+    int cells[5] = {};
+    ASSERT_EQ(plat::LoadDivImage("sheet.png", 5, 3, 2, 2, 2, cells), 0);
+    for (int i = 0; i < 5; ++i) {
+        Own(cells[i]);
+        int w = 0, h = 0;
+        ASSERT_EQ(plat::GetImageSize(cells[i], &w, &h), 0);
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(h, 2);
+        EXPECT_EQ(Px(cells[i], 1, 1).r, 10 * i) << "cell " << i;
+    }
+    // Drawing a cell scaled up never shows its neighbours.
+    const int target = Screen(16, 16, false);
+    ASSERT_EQ(plat::SetDrawTarget(target), 0);
+    plat::DrawExtendGraph(0, 0, 16, 16, cells[1], false);
+    EXPECT_EQ(Px(target, 0, 8).r, 10);
+    EXPECT_EQ(Px(target, 15, 8).r, 10);
+
+    int bad[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+    EXPECT_EQ(plat::LoadDivImage("sheet.png", 4, 4, 1, 2, 2, bad), -1); // 4 columns of 2 exceed 6 pixels
+    EXPECT_EQ(bad[0], -1);
+    EXPECT_EQ(bad[3], -1);
+    EXPECT_EQ(plat::LoadDivImage("sheet.png", 7, 3, 2, 2, 2, bad), -1); // more cells than the grid holds
+    EXPECT_EQ(plat::LoadDivImage("sheet.png", 1, 0, 1, 2, 2, bad), -1);
+    EXPECT_EQ(plat::LoadDivImage("sheet.png", 1, 1, 1, 2, 2, nullptr), -1);
+}
+
+TEST_F(RenderTest, DerivedImagesClipAndOutliveSiblings) {
+    const int base = LoadPng("base.png", 8, 8, Pattern);
+    ASSERT_GT(base, 0);
+    const int a = Own(plat::DerivedImage(2, 3, 4, 4, base));
+    const int b = Own(plat::DerivedImage(6, 6, 10, 10, base)); // clipped to 2 x 2
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_EQ(plat::DerivedImage(8, 0, 2, 2, base), -1);
+    EXPECT_EQ(plat::DerivedImage(0, 0, 0, 2, base), -1);
+    int w = 0, h = 0;
+    ASSERT_EQ(plat::GetImageSize(b, &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    const int c = Own(plat::DerivedImage(1, 1, 2, 2, a)); // derived of derived
+    EXPECT_EQ(plat::DeleteImage(base), 0);
+    EXPECT_EQ(plat::DeleteImage(a), 0);
+    EXPECT_EQ(Px(b, 1, 1), Pattern(7, 7));
+    EXPECT_EQ(Px(c, 0, 0), Pattern(3, 4));
+}
+
+TEST_F(RenderTest, InvalidHandlesAreRejectedEverywhere) {
+    const int img = LoadPng("img.png", 4, 4, Pattern);
+    ASSERT_GT(img, 0);
+    ASSERT_EQ(plat::DeleteImage(img), 0);
+    // A handle laid out like a live image handle but of the sound kind.
+    const int soundKind = (2 << 28) | 1;
+    const int target = Screen(4, 4, false);
+    ASSERT_EQ(plat::SetDrawTarget(target), 0);
+    const int64_t before = plat::GetStats().drawCalls;
+    for (const int bad : {-1, 0, img, soundKind, 12345}) {
+        SCOPED_TRACE(bad);
+        int w = 77, h = 77;
+        EXPECT_EQ(plat::GetImageSize(bad, &w, &h), -1);
+        EXPECT_EQ(w, 77);
+        EXPECT_EQ(h, 77);
+        EXPECT_EQ(plat::DrawGraph(0, 0, bad, true), -1);
+        EXPECT_EQ(plat::DrawExtendGraph(0, 0, 4, 4, bad, true), -1);
+        EXPECT_EQ(plat::DrawRotaGraph(2, 2, 1, 0, bad, true, false), -1);
+        EXPECT_EQ(plat::DrawModiGraph(0, 0, 4, 0, 4, 4, 0, 4, bad, true), -1);
+        EXPECT_EQ(plat::DrawRectGraph(0, 0, 0, 0, 2, 2, bad, true, false), -1);
+        EXPECT_EQ(plat::DrawRectExtendGraph(0, 0, 4, 4, 0, 0, 2, 2, bad, true), -1);
+        EXPECT_EQ(plat::DeleteImage(bad), -1);
+        EXPECT_EQ(plat::DerivedImage(0, 0, 1, 1, bad), -1);
+        EXPECT_EQ(plat::GetDrawScreenGraph(0, 0, 4, 4, bad), -1);
+        EXPECT_EQ(plat::FilterGauss(bad, target, 8, 10), -1);
+        EXPECT_EQ(plat::FilterHsb(bad, true, 0, 0, 0), -1);
+        EXPECT_EQ(plat::BlendDodge(target, bad, 255), -1);
+        EXPECT_EQ(plat::BlendReplaceAlpha(bad, target, 255), -1);
+        EXPECT_EQ(plat::SetDrawTarget(bad), -1);
+        EXPECT_EQ(plat::GetDrawTarget(), target); // unchanged
+        uint8_t px[4];
+        EXPECT_EQ(plat::ReadPixel(bad, 0, 0, px), -1);
+    }
+    EXPECT_EQ(plat::GetStats().drawCalls, before);
+    // A loaded image is no draw target.
+    const int loaded = Own(LoadPng("img.png", 4, 4, Pattern));
+    EXPECT_EQ(plat::SetDrawTarget(loaded), -1);
+    uint8_t px[4];
+    EXPECT_EQ(plat::ReadPixel(loaded, 4, 0, px), -1);
+    EXPECT_EQ(plat::MakeScreen(0, 10, true), -1);
+    EXPECT_EQ(plat::MakeScreen(20000, 10, true), -1);
+}
+
+TEST_F(RenderTest, DeletingCurrentTargetFallsBackToBackScreen) {
+    const int s = plat::MakeScreen(4, 4, false);
+    ASSERT_EQ(plat::SetDrawTarget(s), 0);
+    ASSERT_EQ(plat::DeleteImage(s), 0);
+    EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+}
+
+TEST_F(RenderTest, LiveImageCountFollowsHandles) {
+    const int64_t before = plat::GetStats().liveImages;
+    const int a = plat::MakeScreen(4, 4, true);
+    const int b = plat::DerivedImage(0, 0, 2, 2, a);
+    EXPECT_EQ(plat::GetStats().liveImages, before + 2);
+    plat::DeleteImage(a);
+    plat::DeleteImage(b);
+    EXPECT_EQ(plat::GetStats().liveImages, before);
+}
+
+TEST_F(RenderTest, ReloadAfterDeleteSeesChangedFileAndLoadsStayIndependent) {
+    testsupport::WriteBytes("p.png", PngBytes(4, 4, [](int, int) { return Rgba{255, 0, 0, 255}; }));
+    const int first = plat::LoadImage("p.png");
+    ASSERT_GT(first, 0);
+    const int second = Own(plat::LoadImage("p.png"));
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(plat::FilterHsb(first, true, 120, 0, 0), 0);
+    EXPECT_EQ(Px(second, 0, 0), (Rgba{255, 0, 0, 255}));
+    plat::DeleteImage(first);
+    const int third = Own(plat::LoadImage("p.png"));
+    EXPECT_EQ(Px(third, 0, 0), (Rgba{255, 0, 0, 255})); // the filtered copy is never reused
+    plat::DeleteImage(second);
+    plat::DeleteImage(third);
+
+    // Same name, new content on disk.
+    testsupport::WriteBytes("p.png", PngBytes(6, 6, [](int, int) { return Rgba{0, 0, 255, 255}; }));
+    std::filesystem::last_write_time("p.png", std::filesystem::last_write_time("p.png") + std::chrono::seconds(5));
+    const int fourth = Own(plat::LoadImage("p.png"));
+    EXPECT_EQ(Px(fourth, 0, 0), (Rgba{0, 0, 255, 255}));
+}
+
+} // namespace
+} // namespace rendertest

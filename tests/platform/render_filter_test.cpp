@@ -1,0 +1,264 @@
+// Captures and the GPU filters: colour dodge, alpha replacement, Gauss blur and hue.
+#include "tests/platform/render_testing.h"
+
+#include "platform/internal/render_api.h"
+#include "platform/render/render_probe.h"
+
+namespace rendertest {
+namespace {
+
+int Dodge(int b, int l) {
+    return l == 255 ? 255 : std::min(255, b * 256 / (255 - l));
+}
+
+TEST_F(RenderTest, CaptureCopiesRegionOfCurrentTarget) {
+    const int src = Screen(16, 16, false);
+    const int dst = Screen(8, 8, false);
+    ASSERT_EQ(plat::SetDrawTarget(src), 0);
+    plat::ClearDrawScreen();
+    plat::DrawBox(4, 4, 8, 8, plat::GetColour(10, 20, 30), true);
+    ASSERT_EQ(plat::GetDrawScreenGraph(4, 4, 12, 12, dst), 0);
+    EXPECT_EQ(Px(dst, 0, 0), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(Px(dst, 3, 3), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(Px(dst, 4, 4), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(plat::GetDrawScreenGraph(0, 0, 4, 4, 0), -1);
+}
+
+TEST_F(RenderTest, CaptureFromBackScreenIntoAlphaSurfaceIsOpaque) {
+    const int dst = Screen(8, 8, true);
+    plat::ClearDrawScreen();
+    plat::DrawBox(0, 0, 8, 8, plat::GetColour(200, 100, 50), true);
+    ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, 8, 8, dst), 0);
+    EXPECT_EQ(Px(dst, 2, 2), (Rgba{200, 100, 50, 255}));
+}
+
+struct DodgeCase {
+    const char* name;
+    Rgba base, layer;
+    int ratio;
+};
+
+void PrintTo(const DodgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DodgeTest : public RenderTest, public ::testing::WithParamInterface<DodgeCase> {};
+
+TEST_P(DodgeTest, MatchesIntegerFormula) {
+    const DodgeCase& c = GetParam();
+    const int base = Screen(4, 4, false);
+    const int layer = Screen(4, 4, true);
+    ASSERT_EQ(plat::SetDrawTarget(base), 0);
+    Fill(0, 0, 4, 4, c.base);
+    // The layer is captured from the back screen and then given its alpha.
+    ASSERT_EQ(plat::SetDrawTarget(plat::kBackScreen), 0);
+    Fill(0, 0, 4, 4, c.layer);
+    ASSERT_EQ(plat::GetDrawScreenGraph(0, 0, 4, 4, layer), 0);
+    const int mask = Own(LoadSolid("mask.png", {0, 0, 0, c.layer.a}));
+    ASSERT_EQ(plat::BlendReplaceAlpha(layer, mask, 255), 0);
+    ASSERT_EQ(plat::BlendDodge(base, layer, c.ratio), 0);
+
+    auto expect = [&](int b, int l) {
+        const int d = Dodge(b, l);
+        return b + (d - b) * c.layer.a / 255 * c.ratio / 255;
+    };
+    const Rgba want{expect(c.base.r, c.layer.r), expect(c.base.g, c.layer.g), expect(c.base.b, c.layer.b), 255};
+    // A translucent layer goes through premultiplied storage, which may round by one.
+    EXPECT_RGBA_NEAR(Px(base, 1, 1), want, c.layer.a == 255 ? 0 : 1);
+}
+
+const DodgeCase kDodgeCases[] = {
+    {"SaturatesAndKeepsZeroLayer", {100, 100, 50, 255}, {155, 0, 255, 255}, 255},
+    {"Truncates", {60, 0, 200, 255}, {128, 200, 54, 255}, 255},
+    {"HalfRatio", {60, 250, 1, 255}, {128, 128, 254, 255}, 128},
+    {"HalfLayerAlpha", {60, 100, 10, 255}, {128, 155, 250, 128}, 255},
+    {"ZeroRatioKeepsBase", {60, 100, 10, 255}, {128, 155, 250, 255}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Channels, DodgeTest, ::testing::ValuesIn(kDodgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RenderTest, DodgeKeepsBaseAlphaAndStretchesLayer) {
+    const int base = Screen(8, 8, true);
+    const int layer = Own(LoadPng("layer.png", 2, 1, [](int x, int) {
+        return x == 0 ? Rgba{0, 0, 0, 255} : Rgba{255, 255, 255, 255};
+    }));
+    ASSERT_EQ(plat::SetDrawTarget(base), 0);
+    plat::ClearDrawScreen();
+    plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
+    plat::DrawBox(0, 0, 8, 8, plat::GetColour(100, 100, 100), true);
+    ASSERT_EQ(plat::BlendDodge(base, layer, 255), 0);
+    EXPECT_RGBA_NEAR(Px(base, 0, 0), (Rgba{100, 100, 100, 200}), 1); // l = 0 leaves b*256/255 = b
+    EXPECT_RGBA_NEAR(Px(base, 7, 0), (Rgba{255, 255, 255, 200}), 1); // l = 255 gives 255
+}
+
+TEST_F(RenderTest, ReplaceAlphaMixesAlphaAndKeepsColour) {
+    const int dst = Screen(8, 2, true);
+    const int mask = Own(LoadPng("mask.png", 2, 1, [](int x, int) { return Rgba{9, 9, 9, x == 0 ? 0 : 255}; }));
+    const int quarter = Own(LoadSolid("quarter.png", {0, 0, 0, 64}));
+    ASSERT_EQ(plat::SetDrawTarget(dst), 0);
+    Fill(0, 0, 8, 2, {200, 255, 0, 255});
+    ASSERT_EQ(plat::BlendReplaceAlpha(dst, quarter, 255), 0);
+    EXPECT_RGBA_NEAR(Px(dst, 3, 0), (Rgba{200, 255, 0, 64}), 2);
+    ASSERT_EQ(plat::BlendReplaceAlpha(dst, mask, 128), 0); // mask stretched over 8 columns
+    EXPECT_RGBA_NEAR(Px(dst, 0, 0), (Rgba{200, 255, 0, 32}), 3);
+    EXPECT_RGBA_NEAR(Px(dst, 7, 1), (Rgba{200, 255, 0, 160}), 3);
+
+    // Without alpha there is nothing to replace.
+    const int opaque = Screen(4, 4, false);
+    ASSERT_EQ(plat::SetDrawTarget(opaque), 0);
+    Fill(0, 0, 4, 4, {1, 2, 3, 255});
+    ASSERT_EQ(plat::BlendReplaceAlpha(opaque, quarter, 255), 0);
+    EXPECT_EQ(Px(opaque, 1, 1), (Rgba{1, 2, 3, 255}));
+}
+
+// Edge from white (x < 32) to black; returns the red channel along row 32 after the blur.
+class GaussTest : public RenderTest {
+protected:
+    int Edge() {
+        const int s = Screen(64, 64, false);
+        EXPECT_EQ(plat::SetDrawTarget(s), 0);
+        plat::ClearDrawScreen();
+        plat::DrawBox(0, 0, 32, 64, plat::GetColour(255, 255, 255), true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        return s;
+    }
+};
+
+TEST_F(GaussTest, SoftensEdgeMoreWithStrength) {
+    const int weak = Edge(), strong = Edge();
+    ASSERT_EQ(plat::FilterGauss(weak, weak, 8, 128), 0); // in place
+    const int dst = Screen(64, 64, false);
+    ASSERT_EQ(plat::FilterGauss(strong, dst, 8, 1600), 0);
+    const int w31 = Px(weak, 31, 32).r, w33 = Px(weak, 33, 32).r;
+    EXPECT_LT(w31, 250);
+    EXPECT_GT(w31, 128);
+    EXPECT_GT(w33, 5);
+    EXPECT_LT(w33, 128);
+    EXPECT_GT(Px(weak, 4, 32).r, 250); // far from the edge
+    EXPECT_LT(Px(weak, 60, 32).r, 5);
+    // Sigma 14 spreads much further than sigma 4.
+    EXPECT_LT(Px(weak, 46, 32).r, 3);
+    EXPECT_GT(Px(dst, 46, 32).r, 30);
+    EXPECT_LT(Px(dst, 20, 32).r, 235);
+    EXPECT_EQ(Px(strong, 33, 32).r, 0); // source untouched
+}
+
+TEST_F(GaussTest, ZeroStrengthCopiesAndSizesStretch) {
+    const int src = Edge();
+    const int same = Screen(64, 64, false), half = Screen(32, 32, true);
+    ASSERT_EQ(plat::FilterGauss(src, same, 8, 0), 0);
+    EXPECT_EQ(Px(same, 31, 5), (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(Px(same, 32, 5), (Rgba{0, 0, 0, 255}));
+    ASSERT_EQ(plat::FilterGauss(src, half, 8, 32), 0);
+    EXPECT_GT(Px(half, 2, 16).r, 250);
+    EXPECT_LT(Px(half, 29, 16).r, 5);
+    EXPECT_EQ(Px(half, 29, 16).a, 255);
+    EXPECT_EQ(plat::FilterGauss(src, -1, 8, 32), -1);
+}
+
+TEST_F(GaussTest, BlurOfTransparentSurfaceDoesNotDarkenColour) {
+    const int s = Screen(32, 32, true);
+    ASSERT_EQ(plat::SetDrawTarget(s), 0);
+    plat::ClearDrawScreen();
+    plat::DrawBox(12, 12, 20, 20, plat::GetColour(255, 0, 0), true);
+    ASSERT_EQ(plat::FilterGauss(s, s, 8, 400), 0);
+    const Rgba edge = Px(s, 21, 16);
+    EXPECT_GT(edge.a, 10);
+    EXPECT_LT(edge.a, 250);
+    EXPECT_GT(edge.r, 240); // straight colour stays red where alpha fades
+}
+
+TEST_F(RenderTest, HsbAbsoluteHueRecolours) {
+    const int img = Own(LoadSolid("red.png", {255, 0, 0, 200}));
+    ASSERT_EQ(plat::FilterHsb(img, true, 120, 0, 0), 0);
+    EXPECT_RGBA_NEAR(Px(img, 1, 1), (Rgba{0, 255, 0, 200}), 1);
+    ASSERT_EQ(plat::FilterHsb(img, true, 120, 0, 0), 0); // repeat: same pixels
+    EXPECT_RGBA_NEAR(Px(img, 1, 1), (Rgba{0, 255, 0, 200}), 1);
+    ASSERT_EQ(plat::FilterHsb(img, true, 240, 0, 0), 0);
+    EXPECT_RGBA_NEAR(Px(img, 1, 1), (Rgba{0, 0, 255, 200}), 1);
+
+    // Half-bright, half-saturated red keeps its saturation and brightness.
+    const int dim = Own(LoadSolid("dim.png", {128, 64, 64, 255}));
+    ASSERT_EQ(plat::FilterHsb(dim, true, 240, 0, 0), 0);
+    EXPECT_RGBA_NEAR(Px(dim, 0, 0), (Rgba{64, 64, 128, 255}), 1);
+    ASSERT_EQ(plat::FilterHsb(dim, false, 120, 0, 0), 0); // relative: blue to red
+    EXPECT_RGBA_NEAR(Px(dim, 0, 0), (Rgba{128, 64, 64, 255}), 1);
+    EXPECT_EQ(plat::FilterHsb(0, true, 120, 0, 0), -1);
+}
+
+TEST_F(RenderTest, HsbRepeatAfterNewPixelsIsApplied) {
+    const int s = Screen(4, 4, false);
+    ASSERT_EQ(plat::SetDrawTarget(s), 0);
+    Fill(0, 0, 4, 4, {255, 0, 0, 255});
+    ASSERT_EQ(plat::FilterHsb(s, true, 120, 0, 0), 0);
+    EXPECT_RGBA_NEAR(Px(s, 0, 0), (Rgba{0, 255, 0, 255}), 1);
+    Fill(0, 0, 4, 4, {255, 0, 0, 255});
+    ASSERT_EQ(plat::FilterHsb(s, true, 120, 0, 0), 0);
+    EXPECT_RGBA_NEAR(Px(s, 0, 0), (Rgba{0, 255, 0, 255}), 1);
+}
+
+TEST_F(RenderTest, SurfacesGetStorageOnlyWhenUsed) {
+    auto hasStorage = plat::detail::ImageHasStorage;
+    const int unused = Screen(1920, 1080, true);
+    const int opaqueUnused = Screen(1920, 1080, false);
+    const int drawn = Screen(64, 64, true);
+    const int captured = Screen(64, 64, true);
+    const int target = Screen(8, 8, false);
+    ASSERT_EQ(plat::SetDrawTarget(unused), 0);
+    plat::ClearDrawScreen();
+    ASSERT_EQ(plat::SetDrawTarget(target), 0);
+    Fill(0, 0, 8, 8, {50, 60, 70, 255});
+    plat::DrawGraph(0, 0, unused, true); // transparent
+    EXPECT_EQ(Px(target, 1, 1), (Rgba{50, 60, 70, 255}));
+    plat::DrawGraph(4, 4, opaqueUnused, true); // black
+    EXPECT_EQ(Px(target, 5, 5), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(Px(unused, 100, 100), (Rgba{0, 0, 0, 0}));
+    EXPECT_FALSE(hasStorage(unused));
+    EXPECT_FALSE(hasStorage(opaqueUnused));
+
+    ASSERT_EQ(plat::SetDrawTarget(drawn), 0);
+    EXPECT_FALSE(hasStorage(drawn));
+    plat::DrawBox(0, 0, 2, 2, plat::GetColour(1, 2, 3), true);
+    plat::SetDrawTarget(target);
+    EXPECT_TRUE(hasStorage(drawn));
+    plat::GetDrawScreenGraph(0, 0, 8, 8, captured);
+    EXPECT_TRUE(hasStorage(captured));
+}
+
+TEST_F(RenderTest, TextModuleTexturesAndUploads) {
+    namespace d = plat::detail;
+    const uint8_t texel[4 * 4] = {255, 255, 255, 255, 255, 255, 255, 128, 255, 255, 255, 0, 255, 255, 255, 255};
+    const d::TextureId tex = d::CreateTexture(2, 2, texel);
+    ASSERT_NE(tex, 0u);
+    const int target = Screen(8, 8, false);
+    ASSERT_EQ(plat::SetDrawTarget(target), 0);
+    plat::ClearDrawScreen();
+    plat::SetDrawFilterBilinear(false);
+    plat::SetDrawBright(255, 128, 255);
+    const d::QuadVertex q[4] = {{0, 0, 0, 0}, {4, 0, 1, 0}, {4, 4, 1, 1}, {0, 4, 0, 1}};
+    d::SubmitTexturedQuad(tex, q, plat::GetColour(255, 255, 0), true);
+    EXPECT_RGBA_NEAR(Px(target, 0, 0), (Rgba{255, 128, 0, 255}), 1);
+    EXPECT_RGBA_NEAR(Px(target, 3, 0), (Rgba{128, 64, 0, 255}), 2);
+    EXPECT_EQ(Px(target, 1, 3), (Rgba{0, 0, 0, 255}));
+
+    const uint8_t red[4] = {255, 0, 0, 255};
+    d::UpdateTexture(tex, 1, 1, 1, 1, red, 4);
+    d::UpdateTexture(tex, 5, 5, 1, 1, red, 4); // outside: ignored
+    d::SubmitTexturedQuad(tex, q, plat::GetColour(255, 255, 255), true);
+    EXPECT_RGBA_NEAR(Px(target, 3, 3), (Rgba{255, 0, 0, 255}), 1);
+    d::DestroyTexture(tex);
+    d::SubmitTexturedQuad(tex, q, plat::GetColour(255, 255, 255), true); // stale: nothing
+    d::DestroyTexture(tex);
+
+    // Straight pixels written into a surface with alpha read back the same.
+    const int layer = Screen(4, 4, true);
+    const uint8_t px[4] = {200, 100, 50, 100};
+    ASSERT_TRUE(d::WriteImagePixels(layer, px, 1, 1, 4));
+    EXPECT_RGBA_NEAR(Px(layer, 0, 0), (Rgba{200, 100, 50, 100}), 2);
+    EXPECT_EQ(Px(layer, 1, 0), (Rgba{0, 0, 0, 0}));
+    EXPECT_FALSE(d::WriteImagePixels(-1, px, 1, 1, 4));
+}
+
+} // namespace
+} // namespace rendertest

@@ -1,0 +1,340 @@
+// Fonts without the GPU: registering files, face lookup, measuring, and rendering into CPU images.
+#include "platform/plat.h"
+#include "platform/text/font_probe.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
+struct Box {
+    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+    int64_t lit = 0;      // pixels with any coverage
+    int64_t coverage = 0; // sum of alpha
+    int64_t notWhite = 0; // lit pixels whose colour is not white
+    bool Empty() const { return lit == 0; }
+};
+
+Box LitBox(int img, int w, int h) {
+    Box b;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t p[4];
+            if (plat::GetCpuImagePixel(img, x, y, p) != 0 || p[3] == 0) continue;
+            b.minX = std::min(b.minX, x);
+            b.maxX = std::max(b.maxX, x);
+            b.minY = std::min(b.minY, y);
+            b.maxY = std::max(b.maxY, y);
+            ++b.lit;
+            b.coverage += p[3];
+            if (p[0] != 255 || p[1] != 255 || p[2] != 255) ++b.notWhite;
+        }
+    }
+    return b;
+}
+
+uint8_t Alpha(int img, int x, int y) {
+    uint8_t p[4] = {};
+    plat::GetCpuImagePixel(img, x, y, p);
+    return p[3];
+}
+
+class TextFont : public ::testing::Test {
+protected:
+    static constexpr int kW = 512, kH = 96;
+
+    static void SetUpTestSuite() {
+        testsupport::EnsurePlatform();
+        registered_ = plat::AddFontFile(kNoto) == 0;
+    }
+    void SetUp() override {
+        if (!registered_) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+        body_ = plat::MakeCpuImage(kW, kH);
+        edge_ = plat::MakeCpuImage(kW, kH);
+        ASSERT_GT(body_, 0);
+        ASSERT_GT(edge_, 0);
+    }
+    void TearDown() override {
+        plat::DeleteCpuImage(body_);
+        plat::DeleteCpuImage(edge_);
+        for (int f : fonts_)
+            plat::DeleteFont(f);
+    }
+    int Font(int size, int type = plat::kFontTypeAa, int edge = 0, int thickness = 5, bool italic = false,
+             std::u16string_view face = u"Noto Sans CJK JP") {
+        const int f = plat::CreateFont(face, size, thickness, type, edge, italic);
+        EXPECT_GT(f, 0);
+        fonts_.push_back(f);
+        return f;
+    }
+    static inline bool registered_ = false;
+    int body_ = 0, edge_ = 0;
+    std::vector<int> fonts_;
+};
+
+TEST_F(TextFont, WidthGrowsWithTextAndFollowsSpacing) {
+    const int f = Font(26);
+    const int a = plat::GetStringWidth(u"A", f), ab = plat::GetStringWidth(u"AB", f);
+    const int abc = plat::GetStringWidth(u"ABC", f);
+    EXPECT_GT(a, 0);
+    EXPECT_GT(ab, a);
+    EXPECT_GT(abc, ab);
+    EXPECT_EQ(plat::GetStringWidth(u"", f), 0);
+    // Full-width characters advance by exactly one em.
+    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * 26);
+    // Line breaks take no room; a surrogate pair is one character; a lone surrogate is one replacement character.
+    EXPECT_EQ(plat::GetStringWidth(u"A\r\nB", f), ab);
+    EXPECT_EQ(plat::GetStringWidth(u"\U000F0000", f), plat::GetStringWidth(u"\uFFFF", f));
+    EXPECT_EQ(plat::GetStringWidth(std::u16string(1, char16_t{0xD800}), f), plat::GetStringWidth(u"\uFFFD", f));
+    EXPECT_EQ(plat::GetStringWidth(u"%s%d", f), plat::GetStringWidth(u"%", f) * 2 + plat::GetStringWidth(u"sd", f));
+
+    ASSERT_EQ(plat::SetFontSpacing(f, -3), 0);
+    EXPECT_EQ(plat::GetStringWidth(u"ABC", f), abc - 9);
+    EXPECT_EQ(plat::GetStringWidth(u"A\nB", f), ab - 6);
+    ASSERT_EQ(plat::SetFontSpacing(f, 2), 0);
+    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * 28);
+    EXPECT_EQ(plat::GetFontSize(f), 26);
+}
+
+TEST_F(TextFont, FamilyNamesPickFacesOfACollection) {
+    // The monospaced face of the collection gives Latin letters one width; the proportional one does not. Names
+    // match without regard to case; an unknown name takes the newest registered file's first face.
+    const int mono = Font(20, plat::kFontTypeAa, 0, 5, false, u"noto sans MONO cjk jp");
+    const int prop = Font(20, plat::kFontTypeAa, 0, 5, false, u"No Such Face");
+    EXPECT_EQ(plat::GetStringWidth(u"iiii", mono), plat::GetStringWidth(u"MMMM", mono));
+    EXPECT_LT(plat::GetStringWidth(u"iiii", prop), plat::GetStringWidth(u"MMMM", prop));
+}
+
+TEST_F(TextFont, CreateRejectsBadSizesAndCountsLiveFonts) {
+    for (const int size : {0, -1, 100000})
+        EXPECT_EQ(plat::CreateFont(u"x", size, 5, 18, 0), -1) << size;
+    const int64_t before = plat::GetStats().liveFonts;
+    const int f = plat::CreateFont(u"x", 12, 5, 18, 0);
+    ASSERT_GT(f, 0);
+    EXPECT_EQ(plat::GetStats().liveFonts, before + 1);
+    EXPECT_EQ(plat::DeleteFont(f), 0);
+    EXPECT_EQ(plat::GetStats().liveFonts, before);
+}
+
+TEST_F(TextFont, InvalidHandlesDoNothing) {
+    const int stale = plat::CreateFont(u"x", 12, 5, 18, 0);
+    ASSERT_EQ(plat::DeleteFont(stale), 0);
+    for (const int h : {-1, 0, stale, body_}) {
+        EXPECT_EQ(plat::GetStringWidth(u"abc", h), 0) << h;
+        EXPECT_EQ(plat::GetFontSize(h), -1) << h;
+        EXPECT_EQ(plat::SetFontSpacing(h, 1), -1) << h;
+        EXPECT_EQ(plat::DeleteFont(h), -1) << h;
+        EXPECT_EQ(plat::DrawString(0, 0, u"abc", 0xFFFFFF, h), -1) << h;
+        EXPECT_EQ(plat::DrawStringVertical(0, 0, u"abc", 0xFFFFFF, h), -1) << h;
+        EXPECT_EQ(plat::DrawStringRotated(0, 0, 1.0, u"abc", 0xFFFFFF, h), -1) << h;
+        EXPECT_EQ(plat::DrawStringScaled(0, 0, 2.0, 2.0, u"abc", 0xFFFFFF, h), -1) << h;
+        EXPECT_EQ(plat::DrawStringToCpuImages(0, 0, u"abc", h, body_, edge_), -1) << h;
+    }
+    EXPECT_TRUE(LitBox(body_, kW, kH).Empty());
+}
+
+TEST_F(TextFont, CpuImagesGetBodyAndEdgeWhereTheTextIs) {
+    struct Case {
+        int type, edge;
+        bool wantsEdge;
+    };
+    const Case cases[] = {
+        {plat::kFontTypeAaEdge, 2, true}, {plat::kFontTypeAa, 2, false}, {plat::kFontTypeEdge, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        plat::FillCpuImage(body_, 0, 0, 0, 0);
+        // A font without edge must leave the edge image alone.
+        if (c.wantsEdge)
+            plat::FillCpuImage(edge_, 0, 0, 0, 0);
+        else
+            plat::FillCpuImage(edge_, 1, 2, 3, 4);
+        const int f = Font(26, c.type, c.edge);
+        const std::u16string text = u"日本語テキスト";
+        const int x = 40, y = 20, width = plat::GetStringWidth(text, f);
+        ASSERT_EQ(plat::DrawStringToCpuImages(x, y, text, f, body_, edge_), 0);
+
+        const Box body = LitBox(body_, kW, kH);
+        ASSERT_FALSE(body.Empty());
+        // Drawing and measuring agree: the ink stays inside the measured box and reaches near its end.
+        EXPECT_GE(body.minX, x);
+        EXPECT_LT(body.maxX, x + width);
+        EXPECT_GT(body.maxX, x + width - 26);
+        EXPECT_GE(body.minY, y);
+        EXPECT_LT(body.maxY, y + 26 * 3 / 2);
+        EXPECT_EQ(body.notWhite, 0); // coverage lives in alpha only
+        uint8_t p[4];
+
+        if (!c.wantsEdge) {
+            for (int yy = 0; yy < kH; yy += 7)
+                for (int xx = 0; xx < kW; xx += 5) {
+                    plat::GetCpuImagePixel(edge_, xx, yy, p);
+                    ASSERT_EQ(p[0] + p[1] * 10 + p[2] * 100 + p[3] * 1000, 1 + 20 + 300 + 4000);
+                }
+            continue;
+        }
+        const Box edge = LitBox(edge_, kW, kH);
+        // The edge grows the glyphs by its width on every side and has ink where the body has none.
+        EXPECT_NEAR(edge.minX, body.minX - c.edge, 1);
+        EXPECT_NEAR(edge.maxX, body.maxX + c.edge, 1);
+        EXPECT_NEAR(edge.minY, body.minY - c.edge, 1);
+        EXPECT_NEAR(edge.maxY, body.maxY + c.edge, 1);
+        int ringOnly = 0;
+        for (int yy = edge.minY; yy <= edge.maxY; ++yy)
+            for (int xx = edge.minX; xx <= edge.maxX; ++xx)
+                if (Alpha(edge_, xx, yy) == 255 && Alpha(body_, xx, yy) == 0) ++ringOnly;
+        EXPECT_GT(ringOnly, body.lit / 4);
+    }
+}
+
+TEST_F(TextFont, WithoutAntiAliasingCoverageIsAllOrNothing) {
+    const int f = Font(20, plat::kFontTypeNormal);
+    plat::FillCpuImage(body_, 0, 0, 0, 0);
+    plat::DrawStringToCpuImages(0, 0, u"Aa漢字", f, body_, 0);
+    const Box b = LitBox(body_, kW, kH);
+    ASSERT_FALSE(b.Empty());
+    EXPECT_EQ(b.coverage, b.lit * 255);
+}
+
+TEST_F(TextFont, ThicknessAndItalicChangeTheInk) {
+    auto render = [&](int font) {
+        plat::FillCpuImage(body_, 0, 0, 0, 0);
+        plat::DrawStringToCpuImages(10, 10, u"I", font, body_, 0);
+        return LitBox(body_, kW, kH);
+    };
+    const Box regular = render(Font(40, plat::kFontTypeAa, 0, 5));
+    const Box heavy = render(Font(40, plat::kFontTypeAa, 0, 9));
+    EXPECT_GT(heavy.coverage, regular.coverage * 11 / 10);
+
+    // A slanted 'I' has its top to the right of its bottom.
+    auto centreOfRow = [&](int y) {
+        int64_t sum = 0, n = 0;
+        for (int x = 0; x < kW; ++x)
+            if (const uint8_t a = Alpha(body_, x, y)) {
+                sum += int64_t{x} * a;
+                n += a;
+            }
+        return n ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
+    };
+    const Box upright = render(Font(40, plat::kFontTypeAa, 0, 5, false));
+    const double uprightLean = centreOfRow(upright.minY + 2) - centreOfRow(upright.maxY - 2);
+    const Box slanted = render(Font(40, plat::kFontTypeAa, 0, 5, true));
+    const double slantedLean = centreOfRow(slanted.minY + 2) - centreOfRow(slanted.maxY - 2);
+    EXPECT_NEAR(uprightLean, 0.0, 1.0);
+    EXPECT_GT(slantedLean, 4.0);
+}
+
+TEST_F(TextFont, CpuRenderingClipsAtTheBorders) {
+    const int f = Font(40, plat::kFontTypeAaEdge, 3);
+    const int small = plat::MakeCpuImage(30, 20);
+    const int positions[][2] = {{-20, -20}, {15, 5}, {-1000, 0}, {INT_MAX - 5, INT_MIN + 5}, {25, -30}};
+    for (const auto& p : positions)
+        EXPECT_EQ(plat::DrawStringToCpuImages(p[0], p[1], u"日本", f, small, small), 0);
+    EXPECT_FALSE(LitBox(small, 30, 20).Empty());
+    EXPECT_EQ(plat::DrawStringToCpuImages(0, 0, u"日本", f, 0, 0), 0);
+    plat::DeleteCpuImage(small);
+}
+
+// The seed of the font fuzzer: a hand-made TrueType file with the family "Seed Sans", 'A' and U+3042 as
+// 600-unit-wide boxes.
+const std::string kSeedFont = std::string(MIREHOLD_SOURCE_DIR) + "/fuzz/corpus/fuzz_font/seed.ttf";
+
+std::string ReadPrefix(const std::string& path, size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// Leaves the registry as the other suites expect it: the CJK collection as the only (and newest) file.
+void RestoreRegisteredFonts() {
+    plat::detail::ForgetFontFilesForTest();
+    plat::AddFontFile(kNoto);
+}
+
+TEST(TextFontFiles, MalformedFilesAreRefused) {
+    testsupport::EnsurePlatform();
+    testsupport::ScopedWorkDir dir("text_malformed_fonts");
+    const std::string real = ReadPrefix(kNoto, 3u << 20);
+    uint32_t seed = 12345;
+    std::string noise(4096, '\0');
+    for (char& c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    // A collection header claiming a million faces at offsets past the end.
+    std::string ttc = std::string("ttcf") + std::string("\x00\x01\x00\x00\x00\x0F\x42\x40", 8);
+    for (int i = 0; i < 64; ++i)
+        ttc += std::string("\x7F\xFF\xFF\xF0", 4);
+    const std::string small = testsupport::ReadBytes(kSeedFont);
+    ASSERT_FALSE(small.empty());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty.otf", ""},
+        {"noise.ttf", noise},
+        {"header.ttc", ttc},
+        {"truncated.ttc", real.substr(0, 2000)},
+        {"truncated_body.ttc", real},
+        {"truncated_small.ttf", small.substr(0, small.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        testsupport::WriteBytes(c.name, c.bytes);
+        EXPECT_EQ(plat::AddFontFile(c.name), -1) << c.name;
+        EXPECT_EQ(plat::detail::ProbeFontBytes(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), -1)
+            << c.name;
+    }
+    EXPECT_EQ(plat::AddFontFile("missing.otf"), -1);
+    EXPECT_EQ(plat::detail::ProbeFontBytes(reinterpret_cast<const uint8_t*>(small.data()), small.size()), 1);
+}
+
+TEST(TextFontFiles, NamesAndFileStemsFindOlderFiles) {
+    testsupport::EnsurePlatform();
+    testsupport::ScopedWorkDir dir("text_font_names");
+    if (!plat::FileExists(kNoto)) GTEST_SKIP() << "fonts-noto-cjk is not installed";
+    // The extension lies: faces are found by content.
+    testsupport::WriteBytes("Fonts/MyFace-Heavy.otf", testsupport::ReadBytes(kSeedFont));
+    plat::detail::ForgetFontFilesForTest();
+    ASSERT_EQ(plat::AddFontFile("fonts\\myface-heavy.otf"), 0);
+    ASSERT_EQ(plat::AddFontFile(kNoto), 0); // newest: takes the unknown names
+    struct Case {
+        std::u16string face;
+        bool seed;
+    };
+    const Case cases[] = {{u"MyFace-Heavy", true}, {u"SEED SANS", true}, {u"Seed Sans Regular", true},
+                          {u"Seed", false},        {u"MyFace", false},   {u"", false}};
+    for (const Case& c : cases) {
+        const int f = plat::CreateFont(c.face, 50, 5, plat::kFontTypeAa, 0);
+        ASSERT_GT(f, 0);
+        // The seed's boxes are 0.6 em wide; the collection's full-width kana one em.
+        EXPECT_EQ(plat::GetStringWidth(u"\u3042", f), c.seed ? 30 : 50) << std::string(c.face.begin(), c.face.end());
+        plat::DeleteFont(f);
+    }
+    RestoreRegisteredFonts();
+}
+
+TEST(TextFontFiles, UnregisteredFaceFallsBackToASystemFont) {
+    testsupport::EnsurePlatform();
+    plat::detail::ForgetFontFilesForTest();
+    const int f = plat::CreateFont(u"Surely No Such Face 7f3a", 24, 7, plat::kFontTypeAaEdge, 2);
+    RestoreRegisteredFonts();
+    ASSERT_GT(f, 0) << "needs a system font with Japanese coverage (fonts-noto-cjk)";
+    EXPECT_GT(plat::GetStringWidth(u"日本語", f), 24 * 2);
+    const int img = plat::MakeCpuImage(128, 40);
+    plat::DrawStringToCpuImages(2, 2, u"漢字", f, img, 0);
+    EXPECT_GT(LitBox(img, 128, 40).lit, 50);
+    plat::DeleteCpuImage(img);
+    plat::DeleteFont(f);
+}
+
+} // namespace

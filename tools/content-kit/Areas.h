@@ -1,0 +1,24 @@
+// One writer per content area; Kit.cpp runs them in order. Each later reader of a content file adds its file to
+// the matching area (or a new area file).
+#pragma once
+
+#include <string_view>
+
+namespace kit {
+
+class Output;
+struct KitOptions;
+struct SoundSpec;
+
+void WriteSoundEffects(Output& out);
+void WriteMusic(Output& out);
+void WriteSystemImages(Output& out);
+void WriteVersatileImages(Output& out);
+void WriteTextTables(Output& out);
+void WriteFonts(Output& out, const KitOptions& options);
+void WriteFolders(Output& out);
+
+// Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
+void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);
+
+} // namespace kit

@@ -1,0 +1,35 @@
+#include "tools/content-kit/Kit.h"
+
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Output.h"
+
+#include <functional>
+
+namespace kit {
+
+void WriteFonts(Output& out, const KitOptions& options) {
+    out.CopyIfPresent(options.fontSource, "Content/img1/System/GenEiGothicP-Heavy.otf");
+}
+
+void WriteFolders(Output& out) {
+    // The game writes its dungeon state here and expects the folder to exist.
+    out.MakeDir("Content/data1/Dungeon/OD");
+}
+
+bool GenerateContent(const std::string& outDir, const KitOptions& options, std::string* error) {
+    Output out(outDir);
+    const std::function<void()> areas[] = {
+        [&] { out.MakeDir("Content"); },    [&] { WriteFolders(out); },        [&] { WriteTextTables(out); },
+        [&] { WriteSoundEffects(out); },    [&] { WriteMusic(out); },          [&] { WriteSystemImages(out); },
+        [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
+    };
+    // Stop at the first failure: later areas could not be written either.
+    for (const auto& area : areas) {
+        if (!out.Ok()) break;
+        area();
+    }
+    if (!out.Ok() && error) *error = out.Error();
+    return out.Ok();
+}
+
+} // namespace kit

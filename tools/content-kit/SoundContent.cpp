@@ -1,0 +1,117 @@
+// Sound effects (Content/se1/) and music loops (Content/bgm1/).
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+
+#include <cmath>
+#include <string>
+
+namespace kit {
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+Note N(Wave wave, double startHz, double endHz, double seconds, double volume = 0.5) {
+    Note n;
+    n.wave = wave;
+    n.startHz = startHz;
+    n.endHz = endHz;
+    n.seconds = seconds;
+    n.volume = volume;
+    n.release = std::min(0.05, seconds / 3);
+    return n;
+}
+
+Note Rest(double seconds) {
+    return N(Wave::Sine, 0, 0, seconds, 0.0);
+}
+
+struct Effect {
+    const char* path;
+    int rate;
+    int channels;
+    std::vector<Note> notes;
+};
+
+} // namespace
+
+void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial) {
+    const std::vector<int16_t> samples = Synthesize(spec);
+    if (EndsWith(relPath, ".ogg"))
+        out.Write(relPath, EncodeOgg(samples, spec.rate, spec.channels, 0.1f, serial));
+    else
+        out.Write(relPath, EncodeWav(samples, spec.rate, spec.channels));
+}
+
+void WriteSoundEffects(Output& out) {
+    using enum Wave;
+    // Short and each at its own pitch, so a wrong sound is easy to hear; a few stereo and 44.1 kHz files keep the
+    // loaders honest about formats.
+    const Effect effects[] = {
+        {"Content/se1/Decision.wav", 44100, 2, {N(Square, 880, 880, 0.05, 0.3), N(Square, 1320, 1320, 0.08, 0.3)}},
+        {"Content/se1/Select.wav", 22050, 1, {N(Sine, 1200, 1200, 0.1)}},
+        {"Content/se1/Cancel.wav", 22050, 1, {N(Square, 660, 440, 0.12, 0.3)}},
+        {"Content/se1/Error.wav",
+         22050,
+         1,
+         {N(Square, 220, 220, 0.08, 0.3), Rest(0.04), N(Square, 220, 220, 0.08, 0.3)}},
+        {"Content/se1/Register.wav", 22050, 1, {N(Triangle, 990, 990, 0.07), N(Triangle, 1480, 1480, 0.1)}},
+        {"Content/se1/ItemGet.ogg",
+         22050,
+         1,
+         {N(Triangle, 784, 784, 0.1), N(Triangle, 988, 988, 0.1), N(Triangle, 1175, 1175, 0.15)}},
+        {"Content/se1/ItemGet2.ogg",
+         22050,
+         1,
+         {N(Triangle, 523, 523, 0.08), N(Triangle, 659, 659, 0.08), N(Triangle, 784, 784, 0.08),
+          N(Triangle, 1047, 1047, 0.14)}},
+        {"Content/se1/Forge.ogg", 22050, 1, {N(Noise, 0, 0, 0.05, 0.4), N(Square, 1760, 1500, 0.25, 0.25)}},
+        {"Content/se1/Rest.ogg", 22050, 1, {N(Sine, 392, 523, 0.45, 0.4)}},
+        {"Content/se1/Unlock.wav", 22050, 1, {N(Square, 1500, 1500, 0.04, 0.3), N(Square, 2000, 2000, 0.06, 0.3)}},
+        {"Content/se1/Encount.wav", 44100, 2, {N(Saw, 200, 800, 0.35)}},
+        {"Content/se1/Encount.ogg", 22050, 1, {N(Saw, 180, 900, 0.35)}},
+        {"Content/se1/BossEncount.ogg", 22050, 2, {N(Saw, 110, 55, 0.5)}},
+        {"Content/se1/EnemyDown.wav", 22050, 1, {N(Noise, 0, 0, 0.25, 0.4)}},
+        {"Content/se1/FriendDown.wav", 22050, 1, {N(Square, 330, 110, 0.3, 0.3)}},
+        {"Content/se1/FriendAct.wav", 22050, 1, {N(Sine, 600, 1200, 0.12)}},
+        {"Content/se1/FriendJoin.ogg", 22050, 1, {N(Triangle, 659, 659, 0.15), N(Triangle, 880, 880, 0.2)}},
+        {"Content/se1/Win.ogg",
+         22050,
+         2,
+         {N(Square, 523, 523, 0.1, 0.3), N(Square, 659, 659, 0.1, 0.3), N(Square, 784, 784, 0.1, 0.3),
+          N(Square, 1047, 1047, 0.2, 0.3)}},
+        {"Content/se1/GameOver1.wav", 22050, 1, {N(Triangle, 294, 147, 0.45)}},
+        {"Content/se1/GameOver2.wav", 22050, 1, {N(Sine, 196, 98, 0.5)}},
+        {"Content/se1/Title/00000.ogg", 22050, 1, {N(Sine, 440, 660, 0.3)}},
+        {"Content/se1/Title/00001.ogg", 22050, 1, {N(Sine, 660, 440, 0.3)}},
+    };
+    int serial = 1000;
+    for (const Effect& e : effects)
+        WriteSound(out, e.path, SoundSpec{e.rate, e.channels, e.notes}, ++serial);
+}
+
+void WriteMusic(Output& out) {
+    using enum Wave;
+    const int tracks[] = {1, 101, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 301, 311, 312, 401, 402, 501, 502};
+    // Semitone steps of a short phrase; every note fades in and out, so the 3-second loop joins without a click.
+    const int phrase[] = {0, 4, 7, 12, 7, 4, 2, 5};
+    int index = 0;
+    for (int track : tracks) {
+        const double base = 110.0 * std::pow(2.0, index / 12.0); // a semitone higher per track
+        SoundSpec spec{22050, 1, {}};
+        for (int step : phrase) {
+            Note n = N(index % 2 ? Triangle : Sine, 0, 0, 0.375, 0.35);
+            n.startHz = n.endHz = base * std::pow(2.0, step / 12.0);
+            n.attack = 0.02;
+            n.release = 0.1;
+            spec.notes.push_back(n);
+        }
+        const std::string number = std::to_string(1000 + track).substr(1);
+        WriteSound(out, "Content/bgm1/" + number + ".ogg", spec, 2000 + track);
+        ++index;
+    }
+}
+
+} // namespace kit

@@ -1,0 +1,18 @@
+// mirehold-content-kit OUTDIR: writes the sample Content/ tree into OUTDIR.
+#include "tools/content-kit/Kit.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 2 || argv[1][0] == '\0') {
+        std::fprintf(stderr, "usage: mirehold-content-kit OUTDIR\n");
+        return 2;
+    }
+    std::string error;
+    if (!kit::GenerateContent(argv[1], kit::KitOptions{}, &error)) {
+        std::fprintf(stderr, "mirehold-content-kit: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Mirehold needs, only those missing. Usage: deps.sh run|test
+set -euo pipefail
+
+run_pkgs=(build-essential cmake ninja-build pkg-config ccache
+          libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev fontconfig libpng-dev zlib1g-dev
+          libvorbis-dev libogg-dev libmpg123-dev libgl1-mesa-dri libegl-mesa0 libegl-dev fonts-noto-cjk)
+test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev)
+
+pkgs=("${run_pkgs[@]}")
+if [ "${1:-run}" = "test" ]; then pkgs+=("${test_pkgs[@]}"); fi
+
+missing=()
+for p in "${pkgs[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo_cmd=()
+if [ "$(id -u)" != 0 ]; then sudo_cmd=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
