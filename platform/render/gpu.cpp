@@ -336,7 +336,7 @@ void BindFbo(GLuint fbo) {
 }
 
 // Prepares a full-rectangle pass writing dst's rectangle r.
-void BeginPass(Program& p, Texture* dst, Rect r) {
+void BeginPass(const Program& p, Texture* dst, Rect r) {
     g.dirty = true;
     EnsureFbo(dst);
     BindFbo(dst->fbo);
@@ -897,7 +897,11 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
     ReleaseScratch(a);
 }
 
-void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
+namespace {
+
+// The two-image passes: `prog` combines the base with the layer (stretched over it) into a scratch texture that then
+// replaces the base.
+void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio) {
     if (!Raster()) return;
     Flush();
     if (!EnsureFbo(base)) return;
@@ -905,38 +909,27 @@ void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
     if (from == g.black) lr = {0, 0, 1, 1};
     Texture* out = AcquireScratch(base->w, base->h);
     if (!out) return;
-    BeginPass(g.dodge, out, br);
+    BeginPass(prog, out, br);
     BindSampler(0, base, GL_NEAREST);
     BindSampler(1, from, lr.w == br.w && lr.h == br.h ? GL_NEAREST : GL_LINEAR);
     glActiveTexture(GL_TEXTURE0);
-    Uv(g.dodge.src2, from, lr);
-    ClampUv(g.dodge.clamp2, from, lr);
-    glUniform1i(g.dodge.baseFmt, static_cast<int>(base->fmt));
-    glUniform1i(g.dodge.layerFmt, static_cast<int>(layer->fmt));
-    glUniform1f(g.dodge.ratio, static_cast<float>(ratio));
+    Uv(prog.src2, from, lr);
+    ClampUv(prog.clamp2, from, lr);
+    glUniform1i(prog.baseFmt, static_cast<int>(base->fmt));
+    glUniform1i(prog.layerFmt, static_cast<int>(layer->fmt));
+    glUniform1f(prog.ratio, ratio);
     DrawPass();
     FinishInPlace(base, br, out);
 }
 
+} // namespace
+
+void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
+    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio));
+}
+
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio) {
-    if (!Raster()) return;
-    Flush();
-    if (!EnsureFbo(dst)) return;
-    Texture* from = Sampled(src);
-    if (from == g.black) sr = {0, 0, 1, 1};
-    Texture* out = AcquireScratch(dst->w, dst->h);
-    if (!out) return;
-    BeginPass(g.alpha, out, dr);
-    BindSampler(0, dst, GL_NEAREST);
-    BindSampler(1, from, sr.w == dr.w && sr.h == dr.h ? GL_NEAREST : GL_LINEAR);
-    glActiveTexture(GL_TEXTURE0);
-    Uv(g.alpha.src2, from, sr);
-    ClampUv(g.alpha.clamp2, from, sr);
-    glUniform1i(g.alpha.baseFmt, static_cast<int>(dst->fmt));
-    glUniform1i(g.alpha.layerFmt, static_cast<int>(src->fmt));
-    glUniform1f(g.alpha.ratio, static_cast<float>(ratio) / 255.0f);
-    DrawPass();
-    FinishInPlace(dst, dr, out);
+    TwoImagePass(g.alpha, dst, dr, src, sr, static_cast<float>(ratio) / 255.0f);
 }
 
 void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {

@@ -2,6 +2,8 @@
 // FreeType types appear here, so only platform/text includes this header.
 #pragma once
 
+#include "platform/utf.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -44,8 +46,8 @@ inline char32_t NextCodePoint(std::u16string_view text, size_t* i) {
     return c;
 }
 
-std::u16string Utf8ToUtf16(std::string_view utf8);
-std::string Utf16ToUtf8(std::u16string_view utf16);
+using plat::Utf16ToUtf8;
+using plat::Utf8ToUtf16;
 
 // ---- Faces
 

@@ -1,6 +1,8 @@
 // printf-style formatting of UTF-16 text with arguments checked by kind, and UTF-8 conversion.
 #include "system/io/Format.h"
 
+#include "platform/utf.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -208,89 +210,8 @@ std::u16string FormatArgs(std::u16string_view pattern, const FormatArg* args, si
     return out;
 }
 
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD; // unpaired surrogate
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string ToUtf8(std::u16string_view text) { return plat::Utf16ToUtf8(text); }
 
-std::u16string FromUtf8(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto b0 = static_cast<unsigned char>(text[i]);
-        if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
-            continue;
-        }
-        // Lead byte and the range its second byte must fall in (which rules out overlong forms, surrogates and
-        // values past U+10FFFF); each maximal invalid subpart becomes one replacement character.
-        size_t len;
-        uint32_t cp;
-        unsigned char lo = 0x80, hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF)
-            len = 2, cp = b0 & 0x1Fu;
-        else if (b0 >= 0xE0 && b0 <= 0xEF)
-            len = 3, cp = b0 & 0x0Fu;
-        else if (b0 >= 0xF0 && b0 <= 0xF4)
-            len = 4, cp = b0 & 0x07u;
-        else
-            len = 0, cp = 0;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-        size_t k = 1;
-        bool ok = len != 0;
-        for (; ok && k < len; ++k) {
-            const auto b = i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-            if (k == 1 ? (b < lo || b > hi) : (b & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            cp = (cp << 6) | (b & 0x3Fu);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            i += k;
-            continue;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += len;
-    }
-    return out;
-}
+std::u16string FromUtf8(std::string_view text) { return plat::Utf8ToUtf16(text); }
 
 } // namespace io

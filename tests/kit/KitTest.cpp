@@ -92,8 +92,9 @@ TEST(KitTextTable, Utf8DecodesToUtf16) {
     EXPECT_EQ(kit::Utf8ToUtf16("Num 0"), u"Num 0");
     EXPECT_EQ(kit::Utf8ToUtf16("メニュー190"), u"メニュー190");
     EXPECT_EQ(kit::Utf8ToUtf16("\xF0\x9F\x98\x80"), std::u16string({0xD83D, 0xDE00})); // surrogate pair
-    // Broken sequences become U+FFFD without swallowing what follows.
-    EXPECT_EQ(kit::Utf8ToUtf16("a\xE3\x83"), u"a\uFFFD\uFFFD");
+    // Broken sequences become U+FFFD (one per maximal invalid part) without swallowing what follows.
+    EXPECT_EQ(kit::Utf8ToUtf16("a\xE3\x83"), u"a\uFFFD");
+    EXPECT_EQ(kit::Utf8ToUtf16("\xE3\x83z"), u"\uFFFDz");
     EXPECT_EQ(kit::Utf8ToUtf16("\xFF"
                                "b"),
               u"\uFFFDb");

@@ -1,6 +1,8 @@
 // UTF-16LE text tables as the game reads them: one text per line, tab-separated columns, CRLF by default.
 #pragma once
 
+#include "platform/utf.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,7 +15,7 @@ constexpr Lang kLangs[] = {Lang::Japanese, Lang::English};
 // Folder of a language under Content/txt1/.
 const char* LangFolder(Lang lang);
 
-std::u16string Utf8ToUtf16(std::string_view utf8);
+using plat::Utf8ToUtf16;
 
 struct TableFormat {
     bool bom = true;          // byte-order mark before the first line
