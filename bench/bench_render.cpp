@@ -1,5 +1,5 @@
 // Render cost of the hot frame patterns: batched rotated sprites, the screen-blend group (capture, clear, draw,
-// capture, colour dodge, draw back) and a full-screen Gauss blur, each with rasterisation (arg 1) and in the
+// capture, colour dodge, draw back), a full-screen Gauss blur, lines of text and the glow-text chain, each with rasterisation (arg 1) and in the
 // no-raster mode (arg 0). Raster runs read one pixel per iteration so the GPU work is inside the timing.
 #include "platform/plat.h"
 
@@ -13,6 +13,9 @@ int g_sprite = 0; // 64x64 surface with alpha, drawn as a sprite
 int g_workA = 0;  // full-screen work surfaces of the screen blend
 int g_workB = 0;
 int g_blurTarget = 0; // full-screen surface blurred in place
+int g_font = 0;       // 26 px anti-aliased, and 36 px with edge
+int g_edgeFont = 0;
+int g_glowBody = 0, g_glowEdge = 0, g_glowImage = 0, g_glowHalf = 0, g_glowBlur = 0; // a glow-text chain
 
 void Prepare() {
     g_sprite = plat::MakeScreen(64, 64, true);
@@ -27,6 +30,14 @@ void Prepare() {
     for (int i = 0; i < 40; ++i)
         plat::DrawBox(i * 48, 0, i * 48 + 24, 1080, plat::GetColour(255, i * 6, 0), true);
     plat::SetDrawTarget(plat::kBackScreen);
+    plat::AddFontFile("/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc");
+    g_font = plat::CreateFont(u"Noto Sans CJK JP", 26, 7, plat::kFontTypeAa, 0);
+    g_edgeFont = plat::CreateFont(u"Noto Sans CJK JP", 36, 7, plat::kFontTypeAaEdge, 3);
+    g_glowBody = plat::MakeCpuImage(1024, 160);
+    g_glowEdge = plat::MakeCpuImage(1024, 160);
+    g_glowImage = plat::MakeScreen(1024, 160, true);
+    g_glowHalf = plat::MakeScreen(512, 80, true);
+    g_glowBlur = plat::MakeScreen(512, 80, true);
 }
 
 // Waits for the GPU when rasterising, so the work is timed where it happens.
@@ -87,6 +98,48 @@ void BM_GaussFullScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GaussFullScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A screen of text: 40 lines of mixed Latin and Japanese, plain and edged, measured and drawn.
+void BM_TextLines(benchmark::State& state) {
+    RasterMode mode(state);
+    plat::SetDrawTarget(plat::kBackScreen);
+    plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) {
+            const std::u16string_view text = i % 2 ? u"Attack 1234 迷宮の奥へ進む" : u"The party rests at the inn.";
+            const int font = i % 4 == 3 ? g_edgeFont : g_font;
+            const int w = plat::GetStringWidth(text, font);
+            plat::DrawString(1900 - w, 20 + i * 26, text, plat::GetColour(255, 255, 255), font);
+        }
+        Sync(plat::kBackScreen);
+    }
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    state.SetItemsProcessed(state.iterations() * 40);
+}
+BENCHMARK(BM_TextLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// One glow-text call's platform work: glyphs into CPU images, upload, silhouette, half-size copy, blur, halo, text.
+void BM_GlowTextChain(benchmark::State& state) {
+    RasterMode mode(state);
+    for (auto _ : state) {
+        plat::FillCpuImage(g_glowBody, 0, 0, 0, 0);
+        plat::FillCpuImage(g_glowEdge, 0, 0, 0, 0);
+        plat::DrawStringToCpuImages(16, 16, u"Victory 12345", g_edgeFont, g_glowBody, g_glowEdge);
+        plat::UploadCpuImage(g_glowBody, g_glowImage);
+        plat::SetDrawTarget(g_glowHalf);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+        plat::DrawExtendGraph(0, 0, 512, 80, g_glowImage, false);
+        plat::FilterGauss(g_glowHalf, g_glowBlur, 8, 128);
+        plat::SetDrawTarget(plat::kBackScreen);
+        plat::SetDrawBlendMode(plat::kBlendAddBright, 255);
+        plat::DrawExtendGraph(84, 84, 1108, 404, g_glowBlur, true);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+        plat::DrawString(100, 100, u"Victory 12345", plat::GetColour(255, 255, 255), g_edgeFont);
+        Sync(plat::kBackScreen);
+    }
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+BENCHMARK(BM_GlowTextChain)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
