@@ -1,26 +1,37 @@
+// The program's life: start-up, the 60 frames per second loop and exit.
 #include "app/Game.h"
 
 #include "app/BuildSettings.h"
+#include "app/MainLoop.h"
+#include "app/World.h"
+#include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/CGameSystem.h"
 
 namespace app {
 namespace {
 
 constexpr int kFramePeriodMicros = 16666;
+constexpr const char* kOptionsFile = "SaveData/opt.vqx";
 constexpr const char* kFontFile = "Content/img1/System/GenEiGothicP-Heavy.otf";
 
 int g_frame = 0;
+World* g_world = nullptr;
 
-void ConfigurePlatform() {
-    plat::SetUseDirectInput(false);
-    plat::SetRunInBackground(false);
+void ConfigurePlatform(const OptionsHead& head) {
+    int monitorW = 0, monitorH = 0;
+    if (!plat::GetMonitorSize(&monitorW, &monitorH)) monitorW = monitorH = 0;
+    plat::SetWindowRate(ComputeWindowRate(head.bytes[1], monitorW, monitorH));
+
+    plat::SetUseDirectInput(head.bytes[2] > 0);
+    plat::SetRunInBackground(head.bytes[2] > 0);
     plat::SetWindowTitle("Mirehold -DEMO version-");
     plat::SetWindowClassName("Mirehold -DEMO-");
     plat::SetWindowed(true);
     plat::SetScreenMode(plat::kScreenWidth, plat::kScreenHeight, 32, 60);
     plat::SetFontCreationParam(8192);
     plat::SetArchiveKey(kArchiveKey);
-    plat::SetWaitVSync(false);
+    plat::SetWaitVSync(head.bytes[3] > 0);
     plat::SetRendererFlag(0);
     plat::SetDisplayIndex(plat::GetDisplayCount() - 4);
     plat::SetLogFile(false);
@@ -30,30 +41,67 @@ void ConfigurePlatform() {
 
 int CurrentFrame() { return g_frame; }
 
-std::string StateJson() { return "\"frame\": " + std::to_string(g_frame) + ", \"scene\": 0, \"language\": 0"; }
+std::string StateJson() {
+    std::string out = "\"frame\": " + std::to_string(g_frame);
+    if (g_world && g_world->system) {
+        out += ", \"scene\": " + std::to_string(g_world->system->scene);
+        out += ", \"language\": " + std::to_string(g_world->system->language);
+    }
+    return out;
+}
 
 int RunGame(FrameHooks* hooks) {
-    ConfigurePlatform();
+    const OptionsHead head = ReadOptionsHead(kOptionsFile);
+    ConfigurePlatform(head);
     if (plat::Init() != 0) return -1;
     plat::SetDrawFilterBilinear(true);
     plat::SetSoundStreamFromFile(true);
     plat::SetDrawTarget(plat::kBackScreen);
     plat::AddFontFile(kFontFile);
 
-    for (int frame = 1;; ++frame) {
-        g_frame = frame;
-        const int64_t frameStart = plat::GetMicroTime();
-        plat::ClearDrawScreen();
-        if (hooks) hooks->BeforeFrame(frame);
-        if (hooks) hooks->DrawOverride(frame);
-        if (hooks) hooks->AfterDraw(frame);
-        plat::ScreenFlip();
-        plat::WaitFrameEnd(frameStart, kFramePeriodMicros);
-        if (plat::ProcessMessages() == -1) break;
-        if (hooks && hooks->StopAfter(frame)) break;
-    }
+    {
+        World world;
+        g_world = &world;
+        world.BuildSystem();
+        CGameSystem& system = *world.system;
+        system.CreateSaveFolders();
+        system.language = ChooseLanguage(head, plat::GetUserLanguageId());
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        if (head.bytes[0] <= 0) {
+            system.optionsSaved = 1;
+            system.SaveOptions(0);
+        } else {
+            system.LoadOptions();
+            system.LoadKeyConfig();
+        }
+        plat::SetWindowMode(system.windowMode == 1);
 
-    plat::Shutdown();
+        for (int frame = 1;; ++frame) {
+            g_frame = frame;
+            const int64_t frameStart = plat::GetMicroTime();
+            plat::ClearDrawScreen();
+            if (hooks) hooks->BeforeFrame(frame);
+            if (!(hooks && hooks->DrawOverride(frame))) {
+                system.UpdateClock();
+                system.UpdateFps();
+                system.UpdateInput();
+                system.UpdateBgmVolume();
+                if (!UpdateScene(world)) break; // SCENE_QUIT: the frame is not presented
+                UpdateEvent(world);
+                DrawOverlays(world);
+            }
+            if (hooks) hooks->AfterDraw(frame);
+            plat::ScreenFlip();
+            plat::WaitFrameEnd(frameStart, kFramePeriodMicros);
+            if (plat::ProcessMessages() == -1) break;
+            if (hooks && hooks->StopAfter(frame)) break;
+        }
+
+        if (hooks) hooks->BeforeExit();
+        plat::Shutdown();
+        g_world = nullptr;
+    }
     return 0;
 }
 

@@ -18,6 +18,8 @@ public:
         (void)frame;
         return false;
     }
+    // After the last frame, while the game objects still exist (state dumps).
+    virtual void BeforeExit() {}
     // Drawn instead of the game's scenes (galleries); false leaves the game running.
     virtual bool DrawOverride(int frame) {
         (void)frame;

@@ -181,7 +181,10 @@ public:
 
     bool StopAfter(int frame) override { return frame >= opt_.frames; }
 
+    void BeforeExit() override { state_ = app::StateJson(); }
+
     const std::string& Failure() const { return failed_; }
+    const std::string& State() const { return state_; }
 
 private:
     void WriteDrawLog(int frame) {
@@ -205,6 +208,7 @@ private:
     std::unique_ptr<gallery::Gallery> gallery_;
     std::ofstream drawLog_;
     std::string failed_;
+    std::string state_;
 };
 
 } // namespace
@@ -245,7 +249,7 @@ int Main(int argc, char** argv) {
 
     if (!opt.stateFile.empty()) {
         std::ofstream out(opt.stateFile, std::ios::trunc);
-        out << "{" << app::StateJson() << "}\n";
+        out << "{" << hooks.State() << "}\n";
         if (!out) return Fail("cannot write the state file " + opt.stateFile);
     }
     if (!hooks.Failure().empty()) {

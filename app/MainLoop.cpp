@@ -1,0 +1,105 @@
+#include "app/MainLoop.h"
+
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "system/CGameSystem.h"
+#include "system/io/Binary.h"
+#include "title/CTitle.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace app {
+namespace {
+
+struct WindowRow {
+    double scale;
+    int width, height;
+};
+// Truncated decimals, not exact fractions: the window sizes depend on them.
+constexpr WindowRow kWindowRows[6] = {{1.0, 1920, 1080},   {0.8333, 1600, 900},  {0.6666, 1280, 720},
+                                      {0.5333, 1024, 576}, {1.3333, 2560, 1440}, {2.0, 3840, 2160}};
+
+} // namespace
+
+OptionsHead ReadOptionsHead(std::string_view path) {
+    OptionsHead head;
+    io::BinaryReader file;
+    if (!io::OpenBinary(path, file, 64 * 1024)) return head;
+    head.opened = true;
+    for (int i = 0; i < 4; ++i) {
+        const bool present = static_cast<size_t>(i) < file.Size();
+        head.bytes[i] = present ? static_cast<int>(CGameSystem::ReadBigEndian(1, file)) : -1;
+    }
+    if (head.bytes[0] >= 1) {
+        file.Skip(96);
+        int64_t value = 0;
+        for (int i = 0; i < 5; ++i) value = CGameSystem::ReadBigEndian(4, file);
+        head.language = (!file.Short() && (value == LANG_JAPANESE || value == LANG_ENGLISH)) ? static_cast<int>(value)
+                                                                                             : LANG_JAPANESE;
+    }
+    return head;
+}
+
+double ComputeWindowRate(int row, int monitorWidth, int monitorHeight) {
+    const WindowRow& r = row >= 0 && row < 6 ? kWindowRows[row] : kWindowRows[0];
+    double rate = r.scale;
+    const double ratio = std::min(static_cast<double>(monitorWidth) / r.width,
+                                  static_cast<double>(monitorHeight) / r.height);
+    if (ratio < 0.9) rate = r.scale * ratio;
+    return rate <= 0 ? 1.0 : rate;
+}
+
+int ChooseLanguage(const OptionsHead& head, int userLanguageId) {
+    if (head.bytes[0] >= 1) return head.language;
+    if (head.bytes[0] == 0) return userLanguageId == 0x409 ? LANG_ENGLISH : LANG_JAPANESE;
+    return LANG_JAPANESE; // an empty options file
+}
+
+bool UpdateScene(World& world) {
+    switch (world.system->scene) {
+    case SCENE_TITLE: world.title->Update(); break;
+    case SCENE_TOWN: world.town->Update(); break;
+    case SCENE_DUNGEON: world.dungeon->Update(); break;
+    case SCENE_BATTLE:
+    case SCENE_TOWN_BATTLE: world.battle->Update(); break;
+    case SCENE_MENU:
+    case SCENE_BATTLE_MENU: world.menu->Update(); break;
+    case SCENE_QUIT: return false;
+    default: break;
+    }
+    return true;
+}
+
+void UpdateEvent(World& world) {
+    CGameSystem& system = *world.system;
+    CEventManager& events = *world.eventManager;
+    if (!events.current || system.scene == SCENE_BATTLE || system.scene >= 10) return;
+
+    const int result = events.current->Update();
+    if (result == EVENT_CONTINUE) return;
+    if (result == EVENT_FINISHED_REMOVE_MARKER) {
+        const int slot = events.current->markerSlot;
+        if (slot >= 0 && slot < CEventManager::MARKER_COUNT) events.markers[slot].reset();
+    }
+    // Any other result ends the event too, so an unknown value never leaves a finished event running.
+    events.current.reset();
+    if (result == EVENT_FINISHED_LEAVE_DUNGEON) {
+        world.dungeon->ReturnToTown();
+        system.transitionCounter = TRANSITION_COVERED;
+    }
+    if (system.scene == SCENE_TOWN) events.current = events.CreateEvent(0, 0, events.PickTownEvent(), 0, -1);
+}
+
+void DrawOverlays(World& world) {
+    CGameSystem& system = *world.system;
+    system.DrawOverlayParticles(50, 50);
+    system.DrawPopupTexts();
+    if (system.transitionCounter > 0) system.DrawTransition();
+}
+
+} // namespace app

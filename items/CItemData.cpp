@@ -1,0 +1,3 @@
+#include "items/CItemData.h"
+
+CItemData::CItemData(CGameSystem* system_) : system(system_) {}

@@ -1,0 +1,3 @@
+#include "party/CSkillData.h"
+
+CSkillData::CSkillData(CGameSystem* system_) : system(system_) {}

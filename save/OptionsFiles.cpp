@@ -1,0 +1,117 @@
+// Big-endian field primitives, the save folders, and the options and key-binding files.
+//
+// Both files are written whole and atomically. Loading treats them as outside input: a value out of its range, or
+// one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
+// damaged file can put an option or a binding out of range.
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "system/io/Binary.h"
+#include "system/io/Path.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kOptionsPath = "SaveData/opt.vqx";
+constexpr const char* kKeyConfigPath = "SaveData/key.vqx";
+// Far above the 1100 and 400 bytes written; anything larger is not ours.
+constexpr size_t kMaxFileBytes = 64 * 1024;
+
+constexpr int kOptionsReservedHead = 96;
+constexpr int kOptionsReservedTail = 964;
+// Reserved integers of the key file: after the scan codes, and after the pad masks.
+constexpr int kKeyReservedMiddle = 8;
+constexpr int kKeyReservedTail = 8 + 68;
+
+// Reads one field; a short read or a value outside lo..hi gives the fallback.
+int ReadChecked(io::BinaryReader& file, int width, int64_t lo, int64_t hi, int fallback) {
+    const int64_t v = CGameSystem::ReadBigEndian(width, file);
+    return !file.Short() && v >= lo && v <= hi ? static_cast<int>(v) : fallback;
+}
+
+bool SingleBit(uint32_t mask) {
+    return mask != 0 && (mask & (mask - 1)) == 0;
+}
+
+} // namespace
+
+int64_t CGameSystem::ReadBigEndian(int width, io::BinaryReader& file) {
+    return file.ReadBE(width);
+}
+
+void CGameSystem::WriteBigEndian(int64_t value, int width, io::BinaryWriter& file) {
+    file.WriteBE(value, width);
+}
+
+void CGameSystem::CreateSaveFolders() {
+    plat::MakeDirectory("SaveData");
+    for (int slot = 1; slot <= SAVE_SLOT_COUNT; ++slot)
+        plat::MakeDirectory(io::PathOf("SaveData/Save%02d", {slot}));
+}
+
+bool CGameSystem::SaveOptions(int mode) {
+    (void)mode; // every caller writes the whole file
+    io::BinaryWriter file;
+    for (int v : {optionsSaved, windowSizeIndex, runInBackground, waitVSync})
+        WriteBigEndian(v, 1, file);
+    file.WriteZeros(kOptionsReservedHead);
+    for (int v : {bgmVolume, seVolume, dungeonControlMode, battleSpeedUp, language, hideEnemyDetails, skipHitStop,
+                  windowMode, autoAdvanceBattle})
+        WriteBigEndian(v, 4, file);
+    file.WriteZeros(kOptionsReservedTail);
+    return file.Commit(kOptionsPath);
+}
+
+void CGameSystem::LoadOptions() {
+    io::BinaryReader file;
+    if (io::OpenBinary(kOptionsPath, file, kMaxFileBytes)) LoadOptionsFrom(file);
+}
+
+void CGameSystem::LoadOptionsFrom(io::BinaryReader& file) {
+    optionsSaved = ReadChecked(file, 1, 0, 1, 0);
+    windowSizeIndex = ReadChecked(file, 1, 0, 5, 0);
+    runInBackground = ReadChecked(file, 1, 0, 1, 0);
+    waitVSync = ReadChecked(file, 1, 0, 1, 0);
+    file.Skip(kOptionsReservedHead);
+    bgmVolume = ReadChecked(file, 4, 0, 255, 100);
+    seVolume = ReadChecked(file, 4, 0, 255, 100);
+    dungeonControlMode = ReadChecked(file, 4, 0, 2, 0);
+    battleSpeedUp = ReadChecked(file, 4, 0, 1, 0);
+    language = ReadChecked(file, 4, LANG_JAPANESE, LANG_ENGLISH, language);
+    hideEnemyDetails = ReadChecked(file, 4, 0, 1, 0);
+    skipHitStop = ReadChecked(file, 4, 0, 1, 0);
+    windowMode = ReadChecked(file, 4, 0, 1, 0);
+    autoAdvanceBattle = ReadChecked(file, 4, 0, 1, 0);
+}
+
+bool CGameSystem::SaveKeyConfig(int mode) {
+    (void)mode; // every caller writes the whole file
+    io::BinaryWriter file;
+    for (const KeyBinding& b : keyBindings)
+        WriteBigEndian(b.scanCode, 4, file);
+    for (int i = 0; i < kKeyReservedMiddle; ++i)
+        WriteBigEndian(0, 4, file);
+    for (const KeyBinding& b : keyBindings)
+        WriteBigEndian(b.padMask, 4, file);
+    for (int i = 0; i < kKeyReservedTail; ++i)
+        WriteBigEndian(0, 4, file);
+    return file.Commit(kKeyConfigPath);
+}
+
+void CGameSystem::LoadKeyConfig() {
+    io::BinaryReader file;
+    if (io::OpenBinary(kKeyConfigPath, file, kMaxFileBytes)) LoadKeyConfigFrom(file);
+}
+
+void CGameSystem::LoadKeyConfigFrom(io::BinaryReader& file) {
+    for (int i = 0; i < 8; ++i)
+        keyBindings[i].scanCode = ReadChecked(file, 4, 1, 255, kDefaultKeyBindings[i].scanCode);
+    file.Skip(kKeyReservedMiddle * 4);
+    for (int i = 0; i < 8; ++i) {
+        const int64_t v = ReadBigEndian(4, file);
+        const auto mask = static_cast<uint32_t>(v);
+        // Bit 31 is a valid button; the mask keeps the stored bit pattern.
+        keyBindings[i].padMask =
+            !file.Short() && SingleBit(mask) ? static_cast<int>(mask) : kDefaultKeyBindings[i].padMask;
+    }
+}

@@ -1,0 +1,3 @@
+#include "spells/CSpellData.h"
+
+CSpellData::CSpellData(CGameSystem* system_) : system(system_) {}

@@ -1,0 +1,318 @@
+// The one game-system object: links to every scene object, the scene number, language, input, clock, options,
+// key bindings, music state, system resources, particle pools, popup texts, the screen transition and the save-slot
+// summaries; its methods are the services every scene, event and spell uses.
+#pragma once
+
+#include "system/GameConstants.h"
+#include "system/io/Format.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class CTitle;
+class CParty;
+class CTown;
+class CDungeon;
+class CBattle;
+class CEventManager;
+class CMenu;
+class CItemData;
+
+namespace io {
+class BinaryReader;
+class BinaryWriter;
+} // namespace io
+
+struct KeyBinding {
+    int scanCode = 0;
+    int padMask = 0;
+};
+
+struct AttributeColor {
+    int red = 0, green = 0, blue = 0, hue = 0;
+};
+
+// One particle of the two system pools; positions and speeds in hundredths of a pixel, angles in hundredths of a
+// degree, scale in thousandths.
+struct SystemParticle {
+    int age = 0;
+    int x = 0, y = 0;
+    int speed = 0, speedDivisor = 0;
+    int direction = 0;
+    int rotation = 0;
+    int scale = 0;
+    int rotationStep = 0;
+    int scaleDivisor = 0;
+    int directionStep = 0;
+    int alpha = 0, alphaStep = 0;
+    int haloRed = 0, haloGreen = 0, haloBlue = 0;
+    int bodyRed = 0, bodyGreen = 0, bodyBlue = 0;
+    int additive = 0;
+};
+
+struct PopupText {
+    static constexpr int kTextChars = 1024;
+    int timer = 0;
+    int x = 0, y = 0;
+    int font = 0;
+    int red = 0, green = 0, blue = 0;
+    char16_t text[kTextChars] = {}; // zero-terminated, at most 1023 characters
+};
+
+struct TransitionBand {
+    int y = 0, height = 0, duration = 0;
+};
+
+struct SlotSummary {
+    int used = 0;
+    int64_t playSeconds = 0;
+    int averageLevel = 0;
+    int memberCount = 0;
+    int64_t money = 0;
+    int battlesWon = 0;
+    int achievements = 0;
+    int formation[12] = {};
+};
+
+class CGameSystem {
+public:
+    static constexpr int OVERLAY_PARTICLE_COUNT = 500;
+    static constexpr int POPUP_TEXT_COUNT = 100;
+    static constexpr int TRANSITION_BAND_COUNT = 50;
+    static constexpr int SAVE_SLOT_COUNT = 6;
+
+    // Loads the system sounds, images and fonts and makes the work surfaces: the platform must be started.
+    CGameSystem();
+    ~CGameSystem();
+    CGameSystem(const CGameSystem&) = delete;
+    CGameSystem& operator=(const CGameSystem&) = delete;
+
+    // ---- Input, frame clock and sound
+    void UpdateClock();
+    void UpdateFps();
+    void UpdateInput();
+    void UpdateBgmVolume();
+    int IsTriggered(int button) const;
+    void PlayBgm(int number);
+    void PlaySe(int sound);
+
+    // ---- Cursor navigation
+    void UpdateChoiceCursor(int count);
+    void MoveCursorUpDown(int& cursor, int max, int& timer);
+    void MoveCursorInRange(int& cursor, int min, int max, int& timer);
+    void MoveFormationCursor(int& slot, int& timer);
+    void MoveEnemyCursor(int& slot, int& timer);
+    void MoveFrontRowCursor(int& slot, int& timer);
+    void MovePagedListCursor(int& index, int& page, int pageCount, int& timer);
+    void MoveRosterCursor(int& index, int& timer);
+
+    // ---- Math, random and tween helpers
+    static int Abs(int a);
+    static int64_t Abs64(int64_t a);
+    static int Max(int a, int b);
+    static int64_t Max64(int64_t a, int64_t b);
+    static int Min(int a, int b);
+    static int AngleTenths(int x1, int y1, int x2, int y2);
+    static int AngleHundredths(int x1, int y1, int x2, int y2);
+    static double AngleRadians(int x1, int y1, int x2, int y2);
+    static void MovePolar(int& x, int& y, int distance, int angle);
+    static int Tween(int target, int duration, int type, double exponent, int t);
+    static double TweenReal(double target, int duration, int type, double exponent, int t);
+    int AnimPhase(int m) const;
+    double AnimPhaseReal(double m) const;
+    static double RandomStep(double range, double step);
+    static int RandomSigned(int a);
+    static int SlotScreenX(int slot);
+    static int SlotScreenY(int slot);
+    static int StoreInFreeCell(int value, int cells[], int count);
+
+    // ---- System particles
+    int SpawnOverlayParticle(int x, int y, int haloRed, int haloGreen, int haloBlue, int bodyRed, int bodyGreen,
+                             int bodyBlue, int speed, int speedDivisor, int direction, int directionStep, int scale,
+                             int scaleDivisor, int alpha, int alphaStep, int additive);
+    int SpawnSceneParticle(int x, int y, int haloRed, int haloGreen, int haloBlue, int bodyRed, int bodyGreen,
+                           int bodyBlue, int speed, int speedDivisor, int direction, int directionStep, int scale,
+                           int scaleDivisor, int alpha, int alphaStep, int additive);
+    void DrawOverlayParticles(int haloAlphaPercent, int haloScalePercent);
+    void DrawSceneParticles(int haloAlphaPercent, int haloScalePercent);
+    void TintSceneParticles(int haloRed, int haloGreen, int haloBlue, int bodyRed, int bodyGreen, int bodyBlue);
+    void ClearOverlayParticles();
+    void ClearSceneParticles();
+
+    // ---- Popup texts. The format is a literal of the code; texts from tables are only ever arguments.
+    template <typename... A>
+    void AddPopupText(int x, int y, int font, int red, int green, int blue, std::u16string_view format,
+                      const A&... args) {
+        AddPopupTextPlain(x, y, font, red, green, blue, io::Format(format, args...));
+    }
+    void AddPopupTextPlain(int x, int y, int font, int red, int green, int blue, std::u16string_view text);
+    void DrawPopupTexts();
+
+    // ---- Screen transition
+    void DrawTransition();
+
+    // ---- Image drawing primitives and screen blend
+    void FillBox(int x1, int y1, int x2, int y2, uint32_t colour, int blendMode, int blendParam);
+    int DrawBoxGrid(int x, int y, int boxWidth, int boxHeight, int columns, int rows, int spacing, int red, int green,
+                    int blue);
+    void DrawImage(int x, int y, int image, int trans, int shake);
+    void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake);
+    void DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn, int shake);
+    void DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake);
+    void DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans,
+                       int shake);
+    void DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image);
+    void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
+    void BeginScreenBlend();
+    void EndScreenBlend();
+
+    // ---- Text lines, word wrap and measuring. A text ends at its end, at a zero or at a carriage return.
+    int FontLineHeight(int font) const;
+    void DrawTextLines(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
+    int DrawTextLinesCounted(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
+    void DrawTextLinesCentred(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
+    int DrawSlantedTextLines(int x, int y, uint32_t colour, int step, int gap, int font, std::u16string_view text);
+    void DrawTextLinesAlongAngle(int x, int y, uint32_t colour, int angle, int gap, int font,
+                                 std::u16string_view text);
+    int DrawColonLines(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
+    int DrawWrappedText(int x, int y, int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
+                        std::u16string_view text);
+    int CountWrappedLines(int maxWidth, int font, std::u16string_view text);
+    int WrappedTextHeight(int maxWidth, int font, int gap, std::u16string_view text);
+    int MeasureWrappedLastLine(int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
+                               std::u16string_view text);
+    int MeasureWrappedWidth(int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
+                            std::u16string_view text);
+    static int CountTextLines(std::u16string_view text);
+    int TextLinesHeight(int font, int gap, std::u16string_view text) const;
+    static int CountColonFields(std::u16string_view text);
+    // Up to ten texts; null entries count as absent.
+    int MaxTextWidth(int font, std::initializer_list<const char16_t*> texts);
+
+    // ---- Glow text
+    int DrawGlowText(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur, int alpha,
+                     int silhouette, int font, std::u16string_view text);
+    int DrawGlowNumber(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur, int alpha,
+                       int silhouette, int font, int value);
+    int DrawGlowNumber64(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur, int alpha,
+                         int silhouette, int font, int64_t value);
+
+    // ---- Key and joypad button names (lines of the menu's text table)
+    int DrawKeyName(int x, int y, uint32_t colour, int font, int scanCode);
+    int DrawPadButtonName(int x, int y, uint32_t colour, int font, int mask);
+    // The menu line that names a key or a joypad mask (189 when it has no name of its own).
+    static int KeyNameLine(int scanCode);
+    static int PadButtonNameLine(int mask);
+
+    // ---- Choice menus and plates. Up to ten texts; null entries (and entries past count) are not drawn.
+    void DrawChoiceBase(int x, int y, int width, int red, int green, int blue, int alpha, int shadowDx, int shadowDy);
+    void DrawChoiceBaseFlat(int x, int y, int width, int red, int green, int blue, int alpha);
+    void DrawGradationPlate(int x, int y, int width, int red, int green, int blue, int alpha);
+    void DrawChoiceMenu(int y, int count, int red, int green, int blue, std::initializer_list<const char16_t*> texts);
+    void DrawPopupChoiceMenu(int x, int y, int count, int cursor, int timer, int red, int green, int blue,
+                             std::initializer_list<const char16_t*> texts);
+
+    // ---- Decorations
+    void DrawMessageMark(int x, int y, int red, int green, int blue, int alpha);
+    void DrawTagLabel(int x, int y, int strength, int red, int green, int blue, int alpha, std::u16string_view text);
+
+    // ---- Save-file primitives, options and key bindings
+    static int64_t ReadBigEndian(int width, io::BinaryReader& file);
+    static void WriteBigEndian(int64_t value, int width, io::BinaryWriter& file);
+    void CreateSaveFolders();
+    // Writes SaveData/opt.vqx; false when it could not be written (the old file then stays).
+    bool SaveOptions(int mode);
+    void LoadOptions();
+    bool SaveKeyConfig(int mode);
+    void LoadKeyConfig();
+    // The loaders' parsing of file contents (every value range-checked).
+    void LoadOptionsFrom(io::BinaryReader& file);
+    void LoadKeyConfigFrom(io::BinaryReader& file);
+
+    // ---- Fields, in declaration order
+    CTitle* title = nullptr;
+    CParty* party = nullptr;
+    CTown* town = nullptr;
+    CDungeon* dungeon = nullptr;
+    CBattle* battle = nullptr;
+    CEventManager* eventManager = nullptr;
+    CMenu* menu = nullptr;
+    CItemData* itemData = nullptr;
+
+    int scene = SCENE_TITLE;
+    int language = LANG_JAPANESE;
+    int triggered[8] = {}; // OK, Cancel, Extra 1, Extra 2, Up, Down, Right, Left
+    int held[8] = {};
+    int frameCounter = 0;
+    int64_t playSeconds = 0;
+    int frameInSecond = 0;
+    int secondaryFrameCounter = 0;
+    int choiceCursor = 0;
+    int choiceTimer = 0;
+    int fps = 0;
+    int fpsLastTime = 0;
+    int fpsFrameCount = 0;
+    int shakeRequest = 0;
+    int shakeX = 0, shakeY = 0;
+    int walkThroughWalls = 0;
+    int windowSizeIndex = 0;
+    int optionsSaved = 0;
+    int bgmVolume = 100;
+    int seVolume = 100;
+    int dungeonControlMode = 0;
+    int battleSpeedUp = 0;
+    int runInBackground = 0;
+    int hideEnemyDetails = 0;
+    int skipHitStop = 0;
+    int windowMode = 0;
+    int waitVSync = 0;
+    int autoAdvanceBattle = 0;
+    KeyBinding keyBindings[8] = {}; // Up, Down, Right, Left, OK, Cancel, Extra 1, Extra 2
+    int bgmId = 0;
+    int bgmHandle = 0;
+    int bgmPercent = 100;
+    int sePercent = 100;
+    int bgmAppliedVolume = 100;
+    int currentSlot = -1;
+    SlotSummary slotSummaries[SAVE_SLOT_COUNT + 1] = {};
+    SystemParticle overlayParticles[OVERLAY_PARTICLE_COUNT] = {};
+    SystemParticle sceneParticles[OVERLAY_PARTICLE_COUNT] = {};
+    AttributeColor attributeColors[27] = {};
+    int transitionCounter = 0;
+    int transitionStyle = 0;
+    TransitionBand transitionBands[TRANSITION_BAND_COUNT] = {};
+    int skillTreeExtended = 0;
+    int skillTreeRowLock = 1;
+    int seHandles[SYSTEM_SOUND_COUNT] = {};
+    int versatileImages[50] = {};
+    int workScreens[WORK_SCREEN_COUNT] = {};
+    int systemImages[SYSTEM_IMAGE_COUNT] = {};
+    int fonts[SYSTEM_FONT_COUNT] = {};
+    int fontEdgeSizes[7] = {};
+    PopupText popupTexts[POPUP_TEXT_COUNT] = {};
+    int glowTextBody = 0, glowTextEdge = 0;   // CPU-side images
+    int glowBodyImage = 0, glowEdgeImage = 0; // uploads
+    int glowCanvas = 0;
+    int glowHalf = 0, glowBlurred = 0;
+
+    // Default key bindings, in the order of keyBindings.
+    static constexpr KeyBinding kDefaultKeyBindings[8] = {{17, 8}, {31, 1}, {32, 4}, {30, 2},
+                                                          {44, 16}, {45, 32}, {46, 64}, {47, 128}};
+
+private:
+    struct GlowCache;
+    GlowCache* glowCache_ = nullptr; // halos of recent glow texts, by their arguments
+    void ReleaseGlowCache();
+
+    int SpawnParticle(SystemParticle* pool, int x, int y, int haloRed, int haloGreen, int haloBlue, int bodyRed,
+                      int bodyGreen, int bodyBlue, int speed, int speedDivisor, int direction, int directionStep,
+                      int scale, int scaleDivisor, int alpha, int alphaStep, int additive);
+    void DrawParticles(SystemParticle* pool, int haloAlphaPercent, int haloScalePercent);
+    int DrawGlow(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur, int alpha,
+                 int silhouette, int font, std::u16string_view text, int offset);
+};
+
+// Image handles shared by the scenes (the dungeon's battle intro keeps its image in entry 1000).
+extern int sharedImageHandles[10000];

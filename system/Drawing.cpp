@@ -1,0 +1,148 @@
+// Image drawing primitives: thin wrappers over the platform that add the screen shake, the argument orders and the
+// corner geometry of the quadrilateral forms, plus the colour-dodge screen blend.
+#include "system/CGameSystem.h"
+
+#include "platform/plat.h"
+#include "platform/plat_math.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr double kDegree = 0.01745329;
+
+int Saturate(int64_t v) {
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+
+// Truncation toward zero that stays defined for huge or non-finite products.
+int64_t Trunc64(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 9.0e18) return INT64_C(9000000000000000000);
+    if (v <= -9.0e18) return -INT64_C(9000000000000000000);
+    return static_cast<int64_t>(v);
+}
+
+int TruncInt(double v) {
+    return Saturate(Trunc64(v));
+}
+
+int Shifted(int v, int offset) {
+    return Saturate(static_cast<int64_t>(v) + offset);
+}
+
+} // namespace
+
+void CGameSystem::FillBox(int x1, int y1, int x2, int y2, uint32_t colour, int blendMode, int blendParam) {
+    plat::SetDrawBlendMode(blendMode, blendParam);
+    plat::DrawBox(x1, y1, x2, y2, colour, true);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+int CGameSystem::DrawBoxGrid(int x, int y, int boxWidth, int boxHeight, int columns, int rows, int spacing, int red,
+                             int green, int blue) {
+    const uint32_t colour = plat::GetColour(red, green, blue);
+    const int64_t stepX = static_cast<int64_t>(boxWidth) + spacing;
+    const int64_t stepY = static_cast<int64_t>(boxHeight) + spacing;
+    for (int i = 0; i < rows; ++i) {
+        const int64_t top = y + stepY * i;
+        for (int j = 0; j < columns; ++j) {
+            const int64_t left = x + stepX * j;
+            plat::DrawBox(Saturate(left), Saturate(top), Saturate(left + boxWidth), Saturate(top + boxHeight), colour,
+                          true);
+        }
+    }
+    return Saturate(static_cast<int64_t>(boxWidth) * columns + static_cast<int64_t>(spacing) * (columns - int64_t{1}));
+}
+
+void CGameSystem::DrawImage(int x, int y, int image, int trans, int shake) {
+    const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
+    plat::DrawGraph(Shifted(x, sx), Shifted(y, sy), image, trans != 0);
+}
+
+void CGameSystem::DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake) {
+    const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
+    plat::DrawExtendGraph(Shifted(x1, sx), Shifted(y1, sy), Shifted(x2, sx), Shifted(y2, sy), image, trans != 0);
+}
+
+void CGameSystem::DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn,
+                                   int shake) {
+    const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
+    plat::DrawRotaGraph(Shifted(x, sx), Shifted(y, sy), scale, angle, image, trans != 0, turn != 0);
+}
+
+void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake) {
+    int w = 0, h = 0;
+    if (plat::GetImageSize(image, &w, &h) != 0) return;
+    // In hundredths of a pixel, so that the corners are truncated once, after the rotation.
+    const int64_t hw = Trunc64(w * 50 * scaleX);
+    const int64_t hh = Trunc64(h * 50 * scaleY);
+    const double c = std::cos(angle), s = std::sin(angle);
+    const int64_t dx[4] = {-hw, hw, hw, -hw};
+    const int64_t dy[4] = {-hh, -hh, hh, hh};
+    const int64_t shiftX = shake == 1 ? int64_t{100} * shakeX : 0;
+    const int64_t shiftY = shake == 1 ? int64_t{100} * shakeY : 0;
+    int corner[8];
+    for (int i = 0; i < 4; ++i) {
+        const double fx = static_cast<double>(dx[i]), fy = static_cast<double>(dy[i]);
+        const int64_t X = int64_t{100} * x + Trunc64(c * fx - s * fy) + shiftX;
+        const int64_t Y = int64_t{100} * y + Trunc64(s * fx + c * fy) + shiftY;
+        corner[i * 2] = Saturate(X / 100);
+        corner[i * 2 + 1] = Saturate(Y / 100);
+    }
+    plat::DrawModiGraph(corner[0], corner[1], corner[2], corner[3], corner[4], corner[5], corner[6], corner[7], image,
+                        true);
+}
+
+void CGameSystem::DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans,
+                                int shake) {
+    const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
+    plat::DrawModiGraph(Shifted(x1, sx), Shifted(y1, sy), Shifted(x2, sx), Shifted(y2, sy), Shifted(x3, sx),
+                        Shifted(y3, sy), Shifted(x4, sx), Shifted(y4, sy), image, trans != 0);
+}
+
+void CGameSystem::DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image) {
+    int w = 0, h = 0;
+    if (plat::GetImageSize(image, &w, &h) != 0) return;
+    const int hw = w / 2, hh = h / 2;
+    // Scaling after the rotation acts along the screen's axes, so an unevenly scaled turned image is sheared.
+    const plat::Mat4 m = plat::Mat4::RotationZ(static_cast<float>(angle)) *
+                         plat::Mat4::Scaling(static_cast<float>(scaleX), static_cast<float>(scaleY), 1.0f) *
+                         plat::Mat4::Translation(static_cast<float>(x), static_cast<float>(y), 0.0f);
+    const int cx[4] = {-hw, hw, hw, -hw};
+    const int cy[4] = {-hh, -hh, hh, hh};
+    int corner[8];
+    for (int i = 0; i < 4; ++i) {
+        float ox = 0, oy = 0;
+        m.Apply(static_cast<float>(cx[i]), static_cast<float>(cy[i]), &ox, &oy);
+        corner[i * 2] = TruncInt(ox);
+        corner[i * 2 + 1] = TruncInt(oy);
+    }
+    plat::DrawModiGraph(corner[0], corner[1], corner[2], corner[3], corner[4], corner[5], corner[6], corner[7], image,
+                        true);
+}
+
+void CGameSystem::DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake) {
+    const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
+    const int64_t ax = Trunc64(length * c), ay = Trunc64(length * s);
+    const int right = Saturate(static_cast<int64_t>(x) + width);
+    DrawQuadImage(x, y, right, y, Saturate(right + ax), Saturate(y + ay), Saturate(x + ax), Saturate(y + ay), image, 1,
+                  shake);
+}
+
+void CGameSystem::BeginScreenBlend() {
+    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_BASE]);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), true);
+}
+
+void CGameSystem::EndScreenBlend() {
+    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_LAYER]);
+    plat::BlendDodge(workScreens[SCREEN_BLEND_BASE], workScreens[SCREEN_BLEND_LAYER], 255);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+    plat::DrawGraph(0, 0, workScreens[SCREEN_BLEND_BASE], false);
+}

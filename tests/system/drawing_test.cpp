@@ -1,0 +1,259 @@
+// Image drawing primitives: shake rules, corner geometry of the quadrilateral forms, box helpers and the screen blend.
+#include "tests/support/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::LoggedOps;
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sys = testsupport::MakeGameSystem();
+        image = plat::MakeScreen(101, 51, true);
+        pixel = plat::MakeScreen(1, 1, true);
+    }
+    void TearDown() override {
+        plat::EnableDrawLog(false);
+        plat::DeleteImage(image);
+        plat::DeleteImage(pixel);
+    }
+
+    // The single entry of the draw log that a call produced.
+    plat::DrawLogEntry LogOf(const std::function<void()>& call) {
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        call();
+        const auto& log = plat::GetDrawLog();
+        EXPECT_EQ(log.size(), 1u);
+        return log.empty() ? plat::DrawLogEntry{} : log.back();
+    }
+
+    std::unique_ptr<CGameSystem> sys;
+    int image = 0, pixel = 0;
+};
+
+void ExpectState(int mode, int param, int r, int g, int b) {
+    int m = -1, p = -1, cr = -1, cg = -1, cb = -1;
+    plat::GetDrawBlendMode(&m, &p);
+    plat::GetDrawBright(&cr, &cg, &cb);
+    EXPECT_EQ((std::vector<int>{m, p, cr, cg, cb}), (std::vector<int>{mode, param, r, g, b}));
+}
+
+struct ShakeCase {
+    const char* name;
+    const char* op;
+    std::function<void(CGameSystem&, int image, int shake)> call;
+    std::vector<int> ints;    // logged without shake
+    std::vector<int> xs, ys;  // indices of the coordinates the shake moves
+    bool onlyFlagOne = false; // shaken only for a flag of exactly 1
+};
+
+class DrawingShakeTest : public DrawingTest, public ::testing::WithParamInterface<ShakeCase> {};
+
+TEST_P(DrawingShakeTest, ShakeFlagMovesEveryCoordinate) {
+    const ShakeCase& c = GetParam();
+    sys->shakeX = 7;
+    sys->shakeY = -3;
+    plat::SetDrawBlendMode(plat::kBlendAdd, 99);
+    plat::SetDrawBright(10, 20, 30);
+    for (int flag : {0, 1, 2}) {
+        SCOPED_TRACE(flag);
+        const auto e = LogOf([&] { c.call(*sys, image, flag); });
+        EXPECT_EQ(e.op, c.op);
+        std::vector<int> want = c.ints;
+        if (flag == 1 || (flag == 2 && !c.onlyFlagOne)) {
+            for (int i : c.xs)
+                want[i] += 7;
+            for (int i : c.ys)
+                want[i] -= 3;
+        }
+        EXPECT_EQ(e.ints, want);
+        if (std::string(c.op) != "DrawBox") {
+            EXPECT_EQ(e.image, image);
+            ExpectState(plat::kBlendAdd, 99, 10, 20, 30); // drawing helpers leave the caller's state alone
+        }
+    }
+}
+
+const ShakeCase kShakeCases[] = {
+    {"Image",
+     "DrawGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawImage(10, 20, im, 1, sh); },
+     {10, 20, 1},
+     {0},
+     {1}},
+    {"Stretched",
+     "DrawExtendGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawImageStretched(1, 2, 30, 40, im, 0, sh); },
+     {1, 2, 30, 40, 0},
+     {0, 2},
+     {1, 3}},
+    {"Rotated",
+     "DrawRotaGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawRotatedImage(50, 60, 1.5, 0.25, im, 1, 1, sh); },
+     {50, 60, 1, 1},
+     {0},
+     {1}},
+    {"Quad",
+     "DrawModiGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawQuadImage(1, 2, 3, 4, 5, 6, 7, 8, im, 1, sh); },
+     {1, 2, 3, 4, 5, 6, 7, 8, 1},
+     {0, 2, 4, 6},
+     {1, 3, 5, 7}},
+    // 90 degrees through the rounded constant: sin falls just short of 1, so a length of 100 reaches 99.
+    {"SlantedBand",
+     "DrawModiGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawSlantedBand(10, 20, 50, 100, 90, im, sh); },
+     {10, 20, 60, 20, 60, 119, 10, 119, 1},
+     {0, 2, 4, 6},
+     {1, 3, 5, 7}},
+    {"RotatedXY",
+     "DrawModiGraph",
+     [](CGameSystem& s, int im, int sh) { s.DrawRotatedImageXY(100, 100, 1.0, 1.0, 0.0, im, sh); },
+     {49, 74, 150, 74, 150, 125, 49, 125, 1},
+     {0, 2, 4, 6},
+     {1, 3, 5, 7},
+     true},
+    {"Transformed",
+     "DrawModiGraph",
+     [](CGameSystem& s, int im, int) { s.DrawTransformedImage(100, 100, 1.0, 1.0, 0.0, im); },
+     {50, 75, 150, 75, 150, 125, 50, 125, 1},
+     {},
+     {}},
+    {"FillBox",
+     "DrawBox",
+     [](CGameSystem& s, int, int) { s.FillBox(5, 6, 7, 8, 0x123456, plat::kBlendAlpha, 128); },
+     {5, 6, 7, 8, 0x123456, 1},
+     {},
+     {}},
+};
+INSTANTIATE_TEST_SUITE_P(Shake, DrawingShakeTest, ::testing::ValuesIn(kShakeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingTest, QuadrilateralCornersAreTruncatedAsEachFormSays) {
+    const double quarter = std::numbers::pi / 2;
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        std::vector<int> corners;
+    } cases[] = {
+        // The shake is added in hundredths before the division: -0.5 + 1 pixel gives 0, not 1.
+        {"XYShakeBeforeDivision",
+         [&] { sys->DrawRotatedImageXY(0, 0, 1.0, 1.0, 0.0, pixel, 1); },
+         {0, 0, 1, 0, 1, 1, 0, 1}},
+        // Scales act along the image's own axes before the turn: tall and narrow.
+        {"XYQuarterTurn",
+         [&] { sys->DrawRotatedImageXY(100, 100, 2.0, 1.0, quarter, image, 0); },
+         {125, -1, 125, 201, 74, 201, 74, -1}},
+        // Scales act along the screen's axes after the turn: the same call shears into a square (single precision
+        // leaves 49.999996 for one corner, which truncates to 49).
+        {"TransformedQuarterTurn",
+         [&] { sys->DrawTransformedImage(100, 100, 2.0, 1.0, quarter, image); },
+         {150, 50, 150, 150, 49, 150, 50, 50}},
+        {"BandLeansLeft",
+         [&] { sys->DrawSlantedBand(10, 20, 50, 100, 105, image, 0); },
+         {10, 20, 60, 20, 35, 116, -15, 116}},
+        {"BandOfLengthZero",
+         [&] { sys->DrawSlantedBand(10, 20, 50, 0, 45, image, 0); },
+         {10, 20, 60, 20, 60, 20, 10, 20}},
+    };
+    sys->shakeX = 1;
+    sys->shakeY = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = LogOf(c.call);
+        ASSERT_EQ(e.ints.size(), 9u);
+        EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 8), c.corners);
+        EXPECT_EQ(e.ints[8], 1);
+    }
+}
+
+TEST_F(DrawingTest, FillBoxLeavesBlendingOffWhateverWasSet) {
+    plat::SetDrawBlendMode(plat::kBlendMul, 40);
+    const auto e = LogOf([&] { sys->FillBox(0, 0, 10, 10, 0xFF0000, plat::kBlendAdd, 300); });
+    EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+    EXPECT_EQ(e.blendParam, 255);
+    ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+}
+
+TEST_F(DrawingTest, BoxGridPlacesRowsOfBoxesAndReturnsItsWidth) {
+    plat::SetDrawBlendMode(plat::kBlendAlpha, 120);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    EXPECT_EQ(sys->DrawBoxGrid(100, 200, 12, 10, 3, 2, 3, 1, 2, 3), 42);
+    const auto boxes = LoggedOps("DrawBox");
+    ASSERT_EQ(boxes.size(), 6u);
+    const int colour = static_cast<int>(plat::GetColour(1, 2, 3));
+    const int lefts[3] = {100, 115, 130}, tops[2] = {200, 213};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const auto& e = boxes[i * 3 + j];
+            EXPECT_EQ(e.ints, (std::vector<int>{lefts[j], tops[i], lefts[j] + 12, tops[i] + 10, colour, 1}));
+            EXPECT_EQ(e.blendParam, 120);
+        }
+
+    plat::ClearDrawLog();
+    EXPECT_EQ(sys->DrawBoxGrid(100, 200, 12, 10, 0, 2, 3, 1, 2, 3), -3);
+    EXPECT_TRUE(plat::GetDrawLog().empty());
+}
+
+// The scene brightened by an effect drawn on black, through the colour dodge of the two work screens.
+TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
+    auto pixelAt = [](int x, int y) {
+        uint8_t p[4] = {};
+        EXPECT_EQ(plat::ReadPixel(plat::kBackScreen, x, y, p), 0);
+        return std::vector<int>{p[0], p[1], p[2]};
+    };
+    auto near = [](const std::vector<int>& a, const std::vector<int>& b) {
+        for (int i = 0; i < 3; ++i)
+            if (std::abs(a[i] - b[i]) > 1) return false;
+        return true;
+    };
+    plat::DrawBox(0, 0, 1920, 1080, plat::GetColour(100, 100, 100), true);
+    plat::DrawBox(0, 0, 10, 10, plat::GetColour(200, 50, 0), true);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+
+    sys->BeginScreenBlend();
+    EXPECT_TRUE(near(pixelAt(5, 5), {0, 0, 0}));
+    ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+    plat::DrawBox(0, 0, 20, 20, plat::GetColour(255, 128, 0), true);
+    plat::DrawBox(20, 0, 40, 20, plat::GetColour(128, 0, 0), true);
+    plat::SetDrawBlendMode(plat::kBlendAdd, 10);
+    plat::SetDrawBright(1, 1, 1);
+    sys->EndScreenBlend();
+    ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+
+    // 255 dodges to 255; 50 x 256 / 127 = 100; 100 x 256 / 127 = 201; black leaves the scene as it was.
+    EXPECT_TRUE(near(pixelAt(5, 5), {255, 100, 0}));
+    EXPECT_TRUE(near(pixelAt(15, 15), {255, 201, 100}));
+    EXPECT_TRUE(near(pixelAt(30, 10), {201, 100, 100}));
+    EXPECT_TRUE(near(pixelAt(500, 500), {100, 100, 100}));
+
+    std::vector<std::string> ops;
+    for (const auto& e : plat::GetDrawLog())
+        ops.push_back(e.op);
+    EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "DrawBox", "DrawBox", "DrawBox",
+                                             "GetDrawScreenGraph", "BlendDodge", "DrawGraph"}));
+    const auto& log = plat::GetDrawLog();
+    const int base = sys->workScreens[SCREEN_BLEND_BASE], layer = sys->workScreens[SCREEN_BLEND_LAYER];
+    EXPECT_EQ(log[0].image, base);
+    EXPECT_EQ(log[0].ints, (std::vector<int>{0, 0, 1920, 1080}));
+    EXPECT_EQ(log[1].ints, (std::vector<int>{0, 0, 1920, 1080, 0, 1}));
+    EXPECT_EQ(log[4].image, layer);
+    EXPECT_EQ(log[5].image, base);
+    EXPECT_EQ(log[5].ints, (std::vector<int>{layer, 255}));
+    EXPECT_EQ(log[6].image, base);
+    EXPECT_EQ(log[6].ints, (std::vector<int>{0, 0, 0}));
+}
+
+} // namespace

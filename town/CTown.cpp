@@ -1,0 +1,7 @@
+#include "town/CTown.h"
+
+WorkshopOrder workshopOrders[3];
+
+CTown::CTown(CGameSystem* system_) : system(system_) {}
+
+void CTown::Update() {}
