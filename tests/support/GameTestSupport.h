@@ -5,7 +5,10 @@
 #include "system/CGameSystem.h"
 #include "tests/support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -36,5 +39,53 @@ inline std::vector<plat::DrawLogEntry> LoggedOps(const std::string& op) {
         if (e.op == op) out.push_back(e);
     return out;
 }
+
+// Base fixture of tests that draw through a game-system object: the Noto CJK font registered for the program, a
+// fresh object per test, the draw log on and empty, and fonts and images made by the test released afterwards.
+class GameSystemTest : public ::testing::Test {
+protected:
+    static constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+
+    static void SetUpTestSuite() {
+        EnsurePlatform();
+        plat::AddFontFile(kNoto);
+    }
+    void SetUp() override {
+        sys_ = MakeGameSystem();
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+    }
+    void TearDown() override {
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        sys_.reset();
+        for (int font : fonts_)
+            plat::DeleteFont(font);
+        for (int image : images_)
+            plat::DeleteImage(image);
+        plat::SetDrawTarget(plat::kBackScreen);
+    }
+
+    // A font of the registered Noto face (fails the test when it cannot be made).
+    int MakeFont(int size, int type, int edge) {
+        const int font = plat::CreateFont(u"Noto Sans CJK JP", size, 7, type, edge);
+        EXPECT_GT(font, 0);
+        fonts_.push_back(font);
+        return font;
+    }
+    // A small drawable image standing in for a content image.
+    int MakeImage(int width = 8, int height = 8) {
+        const int image = plat::MakeScreen(width, height, true);
+        EXPECT_GT(image, 0);
+        images_.push_back(image);
+        return image;
+    }
+
+    std::unique_ptr<CGameSystem> sys_;
+
+private:
+    std::vector<int> fonts_;
+    std::vector<int> images_;
+};
 
 } // namespace testsupport

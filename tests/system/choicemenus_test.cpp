@@ -11,19 +11,13 @@
 
 namespace {
 
-constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr int R = 1884; // right edge of the shared-cursor list
 
-class ChoiceMenus : public ::testing::Test {
+class ChoiceMenus : public testsupport::GameSystemTest {
 protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        plat::AddFontFile(kNoto);
-    }
     void SetUp() override {
-        sys_ = testsupport::MakeGameSystem();
-        font_ = plat::CreateFont(u"Noto Sans CJK JP", 26, 7, plat::kFontTypeAaEdge, 2);
-        ASSERT_GT(font_, 0);
+        GameSystemTest::SetUp();
+        font_ = MakeFont(26, plat::kFontTypeAaEdge, 2);
         sys_->fonts[FONT_EDGE_26] = font_;
         const std::pair<int, const char*> pieces[] = {
             {IMG_CHOICE_BASE1_1, "base1"},           {IMG_CHOICE_BASE1_2, "base2"},
@@ -33,25 +27,13 @@ protected:
             {IMG_GRADATION_LEFT, "gradL"},           {IMG_GRADATION_RIGHT, "gradR"},
             {IMG_GRADATION_W_RIGHT, "gradWR"}};
         for (const auto& [slot, name] : pieces) {
-            const int image = plat::MakeScreen(8, 8, true);
-            ASSERT_GT(image, 0);
+            const int image = MakeImage();
             sys_->systemImages[slot] = image;
             names_[image] = name;
         }
         sys_->shakeX = 3; // highlights shake, plates and the flash never do
         sys_->shakeY = -2;
-        plat::EnableDrawLog(true);
         plat::ClearDrawLog();
-    }
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        for (const auto& [image, name] : names_)
-            plat::DeleteImage(image);
-        sys_.reset();
-        plat::DeleteFont(font_);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
     }
 
     // One line per logged call: what, where, how blended and tinted.
@@ -111,7 +93,6 @@ protected:
         sys_->frameInSecond = phase;
     }
 
-    std::unique_ptr<CGameSystem> sys_;
     int font_ = 0;
     std::map<int, std::string> names_;
 };

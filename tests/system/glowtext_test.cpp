@@ -10,33 +10,16 @@
 
 namespace {
 
-constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-class GlowText : public ::testing::Test {
+class GlowText : public testsupport::GameSystemTest {
 protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        plat::AddFontFile(kNoto);
-    }
     void SetUp() override {
-        sys_ = testsupport::MakeGameSystem();
-        font54_ = plat::CreateFont(u"Noto Sans CJK JP", 54, 7, plat::kFontTypeAa, 0);
-        font26_ = plat::CreateFont(u"Noto Sans CJK JP", 26, 7, plat::kFontTypeAaEdge, 2);
-        ASSERT_GT(font54_, 0);
-        ASSERT_GT(font26_, 0);
+        GameSystemTest::SetUp();
+        font54_ = MakeFont(54, plat::kFontTypeAa, 0);
+        font26_ = MakeFont(26, plat::kFontTypeAaEdge, 2);
         sys_->fonts[FONT_AA_54] = font54_;
         sys_->fonts[FONT_EDGE_26] = font26_;
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-    }
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        sys_.reset();
-        plat::DeleteFont(font54_);
-        plat::DeleteFont(font26_);
-        plat::SetDrawTarget(plat::kBackScreen);
     }
 
     int Glow(int x, int y, std::u16string_view text, int blur = 128, int silhouette = 85, int font = 0,
@@ -57,7 +40,6 @@ protected:
     }
     static size_t ChainRuns() { return testsupport::LoggedOps("DrawBox").size(); }
 
-    std::unique_ptr<CGameSystem> sys_;
     int font54_ = 0, font26_ = 0;
 };
 

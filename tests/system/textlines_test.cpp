@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 constexpr uint32_t kColour = 0x123456;
 
 struct Line {
@@ -24,25 +23,12 @@ std::ostream& operator<<(std::ostream& os, const Line& l) {
     return os << "\"";
 }
 
-class TextLines : public ::testing::Test {
+class TextLines : public testsupport::GameSystemTest {
 protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        plat::AddFontFile(kNoto);
-    }
     void SetUp() override {
-        sys_ = testsupport::MakeGameSystem();
-        font_ = plat::CreateFont(u"Noto Sans CJK JP", 26, 7, plat::kFontTypeAaEdge, 2);
-        ASSERT_GT(font_, 0);
+        GameSystemTest::SetUp();
+        font_ = MakeFont(26, plat::kFontTypeAaEdge, 2);
         sys_->fonts[FONT_EDGE_26] = font_; // line height 28
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-    }
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        sys_.reset();
-        plat::DeleteFont(font_);
     }
 
     static std::vector<Line> Drawn() {
@@ -55,7 +41,6 @@ protected:
     }
     int W(std::u16string_view s) const { return plat::GetStringWidth(s, font_); }
 
-    std::unique_ptr<CGameSystem> sys_;
     int font_ = 0;
 };
 
