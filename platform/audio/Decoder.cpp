@@ -134,6 +134,8 @@ std::unique_ptr<Decoder> OpenWavDecoder(const uint8_t* data, size_t size) {
     const int64_t frames = len / frameBytes;
     if (frames > kMaxWavFrames) return nullptr;
     const int64_t inBytes = frames * frameBytes;
+    // An empty data chunk may come with no buffer at all: nothing to convert, and nothing to play.
+    if (inBytes <= 0 || buf == nullptr) return nullptr;
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, spec.freq) < 0) return nullptr;

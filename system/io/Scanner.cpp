@@ -419,7 +419,10 @@ std::vector<std::u16string> ReadLineTableFrom(WideScanner& scanner, int skipLine
         if (!scanner.GetLine(line, bufChars)) return lines;
     for (int i = 0; i < maxLines; ++i) {
         if (!scanner.GetLine(line, bufChars)) break;
-        if (!line.empty()) line.pop_back();
+        // The read's last character is its line feed, or the last one that fitted the buffer; a final line
+        // without a line end keeps all of its characters.
+        const bool lastLineWithoutEnd = scanner.AtEnd() && !line.empty() && line.back() != u'\n';
+        if (!line.empty() && !lastLineWithoutEnd) line.pop_back();
         lines.push_back(line);
     }
     return lines;

@@ -86,8 +86,9 @@ bool OpenWide(std::string_view path, WideScanner& scanner, size_t maxBytes = 16u
 bool OpenNarrow(std::string_view path, NarrowScanner& scanner, size_t maxBytes = 16u << 20);
 
 // The line-table rule shared by most text tables: skip `skipLines` line reads, then up to `maxLines` line reads,
-// each of at most bufChars - 1 characters (a longer line is split) with its last character (the line feed)
-// removed; a carriage return stays. A missing file gives no lines; fewer lines give a shorter vector.
+// each of at most bufChars - 1 characters (a longer line is split) with its last character (the line feed, or the
+// last character that fitted) removed; a carriage return stays, and a final line without a line end keeps all its
+// characters. A missing file gives no lines; fewer lines give a shorter vector.
 std::vector<std::u16string> ReadLineTable(std::string_view path, int skipLines, int maxLines, int bufChars = 10000);
 // The same rule over a scanner already open (from its current position).
 std::vector<std::u16string> ReadLineTableFrom(WideScanner& scanner, int skipLines, int maxLines, int bufChars = 10000);

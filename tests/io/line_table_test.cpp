@@ -1,4 +1,5 @@
-// The line-table rule over real files: header lines skipped, last character of each line dropped.
+// The line-table rule over real files: header lines skipped, the line end (or the last character that fitted the
+// buffer) dropped from each line.
 #include "system/io/Scanner.h"
 
 #include "tests/support/TestSupport.h"
@@ -29,8 +30,9 @@ TEST(ReadLineTable, AppliesTheTableRule) {
     const Case cases[] = {
         // Header skipped; the CR of CRLF stays, only the LF goes.
         {u"\uFEFFheader\r\nfirst\r\nsecond\r\n", 1, 10, 10000, {u"first\r", u"second\r"}},
-        // Without a final line end the last real character is lost.
-        {u"a\nlast", 0, 10, 10000, {u"a", u"las"}},
+        // Without a final line end the last line keeps all its characters.
+        {u"a\nlast", 0, 10, 10000, {u"a", u"last"}},
+        {u"a\r\nlast\r", 0, 10, 10000, {u"a\r", u"last\r"}},
         // Fewer lines than asked for; more lines than asked for.
         {u"1\n2\n3\n", 0, 2, 10000, {u"1", u"2"}},
         {u"1\n2\n", 5, 10, 10000, {}},
