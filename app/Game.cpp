@@ -4,6 +4,7 @@
 #include "app/BuildSettings.h"
 #include "app/MainLoop.h"
 #include "app/World.h"
+#include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -41,12 +42,35 @@ void ConfigurePlatform(const OptionsHead& head) {
 
 int CurrentFrame() { return g_frame; }
 
+namespace {
+
+std::string PartyJson(const CParty& party) {
+    std::string out = "{\"money\": " + std::to_string(party.money) + ", \"formation\": [";
+    for (int i = 0; i < 12; ++i) out += (i ? ", " : "") + std::to_string(party.formation[i]);
+    out += "], \"characters\": [";
+    for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id) {
+        const CCharacter* c = party.Character(id);
+        if (!c) continue;
+        out += id > 1 ? ", " : "";
+        out += "{\"id\": " + std::to_string(id) + ", \"joined\": " + std::to_string(party.joined[id]) +
+               ", \"level\": " + std::to_string(c->level) + ", \"exp\": " + std::to_string(c->exp) +
+               ", \"hp\": " + std::to_string(c->hp) + ", \"mp\": " + std::to_string(c->mp) +
+               ", \"tp\": " + std::to_string(c->tp) + ", \"stats\": [";
+        for (int k = 0; k < CHARACTER_STAT_COUNT; ++k) out += (k ? ", " : "") + std::to_string(c->stats[k]);
+        out += "]}";
+    }
+    return out + "]}";
+}
+
+} // namespace
+
 std::string StateJson() {
     std::string out = "\"frame\": " + std::to_string(g_frame);
     if (g_world && g_world->system) {
         out += ", \"scene\": " + std::to_string(g_world->system->scene);
         out += ", \"language\": " + std::to_string(g_world->system->language);
     }
+    if (g_world && g_world->party) out += ", \"party\": " + PartyJson(*g_world->party);
     return out;
 }
 

@@ -218,6 +218,30 @@ public:
     void DrawMessageMark(int x, int y, int red, int green, int blue, int alpha);
     void DrawTagLabel(int x, int y, int strength, int red, int green, int blue, int alpha, std::u16string_view text);
 
+    // ---- Markers and notices. Pure functions of their arguments and the clock: the caller owns the frame counter.
+    // A glowing triangle: colour kind 0 white, 1 raise (cyan, "+"), 2 lower (red, "-"); direction 0 up, 1 right,
+    // 2 down, 3 left; font 0 draws no sign.
+    void DrawStatArrow(int x, int y, int colourKind, int direction, double scale, int font);
+    // The full-screen notice of an obtained item: item 0 is money, 10000 a message without item; t is the frame
+    // since the notice began; chest kind 0 chest, 1 locked chest, 2 opened locked chest, others food.
+    void DrawItemGetNotice(int y, int item, int count, int unused, int t, int red, int green, int blue, int hue,
+                           int fade, int chestKind);
+    // The target marker of a battle slot; dx, dy move the member card's (or reserve column's) highlight only.
+    void DrawSlotMarker(int dx, int dy, double scale, int slot, int t, int red, int green, int blue, int fade,
+                        int highlight);
+
+    // ---- Banners and captions. Animated by the caller's frame number t; alpha above 255 counts as 255.
+    // A full-width band over a darkened screen with a ring ornament centred on (x, y); "@" separates lines.
+    void DrawBanner(int x, int y, int t, int red, int green, int blue, int alpha, std::u16string_view text);
+    // Two bands sliding out from (x, y): to the left of x for side 3, else to the right. Returns the full band
+    // width, max(width of text1, width of text2) + 8.
+    int DrawCaptionPair(int x, int y, int side, int t, int red, int green, int blue, int alpha, int shade, int font1,
+                        std::u16string_view text1, int font2, std::u16string_view text2);
+    // The caption of a character record (id 0..99): level label, level and full name over the class name. Returns
+    // the full band width; 0 (nothing drawn) without such a record.
+    int DrawCharacterCaption(int x, int y, int side, int t, int character, int red, int green, int blue, int alpha,
+                             int shade, int fontLevel, int fontName, int fontClass);
+
     // ---- Save-file primitives, options and key bindings
     static int64_t ReadBigEndian(int width, io::BinaryReader& file);
     static void WriteBigEndian(int64_t value, int width, io::BinaryWriter& file);

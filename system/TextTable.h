@@ -3,7 +3,7 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+#include <deque>
 
 class TextTable {
 public:
@@ -22,5 +22,6 @@ public:
     static constexpr int kMaxLines = 1 << 20;
 
 private:
-    std::vector<std::u16string> lines_;
+    // A deque keeps references to stored texts valid while the table grows.
+    std::deque<std::u16string> lines_;
 };

@@ -1,7 +1,15 @@
 #include "town/CTown.h"
 
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "system/io/Path.h"
+
 WorkshopOrder workshopOrders[3];
 
-CTown::CTown(CGameSystem* system_) : system(system_) {}
+CTown::CTown(CGameSystem* system_) : system(system_) {
+    // One header line, then lines 2..9999.
+    text.LoadLines(io::TextPath(system->language, "Town.tsv"), 1, 9998, 2);
+    achieveIcon = plat::LoadImage("Content/img1/Town/AchieveIcon0.png");
+}
 
 void CTown::Update() {}

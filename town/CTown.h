@@ -1,6 +1,8 @@
 // The town hub scene with its seven facilities.
 #pragma once
 
+#include "system/TextTable.h"
+
 class CGameSystem;
 class CParty;
 class CDungeon;
@@ -32,6 +34,19 @@ public:
     CEventManager* eventManager = nullptr;
     CItemData* itemData = nullptr;
 
+    // Line n of Town.tsv.
+    TextTable text;
+    int achieveIcon = 0;
+    int gateGridIcon = 0;
+    // RewardCode of the achievement milestones (entry k for 5 x (k + 1) achievements) and of the kill-collection
+    // milestones ([0] kinds 101..4999, [1] 6001..6999, [2] 5001..5999).
+    int milestoneRewards[20] = {};
+    int collectionRewards[3][40] = {};
+    int winStreak = 0;
+    int textScroll = 0;
+    int textScrollMax = 0;
+    int affordableLevels[101] = {};
+    int cursor = 0;
     // Seconds until a guild rematch pays out again.
     int rematchCooldown = 0;
 };

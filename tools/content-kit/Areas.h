@@ -17,6 +17,10 @@ void WriteVersatileImages(Output& out);
 void WriteTextTables(Output& out);
 void WriteFonts(Output& out, const KitOptions& options);
 void WriteFolders(Output& out);
+void WritePartyContent(Output& out);
+void WriteSkillTreeFiles(Output& out);
+void WritePortraitFiles(Output& out);
+void WriteItemContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);

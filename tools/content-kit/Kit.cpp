@@ -22,6 +22,8 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { out.MakeDir("Content"); },    [&] { WriteFolders(out); },        [&] { WriteTextTables(out); },
         [&] { WriteSoundEffects(out); },    [&] { WriteMusic(out); },          [&] { WriteSystemImages(out); },
         [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
+        [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
+        [&] { WriteItemContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

@@ -31,6 +31,8 @@ bool Encode(const Image& image, std::vector<uint8_t>* out) {
     }
     png_set_write_fn(png, out, WriteToVector, FlushNothing);
     png_set_compression_level(png, 3);
+    // Flat placeholder art compresses as well without row filters, and choosing them dominates the kit's run time.
+    png_set_filter(png, 0, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()), static_cast<png_uint_32>(image.Height()), 8,
                  PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -62,6 +62,76 @@ TextTable MakeMenuTable(Lang lang) {
     return table;
 }
 
+// Characters 1..48: short names, family names for the full names, and classes.
+const char* const kNamesEn[48] = {
+    "Aster",  "Bryn",  "Cael",  "Dara",  "Elin",  "Fenn",   "Gale",  "Hild",   "Ivo",   "Jora",  "Kest",  "Lyra",
+    "Mael",   "Nessa", "Orin",  "Pell",  "Quill", "Rhea",   "Soren", "Tamsin", "Ulric", "Vesna", "Wren",  "Xara",
+    "Yorick", "Zela",  "Alden", "Briar", "Corin", "Delia",  "Emrys", "Fira",   "Garen", "Halia", "Idris", "Juna",
+    "Kellan", "Liora", "Mira",  "Nolan", "Ossia", "Perrin", "Rowan", "Selka",  "Torin", "Una",   "Varek", "Wynne"};
+const char* const kNamesJp[48] = {"アスター", "ブリン",   "ケイル",   "ダーラ",   "エリン",   "フェン",   "ゲイル",
+                                  "ヒルド",   "イーヴォ", "ジョーラ", "ケスト",   "ライラ",   "マエル",   "ネッサ",
+                                  "オリン",   "ペル",     "クイル",   "レア",     "ソレン",   "タムシン", "ウルリック",
+                                  "ヴェスナ", "レン",     "ザラ",     "ヨリック", "ゼラ",     "アルデン", "ブライア",
+                                  "コリン",   "デリア",   "エムリス", "フィラ",   "ガレン",   "ハリア",   "イドリス",
+                                  "ジュナ",   "ケラン",   "リオラ",   "ミラ",     "ノーラン", "オシア",   "ペリン",
+                                  "ロウァン", "セルカ",   "トリン",   "ウナ",     "ヴァレク", "ウィン"};
+const char* const kFamiliesEn[8] = {"Vale", "Thorne", "Marsh", "Reed", "Ashby", "Crane", "Holt", "Fenwick"};
+const char* const kFamiliesJp[8] = {"ヴェイル",   "ソーン",   "マーシュ", "リード",
+                                    "アシュビー", "クレイン", "ホルト",   "フェンウィック"};
+const char* const kClassesEn[12] = {"Swordsman", "Lancer", "Archer",    "Mage", "Cleric", "Thief",
+                                    "Guardian",  "Monk",   "Alchemist", "Bard", "Ranger", "Knight"};
+const char* const kClassesJp[12] = {"ソードマン",   "ランサー", "アーチャー",   "メイジ", "クレリック", "シーフ",
+                                    "ガーディアン", "モンク",   "アルケミスト", "バード", "レンジャー", "ナイト"};
+constexpr int kCharacterCount = 48;
+// The character tables keep character k on line 10 + k (nine header lines, then character 0).
+constexpr int kCharacterLine = 10;
+
+void AddCharacterTexts(TextTable& table, const std::string& file, Lang lang) {
+    const bool en = lang == Lang::English;
+    for (int k = 1; k <= kCharacterCount; ++k) {
+        const std::string name = en ? kNamesEn[k - 1] : kNamesJp[k - 1];
+        const std::string family = en ? kFamiliesEn[(k - 1) % 8] : kFamiliesJp[(k - 1) % 8];
+        const std::string job = en ? kClassesEn[(k - 1) % 12] : kClassesJp[(k - 1) % 12];
+        std::string text;
+        if (file == "FullName.tsv")
+            text = en ? name + " " + family : name + "・" + family;
+        else if (file == "CharaName.tsv")
+            text = name;
+        else if (file == "ClassName.tsv")
+            text = job;
+        else if (file == "Commentary.tsv")
+            text = en ? name + ", a " + job + " from the mire towns.@Member number " + std::to_string(k) + "."
+                      : "湿地の町から来た" + job + "、" + name + "。@メンバー番号" + std::to_string(k) + "。";
+        else
+            return;
+        table.Set(kCharacterLine + k, text);
+    }
+}
+
+// Party.tsv lines the party panels name: stat names at 10 + StatId, the level label, money unit, the locked name,
+// the skill-tree titles and labels, and the achievement condition label.
+void AddPartyTexts(TextTable& table, Lang lang) {
+    const bool en = lang == Lang::English;
+    const char* const statsEn[27] = {"HP",        "MP",      "TP",    "ATK",       "DEF",     "MAG",     "MND",
+                                     "SPD",       "ACC",     "EVA",   "Fire",      "Ice",     "Thunder", "Wind",
+                                     "Earth",     "Water",   "Light", "Dark",      "Neutral", "Poison",  "Sleep",
+                                     "Paralysis", "Silence", "Blind", "Confusion", "Stun",    "Weaken"};
+    const char* const statsJp[27] = {"HP",   "MP", "TP",   "攻撃", "防御", "魔力", "精神", "速度", "命中",
+                                     "回避", "炎", "氷",   "雷",   "風",   "地",   "水",   "光",   "闇",
+                                     "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "気絶", "弱体"};
+    for (int s = 0; s < 27; ++s)
+        table.Set(10 + s, en ? statsEn[s] : statsJp[s]);
+    table.Set(40, "Lv");
+    table.Set(44, "G");
+    table.Set(51, "???");
+    table.Set(79, en ? "T points" : "Tポイント");
+    table.Set(80, en ? "Skill points" : "スキルポイント");
+    table.Set(81, en ? "Skill tree" : "スキルツリー");
+    table.Set(82, en ? "Class tree" : "クラスツリー");
+    table.Set(84, "pt");
+    table.Set(160, en ? "Condition:" : "条件：");
+}
+
 void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table) {
     out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/" + file, table.Encode());
 }
@@ -70,8 +140,12 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 
 void WriteTextTables(Output& out) {
     for (Lang lang : kLangs) {
-        for (const LineTableSpec& spec : kLineTables)
-            WriteTable(out, lang, spec.file, MakeLineTable(spec, lang));
+        for (const LineTableSpec& spec : kLineTables) {
+            TextTable table = MakeLineTable(spec, lang);
+            AddCharacterTexts(table, spec.file, lang);
+            if (std::string(spec.file) == "Party.tsv") AddPartyTexts(table, lang);
+            WriteTable(out, lang, spec.file, table);
+        }
         WriteTable(out, lang, "Menu.tsv", MakeMenuTable(lang));
     }
 }

@@ -1,14 +1,18 @@
 #include "tools/gallery/Gallery.h"
 
+#include "tools/gallery/ItemsGallery.h"
 #include "tools/gallery/PlatformGallery.h"
 
 namespace gallery {
 
 std::unique_ptr<Gallery> Make(const std::string& name) {
     if (name.empty() || name == "platform") return std::make_unique<PlatformGallery>();
+    if (name == "items") return std::make_unique<ItemsGallery>();
     return nullptr;
 }
 
-std::vector<std::string> Names() { return {"platform"}; }
+std::vector<std::string> Names() {
+    return {"platform", "items"};
+}
 
 } // namespace gallery

@@ -1,0 +1,230 @@
+// The party's content files: Skill.tsv and Achievement1.tsv in both languages, the images under
+// Content/img1/Party/, the portraits of event speaker 100 and Content/img1/Town/AchieveIcon0.png.
+//
+// Skill.tsv and Achievement1.tsv have no header line and are scanned field by field, so they are written without a
+// byte-order mark; every field is closed by a tab and none is empty.
+#include "tools/content-kit/PartyContent.h"
+
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/TextTable.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace kit {
+namespace {
+
+constexpr int kSkillCount = 10000;
+constexpr int kAchievementRows = 200;
+
+std::string Number(int n) {
+    return std::to_string(n);
+}
+
+// The passives that change stats directly, 7001..7048 in groups of four.
+const char* const kPassiveNamesEn[12] = {"Vitality", "Focus",     "Stamina",   "Strength", "Toughness", "Insight",
+                                         "Resolve",  "Swiftness", "Precision", "Footwork", "Warding",   "Fortitude"};
+const char* const kPassiveNamesJp[12] = {"体力強化", "魔力強化", "気力強化", "攻撃強化", "防御強化", "魔攻強化",
+                                         "精神強化", "速度強化", "命中強化", "回避強化", "属性耐性", "状態耐性"};
+
+struct SkillRecord {
+    std::string name, description;
+    int kind = 0, cost = 0;
+};
+
+SkillRecord MakeSkill(Lang lang, int id) {
+    const bool en = lang == Lang::English;
+    SkillRecord r;
+    // Tens digit: the node's category 0..4; a units digit of 1 shows the category's icon on the node.
+    r.kind = (id % 5) * 10 + (id % 3 == 0 ? 1 : 0);
+    r.cost = 1 + id % 4;
+    if (id >= 7001 && id <= 7048) {
+        const int group = (id - 7001) / 4, step = (id - 7001) % 4 + 1;
+        r.name = std::string(en ? kPassiveNamesEn[group] : kPassiveNamesJp[group]) + " " + Number(step);
+        r.description = en ? "A passive skill that raises a stat.@Level " + Number(step) + " of 4."
+                           : "能力を高めるパッシブスキル。@段階" + Number(step) + "／4";
+        r.kind = 40 + (step == 1 ? 1 : 0);
+        r.cost = step;
+    } else if (id < 2000) {
+        r.name = en ? "Spell " + Number(id) : "スペル" + Number(id);
+        r.description = en ? "Spell " + Number(id) + " strikes one foe.@Costs MP."
+                           : "スペル" + Number(id) + "。敵一体を攻撃する。@MPを消費する。";
+    } else {
+        r.name = en ? "Skill " + Number(id) : "スキル" + Number(id);
+        r.description = en ? "Skill " + Number(id) + ", learned on a skill tree."
+                           : "スキル" + Number(id) + "。スキルツリーで習得する。";
+    }
+    return r;
+}
+
+TextTable MakeSkillTable(Lang lang) {
+    TextTable table(TableFormat{.bom = false});
+    for (int id = 1; id <= kSkillCount; ++id) {
+        const SkillRecord r = MakeSkill(lang, id);
+        table.Add(r.name + "\t" + Number(r.kind) + "\t" + Number(r.cost) + "\t" + r.description + "\t");
+    }
+    return table;
+}
+
+TextTable MakeAchievementTable(Lang lang) {
+    const bool en = lang == Lang::English;
+    TextTable table(TableFormat{.bom = false});
+    for (int id = 1; id <= kAchievementRows; ++id) {
+        const std::string n = Number(id);
+        if (en)
+            table.Add("Achievement " + n + "\tMeet condition " + n + ".\tUnlocked record " + n +
+                      ".@Kept in the archive.\t");
+        else
+            table.Add("実績" + n + "\t条件" + n + "を満たす\t実績" + n + "を達成した。@記録として残る。\t");
+    }
+    return table;
+}
+
+// One icon per StatId cell 0..27: a shape with its number. Coloured for the tree-T icons (the hue filter needs
+// saturation), white for the _G set, which the game tints.
+Image ElementIcons(bool coloured) {
+    constexpr int kCells = 28, kCell = 48;
+    Image sheet(kCells * kCell, kCell);
+    for (int i = 0; i < kCells; ++i) {
+        Image cell(kCell, kCell);
+        const Rgba c = coloured ? FromHsv(i * 360.0 / kCells, 0.75, 0.95) : kWhite;
+        const double m = kCell / 2.0;
+        if (i < 10)
+            cell.Disc(m, m, 18, c);
+        else if (i < 19)
+            cell.Polygon({{m, 4}, {kCell - 4.0, m}, {m, kCell - 4.0}, {4, m}}, c);
+        else
+            cell.Polygon({{m, 5}, {kCell - 6.0, kCell - 8.0}, {6, kCell - 8.0}}, c);
+        cell.Ring(m, m, 22, 20, WithAlpha(kBlack, 160));
+        const std::string label = Number(i);
+        cell.Text((kCell - Image::TextWidth(label, 2)) / 2, (kCell - Image::TextHeight(2)) / 2, label, 2, kWhite,
+                  kBlack);
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x)
+                sheet.Set(i * kCell + x, y, cell.Get(x, y));
+    }
+    return sheet;
+}
+
+Image Labelled(Image img, const char* label, int scale) {
+    img.Text(6, 6, label, scale, kWhite, kBlack);
+    return img;
+}
+
+Image CardBase() {
+    Image img(430, 120);
+    img.GradientH(0, 0, 430, 120, WithAlpha(kWhite, 235), WithAlpha(kWhite, 150));
+    img.Frame(0, 0, 430, 120, 2, kWhite);
+    return img;
+}
+
+Image BarBase() {
+    Image img(420, 60);
+    for (int row = 0; row < 3; ++row) {
+        const int y = row * 20 + 1, x = row * 20;
+        img.Polygon({{x + 4.0, y + 0.0}, {x + 384.0, y + 0.0}, {x + 402.0, y + 18.0}, {x + 22.0, y + 18.0}},
+                    WithAlpha(kBlack, 200));
+    }
+    return img;
+}
+
+Image Line(int w, int h, Rgba c) {
+    Image img(w, h);
+    img.GradientH(0, 0, w, h, c, WithAlpha(c, 0));
+    return img;
+}
+
+Image NameBand() {
+    Image img(400, 40);
+    img.GradientH(0, 0, 400, 40, WithAlpha(kWhite, 255), WithAlpha(kWhite, 0));
+    return img;
+}
+
+Image HalfTone(bool up) {
+    Image img(320, 160);
+    // Dots grow toward the side the name points away from: _Up is dense at the bottom.
+    img.HalfTone(0, 0, 320, 160, 10, up ? 0.1 : 0.9, up ? 0.9 : 0.1, false, kWhite);
+    return img;
+}
+
+Image TreeBase(int category) {
+    constexpr int s = 256;
+    constexpr double c = s / 2.0;
+    Image img(s, s);
+    const int sides = 4 + category;
+    std::vector<Point> polygon;
+    for (int i = 0; i < sides; ++i) {
+        const double a = -std::numbers::pi / 2 + i * 2 * std::numbers::pi / sides;
+        polygon.push_back({c + 118 * std::cos(a), c + 118 * std::sin(a)});
+    }
+    img.Polygon(polygon, WithAlpha(kWhite, 230));
+    img.Ring(c, c, 90, 80, WithAlpha(kBlack, 120));
+    img.Label(Number(category), kBlack, kClear, 6);
+    return img;
+}
+
+// The same size as the characters' standing portraits, so speakers and members line up on screen.
+Image SpeakerStand() {
+    Image img(400, 720);
+    const Rgba body{90, 120, 170, 255};
+    img.Disc(200, 130, 80, body);
+    img.Polygon({{100, 240}, {300, 240}, {360, 720}, {40, 720}}, body);
+    img.Text(80, 420, "WENLO", 8, kWhite, kBlack);
+    return img;
+}
+
+Image SpeakerRect() {
+    Image img(100, 480, Rgba{90, 120, 170, 255});
+    img.Frame(0, 0, 100, 480, 3, kWhite);
+    img.Disc(50, 90, 36, Rgba{200, 210, 230, 255});
+    img.Text(20, 220, "100", 4, kWhite, kBlack);
+    return img;
+}
+
+Image AchievementIcon() {
+    Image img(84, 84);
+    img.Polygon({{42, 2}, {82, 42}, {42, 82}, {2, 42}}, Rgba{230, 200, 90, 255});
+    img.Polygon({{42, 14}, {70, 42}, {42, 70}, {14, 42}}, Rgba{255, 240, 170, 255});
+    img.Disc(42, 42, 12, kWhite);
+    return img;
+}
+
+} // namespace
+
+void WritePartyContent(Output& out) {
+    for (Lang lang : kLangs) {
+        const std::string folder = std::string("Content/txt1/") + LangFolder(lang) + "/";
+        out.Write(folder + "Skill.tsv", MakeSkillTable(lang).Encode());
+        out.Write(folder + "Achievement1.tsv", MakeAchievementTable(lang).Encode());
+    }
+
+    const std::string party = "Content/img1/Party/";
+    out.WritePng(party + "ElemIcon.png", ElementIcons(true));
+    out.WritePng(party + "ElemIcon_G.png", ElementIcons(false));
+    out.WritePng(party + "CharaSDataBase.png", CardBase());
+    out.WritePng(party + "CharaSDataBarBase.png", BarBase());
+    out.WritePng(party + "CharaSDataLine.png", Line(400, 4, kWhite));
+    out.WritePng(party + "CharaSDataNameBand.png", NameBand());
+    out.WritePng(party + "CharaSDataBaseBand.png", Labelled(Line(640, 48, WithAlpha(kWhite, 200)), "BASE BAND", 2));
+    out.WritePng(party + "CharaSDataBaseGradation.png", Line(640, 200, WithAlpha(kWhite, 160)));
+    out.WritePng(party + "HalfTone320160_Up.png", HalfTone(true));
+    out.WritePng(party + "HalfTone320160_Down.png", HalfTone(false));
+    out.WritePng(party + "GrowLine.png", Line(720, 6, kWhite));
+    for (int i = 0; i < 5; ++i)
+        out.WritePng(party + "SkillTreeBase0" + Number(i) + ".png", TreeBase(i));
+
+    out.WritePng("Content/img1/Chara/StandL_100_Wenlo.png", SpeakerStand());
+    out.WritePng("Content/img1/Chara/RectL_100_Wenlo.png", SpeakerRect());
+    out.WritePng("Content/img1/Town/AchieveIcon0.png", AchievementIcon());
+}
+
+bool WritePartyContent(const std::string& gameDir, std::string* error) {
+    Output out(gameDir);
+    WritePartyContent(out);
+    if (!out.Ok() && error) *error = out.Error();
+    return out.Ok();
+}
+
+} // namespace kit
