@@ -1,4 +1,4 @@
-// The line-table rule over arbitrary UTF-16LE bytes: header skipping, line splitting, last character dropped.
+// The line-table rule over arbitrary UTF-16LE bytes: header skipping, line splitting, line ends dropped.
 #include "system/io/Scanner.h"
 
 #include <algorithm>
@@ -16,7 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     io::WideScanner scanner(io::DecodeUtf16le(std::vector<uint8_t>(data + 3, data + size)));
     const std::vector<std::u16string> lines = io::ReadLineTableFrom(scanner, skipLines, maxLines, bufChars);
     if (lines.size() > static_cast<size_t>(maxLines)) std::abort();
-    for (const std::u16string& line : lines)
-        if (bufChars > 1 && line.size() > static_cast<size_t>(bufChars - 2)) std::abort();
+    // Every line but a final one without a line end loses its last character.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t limit = bufChars - (i + 1 == lines.size() ? 1 : 2);
+        if (bufChars > 1 && lines[i].size() > limit) std::abort();
+    }
     return 0;
 }
