@@ -5,6 +5,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -98,10 +99,6 @@ bool IsProvision(int id) {
     return id >= ITEM_PROVISION_FIRST && id <= ITEM_PROVISION_LAST;
 }
 
-int ClampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
 // Counts of ids outside the id space (a damaged recipe) read as never held and never seen.
 int64_t CountOf(int id) {
     return IsItemId(id) ? itemCount[id] : 0;
@@ -124,7 +121,7 @@ void Consume(int code, int multiplier) {
     const int id = code / 100;
     if (!IsItemId(id)) return;
     const int64_t left = static_cast<int64_t>(itemCount[id]) - static_cast<int64_t>(code % 100) * multiplier;
-    itemCount[id] = left < 0 ? 0 : ClampToInt(left);
+    itemCount[id] = left < 0 ? 0 : SaturateInt(left);
 }
 
 bool AllInStock(const int* recipe, int count, int multiplier) {
@@ -146,7 +143,7 @@ void MarkSeen(int id) {
 }
 
 void AddCount(int id, int count) {
-    itemCount[id] = ClampToInt(static_cast<int64_t>(itemCount[id]) + count);
+    itemCount[id] = SaturateInt(static_cast<int64_t>(itemCount[id]) + count);
 }
 
 // Codes read from the files name an item (recipes) or an effect type (effects) that later index tables: a code
@@ -345,10 +342,7 @@ void CItemData::ReadSpecialItemRow(io::WideScanner& in, int id) {
 void CItemData::AddItem(int id, int count) {
     if (id == 0) {
         if (party) {
-            int64_t money;
-            if (__builtin_add_overflow(party->money, static_cast<int64_t>(count), &money))
-                money = count < 0 ? INT64_MIN : INT64_MAX;
-            party->money = money;
+            party->money = AddSaturate64(party->money, count);
         }
         return;
     }
@@ -394,7 +388,7 @@ void CItemData::UpgradeSubEquip(int id, int byDuplicates) {
         for (int i = 0; i < 4; ++i)
             Consume(recipe[i], upgradeMultiplier[level]);
     } else {
-        itemCount[id] = ClampToInt(std::max<int64_t>(0, static_cast<int64_t>(itemCount[id]) - (level + 1)));
+        itemCount[id] = SaturateInt(std::max<int64_t>(0, static_cast<int64_t>(itemCount[id]) - (level + 1)));
     }
     Consume(recipe[4], 1);
     subEquipLevel[id] = std::min(level + 1, SUB_EQUIP_MAX_LEVEL);
@@ -451,5 +445,5 @@ int CItemData::GetPrice(int id) const {
 }
 
 int CItemData::GetPriceLimit() const {
-    return ClampToInt(static_cast<int64_t>(itemCount[ITEM_ORDER_CREDIT]) * 1000);
+    return SaturateInt(static_cast<int64_t>(itemCount[ITEM_ORDER_CREDIT]) * 1000);
 }

@@ -4,9 +4,9 @@
 
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -19,16 +19,12 @@ bool IsPercentStat(int stat) {
     return std::find(std::begin(kPercentStats), std::end(kPercentStats), stat) != std::end(kPercentStats);
 }
 
-int ClampToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
-}
-
 // The record's totals are sums of file values: saturate instead of overflowing.
 void Add(int& field, int64_t value) {
-    field = ClampToInt(field + value);
+    field = AddSaturate(field, value);
 }
 void Add(int64_t& field, int64_t value) {
-    if (__builtin_add_overflow(field, value, &field)) field = value < 0 ? INT64_MIN : INT64_MAX;
+    field = AddSaturate64(field, value);
 }
 
 // Indices of CCharacter::bases.
@@ -38,11 +34,11 @@ constexpr int kBaseHp = 0, kBaseAtk = 1, kBaseDef = 2, kBaseMag = 3, kBaseMnd = 
 
 void CItemData::MakeScaledSubEquipRow(int id, int level) {
     if (id < ITEM_SUB_EQUIP_FIRST || id > ITEM_SUB_EQUIP_LAST) return;
-    const int64_t factor = ClampToInt(static_cast<int64_t>(subEquipLevelPercent[id]) * level + 100);
+    const int64_t factor = SaturateInt(static_cast<int64_t>(subEquipLevelPercent[id]) * level + 100);
     for (int i = 0; i < CHARACTER_STAT_COUNT; ++i)
-        subEquipStats[0][i] = ClampToInt(subEquipStats[id][i] * factor / 100);
+        subEquipStats[0][i] = SaturateInt(subEquipStats[id][i] * factor / 100);
     for (int i = 0; i < 2; ++i)
-        subEquipRegen[0][i] = ClampToInt(subEquipRegen[id][i] * factor / 100);
+        subEquipRegen[0][i] = SaturateInt(subEquipRegen[id][i] * factor / 100);
     // The panels prepare the same item every frame: copy the texts only when the item changed.
     if (text.Get(0) != text.Get(id)) text.Set(0, text.Get(id));
     if (text.Get(ITEM_TEXT_DESCRIPTION) != text.Get(ITEM_TEXT_DESCRIPTION + id))

@@ -77,7 +77,11 @@ void DrawSpItemBlock(CItemData& items, int y, int id, int r, int g, int b, doubl
     DrawText(174, y + 64, PartyText(items, 150), kWhite, edge26);
     const int code = hasRow ? spItemEffect[p] : 0;
     LineText t;
-    t.Add(EffectName(items, code / 1000)).Add(u" ").Add(PartyText(items, 40)).Add(u" ").Int(code % 1000);
+    t.Append(EffectName(items, code / 1000))
+        .Append(u" ")
+        .Append(PartyText(items, 40))
+        .Append(u" ")
+        .AppendInt(code % 1000);
     DrawText(174, y + 92, t.View(), plat::GetColour(r, g, b), edge26);
 
     DrawGreyBand(items, y + 138, y + 168, a);
@@ -88,11 +92,11 @@ void DrawSpItemBlock(CItemData& items, int y, int id, int r, int g, int b, doubl
             s.DrawGlowText(cx, y + 140, kWhite, r, g, b, 128, 255, 48, aa26, label);
             cx += TextWidth(label, edge26) + 5;
             s.DrawGlowNumber(cx, y + 142, kWhite, r, g, b, 128, 255, 48, aa26, slot + 1);
-            t.Clear().Int(slot + 1);
+            t.Clear().AppendInt(slot + 1);
             cx += TextWidth(t.View(), edge26) + 16;
         } else {
             SetBlend(plat::kBlendAlpha, Scaled(100, a));
-            t.Clear().Add(label).Add(u" ").Int(slot + 1);
+            t.Clear().Append(label).Append(u" ").AppendInt(slot + 1);
             cx += DrawText(cx, y + 140, t.View(), 0x555555, edge26) + 16;
             SetBlend(plat::kBlendAlpha, Scaled(255, a));
         }
@@ -121,7 +125,7 @@ void CItemData::DrawItemInfo(int y, int id, int r, int g, int b, int spare, int 
     SetBlend(plat::kBlendAlpha, Scaled(255, a));
     const int label = kCategoryLabel[category];
     LineText t;
-    t.Add(PartyText(*this, label)).Add(u" ").Add(PartyText(*this, label + 1));
+    t.Append(PartyText(*this, label)).Append(u" ").Append(PartyText(*this, label + 1));
     DrawText(subEquip ? 124 : 126, y - 11, t.View(), plat::GetColour((r + 255) / 2, (g + 255) / 2, (b + 255) / 2),
              system->fonts[FONT_AA_20]);
     const int nameEnd = 150 + DrawNumberedName(150, y + 16, id, r, g, b, spare, Scaled(255, a), 0);
@@ -134,7 +138,7 @@ void CItemData::DrawItemInfo(int y, int id, int r, int g, int b, int spare, int 
         bool anyKind = false;
         for (int k = 0; k <= 13 && hasRow; ++k) {
             if (subEquipFilter[id][k] < 1) continue;
-            t.Clear().Add(anyKind ? u" / " : u"").Add(PartyText(*this, 210 + k));
+            t.Clear().Append(anyKind ? u" / " : u"").Append(PartyText(*this, 210 + k));
             cx += DrawText(cx, y + 33, t.View(), plat::GetColour(r / 2, g / 2, b / 2), edge20);
             anyKind = true;
         }
@@ -143,8 +147,8 @@ void CItemData::DrawItemInfo(int y, int id, int r, int g, int b, int spare, int 
         SetBlend(plat::kBlendAlpha, Scaled(100, a));
         const int level = SubEquipLevelOf(id);
         if (level >= 1) {
-            t.Clear().Add(PartyText(*this, 60)).Add(u" ");
-            t.Int(static_cast<int64_t>(level) * subEquipLevelPercent[id]).Add(u"%");
+            t.Clear().Append(PartyText(*this, 60)).Append(u" ");
+            t.AppendInt(static_cast<int64_t>(level) * subEquipLevelPercent[id]).Append(u"%");
             DrawText(nameEnd + 24, y + 12, t.View(), plat::GetColour(r, g, b), edge20);
         }
 
@@ -200,10 +204,10 @@ void CItemData::DrawSubEquipStats(int x, int y, int id, int r, int g, int b, int
             for (int u = s + 1; u <= last; ++u) {
                 if (shown[u] || v[u] != v[s]) continue;
                 shown[u] = true;
-                t.Clear().Add(english ? u", " : u",").Add(statName(u));
+                t.Clear().Append(english ? u", " : u",").Append(statName(u));
                 cx += DrawText(cx, y, t.View(), colour, font);
             }
-            t.Clear().Add(u"+").Int(v[s]).Add(percent ? u"%" : u"");
+            t.Clear().Append(u"+").AppendInt(v[s]).Append(percent ? u"%" : u"");
             cx += DrawText(cx, y, t.View(), colour, font) + 24;
         }
     };
@@ -213,28 +217,29 @@ void CItemData::DrawSubEquipStats(int x, int y, int id, int r, int g, int b, int
         return v[first] >= 1;
     };
 
-    if (v[0] >= 1) entry(t.Clear().Add(statName(0)).Add(u" +").Int(v[0]).Add(u"%").View());
+    if (v[0] >= 1) entry(t.Clear().Append(statName(0)).Append(u" +").AppendInt(v[0]).Append(u"%").View());
     groups(1, 2, false);
     if (allEqual(3, 7))
-        entry(t.Clear().Add(PartyText(*this, 55)).Add(u" +").Int(v[3]).Add(u"%").View());
+        entry(t.Clear().Append(PartyText(*this, 55)).Append(u" +").AppendInt(v[3]).Append(u"%").View());
     else
         groups(3, 7, true);
     groups(8, 9, false);
     if (allEqual(10, 17))
-        entry(t.Clear().Add(PartyText(*this, 56)).Add(u" +").Int(v[10]).View());
+        entry(t.Clear().Append(PartyText(*this, 56)).Append(u" +").AppendInt(v[10]).View());
     else
         groups(10, 17, false);
     if (allEqual(19, 26))
-        entry(t.Clear().Add(PartyText(*this, 57)).Add(u" +").Int(v[19]).View());
+        entry(t.Clear().Append(PartyText(*this, 57)).Append(u" +").AppendInt(v[19]).View());
     else
         groups(19, 26, false);
 
     if (regen[0] >= 1 && regen[0] == regen[1]) {
-        t.Clear().Add(PartyText(*this, 10)).Add(english ? u"/" : u"").Add(PartyText(*this, 46));
-        entry(t.Add(u" +").Int(regen[0]).View());
+        t.Clear().Append(PartyText(*this, 10)).Append(english ? u"/" : u"").Append(PartyText(*this, 46));
+        entry(t.Append(u" +").AppendInt(regen[0]).View());
     } else {
         for (int u = 0; u < 2; ++u)
-            if (regen[u] >= 1) entry(t.Clear().Add(PartyText(*this, 45 + u)).Add(u" +").Int(regen[u]).View());
+            if (regen[u] >= 1)
+                entry(t.Clear().Append(PartyText(*this, 45 + u)).Append(u" +").AppendInt(regen[u]).View());
     }
 }
 
@@ -256,7 +261,7 @@ void CItemData::DrawSubEquipEffects(int x, int y, int id, int level, int r, int 
     LineText t;
     for (int k = 0; k < 3 && level >= kUnlock[k]; ++k) {
         const int code = hasRow ? subEquipEffects[id][k] : 0;
-        t.Clear().Add(EffectName(*this, code / 1000)).Add(u" Lv").Int(code % 1000);
+        t.Clear().Append(EffectName(*this, code / 1000)).Append(u" Lv").AppendInt(code % 1000);
         cx += DrawText(cx, y, t.View(), plat::GetColour(r, g, b), edge26) + 24;
     }
 }

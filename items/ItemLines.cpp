@@ -15,10 +15,6 @@ namespace {
 
 const std::u16string kEmpty;
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 } // namespace
 
 double Fade(int alpha) {
@@ -35,43 +31,6 @@ void SetBlend(int mode, int param) {
 
 void SetBright(int r, int g, int b) {
     plat::SetDrawBright(r, g, b);
-}
-
-LineText& LineText::Add(std::u16string_view text) {
-    if (cut_) return *this;
-    size_t n = text.size();
-    if (n > kCapacity - size_) {
-        cut_ = true;
-        n = kCapacity - size_;
-        if (n > 0 && IsHighSurrogate(text[n - 1])) --n;
-    }
-    std::copy_n(text.data(), n, buf_ + size_);
-    size_ += n;
-    return *this;
-}
-
-LineText& LineText::Int(int64_t value, int width) {
-    char16_t digits[24];
-    size_t n = 0;
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    do {
-        digits[n++] = static_cast<char16_t>(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    char16_t out[48];
-    size_t k = 0;
-    if (value < 0) out[k++] = u'-';
-    for (int pad = width - static_cast<int>(n + k); pad > 0 && k < 24; --pad)
-        out[k++] = u'0';
-    while (n > 0)
-        out[k++] = digits[--n];
-    return Add({out, k});
-}
-
-LineText& LineText::Clear() {
-    size_ = 0;
-    cut_ = false;
-    return *this;
 }
 
 int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font) {
@@ -136,9 +95,9 @@ bool HeldAndSeen(int id) {
 
 // The item's own name, with the upgrade level of a sub-equipment item that has one.
 void AddOwnName(LineText& t, const CItemData& items, int id, int category) {
-    t.Add(ItemName(items, id));
+    t.Append(ItemName(items, id));
     const int level = category == ITEM_CATEGORY_SUB_EQUIP ? SubEquipLevelOf(id) : 0;
-    if (level != 0) t.Add(u"+").Int(level);
+    if (level != 0) t.Append(u"+").AppendInt(level);
 }
 
 uint32_t Dimmed(int r, int g, int b, int d) {
@@ -151,7 +110,7 @@ int DrawLineHead(CItemData& items, int x, int y, int id, int category, uint32_t 
     DrawIcon(items, x + 22, y + 12, 1.0, category, iconR, iconG, iconB, a);
     SetBlend(plat::kBlendAlpha, Scaled(255, a));
     LineText t;
-    t.Int(id - kNumberBase[category], 3);
+    t.AppendInt(id - kNumberBase[category], 3);
     return DrawText(x + 24, y + 7, t.View(), colour, items.system->fonts[FONT_EDGE_20]);
 }
 
@@ -167,7 +126,7 @@ int CItemData::DrawItemLine(int x, int y, int id, int textR, int textG, int text
 
     LineText t;
     if (itemSeen[id] == 0 && mode != 10)
-        t.Add(PartyText(*this, 51));
+        t.Append(PartyText(*this, 51));
     else
         AddOwnName(t, *this, id, category);
     const int w2 = DrawText(x + 24 + w1 + 8, y, t.View(), colour, system->fonts[FONT_EDGE_26]);
@@ -204,12 +163,12 @@ int CItemData::DrawItemName(int x, int y, int id, int r, int g, int b, int spare
     LineText t;
     if (category == ITEM_CATEGORY_SUB_EQUIP) {
         if (itemSeen[id] == 0)
-            t.Add(PartyText(*this, 51));
+            t.Append(PartyText(*this, 51));
         else
             AddOwnName(t, *this, id, category);
         return DrawText(x, y, t.View(), colour, font);
     }
-    t.Int(id - kNumberBase[category], 3);
+    t.AppendInt(id - kNumberBase[category], 3);
     const int w1 = DrawText(x, y + 7, t.View(), colour, font);
     const std::u16string_view name = itemSeen[id] == 0 ? PartyText(*this, 51) : ItemName(*this, id);
     return w1 + 8 + DrawText(x + w1 + 8, y, name, colour, font);
@@ -224,7 +183,7 @@ int CItemData::DrawNumberedName(int x, int y, int id, int r, int g, int b, int s
     SetBlend(plat::kBlendAlpha, Scaled(255, Fade(alpha)));
 
     LineText t;
-    t.Add(PartyText(*this, 52)).Add(u" ").Int(id - kNumberBase[category], 3);
+    t.Append(PartyText(*this, 52)).Append(u" ").AppendInt(id - kNumberBase[category], 3);
     const int w1 = DrawText(x, y + 15, t.View(), colour, system->fonts[FONT_EDGE_20]);
     t.Clear();
     AddOwnName(t, *this, id, category);

@@ -3,6 +3,8 @@
 // frame, ingredient rows and status label that the recipe, upgrade and price boxes have in common.
 #pragma once
 
+#include "system/TextBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,23 +23,8 @@ int Scaled(int k, double a);
 void SetBlend(int mode, int param);
 void SetBright(int r, int g, int b);
 
-// A text assembled on the stack. Texts longer than the capacity (far beyond any line the tables hold) are cut,
-// never in the middle of a surrogate pair.
-class LineText {
-public:
-    static constexpr size_t kCapacity = 2048;
-
-    LineText& Add(std::u16string_view text);
-    // The decimal digits of value, zero-padded to width characters as "%0*d" would (the sign counts).
-    LineText& Int(int64_t value, int width = 1);
-    LineText& Clear();
-    std::u16string_view View() const { return {buf_, size_}; }
-
-private:
-    char16_t buf_[kCapacity];
-    size_t size_ = 0;
-    bool cut_ = false;
-};
+// A text assembled on the stack, long enough for any line the tables hold.
+using LineText = TextBuffer<2048>;
 
 // Draws a text literally and returns its measured width.
 int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font);

@@ -43,7 +43,7 @@ int DrawGradeLine(CItemData& items, int x, int y, int character, int grade, int 
     const uint32_t colour = plat::GetColour(r, g, b);
     SetBlend(plat::kBlendAlpha, Scaled(255, Fade(alpha)));
     LineText t;
-    t.Add(items.text.Get(kGradeLabel)).Int(grade);
+    t.Append(items.text.Get(kGradeLabel)).AppendInt(grade);
     const int w1 = DrawText(x, y + layout.labelDy, t.View(), colour, items.system->fonts[FONT_EDGE_20]);
     const std::u16string& name =
         grade == 0 ? items.text.Get(kGradeZeroName) : items.text.Get(ITEM_TEXT_MAIN_EQUIP + 10 * character + grade);
@@ -90,7 +90,7 @@ void CItemData::DrawMainWeaponPanel(int y, int character, int grade, int r, int 
     int w = system->DrawGlowText(174, y + 60, kWhite, r, g, b, 64, Scaled(255, a), Scaled(48, a), aa26,
                                  PartyText(*this, 65));
     LineText t;
-    t.Add(text.Get(kBonusLabel)).Add(u" ").Int(grade * 2).Add(u"%");
+    t.Append(text.Get(kBonusLabel)).Append(u" ").AppendInt(grade * 2).Append(u"%");
     DrawText(174 + w + 24, y + 60, t.View(), kWhite, edge26);
 
     w = system->DrawGlowText(174, y + 102, kWhite, r, g, b, 64, Scaled(255, a), Scaled(48, a), aa26,
@@ -108,12 +108,12 @@ void CItemData::DrawMainWeaponPanel(int y, int character, int grade, int r, int 
         SetBright(255, 255, 255);
 
         if (grade >= i + 1) {
-            t.Clear().Add(text.Get(kSlotLabel)).Int(i + 1);
+            t.Clear().Append(text.Get(kSlotLabel)).AppendInt(i + 1);
             X += DrawText(X, Y + 7, t.View(), plat::GetColour(r, g, b), edge20) + 8;
             const int code = record ? record->spSlots[i] : 0;
             if (code >= 1000) {
-                t.Clear().Add(EffectName(*this, code / 1000)).Add(u" ").Add(PartyText(*this, 40)).Add(u" ");
-                t.Int(code % 1000);
+                t.Clear().Append(EffectName(*this, code / 1000)).Append(u" ").Append(PartyText(*this, 40)).Append(u" ");
+                t.AppendInt(code % 1000);
                 DrawText(X, Y, t.View(), plat::GetColour((r + 255) / 2, (g + 255) / 2, (b + 255) / 2), edge26);
             } else {
                 SetBlend(plat::kBlendAlpha, Scaled(85, a));
@@ -124,9 +124,9 @@ void CItemData::DrawMainWeaponPanel(int y, int character, int grade, int r, int 
             SetBlend(plat::kBlendAlpha, Scaled(85, a));
             t.Clear();
             if (english)
-                t.Add(text.Get(kLockedAfter)).Int(i + 1);
+                t.Append(text.Get(kLockedAfter)).AppendInt(i + 1);
             else
-                t.Add(text.Get(kLockedBefore)).Int(i + 1).Add(text.Get(kLockedAfter));
+                t.Append(text.Get(kLockedBefore)).AppendInt(i + 1).Append(text.Get(kLockedAfter));
             DrawText(X, Y, t.View(), plat::GetColour(r / 2, g / 2, b / 2), edge26);
             SetBlend(plat::kBlendAlpha, Scaled(255, a));
         }

@@ -81,10 +81,10 @@ void DrawIngredientRow(CItemData& items, const IngredientRow& row, int r, int g,
 
     // The item line leaves the alpha blend at full strength for the two texts after it.
     LineText t;
-    t.Add(u"\u00D7").Int(row.need);
+    t.Append(u"\u00D7").AppendInt(row.need);
     const int needX = row.lineX + w + row.countGap;
     const int m = DrawText(needX, lineY, t.View(), colour, s.fonts[FONT_EDGE_26]);
-    t.Clear().Add(PartyText(items, 92)).Add(u" ").Int(held);
+    t.Clear().Append(PartyText(items, 92)).Append(u" ").AppendInt(held);
     DrawText(needX + m + 40, lineY + 6, t.View(), colour, s.fonts[FONT_EDGE_20]);
 }
 
@@ -182,10 +182,10 @@ int CItemData::MeasureGradeUpBox(int character, int grade) {
         const int code = mainEquipRecipe[row][k];
         if (code < 1) continue;
         // The item's own name, seen or not: the box must fit it once it is.
-        t.Clear().Add(ItemName(*this, code / 100)).Add(u" \u00D7 ").Int(code % 100);
+        t.Clear().Append(ItemName(*this, code / 100)).Append(u" \u00D7 ").AppendInt(code % 100);
         widest = std::max(widest, TextWidth(t.View(), system->fonts[FONT_EDGE_26]) + 150);
     }
-    t.Clear().Add(PartyText(*this, 92)).Add(u" ").Int(888);
+    t.Clear().Append(PartyText(*this, 92)).Append(u" ").AppendInt(888);
     const int width = widest + TextWidth(t.View(), system->fonts[FONT_EDGE_20]);
     return width <= 576 ? 576 : width;
 }

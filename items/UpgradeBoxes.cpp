@@ -129,7 +129,7 @@ void CItemData::DrawPriceBox(int y, int id, int level, int r, int g, int b, int 
     SetBlend(plat::kBlendAlpha, Scaled(255, a));
     const int price = GetPrice(id);
     LineText t;
-    t.Int(price);
+    t.AppendInt(price);
     DrawText(48, y + 48, t.View(), kWhite, system->fonts[FONT_EDGE_36]);
 
     const int limit = GetPriceLimit();

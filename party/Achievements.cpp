@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/TextBuffer.h"
 #include "town/CTown.h"
 
 #include <algorithm>
@@ -20,45 +21,6 @@ constexpr int kAchievementNameBase = 11300;
 constexpr int kAchievementConditionBase = 11501;
 constexpr int kAchievementThirdBase = 11702;
 constexpr double kDegree = 0.01745329;
-
-// Composes a short line on the stack: the panels are drawn every frame and must not allocate.
-class LineText {
-public:
-    LineText& Add(std::u16string_view s) {
-        const size_t n = std::min(s.size(), kCapacity - len_);
-        std::copy(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n), buf_ + len_);
-        len_ += n;
-        return *this;
-    }
-    // printf's "%0*d": the sign counts toward the width.
-    LineText& AddInt(int64_t v, int width = 0) {
-        char16_t digits[24];
-        int n = 0;
-        uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-        do {
-            digits[n++] = static_cast<char16_t>(u'0' + m % 10);
-            m /= 10;
-        } while (m != 0);
-        if (v < 0) Add(u"-");
-        for (int pad = width - n - (v < 0 ? 1 : 0); pad > 0; --pad)
-            Add(u"0");
-        while (n > 0)
-            Add(std::u16string_view(&digits[--n], 1));
-        return *this;
-    }
-    std::u16string_view View() const { return {buf_, len_}; }
-
-private:
-    static constexpr size_t kCapacity = 4096;
-    char16_t buf_[kCapacity];
-    size_t len_ = 0;
-};
-
-// A table text as drawn: it ends at a zero or a carriage return.
-std::u16string_view TextOf(const std::u16string& s) {
-    const size_t end = s.find_first_of(std::u16string_view(u"\0\r", 2));
-    return end == std::u16string::npos ? std::u16string_view(s) : std::u16string_view(s).substr(0, end);
-}
 
 int CountAtLeast(const int* first, const int* last, int threshold) {
     return static_cast<int>(std::count_if(first, last, [threshold](int v) { return v >= threshold; }));
@@ -214,8 +176,8 @@ int CParty::DrawAchievementName(int x, int y, int id, int font, int red, int gre
     const int numberFont = s.fonts[FONT_EDGE_20];
     const uint32_t colour = plat::GetColour(red, green, blue);
     const std::u16string_view name = TextOf(text.Get(kAchievementNameBase + id));
-    LineText number;
-    number.AddInt(id, 3);
+    TextBuffer<24> number;
+    number.AppendInt(id, 3);
 
     const int w = plat::GetStringWidth(number.View(), numberFont) + 5;
     if (alpha >= 1) {
@@ -248,8 +210,8 @@ void CParty::DrawAchievementDetail(int y, int id, int showThird, int red, int gr
     plat::SetDrawBright(255, 255, 255);
     s.DrawMessageMark(20, y, red, green, blue, Scaled(255, a));
 
-    LineText number;
-    number.AddInt(id, 3);
+    TextBuffer<24> number;
+    number.AppendInt(id, 3);
     const int numberWidth = plat::GetStringWidth(number.View(), s.fonts[FONT_EDGE_20]);
     plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
     plat::DrawString(150, y + 34, number.View(), colour, s.fonts[FONT_EDGE_20]);
@@ -262,8 +224,8 @@ void CParty::DrawAchievementDetail(int y, int id, int showThird, int red, int gr
     s.DrawImageStretched(1680, y + 58, 1840, y + 90, s.systemImages[IMG_GRADATION_RIGHT], 1, 0);
 
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    LineText condition;
-    condition.Add(TextOf(text.Get(160))).Add(u"   ").Add(TextOf(text.Get(kAchievementConditionBase + id)));
+    TextBuffer<4096> condition;
+    condition.Append(TextOf(text.Get(160))).Append(u"   ").Append(TextOf(text.Get(kAchievementConditionBase + id)));
     plat::DrawString(180, y + 60, condition.View(), white, s.fonts[FONT_EDGE_26]);
 
     if (showThird >= 1) {
@@ -295,12 +257,12 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
     plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
     s.DrawBoxGrid(32, y - 66, 16, 16, 3, 3, 3, red, green, blue);
 
-    LineText heading;
+    TextBuffer<4096> heading;
     const std::u16string_view label = town ? TextOf(town->text.Get(327)) : std::u16string_view();
     if (s.language == LANG_ENGLISH)
-        heading.AddInt(CountAchievements()).Add(u"  ").Add(label);
+        heading.AppendInt(CountAchievements()).Append(u"  ").Append(label);
     else
-        heading.Add(label).Add(u"  ").AddInt(CountAchievements());
+        heading.Append(label).Append(u"  ").AppendInt(CountAchievements());
     plat::DrawString(104, y - 62, heading.View(), white, s.fonts[FONT_AA_54]);
     s.DrawImageStretched(0, y - 8, 2880, 335, img[IMG_GRADATION_W_RIGHT], 1, 0);
     s.DrawImageStretched(-480, y + 495, 1920, y + 496, img[IMG_GRADATION_W_LEFT], 1, 0);
@@ -341,8 +303,8 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
         else
             plat::SetDrawBright(255, 255, 255);
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
-        LineText number;
-        number.AddInt(id);
+        TextBuffer<24> number;
+        number.AppendInt(id);
         plat::DrawString(cx - 40, cy + 12, number.View(), white, s.fonts[FONT_EDGE_26]);
 
         if (state == ACHIEVEMENT_NEW) {

@@ -95,6 +95,70 @@ public:
     int GetCharacterColor(AttributeColor& out, int id) const;
     static int GetPortraitOffsetX(int id);
 
+    // ---- Panels (immediate mode: drawn every frame by the screens that show them)
+    // Character introduction
+    void DrawCharacterIntro(int id, int frame, int mode);
+    // Stat plates
+    void DrawStatTable(int x, int y, int id, int r, int g, int b, int hue, int alpha);
+    void DrawResistances(int x, int y, int id, int r, int g, int b, int alpha);
+    void DrawRegenRates(int x, int y, int id, int r, int g, int b, int alpha);
+    // Comparison panels of the preview copy
+    void DrawStatComparison(int x, int y, int id, int r, int g, int b, int hue, int alpha);
+    void DrawResistanceComparison(int x, int y, int id, int r, int g, int b, int alpha);
+    // Stat overview, base-value bars and boost band
+    void DrawStatOverview(int x, int y, int id, int r, int g, int b, int hue, int alpha, int layout);
+    void DrawBaseStats(int x, int y, int id, int r, int g, int b, int alpha, int frame, int layout);
+    void DrawBoostCounts(int y, int id, int r, int g, int b, int hue, int alpha, int settled, int frame);
+    // Equipment and effect panels
+    void DrawEquipmentSlots(int x, int y, int id, int r, int g, int b, int hue, int alpha);
+    void DrawSubEquipList(int x, int y, int id, int r, int g, int b, int hue, int alpha);
+    void DrawSpecialEffects(int x, int y, int id, int unused1, int unused2, int r, int g, int b, int hue, int alpha);
+    void DrawFilterResults(int y, int cursor, int cursorTime, int listTime, int r, int g, int b, int alpha);
+    void DrawKeyCount(int y, int count, int r, int g, int b);
+    // Party bar and member cards
+    void DrawPartyBar(int y, int r, int g, int b, int alpha, int battleMode);
+    void DrawMemberCard(int x, int y, int member, int r, int g, int b, int alpha, int battleMode);
+    void DrawFrontRowEquipment(int y, int preset);
+    // Item pages
+    void DrawSpItemPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha, int settled,
+                        int openFrame, int spMode);
+    void DrawMaterialPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha, int settled,
+                          int openFrame);
+    // Formation map, lineup strips and slot cursors
+    void DrawFormationMap(int x, int y, int cursor, int r, int g, int b, int alpha);
+    void DrawLineup(int x, int y, const int ids[12], int r, int g, int b, int frame, int type);
+    void DrawSlotCursor(int y, int r, int g, int b, int slot, int angle, int frame, int layout);
+    void DrawSlotCursorScaled(int y, int r, int g, int b, int slot, double scale, int frame, int layout);
+    // Money, average level and reward queue panels
+    void DrawMoney(int x, int y, int alpha);
+    void DrawMoneyBand(int x, int y, int r, int g, int b, int alpha);
+    void DrawAverageLevel(int x, int y, int r, int g, int b, int alpha);
+    void DrawRewardQueue(int x, int y, int cursor, int cursorFrame, int r, int g, int b, int alpha);
+    // Back-row cards and roster grid
+    void DrawBackRowCards(int x, int y, int r, int g, int b, int mode, int frame, int source);
+    void DrawRosterGrid(int x, int y, int cursor, int cursorFrame, int r, int g, int b, int frame, int purpose);
+    // Skill-tree views
+    void DrawSkillTreeM(int top, int characterId, int cursorCode, int tab, int cursorFrame, int r, int g, int b,
+                        int hue, int alpha, int frame);
+    void DrawSkillTreeT(int top, int characterId, int cursorCode, int tab, int cursorFrame, int r, int g, int b,
+                        int hue, int alpha, int frame);
+    void DrawSkillTreeCursor(int top, int cursorCode, int tab, int r, int g, int b, int hue, int alpha, int frame);
+    // Provision, special-item and sub-equipment pages
+    void DrawSubEquipPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha, int settled,
+                          int openFrame);
+    void DrawEquipPickerPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha,
+                             int settled, int openFrame);
+    void DrawSpecialItemPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha,
+                             int settled, int openFrame);
+    void DrawProvisionPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha, int settled,
+                           int openFrame, int craftMode);
+    void DrawWorkshopPage(int y, int page, int cursor, int cursorFrame, int r, int g, int b, int alpha, int settled,
+                          int openFrame, int type);
+    // Standing portraits and element rows
+    void DrawPortrait(int x, int bottomY, int id, double scale, int mirror);
+    void DrawPortraitWithShadow(int x, int bottomY, int id, double scale, int frame, int mirror);
+    void DrawElementAffinities(int x, int y, int characterId);
+
     // The record of a character number, or null outside 0..99 or before the records exist.
     CCharacter* Character(int id) const;
 

@@ -1,6 +1,7 @@
 // Levels, experience, money, boost prices and characters joining the roster.
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "system/SafeMath.h"
 
 #include <climits>
 #include <cstdint>
@@ -14,21 +15,9 @@ constexpr int64_t kPartyTotalLimit = 100000000000000000LL; // 10^17: the first v
 constexpr int kLastRewardingLevel = 1000;
 
 // Saved values may be anything: the arithmetic saturates instead of overflowing.
-int64_t AddSat(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
-    return r;
-}
-
 int64_t SubSat(int64_t a, int64_t b) {
     int64_t r = 0;
     if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
-    return r;
-}
-
-int64_t MulSat(int64_t a, int64_t b) {
-    int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
     return r;
 }
 
@@ -49,10 +38,6 @@ int64_t TruncToInt64(double v) {
     return static_cast<int64_t>(v);
 }
 
-int ClampToInt(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
 // Tree-M points that reaching level L grants.
 int TreePointsForLevel(int64_t L) {
     int points = 0;
@@ -69,7 +54,7 @@ int TreePointsForLevel(int64_t L) {
 void CParty::GainLevels(int id, int levels) {
     CCharacter* c = Character(id);
     if (!c) return;
-    c->level = ClampToInt(static_cast<int64_t>(c->level) + levels);
+    c->level = SaturateInt(static_cast<int64_t>(c->level) + levels);
     c->RecalcStats(1, id == 0 ? 1 : 0, 0, 0, 0);
     if (c->rewardedLevel < c->level) {
         // Levels are only ever rewarded once: a level lost and regained grants nothing again.
@@ -78,7 +63,7 @@ void CParty::GainLevels(int id, int levels) {
         int64_t points = c->treeMPoints;
         for (int64_t L = first; L <= last; ++L)
             points += TreePointsForLevel(L);
-        c->treeMPoints = ClampToInt(points);
+        c->treeMPoints = SaturateInt(points);
         c->rewardedLevel = c->level;
     }
 }
@@ -89,13 +74,13 @@ void CParty::AddExp(int id, int64_t amount, int useBonus) {
     int64_t factor = 100;
     const int bonus = GetSpecialEffect(id, 172);
     if (useBonus >= 1 && bonus >= 1) factor = 100 + static_cast<int64_t>(bonus);
-    c->exp = AddSat(c->exp, ScalePercent(amount, factor));
+    c->exp = AddSaturate64(c->exp, ScalePercent(amount, factor));
 }
 
 void CParty::AddMoney(int64_t amount) {
-    if (totalMoney < MAX_PARTY_TOTAL) totalMoney = AddSat(totalMoney, amount);
+    if (totalMoney < MAX_PARTY_TOTAL) totalMoney = AddSaturate64(totalMoney, amount);
     if (totalMoney >= kPartyTotalLimit) totalMoney = MAX_PARTY_TOTAL;
-    money = AddSat(money, amount);
+    money = AddSaturate64(money, amount);
     if (money >= kPartyTotalLimit) money = MAX_PARTY_TOTAL;
 }
 
@@ -103,7 +88,7 @@ void CParty::RestoreMp(int id, int amount) {
     if (id < 1 || id > PLAYABLE_CHARACTER_COUNT) return;
     CCharacter* c = Character(id);
     if (!c) return;
-    int64_t mp = AddSat(c->mp, amount);
+    int64_t mp = AddSaturate64(c->mp, amount);
     if (mp > c->stats[STAT_MAX_MP]) mp = c->stats[STAT_MAX_MP];
     c->mp = mp < 0 ? 0 : mp;
 }
@@ -112,7 +97,7 @@ void CParty::RestoreTp(int id, int amount) {
     if (id < 1 || id > PLAYABLE_CHARACTER_COUNT) return;
     CCharacter* c = Character(id);
     if (!c) return;
-    int64_t tp = AddSat(c->tp, amount);
+    int64_t tp = AddSaturate64(c->tp, amount);
     if (tp > c->stats[STAT_MAX_TP]) tp = c->stats[STAT_MAX_TP];
     c->tp = tp < 0 ? 0 : tp;
 }
@@ -132,9 +117,9 @@ int64_t CParty::GetExpForLevels(int level, int count, int rate) const {
         if (L > INT_MAX) break;
         const int64_t step = GetExpToNext(static_cast<int>(L), rate);
         // Past the cap every further level costs the cap (the cost grows with the level), so the rest is a product.
-        if (step == kExpPerLevelCap) return AddSat(sum, MulSat(kExpPerLevelCap, count - i));
+        if (step == kExpPerLevelCap) return AddSaturate64(sum, MulSaturate64(kExpPerLevelCap, count - i));
         if (step == 0 && rate == 0) break;
-        sum = AddSat(sum, step);
+        sum = AddSaturate64(sum, step);
         if (sum == INT64_MIN || sum == INT64_MAX) break;
     }
     return sum;
@@ -156,13 +141,13 @@ int CParty::CountAffordableLevels(int id) const {
         e -= cost;
         ++n;
     }
-    return ClampToInt(n);
+    return SaturateInt(n);
 }
 
 int64_t CParty::GetBoostCost(int bought, int rate) const {
     const int64_t c1 = (static_cast<int64_t>(bought) + 2) * 250 / 100;
-    const int64_t c2 = MulSat(c1, rate) / 100;
-    const int64_t cost = AddSat(c2, MulSat(c2 / 115, bought));
+    const int64_t c2 = MulSaturate64(c1, rate) / 100;
+    const int64_t cost = AddSaturate64(c2, MulSaturate64(c2 / 115, bought));
     return cost > kBoostCostCap ? kBoostCostCap : cost;
 }
 

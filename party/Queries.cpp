@@ -3,6 +3,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 #include <iterator>
@@ -50,7 +51,7 @@ int CParty::GetAverageLevel() const {
     // The formation's sum over the number of joined characters, at most 12.
     const int64_t average = n == 0 ? 0 : sum / std::min(n, kFormationSlots);
     if (average == 0) return 1;
-    return static_cast<int>(std::clamp<int64_t>(average, INT32_MIN, INT32_MAX));
+    return SaturateInt(average);
 }
 
 int CParty::FindFormationSlot(int id) const {
@@ -99,7 +100,7 @@ int CParty::SumFormationEffect(int type, int wantMax) const {
         best = std::max(best, value);
     }
     if (wantMax != 0) return best;
-    return static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
+    return SaturateInt(sum);
 }
 
 int CParty::GetLowestBoost(int id) const {

@@ -3,10 +3,10 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -47,12 +47,6 @@ int CountConditions(const CCharacter& record, const int (&learned)[TREE_ROWS][TR
         if (ReferenceMet(prereq[column][k], learned)) ++met;
     *levelMet = record.level >= party.GetRowLevel(row, record.treeKind);
     return met + (*levelMet ? 1 : 0);
-}
-
-int AddPoints(int points, int cost) {
-    int out = 0;
-    if (__builtin_add_overflow(points, cost, &out)) return cost < 0 ? INT_MIN : INT_MAX;
-    return out;
 }
 
 } // namespace
@@ -140,11 +134,11 @@ void CCharacter::ValidateTrees() {
         for (int c = 0; c < TREE_COLUMNS; ++c) {
             if (treeMLearned[r][c] > 0 && (!party || party->CanLearnNodeM(id, r, c) != 1)) {
                 treeMLearned[r][c] = 0;
-                treeMPoints = AddPoints(treeMPoints, SkillCost(treeM[r][c]));
+                treeMPoints = AddSaturate(treeMPoints, SkillCost(treeM[r][c]));
             }
             if (treeTLearned[r][c] > 0 && (!party || party->CanLearnNodeT(id, r, c) != 1)) {
                 treeTLearned[r][c] = 0;
-                treeTPoints = AddPoints(treeTPoints, SkillCost(treeT[r][c]));
+                treeTPoints = AddSaturate(treeTPoints, SkillCost(treeT[r][c]));
             }
         }
     }

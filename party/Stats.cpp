@@ -5,10 +5,10 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -18,20 +18,6 @@ constexpr int kFlagDone = 2;
 constexpr int kValidationPasses = 8;
 constexpr int kDoubleSubEquipSkillA = 2350;
 constexpr int kDoubleSubEquipSkillB = 4450;
-
-// Saves and equipment tables are outside input: a product that would overflow saturates instead, which the upper
-// cap then takes to the same result as any larger value.
-int64_t MulSat(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (!__builtin_mul_overflow(a, b, &out)) return out;
-    return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-}
-
-int64_t AddSat(int64_t a, int64_t b) {
-    int64_t out = 0;
-    if (!__builtin_add_overflow(a, b, &out)) return out;
-    return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-}
 
 int EventFlag(const CParty* party, int flag) {
     return party && party->eventManager ? party->eventManager->flags[flag] : 0;
@@ -54,9 +40,9 @@ void CCharacter::RecalcStats(int refill, int preview, int levelCap, int boostCap
         const int64_t uses = statItemUses[k];
         if (uses < 1) continue;
         if (kItemBase[k] >= 0)
-            bases[kItemBase[k]] = AddSat(bases[kItemBase[k]], uses);
+            bases[kItemBase[k]] = AddSaturate64(bases[kItemBase[k]], uses);
         else
-            stats[kItemTarget[k]] = AddSat(stats[kItemTarget[k]], k == 9 ? 2 * uses : uses);
+            stats[kItemTarget[k]] = AddSaturate64(stats[kItemTarget[k]], k == 9 ? 2 * uses : uses);
     }
 
     CItemData* items = party ? party->itemData : nullptr;
@@ -89,14 +75,16 @@ void CCharacter::RecalcStats(int refill, int preview, int levelCap, int boostCap
 
     int64_t lv = level;
     if (levelCap > 0 && lv > levelCap) lv = levelCap;
-    stats[STAT_MAX_HP] = AddSat(MulSat(lv + 6, bases[0]) / 10, 10);
+    // Saves and equipment tables are outside input: a product that would overflow saturates instead, which the upper
+    // cap then takes to the same result as any larger value.
+    stats[STAT_MAX_HP] = AddSaturate64(MulSaturate64(lv + 6, bases[0]) / 10, 10);
     for (int g = 1; g <= 4; ++g)
-        stats[GROWTH_STATS[g]] = AddSat(MulSat(lv + 4, bases[g]) / 10, 4);
-    stats[STAT_SPD] = MulSat(lv + 10, bases[5]) / 32;
+        stats[GROWTH_STATS[g]] = AddSaturate64(MulSaturate64(lv + 4, bases[g]) / 10, 4);
+    stats[STAT_SPD] = MulSaturate64(lv + 10, bases[5]) / 32;
 
-    stats[STAT_MAX_HP] = MulSat(stats[STAT_MAX_HP], statPercent[STAT_MAX_HP]) / 100;
+    stats[STAT_MAX_HP] = MulSaturate64(stats[STAT_MAX_HP], statPercent[STAT_MAX_HP]) / 100;
     for (int s = STAT_ATK; s <= STAT_SPD; ++s)
-        stats[s] = MulSat(stats[s], statPercent[s]) / 100;
+        stats[s] = MulSaturate64(stats[s], statPercent[s]) / 100;
 
     if (stats[STAT_MAX_HP] > kStatCap) stats[STAT_MAX_HP] = kStatCap;
     for (int s = STAT_ATK; s <= STAT_SPD; ++s)

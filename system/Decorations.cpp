@@ -1,25 +1,12 @@
 // Small decorative widgets: the mark at the left end of detail bands and the notice tag at a screen edge.
 #include "system/CGameSystem.h"
+#include "system/TextBuffer.h"
 
 #include "platform/plat.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-
-namespace {
-
-int Saturate(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
-// The text up to its end, a zero or a carriage return.
-std::u16string_view LineOf(std::u16string_view text) {
-    const size_t end = text.find_first_of(std::u16string_view(u"\0\r", 2));
-    return end == std::u16string_view::npos ? text : text.substr(0, end);
-}
-
-} // namespace
 
 void CGameSystem::DrawMessageMark(int x, int y, int red, int green, int blue, int alpha) {
     // Below 0 the platform would clamp every parameter to 0 anyway.
@@ -45,14 +32,14 @@ void CGameSystem::DrawTagLabel(int x, int y, int strength, int red, int green, i
     const int64_t f = strength;
     const int64_t A = std::min(alpha, 255);
     const int p = AnimPhase(60);
-    const auto layer = [&](int k) { return Saturate(f * k * A / 255); };
-    const int pulse = Saturate(240 - int64_t{4} * p * A / 255);
-    const int cx = Saturate(static_cast<int64_t>(x) - 28), cy = Saturate(static_cast<int64_t>(y) + 16);
+    const auto layer = [&](int k) { return SaturateInt(f * k * A / 255); };
+    const int pulse = SaturateInt(240 - int64_t{4} * p * A / 255);
+    const int cx = SaturateInt(static_cast<int64_t>(x) - 28), cy = SaturateInt(static_cast<int64_t>(y) + 16);
     const double small = 0.16;
 
     plat::SetDrawBright(0, 0, 0);
     plat::SetDrawBlendMode(plat::kBlendAlpha, layer(50));
-    DrawImageStretched(Saturate(static_cast<int64_t>(x) - 960), y, x, Saturate(static_cast<int64_t>(y) + 32),
+    DrawImageStretched(SaturateInt(static_cast<int64_t>(x) - 960), y, x, SaturateInt(static_cast<int64_t>(y) + 32),
                        systemImages[IMG_GRADATION_W_LEFT], 1, 0);
 
     plat::SetDrawBright(255, 255, 255);
@@ -82,9 +69,9 @@ void CGameSystem::DrawTagLabel(int x, int y, int strength, int red, int green, i
 
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    const std::u16string_view line = LineOf(text);
+    const std::u16string_view line = TextOf(text);
     const int font = fonts[FONT_EDGE_26];
-    const int right = Saturate(static_cast<int64_t>(x) - 64);
-    plat::DrawString(Saturate(static_cast<int64_t>(right) - plat::GetStringWidth(line, font)),
-                     Saturate(static_cast<int64_t>(y) + 2), line, plat::GetColour(255, 255, 255), font);
+    const int right = SaturateInt(static_cast<int64_t>(x) - 64);
+    plat::DrawString(SaturateInt(static_cast<int64_t>(right) - plat::GetStringWidth(line, font)),
+                     SaturateInt(static_cast<int64_t>(y) + 2), line, plat::GetColour(255, 255, 255), font);
 }

@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "platform/plat_math.h"
+#include "system/SafeMath.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -13,24 +13,12 @@ namespace {
 
 constexpr double kDegree = 0.01745329;
 
-int Saturate(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
 // Truncation toward zero that stays defined for huge or non-finite products.
 int64_t Trunc64(double v) {
     if (!(v == v)) return 0;
     if (v >= 9.0e18) return INT64_C(9000000000000000000);
     if (v <= -9.0e18) return -INT64_C(9000000000000000000);
     return static_cast<int64_t>(v);
-}
-
-int TruncInt(double v) {
-    return Saturate(Trunc64(v));
-}
-
-int Shifted(int v, int offset) {
-    return Saturate(static_cast<int64_t>(v) + offset);
 }
 
 } // namespace
@@ -50,27 +38,29 @@ int CGameSystem::DrawBoxGrid(int x, int y, int boxWidth, int boxHeight, int colu
         const int64_t top = y + stepY * i;
         for (int j = 0; j < columns; ++j) {
             const int64_t left = x + stepX * j;
-            plat::DrawBox(Saturate(left), Saturate(top), Saturate(left + boxWidth), Saturate(top + boxHeight), colour,
-                          true);
+            plat::DrawBox(SaturateInt(left), SaturateInt(top), SaturateInt(left + boxWidth),
+                          SaturateInt(top + boxHeight), colour, true);
         }
     }
-    return Saturate(static_cast<int64_t>(boxWidth) * columns + static_cast<int64_t>(spacing) * (columns - int64_t{1}));
+    return SaturateInt(static_cast<int64_t>(boxWidth) * columns +
+                       static_cast<int64_t>(spacing) * (columns - int64_t{1}));
 }
 
 void CGameSystem::DrawImage(int x, int y, int image, int trans, int shake) {
     const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
-    plat::DrawGraph(Shifted(x, sx), Shifted(y, sy), image, trans != 0);
+    plat::DrawGraph(AddSaturate(x, sx), AddSaturate(y, sy), image, trans != 0);
 }
 
 void CGameSystem::DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake) {
     const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
-    plat::DrawExtendGraph(Shifted(x1, sx), Shifted(y1, sy), Shifted(x2, sx), Shifted(y2, sy), image, trans != 0);
+    plat::DrawExtendGraph(AddSaturate(x1, sx), AddSaturate(y1, sy), AddSaturate(x2, sx), AddSaturate(y2, sy), image,
+                          trans != 0);
 }
 
 void CGameSystem::DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn,
                                    int shake) {
     const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
-    plat::DrawRotaGraph(Shifted(x, sx), Shifted(y, sy), scale, angle, image, trans != 0, turn != 0);
+    plat::DrawRotaGraph(AddSaturate(x, sx), AddSaturate(y, sy), scale, angle, image, trans != 0, turn != 0);
 }
 
 void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake) {
@@ -89,8 +79,8 @@ void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY,
         const double fx = static_cast<double>(dx[i]), fy = static_cast<double>(dy[i]);
         const int64_t X = int64_t{100} * x + Trunc64(c * fx - s * fy) + shiftX;
         const int64_t Y = int64_t{100} * y + Trunc64(s * fx + c * fy) + shiftY;
-        corner[i * 2] = Saturate(X / 100);
-        corner[i * 2 + 1] = Saturate(Y / 100);
+        corner[i * 2] = SaturateInt(X / 100);
+        corner[i * 2 + 1] = SaturateInt(Y / 100);
     }
     plat::DrawModiGraph(corner[0], corner[1], corner[2], corner[3], corner[4], corner[5], corner[6], corner[7], image,
                         true);
@@ -99,8 +89,9 @@ void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY,
 void CGameSystem::DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans,
                                 int shake) {
     const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
-    plat::DrawModiGraph(Shifted(x1, sx), Shifted(y1, sy), Shifted(x2, sx), Shifted(y2, sy), Shifted(x3, sx),
-                        Shifted(y3, sy), Shifted(x4, sx), Shifted(y4, sy), image, trans != 0);
+    plat::DrawModiGraph(AddSaturate(x1, sx), AddSaturate(y1, sy), AddSaturate(x2, sx), AddSaturate(y2, sy),
+                        AddSaturate(x3, sx), AddSaturate(y3, sy), AddSaturate(x4, sx), AddSaturate(y4, sy), image,
+                        trans != 0);
 }
 
 void CGameSystem::DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image) {
@@ -117,8 +108,8 @@ void CGameSystem::DrawTransformedImage(int x, int y, double scaleX, double scale
     for (int i = 0; i < 4; ++i) {
         float ox = 0, oy = 0;
         m.Apply(static_cast<float>(cx[i]), static_cast<float>(cy[i]), &ox, &oy);
-        corner[i * 2] = TruncInt(ox);
-        corner[i * 2 + 1] = TruncInt(oy);
+        corner[i * 2] = TruncSaturate(ox);
+        corner[i * 2 + 1] = TruncSaturate(oy);
     }
     plat::DrawModiGraph(corner[0], corner[1], corner[2], corner[3], corner[4], corner[5], corner[6], corner[7], image,
                         true);
@@ -127,9 +118,9 @@ void CGameSystem::DrawTransformedImage(int x, int y, double scaleX, double scale
 void CGameSystem::DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake) {
     const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree);
     const int64_t ax = Trunc64(length * c), ay = Trunc64(length * s);
-    const int right = Saturate(static_cast<int64_t>(x) + width);
-    DrawQuadImage(x, y, right, y, Saturate(right + ax), Saturate(y + ay), Saturate(x + ax), Saturate(y + ay), image, 1,
-                  shake);
+    const int right = SaturateInt(static_cast<int64_t>(x) + width);
+    DrawQuadImage(x, y, right, y, SaturateInt(right + ax), SaturateInt(y + ay), SaturateInt(x + ax),
+                  SaturateInt(y + ay), image, 1, shake);
 }
 
 void CGameSystem::BeginScreenBlend() {

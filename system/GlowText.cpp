@@ -6,6 +6,7 @@
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
+#include "system/TextBuffer.h"
 
 #include <cstdint>
 #include <string>
@@ -15,24 +16,6 @@ namespace {
 constexpr int kGlowWidth = 1024, kGlowHeight = 160;
 constexpr int kHalfWidth = 512, kHalfHeight = 80;
 constexpr int kGlyphOrigin = 16;
-
-// The text up to its end, a zero or a carriage return.
-std::u16string_view TextEnd(std::u16string_view text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == 0 || text[i] == u'\r') return text.substr(0, i);
-    return text;
-}
-
-// Decimal digits of value into the end of buf; returns the view of them.
-template <size_t N> std::u16string_view Digits(char16_t (&buf)[N], uint64_t value, bool negative) {
-    size_t i = N;
-    do {
-        buf[--i] = static_cast<char16_t>(u'0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    if (negative) buf[--i] = u'-';
-    return {buf + i, N - i};
-}
 
 } // namespace
 
@@ -154,20 +137,20 @@ int CGameSystem::DrawGlowText(int x, int y, uint32_t colour, int glowRed, int gl
         offset = fontEdgeSizes[4];
     else if (font == fonts[FONT_AA_88])
         offset = fontEdgeSizes[5];
-    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, TextEnd(text), offset);
+    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, TextOf(text), offset);
 }
 
 int CGameSystem::DrawGlowNumber(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur,
                                 int alpha, int silhouette, int font, int value) {
-    char16_t buf[24];
-    const int64_t v = value;
-    const std::u16string_view digits = Digits(buf, static_cast<uint64_t>(v < 0 ? -v : v), v < 0);
-    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, digits, 0);
+    TextBuffer<24> digits;
+    digits.AppendInt(value);
+    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, digits.View(), 0);
 }
 
 int CGameSystem::DrawGlowNumber64(int x, int y, uint32_t colour, int glowRed, int glowGreen, int glowBlue, int blur,
                                   int alpha, int silhouette, int font, int64_t value) {
-    char16_t buf[24];
-    const std::u16string_view digits = Digits(buf, static_cast<uint64_t>(value), false);
-    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, digits, 0);
+    // A negative value reads as unsigned.
+    TextBuffer<24> digits;
+    digits.AppendUnsigned(static_cast<uint64_t>(value));
+    return DrawGlow(x, y, colour, glowRed, glowGreen, glowBlue, blur, alpha, silhouette, font, digits.View(), 0);
 }

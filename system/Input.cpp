@@ -1,11 +1,11 @@
 // Per-frame clock, frame-rate counter, polled input with key repeat, music switching and sound effects.
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 #include "system/io/Path.h"
 #include "town/CTown.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace {
@@ -35,7 +35,7 @@ constexpr int kHeldWrapTo = 17;
 // volume x percent / 100 without overflow for any stored values (the platform clamps the result).
 int ScaledVolume(int volume, int percent) {
     const int64_t v = static_cast<int64_t>(volume) * percent / 100;
-    return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX));
+    return SaturateInt(v);
 }
 
 int SignedShake(int amplitude) {

@@ -5,67 +5,15 @@
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/SafeMath.h"
+#include "system/TextBuffer.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-int Saturate(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
-// Truncation toward zero, saturated: blend parameters come from products with caller-given frame numbers.
-int Trunc(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return INT_MAX;
-    if (v <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-int Add(int a, int64_t b) {
-    return Saturate(a + b);
-}
-
-// A short text built on the stack: a prefix, a number and a suffix, cut at the capacity.
-class NumberText {
-public:
-    void Append(std::u16string_view s) {
-        const size_t n = std::min(s.size(), kCapacity - len_);
-        std::copy_n(s.data(), n, buf_ + len_);
-        len_ += n;
-    }
-    void AppendNumber(int value) {
-        char16_t digits[16];
-        size_t d = 0;
-        int64_t v = value;
-        const bool negative = v < 0;
-        if (negative) v = -v;
-        do {
-            digits[d++] = static_cast<char16_t>(u'0' + v % 10);
-            v /= 10;
-        } while (v != 0);
-        if (negative) Append(u"-");
-        while (d > 0)
-            Append(std::u16string_view(&digits[--d], 1));
-    }
-    std::u16string_view View() const { return {buf_, len_}; }
-
-private:
-    static constexpr size_t kCapacity = 512;
-    char16_t buf_[kCapacity];
-    size_t len_ = 0;
-};
-
-// The text up to its end, a zero or a carriage return.
-std::u16string_view LineOf(std::u16string_view text) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == 0 || text[i] == u'\r') return text.substr(0, i);
-    return text;
-}
 
 } // namespace
 
@@ -112,16 +60,16 @@ void CGameSystem::DrawStatArrow(int x, int y, int colourKind, int direction, dou
         ox = colourKind == 1 ? 15 : 2;
         oy = 14;
     }
-    plat::DrawString(Add(x, -ox), Add(y, -oy), colourKind == 1 ? u"+" : u"-", kWhite, font);
+    plat::DrawString(AddSaturate(x, -ox), AddSaturate(y, -oy), colourKind == 1 ? u"+" : u"-", kWhite, font);
 }
 
 void CGameSystem::DrawItemGetNotice(int y, int item, int count, int unused, int t, int red, int green, int blue,
                                     int hue, int fade, int chestKind) {
     (void)unused;
     const double k = std::min(fade, 255) / 255.0;
-    const int cy = Add(y, 75);
+    const int cy = AddSaturate(y, 75);
     int chest = systemImages[IMG_FOOD];
-    int chestY = Add(y, 43);
+    int chestY = AddSaturate(y, 43);
     if (chestKind >= 0 && chestKind <= 2) {
         static constexpr int kChests[3] = {IMG_TRESURE, IMG_LOCK_TRESURE, IMG_LOCK_TRESURE_OPEN};
         chest = systemImages[kChests[chestKind]];
@@ -129,17 +77,17 @@ void CGameSystem::DrawItemGetNotice(int y, int item, int count, int unused, int 
     }
     const double tt = t;
 
-    plat::SetDrawBlendMode(plat::kBlendAlpha, std::min(Trunc(tt * 12 * k), Trunc(128 * k)));
+    plat::SetDrawBlendMode(plat::kBlendAlpha, std::min(TruncSaturate(tt * 12 * k), TruncSaturate(128 * k)));
     plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0, true);
 
-    plat::SetDrawBlendMode(plat::kBlendAdd, std::min(Trunc(tt * 20 * k), Trunc(200 * k)));
+    plat::SetDrawBlendMode(plat::kBlendAdd, std::min(TruncSaturate(tt * 20 * k), TruncSaturate(200 * k)));
     plat::SetDrawBright(red, green, blue);
     DrawRotatedImage(200, cy, 1.66, tt * 0.0001745329 * 24, versatileImages[10], 1, 0, 1);
     DrawRotatedImage(200, cy, 2.0, -tt * 0.0001745329 * 18, versatileImages[10], 1, 0, 1);
     plat::SetDrawBright(255, 255, 255);
 
     if (t >= 20) {
-        plat::SetDrawBlendMode(plat::kBlendAdd, Saturate(300 - int64_t{Trunc((tt - 20) * 12 * k)}));
+        plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(300 - int64_t{TruncSaturate((tt - 20) * 12 * k)}));
         DrawRotatedImage(200, cy, 2.25 + (tt - 20) * 0.033, 0.0, systemImages[IMG_RECT_ORNAMENT3], 1, 0, 1);
     }
 
@@ -149,33 +97,31 @@ void CGameSystem::DrawItemGetNotice(int y, int item, int count, int unused, int 
         u = 3 - TweenReal(2.2, 20, TWEEN_EASE_IN, 1.66, t);
     else if (t < 24)
         u = 0.8 + TweenReal(0.2, 4, TWEEN_EASE_OUT, 1.66, t - 20);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, Trunc(tt * 10 * k));
+    plat::SetDrawBlendMode(plat::kBlendAlpha, TruncSaturate(tt * 10 * k));
     DrawRotatedImage(200, chestY, u, 0.0, chest, 1, 0, 1);
 
     if (t >= 50) {
-        const int a = Trunc((tt - 50) * 32 * k);
-        const int textY = Add(y, 101);
+        const int a = TruncSaturate((tt - 50) * 32 * k);
+        const int textY = AddSaturate(y, 101);
         const int font = fonts[FONT_EDGE_26];
         const TextTable* text = party ? &party->text : nullptr;
-        const auto line = [text](int n) { return text ? LineOf(text->Get(n)) : std::u16string_view(); };
+        const auto line = [text](int n) { return text ? TextOf(text->Get(n)) : std::u16string_view(); };
         if (item == 10000) {
-            DrawBanner(200, Add(y, 100), t - 50, red, green, blue, 255, line(88));
+            DrawBanner(200, AddSaturate(y, 100), t - 50, red, green, blue, 255, line(88));
             if (itemData) itemData->DrawItemInfo(826, 0, red, green, blue, hue, a);
         } else if (item == 0) {
-            DrawBanner(200, Add(y, 100), t - 50, red, green, blue, 255, line(99));
-            NumberText amount;
-            amount.AppendNumber(count);
-            amount.Append(line(44));
+            DrawBanner(200, AddSaturate(y, 100), t - 50, red, green, blue, 255, line(99));
+            TextBuffer<512> amount;
+            amount.AppendInt(count).Append(line(44));
             plat::DrawString(424, textY, amount.View(), plat::GetColour(red, green, blue), font);
             if (itemData) itemData->DrawItemInfo(826, 0, red, green, blue, hue, a);
         } else {
-            DrawBanner(200, Add(y, 100), t - 50, red, green, blue, 255, line(99));
+            DrawBanner(200, AddSaturate(y, 100), t - 50, red, green, blue, 255, line(99));
             const int w =
                 itemData ? itemData->DrawItemLine(424, textY, item, red, green, blue, red, green, blue, a, 10) : 0;
-            NumberText times;
-            times.Append(u" \u00D7");
-            times.AppendNumber(count);
-            plat::DrawString(Add(424, w), textY, times.View(), kWhite, font);
+            TextBuffer<512> times;
+            times.Append(u" \u00D7").AppendInt(count);
+            plat::DrawString(AddSaturate(424, w), textY, times.View(), kWhite, font);
             if (itemData) itemData->DrawItemInfo(826, item, red, green, blue, hue, a);
         }
         // The chest again over the band, so it stays bright above the darkened screen.
@@ -186,7 +132,8 @@ void CGameSystem::DrawItemGetNotice(int y, int item, int count, int unused, int 
     }
 
     if (t >= 10 && t < 40) {
-        const int flash = t < 20 ? Trunc((tt - 10) * 8 * k) : Saturate(180 - int64_t{Trunc((tt - 20) * 9 * k)});
+        const int flash =
+            t < 20 ? TruncSaturate((tt - 10) * 8 * k) : SaturateInt(180 - int64_t{TruncSaturate((tt - 20) * 9 * k)});
         plat::SetDrawBlendMode(plat::kBlendAdd, flash);
         plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, kWhite, true);
     }
@@ -204,30 +151,31 @@ void CGameSystem::DrawSlotMarker(int dx, int dy, double scale, int slot, int t, 
     if (highlight == 1 && (front || reserve)) {
         const int p = AnimPhase(60);
         // The fade scales the falling slope only: the blink restarts at full strength.
-        const int blink = p < 30 ? Trunc(p * 9 * k) : Trunc(270 - (p - 30) * 9 * k);
+        const int blink = p < 30 ? TruncSaturate(p * 9 * k) : TruncSaturate(270 - (p - 30) * 9 * k);
         plat::SetDrawBlendMode(plat::kBlendAdd, blink);
         plat::SetDrawBright(red, green, blue);
         if (front) {
             const int card = party ? party->charaSDataBase : 0;
-            const int cardX = Saturate(int64_t{sx} + dx - 268), cardY = Add(sy, dy);
+            const int cardX = SaturateInt(int64_t{sx} + dx - 268), cardY = AddSaturate(sy, dy);
             for (int i = 0; i < 3; ++i)
                 DrawImage(cardX, cardY, card, 1, 0);
         } else {
-            DrawSlantedBand(Saturate(int64_t{slot} * 164 + 4 + dx), dy, 160, 1120, 105, systemImages[IMG_BOX_WHITE], 1);
+            DrawSlantedBand(SaturateInt(int64_t{slot} * 164 + 4 + dx), dy, 160, 1120, 105, systemImages[IMG_BOX_WHITE],
+                            1);
         }
     }
 
     const double s = scale * (front ? 0.66 : (reserve ? 0.5 : 0.4));
     const int ring = systemImages[IMG_RECT_ORNAMENT3];
-    plat::SetDrawBlendMode(plat::kBlendAlpha, Trunc(255 * k));
+    plat::SetDrawBlendMode(plat::kBlendAlpha, TruncSaturate(255 * k));
     plat::SetDrawBright(red, green, blue);
     DrawRotatedImage(sx, sy, s * TweenReal(1.0, 12, TWEEN_EASE_OUT, 3.0, t), 0.0, ring, 1, 0, 1);
 
     const double u = 3 - TweenReal(1.75, 12, TWEEN_EASE_OUT, 3.0, t);
     const double spin = frameInSecond * 0.01745329 * 1.5;
-    plat::SetDrawBlendMode(plat::kBlendAdd, Trunc(128 * k));
+    plat::SetDrawBlendMode(plat::kBlendAdd, TruncSaturate(128 * k));
     DrawRotatedImage(sx, sy, s * u, spin, ring, 1, 0, 1);
-    plat::SetDrawBlendMode(plat::kBlendAdd, Trunc(64 * k));
+    plat::SetDrawBlendMode(plat::kBlendAdd, TruncSaturate(64 * k));
     DrawRotatedImage(sx, sy, s * u * 1.25, -frameInSecond * 0.01745329 * 1.5, systemImages[IMG_RECT_ORNAMENT2], 1, 0,
                      1);
 

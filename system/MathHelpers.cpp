@@ -4,25 +4,12 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/SafeMath.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
 namespace {
-
-// Truncation toward zero that stays defined for any real: NaN gives 0, values past the int range saturate.
-int TruncToInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return INT_MAX;
-    if (v <= -2147483648.0) return INT_MIN;
-    return static_cast<int>(v);
-}
-
-int SaturatedAdd(int a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
-}
 
 double TweenValue(double target, int duration, int type, double exponent, int t) {
     const double d = duration;
@@ -78,22 +65,22 @@ double CGameSystem::AngleRadians(int x1, int y1, int x2, int y2) {
 }
 
 int CGameSystem::AngleTenths(int x1, int y1, int x2, int y2) {
-    return TruncToInt(AngleRadians(x1, y1, x2, y2) / 0.001745329);
+    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / 0.001745329);
 }
 
 int CGameSystem::AngleHundredths(int x1, int y1, int x2, int y2) {
-    return TruncToInt(AngleRadians(x1, y1, x2, y2) / 0.0001745329);
+    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / 0.0001745329);
 }
 
 void CGameSystem::MovePolar(int& x, int& y, int distance, int angle) {
     const double radians = 0.01745329 * angle;
-    x = SaturatedAdd(x, TruncToInt(distance * std::cos(radians)));
-    y = SaturatedAdd(y, TruncToInt(distance * std::sin(radians)));
+    x = AddSaturate(x, TruncSaturate(distance * std::cos(radians)));
+    y = AddSaturate(y, TruncSaturate(distance * std::sin(radians)));
 }
 
 int CGameSystem::Tween(int target, int duration, int type, double exponent, int t) {
     if (t <= 0) return 0;
-    return TruncToInt(TweenValue(target, duration, type, exponent, t));
+    return TruncSaturate(TweenValue(target, duration, type, exponent, t));
 }
 
 double CGameSystem::TweenReal(double target, int duration, int type, double exponent, int t) {
@@ -110,17 +97,16 @@ int CGameSystem::AnimPhase(int m) const {
 }
 
 double CGameSystem::AnimPhaseReal(double m) const {
-    return AnimPhase(TruncToInt(m));
+    return AnimPhase(TruncSaturate(m));
 }
 
 double CGameSystem::RandomStep(double range, double step) {
-    return plat::Rand(TruncToInt(range * (1 / step))) * step;
+    return plat::Rand(TruncSaturate(range * (1 / step))) * step;
 }
 
 int CGameSystem::RandomSigned(int a) {
-    const int64_t twice = 2 * static_cast<int64_t>(a);
-    const int bound = twice > INT_MAX ? INT_MAX : (twice < INT_MIN ? INT_MIN : static_cast<int>(twice));
-    return SaturatedAdd(a, -plat::Rand(bound));
+    const int bound = SaturateInt(2 * static_cast<int64_t>(a));
+    return AddSaturate(a, -plat::Rand(bound));
 }
 
 int CGameSystem::SlotScreenX(int slot) {

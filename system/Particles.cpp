@@ -2,9 +2,9 @@
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
+#include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -12,20 +12,11 @@ namespace {
 
 constexpr double kHundredthDegree = 0.0001745329;
 
-// Long-lived particles with extreme values must not overflow; ordinary values never reach the limits.
-int Saturate(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
-int AddSaturated(int a, int b) {
-    return Saturate(static_cast<int64_t>(a) + b);
-}
-
 // speed x 100 / divisor and the like; a divisor below 1 counts as 100 so that a bad value neither divides by zero
 // nor keeps a particle alive for ever (scale still shrinks by 2 a frame).
 int Percent(int value, int divisor) {
     if (divisor < 1) divisor = 100;
-    return Saturate(static_cast<int64_t>(value) * 100 / divisor);
+    return SaturateInt(static_cast<int64_t>(value) * 100 / divisor);
 }
 
 // trunc(speed x cos) fits in 64 bits for every int speed.
@@ -108,16 +99,17 @@ void CGameSystem::DrawParticles(SystemParticle* pool, int haloAlphaPercent, int 
         plat::SetDrawBright(255, 255, 255);
         DrawRotatedImage(cx, cy, p.scale / 1000.0, angle, versatileImages[3], 1, 0, 1);
 
-        p.age = AddSaturated(p.age, 1);
+        // Long-lived particles with extreme values must not overflow; ordinary values never reach the limits.
+        p.age = AddSaturate(p.age, 1);
         const double heading = p.direction * kHundredthDegree;
-        p.x = Saturate(p.x + Step(p.speed, std::cos(heading)));
-        p.y = Saturate(p.y + Step(p.speed, std::sin(heading)));
+        p.x = AddSaturate(p.x, Step(p.speed, std::cos(heading)));
+        p.y = AddSaturate(p.y, Step(p.speed, std::sin(heading)));
         p.speed = Percent(p.speed, p.speedDivisor);
-        p.direction = AddSaturated(p.direction, p.directionStep);
-        p.rotation = AddSaturated(p.rotation, p.rotationStep);
-        p.scale = Saturate(static_cast<int64_t>(Percent(p.scale, p.scaleDivisor)) - 2);
+        p.direction = AddSaturate(p.direction, p.directionStep);
+        p.rotation = AddSaturate(p.rotation, p.rotationStep);
+        p.scale = SaturateInt(static_cast<int64_t>(Percent(p.scale, p.scaleDivisor)) - 2);
         if (p.scale < 10) p.age = 0;
-        p.alpha = AddSaturated(p.alpha, p.alphaStep);
+        p.alpha = AddSaturate(p.alpha, p.alphaStep);
         if (p.alpha < 0) p.age = 0;
     }
 

@@ -2,19 +2,12 @@
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
+#include "system/SafeMath.h"
+#include "system/TextBuffer.h"
 
-#include <climits>
 #include <cstdint>
 
 namespace {
-
-int Saturate(int64_t v) {
-    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
-}
-
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
 
 // The stored text up to its terminating zero.
 std::u16string_view StoredText(const PopupText& popup) {
@@ -34,8 +27,8 @@ void CGameSystem::AddPopupTextPlain(int x, int y, int font, int red, int green, 
         const int r2 = plat::Rand(160);
         const int r3 = plat::Rand(50);
         const int r4 = plat::Rand(100);
-        popup.x = Saturate(static_cast<int64_t>(x) - r1 + r2);
-        popup.y = Saturate(static_cast<int64_t>(y) - r3 + r4);
+        popup.x = SaturateInt(static_cast<int64_t>(x) - r1 + r2);
+        popup.y = SaturateInt(static_cast<int64_t>(y) - r3 + r4);
         popup.font = font;
         popup.red = red;
         popup.green = green;
@@ -88,16 +81,16 @@ void CGameSystem::DrawPopupTexts() {
             textAlpha = 1005 - 10 * u;
             glow = 800 - 8 * u;
         }
-        const int X = Saturate(static_cast<int64_t>(popup.x) - w / 2 + dx);
-        const int Y = Saturate(static_cast<int64_t>(popup.y) - h / 2);
+        const int X = SaturateInt(static_cast<int64_t>(popup.x) - w / 2 + dx);
+        const int Y = SaturateInt(static_cast<int64_t>(popup.y) - h / 2);
 
         plat::SetDrawBlendMode(plat::kBlendAlpha, textAlpha);
         plat::DrawString(X, Y, text, plat::GetColour(popup.red, popup.green, popup.blue), popup.font);
 
         plat::SetDrawBright(popup.red, popup.green, popup.blue);
         plat::SetDrawBlendMode(plat::kBlendAdd, glow);
-        DrawImageStretched(Saturate(static_cast<int64_t>(X) - 32), Saturate(static_cast<int64_t>(Y) - 20),
-                           Saturate(static_cast<int64_t>(X) + w + 32), Saturate(static_cast<int64_t>(Y) + h + 20),
+        DrawImageStretched(SaturateInt(static_cast<int64_t>(X) - 32), SaturateInt(static_cast<int64_t>(Y) - 20),
+                           SaturateInt(static_cast<int64_t>(X) + w + 32), SaturateInt(static_cast<int64_t>(Y) + h + 20),
                            versatileImages[0], 1, 0);
 
         plat::SetDrawBlendMode(plat::kBlendNone, 255);

@@ -3,6 +3,7 @@
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
+#include "system/TextBuffer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,18 +20,13 @@ constexpr size_t kWrapCapacity = 9999;
 constexpr char16_t kLineMark = u'@';
 constexpr char16_t kColon = u':';
 
-bool IsHighSurrogate(char16_t c) {
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
 // The text up to its end, a zero, a carriage return (when it ends the text) or the limit; a cut at the limit never
 // keeps half of a surrogate pair.
 std::u16string_view Clip(std::u16string_view text, size_t limit, bool stopAtReturn = true) {
     const size_t n = std::min(text.size(), limit);
     for (size_t i = 0; i < n; ++i)
         if (text[i] == 0 || (stopAtReturn && text[i] == u'\r')) return text.substr(0, i);
-    if (n < text.size() && n > 0 && IsHighSurrogate(text[n - 1])) return text.substr(0, n - 1);
-    return text.substr(0, n);
+    return SafePrefix(text, n);
 }
 
 // A zero-terminated text as a view (measured up to the limit only).

@@ -1,6 +1,7 @@
 #include "tools/gallery/Gallery.h"
 
 #include "tools/gallery/ItemsGallery.h"
+#include "tools/gallery/PanelsGallery.h"
 #include "tools/gallery/PlatformGallery.h"
 
 namespace gallery {
@@ -8,11 +9,12 @@ namespace gallery {
 std::unique_ptr<Gallery> Make(const std::string& name) {
     if (name.empty() || name == "platform") return std::make_unique<PlatformGallery>();
     if (name == "items") return std::make_unique<ItemsGallery>();
+    if (name == "panels") return std::make_unique<PanelsGallery>();
     return nullptr;
 }
 
 std::vector<std::string> Names() {
-    return {"platform", "items"};
+    return {"platform", "items", "panels"};
 }
 
 } // namespace gallery

@@ -38,7 +38,7 @@ Options:
   --state FILE               write the game state as one JSON object at exit
   --no-raster                validate and count draw calls without rasterising them
   --draw-log FILE            write every draw call (JSON lines, one per call, with its frame)
-  --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items)
+  --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items, panels)
   --help                     this text
 )";
 

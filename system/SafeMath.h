@@ -1,0 +1,40 @@
+// Saturating integer helpers. Saved values, table values and caller-given frame numbers may be anything, so the
+// arithmetic on them clamps at the type's limits instead of overflowing.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+
+// v clamped to the int range.
+constexpr int SaturateInt(int64_t v) {
+    return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+}
+
+// v truncated toward zero and clamped to the int range; NaN gives 0.
+constexpr int TruncSaturate(double v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483647.0) return INT_MAX;
+    if (v <= -2147483648.0) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// a + b clamped to the int range (b may be any int64).
+constexpr int AddSaturate(int a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(int64_t{a}, b, &sum)) return b < 0 ? INT_MIN : INT_MAX;
+    return SaturateInt(sum);
+}
+
+// a + b clamped to the int64 range.
+constexpr int64_t AddSaturate64(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
+}
+
+// a x b clamped to the int64 range.
+constexpr int64_t MulSaturate64(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+    return product;
+}

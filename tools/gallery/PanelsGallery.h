@@ -1,0 +1,35 @@
+#pragma once
+
+#include "tools/gallery/Gallery.h"
+
+#include <memory>
+
+namespace app {
+struct World;
+}
+
+namespace gallery {
+
+// Every party and item panel with sample data, four pages shown 60 frames each in turn (page k from frame
+// 60 k + 1), so screenshots at frames 30, 90, 150 and 210 show them all.
+class PanelsGallery : public Gallery {
+public:
+    static constexpr int kPages = 4;
+    static constexpr int kFramesPerPage = 60;
+
+    PanelsGallery();
+    ~PanelsGallery() override;
+    void Load() override;
+    void Draw(int frame) override;
+
+private:
+    std::unique_ptr<app::World> world_;
+};
+
+// The pages, each in its own file. `frame` counts from 1 when the page appears.
+void DrawPanelsPageA(app::World& world, int frame); // list windows, row lists, introduction, portraits, elements
+void DrawPanelsPageB(app::World& world, int frame); // stat plates, comparisons, overview, bars, equipment panels
+void DrawPanelsPageC(app::World& world, int frame); // party bar, cards, formation, lineups, cursors, money, roster
+void DrawPanelsPageD(app::World& world, int frame); // item pages, provision/special/sub-equipment pages, trees
+
+} // namespace gallery

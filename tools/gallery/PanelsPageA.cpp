@@ -1,0 +1,10 @@
+#include "tools/gallery/PanelsGallery.h"
+
+namespace gallery {
+
+void DrawPanelsPageA(app::World& world, int frame) {
+    (void)world;
+    (void)frame;
+}
+
+} // namespace gallery
