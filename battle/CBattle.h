@@ -1,8 +1,10 @@
-// The battle scene: unit slots, gauges, the action queue, the current spell and the battle texts.
+// The battle scene: unit slots, gauges, the action queue, the current spell, the battle texts, the enemy factory, the
+// battle set-ups and the queries every battle rule and spell asks about the slots.
 #pragma once
 
 #include "system/TextTable.h"
 
+#include <cstdint>
 #include <memory>
 
 class CGameSystem;
@@ -14,9 +16,77 @@ class CEventManager;
 class CItemData;
 class CSkillData;
 class CSpellData;
+class CSpell;
 class CUnit;
 
+// Unit slots: 0..3 front row, 4..11 reserve, 12..16 enemies.
 constexpr int UNIT_SLOT_COUNT = 17;
+constexpr int SLOT_COUNT = UNIT_SLOT_COUNT;
+constexpr int SLOT_RESERVE_FIRST = 4;
+constexpr int SLOT_ENEMY_FIRST = 12;
+
+constexpr int GAUGE_START = 5000;
+constexpr int GAUGE_ACT = 10000;
+
+// BattleState.
+constexpr int BATTLE_INTRO = 0;
+constexpr int BATTLE_WAIT = 1;
+constexpr int BATTLE_COMMAND = 2;
+constexpr int BATTLE_ACTION = 3;
+constexpr int BATTLE_KNOCKOUT = 4;
+constexpr int BATTLE_VICTORY = 10;
+constexpr int BATTLE_GAME_OVER = 20;
+
+// Enemy ids: 101..10000; from 9950 on placeholder units that need not be defeated.
+constexpr int ENEMY_ID_FIRST = 101;
+constexpr int ENEMY_ID_LAST = 10000;
+constexpr int ENEMY_PLACEHOLDER_FIRST = 9950;
+constexpr int ENEMY_PLACEHOLDER_LAST = 9999;
+
+constexpr int ACTION_QUEUE_SIZE = 100;
+constexpr int ENCOUNTER_TABLE_SIZE = 5000;
+constexpr int ENCOUNTER_SAMPLE_COUNT = 50;
+constexpr int ENCOUNTER_MAX_ENEMIES = 5;
+constexpr int SPELL_LIST_SIZE = 50;
+constexpr int DROPPED_ITEM_COUNT = 10;
+constexpr int BUFF_ROLL_COUNT = 100;
+constexpr int APPLIED_BUFF_COUNT = 1000;
+constexpr int REVIVAL_TIMER_COUNT = 1000;
+// The one pair of revivalTimers in use: {countdown in gauge ticks, TP to return with}.
+constexpr int REVIVAL_PAIR = 10;
+
+// Battle text table: Battle.tsv line n at n, buff k's name at 1000 + k and description at 2000 + k, enemy m's name
+// at 3000 + m and description at 13000 + m.
+constexpr int BATTLE_TEXT_COUNT = 23000;
+constexpr int BATTLE_TEXT_BUFF_NAME = 1000;
+constexpr int BATTLE_TEXT_BUFF_DESC = 2000;
+constexpr int BATTLE_TEXT_ENEMY_NAME = 3000;
+constexpr int BATTLE_TEXT_ENEMY_DESC = 13000;
+
+// Spell-list usability codes; a positive code is the cooldown turns left.
+constexpr int USABILITY_USABLE = 0;
+constexpr int USABILITY_BLOCKED = -1;
+
+// One entry of the action queue; spellId 0 marks a free entry.
+struct BattleAction {
+    int spellId = 0;
+    int actorSlot = 0;
+    int targetSlot = 0;
+    int param = 0;
+};
+
+// One entry of the weighted random-encounter table; enemyId 0 marks a free entry.
+struct EncounterEntry {
+    int enemyId = 0;
+    int variant = 0;
+};
+
+// One entry of the acting member's spell list; spellId 0 marks an empty entry.
+struct SpellListEntry {
+    int spellId = 0;
+    int mpCost = 0;
+    int usability = 0;
+};
 
 class CBattle {
 public:
@@ -25,20 +95,115 @@ public:
     CBattle(const CBattle&) = delete;
     CBattle& operator=(const CBattle&) = delete;
 
+    // ---- Scene object (BattleObject.cpp)
     // Draws the battle and advances its state machine.
     void Update();
+    // Clears the battle for a new set-up; keepEnemies 1 keeps the units of slots 12..16.
+    void Reset(int keepEnemies);
+    // Appends an action at the first free queue entry; a full queue drops it.
+    void QueueAction(int spellId, int actorSlot, int targetSlot, int param);
+    // Removes queue entry index (0..99), moving the later entries up.
+    void RemoveQueuedAction(int index);
+    // Zeroes the cursor, timer and frame blocks of the command state.
+    void ClearCommandCounters();
+    // The pair revivalTimers[REVIVAL_PAIR]: ticks until character 24 returns, and the TP it returns with.
+    int64_t& RevivalCountdown() { return revivalTimers[REVIVAL_PAIR][0]; }
+    int64_t& RevivalTp() { return revivalTimers[REVIVAL_PAIR][1]; }
 
     // Base screen position of an enemy slot.
     static int GetEnemySlotX(int slot);
     static int GetEnemySlotY(int slot);
 
-    // The value of a buff on the unit in a slot (low 32 bits); 0 for a slot outside 0..16 or empty.
-    int GetBuff(int slot, int buffId) const;
+    // ---- Spell factory (spells/SpellFactory.cpp): replaces currentSpell with a new object for spellId.
+    void CreateSpell(int spellId, int param, CBattle* battle);
 
+    // ---- Enemy factory and summons (EnemyFactory.cpp)
+    // Deletes the slot's unit, then builds enemy enemyId (101..10000) there; other ids leave the slot empty.
+    void SpawnEnemy(int slot, int enemyId, int variant);
+    // Spawns at the first empty enemy slot, else over the first placeholder; the slot (gauge 0), or -1.
+    int SummonEnemy(int enemyId, int variant);
+
+    // ---- Party units (PartyUnits.cpp)
     // Builds a party member's unit in a slot, from a formation slot or a character number, under optional caps.
     void CreatePartyUnit(int slot, int formationSlot, int levelCap, int boostCap, int growthLevelCap);
     void CreateCharacterUnit(int slot, int characterId, int levelCap, int boostCap, int growthLevelCap);
 
+    // ---- Turn-order forecast (Forecast.cpp)
+    void BuildTurnForecast();
+
+    // ---- Event battles (EventBattles.cpp)
+    void SetupEventBattle(int battleId);
+
+    // ---- Random encounters (RandomEncounters.cpp)
+    void SetupRandomEncounter(int dungeonNo, int floorNo, int x, int y);
+    void AddEncounterEntries(int enemyId, int variant, int weight);
+    void SpawnFromEncounterTable(int count);
+    static int GetSpecialEnemyId(int dungeonNo, int floorNo);
+    static int GetEliteEnemyId(int dungeonNo, int floorNo);
+
+    // ---- Unit and side queries (UnitQueries.cpp). Sides: front 0..3, party 0..11, enemies 12..16, all 0..16.
+    // A unit has a buff when its value (low 32 bits) is at least 1.
+    int GetBuff(int slot, int buffId) const;
+    int GetBuffTurns(int slot, int buffId) const;
+    int HasSkill(int slot, int skillId) const;
+    int GetSpecialEffect(int slot, int type) const;
+    int GetWeaponGrade(int slot) const;
+    int64_t GetHpPercent(int slot) const;
+
+    int CountAilments(int slot) const;
+    int CountStatUps(int slot) const;
+    int CountStatDowns(int slot) const;
+    int SumStatUps(int slot) const;
+    int SumStatDowns(int slot) const;
+
+    int MaxEnemyBuff(int buffId) const;
+    int CountEnemiesWithBuff(int buffId) const;
+    int FindEnemyWithBuff(int buffId) const;
+    int MaxPartyBuff(int buffId) const;
+    int CountPartyWithBuff(int buffId) const;
+    int FindPartyWithBuff(int buffId) const;
+    int MaxFrontBuff(int buffId) const;
+    int CountFrontWithBuff(int buffId) const;
+    int FindFrontWithBuff(int buffId) const;
+    int MaxUnitBuff(int buffId) const;
+    int CountUnitsWithBuff(int buffId) const;
+    int FindUnitWithBuff(int buffId) const;
+
+    int PartyHasSkill(int skillId) const;
+    int FindPartySkill(int skillId) const;
+    int FrontHasSkill(int skillId) const;
+    int FindFrontSkill(int skillId) const;
+
+    int CountEnemies() const;
+    int CountEnemySlots() const;
+    int CountPartyUnits() const;
+    int CountPartySlots() const;
+    int CountFrontUnits() const;
+    int FindFreeEnemySlot() const;
+    int FindFirstEnemy() const;
+    int FindFirstFront() const;
+    int CountEnemiesOfId(int enemyId) const;
+    int FindEnemyOfId(int enemyId) const;
+    int FindPartyUnit(int characterNo) const;
+    int GetPartyRow(int characterNo) const;
+
+    int GetPartySpecialEffect(int type, int takeMax) const;
+    int GetFrontSpecialEffect(int type, int takeMax) const;
+
+    int PickRandomEnemy() const;
+    int PickRandomFront() const;
+    // -1 (without drawing) when the side holds no unit.
+    int PickRandomUnit(int enemySide) const;
+
+    void SwapSlots(int slotA, int slotB);
+    int TrySpawnMapEnemy(int enemyId, int variant, int chance, int distance);
+
+    // ---- Spell cooldowns (Cooldowns.cpp)
+    void StartCooldown(int slot, int spellId, int turns);
+    int GetCooldown(int slot, int spellId) const;
+    void TickCooldowns(int slot);
+
+    // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
     CTown* town = nullptr;
@@ -49,13 +214,87 @@ public:
     CSkillData* skillData = nullptr;
     CSpellData* spellData = nullptr;
 
-    // The battle owns its units: 0..3 front party, 4..11 reserve party, 12..16 enemies; null = empty slot.
+    // Battle text table (Battle.tsv, Buff.tsv, Enemy.tsv, EnemyDesc.tsv); an entry never read is an empty text.
+    TextTable texts;
+
+    // ---- Progress and results
+    int state = BATTLE_INTRO;
+    int giveUpStep = 0;
+    int giveUpFrames = 0;
+    int battleId = 0;
+    int eventBattleLevel = 0;
+    int64_t expTotal = 0;
+    int64_t moneyTotal = 0;
+    int droppedItems[DROPPED_ITEM_COUNT] = {};
+    int victoryOffer = 0;
+    // Battles won since the party left the town; saved with the game, kept by Reset.
+    int battleStreak = 0;
+    EncounterEntry encounterTable[ENCOUNTER_TABLE_SIZE] = {};
+
+    // ---- The current action
+    std::unique_ptr<CSpell> currentSpell;
+    int animateResult = 0;
+    int impactFrames = 0;
+    int64_t pendingDamage[UNIT_SLOT_COUNT] = {};
+    int defenseRatio[UNIT_SLOT_COUNT] = {};
+    int64_t appliedBuffs[UNIT_SLOT_COUNT][APPLIED_BUFF_COUNT] = {};
+    int buffRolls[UNIT_SLOT_COUNT][BUFF_ROLL_COUNT] = {};
+    // 100 targeted and hit, -1 missed, 0 not involved, 1 drawn in by a rule.
+    int targetFlags[UNIT_SLOT_COUNT] = {};
+    int koFlags[UNIT_SLOT_COUNT] = {};
+    int64_t revivalTimers[REVIVAL_TIMER_COUNT][2] = {};
+
+    // ---- Units and turn order
+    // The battle owns its units; null = empty slot.
     std::unique_ptr<CUnit> units[UNIT_SLOT_COUNT];
+    BattleAction actionQueue[ACTION_QUEUE_SIZE] = {};
     int gauges[UNIT_SLOT_COUNT] = {};
-    int tintColor[3] = {};
+    int actorSlot = -1;
+    int actorUnitId = -1;
+    int targetSlot = -1;
+    int64_t averageSpd = 100;
+    double speedFactor = 1.0;
+    int tickCount = 0;
+    int levelCap = 0;
+    int boostCap = 0;
+    int growthLevelCap = 0;
+    int savedFormation[12] = {};
+    // Red, green, blue (0..255) and hue in degrees.
+    int tintColor[4] = {};
+
+    // ---- Command input, result screens and images
+    int commandMode = 0;
+    int okArmed = 0;
+    int victoryReview = 0;
+    // Cursor block.
+    int menuCursor = 0;
+    int listCursor = 0;
+    int targetCursor = 0;
+    int formationCursor = 0;
+    int rosterCursor = 0;
+    int rosterScroll = 0;
+    int spellListLast = 0;
+    // Timer block.
+    int menuTimer = 0;
+    int listTimer = 0;
+    int targetTimer = 0;
+    int swapTimer = 0;
+    int rosterTimer = 0;
+    int gameOverTimer = 0;
+    // Frame block.
+    int stepFrames = 0;
+    int listFrames = 0;
+    int targetFrames = 0;
+    int swapFrames = 0;
+    int rosterFrames = 0;
+    int gameOverFrames = 0;
+    SpellListEntry spellList[SPELL_LIST_SIZE] = {};
+    int workScreen = 0;
+    int commandIcons[7] = {};
     int statUpIcons[7] = {};
     int statDownIcons[7] = {};
-    // Battle text table (Battle.tsv and the buff and enemy tables).
-    TextTable texts;
-    int levelCap = 0;
+    int gameOverImages[5] = {};
+    int commandBarImage = 0;
+    // Slots in the order they are expected to act; -1 = none.
+    int turnForecast[UNIT_SLOT_COUNT] = {};
 };

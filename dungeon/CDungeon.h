@@ -1,6 +1,10 @@
 // The dungeon scene: floors, movement, encounters, the automap and their drawing.
 #pragma once
 
+#include "system/TextTable.h"
+
+#include <string>
+
 class CGameSystem;
 class CParty;
 class CTown;
@@ -8,6 +12,9 @@ class CMenu;
 class CBattle;
 class CEventManager;
 class CItemData;
+
+constexpr int DUNGEON_MAP_SIZE = 150;
+constexpr int PROVISION_EFFECT_COUNT = 101;
 
 class CDungeon {
 public:
@@ -19,6 +26,8 @@ public:
     void Update();
     // Leaves the dungeon for the town.
     void ReturnToTown();
+    // Text 0 (the name) to 3 of place 0 (the town) or of dungeon 1..20; null for any other place or text.
+    const std::u16string* GetPlaceName(int place, int part) const;
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -29,4 +38,18 @@ public:
     CItemData* itemData = nullptr;
 
     int state = 0;
+    // Line n of Dungeon.tsv.
+    TextTable text;
+    int titleNameImage = 0;
+
+    // The current dungeon (0 in the town) and floor, and the party's cell 0..149.
+    int dungeonNo = 0;
+    int floorNo = 0;
+    int x = 0;
+    int y = 0;
+    // The floor's main and overlay tile layers, cell (x, y) at [x][y].
+    int layerG[DUNGEON_MAP_SIZE][DUNGEON_MAP_SIZE] = {};
+    int layerM[DUNGEON_MAP_SIZE][DUNGEON_MAP_SIZE] = {};
+    // Entry k: the remaining count of the effect of provision item 700 + k; active while at least 1.
+    int provisionEffects[PROVISION_EFFECT_COUNT] = {};
 };

@@ -28,4 +28,7 @@ public:
 
     // Line n of Menu.tsv.
     TextTable text;
+
+    // The SP slot 0..4 being filled on the equipment screen; the SP item page dims the items it does not accept.
+    int spSlotCursor = 0;
 };

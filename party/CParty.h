@@ -113,7 +113,8 @@ public:
     void DrawEquipmentSlots(int x, int y, int id, int r, int g, int b, int hue, int alpha);
     void DrawSubEquipList(int x, int y, int id, int r, int g, int b, int hue, int alpha);
     void DrawSpecialEffects(int x, int y, int id, int unused1, int unused2, int r, int g, int b, int hue, int alpha);
-    void DrawFilterResults(int y, int cursor, int cursorTime, int listTime, int r, int g, int b, int alpha);
+    void DrawFilterResults(int y, int cursor, int cursorTime, int listTime, int r, int g, int b, int hue, int alpha,
+                           int unused);
     void DrawKeyCount(int y, int count, int r, int g, int b);
     // Party bar and member cards
     void DrawPartyBar(int y, int r, int g, int b, int alpha, int battleMode);

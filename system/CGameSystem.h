@@ -19,6 +19,7 @@ class CBattle;
 class CEventManager;
 class CMenu;
 class CItemData;
+class TextTable;
 
 namespace io {
 class BinaryReader;
@@ -60,6 +61,13 @@ struct PopupText {
     int red = 0, green = 0, blue = 0;
     char16_t text[kTextChars] = {}; // zero-terminated, at most 1023 characters
 };
+
+// RowListKind: what the rows of the row list window show.
+constexpr int ROW_LIST_MILESTONES = 0;
+constexpr int ROW_LIST_OPTIONS = 2;
+constexpr int ROW_LIST_KILLS_NORMAL = 3;
+constexpr int ROW_LIST_KILLS_6000 = 4;
+constexpr int ROW_LIST_KILLS_5000 = 5;
 
 struct TransitionBand {
     int y = 0, height = 0, duration = 0;
@@ -241,6 +249,18 @@ public:
     // the full band width; 0 (nothing drawn) without such a record.
     int DrawCharacterCaption(int x, int y, int side, int t, int character, int red, int green, int blue, int alpha,
                              int shade, int fontLevel, int fontName, int fontClass);
+
+    // ---- List windows. Immediate mode: the caller passes cursor, timers and texts every frame.
+    // The slanted menu window of the in-game menu and the town facilities. Row i is named names[nameBase + i] and
+    // described by descs[descBase + i]; style: 3 dark panel, 12 fading highlight, 3/13 faint names, 1x dungeon
+    // rows (12 from row 1); rowLayout 5 tall rows, 4 standard rows with the cursor row pushed, else standard rows.
+    void DrawListWindow(int x, int rowStart, int width, int red, int green, int blue, int cursor, int cursorTimer,
+                        int openTimer, int rowCount, int style, const TextTable& names, int nameBase,
+                        const TextTable& descs, int descBase, int rowLayout);
+    // The slanted window of thin rows sliding in: milestone rewards, options or kill-collection rewards by kind
+    // (RowListKind).
+    void DrawRowListWindow(int x, int rowStart, int width, int cursor, int cursorTimer, int openTimer, int red,
+                           int green, int blue, int kind);
 
     // ---- Save-file primitives, options and key bindings
     static int64_t ReadBigEndian(int width, io::BinaryReader& file);

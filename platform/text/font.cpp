@@ -1,7 +1,9 @@
 // Fonts: the glyph cache (coverage kept on the CPU, atlas pages on the GPU), layout, drawing and measuring.
 //
 // Layout: (x, y) is the top-left of the line box, the baseline lies at y + ascender, and the pen moves by each
-// glyph's advance rounded to whole pixels plus the font's spacing. Measuring and drawing share those integers, so a
+// glyph's advance rounded to whole pixels plus the font's spacing. An edged font's glyphs take their edge on both
+// sides: the advance grows by twice the edge width and each glyph sits one edge width right of and below the pen, so
+// edges never overlap the neighbours and the game's negative spacings for edged fonts close up only the edges. Measuring and drawing share those integers, so a
 // drawn line never outgrows its measured width, and glyph bitmaps land on whole pixels.
 #include "platform/internal/handles.h"
 #include "platform/internal/render_api.h"
@@ -101,6 +103,7 @@ public:
     int Spacing() const { return spacing_; }
     void SetSpacing(int px) { spacing_ = std::clamp(px, -kMaxSpacing, kMaxSpacing); }
     bool Edged() const { return style_.edgePx > 0; }
+    int EdgePx() const { return style_.edgePx; }
     const AtlasPage& Page(int32_t page) const { return pages_[static_cast<size_t>(page)]; }
     const uint8_t* CoverageAt(const BitmapRef& b) const { return coverage_.data() + b.offset; }
 
@@ -125,7 +128,7 @@ public:
                 Activate();
                 Glyph g;
                 g.index = index;
-                g.advance = GlyphAdvance(source_->face, index);
+                g.advance = GlyphAdvance(source_->face, index) + 2 * style_.edgePx;
                 glyphs_.push_back(g);
             }
             *slot = it->second;
@@ -277,7 +280,7 @@ struct Affine {
 void SubmitBitmap(const Font& font, const BitmapRef& bm, double ox, double oy, const Affine& m, uint32_t colour) {
     if (bm.page < 0) return;
     const AtlasPage& page = font.Page(bm.page);
-    const double x0 = ox + bm.left - kPad, y0 = oy + font.Ascender() - bm.top - kPad;
+    const double x0 = ox + font.EdgePx() + bm.left - kPad, y0 = oy + font.EdgePx() + font.Ascender() - bm.top - kPad;
     const int w = bm.width + 2 * kPad, h = bm.height + 2 * kPad;
     const float u0 = static_cast<float>(bm.cellX) / static_cast<float>(page.width);
     const float v0 = static_cast<float>(bm.cellY) / static_cast<float>(page.height);
@@ -463,10 +466,10 @@ int DrawStringToCpuImages(int x, int y, std::u16string_view text, int font, int 
     CpuImage* body = bodyImage ? FindCpuImage(bodyImage) : nullptr;
     CpuImage* edge = edgeImage && f->Edged() ? FindCpuImage(edgeImage) : nullptr;
     if (!body && !edge) return 0;
-    const int64_t baseline = static_cast<int64_t>(y) + f->Ascender();
+    const int64_t baseline = static_cast<int64_t>(y) + f->EdgePx() + f->Ascender();
     Walk(*f, text, [&](Glyph& g, int64_t pen) {
         f->EnsureRasterised(g);
-        const int64_t origin = static_cast<int64_t>(x) + pen;
+        const int64_t origin = static_cast<int64_t>(x) + f->EdgePx() + pen;
         Composite(*f, g.body, origin + g.body.left, baseline - g.body.top, body);
         Composite(*f, g.edge, origin + g.edge.left, baseline - g.edge.top, edge);
     });

@@ -284,7 +284,7 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         {"img1/System/ChoiceBase1_1.png", 80, 36},
         {"img1/System/ChoiceBaseShadow1_1.png", 86, 48},
         {"img1/System/Trapezoid2Shadow.png", 800, 1080},
-        {"img1/System/Versatile/00.png", 256, 256},
+        {"img1/System/Versatile/00.png", 64, 64},
         {"img1/System/Versatile/03.png", 16, 16},
         {"img1/System/Versatile/21.png", 1920, 1080},
     };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -198,21 +199,21 @@ TEST_F(ChoiceMenus, FlashShrinksOntoThePlateAndSweepFollowsThePlayClock) {
 TEST_F(ChoiceMenus, AbsentRowsAndCursorOutsideTheList) {
     // A null text leaves its row empty without moving the others or counting toward the width; entries past
     // count are not drawn; a cursor outside the rows highlights nothing.
-    ASSERT_LE(W(u"Short") + 48, 128);
+    ASSERT_LE(W(u"Hi") + 48, 128);
     for (int cursor : {-1, 1, 2, 3}) {
         plat::ClearDrawLog();
         sys_->choiceCursor = cursor;
         sys_->DrawChoiceMenu(100, 3, 40, 80, 120,
-                             {u"Short", nullptr, u"Also", u"An entry past the count, very long indeed"});
+                             {u"Hi", nullptr, u"Yo", u"An entry past the count, very long indeed"});
         std::vector<std::string> expected;
         Append(expected, Plate(R - 128, 100, 128));
-        expected.push_back(Call("DrawString Short", {R - W(u"Short") - 24, 104, 0xFFFFFF, 0}, 0, 255));
+        expected.push_back(Call("DrawString Hi", {R - W(u"Hi") - 24, 104, 0xFFFFFF, 0}, 0, 255));
         if (cursor == 2) {
             ASSERT_EQ(testsupport::LoggedOps("DrawBox").size(), 1u) << "the cursor row is highlighted";
             continue;
         }
         Append(expected, Plate(R - 128, 172, 128));
-        expected.push_back(Call("DrawString Also", {R - W(u"Also") - 24, 176, 0xFFFFFF, 0}, 0, 255));
+        expected.push_back(Call("DrawString Yo", {R - W(u"Yo") - 24, 176, 0xFFFFFF, 0}, 0, 255));
         EXPECT_EQ(Calls(), expected) << cursor;
     }
 
@@ -226,16 +227,17 @@ TEST_F(ChoiceMenus, AbsentRowsAndCursorOutsideTheList) {
 TEST_F(ChoiceMenus, PopupMenuBackdropRowsAndCursor) {
     Phase(30);
     sys_->DrawPopupChoiceMenu(200, 300, 2, 1, 0, 40, 80, 120, {u"Take", u"Leave"});
-    const int p = 128;
+    const int p = std::max(128, std::max(W(u"Take"), W(u"Leave")) + 48);
     std::vector<std::string> expected;
     for (int pass = 0; pass < 3; ++pass)
         expected.push_back(
             Call("DrawExtendGraph gradWR", {195, 290, 200 + 3 * p + 11, 300 + 72 + 6, 1}, 1, 255, 40, 80, 120));
     Append(expected, Plate(200, 300, p));
     expected.push_back(Call("DrawString Take", {212, 304, 0xFFFFFF, 0}, 0, 255));
-    // Cursor row shifted 24 to the right; the sweep covers Tween(3P, 60, out, 2, 30) = 288.
+    // Cursor row shifted 24 to the right; the sweep covers Tween(3P, 60, out, 2, 30).
+    const int sweep = CGameSystem::Tween(3 * p, 60, TWEEN_EASE_OUT, 2.0, 30);
     expected.push_back(Call("DrawExtendGraph gradWR", {239, 334, 224 + 2 * p + 3, 370, 1}, 2, 128, 40, 80, 120));
-    expected.push_back(Call("DrawExtendGraph gradR", {239, 334, 236 + 288 + 3, 370, 1}, 2, 240, 40, 80, 120));
+    expected.push_back(Call("DrawExtendGraph gradR", {239, 334, 236 + sweep + 3, 370, 1}, 2, 240, 40, 80, 120));
     Append(expected, Plate(224, 336, p));
     expected.push_back(Call("DrawString Leave", {236, 340, 0xFFFFFF, 0}, 0, 255));
     expected.push_back(Call("DrawBox", {224 - 644, 324, 224 + p + 644, 384, 0x285078, 1}, 2, 128));

@@ -21,6 +21,9 @@ void WritePartyContent(Output& out);
 void WriteSkillTreeFiles(Output& out);
 void WritePortraitFiles(Output& out);
 void WriteItemContent(Output& out);
+void WriteEnemyContent(Output& out);
+void WriteSpellContent(Output& out);
+void WritePanelsAContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);

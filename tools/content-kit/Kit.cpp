@@ -23,7 +23,8 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteSoundEffects(out); },    [&] { WriteMusic(out); },          [&] { WriteSystemImages(out); },
         [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
         [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
-        [&] { WriteItemContent(out); },
+        [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
+        [&] { WritePanelsAContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

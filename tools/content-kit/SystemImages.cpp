@@ -76,6 +76,21 @@ Image Chest(Rgba body, Rgba trim, bool lock, bool open, const char* label) {
     return img;
 }
 
+// The row mark of list windows, drawn at 0.8 beside rows 36 to 50 pixels high.
+Image SmallOctagon() {
+    constexpr int s = 40;
+    constexpr double c = s / 2.0;
+    Image img(s, s);
+    std::vector<Point> octagon;
+    for (int i = 0; i < 8; ++i) {
+        const double a = (i + 0.5) * std::numbers::pi / 4;
+        octagon.push_back({c + 18 * std::cos(a), c + 18 * std::sin(a)});
+    }
+    img.Polygon(octagon, WithAlpha(kWhite, 220));
+    img.Ring(c, c, 12, 9, kBlack);
+    return img;
+}
+
 Image Ornament(int kind) {
     constexpr int s = 256;
     constexpr double c = s / 2.0;
@@ -102,16 +117,6 @@ Image Ornament(int kind) {
     case 5:
         img.Polygon({{c, 8}, {s - 8.0, c}, {c, s - 8.0}, {8, c}}, WithAlpha(kWhite, 200));
         break;
-    case 6: {
-        std::vector<Point> octagon;
-        for (int i = 0; i < 8; ++i) {
-            const double a = (i + 0.5) * std::numbers::pi / 4;
-            octagon.push_back({c + 120 * std::cos(a), c + 120 * std::sin(a)});
-        }
-        img.Polygon(octagon, WithAlpha(kWhite, 220));
-        img.Ring(c, c, 90, 80, kBlack);
-        break;
-    }
     case 31: // ring in four arcs
         img.Ring(c, c, 124, 112, kWhite);
         Carve(img, [](double x, double y) { return std::fabs(x - c) < 10 || std::fabs(y - c) < 10; });
@@ -321,8 +326,8 @@ const SystemImage kSystemImages[] = {
     {"RectOrnament4", [] { return Ornament(4); }},
     {"RectOrnament5", [] { return Ornament(5); }},
     {"RectOrnament5G", [] { return Blurred(Ornament(5), 6); }},
-    {"RectOrnament6", [] { return Ornament(6); }},
-    {"RectOrnament6G", [] { return Blurred(Ornament(6), 6); }},
+    {"RectOrnament6", [] { return SmallOctagon(); }},
+    {"RectOrnament6G", [] { return Blurred(SmallOctagon(), 2); }},
     {"RectOrnament3Sup1", [] { return Ornament(31); }},
     {"RectOrnament3Sup2", [] { return Ornament(32); }},
     {"RectOrnamentShadow", [] { return Ornament(0); }},

@@ -108,8 +108,8 @@ void AddCharacterTexts(TextTable& table, const std::string& file, Lang lang) {
     }
 }
 
-// Party.tsv lines the party panels name: stat names at 10 + StatId, the level label, money unit, the locked name,
-// the skill-tree titles and labels, and the achievement condition label.
+// Party.tsv lines the party panels name: main stats at 10 + StatId (0..9), element resistances at 20..27, the neutral
+// resistance at 28, ailments and the lowering resistance at 30..37 (StatId 19..26), then the panels' labels.
 void AddPartyTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
     const char* const statsEn[27] = {"HP",        "MP",      "TP",    "ATK",       "DEF",     "MAG",     "MND",
@@ -120,9 +120,25 @@ void AddPartyTexts(TextTable& table, Lang lang) {
                                      "回避", "炎", "氷",   "雷",   "風",   "地",   "水",   "光",   "闇",
                                      "無",   "毒", "睡眠", "麻痺", "沈黙", "暗闇", "混乱", "気絶", "弱体"};
     for (int s = 0; s < 27; ++s)
-        table.Set(10 + s, en ? statsEn[s] : statsJp[s]);
+        table.Set(s < 19 ? 10 + s : 11 + s, en ? statsEn[s] : statsJp[s]);
     table.Set(40, "Lv");
+    table.Set(42, en ? "Boosts" : "強化");
+    table.Set(43, en ? "Money" : "所持金");
     table.Set(44, "G");
+    table.Set(45, en ? "HP regen" : "HP再生");
+    table.Set(46, en ? "MP regen" : "MP再生");
+    table.Set(47, en ? "Base values" : "基礎値");
+    table.Set(49, en ? "Bond" : "絆");
+    table.Set(54, en ? "Slot" : "スロット");
+    table.Set(69, en ? "(empty)" : "（なし）");
+    table.Set(71, en ? "Front row" : "前衛");
+    table.Set(73, en ? "Reserve" : "後衛");
+    table.Set(88, en ? "Item obtained" : "アイテム入手");
+    table.Set(89, en ? "Special effects" : "特殊効果");
+    table.Set(99, en ? "Money obtained" : "お金入手");
+    table.Set(111, en ? "held" : "所持");
+    table.Set(112, en ? "JOIN" : "加入");
+    table.Set(113, en ? "A new companion joins the party" : "新しい仲間が加わった");
     table.Set(51, "???");
     table.Set(79, en ? "T points" : "Tポイント");
     table.Set(80, en ? "Skill points" : "スキルポイント");
@@ -130,6 +146,16 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(82, en ? "Class tree" : "クラスツリー");
     table.Set(84, "pt");
     table.Set(160, en ? "Condition:" : "条件：");
+}
+
+// Battle.tsv lines the battle rules append to their popups: 96 before a resource gain, 97 after a buff lost, 98
+// after a buff gained, 99 after the name of what acted.
+void AddBattleTexts(TextTable& table, Lang lang) {
+    const bool en = lang == Lang::English;
+    table.Set(96, "+");
+    table.Set(97, en ? "wore off" : "解除");
+    table.Set(98, en ? "up" : "付与");
+    table.Set(99, en ? "activated" : "発動");
 }
 
 void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table) {
@@ -144,6 +170,7 @@ void WriteTextTables(Output& out) {
             TextTable table = MakeLineTable(spec, lang);
             AddCharacterTexts(table, spec.file, lang);
             if (std::string(spec.file) == "Party.tsv") AddPartyTexts(table, lang);
+            if (std::string(spec.file) == "Battle.tsv") AddBattleTexts(table, lang);
             WriteTable(out, lang, spec.file, table);
         }
         WriteTable(out, lang, "Menu.tsv", MakeMenuTable(lang));

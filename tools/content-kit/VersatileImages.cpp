@@ -86,7 +86,8 @@ Image Pattern() {
 
 void WriteVersatileImages(Output& out) {
     const std::string dir = "Content/img1/System/Versatile/";
-    out.WritePng(dir + "00.png", SoftDisc(256, 2.0)); // popup glow
+    // Popup glow: stretched behind texts and drawn at small scales around tree nodes and list rows.
+    out.WritePng(dir + "00.png", SoftDisc(64, 2.0));
     // Particle layers: halo, body, core.
     out.WritePng(dir + "01.png", SoftDisc(64, 2.5));
     out.WritePng(dir + "02.png", SoftDisc(32, 1.5));

@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/InputScript.h"
+#include "tools/headless/SpellViewer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +40,8 @@ Options:
   --no-raster                validate and count draw calls without rasterising them
   --draw-log FILE            write every draw call (JSON lines, one per call, with its frame)
   --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items, panels)
+  --spell ID                 play spell ID (0..1999) over and over on a test battle instead of the game; 0 plays
+                             a demonstration of the animation toolkit (a screenshot at frame 66 shows it all)
   --help                     this text
 )";
 
@@ -52,6 +55,7 @@ struct Options {
     bool noRaster = false;
     std::string drawLogFile;
     std::optional<std::string> gallery;
+    std::optional<int> spell;
 };
 
 bool ParseInt(const std::string& text, long long lo, long long hi, long long* out) {
@@ -118,10 +122,15 @@ int Parse(int argc, char** argv, Options* opt) {
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) name = args[++i];
             if (!gallery::Make(name)) return Fail("unknown gallery '" + name + "'");
             opt->gallery = name;
+        } else if (a == "--spell") {
+            if (!value(&v) || !ParseInt(v, 0, 1999, &n) || !SpellViewer::Accepts(static_cast<int>(n)))
+                return Fail("--spell needs a spell id 0..1999");
+            opt->spell = static_cast<int>(n);
         } else {
             return Fail("unknown option '" + a + "'");
         }
     }
+    if (opt->gallery && opt->spell) return Fail("--gallery and --spell cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -162,6 +171,14 @@ public:
     }
 
     bool DrawOverride(int frame) override {
+        if (opt_.spell) {
+            if (!spellViewer_) {
+                spellViewer_ = std::make_unique<SpellViewer>(*opt_.spell);
+                spellViewer_->Load();
+            }
+            spellViewer_->Draw(frame);
+            return true;
+        }
         if (!opt_.gallery) return false;
         if (!gallery_) {
             gallery_ = gallery::Make(*opt_.gallery);
@@ -206,6 +223,7 @@ private:
     const Options& opt_;
     InputScript script_;
     std::unique_ptr<gallery::Gallery> gallery_;
+    std::unique_ptr<SpellViewer> spellViewer_;
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;

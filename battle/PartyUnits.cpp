@@ -1,3 +1,4 @@
+// The party side of a battle: CFriend units built from the character records, optionally under rematch caps.
 #include "battle/CBattle.h"
 
 #include "party/CCharacter.h"
@@ -23,42 +24,16 @@ void BuildCharacterUnit(CBattle& battle, int slot, CCharacter* record, bool join
 
 } // namespace
 
-CBattle::CBattle(CGameSystem* system_) : system(system_) {}
-
-CBattle::~CBattle() = default;
-
-void CBattle::Update() {}
-
-int CBattle::GetEnemySlotX(int slot) {
-    if (slot <= 11) return 0;
-    switch (slot) {
-    case 12: return 400;
-    case 13: return 700;
-    case 14: return 960;
-    case 15: return 1220;
-    default: return 1520;
-    }
-}
-
-int CBattle::GetEnemySlotY(int slot) {
-    if (slot < 12) return 0;
-    return slot % 2 != 0 ? 640 : 800;
-}
-
-int CBattle::GetBuff(int slot, int buffId) const {
-    if (slot < 0 || slot >= UNIT_SLOT_COUNT || !units[slot] || buffId < 0 || buffId >= BUFF_COUNT) return 0;
-    return static_cast<int>(units[slot]->buffs[buffId].value);
-}
-
-void CBattle::CreatePartyUnit(int slot, int formationSlot, int levelCap, int boostCap, int growthLevelCap) {
+void CBattle::CreatePartyUnit(int slot, int formationSlot, int levelCap_, int boostCap_, int growthLevelCap_) {
     if (!party || formationSlot < 0 || formationSlot >= 12) return;
     const int id = party->formation[formationSlot];
+    // 0 is an empty formation slot; other ids without a record are treated alike.
     if (id < 1 || id >= CHARACTER_COUNT) return;
-    BuildCharacterUnit(*this, slot, party->characters[id].get(), party->joined[id] >= 1, levelCap, boostCap,
-                       growthLevelCap);
+    BuildCharacterUnit(*this, slot, party->characters[id].get(), party->joined[id] >= 1, levelCap_, boostCap_,
+                       growthLevelCap_);
 }
 
-void CBattle::CreateCharacterUnit(int slot, int characterId, int levelCap, int boostCap, int growthLevelCap) {
+void CBattle::CreateCharacterUnit(int slot, int characterId, int levelCap_, int boostCap_, int growthLevelCap_) {
     if (!party || characterId < 0 || characterId >= CHARACTER_COUNT) return;
-    BuildCharacterUnit(*this, slot, party->characters[characterId].get(), true, levelCap, boostCap, growthLevelCap);
+    BuildCharacterUnit(*this, slot, party->characters[characterId].get(), true, levelCap_, boostCap_, growthLevelCap_);
 }

@@ -1,0 +1,57 @@
+#include "spells/SpellRegistry.h"
+
+#include "spells/CSpell.h"
+#include "spells/CSpellData.h"
+#include "spells/c01_02/Spells.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+struct SpellClassEntry {
+    int id;
+    SpellFactory make;
+};
+
+// One line per spell class that exists, in id order.
+constexpr SpellClassEntry kSpellClasses[] = {
+    {SPELL_DEFEND, &MakeSpell_00013},
+};
+
+constexpr bool EntriesValid() {
+    for (size_t i = 0; i < std::size(kSpellClasses); ++i) {
+        const SpellClassEntry& e = kSpellClasses[i];
+        if (e.id < 0 || e.id >= SPELL_ID_COUNT || !HasOwnSpellClass(e.id)) return false;
+        for (size_t j = 0; j < i; ++j)
+            if (kSpellClasses[j].id == e.id) return false;
+    }
+    return true;
+}
+static_assert(EntriesValid(), "a spell class with an id outside the class table, or registered twice");
+
+constexpr std::array<SpellFactory, SPELL_ID_COUNT> BuildTable() {
+    std::array<SpellFactory, SPELL_ID_COUNT> table{};
+    for (const SpellClassEntry& e : kSpellClasses)
+        table[static_cast<size_t>(e.id)] = e.make;
+    return table;
+}
+constexpr std::array<SpellFactory, SPELL_ID_COUNT> kSpellTable = BuildTable();
+
+constexpr bool Registers(int id) {
+    for (const SpellClassEntry& e : kSpellClasses)
+        if (e.id == id) return true;
+    return false;
+}
+static_assert(Registers(SPELL_DEFEND), "the fallback class must be registered");
+
+} // namespace
+
+int SpellClassOf(int spellId) {
+    return spellId >= 0 && spellId < SPELL_ID_COUNT && kSpellTable[static_cast<size_t>(spellId)] ? spellId
+                                                                                                 : SPELL_DEFEND;
+}
+
+std::unique_ptr<CSpell> MakeSpell(int spellId, int param, CBattle* battle) {
+    return kSpellTable[static_cast<size_t>(SpellClassOf(spellId))](spellId, param, battle);
+}

@@ -1,0 +1,133 @@
+// The particle work area of a spell: 10,000 records of 20 ints that the toolkit and the spells' own animations
+// use. A spell keeps animating while the battle waits for a button, so values that grow every frame must never
+// overflow: every int of the area saturates at the int range, and arithmetic on it is done in 64 bits.
+#pragma once
+
+#include "system/SafeMath.h"
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+constexpr int SPELL_PARTICLE_COUNT = 10000;
+constexpr int SPELL_PARTICLE_INTS = 20;
+constexpr int SPELL_PARTICLE_AREA_INTS = SPELL_PARTICLE_COUNT * SPELL_PARTICLE_INTS;
+
+// Angles to radians: hundredths of a degree (the toolkit's records), tenths and whole degrees (some spells' own).
+constexpr double SPELL_HUNDREDTH_RAD = 0.0001745329;
+constexpr double SPELL_TENTH_RAD = 0.001745329;
+constexpr double SPELL_DEGREE_RAD = 0.01745329;
+
+// Field indices shared by every kind of record.
+constexpr int PARTICLE_AGE = 0;
+constexpr int PARTICLE_X = 1;
+constexpr int PARTICLE_Y = 2;
+
+// One int of the work area. Reads give an int64_t, so `r[3] * 100 / r[4]` is computed in 64 bits; every store
+// (assignment, +=, ++, ...) clamps to the int range; a real assigned is truncated toward zero.
+class SpellInt {
+public:
+    constexpr SpellInt() = default;
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    constexpr SpellInt(T v) : v_(Clamp(v)) {}
+
+    constexpr operator int64_t() const { return v_; }
+    constexpr int Get() const { return v_; }
+
+    // Only integers are added: a real step is truncated by the caller first (TruncSaturate), as the motion rules
+    // truncate each step before adding it.
+    template <typename T>
+    requires std::is_integral_v<T>
+    constexpr SpellInt& operator+=(T d) {
+        v_ = AddSaturate(v_, Wide(d));
+        return *this;
+    }
+    template <typename T>
+    requires std::is_integral_v<T>
+    constexpr SpellInt& operator-=(T d) {
+        int64_t difference = 0;
+        if (__builtin_sub_overflow(int64_t{v_}, Wide(d), &difference))
+            v_ = Wide(d) < 0 ? INT_MAX : INT_MIN;
+        else
+            v_ = SaturateInt(difference);
+        return *this;
+    }
+    constexpr SpellInt& operator+=(SpellInt d) { return *this += d.v_; }
+    constexpr SpellInt& operator-=(SpellInt d) { return *this -= d.v_; }
+    template <typename T>
+    requires std::is_integral_v<T>
+    constexpr SpellInt& operator*=(T m) {
+        v_ = SaturateInt(MulSaturate64(v_, Wide(m)));
+        return *this;
+    }
+    // Division truncates toward zero; a divisor of 0 leaves the value as it is.
+    template <typename T>
+    requires std::is_integral_v<T>
+    constexpr SpellInt& operator/=(T d) {
+        if (d != 0) v_ = SaturateInt(v_ / Wide(d));
+        return *this;
+    }
+    constexpr SpellInt& operator++() { return *this += 1; }
+    constexpr SpellInt& operator--() { return *this -= 1; }
+    constexpr SpellInt operator++(int) {
+        const SpellInt old = *this;
+        *this += 1;
+        return old;
+    }
+    constexpr SpellInt operator--(int) {
+        const SpellInt old = *this;
+        *this -= 1;
+        return old;
+    }
+
+private:
+    template <typename T> static constexpr int64_t Wide(T v) {
+        if constexpr (std::is_unsigned_v<T>)
+            return v > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(v);
+        else
+            return static_cast<int64_t>(v);
+    }
+    template <typename T> static constexpr int Clamp(T v) {
+        if constexpr (std::is_floating_point_v<T>)
+            return TruncSaturate(static_cast<double>(v));
+        else
+            return SaturateInt(Wide(v));
+    }
+
+    int v_ = 0;
+};
+
+// value x multiplier / divisor in 64 bits, clamped to the int range; a divisor of 0 leaves the value unchanged.
+constexpr int ScaleDiv(int64_t value, int64_t multiplier, int64_t divisor) {
+    if (divisor == 0) return SaturateInt(value);
+    const int64_t product = MulSaturate64(value, multiplier);
+    if (divisor == -1) return SaturateInt(product == INT64_MIN ? INT64_MAX : -product);
+    return SaturateInt(product / divisor);
+}
+
+// The work area itself, allocated (zeroed) on first use: building a spell object only to read its numbers, as the
+// spell list does for every listed spell, never pays for it.
+class SpellParticleArea {
+public:
+    // Record `index` of `width` ints (20 for the toolkit's records, 10 for some spells' own): a pointer to its
+    // first int. Fields 0..19 of any record inside the area are valid; a record outside the area gives a scratch
+    // record that nothing else reads, so a wrong index never touches memory outside the area.
+    SpellInt* Record(int index, int width = SPELL_PARTICLE_INTS);
+    // One int of the area by its absolute index (spells keep single ints of state there); out of range: scratch.
+    SpellInt& operator[](int index);
+
+    // Whether anything was ever written (an unused area holds no live record).
+    bool Allocated() const { return ints_ != nullptr; }
+    // The int at index without allocating: 0 for an area never used or an index out of range.
+    int Peek(int index) const;
+
+private:
+    SpellInt* Ints();
+
+    // Room past the last record so that fields 0..19 of the last 10-int record stay inside the allocation.
+    static constexpr int kSlack = SPELL_PARTICLE_INTS;
+    std::unique_ptr<SpellInt[]> ints_;
+    SpellInt scratch_[SPELL_PARTICLE_INTS] = {};
+};

@@ -1,0 +1,433 @@
+// The animation toolkit: anchor positions, screen dim, hit stops and the four particle kinds, including the
+// saturation of records that live for as long as the battle keeps animating.
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using spelltest::SpellWorldTest;
+
+class ToolkitTest : public SpellWorldTest {
+protected:
+    void SetUp() override {
+        SpellWorldTest::SetUp();
+        plat::SetNoRaster(true);
+        spell = &Make(40);
+        for (int i = 0; i < 12; ++i)
+            spell->images[i] = MakeImage();
+    }
+    void TearDown() override {
+        for (int& image : spell->images)
+            image = 0; // the fixture releases them
+        plat::SetNoRaster(false);
+        SpellWorldTest::TearDown();
+    }
+    // Draws of an op with one image since the last ClearDrawLog.
+    std::vector<plat::DrawLogEntry> DrawsOf(const char* op, int image) const {
+        std::vector<plat::DrawLogEntry> out;
+        for (const plat::DrawLogEntry& e : testsupport::LoggedOps(op))
+            if (e.image == image) out.push_back(e);
+        return out;
+    }
+    int Spawn(int scale = 1000, int scaleDivisor = 100, int alpha = 255, int alphaStep = 0, int speed = 0,
+              int speedDivisor = 100, int direction = 0) {
+        return spell->SpawnParticle(0, 10, 100000, 50000, speed, speedDivisor, direction, 0, 0, 0, scale, scaleDivisor,
+                                    alpha, alphaStep, 0);
+    }
+    // Updates of a record until it is freed (at most `limit`).
+    int UpdatesUntilFreed(int index, int limit) {
+        for (int n = 1; n <= limit; ++n) {
+            spell->UpdateGlowParticles(index, index + 1, 100, 100);
+            if (spell->Particle(index)[PARTICLE_AGE] == 0) return n;
+        }
+        return -1;
+    }
+
+    CSpell* spell = nullptr;
+};
+
+// ---- Positions and screen effects
+
+TEST_F(ToolkitTest, AnchorPositionsBySlot) {
+    Put(12, 101, 300);
+    Put(13, 102, 305);
+    Put(14, 103, 400, UNIT_CLASS_BOSS);
+    struct Case {
+        int slot, x, y, centerY;
+    };
+    const Case cases[] = {
+        {0, 300, 940, 880},   {1, 750, 940, 880},   {3, 1650, 940, 880}, {4, 580, 607, 547},
+        {11, 1728, 607, 547}, {12, 396, 760, 640},  {13, 696, 600, 480}, {14, 956, 760, 600},
+        {15, 1216, 600, 600}, {16, 1516, 760, 760}, {-1, 0, 0, 0},       {17, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(spell->UnitX(c.slot), c.x);
+        EXPECT_EQ(spell->UnitCenterX(c.slot), c.x);
+        EXPECT_EQ(spell->UnitY(c.slot), c.y);
+        EXPECT_EQ(spell->UnitCenterY(c.slot), c.centerY); // an empty enemy slot counts as height 0
+    }
+    struct Target {
+        int slot, baseY, centerY;
+    };
+    const Target targets[] = {{2, 880, 880},  {7, 547, 547}, {12, 594, 640}, {14, 594, 520},
+                              {15, 594, 600}, {-1, 0, 0},    {40, 0, 0}};
+    for (const Target& t : targets) {
+        SCOPED_TRACE(t.slot);
+        battle->targetSlot = t.slot;
+        EXPECT_EQ(spell->TargetBaseY(), t.baseY);
+        EXPECT_EQ(spell->TargetCenterY(), t.centerY); // a boss ignores its image height
+        EXPECT_EQ(spell->TargetX(), spell->UnitX(t.slot));
+        EXPECT_EQ(spell->TargetY(), spell->UnitY(t.slot));
+    }
+    EXPECT_EQ(spell->ScreenCenterX(), 960);
+}
+
+TEST_F(ToolkitTest, ScreenDimOpacityByFrame) {
+    struct Case {
+        int frame, length, alpha, opacity;
+    };
+    const Case cases[] = {
+        {0, 60, 220, 0},    {5, 60, 220, 110}, {9, 60, 220, 198},  {10, 60, 220, 220},    {49, 60, 220, 220},
+        {55, 60, 220, 110}, {60, 60, 220, 0},  {70, 60, 220, 0},   {40, 40, 215, 5},      {41, 40, 215, 0},
+        {5, 15, 200, 100},  {12, 15, 200, 60}, {-3, 60, 220, 255}, {INT_MAX, 60, 220, 0}, {INT_MIN, INT_MAX, 220, 255},
+    };
+    for (const Case& c : cases) {
+        plat::ClearDrawLog();
+        spell->DrawScreenDim(c.frame, c.length, c.alpha);
+        const auto boxes = testsupport::LoggedOps("DrawBox");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(boxes[0].blendParam, c.opacity) << c.frame << " " << c.length << " " << c.alpha;
+        EXPECT_EQ(boxes[0].ints, (std::vector<int>{0, 0, 1920, 1080, 0, 1}));
+        int mode = 0, param = 0;
+        plat::GetDrawBlendMode(&mode, &param);
+        EXPECT_EQ(mode, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+    }
+}
+
+TEST_F(ToolkitTest, HitStopWaitsOnlyInsideItsWindow) {
+    struct Case {
+        int frame, skip, waits;
+    };
+    const Case cases[] = {{15, 0, 0}, {16, 0, 1}, {20, 0, 1}, {21, 0, 0}, {18, 1, 0}};
+    for (const Case& c : cases) {
+        system->skipHitStop = c.skip;
+        const plat::Stats before = plat::GetStats();
+        spell->HitStop(c.frame, 16, 20, 35);
+        const plat::Stats after = plat::GetStats();
+        EXPECT_EQ(after.waitCalls - before.waitCalls, c.waits) << c.frame;
+        EXPECT_EQ(after.waitMsTotal - before.waitMsTotal, 35 * c.waits);
+    }
+}
+
+// ---- Glows
+
+TEST_F(ToolkitTest, GlowDeathByScaleAndByAlpha) {
+    // Scale 1000 loses 2 per update: freed on the update that takes it below 10.
+    ASSERT_EQ(Spawn(1000, 100, 255, 0), 0);
+    EXPECT_EQ(UpdatesUntilFreed(0, 1000), 496);
+    // Alpha 255 falling by 10 is drawn 26 times, 255 down to 5.
+    ASSERT_EQ(Spawn(100000, 100, 255, -10), 0);
+    plat::ClearDrawLog();
+    EXPECT_EQ(UpdatesUntilFreed(0, 1000), 26);
+    const auto cores = DrawsOf("DrawRotaGraph", spell->images[1]);
+    ASSERT_EQ(cores.size(), 26u);
+    EXPECT_EQ(cores.front().blendParam, 255);
+    EXPECT_EQ(cores.back().blendParam, 5);
+}
+
+TEST_F(ToolkitTest, GlowMotionTruncatesEachStep) {
+    struct Case {
+        int speed, speedDivisor, direction, dx, dy, nextSpeed;
+    };
+    const Case cases[] = {
+        {500, 100, 0, 500, 0, 500},
+        {500, 100, 9000, 0, 499, 500},
+        {500, 125, 18000, -499, 0, 400},
+        {500, 80, -9000, 0, -499, 625},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        const int i = Spawn(100000, 100, 255, 0, c.speed, c.speedDivisor, c.direction);
+        ASSERT_GE(i, 0);
+        spell->UpdateGlowParticles(i, i + 1, 100, 100);
+        const SpellInt* p = spell->Particle(i);
+        EXPECT_EQ(p[PARTICLE_X], 100000 + c.dx);
+        EXPECT_EQ(p[PARTICLE_Y], 50000 + c.dy);
+        EXPECT_EQ(p[3], c.nextSpeed);
+        EXPECT_EQ(p[PARTICLE_AGE], 2);
+        spell->Particle(i)[PARTICLE_AGE] = 0;
+    }
+}
+
+TEST_F(ToolkitTest, HaloShareOfAlphaAndScale) {
+    struct Case {
+        int haloAlpha, haloScale, haloParam;
+        double haloScaleValue;
+    };
+    const Case cases[] = {{33, 100, 85, 1.0},   {50, 50, 127, 0.5}, {51, 100, 255, 1.0}, {100, 100, 255, 1.0},
+                          {150, 150, 255, 1.0}, {10, 100, 25, 1.0}, {0, 0, 0, 0.0},      {-5, 100, 0, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.haloAlpha);
+        ASSERT_EQ(Spawn(1000, 100, 255, 0), 0);
+        plat::ClearDrawLog();
+        spell->UpdateGlowParticles(0, 10, c.haloAlpha, c.haloScale);
+        const auto halo = DrawsOf("DrawRotaGraph", spell->images[0]);
+        ASSERT_EQ(halo.size(), 1u);
+        EXPECT_EQ(halo[0].blendMode, plat::kBlendAdd);
+        EXPECT_EQ(halo[0].blendParam, c.haloParam);
+        EXPECT_NEAR(halo[0].reals[0], c.haloScaleValue, 1e-12);
+        ASSERT_EQ(DrawsOf("DrawRotaGraph", spell->images[2]).size(), 1u);
+        spell->Particle(0)[PARTICLE_AGE] = 0;
+    }
+}
+
+TEST_F(ToolkitTest, GlowVariantsAndFullRanges) {
+    for (int i = 0; i < 10; ++i)
+        ASSERT_EQ(Spawn(), i);
+    EXPECT_EQ(Spawn(), -1); // full: nothing written
+    spell->Particle(3)[PARTICLE_AGE] = 0;
+    EXPECT_EQ(Spawn(), 3);
+
+    // Alpha blending with an unrotated halo; the cores still turn.
+    spell->Particle(0)[6] = 9000;
+    plat::ClearDrawLog();
+    spell->UpdateGlowParticlesAlpha(0, 1, 100, 100);
+    const auto halo = DrawsOf("DrawRotaGraph", spell->images[0]);
+    ASSERT_EQ(halo.size(), 1u);
+    EXPECT_EQ(halo[0].blendMode, plat::kBlendAlpha);
+    EXPECT_EQ(halo[0].reals[1], 0.0);
+    EXPECT_NEAR(DrawsOf("DrawRotaGraph", spell->images[1])[0].reals[1], 9000 * 0.0001745329, 1e-12);
+
+    // One record at a time: -1 for a free record, 0 for a live one (also when it dies), no blend reset.
+    spell->Particle(20)[PARTICLE_AGE] = 0;
+    plat::ClearDrawLog();
+    EXPECT_EQ(spell->UpdateGlowParticle(20, 100, 100), -1);
+    EXPECT_EQ(spell->UpdateGlowParticle(-1, 100, 100), -1);
+    EXPECT_TRUE(plat::GetDrawLog().empty());
+    spell->Particle(1)[7] = 11; // dies in this update
+    EXPECT_EQ(spell->UpdateGlowParticle(1, 100, 100), 0);
+    EXPECT_EQ(spell->Particle(1)[PARTICLE_AGE], 0);
+    int mode = 0, param = 0;
+    plat::GetDrawBlendMode(&mode, &param);
+    EXPECT_EQ(mode, plat::kBlendAdd);
+}
+
+// ---- Trails
+
+TEST_F(ToolkitTest, TrailsLiveAtMost31DrawsAndLeaveAtTheWidenedScreen) {
+    const int i = spell->SpawnTrailParticle(100, 200, 96000, 54000, 100, 100, 0, 0, 20, 100, 255, 4, 6, 0);
+    ASSERT_EQ(i, 100);
+    EXPECT_EQ(spell->Particle(i)[7], 15); // speed / divisor, tripled for a triple chance of 0
+    EXPECT_EQ(spell->Particle(i)[9], 0);
+    plat::ClearDrawLog();
+    int draws = 0;
+    while (spell->Particle(i)[PARTICLE_AGE] > 0 && draws < 100) {
+        spell->UpdateTrailParticles(100, 200, 0, 10, 0, 2, 1, 130, 12, 110);
+        ++draws;
+    }
+    EXPECT_EQ(draws, 31);
+    EXPECT_EQ(DrawsOf("DrawModiGraph", spell->images[4]).size(), 31u);
+
+    // Reaching x = 288000 frees it in the same update.
+    const int j = spell->SpawnTrailParticle(100, 200, 287900, 54000, 100, 100, 0, 0, 20, 100, 255, 4, 6, 0);
+    spell->UpdateTrailParticles(100, 200, 0, 10, 0, 2, 1, 130, 12, 110);
+    EXPECT_EQ(spell->Particle(j)[PARTICLE_AGE], 0);
+}
+
+TEST_F(ToolkitTest, TrailChildrenAreGlowsOfTheChildImage) {
+    spell->SpawnTrailParticle(100, 200, 96000, 54000, 5200, 95, -9000, 10, 200, 150, 200, 4, 6, 3);
+    spell->UpdateTrailParticlesAlpha(100, 200, 0, 10, 2, 2, 1, 130, 12, 110);
+    for (int k : {0, 1}) {
+        const SpellInt* c = spell->Particle(k);
+        EXPECT_EQ(c[PARTICLE_AGE], 1);
+        EXPECT_EQ(c[13], 6);
+        EXPECT_EQ(c[11], 255);
+        EXPECT_EQ(c[4], 130);
+        EXPECT_LE(std::abs(c[PARTICLE_X] - 96000), 2);
+    }
+    EXPECT_EQ(spell->Particle(2)[PARTICLE_AGE], 0);
+    const SpellInt* t = spell->Particle(100);
+    EXPECT_EQ(t[3], 5200 * 95 / 100);
+    EXPECT_EQ(t[5], -8990);
+    EXPECT_EQ(t[PARTICLE_Y], 54000 - 5199);
+}
+
+// ---- Bursts and smoke
+
+TEST_F(ToolkitTest, BurstBands) {
+    auto liveIn = [&](int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += spell->Particle(i)[PARTICLE_AGE] > 0 ? 1 : 0;
+        return n;
+    };
+    spell->SpawnBurst(5000, 7000, 96000, 54000, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30, 8);
+    EXPECT_EQ(liveIn(5000, 6500), 135);
+    EXPECT_EQ(liveIn(6500, 6900), 24);
+    EXPECT_EQ(liveIn(6900, 7000), 1);
+    const SpellInt* ring = spell->Particle(6900);
+    EXPECT_EQ(ring[3], 1600);
+    EXPECT_EQ(ring[4], 280);
+    EXPECT_EQ(ring[5], -15);
+    // A second burst: its ring in the next ring record, and debris that does not fit is dropped.
+    spell->SpawnBurst(5000, 7000, 96000, 54000, 120, 16, 800, 1, 9, 200, 4, 420, -30, 560, -30, 8);
+    EXPECT_EQ(liveIn(6900, 7000), 2);
+    EXPECT_EQ(liveIn(6500, 6900), 400);
+    EXPECT_EQ(liveIn(4000, 5000) + liveIn(7000, 8000), 0);
+    // A short range keeps its bands apart: sparks [0, 150), no debris, rings [150, 200).
+    spell->SpawnBurst(0, 200, 0, 0, 120, 16, 800, 20, 9, 5, 4, 420, -30, 560, -30, 8);
+    EXPECT_EQ(liveIn(0, 150), 150);
+    EXPECT_EQ(liveIn(150, 200), 1);
+}
+
+TEST_F(ToolkitTest, SparkSpeedAndWidthDecay) {
+    spell->SpawnBurst(5000, 7000, 96000, 54000, 120, 16, 800, 1, 1, 0, 0, 420, 0, 560, 0, 8);
+    SpellInt* s = spell->Particle(5000);
+    s[3] = 0;
+    s[9] = 800;
+    s[7] = 110;
+    s[5] = 100;
+    s[4] = 100;
+    s[10] = 90;
+    const int radius[] = {800, 1527, 2187};
+    const int width[] = {90, 81, 73};
+    plat::ClearDrawLog();
+    for (int k = 0; k < 3; ++k) {
+        spell->UpdateBurstParticles(5000, 7000);
+        EXPECT_EQ(s[3], radius[k]);
+        EXPECT_EQ(s[5], width[k]);
+    }
+    EXPECT_EQ(s[4], 72); // 100 x 0.9 x 0.9 x 0.9, truncated each time
+    // Each frame draws the spark's shadow (image), its body (image + 1) and the ring (image + 2).
+    EXPECT_EQ(DrawsOf("DrawModiGraph", spell->images[8]).size(), 3u);
+    EXPECT_EQ(DrawsOf("DrawModiGraph", spell->images[9]).size(), 3u);
+    EXPECT_EQ(DrawsOf("DrawRotaGraph", spell->images[10]).size(), 3u);
+}
+
+TEST_F(ToolkitTest, SmokeSinksAndDoubles) {
+    spell->SpawnSmokeParticle(300, 400, 96000, 54000, 30, 108, 85, 5, 400, 0, 2, 0);
+    SpellInt* p = spell->Particle(300);
+    p[5] = 150;
+    p[8] = 400;
+    plat::ClearDrawLog();
+    for (int expected : {102, 61, 26, -3}) {
+        spell->UpdateSmokeParticles(300, 400);
+        EXPECT_EQ(p[5], expected);
+    }
+    const auto draws = DrawsOf("DrawModiGraph", spell->images[2]);
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(draws[0].blendParam, 255); // alpha 400 draws at full strength
+    EXPECT_EQ(draws[0].blendMode, plat::kBlendAdd);
+
+    // The same draws with a double chance of 0 give twice the width and height.
+    plat::SeedRand(5);
+    spell->SpawnSmokeParticle(400, 401, 0, 0, 30, 108, 85, 1000000000, 400, -28, 2, 1);
+    plat::SeedRand(5);
+    spell->SpawnSmokeParticle(401, 402, 0, 0, 30, 108, 85, 0, 400, -28, 2, 1);
+    EXPECT_EQ(spell->Particle(401)[3], 2 * spell->Particle(400)[3]);
+    EXPECT_EQ(spell->Particle(401)[5], 2 * spell->Particle(400)[5]);
+    EXPECT_EQ(spell->Particle(401)[19], 1);
+}
+
+// ---- Saturation
+
+TEST(SpellInt, StoresSaturateAndReadsAre64Bit) {
+    SpellInt v = INT_MAX;
+    v += 1;
+    EXPECT_EQ(v, INT_MAX);
+    ++v;
+    EXPECT_EQ(v, INT_MAX);
+    v = INT_MIN;
+    v -= 1;
+    EXPECT_EQ(v, INT_MIN);
+    v -= int64_t{INT64_MIN};
+    EXPECT_EQ(v, INT_MAX);
+    v = 1 << 30;
+    v *= 8;
+    EXPECT_EQ(v, INT_MAX);
+    v /= 0;
+    EXPECT_EQ(v, INT_MAX);
+    v = 1e20;
+    EXPECT_EQ(v, INT_MAX);
+    v = -2.9;
+    EXPECT_EQ(v, -2);
+    v = std::nan("");
+    EXPECT_EQ(v, 0);
+    v = int64_t{5} << 40;
+    EXPECT_EQ(v, INT_MAX);
+    const SpellInt big = INT_MAX, divisor = 1000;
+    EXPECT_EQ(big * 100 / divisor, int64_t{INT_MAX} * 100 / 1000);
+    EXPECT_EQ(ScaleDiv(INT_MAX, 300, 100), INT_MAX);
+    EXPECT_EQ(ScaleDiv(77, 300, 0), 77);
+    EXPECT_EQ(ScaleDiv(INT_MIN, 1, -1), INT_MAX);
+    EXPECT_EQ(ScaleDiv(-801, 100, 110), -728); // truncated toward zero
+}
+
+TEST_F(ToolkitTest, RecordsSaturateOverAVeryLongAnimation) {
+    // A glow growing without bound, debris flying out for ever, smoke widening, a spell's own never-freed record.
+    spell->SpawnParticle(0, 10, 0, 0, 1000, 50, 0, 2000000000, 0, 2000000000, 1000, 50, 255, 1000000000, 0);
+    plat::EnableDrawLog(false);
+    spell->SpawnBurst(1000, 1600, 96000, 54000, 120, 16, 2000000000, 0, 0, 1, 4, 420, 0, 560, 1, 8);
+    for (int i = 1500; i < 1600; ++i)
+        spell->Particle(i)[PARTICLE_AGE] = 0; // no ring
+    for (int i = 1450; i < 1454; ++i) {
+        spell->Particle(i)[7] = 250; // width grows instead of shrinking
+        spell->Particle(i)[10] = 250;
+    }
+    spell->SpawnSmokeParticle(2000, 2001, 0, 0, 30, 300, 300, 5, 400, 1, 2, 0);
+    SpellInt* own = spell->SpawnRecord(5000, 5001, 10);
+    ASSERT_NE(own, nullptr);
+    own[7] = 300;
+
+    for (int f = 1; f <= 20000; ++f) {
+        spell->UpdateGlowParticles(0, 10, 50, 50);
+        spell->UpdateBurstParticles(1000, 1600);
+        spell->UpdateSmokeParticles(2000, 2001);
+        own[7] -= 1000000; // a brightness that falls every frame
+        ++own[PARTICLE_AGE];
+    }
+    const SpellInt* g = spell->Particle(0);
+    EXPECT_EQ(g[PARTICLE_AGE], 20001);
+    EXPECT_EQ(g[3], INT_MAX);
+    EXPECT_EQ(g[7], INT_MAX - 2);
+    EXPECT_EQ(g[11], INT_MAX);
+    EXPECT_EQ(g[5], INT_MAX);
+    const SpellInt* d = spell->Particle(1450);
+    EXPECT_GT(d[PARTICLE_AGE], 0);
+    EXPECT_EQ(d[3], INT_MAX);
+    EXPECT_EQ(d[4], INT_MAX);
+    const SpellInt* s = spell->Particle(2000);
+    EXPECT_EQ(s[3], INT_MAX);
+    EXPECT_GE(s[8], 400); // alive: its alpha only grew
+    EXPECT_GT(s[PARTICLE_AGE], 0);
+    EXPECT_EQ(own[7], INT_MIN);
+    EXPECT_EQ(own[PARTICLE_AGE], 20001);
+}
+
+TEST_F(ToolkitTest, AreaIndicesOutsideTheAreaNeverTouchIt) {
+    SpellInt* outside = spell->particles.Record(SPELL_PARTICLE_COUNT);
+    outside[PARTICLE_AGE] = 7;
+    EXPECT_EQ(spell->particles.Record(-1)[PARTICLE_AGE], 0); // scratch, cleared each time it is handed out
+    spell->particles[SPELL_PARTICLE_AREA_INTS] = 5;
+    EXPECT_EQ(spell->particles.Peek(SPELL_PARTICLE_AREA_INTS), 0);
+    // The last 10-int record keeps fields 10..19 inside the allocation.
+    SpellInt* last = spell->particles.Record(SPELL_PARTICLE_AREA_INTS / 10 - 1, 10);
+    last[19] = 3;
+    EXPECT_EQ(spell->SpawnRecord(19999, 20000, 10), last);
+    EXPECT_EQ(spell->SpawnRecord(20000, 20010, 10), nullptr);
+    EXPECT_EQ(spell->SpawnParticle(9999, 20000, 0, 0, 0, 100, 0, 0, 0, 0, 1000, 100, 255, 0, 0), 9999);
+    EXPECT_EQ(spell->SpawnParticle(-50, 0, 0, 0, 0, 100, 0, 0, 0, 0, 1000, 100, 255, 0, 0), -1);
+}
+
+} // namespace

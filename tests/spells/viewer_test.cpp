@@ -1,0 +1,52 @@
+// The driver's spell viewer: it plays a spell over and over on its test battle, and its toolkit demonstration
+// holds its impact with hit stops.
+#include "tests/spells/SpellFixture.h"
+#include "tools/headless/SpellViewer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SpellViewerTest : public ::testing::Test {
+protected:
+    SpellViewerTest() : dir_("spell-viewer") {}
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+TEST_F(SpellViewerTest, DemonstrationHoldsItsImpactAndRestarts) {
+    headless::SpellViewer viewer(headless::SpellViewer::kDemoSpell);
+    viewer.Load();
+    const int64_t before = plat::GetStats().waitCalls;
+    for (int frame = 1; frame <= 59; ++frame)
+        viewer.Draw(frame);
+    EXPECT_EQ(plat::GetStats().waitCalls, before);
+    for (int frame = 60; frame <= 70; ++frame)
+        viewer.Draw(frame);
+    EXPECT_EQ(plat::GetStats().waitCalls, before + 5); // frames 60..64
+    // Done at 120, held for 40 frames, then played again: a second impact, a second set of hit stops.
+    for (int frame = 71; frame <= 240; ++frame)
+        viewer.Draw(frame);
+    EXPECT_EQ(plat::GetStats().waitCalls, before + 10);
+}
+
+TEST_F(SpellViewerTest, PlaysTableSpellsOnTheTestBattle) {
+    for (int id : {13, 613, 1999, 1}) {
+        headless::SpellViewer viewer(id);
+        viewer.Load();
+        for (int frame = 1; frame <= 100; ++frame)
+            viewer.Draw(frame);
+    }
+    EXPECT_TRUE(headless::SpellViewer::Accepts(0));
+    EXPECT_TRUE(headless::SpellViewer::Accepts(1999));
+    EXPECT_FALSE(headless::SpellViewer::Accepts(2000));
+    EXPECT_FALSE(headless::SpellViewer::Accepts(-1));
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The spell table Spell.tsv in both languages, and the images and sounds of the spell animations built so far (the
+// defend command, which is also the animation of every spell without one of its own, and the toolkit demonstration
+// of the driver's spell viewer) under Content/img1/Spell/ and Content/se1/Spell/.
+//
+// Spell.tsv is matched title by title in its header and read as seventeen tab-terminated fields per row: every
+// field, the last included, ends with a tab. Texts are never empty and never start with white space (the reader
+// skips white space before a field). Power texts are "1," and five three-digit percents (21 characters) or "22,"
+// and five (22 characters, a healing spell); defence texts "1," and two (9 characters); "0" means none.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/TextTable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+void WriteSpellContent(Output& out);
+
+namespace {
+
+constexpr const char* kTitles[] = {"消費MP",   "範囲",     "属性",     "威力(16桁)",      "防御(7桁)",       "ダメ倍率",
+                                   "命中補正", "行動値",   "スペルCT", "スペル発動T倍数", "スペル発動T以上", "ﾀｰﾝｺｽﾄ",
+                                   "TPｺｽﾄ",    "DRatemin", "DRateMax", "特殊効果説明文"};
+
+// Target ranges: one foe, a row of foes, every foe, the actor's front row, the actor itself.
+constexpr int kSingle = 0, kRow = 10, kAllFoes = 30, kFrontRow = 130, kSelf = 200;
+
+struct SpellRow {
+    int mp = 0, range = kSingle, attribute = 0;
+    std::string power = "0", defense = "0";
+    int damageRatio = 100, hitBonus = 0, actionValue = 5000, spellCt = 0, turnMultiple = 0, turnMin = 0, turnCost = 0,
+        tp = 0;
+};
+
+std::string Percents(const char* lead, std::initializer_list<int> values) {
+    std::string text = lead;
+    for (int v : values) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, ",%03d", v);
+        text += buf;
+    }
+    return text;
+}
+std::string Attack(int atk, int mag) {
+    return Percents("1", {atk, mag, 0, 0, 0});
+}
+std::string Heal(int mag, int mnd) {
+    return Percents("22", {0, mag, 0, mnd, 0});
+}
+std::string Guard(int def, int mnd) {
+    return Percents("1", {def, mnd});
+}
+
+// The owner of an id: 0 for the commands, 1..48 for the characters, -1 for the special spell and enemy skills.
+int Owner(int id) {
+    if (id < 21) return 0;
+    if (id <= 979) return (id - 1) / 20;
+    return -1;
+}
+
+SpellRow RowOf(int id) {
+    SpellRow r;
+    switch (id) {
+    case 10: // attack
+    case 15:
+    case 17:
+    case 18:
+        r.power = Attack(100, 0), r.defense = Guard(100, 0);
+        return r;
+    case 11: // magic attack
+    case 16:
+        r.power = Attack(0, 100), r.defense = Guard(0, 100);
+        return r;
+    case 12: // charge
+        r.range = kSelf, r.actionValue = 7000;
+        return r;
+    case 13: // defend
+        r.range = kSelf, r.actionValue = 6000;
+        return r;
+    case 14: // escape
+        r.range = kSelf, r.actionValue = -1, r.hitBonus = 100;
+        return r;
+    default:
+        break;
+    }
+    const int owner = Owner(id);
+    if (owner > 0) {
+        // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff.
+        const int k = id - 20 * owner;
+        r.mp = 4 + k * 3 + owner / 4;
+        r.attribute = k % 9 == 0 ? 0 : (k % 9 == 8 ? 13 : k % 9);
+        r.spellCt = k % 4 == 3 ? 2 : 0;
+        r.turnMin = k >= 15 ? 3 : 0;
+        r.turnMultiple = k == 19 ? 2 : 0;
+        r.tp = k >= 17 ? k - 16 : 0;
+        r.actionValue = 5000 + (k % 5) * 250;
+        switch (k % 5) {
+        case 0:
+            r.power = Attack(120 + k * 10, 0), r.defense = Guard(100, 0);
+            break;
+        case 1:
+            r.range = kRow, r.power = Attack(0, 90 + k * 5), r.defense = Guard(0, 100), r.damageRatio = 80;
+            break;
+        case 2:
+            r.range = kAllFoes, r.power = Attack(40, 60 + k * 4), r.defense = Guard(50, 50), r.damageRatio = 70;
+            break;
+        case 3:
+            r.range = kFrontRow, r.power = Heal(60 + k * 3, 20), r.attribute = 0;
+            break;
+        default:
+            r.range = kSelf, r.attribute = 0, r.actionValue = 8000;
+            break;
+        }
+        return r;
+    }
+    if (owner < 0) {
+        // Enemy skills and the special spell: single, row and all-party strikes.
+        const int k = id % 7;
+        r.range = k < 3 ? kSingle : (k < 5 ? kRow : kAllFoes);
+        r.attribute = k;
+        r.power = k % 2 == 0 ? Attack(110 + k * 15, 0) : Attack(0, 100 + k * 12);
+        r.defense = k % 2 == 0 ? Guard(100, 0) : Guard(0, 100);
+        r.hitBonus = 5;
+        return r;
+    }
+    // Ids 2..9, 19 and 20 of no command: plain single attacks.
+    r.power = Attack(100, 0), r.defense = Guard(100, 0);
+    return r;
+}
+
+std::string Number(int v) {
+    return std::to_string(v);
+}
+
+TextTable SpellTable(Lang lang) {
+    const bool en = lang == Lang::English;
+    TextTable table;
+    std::string header = en ? "Name" : "名前";
+    for (const char* title : kTitles)
+        header += std::string("\t") + title;
+    table.Add(header + "\t");
+    for (int id = 2; id <= 1999; ++id) {
+        const SpellRow r = RowOf(id);
+        const std::string name = en ? "Spell " + Number(id) : "スペル" + Number(id);
+        const std::string about = en ? "The effect of spell " + Number(id) + "." : "スペル" + Number(id) + "の効果。";
+        const int fields[] = {r.damageRatio, r.hitBonus, r.actionValue, r.spellCt, r.turnMultiple,
+                              r.turnMin,     r.turnCost, r.tp,          95,        105};
+        std::string line = name + "\t" + Number(r.mp) + "\t" + Number(r.range) + "\t" + Number(r.attribute) + "\t" +
+                           r.power + "\t" + r.defense;
+        for (int v : fields)
+            line += "\t" + Number(v);
+        table.Add(line + "\t" + about + "\t");
+    }
+    return table;
+}
+
+// ---- Animation images: soft, mostly white shapes that the spells tint and blend.
+
+Rgba Tint(double hue, int alpha = 255) {
+    return FromHsv(hue, 0.35, 1.0, static_cast<uint8_t>(alpha));
+}
+
+Image Streak() {
+    Image img(256, 32);
+    for (int x = 0; x < 256; ++x) {
+        const double t = std::sin(std::numbers::pi * x / 255.0);
+        for (int y = 0; y < 32; ++y) {
+            const double v = 1.0 - std::abs(y - 15.5) / 16.0;
+            img.Set(x, y, WithAlpha(Tint(300), static_cast<int>(255 * t * v * v)));
+        }
+    }
+    return img;
+}
+
+Image SoftGlow(int size, double hue, double falloff) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Tint(hue), falloff);
+    return img;
+}
+
+Image SoftRing(int size, double width, double hue) {
+    Image img(size, size);
+    const double c = size / 2.0, outer = size / 2.0 - 2;
+    img.Ring(c, c, outer, outer - width, WithAlpha(Tint(hue), 220));
+    img.Ring(c, c, outer - width * 0.25, outer - width * 0.75, Tint(hue));
+    img.Blur(2, 2);
+    return img;
+}
+
+Image Ball() {
+    Image img(64, 64);
+    img.Glow(32, 32, 32, Tint(280, 200), 2.5);
+    img.Disc(32, 32, 10, kWhite);
+    return img;
+}
+
+Image ShieldIcon() {
+    Image img(128, 128);
+    img.Glow(64, 64, 64, Tint(200, 160), 2.0);
+    const std::vector<Point> shield = {{64, 14}, {108, 30}, {100, 82}, {64, 116}, {28, 82}, {20, 30}};
+    img.Polygon(shield, WithAlpha(kWhite, 230));
+    img.Polygon({{64, 26}, {96, 38}, {90, 78}, {64, 104}}, Tint(200));
+    return img;
+}
+
+Image Spark() {
+    Image img(64, 64);
+    img.Glow(32, 32, 20, kWhite, 3.0);
+    img.Polygon({{32, 0}, {36, 32}, {32, 64}, {28, 32}}, WithAlpha(kWhite, 230));
+    img.Polygon({{0, 32}, {32, 28}, {64, 32}, {32, 36}}, WithAlpha(kWhite, 230));
+    return img;
+}
+
+Image Fog() {
+    Image img(128, 128);
+    const double puffs[][3] = {{64, 64, 48}, {44, 56, 30}, {86, 70, 34}, {60, 84, 28}, {78, 44, 26}};
+    for (const auto& p : puffs)
+        img.Glow(p[0], p[1], p[2], Tint(250, 120), 1.5);
+    return img;
+}
+
+} // namespace
+
+void WriteSpellContent(Output& out) {
+    for (Lang lang : kLangs)
+        out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Spell.tsv", SpellTable(lang).Encode());
+
+    const std::string dir = "Content/img1/Spell/";
+    out.WritePng(dir + "CLine01_PH.png", Streak());
+    out.WritePng(dir + "Blur01_PH.png", SoftGlow(256, 300, 2.0));
+    out.WritePng(dir + "SRing01_PH.png", SoftRing(256, 24, 300));
+    out.WritePng(dir + "SRing02_PH.png", SoftRing(256, 8, 200));
+    out.WritePng(dir + "Ball01_PH.png", Ball());
+    out.WritePng(dir + "IconDef01_PH.png", ShieldIcon());
+    out.WritePng(dir + "Spark02_WH.png", Spark());
+    out.WritePng(dir + "Fog01_PH.png", Fog());
+
+    // A bright rising shimmer for the defend command.
+    SoundSpec shimmer;
+    for (int i = 0; i < 4; ++i) {
+        Note n;
+        n.wave = i % 2 ? Wave::Triangle : Wave::Sine;
+        n.startHz = 660.0 * std::pow(1.25, i);
+        n.endHz = n.startHz * 1.1;
+        n.seconds = 0.08;
+        n.volume = 0.35;
+        n.release = 0.03;
+        shimmer.notes.push_back(n);
+    }
+    WriteSound(out, "Content/se1/Spell/00013.ogg", shimmer, 1301);
+}
+
+} // namespace kit
