@@ -6,6 +6,8 @@
 #include "app/World.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
+#include "party/CUnit.h"
+#include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
@@ -62,6 +64,21 @@ std::string PartyJson(const CParty& party) {
     return out + "]}";
 }
 
+std::string BattleJson(const CBattle& battle) {
+    std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
+                      ", \"units\": [";
+    bool first = true;
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        const CUnit* u = battle.units[slot].get();
+        if (!u) continue;
+        out += first ? "" : ", ";
+        first = false;
+        out += "{\"slot\": " + std::to_string(slot) + ", \"unitId\": " + std::to_string(u->unitId) +
+               ", \"hp\": " + std::to_string(u->hp) + ", \"maxHp\": " + std::to_string(u->stats[STAT_MAX_HP]) + "}";
+    }
+    return out + "]}";
+}
+
 } // namespace
 
 std::string StateJson() {
@@ -71,6 +88,7 @@ std::string StateJson() {
         out += ", \"language\": " + std::to_string(g_world->system->language);
     }
     if (g_world && g_world->party) out += ", \"party\": " + PartyJson(*g_world->party);
+    if (g_world && g_world->battle) out += ", \"battle\": " + BattleJson(*g_world->battle);
     return out;
 }
 

@@ -203,6 +203,13 @@ public:
     int GetCooldown(int slot, int spellId) const;
     void TickCooldowns(int slot);
 
+    // ---- Battle rules: buffs, resources, damage application, spell effects (rules helper "buffs")
+
+    // ---- Battle rules: effective stats and stat pipelines (rules helper "stats")
+
+    // ---- Battle rules: targets, hit roll, damage computation and its stages, after-action, follow-up
+    //      (rules helper "damage")
+
     // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
