@@ -82,13 +82,18 @@ std::string BattleJson(const CBattle& battle) {
 } // namespace
 
 std::string StateJson() {
+    if (g_world) return StateJson(*g_world);
+    return "\"frame\": " + std::to_string(g_frame);
+}
+
+std::string StateJson(const World& world) {
     std::string out = "\"frame\": " + std::to_string(g_frame);
-    if (g_world && g_world->system) {
-        out += ", \"scene\": " + std::to_string(g_world->system->scene);
-        out += ", \"language\": " + std::to_string(g_world->system->language);
+    if (world.system) {
+        out += ", \"scene\": " + std::to_string(world.system->scene);
+        out += ", \"language\": " + std::to_string(world.system->language);
     }
-    if (g_world && g_world->party) out += ", \"party\": " + PartyJson(*g_world->party);
-    if (g_world && g_world->battle) out += ", \"battle\": " + BattleJson(*g_world->battle);
+    if (world.party) out += ", \"party\": " + PartyJson(*world.party);
+    if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     return out;
 }
 

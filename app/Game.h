@@ -5,6 +5,8 @@
 
 namespace app {
 
+struct World;
+
 // Hooks through which the headless driver watches and steers a run. The game itself passes none.
 class FrameHooks {
 public:
@@ -35,5 +37,7 @@ int CurrentFrame();
 
 // The members of the driver's state object, as JSON text without the enclosing braces.
 std::string StateJson();
+// The same for another set of game objects (the driver's spell viewer keeps its own).
+std::string StateJson(const World& world);
 
 } // namespace app

@@ -204,11 +204,81 @@ public:
     void TickCooldowns(int slot);
 
     // ---- Battle rules: buffs, resources, damage application, spell effects (rules helper "buffs")
+    // Buffs.cpp: every buff change goes through AddBuff, which adds, sets, caps or refuses the amount by the rule of
+    // the buff id and then runs the follow-ups of the change; record 1 also stores the applied amount for display.
+    // An empty slot or an id outside 0..999 is ignored.
+    void AddBuff(int slot, int buffId, int64_t amount, int turns, int record);
+    // Ends up to `count` active buffs of ids firstId..lastId, drawn at random when more are active.
+    void RemoveBuffs(int slot, int firstId, int lastId, int count, int showPopup);
+    // A rule's popup at a slot in the battle popup font: a name, then Battle.tsv line `line`, with a space between
+    // them when `spaced` is 1. Names come from SkillName / BuffName / the spell table.
+    void ShowRulePopup(int slot, std::u16string_view name, int line, int spaced, int red, int green, int blue);
+    const std::u16string& SkillName(int skillId) const;
+    const std::u16string& BuffName(int buffId) const;
+    // Resources.cpp: a heal under the actor's heal cap that never lowers HP; returns the amount reported as healed.
+    int64_t ChangeHp(int slot, int64_t amount);
+    // MP and TP kept within 0..the stored maximum; both return the amount (0 for an empty slot).
+    int64_t ChangeMp(int slot, int64_t amount);
+    int64_t ChangeTp(int slot, int64_t amount);
+    // The HP a heal may reach: the stored max HP times 100, 120, 130 or 140 % by the actor's buff 399 and skills.
+    int64_t GetHealCap(int slot) const;
+    // DamageApplication.cpp: the impact's HP changes from pendingDamage, with the linked pair and damage passives.
+    void ApplyPendingDamage();
+    // End of ComputeDamage: a share of the damage dealt heals the actor and, by the party drain, its side.
+    void ApplyDrain();
+    // Every gauge tick: the countdown to character 24's return.
+    void TickRevival();
+    // SpellEffects.cpp: rolls the current spell's effect table for every slot with a positive target flag.
+    void ApplySpellEffects();
+    // Hook of the on-hit passives and the weak-point mark, run once by ApplySpellEffects when a slot was hit.
+    void ApplyOnHitPassives();
 
     // ---- Battle rules: effective stats and stat pipelines (rules helper "stats")
+    // EffectiveStats.cpp, StatPipelines.cpp: the effective value of stat statId (0..32) of a slot's unit; each switch
+    // is on when >= 1 (buffs, ailments, learned skills). A pure query; 0 for an empty slot or an unknown id.
+    int64_t GetStat(int slot, int statId, int withBuffs, int withAilments, int withSkills) const;
 
     // ---- Battle rules: targets, hit roll, damage computation and its stages, after-action, follow-up
     //      (rules helper "damage")
+    // The running values of one slot's pass of ComputeDamage, handed to every stage.
+    struct DamagePass {
+        int slot = 0;
+        int64_t attackValue = 0;
+        int64_t defenseValue = 0;
+        int64_t damage = 0;
+        // attackValue was below 1 when the base formula ran (healing and weightless spells).
+        bool noAttack = false;
+        // The spell weighs the actor's ATK or MAG (power[0] + power[1] > 0).
+        bool isAttackSpell = false;
+        bool TargetIsParty() const { return slot < SLOT_ENEMY_FIRST; }
+        bool TargetIsFront() const { return slot < SLOT_RESERVE_FIRST; }
+    };
+
+    // Targets.cpp: targetFlags 100 on the occupied slots the range code reaches from targetSlot, 0 elsewhere.
+    void MarkTargets(int range, int targetSlot);
+    // HitRoll.cpp: the current action's hit chance (percent) against a slot; every chance at or above 100 hits.
+    int GetHitChance(int slot) const;
+    // Turns the flag of every missed slot into -1 and runs the hit and evasion passives.
+    void RollHits();
+    // DamageComputation.cpp: the pending damage (negative heals) of every hit slot, then the actor's block.
+    void ComputeDamage();
+    int GetElementResistance(int slot) const;
+    int GetPositionPercent(int range, int targetSlot, int actorSlot, int slot) const;
+    int IsWeakPoint(int slot) const;
+    // DamageStages.cpp: the passive stages of one slot's pass, in the order ComputeDamage runs them.
+    void DamageStageSpellDefence(DamagePass& pass);         // step 3: spell defence reductions
+    void DamageStageDefenceSide(DamagePass& pass);          // step 6: defence piercing and DEF/MND balancing
+    void DamageStageWeakPointMark(DamagePass& pass);        // step 7: the weak-point mark on actor and target
+    void DamageStageAttackSide(DamagePass& pass);           // step 9: attack percents, spell additions, stat-ups
+    void DamageStageResistance(DamagePass& pass);           // step 11: rules on the resistance just used
+    void DamageStageElementTagAilment(DamagePass& pass);    // step 14: element, tag and ailment modifiers
+    void DamageStageLater(DamagePass& pass);                // step 15: damage buffs 118.. to buffs 996..999
+    void DamageStageShieldsCapsReactions(DamagePass& pass); // step 16: shields, caps, reactions (before the store)
+    void DamageStageActorEffects();                         // after the loop and the drain: the actor's effects
+    // AfterAction.cpp: knock-outs, death by class and the passives a knock-out (or none) sets off.
+    void ApplyAfterActionEffects();
+    // FollowUp.cpp: one extra attack for a unit holding buff 302.
+    void QueueFollowUp(int slot);
 
     // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;

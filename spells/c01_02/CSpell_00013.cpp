@@ -26,8 +26,22 @@ public:
 
     int Animate(int frame) override;
     void OnCast() override {}
-    // Guard and the release of buff 445 come with the battle rules' AddBuff.
-    void OnImpact() override {}
+    // A front defender gains the guard, then buff 445 is released unless the actor's skills keep it.
+    void OnImpact() override {
+        constexpr int kBuffGuard = 100, kBuffKept = 445;
+        if (!battle) return;
+        const int actor = battle->actorSlot;
+        if (actor >= 0 && actor < 4) battle->AddBuff(actor, kBuffGuard, 1, 0, 1);
+        const int held = battle->GetBuff(actor, kBuffKept);
+        if (held < 1) return;
+        int release = 100;
+        if (battle->HasSkill(actor, 4269) >= 1) release = 80;
+        if (battle->HasSkill(actor, 4270) >= 1) release = 70;
+        if (plat::Rand(99) < release)
+            battle->AddBuff(actor, kBuffKept, -int64_t{held}, 0, 1);
+        else
+            battle->ShowRulePopup(actor, battle->SkillName(4269), 99, 1, 175, 255, 255);
+    }
 
 private:
     void DrawGlows(int f);

@@ -198,7 +198,11 @@ public:
 
     bool StopAfter(int frame) override { return frame >= opt_.frames; }
 
-    void BeforeExit() override { state_ = app::StateJson(); }
+    void BeforeExit() override {
+        // The spell viewer plays on game objects of its own: its battle is the one to report.
+        const app::World* viewerWorld = spellViewer_ ? spellViewer_->GetWorld() : nullptr;
+        state_ = viewerWorld ? app::StateJson(*viewerWorld) : app::StateJson();
+    }
 
     const std::string& Failure() const { return failed_; }
     const std::string& State() const { return state_; }

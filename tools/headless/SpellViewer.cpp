@@ -10,7 +10,10 @@
 #include "system/CGameSystem.h"
 #include "system/TextBuffer.h"
 
+#include <algorithm>
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 #include <string>
 
@@ -126,22 +129,60 @@ void SpellViewer::StartAction() {
     battle.actorSlot = enemySkill ? 14 : 0;
     battle.targetSlot = enemySkill ? 0 : 14;
     battle.actorUnitId = battle.units[battle.actorSlot] ? battle.units[battle.actorSlot]->unitId : 0;
+    // What the battle clears when an action ends.
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         battle.pendingDamage[slot] = 0;
+        battle.defenseRatio[slot] = 0;
         battle.koFlags[slot] = 0;
-        battle.targetFlags[slot] = slot == battle.targetSlot && battle.units[slot] ? 100 : 0;
+        battle.targetFlags[slot] = 0;
+        std::fill(std::begin(battle.appliedBuffs[slot]), std::end(battle.appliedBuffs[slot]), 0);
+        std::fill(std::begin(battle.buffRolls[slot]), std::end(battle.buffRolls[slot]), 0);
+        hitChances_[slot] = 0;
     }
     if (spellId_ == kDemoSpell) {
         demo_.reset();
         demo_ = std::make_unique<ToolkitDemo>(&battle);
+        battle.targetFlags[battle.targetSlot] = battle.units[battle.targetSlot] ? 100 : 0;
+        Spell()->OnCast();
     } else {
+        // The start of an action as the battle's wait step runs it.
         battle.CreateSpell(spellId_, 1, &battle);
+        Spell()->OnCast();
+        battle.MarkTargets(Spell()->range, battle.targetSlot);
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            if (battle.targetFlags[slot] >= 1) hitChances_[slot] = battle.GetHitChance(slot);
+        battle.RollHits();
+        battle.ComputeDamage();
     }
-    Spell()->OnCast();
     actionFrame_ = 0;
     doneFrames_ = 0;
     impacted_ = false;
     ++plays_;
+}
+
+// The impact as the battle's action step runs it, then one line per slot the action involved.
+void SpellViewer::Impact() {
+    CBattle& battle = *world_->battle;
+    Spell()->OnImpact();
+    if (spellId_ == kDemoSpell) return;
+    int64_t hpBefore[UNIT_SLOT_COUNT] = {};
+    int64_t damage[UNIT_SLOT_COUNT] = {};
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        hpBefore[slot] = battle.units[slot] ? battle.units[slot]->hp : 0;
+        damage[slot] = battle.pendingDamage[slot];
+    }
+    battle.ApplyPendingDamage();
+    battle.ApplySpellEffects();
+    battle.ApplyAfterActionEffects();
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        const int flag = battle.targetFlags[slot];
+        if (flag == 0) continue;
+        const int64_t hpAfter = battle.units[slot] ? battle.units[slot]->hp : 0;
+        std::printf("spell %d actor %d target %d chance %d %s damage %" PRId64 " hp %" PRId64 " -> %" PRId64 "\n",
+                    spellId_, battle.actorSlot, slot, hitChances_[slot],
+                    flag == 100 ? "hit" : (flag < 0 ? "miss" : "drawn"), damage[slot], hpBefore[slot], hpAfter);
+    }
+    std::fflush(stdout);
 }
 
 void SpellViewer::DrawBattle() const {
@@ -196,7 +237,8 @@ void SpellViewer::Draw(int frame) {
     const int result = Spell()->Animate(actionFrame_);
     // The impact runs once, on the first frame with a non-zero result, as in a battle.
     if (!impacted_ && result != ANIMATE_RUNNING) {
-        Spell()->OnImpact();
+        std::fill(std::begin(world_->battle->koFlags), std::end(world_->battle->koFlags), 0);
+        Impact();
         impacted_ = true;
     }
     if (result == ANIMATE_DONE) ++doneFrames_;
