@@ -280,6 +280,15 @@ public:
     // FollowUp.cpp: one extra attack for a unit holding buff 302.
     void QueueFollowUp(int slot);
 
+    // ---- Battle screen: scene layers, enemy sprites and slot geometry, state screens (helper "field")
+
+    // ---- Battle screen: action results overlay, effect description text, cut-in and spell panel (helper "overlay")
+
+    // ---- Turn order, rewards of defeated enemies, write-back and upkeep, turn start, damage over time
+    //      (helper "turns")
+
+    // ---- Spell list and usability, formation swap, formation passives, battle-start effects (helper "spelllist")
+
     // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
