@@ -37,7 +37,10 @@ bool ReadPngSize(const uint8_t* data, size_t size, int* width, int* height) {
 bool DecodePng(const uint8_t* data, size_t size, DecodedImage* out, size_t maxBytes) {
     out->width = out->height = 0;
     out->rgba.clear();
-    if (!data || size < 8 || std::memcmp(data, kSignature, 8) != 0) return false;
+    // A well-formed file starts with its IHDR chunk; refusing anything else keeps the decoder and the size probe
+    // (which no-raster mode relies on) in agreement.
+    int probeW = 0, probeH = 0;
+    if (!ReadPngSize(data, size, &probeW, &probeH)) return false;
 
     png_image image;
     std::memset(&image, 0, sizeof image);
