@@ -281,13 +281,121 @@ public:
     void QueueFollowUp(int slot);
 
     // ---- Battle screen: scene layers, enemy sprites and slot geometry, state screens (helper "field")
+    // SceneLayers.cpp: the layers every state paints, back to front. The field look serves random encounters and a
+    // few scripted battles, the event look the others; the tint colours both.
+    static bool UsesFieldBackground(int battleId);
+    static bool UsesFieldForeground(int battleId);
+    void DrawBackground();
+    void DrawForeground();
+    // Spawns this frame's ambient sparks and dust, then moves and draws the scene particle pool.
+    void DrawAmbientParticles();
+    // Level, name, HP and gauge bars, turn count and status icons of the enemy in slot (12..16); alpha 0..255
+    // fades the bars and numbers only.
+    void DrawEnemyPlate(int slot, int alpha);
+    // The expected acting order, right edge at x and top at y, in the colour (r, g, b).
+    void DrawTurnOrder(int x, int y, int r, int g, int b);
+    // EnemySprites.cpp: where the sprite's centre stands (0 for slots 0..11).
+    int GetEnemyCenterY(int slot) const;
+    // The enemy with its idle motion; withExtras 1 adds the dark backdrop and the unit's glow. Empty slots draw
+    // nothing.
+    void DrawEnemySprite(int slot, double scale, int backRowShrink, int dx, int dy, int blendMode, int alpha, int r,
+                         int g, int b, int withExtras);
+    // The turning ring under the slot; half transparent when the slot is empty.
+    void DrawFloorRing(int slot, double scale, int backRowShrink, int dx, int dy);
+    // The sprite laid upside down on the floor toward the viewer, darkened.
+    void DrawEnemySilhouette(int slot, double scale, int backRowShrink, int alpha, int dx, int dy);
+    // A growing, fading additive copy of the sprite, once a second.
+    void DrawTargetHighlight(int slot);
+    // StateScreens.cpp: the draw operation of each state; DrawAction also runs the spell's Animate and keeps its
+    // result in animateResult.
+    void DrawIntro();
+    void DrawWait();
+    void DrawAction();
+    void DrawKnockout();
 
     // ---- Battle screen: action results overlay, effect description text, cut-in and spell panel (helper "overlay")
+    // ResultsOverlay.cpp: what the current action did to every slot, t frames after its impact (0 on the impact).
+    void DrawActionResults(int t);
+    // The Battle.tsv line of the effectiveness word for a resistance percent (123: neutral, no word).
+    static int GetEffectivenessStyle(int percent);
+    // EffectText.cpp: the current spell's numbers as text, damage line at (x, y); mode 0 panel, 1 cut-in.
+    void DrawSpellEffectText(int x, int y, int fade, int mode);
+    // CutIn.cpp: the portrait cut-in and the banner of the current action on its frame (1 on the first).
+    void DrawCutIn(int frame);
+    // The information panel of the current spell with its top edge at y; fade 0..255 scales its opacity.
+    void DrawSpellPanel(int y, int r, int g, int b, int fade);
 
     // ---- Turn order, rewards of defeated enemies, write-back and upkeep, turn start, damage over time
     //      (helper "turns")
+    // What one frame of the wait state did.
+    enum WaitResult : int {
+        WAIT_ACTION_STARTED = 1, // a queued action started: the state is now BATTLE_ACTION
+        WAIT_CHARGE_QUEUED,      // a charge of buff 370 queued spell 509 in place of the turn
+        WAIT_ENEMY_TURN,         // an enemy's turn began and it decided its action
+        WAIT_AUTO_ACTION,        // a front member's turn queued spell 831 by itself
+        WAIT_COMMAND_OPENED,     // a front member's turn opened the command input
+        WAIT_TICK,               // nobody acted: one gauge tick
+    };
+    // TurnOrder.cpp: one frame of BATTLE_WAIT: a queued action starts, else reserve members at a full gauge rest and
+    // the highest full gauge (ties to the lowest slot) takes its turn, else every gauge advances one tick.
+    WaitResult UpdateWait();
+    // Gauge points per tick: 0 for an empty slot, else at least 1, whatever the speeds.
+    int GetGaugeIncrement(int slot) const;
+    void TickGauges();
+    // averageSpd and speedFactor from the units present; an average below 1 counts as 1.
+    void UpdateSpeedFactor();
+    void RestReserveUnit(int slot);
+    // TurnStart.cpp: the turn start of the unit in slot: buff decay and turn effects, countdowns, the passive blocks.
+    void BeginUnitTurn(int slot);
+    // The turn-start passives, in the order BeginUnitTurn runs them; rules that say so add to turnHpChange.
+    void TurnStartPassivesFirstBlock(int slot, int64_t& turnHpChange);
+    void TurnStartPassivesMiddleBlock(int slot, int64_t& turnHpChange);
+    void TurnStartPassivesLastBlock(int slot, int64_t& turnHpChange);
+    // DamageOverTime.cpp: poison and buffs 391/392 once per gauge tick (never below 1 HP); buff 362 and enemy 7015's
+    // buff 168 when an enemy's turn begins.
+    void TickDamageOverTime();
+    void PrepareEnemyTurn();
+    // Rewards.cpp: the bonus percentages of experience, money and drops at this moment.
+    int GetExpBonus() const;
+    int GetMoneyBonus() const;
+    int GetDropBonus() const;
+    // The running totals and the drop list grow by what the defeated enemy in slot gives; an empty slot gives nothing.
+    void AddEnemyRewards(int slot);
+    void RollEnemyDrops(int slot);
+    // Into the first free entry of droppedItems, with popup and sound by the rate; a full list loses the drop.
+    void AddDrop(int itemId, int slot, int rate);
+    void AppendDrop(int itemId);
+    // The party's kill count of the enemy in slot grows by 1; ids outside 0..9999 are not counted.
+    void CountEnemyKill(int slot);
+    // WriteBack.cpp: the TP a party slot's member pays after the battle (may draw a random number).
+    int GetUpkeepCost(int slot);
+    // MP and TP back to the character records with the upkeep; mode 0 victory, 1 escape.
+    void WriteBackParty(int mode);
 
     // ---- Spell list and usability, formation swap, formation passives, battle-start effects (helper "spelllist")
+    // SpellList.cpp: rebuilds spellList for the member in actorSlot (slot names the same unit): its learned spells
+    // sorted by id, with character 2's extra spells, then spells borrowed from the front row with skill 4208, which
+    // reseeds the generator. Entries past the list's capacity (and an ally's past 100 candidates) are not built.
+    void BuildSpellList(int slot);
+    // Usability code of currentSpell for the unit in actorSlot; spells 124..130 may take 1 TP from it.
+    int CheckSpellUsable();
+    // FormationSwap.cpp: one frame of each swap sub-mode of the command step (30, 31, 32), their own list, target
+    // and swap counters included; the commit frame swaps, and the 25th frame returns to the wait state.
+    void UpdateSwapFirst();
+    void UpdateSwapSecond();
+    void UpdateSwapCommit();
+    // 1 when the slot holds a bound unit (buff 12) that may not be moved: it lacks skill 3024 and the actor 3025.
+    int IsSwapSlotBound(int slot) const;
+    // 0 when the two party slots may be swapped, else the first refusal that applies (1..5).
+    int CheckSwapChoice(int first, int second) const;
+    // The swap itself: gauge rules, swap effects, units and formation entries exchanged, passives rebuilt.
+    void CommitSwap(int first, int second);
+    // The skill, special-effect and buff reactions of a swap, with the slots as they are before it.
+    void ApplySwapEffects(int actor, int first, int second);
+    // FormationPassives.cpp: buffs 900..999 of every unit cleared, then 982..999 set for the front row.
+    void RebuildFormationPassives();
+    // BattleStart.cpp: gauge head start, provision buffs, battle-start skills and summons; once per battle.
+    void ApplyBattleStartEffects();
 
     // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;

@@ -52,4 +52,7 @@ public:
     int layerM[DUNGEON_MAP_SIZE][DUNGEON_MAP_SIZE] = {};
     // Entry k: the remaining count of the effect of provision item 700 + k; active while at least 1.
     int provisionEffects[PROVISION_EFFECT_COUNT] = {};
+    // The current dungeon's images behind a battle: the scene the battle blurs into its background, and the field.
+    int dungeonImage = 0;
+    int battleImage = 0;
 };

@@ -38,20 +38,6 @@ int Ramp(int64_t k, int64_t t, int cap) {
     return SaturateInt(std::min<int64_t>(MulSaturate64(k, t), cap));
 }
 
-// The TP a slot's member pays after the battle, by how hurt it is: 10 when knocked out or absent, nothing in reserve.
-int UpkeepCost(const CParty& party, int slot) {
-    const CUnit* unit = party.battle && slot >= 0 && slot < kFormationSlots ? party.battle->units[slot].get() : nullptr;
-    if (!unit || unit->hp <= 0) return 10;
-    if (slot >= kFrontSlots) return 0;
-    const int64_t maxHp = unit->stats[STAT_MAX_HP];
-    const int64_t percent = maxHp > 0 ? MulSaturate64(unit->hp, 100) / maxHp : 0;
-    if (percent >= 100) return 1;
-    if (percent >= 75) return 2;
-    if (percent >= 50) return 3;
-    if (percent >= 25) return 4;
-    return 5;
-}
-
 struct Strip {
     int x, y, height;
     int slot;
@@ -71,7 +57,8 @@ void DrawStripTexts(CParty& party, const Strip& st, const CCharacter& c, int typ
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
         plat::DrawStringVertical(st.x - 3, bottom - 6 - w, level.View(), kWhite, s.fonts[FONT_EDGE_26]);
     } else if (type == 2) {
-        int cost = UpkeepCost(party, st.slot);
+        // Without a battle every member counts as absent.
+        int cost = party.battle ? party.battle->GetUpkeepCost(st.slot) : 10;
         if (st.front && cost == 0) cost = 1;
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
         plat::DrawString(st.x, bottom - 42, Line(party.text, 12), plat::GetColour(170, 170, 170),

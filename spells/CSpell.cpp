@@ -217,6 +217,16 @@ int CSpell::ActorSpecialEffect(int type) const {
     return battle->party->GetSpecialEffect(battle->actorUnitId, type);
 }
 
+bool CSpell::ActorSlotHasSkill(int skillId) const {
+    return battle && battle->HasSkill(battle->actorSlot, skillId) >= 1;
+}
+
+void CSpell::ActorSkillPopup(int skillId, PopupColour colour) {
+    if (!battle) return;
+    const int red = colour == PopupColour::Cyan ? 175 : 255;
+    battle->ShowRulePopup(battle->actorSlot, battle->SkillName(skillId), 99, 1, red, 255, 255);
+}
+
 void CSpell::AddEffect(int buffId, int amount, int turns, int chance) {
     if (buffId < 0 || buffId >= SPELL_EFFECT_COUNT) return;
     SpellEffectEntry& e = effects[buffId];

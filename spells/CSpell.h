@@ -30,10 +30,17 @@ constexpr int SPELL_SOUND_COUNT = 100;
 constexpr int SPELL_EFFECT_COUNT = 1000; // by buff id
 constexpr int SPELL_ELEMENT_COUNT = 8;
 
-// Spell ids of the common commands.
+// Spell ids of the common commands (attack 10 and magic attack 11 are in party/CUnit.h).
 constexpr int SPELL_CHARGE = 12;
 constexpr int SPELL_DEFEND = 13;
 constexpr int SPELL_ESCAPE = 14;
+constexpr int SPELL_PURSUIT = 15;
+constexpr int SPELL_PURSUIT_MAGIC = 16;
+constexpr int SPELL_ATTACK_VARIANT = 17;
+constexpr int SPELL_FOLLOW_UP = 18;
+
+// The two colours of a rule's popup: (175, 255, 255) and (255, 255, 255).
+enum class PopupColour { Cyan, White };
 
 // One entry of a spell's effect table, by buff id; an amount of 0 has no effect.
 struct SpellEffectEntry {
@@ -114,6 +121,10 @@ public:
     bool ActorHasSkill(int skillId) const;
     // The acting character's special-effect total of a type (0 without a character).
     int ActorSpecialEffect(int type) const;
+    // Whether the unit in the actor slot has learned a skill (party slots only; false without a battle).
+    bool ActorSlotHasSkill(int skillId) const;
+    // A fired rule's popup at the actor's slot: the skill's name, then Battle.tsv line 99.
+    void ActorSkillPopup(int skillId, PopupColour colour);
     // effects[buffId] += {amount, turns, chance}; a buff id outside 0..999 is ignored.
     void AddEffect(int buffId, int amount, int turns, int chance);
     // The standard result: ANIMATE_DONE from endFrame, ANIMATE_IMPACT from hitFrame, else ANIMATE_RUNNING.

@@ -1,5 +1,6 @@
 #include "spells/SpellRegistry.h"
 
+#include "party/CUnit.h"
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "spells/c01_02/Spells.h"
@@ -16,7 +17,15 @@ struct SpellClassEntry {
 
 // One line per spell class that exists, in id order.
 constexpr SpellClassEntry kSpellClasses[] = {
-    {SPELL_DEFEND, &MakeSpell_00013},
+    {SPELL_ATTACK, &MakeSpell_00010},         // attack
+    {SPELL_MAGIC_ATTACK, &MakeSpell_00011},   // magic attack
+    {SPELL_CHARGE, &MakeSpell_00012},         // charge
+    {SPELL_DEFEND, &MakeSpell_00013},         // defend, and every id without a class
+    {SPELL_ESCAPE, &MakeSpell_00014},         // escape
+    {SPELL_PURSUIT, &MakeSpell_00015},        // pursuit after ATK power
+    {SPELL_PURSUIT_MAGIC, &MakeSpell_00016},  // pursuit after MAG power
+    {SPELL_ATTACK_VARIANT, &MakeSpell_00017}, // attack with a short cut-in
+    {SPELL_FOLLOW_UP, &MakeSpell_00018},      // follow-up of buff 302
 };
 
 constexpr bool EntriesValid() {

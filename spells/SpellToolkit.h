@@ -6,6 +6,7 @@
 #include "system/SafeMath.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -105,6 +106,15 @@ constexpr int ScaleDiv(int64_t value, int64_t multiplier, int64_t divisor) {
     const int64_t product = MulSaturate64(value, multiplier);
     if (divisor == -1) return SaturateInt(product == INT64_MIN ? INT64_MAX : -product);
     return SaturateInt(product / divisor);
+}
+
+// The two components of a step of `length` along an angle in radians, each truncated toward zero (the motion rules
+// truncate every step before adding it) and clamped to the int range.
+inline int PolarX(int64_t length, double radians) {
+    return TruncSaturate(static_cast<double>(length) * std::cos(radians));
+}
+inline int PolarY(int64_t length, double radians) {
+    return TruncSaturate(static_cast<double>(length) * std::sin(radians));
 }
 
 // The work area itself, allocated (zeroed) on first use: building a spell object only to read its numbers, as the

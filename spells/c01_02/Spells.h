@@ -6,4 +6,12 @@
 class CSpell;
 class CBattle;
 
+std::unique_ptr<CSpell> MakeSpell_00010(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00011(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00012(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00013(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00014(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00015(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00016(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00017(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00018(int spellId, int param, CBattle* battle);

@@ -286,7 +286,7 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         {"img1/System/Trapezoid2Shadow.png", 800, 1080},
         {"img1/System/Versatile/00.png", 64, 64},
         {"img1/System/Versatile/03.png", 16, 16},
-        {"img1/System/Versatile/21.png", 1920, 1080},
+        {"img1/System/Versatile/21.png", 512, 512},
     };
     for (const ImageCase& i : images) {
         const auto image = kit::DecodePng(ReadFileBytes(content / i.path));

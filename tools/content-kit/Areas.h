@@ -24,6 +24,8 @@ void WriteItemContent(Output& out);
 void WriteEnemyContent(Output& out);
 void WriteSpellContent(Output& out);
 void WritePanelsAContent(Output& out);
+void WriteBattleFieldContent(Output& out);
+void WriteCommandSpellContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);

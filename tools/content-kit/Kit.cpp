@@ -24,7 +24,8 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
         [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
         [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
-        [&] { WritePanelsAContent(out); },
+        [&] { WritePanelsAContent(out); }, [&] { WriteBattleFieldContent(out); },
+        [&] { WriteCommandSpellContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

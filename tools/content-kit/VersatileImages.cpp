@@ -52,29 +52,6 @@ Image Shape(int number) {
     return Labelled(std::move(img), std::to_string(100 + number).substr(1).c_str());
 }
 
-// Full-screen battle backgrounds. The game shifts their hue, so they carry several hues and a varying alpha. Built
-// from per-row and per-column tables: a full-screen per-pixel colour conversion is slow in sanitised builds.
-Image Backdrop(int number) {
-    constexpr int w = 1920, h = 1080;
-    Image img(w, h);
-    std::vector<Rgba> hues(w + h);
-    for (size_t i = 0; i < hues.size(); ++i)
-        hues[i] = FromHsv(i * 360.0 / 900.0 + number * 40, 0.7, 0.9);
-    std::vector<int> alphaX(w), alphaY(h);
-    for (int x = 0; x < w; ++x)
-        alphaX[x] = static_cast<int>(190 + 65 * std::sin(x * 0.01 * number / 7.0));
-    for (int y = 0; y < h; ++y)
-        alphaY[y] = static_cast<int>(255 - 120.0 * std::abs(y - h / 2) / (h / 2));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            // 21: rainbow across, 23: diagonal bands, 25: rainbow down.
-            const int hue = number == 21 ? x : (number == 23 ? (x + y) % (w + h) : y);
-            img.Set(x, y, WithAlpha(hues[hue], alphaX[x] * alphaY[y] / 255));
-        }
-    }
-    return Labelled(std::move(img), std::to_string(number).c_str());
-}
-
 Image Pattern() {
     Image img(1024, 1024);
     img.Hatch(0, 0, 1024, 1024, 32, 6, WithAlpha(kWhite, 200));
@@ -94,8 +71,6 @@ void WriteVersatileImages(Output& out) {
     out.WritePng(dir + "03.png", SoftDisc(16, 1.0));
     for (int number : {5, 10, 11, 20, 22})
         out.WritePng(dir + std::to_string(100 + number).substr(1) + ".png", Shape(number));
-    for (int number : {21, 23, 25})
-        out.WritePng(dir + std::to_string(number) + ".png", Backdrop(number));
     out.WritePng(dir + "24.png", Pattern());
 }
 

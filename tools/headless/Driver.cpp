@@ -1,16 +1,25 @@
 #include "tools/headless/Driver.h"
 
 #include "app/Game.h"
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "party/CParty.h"
+#include "party/CUnit.h"
 #include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/InputScript.h"
 #include "tools/headless/SpellViewer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +51,10 @@ Options:
   --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items, panels)
   --spell ID                 play spell ID (0..1999) over and over on a test battle instead of the game; 0 plays
                              a demonstration of the animation toolkit (a screenshot at frame 66 shows it all)
+  --battle ID                set up battle ID (0 a random-encounter look, else an event battle) with twelve
+                             members and show its screens in turn: the intro up to frame 80 (240 for scripted
+                             battles other than 1025, 1026, 1028), then 60 frames of the wait, 120 frames of an
+                             enemy's basic attack on slot 0, then the knock-out of the members in slots 0, 1 and 3
   --help                     this text
 )";
 
@@ -56,6 +69,7 @@ struct Options {
     std::string drawLogFile;
     std::optional<std::string> gallery;
     std::optional<int> spell;
+    std::optional<int> battle;
 };
 
 bool ParseInt(const std::string& text, long long lo, long long hi, long long* out) {
@@ -69,7 +83,9 @@ bool ParseInt(const std::string& text, long long lo, long long hi, long long* ou
 }
 
 // Paths given on the command line are relative to where the driver was started, not to the game folder.
-std::string Absolute(const std::string& path) { return fs::absolute(path).lexically_normal().string(); }
+std::string Absolute(const std::string& path) {
+    return fs::absolute(path).lexically_normal().string();
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "mirehold-headless: %s\n(see --help)\n", message.c_str());
@@ -105,8 +121,7 @@ int Parse(int argc, char** argv, Options* opt) {
         } else if (a == "--screenshot") {
             if (!value(&v)) return Fail("--screenshot needs FRAME:PATH");
             const size_t colon = v.find(':');
-            if (colon == std::string::npos || colon + 1 >= v.size() ||
-                !ParseInt(v.substr(0, colon), 1, 100000000, &n))
+            if (colon == std::string::npos || colon + 1 >= v.size() || !ParseInt(v.substr(0, colon), 1, 100000000, &n))
                 return Fail("--screenshot needs FRAME:PATH with FRAME >= 1, got '" + v + "'");
             opt->screenshots.emplace(static_cast<int>(n), Absolute(v.substr(colon + 1)));
         } else if (a == "--state") {
@@ -126,11 +141,15 @@ int Parse(int argc, char** argv, Options* opt) {
             if (!value(&v) || !ParseInt(v, 0, 1999, &n) || !SpellViewer::Accepts(static_cast<int>(n)))
                 return Fail("--spell needs a spell id 0..1999");
             opt->spell = static_cast<int>(n);
+        } else if (a == "--battle") {
+            if (!value(&v) || !ParseInt(v, 0, 999999, &n)) return Fail("--battle needs a battle id 0..999999");
+            opt->battle = static_cast<int>(n);
         } else {
             return Fail("unknown option '" + a + "'");
         }
     }
-    if (opt->gallery && opt->spell) return Fail("--gallery and --spell cannot be combined");
+    if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) > 1)
+        return Fail("--gallery, --spell and --battle cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -154,6 +173,164 @@ std::string JsonString(const std::u16string& text) {
     return out + "\"";
 }
 
+// A battle shown through the battle's state screens in fixed frame ranges (test tooling), standing in for the
+// battle's own state machine: each range enters its state as the battle would (frame counter and step counters at
+// 0) and does the little of the state's update that its look depends on.
+class BattleViewer {
+public:
+    explicit BattleViewer(int battleId) : battleId_(battleId) {}
+    BattleViewer(const BattleViewer&) = delete;
+    BattleViewer& operator=(const BattleViewer&) = delete;
+
+    // Builds the game objects and the battle (the platform must be started, in the game folder).
+    void Load() {
+        world_ = std::make_unique<app::World>();
+        world_->BuildSystem();
+        world_->BuildObjects();
+        world_->party->CreateCharacters();
+        CParty& party = *world_->party;
+        CBattle& battle = *world_->battle;
+        for (int slot = 0; slot < kMembers; ++slot) {
+            const int id = slot + 1;
+            party.JoinCharacter(id);
+            party.GainLevels(id, 10 + id * 2);
+            battle.savedFormation[slot] = id;
+        }
+        battle.Reset(0);
+        battle.battleId = battleId_;
+        battle.SetupEventBattle(battleId_);
+        // The first dungeon's images, as the dungeon would have loaded them on its floor.
+        CDungeon& dungeon = *world_->dungeon;
+        dungeon.dungeonNo = 1;
+        dungeon.dungeonImage = plat::LoadImage("Content/img1/Dungeon/D01/DungeonImage.png");
+        dungeon.battleImage = plat::LoadImage("Content/img1/Dungeon/D01/BattleImage.png");
+        world_->system->scene = SCENE_BATTLE;
+    }
+
+    void Draw(int frame) {
+        CGameSystem& s = *world_->system;
+        CBattle& battle = *world_->battle;
+        const int state = StateAt(frame);
+        if (state != battle.state || frame == 1) Enter(state);
+        s.UpdateClock();
+        plat::SetDrawTarget(plat::kBackScreen);
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            if (battle.units[slot]) ++battle.units[slot]->animCounter;
+        switch (battle.state) {
+        case BATTLE_INTRO:
+            battle.DrawIntro();
+            if (s.frameCounter == IntroLength() - 19) SetUpField();
+            break;
+        case BATTLE_WAIT:
+            battle.DrawWait();
+            AdvanceGauges();
+            break;
+        case BATTLE_ACTION:
+            battle.DrawAction();
+            if (battle.animateResult >= ANIMATE_IMPACT) {
+                if (battle.impactFrames == 0) Impact();
+                ++battle.impactFrames;
+            }
+            break;
+        default:
+            battle.DrawKnockout();
+            ++battle.stepFrames;
+            break;
+        }
+        s.DrawOverlayParticles(50, 50);
+        s.DrawPopupTexts();
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+    }
+
+    const app::World* GetWorld() const { return world_.get(); }
+
+private:
+    static constexpr int kMembers = 12;
+    static constexpr int kWaitFrames = 60;
+    static constexpr int kActionFrames = 120;
+
+    // The short intro of random encounters and three scripted battles, the long one of the others.
+    int IntroLength() const {
+        const bool shortIntro = battleId_ == 0 || battleId_ == 1025 || battleId_ == 1026 || battleId_ == 1028;
+        return shortIntro ? 80 : 240;
+    }
+    int StateAt(int frame) const {
+        const int intro = IntroLength();
+        if (frame <= intro) return BATTLE_INTRO;
+        if (frame <= intro + kWaitFrames) return BATTLE_WAIT;
+        if (frame <= intro + kWaitFrames + kActionFrames) return BATTLE_ACTION;
+        return BATTLE_KNOCKOUT;
+    }
+
+    void Enter(int state) {
+        CBattle& battle = *world_->battle;
+        world_->system->frameCounter = 0;
+        battle.state = state;
+        if (state == BATTLE_ACTION) StartAction();
+        if (state == BATTLE_KNOCKOUT) {
+            battle.stepFrames = 0;
+            std::fill(std::begin(battle.koFlags), std::end(battle.koFlags), 0);
+            for (int slot : {0, 1, 3})
+                battle.koFlags[slot] = 1;
+        }
+    }
+
+    // The intro's set-up frame: the members take the field and the background gets the blurred dungeon.
+    void SetUpField() {
+        CBattle& battle = *world_->battle;
+        for (int slot = 0; slot < kMembers; ++slot)
+            battle.CreatePartyUnit(slot, slot, 0, 0, 0);
+        plat::FilterGauss(world_->dungeon->dungeonImage, battle.workScreen, 16, 2400);
+        battle.BuildTurnForecast();
+    }
+
+    // Stands in for the gauge ticks: every unit fills at its own steady rate, so bars and the strip move.
+    void AdvanceGauges() {
+        CBattle& battle = *world_->battle;
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            if (battle.units[slot]) battle.gauges[slot] = std::min(GAUGE_ACT, battle.gauges[slot] + 20 + 7 * slot);
+        battle.BuildTurnForecast();
+    }
+
+    // The middle enemy (else the first) uses its basic attack on slot 0; the rules run as when an action starts.
+    void StartAction() {
+        CBattle& battle = *world_->battle;
+        const int actor = battle.units[14] ? 14 : battle.FindFirstEnemy();
+        battle.impactFrames = 0;
+        battle.animateResult = ANIMATE_RUNNING;
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+            battle.pendingDamage[slot] = 0;
+            battle.defenseRatio[slot] = 0;
+            battle.koFlags[slot] = 0;
+            battle.targetFlags[slot] = 0;
+        }
+        if (actor < SLOT_ENEMY_FIRST || actor >= UNIT_SLOT_COUNT || !battle.units[actor]) return;
+        battle.actorSlot = actor;
+        battle.actorUnitId = battle.units[actor]->unitId;
+        battle.targetSlot = 0;
+        battle.CreateSpell(battle.units[actor]->GetBasicAttack(), 1, &battle);
+        CSpell& spell = *battle.currentSpell;
+        spell.OnCast();
+        battle.MarkTargets(spell.range, battle.targetSlot);
+        battle.RollHits();
+        battle.ComputeDamage();
+    }
+
+    void Impact() {
+        CBattle& battle = *world_->battle;
+        if (!battle.currentSpell) return;
+        std::fill(std::begin(battle.koFlags), std::end(battle.koFlags), 0);
+        battle.currentSpell->OnImpact();
+        battle.ApplyPendingDamage();
+        battle.ApplySpellEffects();
+        battle.ApplyAfterActionEffects();
+    }
+
+    int battleId_;
+    std::unique_ptr<app::World> world_;
+};
+
 class DriverHooks : public app::FrameHooks {
 public:
     DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)) {
@@ -171,6 +348,14 @@ public:
     }
 
     bool DrawOverride(int frame) override {
+        if (opt_.battle) {
+            if (!battleViewer_) {
+                battleViewer_ = std::make_unique<BattleViewer>(*opt_.battle);
+                battleViewer_->Load();
+            }
+            battleViewer_->Draw(frame);
+            return true;
+        }
         if (opt_.spell) {
             if (!spellViewer_) {
                 spellViewer_ = std::make_unique<SpellViewer>(*opt_.spell);
@@ -199,8 +384,10 @@ public:
     bool StopAfter(int frame) override { return frame >= opt_.frames; }
 
     void BeforeExit() override {
-        // The spell viewer plays on game objects of its own: its battle is the one to report.
-        const app::World* viewerWorld = spellViewer_ ? spellViewer_->GetWorld() : nullptr;
+        // The viewers play on game objects of their own: their battle is the one to report.
+        const app::World* viewerWorld = spellViewer_    ? spellViewer_->GetWorld()
+                                        : battleViewer_ ? battleViewer_->GetWorld()
+                                                        : nullptr;
         state_ = viewerWorld ? app::StateJson(*viewerWorld) : app::StateJson();
     }
 
@@ -213,9 +400,11 @@ private:
             drawLog_ << "{\"frame\": " << frame << ", \"op\": \"" << e.op << "\", \"target\": " << e.target
                      << ", \"image\": " << e.image << ", \"blend\": [" << e.blendMode << ", " << e.blendParam
                      << "], \"bright\": [" << e.r << ", " << e.g << ", " << e.b << "], \"ints\": [";
-            for (size_t i = 0; i < e.ints.size(); ++i) drawLog_ << (i ? ", " : "") << e.ints[i];
+            for (size_t i = 0; i < e.ints.size(); ++i)
+                drawLog_ << (i ? ", " : "") << e.ints[i];
             drawLog_ << "], \"reals\": [";
-            for (size_t i = 0; i < e.reals.size(); ++i) drawLog_ << (i ? ", " : "") << e.reals[i];
+            for (size_t i = 0; i < e.reals.size(); ++i)
+                drawLog_ << (i ? ", " : "") << e.reals[i];
             drawLog_ << "]";
             if (!e.text.empty()) drawLog_ << ", \"text\": " << JsonString(e.text);
             drawLog_ << "}\n";
@@ -228,6 +417,7 @@ private:
     InputScript script_;
     std::unique_ptr<gallery::Gallery> gallery_;
     std::unique_ptr<SpellViewer> spellViewer_;
+    std::unique_ptr<BattleViewer> battleViewer_;
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;

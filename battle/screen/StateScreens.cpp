@@ -1,0 +1,192 @@
+// The draw operations of the intro, wait, action and knockout states. Each repaints the whole scene from the back;
+// the action state also runs the current spell's animation and keeps its result for the update of the same frame.
+#include "battle/CBattle.h"
+
+#include "party/CParty.h"
+#include "party/CUnit.h"
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+#include "system/TextBuffer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int kFullAlpha = 255;
+// Back row first, so the front row stands before it.
+constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
+
+// Battle.tsv and Party.tsv lines.
+constexpr int kLineKnockoutTitle = 160;
+constexpr int kLineGiveUpAsk = 257;
+constexpr int kLineGiveUpConfirmRandom = 258;
+constexpr int kLineGiveUpConfirmEvent = 259;
+constexpr int kLineGiveUpYes = 255;
+constexpr int kLineGiveUpNo = 256;
+constexpr int kPartyLineGiveUpFirst = 100;
+constexpr int kPartyLineGiveUpSecond = 101;
+
+// Which of the shared layers a state paints before its own overlay.
+struct Layers {
+    bool floorRings;
+    bool ambient;
+};
+
+// The enemies' alpha: whole, or fading out when the current action knocked them out.
+struct EnemyAlpha {
+    int fadingFrames = 0; // impactFrames while the action state draws, else 0
+    const int* koFlags = nullptr;
+    int Of(int slot) const {
+        if (fadingFrames < 1 || !koFlags || koFlags[slot] < 1) return kFullAlpha;
+        return SaturateInt(kFullAlpha - int64_t{8} * fadingFrames);
+    }
+};
+
+void ResetDrawState() {
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+}
+
+// Layers from the background to the enemy plates, in their fixed order.
+void DrawSceneLayers(CBattle& battle, Layers layers, EnemyAlpha alpha) {
+    battle.DrawBackground();
+    if (layers.floorRings)
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            battle.DrawFloorRing(slot, 1.0, 1, 0, 0);
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        battle.DrawEnemySilhouette(slot, 1.0, 1, alpha.Of(slot), 0, 0);
+    for (int slot : kSpriteOrder) {
+        const int a = alpha.Of(slot);
+        battle.DrawEnemySprite(slot, 1.0, 1, 0, 0, plat::kBlendAlpha, a, 255, 255, 255, 1);
+    }
+    battle.DrawForeground();
+    if (layers.ambient) battle.DrawAmbientParticles();
+    if (battle.party)
+        battle.party->DrawPartyBar(940, battle.tintColor[0], battle.tintColor[1], battle.tintColor[2], 255, 1);
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        battle.DrawEnemyPlate(slot, alpha.Of(slot));
+    ResetDrawState();
+}
+
+void DrawTurnOrderStrip(CBattle& battle) {
+    battle.DrawTurnOrder(1920, 192, battle.tintColor[0], battle.tintColor[1], battle.tintColor[2]);
+}
+
+// An enemy's turn: its sprite flashes, fades, flares again, and a growing copy rises from it.
+void DrawActorFlash(CBattle& battle, int f) {
+    if (battle.actorSlot < SLOT_ENEMY_FIRST) return;
+    const int64_t a1 = f <= 10 ? 255 - int64_t{25} * f : 300 - int64_t{10} * (int64_t{f} - 10);
+    battle.DrawEnemySprite(battle.actorSlot, 1.0, 1, 0, 0, plat::kBlendAdd, SaturateInt(a1), 255, 255, 255, 1);
+    battle.DrawEnemySprite(battle.actorSlot, 1.2 + 0.01 * f, 1, 0, 0, plat::kBlendAdd,
+                           SaturateInt(300 - int64_t{8} * f), 255, 255, 255, 0);
+}
+
+void DrawGiveUpDialog(CBattle& battle) {
+    if (battle.giveUpStep != 1 && battle.giveUpStep != 2) return;
+    CGameSystem& s = *battle.system;
+    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
+              SaturateInt(std::min<int64_t>(128, int64_t{10} * battle.giveUpFrames)));
+    static const TextTable kNoTable;
+    const TextTable& partyText = battle.party ? battle.party->text : kNoTable;
+    if (battle.giveUpStep == 1) {
+        s.DrawBanner(180, 480, s.secondaryFrameCounter, 255, 0, 0, 255, battle.texts.Get(kLineGiveUpAsk));
+        s.DrawChoiceMenu(620, 2, 255, 0, 0,
+                         {partyText.Get(kPartyLineGiveUpFirst).c_str(), partyText.Get(kPartyLineGiveUpSecond).c_str()});
+    } else {
+        // Random encounters are left; scripted battles are lost.
+        const int line = battle.battleId < 100 ? kLineGiveUpConfirmRandom : kLineGiveUpConfirmEvent;
+        s.DrawBanner(180, 480, s.secondaryFrameCounter, 255, 0, 0, 255, battle.texts.Get(line));
+        s.DrawChoiceMenu(620, 2, 255, 0, 0,
+                         {battle.texts.Get(kLineGiveUpYes).c_str(), battle.texts.Get(kLineGiveUpNo).c_str()});
+    }
+    ResetDrawState();
+}
+
+} // namespace
+
+void CBattle::DrawIntro() {
+    if (!system) return;
+    DrawSceneLayers(*this, {.floorRings = false, .ambient = true}, {});
+    // CDungeon::DrawBattleIntro(frameCounter, tint, hue, style) goes over the scene here once the dungeon draws its
+    // battle-start effect: style 0 for battles 0, 1025, 1026 and 1028, style 1 for every other battle.
+}
+
+void CBattle::DrawWait() {
+    if (!system) return;
+    DrawSceneLayers(*this, {.floorRings = true, .ambient = true}, {});
+    DrawTurnOrderStrip(*this);
+}
+
+void CBattle::DrawAction() {
+    if (!system) return;
+    CGameSystem& s = *system;
+    DrawSceneLayers(*this, {.floorRings = true, .ambient = true}, {impactFrames, koFlags});
+    // Without a spell there is nothing to wait for: the action reads as finished, so the battle can close it.
+    animateResult = currentSpell ? currentSpell->Animate(s.frameCounter) : ANIMATE_DONE;
+    ResetDrawState();
+    DrawCutIn(s.frameCounter);
+    DrawTurnOrderStrip(*this);
+    DrawActorFlash(*this, s.frameCounter);
+    // The impact is applied by the update after this draw, so its own frame shows the results at 0.
+    if (animateResult >= ANIMATE_IMPACT) DrawActionResults(impactFrames);
+    DrawGiveUpDialog(*this);
+    ResetDrawState();
+}
+
+void CBattle::DrawKnockout() {
+    if (!system) return;
+    CGameSystem& s = *system;
+    const int t = stepFrames;
+    const int64_t t64 = t;
+    DrawSceneLayers(*this, {.floorRings = true, .ambient = false}, {});
+    DrawTurnOrderStrip(*this);
+
+    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
+              SaturateInt(std::min<int64_t>(4 * t64, 64)));
+
+    // A dark band and the portrait of each fallen member slide in from the left, each slot two frames later.
+    int x0 = 1520;
+    for (int slot = 0; slot < SLOT_ENEMY_FIRST; ++slot) {
+        if (koFlags[slot] < 1 || !units[slot]) continue;
+        const int e = SaturateInt(t64 - 2 * slot);
+        const int u = CGameSystem::Tween(1920, 15, TWEEN_EASE_OUT, 4.0, e);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(std::min<int64_t>(int64_t{12} * e, 128)));
+        plat::SetDrawBright(0, 0, 0);
+        s.DrawSlantedBand(x0 + u - 1620, 0, 160, 1188, 105, s.systemImages[IMG_BOX_WHITE], 1);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(int64_t{25} * e));
+        plat::SetDrawBright(85, 85, 85);
+        s.DrawImage(x0 + u - 1920, 0, units[slot]->trapez, 1, 1);
+        ResetDrawState();
+        x0 -= 162;
+    }
+
+    plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(std::min<int64_t>(12 * t64, 255)));
+    plat::SetDrawBright(0, 0, 0);
+    s.DrawRotatedImage(1920, 1080, 20, 0.0, s.versatileImages[0], 1, 0, 1);
+    ResetDrawState();
+
+    // Names from the last fallen slot upward, right-aligned.
+    const uint32_t tint = plat::GetColour(tintColor[0], tintColor[1], tintColor[2]);
+    const int nameFont = s.fonts[FONT_AA_54];
+    const int nameRight = 1912 + CGameSystem::Tween(1920, 12, TWEEN_EASE_OUT, 4.0, t) - 1920;
+    int nameY = 928;
+    for (int slot = SLOT_ENEMY_FIRST - 1; slot >= 0; --slot) {
+        if (koFlags[slot] < 1 || !units[slot]) continue;
+        if (units[slot]->fullName) {
+            const std::u16string_view name = TextOf(*units[slot]->fullName);
+            plat::DrawString(nameRight - plat::GetStringWidth(name, nameFont), nameY, name, tint, nameFont);
+        }
+        nameY -= 58;
+    }
+
+    const std::u16string_view title = TextOf(texts.Get(kLineKnockoutTitle));
+    const int titleFont = s.fonts[FONT_AA_88];
+    const int titleRight = 1912 + CGameSystem::Tween(1920, 20, TWEEN_EASE_OUT, 4.0, t) - 1920;
+    s.DrawGlowText(titleRight - plat::GetStringWidth(title, titleFont), 984,
+                   plat::GetColour(tintColor[0] / 2, tintColor[1] / 2, tintColor[2] / 2), tintColor[0], tintColor[1],
+                   tintColor[2], 255, 255, 128, titleFont, title);
+    ResetDrawState();
+}

@@ -1,0 +1,155 @@
+// The closing glow of charge and defend. Both keep speed lines in records 0-99 and balls in records 100-499 of the
+// work area: charge in records of 10 ints, defend in records of 20 (the ints past those used stay 0).
+#include "spells/c01_02/Commands.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+
+namespace commands::gather {
+
+constexpr int kLinesFirst = 0, kLinesEnd = 100;
+constexpr int kBallsFirst = 100, kBallsEnd = 500;
+
+class Gather {
+public:
+    Gather(CSpell& spell, GatherKind kind)
+        : s_(spell), sys_(*spell.system), defend_(kind == GatherKind::Defend), width_(defend_ ? 20 : 10) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 40, 128);
+        if (f == 1) Load();
+        Glows(f);
+        if (f >= 1 && f <= 11)
+            for (int i = 0; i < 6; ++i)
+                SpawnLine();
+        DrawLines();
+        if (f == 20)
+            for (int i = 0; i < 30; ++i)
+                SpawnBall();
+        DrawBalls();
+        if (f >= 20 && f <= 27)
+            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 140 - 5 * f);
+        if (f == 1) s_.PlaySound(0);
+    }
+
+private:
+    void Load() {
+        s_.LoadImageAt(0, "Content/img1/Spell/CLine01_PH.png");
+        s_.LoadImageAt(1, "Content/img1/Spell/Blur01_PH.png");
+        s_.LoadImageAt(2, "Content/img1/Spell/SRing01_PH.png");
+        s_.LoadImageAt(3, "Content/img1/Spell/Ball01_PH.png");
+        if (defend_) {
+            s_.LoadImageAt(4, "Content/img1/Spell/IconDef01_PH.png");
+            s_.LoadImageAt(5, "Content/img1/Spell/SRing02_PH.png");
+        }
+        s_.LoadSoundAt(0, defend_ ? "Content/se1/Spell/00013.ogg" : "Content/se1/Spell/00012.ogg");
+    }
+
+    void Draw(int image, double scale) {
+        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0.0, s_.Image(image), 1, 0, 1);
+    }
+
+    void Glows(int f) {
+        if (f >= 1 && f <= 19) {
+            // The glow closes in while a small one grows; the ring closes in and fades (fainter for defend).
+            plat::SetDrawBlendMode(plat::kBlendAdd, 12 * f);
+            Draw(1, 10 - 0.5 * f);
+            Draw(1, 0.1 * f);
+            plat::SetDrawBlendMode(plat::kBlendAdd, defend_ ? 300 - 15 * f : 400 - 20 * f);
+            Draw(2, 13.3 - 0.66 * f);
+        }
+        if (f >= 20 && f <= 49) {
+            plat::SetDrawBlendMode(plat::kBlendAdd, 415 - 8 * f);
+            Draw(1, 2.5);
+            if (defend_) {
+                // The shield icon grows slowly while it fades; a second ring widens and fades faster.
+                plat::SetDrawBlendMode(plat::kBlendAdd, 700 - 20 * f);
+                Draw(4, 1 + 0.01 * (f - 20));
+                plat::SetDrawBlendMode(plat::kBlendAdd, 1300 - 50 * f);
+                Draw(5, 3 + 0.1 * (f - 20));
+            }
+        }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+
+    void SpawnLine() {
+        SpellInt* r = s_.SpawnRecord(kLinesFirst, kLinesEnd, width_);
+        if (!r) return;
+        r[1] = int64_t{s_.TargetCenterX()} * 100;
+        r[2] = int64_t{s_.TargetCenterY()} * 100;
+        r[3] = (plat::Rand(2000) + 320) * 100;
+        r[4] = r[3] * 100 / 160000;
+        r[4] = r[4] * (plat::Rand(1200) + 200) / 100;
+        r[5] = r[3] * 100 / 160000;
+        r[6] = plat::Rand(3599);
+        r[7] = plat::Rand(20) + 120;
+    }
+
+    void SpawnBall() {
+        SpellInt* r = s_.SpawnRecord(kBallsFirst, kBallsEnd, width_);
+        if (!r) return;
+        r[1] = (int64_t{s_.TargetCenterX()} + 40 - plat::Rand(80)) * 100;
+        r[2] = (int64_t{s_.TargetCenterY()} + 40 - plat::Rand(80)) * 100;
+        r[4] = plat::Rand(1500) + 500;
+        r[5] = plat::Rand(500) + 80;
+        r[7] = plat::Rand(200) + 300;
+        r[3] = plat::Rand(3599);
+        r[6] = plat::Rand(3599);
+        r[8] = plat::Rand(64) - 32;
+    }
+
+    // Each line is drawn 19 times, shrinking and closing in on the centre.
+    void DrawLines() {
+        s_.ForEachLive(kLinesFirst, kLinesEnd, width_, [&](SpellInt* r) {
+            const double angle = static_cast<double>(r[6]) * SPELL_TENTH_RAD;
+            const int x = SaturateInt((r[1] + int64_t{PolarX(r[3], angle)}) / 100);
+            const int y = SaturateInt((r[2] + int64_t{PolarY(r[3], angle)}) / 100);
+            plat::SetDrawBlendMode(plat::kBlendAdd, 200);
+            sys_.DrawRotatedImageXY(x, y, static_cast<double>(r[4]) / 100.0, static_cast<double>(r[5]) / 100.0, angle,
+                                    s_.Image(0), 1);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+            if (++r[0] >= 20) r[0] = 0;
+            r[3] = ScaleDiv(r[3], 100, r[7]);
+            r[4] = ScaleDiv(r[4], 100, 120);
+            r[5] = ScaleDiv(r[5], 100, r[7]);
+        });
+    }
+
+    // Balls are never freed: they fly on, slowing and shrinking, while their brightness falls below zero.
+    void DrawBalls() {
+        s_.ForEachLive(kBallsFirst, kBallsEnd, width_, [&](SpellInt* r) {
+            plat::SetDrawBlendMode(plat::kBlendAdd, r[7].Get());
+            sys_.DrawRotatedImage(SaturateInt(r[1] / 100), SaturateInt(r[2] / 100), static_cast<double>(r[5]) / 10000.0,
+                                  static_cast<double>(r[6]) * SPELL_DEGREE_RAD, s_.Image(3), 1, 0, 1);
+            ++r[0];
+            // The ball moves with the speed before it is lowered, along the direction before it turns.
+            const double direction = static_cast<double>(r[3]) * SPELL_TENTH_RAD;
+            r[1] += PolarX(r[4], direction);
+            r[2] += PolarY(r[4], direction);
+            r[4] = ScaleDiv(r[4], 100, 120);
+            r[5] = ScaleDiv(r[5], 100, 106);
+            r[7] -= 10;
+            r[3] += r[8];
+        });
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool defend_;
+    int width_;
+};
+
+} // namespace commands::gather
+
+namespace commands {
+
+int AnimateGather(CSpell& spell, int frame, GatherKind kind) {
+    spell.endFrame = 40;
+    spell.hitFrame = 15;
+    if (spell.system) gather::Gather(spell, kind).Run(frame);
+    return spell.FrameResult(frame);
+}
+
+} // namespace commands
