@@ -4,10 +4,10 @@
 #include "app/BuildSettings.h"
 #include "app/MainLoop.h"
 #include "app/World.h"
+#include "battle/CBattle.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
-#include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
@@ -42,13 +42,16 @@ void ConfigurePlatform(const OptionsHead& head) {
 
 } // namespace
 
-int CurrentFrame() { return g_frame; }
+int CurrentFrame() {
+    return g_frame;
+}
 
 namespace {
 
 std::string PartyJson(const CParty& party) {
     std::string out = "{\"money\": " + std::to_string(party.money) + ", \"formation\": [";
-    for (int i = 0; i < 12; ++i) out += (i ? ", " : "") + std::to_string(party.formation[i]);
+    for (int i = 0; i < 12; ++i)
+        out += (i ? ", " : "") + std::to_string(party.formation[i]);
     out += "], \"characters\": [";
     for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id) {
         const CCharacter* c = party.Character(id);
@@ -58,7 +61,8 @@ std::string PartyJson(const CParty& party) {
                ", \"level\": " + std::to_string(c->level) + ", \"exp\": " + std::to_string(c->exp) +
                ", \"hp\": " + std::to_string(c->hp) + ", \"mp\": " + std::to_string(c->mp) +
                ", \"tp\": " + std::to_string(c->tp) + ", \"stats\": [";
-        for (int k = 0; k < CHARACTER_STAT_COUNT; ++k) out += (k ? ", " : "") + std::to_string(c->stats[k]);
+        for (int k = 0; k < CHARACTER_STAT_COUNT; ++k)
+            out += (k ? ", " : "") + std::to_string(c->stats[k]);
         out += "]}";
     }
     return out + "]}";
@@ -80,6 +84,10 @@ std::string BattleJson(const CBattle& battle) {
 }
 
 } // namespace
+
+const World* CurrentWorld() {
+    return g_world;
+}
 
 std::string StateJson() {
     if (g_world) return StateJson(*g_world);
@@ -123,6 +131,7 @@ int RunGame(FrameHooks* hooks) {
             system.LoadKeyConfig();
         }
         plat::SetWindowMode(system.windowMode == 1);
+        if (hooks) hooks->AfterSetup(world);
 
         for (int frame = 1;; ++frame) {
             g_frame = frame;

@@ -11,6 +11,8 @@ struct World;
 class FrameHooks {
 public:
     virtual ~FrameHooks() = default;
+    // Once the game objects exist and the options are loaded, before the first frame (test scenarios).
+    virtual void AfterSetup(World& world) { (void)world; }
     // Before the frame's updates (scripted input for this frame).
     virtual void BeforeFrame(int frame) { (void)frame; }
     // After everything of the frame is drawn, before it is presented (screenshots).
@@ -31,6 +33,9 @@ public:
 
 // Runs the program. Returns 0 after a normal exit, -1 when the platform fails to start.
 int RunGame(FrameHooks* hooks);
+
+// The game objects of the running loop; null outside it.
+const World* CurrentWorld();
 
 // The frame number of the running loop (1 on the first frame); 0 before the loop starts.
 int CurrentFrame();

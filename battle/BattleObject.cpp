@@ -67,7 +67,6 @@ CBattle::CBattle(CGameSystem* system_) {
 // Here, where CSpell is complete: the battle owns its spell through the base class.
 CBattle::~CBattle() = default;
 
-void CBattle::Update() {}
 
 void CBattle::Reset(int keepEnemies) {
     tickCount = 0;

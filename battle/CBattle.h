@@ -37,6 +37,39 @@ constexpr int BATTLE_KNOCKOUT = 4;
 constexpr int BATTLE_VICTORY = 10;
 constexpr int BATTLE_GAME_OVER = 20;
 
+// Sub-modes of the command step (commandMode).
+constexpr int COMMAND_BAR = 0;
+constexpr int COMMAND_SPELL_LIST = 10;
+constexpr int COMMAND_SPELL_TARGET = 11;
+constexpr int COMMAND_ATTACK_TARGET = 20;
+constexpr int COMMAND_SWAP_FIRST = 30;
+constexpr int COMMAND_SWAP_SECOND = 31;
+constexpr int COMMAND_SWAP_COMMIT = 32;
+constexpr int COMMAND_INSPECT = 40;
+constexpr int COMMAND_INSPECT_DETAIL = 41;
+// Command-bar entries (menuCursor).
+constexpr int COMMAND_ENTRY_SPELLS = 0;
+constexpr int COMMAND_ENTRY_ATTACK = 1;
+constexpr int COMMAND_ENTRY_CHARGE = 2;
+constexpr int COMMAND_ENTRY_DEFEND = 3;
+constexpr int COMMAND_ENTRY_ESCAPE = 4;
+constexpr int COMMAND_ENTRY_SWAP = 5;
+constexpr int COMMAND_ENTRY_INSPECT = 6;
+constexpr int COMMAND_ENTRY_COUNT = 7;
+
+// The game-over step (menuCursor), its choice (listCursor) and the formation editor's sub-mode (targetCursor).
+constexpr int GAME_OVER_SHOWING = 0;
+constexpr int GAME_OVER_MENU = 1;
+constexpr int GAME_OVER_CHOSEN = 2;
+constexpr int GAME_OVER_RETRY = 0;
+constexpr int GAME_OVER_OPEN_MENU = 1;
+constexpr int GAME_OVER_FORMATION = 2;
+constexpr int GAME_OVER_LEAVE = 3;
+constexpr int GAME_OVER_SCRIPTED_RESTART = 99;
+constexpr int FORMATION_PICK_SLOT = 0;
+constexpr int FORMATION_PICK_CHARACTER = 1;
+constexpr int FORMATION_FRONT_EMPTY = 10;
+
 // Enemy ids: 101..10000; from 9950 on placeholder units that need not be defeated.
 constexpr int ENEMY_ID_FIRST = 101;
 constexpr int ENEMY_ID_LAST = 10000;
@@ -312,6 +345,9 @@ public:
     void DrawWait();
     void DrawAction();
     void DrawKnockout();
+    // Style of the dungeon's battle-start effect over the intro: 0 the short one (random encounters and battles 1025,
+    // 1026 and 1028), 1 the long one.
+    static int GetIntroStyle(int battleId);
 
     // ---- Battle screen: action results overlay, effect description text, cut-in and spell panel (helper "overlay")
     // ResultsOverlay.cpp: what the current action did to every slot, t frames after its impact (0 on the impact).
@@ -396,6 +432,78 @@ public:
     void RebuildFormationPassives();
     // BattleStart.cpp: gauge head start, provision buffs, battle-start skills and summons; once per battle.
     void ApplyBattleStartEffects();
+
+    // ---- Battle loop (lead): the state machine and the updates of its states
+    // StateMachine.cpp: intro set-up and hand-over to the wait; removal of knocked-out members.
+    void UpdateIntro();
+    void UpdateKnockout();
+    // ActionExecution.cpp: one frame of an action: impact, knock-out sound, give-up dialog, closing.
+    void UpdateAction();
+    // The closing frame of an action: rescue rules, defeated enemies, ailment 13's end, repeats, the next step.
+    void EndAction();
+    // Per-action results back to zero; knockouts false keeps koFlags for the knock-out step.
+    void ClearActionResults(bool knockouts);
+    // Work progress of the town workshop's orders for a defeated enemy; the second argument is not read.
+    void AdvanceWorkshopOrders(int amount, int ignored);
+    // CommandInput.cpp: one frame of a front member's command choice.
+    void UpdateCommand();
+    // SPELL_ATTACK, or SPELL_MAGIC_ATTACK when the actor's MAG is above its ATK.
+    int GetPlainAttackSpell() const;
+    // Victory.cpp: payment on the first frame, then the wait for the player and the hand-back.
+    void UpdateVictory();
+    // Item id x 100 + dealer slot of a new offer, or 0.
+    int RollVictoryOffer(int level);
+    void RegainMpAfterBattle();
+    // GameOver.cpp: the defeat screen's logic, its menu and the formation editor.
+    void UpdateGameOver();
+    void UpdateGameOverFormation();
+
+    // ---- Rescue, reaction and repeat rules (helper "passturn")
+    // RescueRules.cpp: run by UpdateAction when an action closes; rescues and reactions before the defeated enemies
+    // are removed, repeats after they are gone.
+    void ApplyRescueRules();
+    void ApplyRepeatRules();
+
+    // ---- Battle screen: unit windows, buff list, victory and game-over screens (helper "windows")
+    // UnitWindows.cpp: what a slot's unit is, drawn from its stored values only; an empty slot draws nothing.
+    // Tag-line layouts: starting at the point on a slanted band, or ending at it on a plain box.
+    static constexpr int TAG_LINE_LEFT = 1;
+    static constexpr int TAG_LINE_RIGHT = 3;
+    // The stat window with its top-left corner at (x, y); enemies add rewards and drops. alpha fades all but the drops.
+    void DrawUnitStatWindow(int x, int y, int slot, int red, int green, int blue, int alpha);
+    // The drop list of an enemy slot (12..16), first row at (x, y); empty entries leave no gap.
+    void DrawEnemyDrops(int x, int y, int slot, int red, int green, int blue, int alpha);
+    // The tag line in FONT_AA_26 (or the given font, right layout only); returns its extent, 0 when nothing is drawn.
+    int DrawUnitTagLineRight(int x, int y, int width, int slot, int red, int green, int blue, int alpha, int layout);
+    int DrawUnitTagLine(int x, int y, int width, int slot, int red, int green, int blue, int font);
+    // The acting unit's compact stat list, rows ending at (x, y) down the slant.
+    void DrawStatList(int x, int y, int slot, int red, int green, int blue);
+    // The trapezoid portrait anchored at (x, y) under a band in the battle tint.
+    void DrawUnitFrame(int x, int y, int slot);
+    // BuffList.cpp: one row per active buff in ascending id, first band at (x, y); withDescriptions 1 adds the texts.
+    void DrawBuffList(int x, int y, int slot, int withDescriptions);
+    // One buff description within width pixels, wrapped in English.
+    void DrawListText(int x, int y, int width, int red, int green, int blue, std::u16string_view text);
+    // VictoryScreen.cpp, GameOverScreen.cpp: the draw operations of the two end states.
+    void DrawVictory();
+    void DrawGameOver();
+    // The field as the end states show it: every shared layer but the ambient particles, the turn order included.
+    void DrawEndSceneLayers();
+
+    // ---- Battle screen: command screen, target choice, swap and inspect views, effectiveness marks
+    //      (helper "cmdscreen")
+    // CommandScreen.cpp: one frame of BATTLE_COMMAND as the command input left it: the block of commandMode between
+    // the background and the turn-order strip, the give-up question over all of it. Changes nothing of the battle.
+    void DrawCommand();
+    // The give-up question of giveUpStep 1 or 2 over a darkened screen; nothing at any other step.
+    void DrawGiveUpPrompt();
+    // EffectMarks.cpp: with enemies >= 1, how well the current spell would do against each enemy on the field:
+    // a glow and a word by its resistance, and a plate of its DEF and MND, the spell's elements and the resistance.
+    // Nothing without a current spell that deals damage; the front row gets no marks.
+    void DrawElementEffectiveness(int front, int enemies);
+    // The large two-line caption; both lines end at x, the title's top at y and the subtitle's at y + 84.
+    void DrawCaption(int x, int y, int red, int green, int blue, int alpha, std::u16string_view title,
+                     std::u16string_view subtitle);
 
     // ---- Links (not owned; the constructor sets system, the program entry the others)
     CGameSystem* system = nullptr;

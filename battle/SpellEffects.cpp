@@ -62,10 +62,6 @@ constexpr WhiteOrCyan kCyan{175, 255, 255};
 
 } // namespace
 
-void CBattle::ApplyOnHitPassives() {
-    // Filled by the passive-skill rules: the weak-point mark and the passives that react to a hit.
-}
-
 void CBattle::ApplySpellEffects() {
     std::memset(buffRolls, 0, sizeof buffRolls);
     CSpell* spell = currentSpell.get();

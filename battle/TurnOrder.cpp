@@ -96,15 +96,23 @@ CBattle::WaitResult CBattle::UpdateWait() {
         const BattleAction entry = actionQueue[i];
         if (entry.spellId == 0) continue;
         if (!ValidSlot(entry.actorSlot) || !units[entry.actorSlot]) {
+            // The next entry moves up into position i: look at it again.
             RemoveQueuedAction(i);
-
+            --i;
             continue;
         }
         actorSlot = entry.actorSlot;
         actorUnitId = units[actorSlot]->unitId;
         CreateSpell(entry.spellId, entry.param, this);
         int target = entry.targetSlot;
-        if (!ValidSlot(target) || !units[target]) target = PickRandomUnit(target >= SLOT_RESERVE_FIRST ? 1 : 0);
+        if (!ValidSlot(target) || !units[target]) {
+            const int picked = PickRandomUnit(target >= SLOT_RESERVE_FIRST ? 1 : 0);
+            // A side without any unit has nobody to pick: keep a slot the spell can index safely.
+            if (picked >= 0)
+                target = picked;
+            else if (!ValidSlot(target))
+                target = actorSlot;
+        }
         targetSlot = target;
         RemoveQueuedAction(i);
         if (currentSpell) {

@@ -201,21 +201,3 @@ void CBattle::BeginUnitTurn(int slot) {
                              BuffName(kBuffRegainedName), turnHpChange);
     }
 }
-
-// The first block of turn-start passives: skills 3464 to 2621, then the HP regeneration of skills 2683 and 2685.
-void CBattle::TurnStartPassivesFirstBlock(int slot, int64_t& turnHpChange) {
-    (void)slot;
-    (void)turnHpChange;
-}
-
-// The middle block: skills 2708 to 3653, in their fixed order.
-void CBattle::TurnStartPassivesMiddleBlock(int slot, int64_t& turnHpChange) {
-    (void)slot;
-    (void)turnHpChange;
-}
-
-// The last block: skills 3721 onward and the special-effect rules.
-void CBattle::TurnStartPassivesLastBlock(int slot, int64_t& turnHpChange) {
-    (void)slot;
-    (void)turnHpChange;
-}

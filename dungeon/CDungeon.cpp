@@ -1,10 +1,17 @@
 #include "dungeon/CDungeon.h"
 
+#include "battle/CBattle.h"
 #include "events/CEventManager.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Path.h"
 #include "town/CTown.h"
+
+#include <algorithm>
+#include <iterator>
 
 CDungeon::CDungeon(CGameSystem* system_) : system(system_) {
     // One header line, then lines 2..999.
@@ -24,7 +31,59 @@ const std::u16string* CDungeon::GetPlaceName(int place, int part) const {
 void CDungeon::Update() {}
 
 void CDungeon::ReturnToTown() {
-    state = 0;
+    state = DUNGEON_ENTERING;
     system->scene = SCENE_TOWN;
     system->frameCounter = 0;
+    if (town && battle) {
+        town->winStreak = battle->battleStreak;
+        battle->battleStreak = 0;
+    }
+    if (party) {
+        // A provision used up on the expedition comes back with one use.
+        for (int& slot : party->provisions)
+            if (slot / 10 >= 701 && slot % 10 == 0) slot += 1;
+    }
+    for (int& effect : provisionEffects)
+        effect = 0;
+    if (!party) return;
+    std::copy(std::begin(party->formationBackup), std::end(party->formationBackup), std::begin(party->formation));
+    for (int id : party->formation) {
+        CCharacter* c = party->Character(id);
+        if (!c) continue;
+        c->hp = c->stats[STAT_MAX_HP];
+        c->mp = c->stats[STAT_MAX_MP];
+        c->tp = c->stats[STAT_MAX_TP];
+    }
+}
+
+namespace {
+// Effects counted elsewhere: per step, at the encounter, or for absent members.
+constexpr int kNotCountedAfterBattle[] = {4, 27, 28, 29, 30, 41, 42, 43, 44, 59, 60, 61, 62, 63, 64, 73, 74};
+constexpr int kCountedForAbsent[] = {27, 28, 29, 30};
+
+void CountDown(int& effect) {
+    if (effect >= 1) --effect;
+}
+} // namespace
+
+void CDungeon::TickEffectsAfterBattle() {
+    for (int i = 1; i < PROVISION_EFFECT_COUNT; ++i)
+        if (std::find(std::begin(kNotCountedAfterBattle), std::end(kNotCountedAfterBattle), i) ==
+            std::end(kNotCountedAfterBattle))
+            CountDown(provisionEffects[i]);
+}
+
+void CDungeon::TickEffectsForAbsent() {
+    if (!party || !battle) return;
+    bool anyAbsent = false;
+    for (int id : party->formation) {
+        if (id <= 0) continue;
+        bool present = false;
+        for (int slot = 0; slot < SLOT_ENEMY_FIRST; ++slot)
+            if (battle->units[slot] && battle->units[slot]->unitId == id) present = true;
+        if (!present) anyAbsent = true;
+    }
+    if (!anyAbsent) return;
+    for (int i : kCountedForAbsent)
+        CountDown(provisionEffects[i]);
 }

@@ -16,6 +16,11 @@ class CItemData;
 constexpr int DUNGEON_MAP_SIZE = 150;
 constexpr int PROVISION_EFFECT_COUNT = 101;
 
+// DungeonState values.
+constexpr int DUNGEON_ENTERING = 0;
+constexpr int DUNGEON_IDLE = 1;
+constexpr int DUNGEON_AFTER_BATTLE = 5;
+
 class CDungeon {
 public:
     explicit CDungeon(CGameSystem* system);
@@ -24,8 +29,12 @@ public:
 
     // Draws the dungeon and runs its logic unless an event is current.
     void Update();
-    // Leaves the dungeon for the town.
+    // Ends the expedition: town scene, streak handed to the town, provisions and effects reset, formation restored
+    // and healed.
     void ReturnToTown();
+    // Count-downs of the provision effects after a won battle, and of those for members who sat it out.
+    void TickEffectsAfterBattle();
+    void TickEffectsForAbsent();
     // Text 0 (the name) to 3 of place 0 (the town) or of dungeon 1..20; null for any other place or text.
     const std::u16string* GetPlaceName(int place, int part) const;
 
@@ -38,6 +47,7 @@ public:
     CItemData* itemData = nullptr;
 
     int state = 0;
+    int encounterGauge = 0;
     // Line n of Dungeon.tsv.
     TextTable text;
     int titleNameImage = 0;

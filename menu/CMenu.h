@@ -10,6 +10,11 @@ class CDungeon;
 class CItemData;
 class CSkillData;
 
+// MenuOrigin: where the menu was opened.
+constexpr int MENU_FROM_TOWN = 0;
+constexpr int MENU_FROM_DUNGEON = 1;
+constexpr int MENU_FROM_BATTLE = 2;
+
 class CMenu {
 public:
     explicit CMenu(CGameSystem* system);
@@ -18,6 +23,10 @@ public:
 
     // Draws and updates the current menu screen.
     void Update();
+    // Opens the menu from the town, the dungeon or a lost battle (MenuOrigin).
+    void Open(int origin);
+    // Hands control back to where the menu was opened.
+    void Close();
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -31,4 +40,5 @@ public:
 
     // The SP slot 0..4 being filled on the equipment screen; the SP item page dims the items it does not accept.
     int spSlotCursor = 0;
+    int origin = MENU_FROM_TOWN;
 };

@@ -103,8 +103,12 @@ public:
     void UpdateInput();
     void UpdateBgmVolume();
     int IsTriggered(int button) const;
+    // 1 while the button is down this frame.
+    int IsHeld(int button) const;
     void PlayBgm(int number);
     void PlaySe(int sound);
+    // One of the system sound effects (SE_DECISION, ...); an id outside the table plays nothing.
+    void PlaySystemSe(int id);
 
     // ---- Cursor navigation
     void UpdateChoiceCursor(int count);

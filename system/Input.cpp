@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -118,6 +119,11 @@ int CGameSystem::IsTriggered(int button) const {
     return triggered[kButtonSlots[button - 1].counter];
 }
 
+int CGameSystem::IsHeld(int button) const {
+    if (button < BUTTON_UP || button > BUTTON_EXTRA2) return 0;
+    return held[kButtonSlots[button - 1].counter] >= 1 ? 1 : 0;
+}
+
 void CGameSystem::PlayBgm(int number) {
     if (number == bgmId) return;
     plat::StopSound(bgmHandle);
@@ -131,6 +137,11 @@ void CGameSystem::PlayBgm(int number) {
 
     if (number != BGM_NONE)
         plat::PlaySound(bgmHandle, number == BGM_PLAY_ONCE ? plat::kPlayOnce : plat::kPlayLoop, true);
+}
+
+void CGameSystem::PlaySystemSe(int id) {
+    if (id < 0 || id >= static_cast<int>(std::size(seHandles))) return;
+    PlaySe(seHandles[id]);
 }
 
 void CGameSystem::PlaySe(int sound) {

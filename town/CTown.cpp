@@ -1,10 +1,13 @@
 #include "town/CTown.h"
 
+#include "system/SafeMath.h"
+
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Path.h"
 
 WorkshopOrder workshopOrders[3];
+DealerOffer dealerOffers[DEALER_OFFER_COUNT];
 
 CTown::CTown(CGameSystem* system_) : system(system_) {
     // One header line, then lines 2..9999.
@@ -13,3 +16,7 @@ CTown::CTown(CGameSystem* system_) : system(system_) {
 }
 
 void CTown::Update() {}
+
+int CTown::GetRematchCooldown(int level) {
+    return SaturateInt(AddSaturate64(MulSaturate64(level, level), 600));
+}

@@ -17,6 +17,17 @@ struct WorkshopOrder {
 };
 extern WorkshopOrder workshopOrders[3];
 
+// One of the workshop dealer's offers, kept with the saved game; itemId 0 = no offer.
+struct DealerOffer {
+    int itemId = 0;
+    // Price asked in percent of the item's value.
+    int pricePercent = 0;
+};
+constexpr int DEALER_OFFER_COUNT = 20;
+extern DealerOffer dealerOffers[DEALER_OFFER_COUNT];
+
+constexpr int GUILD_LIST_SIZE = 1000;
+
 class CTown {
 public:
     explicit CTown(CGameSystem* system);
@@ -25,6 +36,8 @@ public:
 
     // Draws the town and runs the current facility unless an event is current.
     void Update();
+    // Seconds until a guild rematch against an enemy of this level pays again.
+    static int GetRematchCooldown(int level);
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -49,4 +62,15 @@ public:
     int cursor = 0;
     // Seconds until a guild rematch pays out again.
     int rematchCooldown = 0;
+    // 1 when the running guild rematch started with its cooldown over (it pays rewards).
+    int rematchPays = 0;
+    int guildState = 0;
+    int hubStep = 0;
+    int hubCursor = 0;
+    int facility = 0;
+    // The guild list: enemy kind per row, cursor, first row shown, index of the last entry.
+    int listKinds[GUILD_LIST_SIZE] = {};
+    int listCursor = 0;
+    int listScroll = 0;
+    int listLast = 0;
 };

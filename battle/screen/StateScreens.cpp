@@ -19,15 +19,8 @@ constexpr int kFullAlpha = 255;
 // Back row first, so the front row stands before it.
 constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
-// Battle.tsv and Party.tsv lines.
+// Battle.tsv line.
 constexpr int kLineKnockoutTitle = 160;
-constexpr int kLineGiveUpAsk = 257;
-constexpr int kLineGiveUpConfirmRandom = 258;
-constexpr int kLineGiveUpConfirmEvent = 259;
-constexpr int kLineGiveUpYes = 255;
-constexpr int kLineGiveUpNo = 256;
-constexpr int kPartyLineGiveUpFirst = 100;
-constexpr int kPartyLineGiveUpSecond = 101;
 
 // Which of the shared layers a state paints before its own overlay.
 struct Layers {
@@ -84,34 +77,17 @@ void DrawActorFlash(CBattle& battle, int f) {
                            SaturateInt(300 - int64_t{8} * f), 255, 255, 255, 0);
 }
 
-void DrawGiveUpDialog(CBattle& battle) {
-    if (battle.giveUpStep != 1 && battle.giveUpStep != 2) return;
-    CGameSystem& s = *battle.system;
-    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
-              SaturateInt(std::min<int64_t>(128, int64_t{10} * battle.giveUpFrames)));
-    static const TextTable kNoTable;
-    const TextTable& partyText = battle.party ? battle.party->text : kNoTable;
-    if (battle.giveUpStep == 1) {
-        s.DrawBanner(180, 480, s.secondaryFrameCounter, 255, 0, 0, 255, battle.texts.Get(kLineGiveUpAsk));
-        s.DrawChoiceMenu(620, 2, 255, 0, 0,
-                         {partyText.Get(kPartyLineGiveUpFirst).c_str(), partyText.Get(kPartyLineGiveUpSecond).c_str()});
-    } else {
-        // Random encounters are left; scripted battles are lost.
-        const int line = battle.battleId < 100 ? kLineGiveUpConfirmRandom : kLineGiveUpConfirmEvent;
-        s.DrawBanner(180, 480, s.secondaryFrameCounter, 255, 0, 0, 255, battle.texts.Get(line));
-        s.DrawChoiceMenu(620, 2, 255, 0, 0,
-                         {battle.texts.Get(kLineGiveUpYes).c_str(), battle.texts.Get(kLineGiveUpNo).c_str()});
-    }
-    ResetDrawState();
-}
-
 } // namespace
+
+int CBattle::GetIntroStyle(int battleId) {
+    return battleId == 0 || battleId == 1025 || battleId == 1026 || battleId == 1028 ? 0 : 1;
+}
 
 void CBattle::DrawIntro() {
     if (!system) return;
     DrawSceneLayers(*this, {.floorRings = false, .ambient = true}, {});
-    // CDungeon::DrawBattleIntro(frameCounter, tint, hue, style) goes over the scene here once the dungeon draws its
-    // battle-start effect: style 0 for battles 0, 1025, 1026 and 1028, style 1 for every other battle.
+    // The dungeon's battle-start effect of GetIntroStyle(battleId) goes over the scene here, with the frame counter,
+    // the tint and the hue, once the dungeon scene offers it; it also stores the tint the layers above read.
 }
 
 void CBattle::DrawWait() {
@@ -132,7 +108,8 @@ void CBattle::DrawAction() {
     DrawActorFlash(*this, s.frameCounter);
     // The impact is applied by the update after this draw, so its own frame shows the results at 0.
     if (animateResult >= ANIMATE_IMPACT) DrawActionResults(impactFrames);
-    DrawGiveUpDialog(*this);
+    // The give-up dialog, drawn as on the command screen, lies over everything; the animation runs on beneath it.
+    DrawGiveUpPrompt();
     ResetDrawState();
 }
 
@@ -150,7 +127,7 @@ void CBattle::DrawKnockout() {
     // A dark band and the portrait of each fallen member slide in from the left, each slot two frames later.
     int x0 = 1520;
     for (int slot = 0; slot < SLOT_ENEMY_FIRST; ++slot) {
-        if (koFlags[slot] < 1 || !units[slot]) continue;
+        if (koFlags[slot] < 1) continue;
         const int e = SaturateInt(t64 - 2 * slot);
         const int u = CGameSystem::Tween(1920, 15, TWEEN_EASE_OUT, 4.0, e);
         plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(std::min<int64_t>(int64_t{12} * e, 128)));
@@ -158,7 +135,7 @@ void CBattle::DrawKnockout() {
         s.DrawSlantedBand(x0 + u - 1620, 0, 160, 1188, 105, s.systemImages[IMG_BOX_WHITE], 1);
         plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(int64_t{25} * e));
         plat::SetDrawBright(85, 85, 85);
-        s.DrawImage(x0 + u - 1920, 0, units[slot]->trapez, 1, 1);
+        if (units[slot]) s.DrawImage(x0 + u - 1920, 0, units[slot]->trapez, 1, 1);
         ResetDrawState();
         x0 -= 162;
     }
@@ -174,8 +151,8 @@ void CBattle::DrawKnockout() {
     const int nameRight = 1912 + CGameSystem::Tween(1920, 12, TWEEN_EASE_OUT, 4.0, t) - 1920;
     int nameY = 928;
     for (int slot = SLOT_ENEMY_FIRST - 1; slot >= 0; --slot) {
-        if (koFlags[slot] < 1 || !units[slot]) continue;
-        if (units[slot]->fullName) {
+        if (koFlags[slot] < 1) continue;
+        if (units[slot] && units[slot]->fullName) {
             const std::u16string_view name = TextOf(*units[slot]->fullName);
             plat::DrawString(nameRight - plat::GetStringWidth(name, nameFont), nameY, name, tint, nameFont);
         }

@@ -1,5 +1,6 @@
-// The escape command. A party member leads the party back to the dungeon behind a black screen; an enemy leaves the
-// battle at the end of the action without paying experience, money or drops.
+// The escape command. A party member leads the party back to the dungeon behind a black screen: the impact leaves
+// the battle scene at once (the battle is left in its intro state, so the next one starts from its beginning). An
+// enemy leaves the battle at the end of the action without paying experience, money or drops.
 #include "spells/c01_02/Spells.h"
 
 #include "battle/CBattle.h"
@@ -64,7 +65,10 @@ private:
             system->scene = SCENE_DUNGEON;
             system->frameCounter = 0;
         }
-        if (battle->dungeon) battle->dungeon->state = kDungeonAfterBattle;
+        if (battle->dungeon) {
+            battle->dungeon->state = kDungeonAfterBattle;
+            battle->dungeon->encounterGauge = 0;
+        }
     }
 
     // Removed when the action ends, paying nothing.

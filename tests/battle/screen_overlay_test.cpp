@@ -1,6 +1,5 @@
 // The action results overlay, the spell effect text, the cut-in and the spell panel, through the draw log: texts
 // read back as their own line numbers, stand-in images for everything drawn, a fixed battle tint.
-#include "app/World.h"
 #include "battle/CBattle.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -9,7 +8,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
-#include "tests/support/TestSupport.h"
+#include "tests/battle/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,18 +37,11 @@ constexpr uint32_t kTintColour = plat::GetColour(90, 150, 210);
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr double kDegree = 0.01745329;
 
-class OverlayTest : public ::testing::Test {
+class OverlayTest : public BattleScreenTest {
 protected:
     void SetUp() override {
-        testsupport::EnsurePlatform();
-        plat::SetNoRaster(true);
-        world.BuildSystem();
-        world.BuildObjects();
+        BattleScreenTest::SetUp();
         world.party->CreateCharacters();
-        sys = world.system.get();
-        battle = world.battle.get();
-        party = world.party.get();
-
         sys->versatileImages[0] = MakeImage(64, 64);
         for (int index :
              {IMG_GRADATION_W_LEFT, IMG_GRADATION_W_RIGHT, IMG_BOX_WHITE, IMG_RECT_ORNAMENT1, IMG_RECT_ORNAMENT4,
@@ -80,30 +72,9 @@ protected:
         ASSERT_GT(Width(u"0", FONT_AA_54), 0);
         ASSERT_GT(Width(u"0", FONT_EDGE_20), 0);
 
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        StartLog();
     }
 
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        battle->currentSpell.reset();
-        for (auto& unit : battle->units)
-            unit.reset();
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
-
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
     void SetWord(int line, const char16_t* plural, const char16_t* singular) {
         battle->texts.Set(BATTLE_TEXT_BUFF_NAME + line, plural);
         battle->texts.Set(BATTLE_TEXT_BUFF_DESC + line, singular);
@@ -129,15 +100,6 @@ protected:
         return unit;
     }
 
-    int Font(int slot) const { return sys->fonts[slot]; }
-    int Width(std::u16string_view text, int slot) const { return plat::GetStringWidth(text, Font(slot)); }
-
-    static std::vector<plat::DrawLogEntry> Ops(const std::string& op, int image = INT_MIN) {
-        std::vector<plat::DrawLogEntry> out;
-        for (const auto& e : plat::GetDrawLog())
-            if (e.op == op && (image == INT_MIN || e.image == image)) out.push_back(e);
-        return out;
-    }
     static std::vector<plat::DrawLogEntry> Texts() {
         std::vector<plat::DrawLogEntry> out;
         for (const auto& e : plat::GetDrawLog())
@@ -165,15 +127,7 @@ protected:
         return out;
     }
 
-    testsupport::ScopedWorkDir dir{"battle-overlay"};
-    app::World world;
-    CGameSystem* sys = nullptr;
-    CBattle* battle = nullptr;
-    CParty* party = nullptr;
     std::u16string spellName = u"Flare";
-
-private:
-    std::vector<int> images_;
 };
 
 void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {

@@ -13,8 +13,6 @@
 
 namespace kit {
 
-
-
 namespace {
 
 constexpr double kHuePh = 300, kHuePu = 270, kHuePi = 330;

@@ -2,24 +2,19 @@
 
 #include "app/Game.h"
 #include "app/World.h"
-#include "battle/CBattle.h"
-#include "dungeon/CDungeon.h"
-#include "party/CParty.h"
-#include "party/CUnit.h"
 #include "platform/plat.h"
-#include "spells/CSpell.h"
-#include "system/CGameSystem.h"
 #include "tools/gallery/Gallery.h"
+#include "tools/headless/Autoplay.h"
 #include "tools/headless/InputScript.h"
+#include "tools/headless/Scenario.h"
 #include "tools/headless/SpellViewer.h"
 
-#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,10 +46,11 @@ Options:
   --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items, panels)
   --spell ID                 play spell ID (0..1999) over and over on a test battle instead of the game; 0 plays
                              a demonstration of the animation toolkit (a screenshot at frame 66 shows it all)
-  --battle ID                set up battle ID (0 a random-encounter look, else an event battle) with twelve
-                             members and show its screens in turn: the intro up to frame 80 (240 for scripted
-                             battles other than 1025, 1026, 1028), then 60 frames of the wait, 120 frames of an
-                             enemy's basic attack on slot 0, then the knock-out of the members in slots 0, 1 and 3
+  --battle ID                start event battle ID (0..999999) with a default party (characters 1..12 in the
+                             formation); the battle runs from its intro
+  --encounter D F X Y        start a random encounter of dungeon D, floor F at cell (X, Y) with the default party
+  --autoplay                 whenever the battle awaits input, choose the first usable command and target and
+                             confirm every screen that waits for a button
   --help                     this text
 )";
 
@@ -70,6 +66,8 @@ struct Options {
     std::optional<std::string> gallery;
     std::optional<int> spell;
     std::optional<int> battle;
+    std::optional<std::array<int, 4>> encounter;
+    bool autoplay = false;
 };
 
 bool ParseInt(const std::string& text, long long lo, long long hi, long long* out) {
@@ -144,12 +142,23 @@ int Parse(int argc, char** argv, Options* opt) {
         } else if (a == "--battle") {
             if (!value(&v) || !ParseInt(v, 0, 999999, &n)) return Fail("--battle needs a battle id 0..999999");
             opt->battle = static_cast<int>(n);
+        } else if (a == "--encounter") {
+            std::array<int, 4> cell{};
+            const long long limits[4][2] = {{1, 20}, {1, 99}, {0, 149}, {0, 149}};
+            for (int k = 0; k < 4; ++k) {
+                if (!value(&v) || !ParseInt(v, limits[k][0], limits[k][1], &n))
+                    return Fail("--encounter needs D F X Y (dungeon 1..20, floor 1..99, cell 0..149)");
+                cell[k] = static_cast<int>(n);
+            }
+            opt->encounter = cell;
+        } else if (a == "--autoplay") {
+            opt->autoplay = true;
         } else {
             return Fail("unknown option '" + a + "'");
         }
     }
-    if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) > 1)
-        return Fail("--gallery, --spell and --battle cannot be combined");
+    if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) > 1)
+        return Fail("--gallery, --spell, --battle and --encounter cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -173,164 +182,6 @@ std::string JsonString(const std::u16string& text) {
     return out + "\"";
 }
 
-// A battle shown through the battle's state screens in fixed frame ranges (test tooling), standing in for the
-// battle's own state machine: each range enters its state as the battle would (frame counter and step counters at
-// 0) and does the little of the state's update that its look depends on.
-class BattleViewer {
-public:
-    explicit BattleViewer(int battleId) : battleId_(battleId) {}
-    BattleViewer(const BattleViewer&) = delete;
-    BattleViewer& operator=(const BattleViewer&) = delete;
-
-    // Builds the game objects and the battle (the platform must be started, in the game folder).
-    void Load() {
-        world_ = std::make_unique<app::World>();
-        world_->BuildSystem();
-        world_->BuildObjects();
-        world_->party->CreateCharacters();
-        CParty& party = *world_->party;
-        CBattle& battle = *world_->battle;
-        for (int slot = 0; slot < kMembers; ++slot) {
-            const int id = slot + 1;
-            party.JoinCharacter(id);
-            party.GainLevels(id, 10 + id * 2);
-            battle.savedFormation[slot] = id;
-        }
-        battle.Reset(0);
-        battle.battleId = battleId_;
-        battle.SetupEventBattle(battleId_);
-        // The first dungeon's images, as the dungeon would have loaded them on its floor.
-        CDungeon& dungeon = *world_->dungeon;
-        dungeon.dungeonNo = 1;
-        dungeon.dungeonImage = plat::LoadImage("Content/img1/Dungeon/D01/DungeonImage.png");
-        dungeon.battleImage = plat::LoadImage("Content/img1/Dungeon/D01/BattleImage.png");
-        world_->system->scene = SCENE_BATTLE;
-    }
-
-    void Draw(int frame) {
-        CGameSystem& s = *world_->system;
-        CBattle& battle = *world_->battle;
-        const int state = StateAt(frame);
-        if (state != battle.state || frame == 1) Enter(state);
-        s.UpdateClock();
-        plat::SetDrawTarget(plat::kBackScreen);
-        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-            if (battle.units[slot]) ++battle.units[slot]->animCounter;
-        switch (battle.state) {
-        case BATTLE_INTRO:
-            battle.DrawIntro();
-            if (s.frameCounter == IntroLength() - 19) SetUpField();
-            break;
-        case BATTLE_WAIT:
-            battle.DrawWait();
-            AdvanceGauges();
-            break;
-        case BATTLE_ACTION:
-            battle.DrawAction();
-            if (battle.animateResult >= ANIMATE_IMPACT) {
-                if (battle.impactFrames == 0) Impact();
-                ++battle.impactFrames;
-            }
-            break;
-        default:
-            battle.DrawKnockout();
-            ++battle.stepFrames;
-            break;
-        }
-        s.DrawOverlayParticles(50, 50);
-        s.DrawPopupTexts();
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-    }
-
-    const app::World* GetWorld() const { return world_.get(); }
-
-private:
-    static constexpr int kMembers = 12;
-    static constexpr int kWaitFrames = 60;
-    static constexpr int kActionFrames = 120;
-
-    // The short intro of random encounters and three scripted battles, the long one of the others.
-    int IntroLength() const {
-        const bool shortIntro = battleId_ == 0 || battleId_ == 1025 || battleId_ == 1026 || battleId_ == 1028;
-        return shortIntro ? 80 : 240;
-    }
-    int StateAt(int frame) const {
-        const int intro = IntroLength();
-        if (frame <= intro) return BATTLE_INTRO;
-        if (frame <= intro + kWaitFrames) return BATTLE_WAIT;
-        if (frame <= intro + kWaitFrames + kActionFrames) return BATTLE_ACTION;
-        return BATTLE_KNOCKOUT;
-    }
-
-    void Enter(int state) {
-        CBattle& battle = *world_->battle;
-        world_->system->frameCounter = 0;
-        battle.state = state;
-        if (state == BATTLE_ACTION) StartAction();
-        if (state == BATTLE_KNOCKOUT) {
-            battle.stepFrames = 0;
-            std::fill(std::begin(battle.koFlags), std::end(battle.koFlags), 0);
-            for (int slot : {0, 1, 3})
-                battle.koFlags[slot] = 1;
-        }
-    }
-
-    // The intro's set-up frame: the members take the field and the background gets the blurred dungeon.
-    void SetUpField() {
-        CBattle& battle = *world_->battle;
-        for (int slot = 0; slot < kMembers; ++slot)
-            battle.CreatePartyUnit(slot, slot, 0, 0, 0);
-        plat::FilterGauss(world_->dungeon->dungeonImage, battle.workScreen, 16, 2400);
-        battle.BuildTurnForecast();
-    }
-
-    // Stands in for the gauge ticks: every unit fills at its own steady rate, so bars and the strip move.
-    void AdvanceGauges() {
-        CBattle& battle = *world_->battle;
-        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
-            if (battle.units[slot]) battle.gauges[slot] = std::min(GAUGE_ACT, battle.gauges[slot] + 20 + 7 * slot);
-        battle.BuildTurnForecast();
-    }
-
-    // The middle enemy (else the first) uses its basic attack on slot 0; the rules run as when an action starts.
-    void StartAction() {
-        CBattle& battle = *world_->battle;
-        const int actor = battle.units[14] ? 14 : battle.FindFirstEnemy();
-        battle.impactFrames = 0;
-        battle.animateResult = ANIMATE_RUNNING;
-        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-            battle.pendingDamage[slot] = 0;
-            battle.defenseRatio[slot] = 0;
-            battle.koFlags[slot] = 0;
-            battle.targetFlags[slot] = 0;
-        }
-        if (actor < SLOT_ENEMY_FIRST || actor >= UNIT_SLOT_COUNT || !battle.units[actor]) return;
-        battle.actorSlot = actor;
-        battle.actorUnitId = battle.units[actor]->unitId;
-        battle.targetSlot = 0;
-        battle.CreateSpell(battle.units[actor]->GetBasicAttack(), 1, &battle);
-        CSpell& spell = *battle.currentSpell;
-        spell.OnCast();
-        battle.MarkTargets(spell.range, battle.targetSlot);
-        battle.RollHits();
-        battle.ComputeDamage();
-    }
-
-    void Impact() {
-        CBattle& battle = *world_->battle;
-        if (!battle.currentSpell) return;
-        std::fill(std::begin(battle.koFlags), std::end(battle.koFlags), 0);
-        battle.currentSpell->OnImpact();
-        battle.ApplyPendingDamage();
-        battle.ApplySpellEffects();
-        battle.ApplyAfterActionEffects();
-    }
-
-    int battleId_;
-    std::unique_ptr<app::World> world_;
-};
-
 class DriverHooks : public app::FrameHooks {
 public:
     DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)) {
@@ -340,22 +191,24 @@ public:
         }
     }
 
+    void AfterSetup(app::World& world) override {
+        if (opt_.battle) StartEventBattle(world, *opt_.battle);
+        if (opt_.encounter) {
+            const std::array<int, 4>& e = *opt_.encounter;
+            StartEncounter(world, e[0], e[1], e[2], e[3]);
+        }
+    }
+
     void BeforeFrame(int frame) override {
         uint8_t keys[256];
         uint32_t pad = 0;
         script_.StateAt(frame, keys, &pad);
+        const app::World* world = app::CurrentWorld();
+        if (opt_.autoplay && world) autoplay_.Decide(*world, keys);
         plat::SetScriptedKeys(keys, pad);
     }
 
     bool DrawOverride(int frame) override {
-        if (opt_.battle) {
-            if (!battleViewer_) {
-                battleViewer_ = std::make_unique<BattleViewer>(*opt_.battle);
-                battleViewer_->Load();
-            }
-            battleViewer_->Draw(frame);
-            return true;
-        }
         if (opt_.spell) {
             if (!spellViewer_) {
                 spellViewer_ = std::make_unique<SpellViewer>(*opt_.spell);
@@ -384,11 +237,8 @@ public:
     bool StopAfter(int frame) override { return frame >= opt_.frames; }
 
     void BeforeExit() override {
-        // The viewers play on game objects of their own: their battle is the one to report.
-        const app::World* viewerWorld = spellViewer_    ? spellViewer_->GetWorld()
-                                        : battleViewer_ ? battleViewer_->GetWorld()
-                                                        : nullptr;
-        state_ = viewerWorld ? app::StateJson(*viewerWorld) : app::StateJson();
+        // The spell viewer plays on game objects of its own: its battle is the one to report.
+        state_ = spellViewer_ ? app::StateJson(*spellViewer_->GetWorld()) : app::StateJson();
     }
 
     const std::string& Failure() const { return failed_; }
@@ -417,7 +267,7 @@ private:
     InputScript script_;
     std::unique_ptr<gallery::Gallery> gallery_;
     std::unique_ptr<SpellViewer> spellViewer_;
-    std::unique_ptr<BattleViewer> battleViewer_;
+    Autoplay autoplay_;
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;

@@ -1,0 +1,451 @@
+// The battle loop: intro timing, the action step's impact and closing, the knock-out step, command input, victory
+// and game over, driven frame by frame through CBattle::Update with pressed buttons.
+#include "tests/battle/RulesFixture.h"
+
+#include "menu/CMenu.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// Returns 1 from `hit` on and 2 from `end` on.
+class ScriptedSpell final : public CSpell {
+public:
+    ScriptedSpell(int hit_, int end_) : hit(hit_), end(end_) {}
+    int Animate(int frame) override { return frame >= end ? ANIMATE_DONE : frame >= hit ? ANIMATE_IMPACT : 0; }
+    void OnImpact() override { ++impacts; }
+    int hit, end;
+    int impacts = 0;
+};
+
+// Index of each button in CGameSystem::triggered / held.
+int Counter(int button) {
+    switch (button) {
+    case BUTTON_OK:
+        return 0;
+    case BUTTON_CANCEL:
+        return 1;
+    case BUTTON_EXTRA1:
+        return 2;
+    case BUTTON_EXTRA2:
+        return 3;
+    case BUTTON_UP:
+        return 4;
+    case BUTTON_DOWN:
+        return 5;
+    case BUTTON_RIGHT:
+        return 6;
+    default:
+        return 7;
+    }
+}
+
+class LoopTest : public rulestest::RulesTest {
+protected:
+    void SetUp() override {
+        RulesTest::SetUp();
+        plat::SetNoRaster(true);
+        sys = world.system.get();
+        sys->skipHitStop = 1;
+        sys->autoAdvanceBattle = 0;
+        sys->battleSpeedUp = 0;
+        sys->scene = SCENE_BATTLE;
+        Clear();
+    }
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    // One frame as the main loop runs it, with these buttons newly pressed (and held).
+    void Frame(std::initializer_list<int> pressed = {}) {
+        std::fill(std::begin(sys->triggered), std::end(sys->triggered), 0);
+        std::fill(std::begin(sys->held), std::end(sys->held), 0);
+        for (int b : pressed) {
+            sys->triggered[Counter(b)] = 1;
+            sys->held[Counter(b)] = 1;
+        }
+        ++sys->frameCounter;
+        battle->Update();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            Frame();
+    }
+
+    // An action in progress: actor slot 0 against enemy slot 12, the spell's frames given.
+    ScriptedSpell* StartAction(int hit, int end) {
+        if (!battle->units[0]) Member(0, 1);
+        if (!battle->units[12]) Enemy(12);
+        auto spell = std::make_unique<ScriptedSpell>(hit, end);
+        ScriptedSpell* raw = spell.get();
+        battle->currentSpell = std::move(spell);
+        battle->actorSlot = 0;
+        battle->state = BATTLE_ACTION;
+        battle->impactFrames = 0;
+        battle->animateResult = 0;
+        sys->frameCounter = 0;
+        return raw;
+    }
+
+    CGameSystem* sys = nullptr;
+};
+
+TEST_F(LoopTest, IntroSetsUpAndStartsWaitingByBattleId) {
+    party->JoinCharacter(1);
+    party->formation[0] = 1;
+    const struct {
+        int battleId, startCounter, setUpFrame, waitFrame;
+    } cases[] = {{0, 60, 61, 81}, {0, 10, 61, 81}, {1025, 60, 61, 81}, {1027, 220, 221, 241}, {5, 0, 221, 241}};
+    for (const auto& c : cases) {
+        Clear();
+        battle->Reset(0);
+        battle->battleId = c.battleId;
+        Enemy(14);
+        sys->frameCounter = c.startCounter;
+        while (sys->frameCounter + 1 < c.setUpFrame) {
+            Frame();
+            ASSERT_EQ(battle->units[0], nullptr) << c.battleId;
+        }
+        Frame();
+        EXPECT_NE(battle->units[0], nullptr) << c.battleId;
+        EXPECT_NE(battle->units[14], nullptr) << "the prepared enemies stay";
+        while (sys->frameCounter + 1 < c.waitFrame) {
+            Frame();
+            ASSERT_EQ(battle->state, BATTLE_INTRO) << c.battleId;
+        }
+        Frame();
+        EXPECT_EQ(battle->state, BATTLE_WAIT) << c.battleId;
+        EXPECT_EQ(sys->frameCounter, 0);
+    }
+}
+
+TEST_F(LoopTest, ActionImpactsOnceAndClosesByButtonFromItsTenthFrame) {
+    ScriptedSpell* spell = StartAction(40, 60);
+    Frames(39);
+    EXPECT_EQ(battle->impactFrames, 0);
+    Frame();
+    EXPECT_EQ(spell->impacts, 1);
+    EXPECT_EQ(battle->impactFrames, 1);
+    Frames(7);
+    Frame({BUTTON_OK}); // impactFrames 9
+    EXPECT_EQ(battle->state, BATTLE_ACTION);
+    Frame({BUTTON_OK}); // impactFrames 10
+    EXPECT_EQ(battle->state, BATTLE_WAIT);
+    EXPECT_EQ(spell->impacts, 1);
+    EXPECT_EQ(battle->impactFrames, 0);
+    EXPECT_EQ(sys->frameCounter, 0);
+}
+
+TEST_F(LoopTest, AutoAdvanceClosesAFinishedActionOnItsThirtiethImpactFrame) {
+    sys->autoAdvanceBattle = 1;
+    StartAction(40, 60);
+    Frames(68);
+    EXPECT_EQ(battle->state, BATTLE_ACTION);
+    Frame();
+    EXPECT_EQ(battle->state, BATTLE_WAIT);
+
+    // The speed-up option plays two animation frames per displayed frame: impact after 20 frames.
+    sys->autoAdvanceBattle = 0;
+    sys->battleSpeedUp = 1;
+    ScriptedSpell* spell = StartAction(40, 60);
+    Frames(19);
+    EXPECT_EQ(spell->impacts, 0);
+    Frame();
+    EXPECT_EQ(spell->impacts, 1);
+}
+
+TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
+    const struct {
+        int actionValue, unitClass, buff404, expected;
+    } cases[] = {{5000, UNIT_CLASS_NORMAL, 0, 5000},
+                 {-1, UNIT_CLASS_NORMAL, 0, 7777},
+                 {5000, UNIT_CLASS_NORMAL, 1, 6200},
+                 {5000, UNIT_CLASS_ELITE, 0, 0}};
+    for (const auto& c : cases) {
+        Clear();
+        ScriptedSpell* spell = StartAction(1, 2);
+        spell->actionValue = c.actionValue;
+        battle->units[0]->unitClass = c.unitClass;
+        SetBuff(0, 404, c.buff404, 5);
+        battle->gauges[0] = 7777;
+        Frame();
+        EXPECT_EQ(battle->gauges[0], c.expected) << c.actionValue << " " << c.unitClass;
+    }
+
+    // Buff 111 at 50 halves the cost and uses one of its turns, also when the cost rounds to 0.
+    for (int cost : {30, 1}) {
+        Clear();
+        ScriptedSpell* spell = StartAction(1, 2);
+        CUnit* actor = battle->units[0].get();
+        actor->stats[STAT_MAX_MP] = 100;
+        actor->mp = 100;
+        spell->mpCost = cost;
+        SetBuff(0, 111, 50, 3);
+        Frame();
+        EXPECT_EQ(actor->mp, 100 - cost * 50 / 100) << cost;
+        EXPECT_EQ(actor->buffs[111].turns, 2) << cost;
+    }
+}
+
+TEST_F(LoopTest, ClosingPicksVictoryKnockoutOrWait) {
+    // The last real enemy falls while a placeholder remains: victory, even with a member down.
+    StartAction(1, 2);
+    Put(13, ENEMY_PLACEHOLDER_FIRST);
+    battle->units[12]->hp = 1;
+    battle->pendingDamage[12] = 5;
+    Member(1, 2)->hp = 1;
+    battle->pendingDamage[1] = 5;
+    Frame();
+    Frames(9);
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->state, BATTLE_VICTORY);
+    EXPECT_EQ(battle->units[12], nullptr);
+    EXPECT_EQ(battle->koFlags[1], 0);
+
+    // A member down and enemies left: the knock-out step, koFlags kept for it.
+    Clear();
+    StartAction(1, 2);
+    Enemy(13);
+    Member(1, 2)->hp = 1;
+    battle->pendingDamage[1] = 5;
+    Frame();
+    Frames(9);
+    Frame({BUTTON_CANCEL});
+    EXPECT_EQ(battle->state, BATTLE_KNOCKOUT);
+    EXPECT_EQ(battle->koFlags[1], 1);
+}
+
+TEST_F(LoopTest, KnockoutAcceptsAButtonFromItsThirtiethFrameAndMayEndTheBattle) {
+    Member(0, 1);
+    Member(1, 2);
+    Enemy(12);
+    battle->state = BATTLE_KNOCKOUT;
+    battle->stepFrames = 0;
+    battle->koFlags[1] = 1;
+    Frames(28);
+    Frame({BUTTON_OK}); // 29th frame
+    EXPECT_NE(battle->units[1], nullptr);
+    Frame({BUTTON_OK}); // 30th
+    EXPECT_EQ(battle->units[1], nullptr);
+    EXPECT_EQ(battle->state, BATTLE_WAIT);
+
+    // Only reserve members left: game over.
+    Clear();
+    Member(0, 1);
+    Member(5, 6);
+    Enemy(12);
+    battle->state = BATTLE_KNOCKOUT;
+    battle->stepFrames = 40;
+    battle->koFlags[0] = 1;
+    Frame({BUTTON_EXTRA2});
+    EXPECT_EQ(battle->state, BATTLE_GAME_OVER);
+}
+
+TEST_F(LoopTest, GiveUpNeedsTwoYesAnswers) {
+    StartAction(1, 2);
+    Frames(10);
+    Frame({BUTTON_EXTRA1});
+    EXPECT_EQ(battle->giveUpStep, 1);
+    EXPECT_EQ(sys->choiceCursor, 1);
+    Frame({BUTTON_OK}); // "no"
+    EXPECT_EQ(battle->giveUpStep, 0);
+    EXPECT_EQ(battle->state, BATTLE_ACTION);
+    Frame({BUTTON_EXTRA1});
+    sys->choiceCursor = 0;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->giveUpStep, 2);
+    EXPECT_EQ(sys->choiceCursor, 1);
+    sys->choiceCursor = 0;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->state, BATTLE_GAME_OVER);
+    EXPECT_EQ(sys->frameCounter, 0);
+}
+
+class CommandTest : public LoopTest {
+protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        Member(0, 1)->stats[STAT_ATK] = 50;
+        Enemy(13);
+        battle->state = BATTLE_COMMAND;
+        battle->actorSlot = 0;
+        battle->commandMode = COMMAND_BAR;
+        battle->okArmed = 0;
+        battle->ClearCommandCounters();
+        sys->frameCounter = 0;
+    }
+    BattleAction Queued() const { return battle->actionQueue[0]; }
+};
+
+TEST_F(CommandTest, OkHeldFromBeforeTheTurnDoesNothingUntilReleased) {
+    battle->menuCursor = COMMAND_ENTRY_DEFEND;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->state, BATTLE_COMMAND);
+    Frame();
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->state, BATTLE_WAIT);
+    EXPECT_EQ(Queued().spellId, SPELL_DEFEND);
+    EXPECT_EQ(Queued().targetSlot, 0);
+}
+
+TEST_F(CommandTest, EscapeOnlyInRandomEncounters) {
+    battle->menuCursor = COMMAND_ENTRY_ESCAPE;
+    battle->battleId = 1025;
+    Frame();
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->state, BATTLE_COMMAND);
+    EXPECT_EQ(Queued().spellId, 0);
+    battle->battleId = 0;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(Queued().spellId, SPELL_ESCAPE);
+}
+
+TEST_F(CommandTest, AttackShortcutAimsAtTheFirstEnemyAndCancelKeepsTheEntry) {
+    Frame({BUTTON_EXTRA2});
+    EXPECT_EQ(battle->commandMode, COMMAND_ATTACK_TARGET);
+    EXPECT_EQ(battle->targetCursor, 13);
+    Frame({BUTTON_CANCEL});
+    EXPECT_EQ(battle->commandMode, COMMAND_BAR);
+    EXPECT_EQ(battle->menuCursor, COMMAND_ENTRY_ATTACK);
+    Frame({BUTTON_EXTRA2});
+    Frame({BUTTON_EXTRA2});
+    EXPECT_EQ(battle->state, BATTLE_WAIT);
+    EXPECT_EQ(Queued().spellId, SPELL_ATTACK);
+    EXPECT_EQ(Queued().targetSlot, 13);
+}
+
+TEST_F(CommandTest, InspectCursorMovesBetweenRows) {
+    const struct {
+        int from, button, to;
+    } cases[] = {{12, BUTTON_LEFT, 16},  {3, BUTTON_RIGHT, 0}, {14, BUTTON_DOWN, 1}, {2, BUTTON_UP, 15},
+                 {16, BUTTON_RIGHT, 12}, {0, BUTTON_LEFT, 3},  {13, BUTTON_UP, 1}};
+    for (const auto& c : cases) {
+        battle->commandMode = COMMAND_INSPECT;
+        battle->listCursor = c.from;
+        Frame({c.button});
+        EXPECT_EQ(battle->listCursor, c.to) << c.from;
+    }
+    // OK on a party member does nothing; Cancel returns to the bar.
+    battle->listCursor = 0;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->commandMode, COMMAND_INSPECT);
+    Frame({BUTTON_CANCEL});
+    EXPECT_EQ(battle->commandMode, COMMAND_BAR);
+}
+
+class EndTest : public LoopTest {
+protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        for (int id = 1; id <= 4; ++id) {
+            party->JoinCharacter(id);
+            party->formation[id - 1] = id;
+            battle->savedFormation[id - 1] = id;
+            Member(id - 1, id);
+        }
+        party->money = 0;
+        sys->frameCounter = 0;
+    }
+};
+
+TEST_F(EndTest, VictoryPaysOnceAndHandsBackAfterTheTransition) {
+    battle->state = BATTLE_VICTORY;
+    battle->expTotal = 10;
+    battle->moneyTotal = 123;
+    battle->battleStreak = 4;
+    dungeon->provisionEffects[7] = 5; // provision 707: a streak extra that must stop at 5
+    Frame();
+    EXPECT_EQ(party->money, 123);
+    Frames(60);
+    Frame({BUTTON_OK}); // frame 62: too early
+    EXPECT_EQ(sys->transitionCounter, 0);
+    Frames(3);
+    Frame({BUTTON_OK}); // frame 66
+    EXPECT_EQ(sys->transitionCounter, 100);
+    EXPECT_EQ(party->money, 123);
+    sys->transitionCounter = 32;
+    Frame();
+    EXPECT_EQ(sys->scene, SCENE_DUNGEON);
+    EXPECT_EQ(dungeon->state, DUNGEON_AFTER_BATTLE);
+    EXPECT_EQ(battle->battleStreak, 5);
+    EXPECT_EQ(battle->state, BATTLE_INTRO);
+}
+
+TEST_F(EndTest, UnpaidRematchPaysNothing) {
+    sys->scene = SCENE_TOWN_BATTLE;
+    world.town->rematchPays = 0;
+    battle->state = BATTLE_VICTORY;
+    battle->moneyTotal = 500;
+    battle->droppedItems[0] = 701;
+    Frame();
+    EXPECT_EQ(party->money, 0);
+    EXPECT_EQ(battle->victoryOffer, 0);
+    sys->transitionCounter = 32;
+    Frames(70);
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(world.town->guildState, 40);
+}
+
+TEST_F(EndTest, EventDefeatWaitsForItsMenuAndRetriesWithTheEditedFormation) {
+    battle->battleId = 1036;
+    battle->state = BATTLE_GAME_OVER;
+    Frames(68);
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->menuCursor, GAME_OVER_SHOWING);
+    Frame();
+    EXPECT_EQ(battle->menuCursor, GAME_OVER_MENU);
+    EXPECT_EQ(battle->listCursor, GAME_OVER_RETRY);
+    EXPECT_EQ(party->gameOvers, 1);
+
+    // Leave is refused before its event is done.
+    battle->listCursor = GAME_OVER_LEAVE;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->menuCursor, GAME_OVER_MENU);
+
+    // The menu hands back to the battle.
+    battle->listCursor = GAME_OVER_OPEN_MENU;
+    Frame({BUTTON_OK});
+    EXPECT_EQ(sys->scene, SCENE_BATTLE_MENU);
+    world.menu->Close();
+    EXPECT_EQ(sys->scene, SCENE_BATTLE);
+
+    // The formation editor: character 1 leaves slot 0.
+    battle->listCursor = GAME_OVER_FORMATION;
+    Frame({BUTTON_OK});
+    Frame({BUTTON_OK});
+    EXPECT_EQ(battle->targetCursor, FORMATION_PICK_CHARACTER);
+    EXPECT_EQ(battle->rosterCursor, 0);
+    Frame({BUTTON_OK});
+    EXPECT_EQ(party->formation[0], 0);
+    Frame({BUTTON_CANCEL});
+    EXPECT_EQ(battle->menuCursor, GAME_OVER_MENU);
+
+    battle->listCursor = GAME_OVER_RETRY;
+    Frame({BUTTON_OK});
+    Frames(69);
+    EXPECT_EQ(battle->state, BATTLE_GAME_OVER);
+    Frame(); // the 70th frame of the retry
+    EXPECT_EQ(battle->state, BATTLE_INTRO);
+    EXPECT_EQ(sys->frameCounter, 60);
+    EXPECT_EQ(battle->savedFormation[0], 0);
+    EXPECT_EQ(battle->savedFormation[1], 2);
+}
+
+TEST_F(EndTest, RandomEncounterDefeatReturnsToTownByItself) {
+    battle->battleId = 0;
+    battle->battleStreak = 3;
+    dungeon->dungeonNo = 2;
+    battle->state = BATTLE_GAME_OVER;
+    Frames(169);
+    EXPECT_EQ(sys->transitionCounter, 0);
+    Frame();
+    EXPECT_EQ(sys->transitionCounter, 100);
+    sys->transitionCounter = 32;
+    Frame();
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(battle->battleStreak, 0);
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+// The passive rules of the damage pass: attack and defence value rules, element, tag and ailment modifiers, the
+// later modifiers, shields, caps and reactions, the actor's effects after the pass and the on-hit weak-point mark.
+#include "tests/battle/ActionFixture.h"
+
+#include "party/CSkillData.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using actiontest::ActionTest;
+
+struct BuffSet {
+    int slot, buffId;
+    int64_t value, turns = 0, aux = 0;
+};
+
+class PassivesTest : public ActionTest {
+protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        world.skillData->names.Set(2456, u"Guard");
+        battle->texts.Set(97, u"lost");
+        battle->texts.Set(99, u"acts");
+        battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 17, u"Mark");
+    }
+
+    // A front member (character 1, slot 0) and an enemy (slot 12) with stats 100 and no defence weight; the spell
+    // weighs the attacker's ATK by `power`, so a hit deals attack x power / 100 before the passives.
+    CSpell& Duel(int attacker, int target, int power = 1000) {
+        Clear();
+        ClearPending();
+        Member(0, 1);
+        Enemy(12);
+        CSpell& spell = Spell();
+        spell.power[0] = power;
+        Act(attacker, target);
+        Hit({target});
+        return spell;
+    }
+    void ClearPending() {
+        std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        for (PopupText& popup : world.system->popupTexts)
+            popup.timer = 0;
+    }
+    void Set(const std::vector<BuffSet>& buffs) {
+        for (const BuffSet& s : buffs)
+            Buff(s.slot, s.buffId) = {s.value, s.turns, s.aux};
+    }
+    // Occupies every popup record, so that popups draw no random numbers.
+    void FillPopups() {
+        for (PopupText& popup : world.system->popupTexts)
+            popup.timer = 1;
+    }
+    int& Effect(int characterId, int type) { return party->characters[characterId]->specialEffects[type]; }
+    std::vector<std::u16string> Popups() const {
+        std::vector<std::u16string> texts;
+        for (const PopupText& popup : world.system->popupTexts)
+            if (popup.timer >= 1) texts.emplace_back(popup.text);
+        return texts;
+    }
+    int64_t Pending(int slot) const { return battle->pendingDamage[slot]; }
+};
+
+// ---- Shields, percent buffs, guard, thresholds: one enemy hit on the front member.
+
+TEST_F(PassivesTest, ShieldsAndThresholdsOfTheTarget) {
+    struct Case {
+        const char* name;
+        int power; // the hit is 100 x power / 100
+        std::vector<BuffSet> buffs;
+        int64_t pending;
+        BuffSet after; // the target's buff as the hit leaves it
+    };
+    const Case cases[] = {
+        {"barrier stops a smaller hit", 300, {{0, 91, 500}}, 0, {0, 91, 200}},
+        {"barrier breaks on a larger hit", 800, {{0, 91, 500}}, 300, {0, 91, 0}},
+        {"ward floors at 0", 30, {{0, 92, 50}}, 0, {0, 92, 50}},
+        {"lasting nullifier spends no use", 1000, {{0, 93, 1}, {0, 96, 2}}, 0, {0, 96, 2}},
+        {"one-hit nullifier spends a use", 1000, {{0, 96, 2}}, 0, {0, 96, 1}},
+        {"damage taken -60 %", 1000, {{0, 89, -60, 2}}, 400, {0, 89, -60, 1}},
+        {"damage taken -100 % floors at 1 and ends", 1000, {{0, 89, -100, 1}}, 1, {0, 89, 0, 0}},
+        {"guard's second step spends its last hit", 1000, {{0, 100, 1, 3, 1}}, 765, {0, 100, 0, 0, 0}},
+        {"threshold soaks a smaller hit", 200, {{0, 82, 300}}, 200, {0, 82, 100}},
+        {"threshold breaks to 1", 500, {{0, 82, 300}}, 200, {0, 82, 1}},
+        {"threshold at 1 stops", 500, {{0, 82, 1}}, 0, {0, 82, 1}},
+        {"small hit becomes half the buff", 10, {{0, 83, 1000}}, 500, {0, 83, 1000}},
+        {"larger hit untouched", 1001, {{0, 83, 1000}}, 1001, {0, 83, 1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel(12, 0, c.power);
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(0), c.pending);
+        const UnitBuff& after = Buff(0, c.after.buffId);
+        EXPECT_EQ(after.value, c.after.value);
+        EXPECT_EQ(after.turns, c.after.turns);
+    }
+}
+
+TEST_F(PassivesTest, NullifiersByWeightAndTheCap) {
+    // Buff 94 stops ATK-weighted hits only, buff 95 MAG-weighted ones.
+    CSpell& spell = Duel(12, 0);
+    Set({{0, 95, 1}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(0), 1000);
+    spell.power[1] = 100;
+    ClearPending();
+    Hit({0});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(0), 0);
+    EXPECT_EQ(Buff(0, 95).value, 0);
+
+    // The cap bounds a huge hit, and healing alike.
+    CSpell& huge = Duel(0, 12, 30000);
+    huge.damageRatio = 30000;
+    battle->units[0]->stats[STAT_ATK] = INT64_MAX / 4;
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(12), 9'999'999'999'999'999);
+}
+
+// ---- The weak-point mark
+
+TEST_F(PassivesTest, WeakPointMarkSetClearedAndLost) {
+    // Element 3 is the enemy's lowest stored resistance.
+    auto strike = [&](int element) {
+        CSpell& spell = Duel(0, 12, 100);
+        spell.noElement = 0;
+        spell.elementFlags[element] = 1;
+        battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
+        return &spell;
+    };
+    strike(3);
+    battle->ApplySpellEffects();
+    EXPECT_EQ(Buff(12, 17).value, 1);
+
+    // Off the weak point without a chance passive: the mark goes, with its popup.
+    strike(2);
+    Buff(12, 17).value = 1;
+    battle->ApplySpellEffects();
+    EXPECT_EQ(Buff(12, 17).value, 0);
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"Mark lost"});
+
+    // ... and without a mark there is nothing to announce.
+    strike(2);
+    battle->ApplySpellEffects();
+    EXPECT_TRUE(Popups().empty());
+
+    // A spell without ATK or MAG weight leaves the mark alone.
+    CSpell* spell = strike(2);
+    spell->power[0] = 0;
+    spell->power[3] = 100;
+    Buff(12, 17).value = 1;
+    battle->ApplySpellEffects();
+    EXPECT_EQ(Buff(12, 17).value, 1);
+
+    // Skill 3029 with a barrier of twice the max HP always marks; the marked actor loses its own mark.
+    strike(2);
+    Learn(1, {3029});
+    Buff(0, 91).value = 2000;
+    Buff(0, 17).value = 1;
+    battle->ApplySpellEffects();
+    EXPECT_EQ(Buff(12, 17).value, 1);
+    EXPECT_EQ(Buff(0, 17).value, 0);
+}
+
+TEST_F(PassivesTest, WeakPointHitFeedsTheActorPerEnemy) {
+    CSpell& spell = Duel(0, 12, 100);
+    spell.noElement = 0;
+    spell.elementFlags[3] = 1;
+    spell.spellId = 441;
+    Enemy(13);
+    for (int slot : {12, 13})
+        battle->units[slot]->stats[STAT_ELEMENT_RESIST_FIRST + 3] = 50;
+    Hit({12, 13});
+    Learn(1, {2624, 3184, 4227});
+    battle->units[0]->mp = 0;
+    battle->ApplySpellEffects();
+    EXPECT_EQ(Buff(12, 17).value, 1);
+    EXPECT_EQ(Buff(13, 17).value, 1);
+    EXPECT_EQ(Buff(0, 330).value, 4);             // 2 per enemy
+    EXPECT_EQ(battle->units[0]->mp, 2 * (3 + 4)); // 3 for spell 441, 4 for skill 4227, per enemy
+}
+
+// ---- Attack and defence value rules
+
+TEST_F(PassivesTest, AttackAndDefenceValueRules) {
+    struct Case {
+        const char* name;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        int spellId;
+        int64_t pending;
+    };
+    // ATK 1000 x 100 % against DEF 400 x 100 %.
+    const Case cases[] = {
+        {"plain", {}, {}, 10, 600},
+        {"one piercing skill: the strongest", {3486, 3484}, {}, 10, 1000 - 100},
+        {"mark on the target: defence x 67 %", {}, {{12, 17, 1}}, 10, 1000 - 268},
+        {"mark on the actor: attack x 90 %", {}, {{0, 17, 1}}, 10, 900 - 400},
+        {"flat points: the lowered MND's magnitude", {4279}, {{12, 43, -30}}, 886, 1030 - 400},
+        {"flat points need their condition", {4279}, {}, 886, 600},
+        {"ATK skill +4 %", {2191}, {}, 10, 1040 - 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(0, 12, 100);
+        spell.spellId = c.spellId;
+        spell.defense[0] = 100;
+        battle->units[0]->stats[STAT_ATK] = 1000;
+        battle->units[12]->stats[STAT_DEF] = 400;
+        Unlearn(1);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), c.pending);
+    }
+}
+
+TEST_F(PassivesTest, SpellDefenceCutActsAgainForEveryTarget) {
+    CSpell& spell = Duel(0, 12, 100);
+    spell.defense[0] = 100;
+    spell.defense[1] = 5;
+    Enemy(13);
+    Hit({12, 13});
+    Learn(1, {2232});
+    battle->ComputeDamage();
+    EXPECT_EQ(spell.defense[0], 80);
+    EXPECT_EQ(spell.defense[1], 5);
+    // DEF and MND 100: the MND share (5) stays.
+    EXPECT_EQ(Pending(12), 100 - 90 - 5);
+    EXPECT_EQ(Pending(13), 100 - 80 - 5);
+}
+
+// ---- Element, tag and ailment modifiers, later modifiers
+
+TEST_F(PassivesTest, DamageModifiersCompoundInTableOrder) {
+    struct Case {
+        const char* name;
+        int attacker, target;
+        int power;
+        std::vector<int> elements;
+        std::vector<int> skills; // of character 1, the front member
+        std::vector<BuffSet> buffs;
+        std::vector<std::pair<int, int>> effects; // special effects of character 1
+        int spellId;
+        int64_t pending;
+    };
+    const Case cases[] = {
+        {"front element skills, twice", 0, 12, 1000, {0, 2}, {4101, 3917}, {}, {}, 10, 1254},
+        {"weak resistance effect at 80", 0, 12, 1000, {5}, {}, {}, {{74, 10}}, 10, 1375},
+        {"damage buffs compound", 0, 12, 1000, {2}, {}, {{0, 118, 20}, {0, 122, 10}}, {}, 10, 1320},
+        {"protective effect over 100 heals", 12, 0, 1000, {}, {}, {{0, 11, 1}}, {{132, 150}}, 10, -500},
+        {"two and a half times at turn 0", 0, 12, 7, {}, {2963}, {}, {}, 363, 17},
+        {"evasion guard capped at a third", 12, 0, 1000, {}, {2791}, {}, {}, 10, 670},
+        {"stacks of 347 in thousandths", 12, 0, 1000, {}, {}, {{0, 349, 1}, {0, 347, 4}}, {}, 10, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target, c.power);
+        spell.spellId = c.spellId;
+        if (!c.elements.empty()) spell.noElement = 0;
+        for (int k : c.elements) {
+            spell.elementFlags[k] = 1;
+            battle->units[c.target]->stats[STAT_ELEMENT_RESIST_FIRST + k] = 100;
+        }
+        // The weak-resistance case: the enemy resists element 5 at 80.
+        if (c.effects.size() == 1 && c.effects[0].first == 74)
+            battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + 5] = 80;
+        battle->units[0]->stats[STAT_EVA] = 200;
+        Unlearn(1);
+        for (int skill : c.skills)
+            party->characters[1]->AddLearnedSkill(skill);
+        std::fill(std::begin(party->characters[1]->specialEffects), std::end(party->characters[1]->specialEffects), 0);
+        for (const auto& [type, total] : c.effects)
+            Effect(1, type) = total;
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+    }
+}
+
+TEST_F(PassivesTest, DecoysShareAndElementGuardsBreak) {
+    // Two decoys of id 9996 take 8 % each and get a pass of their own; the target keeps the rest.
+    Duel(12, 0);
+    Enemy(14, 100, 9996);
+    Enemy(15, 100, 9996);
+    Learn(1, {3509});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(0), 1000 - 1000 * 16 / 100);
+    EXPECT_EQ(battle->targetFlags[14], 1);
+    EXPECT_EQ(Pending(14), 80 + 1000); // the share, then the decoy's own hit
+    EXPECT_EQ(Pending(15), 80 + 1000);
+
+    // Every matching element guard cuts 20 % and breaks on its own roll.
+    CSpell& spell = Duel(12, 0);
+    spell.noElement = 0;
+    spell.elementFlags[0] = spell.elementFlags[1] = 1;
+    Unlearn(1);
+    Learn(1, {2456});
+    Set({{0, 310, 1}, {0, 311, 1}});
+    FillPopups();
+    // The random factor's draw, then one roll per guard.
+    const std::vector<int> draws = Peek(7, {0, 99, 99});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(0), 640);
+    EXPECT_EQ(Buff(0, 310).value, draws[1] < 20 ? 0 : 1);
+    EXPECT_EQ(Buff(0, 311).value, draws[2] < 20 ? 0 : 1);
+}
+
+// ---- The actor's effects after the pass
+
+TEST_F(PassivesTest, ActorEffectsSpendBuffsAndSpread) {
+    Duel(0, 12);
+    Enemy(13);
+    Enemy(14);
+    Set({{0, 99, 1}, {0, 101, 2}, {0, 453, 1}, {0, 454, 1}, {0, 118, 10, 1}, {12, 342, 1}});
+    battle->ComputeDamage();
+    // Charges spend a use; only the upper rate buff ends; the served damage buff loses its last turn.
+    EXPECT_EQ(Buff(0, 99).value, 0);
+    EXPECT_EQ(Buff(0, 101).value, 1);
+    EXPECT_EQ(Buff(0, 453).value, 0);
+    EXPECT_EQ(Buff(0, 454).value, 1);
+    EXPECT_EQ(Buff(0, 118).value, 0);
+    // Buff 342 on the aimed-at enemy spreads 50 % per stack to the rest of its side.
+    const int64_t hit = Pending(12);
+    EXPECT_EQ(Pending(13), hit / 100 * 50);
+    EXPECT_EQ(battle->targetFlags[14], 1);
+}
+
+} // namespace

@@ -1,0 +1,528 @@
+// Turn-start passives (their order, regeneration, representative rules of each block) and the rules that close an
+// action: rescues of knocked-out members, reactions, growth, and the repeat and echo of the actor.
+#include "tests/battle/TurnsFixture.h"
+
+#include "items/CItemData.h"
+#include "spells/CSpell.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class PassTurnTest : public turnstest::TurnsTest {
+protected:
+    void SetUp() override {
+        TurnsTest::SetUp();
+        NameThings({2524, 2621, 2622, 2818, 2884, 2941, 3072, 3277, 3464, 3721}, {9, 330, 344, 347, 348, 349, 396});
+    }
+
+    // Runs one block (0 first, 1 middle, 2 last) for a slot; returns its turnHpChange.
+    int64_t Block(int which, int slot) {
+        int64_t change = 0;
+        if (which == 0) battle->TurnStartPassivesFirstBlock(slot, change);
+        if (which == 1) battle->TurnStartPassivesMiddleBlock(slot, change);
+        if (which == 2) battle->TurnStartPassivesLastBlock(slot, change);
+        return change;
+    }
+    void Fresh() {
+        Clear();
+        for (int id = 1; id <= 24; ++id)
+            Unlearn(id);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+        for (BattleAction& a : battle->actionQueue)
+            a = {};
+    }
+    const PopupText* Shown(const std::u16string& text) const { return FindPopup(text); }
+};
+
+bool SameAction(const BattleAction& a, const BattleAction& b) {
+    return a.spellId == b.spellId && a.actorSlot == b.actorSlot && a.targetSlot == b.targetSlot && a.param == b.param;
+}
+#define EXPECT_QUEUE(queued, ...)                                                                                      \
+    do {                                                                                                               \
+        const std::vector<BattleAction> expected{__VA_ARGS__};                                                         \
+        const std::vector<BattleAction> actual = (queued);                                                             \
+        ASSERT_EQ(actual.size(), expected.size());                                                                     \
+        for (size_t i = 0; i < actual.size(); ++i)                                                                     \
+            EXPECT_TRUE(SameAction(actual[i], expected[i]))                                                            \
+                << "entry " << i << ": " << actual[i].spellId << " " << actual[i].actorSlot << " "                     \
+                << actual[i].targetSlot << " " << actual[i].param;                                                     \
+    } while (0)
+
+// ---- Turn start: order
+
+// Each rule sees what the rules before it left: buff 330 raised in time for row 23, the turn count reset before the
+// parity rules, buff 396 set before block 4 reads it.
+TEST_F(PassTurnTest, LaterRulesSeeWhatEarlierRulesLeft) {
+    Front(0, 1);
+    Learn(1, {2601, 2618});
+    battle->BeginUnitTurn(0);
+    EXPECT_EQ(Buff(0, 330).value, 1);
+    EXPECT_EQ(Buff(0, 44).value, 2);
+
+    Fresh();
+    Front(0, 2)->turnCount = 10;
+    Front(1, 3);
+    Foe(12);
+    Learn(2, {3165, 3169, 3170, 3210, 3211});
+    battle->BeginUnitTurn(0);
+    EXPECT_EQ(battle->units[0]->turnCount, 0); // skill 3170 sets the threshold at 10
+    EXPECT_EQ(Buff(0, 361).value, 1);
+    EXPECT_EQ(Buff(1, 80).value, 0); // odd turns only
+    EXPECT_EQ(Buff(12, 81).value, 4);
+
+    // Nine units hold buff 15: the count is capped at 7, and block 4 gives every front member 7 + 1.
+    Fresh();
+    for (int s : {0, 1, 2, 3})
+        Front(s, 4 + s);
+    for (int s = SLOT_ENEMY_FIRST; s < UNIT_SLOT_COUNT; ++s)
+        Foe(s);
+    for (int s : {0, 1, 2, 3, 12, 13, 14, 15, 16})
+        SetBuff(s, 15, 1000);
+    Learn(4, {3765, 3766, 3767, 3772});
+    Block(2, 0);
+    EXPECT_EQ(Buff(0, 396).value, 7);
+    EXPECT_NE(Shown(u"B3967 L98"), nullptr);
+    for (int s : {0, 1, 2, 3})
+        for (int b : {40, 43, 44, 45, 46})
+            EXPECT_EQ(Buff(s, b).value, 8) << "slot " << s << " buff " << b;
+    EXPECT_EQ(Buff(1, 41).value, 0);
+}
+
+// ---- Turn start: regeneration of skills 2683 and 2685
+
+TEST_F(PassTurnTest, RegenerationAtOneHp) {
+    struct Case {
+        const char* what;
+        std::vector<int> own;  // learned by the turn's unit
+        std::vector<int> mate; // learned by the front member in slot 1
+        int slot;
+        int64_t hp;
+    };
+    const Case cases[] = {
+        {"own skill: a third of the way", {2683}, {}, 0, 34},
+        {"own upgrade: half of the way", {2683, 2684}, {}, 0, 50},
+        {"front skill: a twelfth", {}, {2685}, 0, 9},
+        {"front upgrade 2686: a ninth", {}, {2685, 2686}, 0, 12},
+        {"front upgrade 2687: a sixth", {}, {2685, 2686, 2687}, 0, 17},
+        {"own skill wins over the front's", {2683}, {2685, 2687}, 0, 34},
+        {"an enemy regenerates by the front's skill", {}, {2685}, 12, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* unit = c.slot >= SLOT_ENEMY_FIRST ? Enemy(c.slot, 1) : Member(c.slot, 1, 1, 100);
+        unit->stats[STAT_MAX_HP] = 100;
+        Member(1, 2);
+        for (int s : c.own)
+            Learn(1, {s});
+        for (int s : c.mate)
+            Learn(2, {s});
+        EXPECT_EQ(Block(0, c.slot), c.hp - 1);
+        EXPECT_EQ(battle->units[c.slot]->hp, c.hp);
+    }
+
+    // Full HP: nothing moves. The turn start shows the gain in its closing popup.
+    Fresh();
+    Member(0, 1, 100, 100);
+    Learn(1, {2683});
+    EXPECT_EQ(Block(0, 0), 0);
+    battle->units[0]->hp = 1;
+    battle->BeginUnitTurn(0);
+    const PopupText* popup = Shown(party->text.Get(10) + u"B9" + u"33");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Colour(popup), (std::vector<int>{128, 255, 128}));
+}
+
+// ---- Turn start: representative rules of each block
+
+TEST_F(PassTurnTest, FirstBlockDeepensLoweredMndAndCountsAilments) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int64_t before;
+        int64_t after;
+    };
+    const Case cases[] = {
+        {"7 x 10 / 100 is 0", {3464}, -7, -7},         {"upgrade: 7 x 16 / 100", {3464, 3465}, -7, -8},
+        {"above -7 untouched", {3464, 3465}, -6, -6},  {"no floor", {3464}, -50, -55},
+        {"skill 2216 stops at -50", {2216}, -48, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Front(0, 1);
+        Foe(12);
+        SetBuff(12, 43, c.before);
+        for (int s : c.skills)
+            Learn(1, {s});
+        Block(0, 0);
+        EXPECT_EQ(Buff(12, 43).value, c.after);
+    }
+    // The popup of skill 3464 shows also when nothing changed: rose on the party side, cyan on the enemy side.
+    Fresh();
+    Front(0, 1);
+    Front(1, 2);
+    Foe(12);
+    SetBuff(1, 43, -7);
+    SetBuff(12, 43, -7);
+    Learn(1, {3464});
+    Block(0, 0);
+    ASSERT_EQ(Popups().size(), 2u);
+    EXPECT_EQ(Colour(&system->popupTexts[0]), (std::vector<int>{200, 150, 150}));
+    EXPECT_EQ(Colour(&system->popupTexts[1]), (std::vector<int>{175, 255, 255}));
+
+    // One ailing unit with the upgrade: the plain branch, one point, the base skill's name.
+    Fresh();
+    Front(0, 1);
+    Foe(12);
+    SetBuff(12, 11, 500);
+    Learn(1, {2621, 2622});
+    Block(0, 0);
+    EXPECT_EQ(Buff(0, 330).value, 1);
+    EXPECT_NE(Shown(u"S2621 : B3301L99"), nullptr);
+}
+
+TEST_F(PassTurnTest, MiddleBlockMarksStacksAndCaps) {
+    // Rule 7: the mark costs HP down to 1 and is not counted as an HP change.
+    Front(0, 1)->hp = 5;
+    SetBuff(0, 341, 40);
+    FillPopups();
+    plat::SeedRand(1);
+    EXPECT_EQ(Block(1, 0), 0);
+    EXPECT_EQ(battle->units[0]->hp, 1);
+
+    // Rule 2: buffs 50..54 below the cap of 16 rise by 2.
+    Fresh();
+    Front(0, 1);
+    SetBuff(0, 332, 1);
+    SetBuff(0, 50, 16);
+    SetBuff(0, 51, 10);
+    Block(1, 0);
+    EXPECT_EQ(Buff(0, 50).value, 16);
+    EXPECT_EQ(Buff(0, 51).value, 12);
+
+    // Rules 14 and 15 share one stack: the first spends it and ends, the second finds it empty and ends at once.
+    Fresh();
+    Front(0, 1);
+    SetBuff(0, 347, 1);
+    SetBuff(0, 348, 1);
+    SetBuff(0, 349, 1);
+    Block(1, 0);
+    EXPECT_EQ(Buff(0, 347).value, 0);
+    EXPECT_LT(battle->GetBuff(0, 348), 1);
+    EXPECT_LT(battle->GetBuff(0, 349), 1);
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"B348 L97", u"B349 L97"}));
+
+    // Rule 16 with character 17 in the reserve: half the stack (5 / 2), the popup at the turn's unit.
+    Fresh();
+    Front(0, 1);
+    Member(6, 17);
+    Learn(1, {2884});
+    SetBuff(0, 347, 5);
+    Block(1, 0);
+    for (int b = 40; b <= 46; ++b)
+        EXPECT_EQ(Buff(6, b).value, 2) << b;
+    EXPECT_EQ(Buff(0, 347).value, 5);
+    ASSERT_NE(Shown(u"S2884 L99"), nullptr);
+    EXPECT_GE(Shown(u"S2884 L99")->y, CGameSystem::SlotScreenY(0) - 50); // the front row, not the reserve
+
+    // Rule 11: the kinds of mark held anywhere.
+    Fresh();
+    Front(0, 1);
+    Foe(12);
+    Foe(13);
+    SetBuff(12, 337, 1);
+    SetBuff(13, 337, 1);
+    SetBuff(0, 338, 1);
+    Learn(1, {2829});
+    FillPopups();
+    plat::SeedRand(3);
+    Block(1, 0);
+    EXPECT_EQ(Buff(0, 344).value, 2);
+}
+
+// Rule 9: a mark only on an unmarked enemy, of a kind the placer's buffs enable; buff 341 carries half its MAG.
+TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
+    Front(0, 1)->stats[STAT_MAG] = 41;
+    for (int e = SLOT_ENEMY_FIRST; e < UNIT_SLOT_COUNT; ++e)
+        Foe(e);
+    SetBuff(0, 308, 1);
+    Learn(1, {2818});
+    FillPopups();
+    // The skill's chance, the enemy drawn, the 30 % try.
+    const std::vector<int> draws =
+        SeedWhere({99, 4, 99}, [](const std::vector<int>& d) { return d[0] < 20 && d[2] < 30; });
+    Block(1, 0);
+    const int marked = SLOT_ENEMY_FIRST + draws[1];
+    for (int e = SLOT_ENEMY_FIRST; e < UNIT_SLOT_COUNT; ++e)
+        EXPECT_EQ(Buff(e, 341).value, e == marked ? 20 : 0) << e;
+
+    // Every enemy marked already: the skill still announces itself, and nothing is placed.
+    Fresh();
+    Front(0, 1);
+    Foe(12);
+    SetBuff(12, 339, 3);
+    SetBuff(0, 308, 1);
+    Learn(1, {2818});
+    SeedWhere({99}, [](const std::vector<int>& d) { return d[0] < 20; });
+    Block(1, 0);
+    EXPECT_EQ(Buff(12, 341).value, 0);
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S2818 L99"}));
+}
+
+TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {
+    // Block 1: a heal of 12 % per poisoned front member, and two thirds of every other member's poison.
+    Member(0, 1, 500, 1000);
+    Member(1, 2);
+    Member(2, 3);
+    SetBuff(0, 10, 30);
+    SetBuff(1, 10, 30);
+    SetBuff(2, 10, 1);
+    Learn(1, {3721});
+    EXPECT_EQ(Block(2, 0), 360);
+    EXPECT_EQ(battle->units[0]->hp, 860);
+    EXPECT_EQ(Buff(0, 10).value, 50);
+    EXPECT_EQ(Buff(1, 10).value, 10);
+    EXPECT_EQ(Buff(2, 10).value, 1);
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3721 L99", u"S3721 L99"}));
+
+    // Block 18: buff 421 at 1 heals 1.4 times and holds back buff 419; buff 422 at 1 stops the heal and raises 419
+    // by 6 x 5 / 3.
+    struct Case {
+        int b421, b422;
+        int64_t healed, b419;
+    };
+    for (const Case& c : {Case{1, 0, 84, 0}, Case{0, 1, 0, 10}, Case{0, 0, 60, 6}}) {
+        SCOPED_TRACE(c.b421 * 10 + c.b422);
+        Fresh();
+        Member(0, 1, 500, 1000);
+        SetBuff(0, 421, c.b421);
+        SetBuff(0, 422, c.b422);
+        Learn(1, {4113});
+        EXPECT_EQ(Block(2, 0), c.healed);
+        EXPECT_EQ(Buff(0, 419).value, c.b419);
+    }
+
+    // Block 38: 100 + 100 + 65 (+ an empty slot) is below 266; one more point is not.
+    for (int64_t third : {65, 66}) {
+        Fresh();
+        Member(0, 1);
+        Member(1, 2);
+        Member(2, 3, third * 10, 1000);
+        Learn(1, {4463});
+        Block(2, 0);
+        EXPECT_EQ(Buff(0, 459).value, third == 65 ? 1 : 0);
+        EXPECT_EQ(Buff(0, 458).value, third == 65 ? 0 : 1);
+    }
+
+    // Block 35: a debt of 3 recovers nothing without the upgrade; a debt of 8 recovers 2.
+    for (int64_t debt : {-3, -8}) {
+        Fresh();
+        Member(0, 1);
+        SetBuff(0, 455, debt);
+        Learn(1, {4425});
+        Block(2, 0);
+        EXPECT_EQ(Buff(0, 455).value, debt == -3 ? -3 : -6);
+    }
+}
+
+// ---- Rescues
+
+TEST_F(PassTurnTest, TwoRescuesOfOneMemberBothFireAndTheOtherStaysDown) {
+    CUnit* saved = Member(0, 1, 0, 1000);
+    saved->tp = 25;
+    Member(1, 2, 0, 1000)->tp = 25;
+    Foe(12);
+    Learn(1, {2138, 2524});
+    Spell(1501);
+    battle->actorSlot = 12;
+    battle->koFlags[0] = battle->koFlags[1] = 1;
+    battle->ApplyRescueRules();
+    EXPECT_EQ(battle->koFlags[0], 0);
+    EXPECT_EQ(battle->koFlags[1], 1);
+    EXPECT_EQ(saved->hp, 1000);
+    EXPECT_EQ(saved->tp, 5);
+    EXPECT_QUEUE(Queue(), BattleAction{39, 0, 0, 1});
+    const PopupText* popup = Shown(u"S2524 L99");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Colour(popup), (std::vector<int>{175, 255, 255}));
+}
+
+TEST_F(PassTurnTest, LastActionRescuesDoNotQueueTheSpellThatFelledThem) {
+    struct Case {
+        int skill;
+        int felledBy;
+        int64_t mp;
+        std::vector<BattleAction> queued; // actor slot 0, target: the unit itself or the actor in slot 12
+    };
+    const Case cases[] = {
+        {2138, 39, 0, {}},
+        {2138, 10, 0, {{39, 0, 0, 1}}},
+        {3784, 699, 0, {}},
+        {3784, 10, 0, {{699, 0, 12, 1}}},
+        {2982, 366, 48, {}},
+        {2982, 10, 48, {{366, 0, 12, 1}}},
+        {2982, 10, 47, {}},
+        {2972, 379, 0, {}},
+        {2972, 366, 0, {{379, 0, 0, 1}}},
+        {2519, 199, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill * 1000 + c.felledBy);
+        Fresh();
+        Member(0, 1, 0)->mp = c.mp;
+        Foe(12);
+        Learn(1, {c.skill});
+        Spell(c.felledBy);
+        battle->actorSlot = 12;
+        battle->koFlags[0] = 1;
+        battle->ApplyRescueRules();
+        EXPECT_EQ(battle->koFlags[0], c.queued.empty() ? 1 : 0);
+        const std::vector<BattleAction> queued = Queue();
+        ASSERT_EQ(queued.size(), c.queued.size());
+        for (size_t i = 0; i < queued.size(); ++i)
+            EXPECT_TRUE(SameAction(queued[i], c.queued[i]));
+    }
+}
+
+// The return of character 24 is counted in the gauge ticks it needs for 5000 points: SPD 100 at factor 100 gains 100
+// a tick, so 50 ticks, times 15 - 1 x (buff 366) = 13.
+TEST_F(PassTurnTest, RevivalCountdownFollowsSpeedAndStacks) {
+    CUnit* unit = Front(0, 24);
+    unit->hp = 0;
+    unit->tp = 7;
+    SetBuff(0, 366, 2);
+    Foe(12);
+    Learn(24, {3277});
+    Spell(1501);
+    battle->actorSlot = 12;
+    battle->koFlags[0] = 1;
+    battle->ApplyRescueRules();
+    EXPECT_EQ(battle->koFlags[0], 1);
+    EXPECT_EQ(battle->RevivalCountdown(), 650);
+    EXPECT_EQ(battle->RevivalTp(), 7);
+
+    Learn(24, {3279}); // k = 3: 50 x (15 - 6)
+    battle->ApplyRescueRules();
+    EXPECT_EQ(battle->RevivalCountdown(), 450);
+}
+
+// ---- Reactions and growth
+
+TEST_F(PassTurnTest, CounterattacksFollowTheWeighedStat) {
+    struct Case {
+        const char* what;
+        int flag;
+        int atk, mag;
+        std::vector<int> spells;
+    };
+    const Case cases[] = {
+        {"ATK power: the counterattack", 100, 50, 0, {SPELL_PURSUIT}},
+        {"MAG power only: the magic counterattack", 100, 0, 50, {SPELL_PURSUIT_MAGIC}},
+        {"a dodged hit reacts with nothing", -1, 50, 50, {}},
+    };
+    // Every draw succeeds at 50 %.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1);
+        Foe(12);
+        Learn(1, {2258, 3931});
+        CSpell& spell = Spell(1501);
+        spell.power[0] = c.atk;
+        spell.power[1] = c.mag;
+        battle->actorSlot = 12;
+        battle->targetFlags[0] = c.flag;
+        SeedWhere({99, 99}, [](const std::vector<int>& d) { return d[0] < 50 && d[1] < 50; });
+        battle->ApplyRescueRules();
+        EXPECT_EQ(SpellIds(Queue()), c.spells);
+        for (const BattleAction& a : Queue()) {
+            EXPECT_EQ(a.actorSlot, 0);
+            EXPECT_EQ(a.targetSlot, 12);
+        }
+    }
+}
+
+TEST_F(PassTurnTest, EnemyThatFellsTwoAlliesGrowsOnce) {
+    CUnit* grower = Foe(12, 100, 103);
+    grower->hp = 600;
+    grower->stats[STAT_ATK] = 30;
+    grower->stats[STAT_EVA] = 10;
+    grower->expReward = 10;
+    grower->moneyReward = 7;
+    grower->drops[0] = {500, 100};
+    Foe(13, 100, 601)->hp = 0;
+    Foe(14, 100, 120)->hp = 0;
+    for (int e : {13, 14})
+        battle->koFlags[e] = 1, battle->targetFlags[e] = 100;
+    Spell(1501);
+    battle->actorSlot = 12;
+    battle->ApplyRescueRules();
+    EXPECT_EQ(Buff(12, 162).value, 1);
+    EXPECT_EQ(grower->hp, 1200);
+    EXPECT_EQ(grower->stats[STAT_MAX_HP], 2000);
+    EXPECT_EQ(grower->stats[STAT_ATK], 40);
+    EXPECT_EQ(grower->stats[STAT_EVA], 13);
+    EXPECT_EQ(grower->expReward, 30);
+    EXPECT_EQ(grower->moneyReward, 21);
+    EXPECT_EQ(grower->drops[0].rate, 300);
+    EXPECT_QUEUE(Queue(), BattleAction{1770, 12, 12, 1});
+}
+
+// ---- Repeat and echo
+
+TEST_F(PassTurnTest, RepeatReaimsAtTheFirstEnemyWithHalfTheCostBack) {
+    struct Case {
+        const char* what;
+        bool targetStands;
+        bool otherEnemy;
+        int64_t mp;
+        std::vector<BattleAction> queued;
+    };
+    const Case cases[] = {
+        {"same target", true, true, 40, {{SPELL_ATTACK, 0, 13, 2}}},
+        {"target fell: first enemy left, 15 MP back", false, true, 55, {{SPELL_ATTACK, 0, 14, 2}}},
+        {"no enemy left", false, false, 40, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Member(0, 1)->mp = 40;
+        if (c.targetStands) Foe(13);
+        if (c.otherEnemy) Foe(14);
+        Learn(1, {2941, 2944});
+        CSpell& spell = Spell(SPELL_ATTACK);
+        spell.mpCost = 31;
+        spell.param = 2;
+        battle->actorSlot = 0;
+        battle->targetSlot = 13;
+        SeedWhere({99}, [](const std::vector<int>& d) { return d[0] < 40 && d[0] >= 30; });
+        battle->ApplyRepeatRules();
+        EXPECT_EQ(battle->units[0]->mp, c.mp);
+        const std::vector<BattleAction> queued = Queue();
+        ASSERT_EQ(queued.size(), c.queued.size());
+        for (size_t i = 0; i < queued.size(); ++i)
+            EXPECT_TRUE(SameAction(queued[i], c.queued[i]));
+        EXPECT_NE(Shown(u"S2941 L99"), nullptr);
+    }
+
+    // The echo casts the learned partner, also for a fallen actor, without MP change.
+    Fresh();
+    Member(0, 1, 0)->mp = 40;
+    Foe(14);
+    Learn(1, {3072, 3074, 401});
+    Spell(405).mpCost = 30;
+    battle->actorSlot = 0;
+    battle->targetSlot = 13;
+    battle->koFlags[0] = 1;
+    SeedWhere({99}, [](const std::vector<int>& d) { return d[0] < 40; });
+    battle->ApplyRepeatRules();
+    EXPECT_QUEUE(Queue(), BattleAction{401, 0, 14, 1});
+    EXPECT_EQ(battle->units[0]->mp, 40);
+}
+
+} // namespace

@@ -1,0 +1,531 @@
+// The command screen through the draw log: the command entries by cursor, the spell list's rows with costs and
+// notes, the effectiveness marks by resistance, the captions of each mode, the swap flashes, the inspected enemy's
+// long description and the give-up question. Texts read back as their own line numbers; images are stand-ins.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "party/CUnit.h"
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/CSpellData.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string U(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+std::string Narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
+std::u16string B(int line) {
+    return U("B" + std::to_string(line));
+}
+
+constexpr int kTint[3] = {90, 150, 210};
+
+struct Rgb {
+    int r, g, b;
+};
+
+class CommandScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        plat::SetNoRaster(true);
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        sys = world.system.get();
+        battle = world.battle.get();
+        party = world.party.get();
+        sys->language = LANG_JAPANESE;
+
+        sys->versatileImages[0] = MakeImage(64, 64);
+        for (int index : {IMG_BOX_WHITE, IMG_GRADATION_W_UP, IMG_GRADATION_W_DOWN, IMG_GRADATION_W_LEFT,
+                          IMG_GRADATION_W_RIGHT, IMG_HALF_TONE_W2, IMG_ACS_CIRCLE, IMG_RECT_ORNAMENT2,
+                          IMG_RECT_ORNAMENT3, IMG_RECT_ORNAMENT5, IMG_TRAPEZOID2_HALF_TONE})
+            sys->systemImages[index] = MakeImage(16, 16);
+        for (int k = 0; k < 28; ++k) {
+            party->elemIcons[k] = MakeImage(48, 48);
+            party->elemIconsG[k] = MakeImage(48, 48);
+        }
+        for (int& icon : battle->commandIcons)
+            icon = MakeImage(32, 32);
+        battle->commandBarImage = MakeImage(32, 8);
+        for (int line = 10; line <= 300; ++line)
+            battle->texts.Set(line, B(line));
+        for (int line : {11, 14, 16, 40, 100, 101})
+            party->text.Set(line, U("P" + std::to_string(line)));
+        for (int c = 0; c < 3; ++c)
+            battle->tintColor[c] = kTint[c];
+        ASSERT_GT(Width(u"0", FONT_EDGE_20), 0);
+
+        battle->state = BATTLE_COMMAND;
+        battle->actorSlot = 0;
+        CUnit* actor = Put(0, 1);
+        actor->fullName = &actorName;
+        actor->level = 12;
+
+        plat::SetDrawTarget(plat::kBackScreen);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+    }
+
+    void TearDown() override {
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        plat::SetNoRaster(false);
+        battle->currentSpell.reset();
+        for (auto& unit : battle->units)
+            unit.reset();
+        for (int image : images_)
+            plat::DeleteImage(image);
+    }
+
+    int MakeImage(int width, int height) {
+        const int image = plat::MakeScreen(width, height, true);
+        EXPECT_GT(image, 0);
+        images_.push_back(image);
+        return image;
+    }
+    CUnit* Put(int slot, int unitId) {
+        battle->units[slot] = std::make_unique<CUnit>();
+        CUnit* unit = battle->units[slot].get();
+        unit->battle = battle;
+        unit->slot = slot;
+        unit->unitId = unitId;
+        for (int s = STAT_ELEMENT_RESIST_FIRST; s <= STAT_NEUTRAL_RESIST; ++s)
+            unit->stats[s] = 100;
+        return unit;
+    }
+    CSpell& Spell() {
+        battle->currentSpell = std::make_unique<CSpell>();
+        CSpell& spell = *battle->currentSpell;
+        spell.spellId = 21;
+        spell.name = &spellName;
+        spell.noElement = 1;
+        spell.damageRatio = 100;
+        spell.power[0] = 100;
+        return spell;
+    }
+    void Redraw(int mode) {
+        battle->commandMode = mode;
+        plat::ClearDrawLog();
+        battle->DrawCommand();
+    }
+
+    int Font(int slot) const { return sys->fonts[slot]; }
+    int Width(std::u16string_view text, int slot) const { return plat::GetStringWidth(text, Font(slot)); }
+
+    static std::vector<plat::DrawLogEntry> Ops(const std::string& op, int image = INT_MIN) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == op && (image == INT_MIN || e.image == image)) out.push_back(e);
+        return out;
+    }
+    static bool Drawn(const std::u16string& text) {
+        for (const auto& e : Ops("DrawString"))
+            if (e.text == text) return true;
+        return false;
+    }
+    static plat::DrawLogEntry Find(const std::u16string& text) {
+        for (const auto& e : Ops("DrawString"))
+            if (e.text == text) return e;
+        ADD_FAILURE() << "text not drawn: " << Narrow(text);
+        plat::DrawLogEntry missing;
+        missing.ints.assign(4, INT_MIN);
+        return missing;
+    }
+
+    testsupport::ScopedWorkDir dir{"battle-command-screen"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CBattle* battle = nullptr;
+    CParty* party = nullptr;
+    std::u16string spellName = u"Flare";
+    std::u16string actorName = u"Aldis";
+
+private:
+    std::vector<int> images_;
+};
+
+void ExpectAt(const plat::DrawLogEntry& e, int x, int y) {
+    ASSERT_GE(e.ints.size(), 2u);
+    EXPECT_EQ(e.ints[0], x) << Narrow(e.text);
+    EXPECT_EQ(e.ints[1], y) << Narrow(e.text);
+}
+void ExpectColour(const plat::DrawLogEntry& e, Rgb c) {
+    ASSERT_GE(e.ints.size(), 3u);
+    EXPECT_EQ(static_cast<uint32_t>(e.ints[2]), plat::GetColour(c.r, c.g, c.b)) << Narrow(e.text);
+}
+void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {
+    EXPECT_EQ(e.blendMode, mode) << e.op << " " << Narrow(e.text);
+    EXPECT_EQ(e.blendParam, param) << e.op << " " << Narrow(e.text);
+}
+void ExpectBright(const plat::DrawLogEntry& e, Rgb c) {
+    EXPECT_EQ(e.r, c.r) << e.op;
+    EXPECT_EQ(e.g, c.g) << e.op;
+    EXPECT_EQ(e.b, c.b) << e.op;
+}
+
+// ---- Command bar and spell list
+
+TEST_F(CommandScreenTest, EntriesStepAsideForTheSelectedOne) {
+    const struct {
+        int cursor;
+        int anchors[7][2];
+    } cases[] = {
+        {0, {{244, 212}, {218, 308}, {199, 380}, {179, 453}, {160, 525}, {140, 597}, {121, 670}}},
+        {3, {{244, 212}, {224, 284}, {205, 357}, {185, 429}, {160, 525}, {140, 597}, {121, 670}}},
+        {6, {{244, 212}, {224, 284}, {205, 357}, {185, 429}, {166, 502}, {147, 574}, {127, 647}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        battle->menuCursor = c.cursor;
+        Redraw(0);
+        for (int i = 0; i < 7; ++i) {
+            const auto name = Find(B(10 * (i + 1)));
+            ExpectAt(name, c.anchors[i][0], c.anchors[i][1]);
+            EXPECT_EQ(name.image, Font(i == c.cursor ? FONT_EDGE_54 : FONT_EDGE_36)) << i;
+            // Only the selected entry shows its description.
+            EXPECT_EQ(Drawn(B(10 * (i + 1) + 2)), i == c.cursor) << i;
+        }
+    }
+}
+
+TEST_F(CommandScreenTest, EnglishEntriesUseTheLargeNameAndTheLightTint) {
+    sys->language = LANG_ENGLISH;
+    battle->menuCursor = 2;
+    Redraw(0);
+    const auto selected = Find(B(30));
+    ExpectAt(selected, 205 - 24, 357 - 7);
+    EXPECT_EQ(selected.image, Font(FONT_EDGE_88));
+    ExpectColour(selected, {0, 0, 0});
+    ExpectAt(Find(B(32)), 205 + Width(B(30), FONT_EDGE_88), 357 + 32);
+    EXPECT_FALSE(Drawn(B(31)));
+    const auto plain = Find(B(10));
+    ExpectAt(plain, 244, 212 + 14);
+    ExpectColour(plain, {(kTint[0] + 255) / 2, (kTint[1] + 255) / 2, (kTint[2] + 255) / 2});
+    ExpectBlend(plain, plat::kBlendAlpha, 200);
+    // The command-bar image belongs to the other layout.
+    EXPECT_TRUE(Ops("DrawGraph", battle->commandBarImage).empty());
+}
+
+TEST_F(CommandScreenTest, SpellRowsShowElementsCostsAndWhyTheyAreBlocked) {
+    CSpellData& data = *battle->spellData;
+    battle->units[0]->mp = 4;
+    const Rgb half{kTint[0] / 2, kTint[1] / 2, kTint[2] / 2};
+    const Rgb light{(kTint[0] + 255) / 2, (kTint[1] + 255) / 2, (kTint[2] + 255) / 2};
+    const Rgb grey{128, 128, 128};
+    const struct {
+        int spellId, cost, usability, attribute;
+        int nameOffset;         // name x - row x
+        std::vector<int> icons; // element icon indices, left to right
+        std::u16string note;    // empty: none
+        Rgb colour, noteColour;
+    } rows[] = {
+        {21, 12, 0, 0, 64, {18}, u"", {255, 255, 255}, {}},
+        {22, 5, 3, 21, 60, {10, 11}, B(190) + u"/3" + B(100), grey, half},
+        {23, 8, -1, 7, 40, {16}, B(191), grey, half},
+        {24, 2, -1, 3, 40, {12}, B(192), grey, light},
+    };
+    const int count = static_cast<int>(std::size(rows));
+    for (int k = 0; k < count; ++k) {
+        battle->spellList[k] = {rows[k].spellId, rows[k].cost, rows[k].usability};
+        data.name.Set(rows[k].spellId, U("S" + std::to_string(rows[k].spellId)));
+        data.attribute[rows[k].spellId] = rows[k].attribute;
+    }
+    battle->spellListLast = count - 1;
+    battle->listFrames = 20;
+
+    for (int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        SCOPED_TRACE(language);
+        sys->language = language;
+        Redraw(10);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            const auto& r = rows[k];
+            const int x = 192 - 9 * k, y = 310 + 35 * k;
+            const auto name = Find(U("S" + std::to_string(r.spellId)));
+            ExpectAt(name, x + r.nameOffset, y + 3);
+            ExpectColour(name, r.colour);
+            const std::u16string costText = U(std::to_string(r.cost) + " P11");
+            const int costWidth = Width(costText, FONT_EDGE_26);
+            const auto cost = Find(costText);
+            ExpectAt(cost, x + 820 - costWidth, y + 3);
+            ExpectColour(cost, r.colour);
+
+            int iconX = x + 24;
+            for (int icon : r.icons) {
+                const auto drawn = Ops("DrawRotaGraph", party->elemIcons[icon]);
+                ASSERT_EQ(drawn.size(), 1u) << icon;
+                EXPECT_EQ(drawn[0].ints[0], icon == 18 ? x + 48 : iconX);
+                EXPECT_EQ(drawn[0].ints[1], y + 16);
+                iconX += 20;
+            }
+            if (r.note.empty()) continue;
+            const auto note = Find(r.note);
+            const int noteX = language == LANG_ENGLISH ? x + 824 : x + 820 - costWidth - Width(r.note, FONT_EDGE_14);
+            ExpectAt(note, noteX, y + 12);
+            ExpectColour(note, r.noteColour);
+            EXPECT_EQ(note.image, Font(FONT_EDGE_14));
+        }
+    }
+}
+
+// ---- Effectiveness marks and captions
+
+TEST_F(CommandScreenTest, MarkWordAndGlowFollowTheResistanceBand) {
+    const Rgb tint{kTint[0], kTint[1], kTint[2]};
+    const Rgb half{(kTint[0] + 255) / 2, (kTint[1] + 255) / 2, (kTint[2] + 255) / 2};
+    const Rgb third{(kTint[0] + 510) / 3, (kTint[1] + 510) / 3, (kTint[2] + 510) / 3};
+    const struct {
+        int resistance, line;
+        Rgb text, glow;
+    } cases[] = {
+        {33, 120, {128, 0, 0}, {255, 0, 0}},
+        {34, 121, {255, 0, 0}, {255, 64, 64}},
+        {80, 122, {255, 128, 128}, {255, 128, 128}},
+        {100, 123, {255, 255, 255}, {255, 255, 255}},
+        {120, 125, {180, 180, 180}, half},
+        {199, 126, {150, 150, 150}, third},
+        {200, 127, {120, 120, 120}, third},
+        {300, 128, {100, 100, 100}, tint},
+        {500, 129, {88, 88, 88}, tint},
+    };
+    Spell();
+    CUnit* enemy = Put(13, 101);
+    enemy->stats[STAT_DEF] = 345;
+    const int sx = CGameSystem::SlotScreenX(13), sy = CGameSystem::SlotScreenY(13);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resistance);
+        enemy->stats[STAT_NEUTRAL_RESIST] = c.resistance;
+        plat::ClearDrawLog();
+        battle->DrawElementEffectiveness(1, 1);
+        const auto word = Find(B(c.line));
+        ExpectAt(word, sx - Width(B(c.line), FONT_EDGE_26) / 2 - 2, sy - 13);
+        ExpectColour(word, c.text);
+        if (c.line == 123)
+            ExpectBlend(word, plat::kBlendAlpha, 100);
+        else
+            ExpectBlend(word, plat::kBlendNone, 255);
+        const auto glow = Ops("DrawRotaGraph", sys->versatileImages[0]);
+        ASSERT_EQ(glow.size(), 2u);
+        ExpectBlend(glow[0], plat::kBlendAdd, 200);
+        ExpectBright(glow[0], c.glow);
+        ExpectBright(glow[1], c.glow);
+        // The resistance value ends the second plate row; DEF sits on the first.
+        ExpectAt(Find(U(std::to_string(c.resistance))), sx - 23 + 14 + 6 + Width(B(111), FONT_EDGE_14) + 1,
+                 sy + 45 + 23 - 1);
+        ExpectAt(Find(u"345"), sx + 20 + Width(u"P14 ", FONT_EDGE_14), sy + 45 - 1);
+    }
+}
+
+TEST_F(CommandScreenTest, MarksNeedADamagingSpellAndAnEnemy) {
+    Put(12, 101);
+    Put(14, 102);
+    const int glow = sys->versatileImages[0];
+    const struct {
+        const char* name;
+        bool spell;
+        int damageRatio;
+        int power0, power1;
+        int glows;
+    } cases[] = {
+        {"no spell", false, 100, 100, 0, 0},
+        {"no damage ratio", true, 0, 100, 0, 0},
+        {"no weight", true, 100, 50, -50, 0},
+        {"damaging", true, 100, 50, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->currentSpell.reset();
+        if (c.spell) {
+            CSpell& spell = Spell();
+            spell.damageRatio = c.damageRatio;
+            spell.power[0] = c.power0;
+            spell.power[1] = c.power1;
+        }
+        plat::ClearDrawLog();
+        battle->DrawElementEffectiveness(1, 1);
+        const auto drawn = Ops("DrawRotaGraph", glow);
+        ASSERT_EQ(static_cast<int>(drawn.size()), c.glows);
+        // Only the occupied slots 12 and 14 are marked.
+        for (size_t k = 0; k < drawn.size(); ++k)
+            EXPECT_EQ(drawn[k].ints[0], CGameSystem::SlotScreenX(k < 2 ? 12 : 14));
+    }
+}
+
+TEST_F(CommandScreenTest, PlateShowsOneIconPerElementOfTheSpell) {
+    Put(12, 101);
+    const int sx = CGameSystem::SlotScreenX(12), sy = CGameSystem::SlotScreenY(12);
+    const struct {
+        const char* name;
+        std::vector<int> flags; // element flags set; 8 = no element
+        std::vector<int> icons;
+    } cases[] = {{"no element", {8}, {18}}, {"two elements", {0, 3}, {10, 13}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Spell();
+        spell.noElement = 0;
+        for (int f : c.flags)
+            (f == 8 ? spell.noElement : spell.elementFlags[f]) = 1;
+        plat::ClearDrawLog();
+        battle->DrawElementEffectiveness(1, 1);
+        int x = sx - 23 + 12;
+        for (int icon : c.icons) {
+            const auto drawn = Ops("DrawRotaGraph", party->elemIcons[icon]);
+            ASSERT_EQ(drawn.size(), 1u) << icon;
+            EXPECT_EQ(drawn[0].ints[0], x);
+            EXPECT_EQ(drawn[0].ints[1], sy + 45 + 23 + 11);
+            x += 14;
+        }
+    }
+}
+
+TEST_F(CommandScreenTest, EachModeShowsItsCaption) {
+    Spell();
+    battle->spellListLast = 0;
+    battle->spellList[0] = {21, 1, 0};
+    const struct {
+        int mode;
+        std::u16string title, subtitle; // empty: no caption
+    } cases[] = {
+        {0, B(101), B(102)}, {10, B(101), B(102)}, {11, B(10), u"Flare"}, {20, B(20), B(21)}, {30, B(60), B(61)},
+        {31, B(60), B(61)},  {32, B(60), B(61)},   {40, u"", u""},        {41, u"", u""},     {99, u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Redraw(c.mode);
+        if (c.title.empty()) {
+            EXPECT_FALSE(Drawn(B(101)));
+            EXPECT_FALSE(Drawn(B(60)));
+        } else {
+            const auto title = Find(c.title);
+            ExpectAt(title, 1912 - Width(c.title, FONT_AA_88), 4);
+            EXPECT_EQ(title.image, Font(FONT_AA_88));
+            ExpectBlend(title, plat::kBlendAdd, 200);
+            ExpectBright(title, {255, 255, 255});
+            ExpectAt(Find(c.subtitle), 1912 - Width(c.subtitle, FONT_AA_36), 88);
+        }
+        int mode = -1, param = -1, r = 0, g = 0, b = 0;
+        plat::GetDrawBlendMode(&mode, &param);
+        plat::GetDrawBright(&r, &g, &b);
+        EXPECT_EQ(mode, plat::kBlendNone);
+        EXPECT_EQ(r + g + b, 3 * 255);
+    }
+}
+
+// ---- Swap, inspect and give-up
+
+TEST_F(CommandScreenTest, ConfirmedSwapFlashesBothSlotsForFifteenFrames) {
+    battle->listCursor = 1;
+    battle->targetCursor = 6;
+    const int ornament = sys->systemImages[IMG_RECT_ORNAMENT2];
+    const struct { int w, flashes, param; } cases[] = {{0, 2, 0}, {5, 2, 100}, {13, 2, 255}, {14, 2, 255}, {15, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.w);
+        battle->swapFrames = c.w;
+        Redraw(32);
+        const auto drawn = Ops("DrawRotaGraph", ornament);
+        ASSERT_EQ(static_cast<int>(drawn.size()), c.flashes);
+        for (int k = 0; k < c.flashes; ++k) {
+            const int slot = k == 0 ? 1 : 6;
+            EXPECT_EQ(drawn[k].ints[0], CGameSystem::SlotScreenX(slot));
+            EXPECT_EQ(drawn[k].ints[1], CGameSystem::SlotScreenY(slot));
+            ExpectBlend(drawn[k], plat::kBlendAdd, c.param);
+            EXPECT_DOUBLE_EQ(drawn[k].reals[0], 1.2 + CGameSystem::TweenReal(0.5, 15, TWEEN_EASE_OUT, 2.5, c.w));
+        }
+    }
+}
+
+TEST_F(CommandScreenTest, LongEnemyDescriptionNeedsTwentyCharactersAndTheOption) {
+    const std::u16string longText = u"A tall beast of the marsh@that guards its nest";
+    const struct {
+        const char* name;
+        int mode, unitId;
+        std::u16string text;
+        int hide;
+        int alpha; // 0: not shown
+    } cases[] = {
+        {"shown", 40, 101, longText, 0, 255},
+        {"dimmed", 41, 101, longText, 0, 25},
+        {"nineteen characters", 40, 101, u"ABCDEFGHIJKLMNOPQRS", 0, 0},
+        {"twenty characters", 40, 101, u"ABCDEFGHIJKLMNOPQRST", 0, 255},
+        {"option set", 40, 101, longText, 1, 0},
+        {"party member", 40, 1, longText, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        battle->units[12].reset();
+        Put(12, c.unitId);
+        battle->texts.Set(BATTLE_TEXT_ENEMY_DESC + c.unitId, c.text);
+        sys->hideEnemyDetails = c.hide;
+        battle->listCursor = 12;
+        Redraw(c.mode);
+        if (c.alpha == 0) {
+            EXPECT_FALSE(Drawn(B(281)));
+            continue;
+        }
+        // A taller text raises the block by its height.
+        const int h = sys->TextLinesHeight(Font(FONT_EDGE_20), 1, c.text);
+        const auto note = Find(B(281));
+        ExpectAt(note, 1916 - Width(B(281), FONT_EDGE_20), 1056 - h - 18);
+        ExpectBlend(note, plat::kBlendAlpha, c.alpha);
+        ExpectColour(note, {kTint[0], kTint[1], kTint[2]});
+    }
+}
+
+TEST_F(CommandScreenTest, InspectingAnEmptySlotDrawsNoWindows) {
+    Put(13, 101);
+    // The dark gradient over the left third stands for the windows of an occupied slot.
+    const auto gradients = [&] {
+        int n = 0;
+        for (const auto& e : Ops("DrawExtendGraph", sys->systemImages[IMG_GRADATION_W_RIGHT]))
+            if (e.ints[0] == 0 && e.ints[1] == 0 && e.ints[2] == 633 && e.ints[3] == 1080) ++n;
+        return n;
+    };
+    battle->listCursor = 12;
+    Redraw(40);
+    EXPECT_EQ(gradients(), 0);
+    battle->listCursor = 13;
+    Redraw(40);
+    EXPECT_EQ(gradients(), 1);
+}
+
+TEST_F(CommandScreenTest, GiveUpQuestionDrawsOverEveryMode) {
+    const struct {
+        int mode, step, battleId;
+        std::u16string banner, first, second;
+    } cases[] = {
+        {0, 1, 0, B(257), u"P100", u"P101"},
+        {20, 2, 99, B(258), B(255), B(256)},
+        {40, 2, 100, B(259), B(255), B(256)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        battle->giveUpStep = c.step;
+        battle->battleId = c.battleId;
+        Redraw(c.mode);
+        EXPECT_TRUE(Drawn(c.banner));
+        EXPECT_TRUE(Drawn(c.first));
+        EXPECT_TRUE(Drawn(c.second));
+    }
+    battle->giveUpStep = 0;
+    Redraw(0);
+    EXPECT_FALSE(Drawn(B(257)));
+}
+
+} // namespace

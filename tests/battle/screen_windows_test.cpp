@@ -1,0 +1,429 @@
+// The unit windows, the buff list and the victory and game-over screens, through the draw log: texts read back as
+// their own line numbers, stand-in images, a fixed battle tint.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "party/CParty.h"
+#include "party/CUnit.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string U(const std::string& ascii) {
+    return std::u16string(ascii.begin(), ascii.end());
+}
+std::string Narrow(const std::u16string& text) {
+    return std::string(text.begin(), text.end());
+}
+std::u16string B(int line) {
+    return U("B" + std::to_string(line));
+}
+
+constexpr int kTint[3] = {90, 150, 210};
+constexpr uint32_t kFavourable = plat::GetColour(50, 255, 255);
+constexpr uint32_t kUnfavourable = plat::GetColour(255, 50, 50);
+constexpr uint32_t kWhite = 0xFFFFFF;
+
+class WindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        plat::SetNoRaster(true);
+        world.BuildSystem();
+        world.BuildObjects();
+        sys = world.system.get();
+        battle = world.battle.get();
+        party = world.party.get();
+
+        for (int index : {IMG_GRADATION_W_RIGHT, IMG_GRADATION_W_LEFT, IMG_BOX_WHITE, IMG_RECT_ORNAMENT1,
+                          IMG_RECT_ORNAMENT6, IMG_HALF_TONE_W2, IMG_CHOICE_BASE1_1})
+            sys->systemImages[index] = MakeImage();
+        for (int k = 0; k < 28; ++k)
+            party->elemIcons[k] = MakeImage();
+        for (int k = 0; k < 7; ++k) {
+            battle->statUpIcons[k] = MakeImage();
+            battle->statDownIcons[k] = MakeImage();
+        }
+        for (int line = 100; line <= 300; ++line)
+            battle->texts.Set(line, B(line));
+        for (int id = 3; id < 1000; ++id) {
+            battle->texts.Set(BATTLE_TEXT_BUFF_NAME + id, U("Buff" + std::to_string(id)));
+            battle->texts.Set(BATTLE_TEXT_BUFF_DESC + id, U("Desc" + std::to_string(id)));
+        }
+        SetWord(5, u"hits", u"hit");
+        SetWord(6, u"turns", u"turn");
+        SetWord(7, u"Up", u"");
+        SetWord(8, u"Down", u"");
+        for (int c = 0; c < 3; ++c)
+            battle->tintColor[c] = kTint[c];
+        ASSERT_GT(plat::GetStringWidth(u"0", sys->fonts[FONT_EDGE_26]), 0);
+
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+    }
+
+    void TearDown() override {
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        plat::SetNoRaster(false);
+        for (auto& unit : battle->units)
+            unit.reset();
+        for (int image : images_)
+            plat::DeleteImage(image);
+    }
+
+    int MakeImage() {
+        const int image = plat::MakeScreen(16, 16, true);
+        EXPECT_GT(image, 0);
+        images_.push_back(image);
+        return image;
+    }
+    void SetWord(int line, const char16_t* plural, const char16_t* singular) {
+        battle->texts.Set(BATTLE_TEXT_BUFF_NAME + line, plural);
+        battle->texts.Set(BATTLE_TEXT_BUFF_DESC + line, singular);
+    }
+    CUnit* Put(int slot, int unitId) {
+        battle->units[slot] = std::make_unique<CUnit>();
+        CUnit* unit = battle->units[slot].get();
+        unit->battle = battle;
+        unit->slot = slot;
+        unit->unitId = unitId;
+        return unit;
+    }
+
+    static std::vector<plat::DrawLogEntry> Strings() {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == "DrawString" || e.op == "DrawStringScaled") out.push_back(e);
+        return out;
+    }
+    static std::vector<std::u16string> TextList() {
+        std::vector<std::u16string> out;
+        for (const auto& e : Strings())
+            out.push_back(e.text);
+        return out;
+    }
+    static const plat::DrawLogEntry* Find(const std::u16string& text) {
+        for (const auto& e : plat::GetDrawLog())
+            if ((e.op == "DrawString" || e.op == "DrawStringScaled") && e.text == text) return &e;
+        return nullptr;
+    }
+    static int CountOps(const std::string& op, int image = INT_MIN) {
+        int n = 0;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == op && (image == INT_MIN || e.image == image)) ++n;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir{"battle-windows"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CBattle* battle = nullptr;
+    CParty* party = nullptr;
+
+private:
+    std::vector<int> images_;
+};
+
+// ---- Unit windows
+
+TEST_F(WindowsTest, DropChancesAreTruncatedAndEmptyEntriesLeaveNoGap) {
+    CUnit* enemy = Put(14, 101);
+    enemy->drops[2] = {3, 5};
+    enemy->drops[4] = {4, 1234};
+    enemy->drops[5] = {5, 10000};
+    battle->DrawEnemyDrops(300, 400, 14, 90, 150, 210, 255);
+    const plat::DrawLogEntry* rows[] = {Find(u"0.0%"), Find(u"12.3%"), Find(u"100.0%")};
+    for (const auto* row : rows)
+        ASSERT_NE(row, nullptr);
+    // Consecutive filled entries stand one step of 37 pixels along the slant apart: 35 down, 9 left.
+    EXPECT_EQ(rows[0]->ints[1], 403);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(rows[i]->ints[1] - rows[i - 1]->ints[1], 35);
+
+    // Party slots have no drop list; an empty slot draws nothing at all.
+    Put(2, 1)->drops[0] = {3, 5};
+    plat::ClearDrawLog();
+    battle->DrawEnemyDrops(300, 400, 2, 90, 150, 210, 255);
+    battle->DrawUnitStatWindow(216, 0, 15, 90, 150, 210, 255);
+    EXPECT_TRUE(plat::GetDrawLog().empty());
+}
+
+TEST_F(WindowsTest, TagLinesOrderTagsAndCommasByLayout) {
+    for (int j = 0; j < 14; ++j)
+        party->text.Set(170 + j, U("T" + std::to_string(j)));
+    party->text.Set(167, u"L2");
+    party->text.Set(168, u"none");
+    party->text.Set(169, u"L1");
+    CUnit* enemy = Put(14, 101);
+    const struct {
+        int language;
+        int tags[2];
+        std::vector<std::u16string> left, right;
+    } cases[] = {
+        {LANG_ENGLISH, {0, 5}, {u"L1L2", u"T5,", u"T0"}, {u"T5", u"T0,", u"L1L2"}},
+        {LANG_JAPANESE, {0, 5}, {u"L1L2", u"T5", u"T0"}, {u"T5", u"T0", u"L1L2"}},
+        {LANG_ENGLISH, {-1, -1}, {u"L1L2", u"none"}, {u"none", u"L1L2"}},
+    };
+    for (const auto& c : cases) {
+        sys->language = c.language;
+        for (int& tag : enemy->tags)
+            tag = 0;
+        for (int j : c.tags)
+            if (j >= 0) enemy->tags[j] = 1;
+        plat::ClearDrawLog();
+        const int end = battle->DrawUnitTagLineRight(464, 91, 600, 14, 90, 150, 210, 255, CBattle::TAG_LINE_LEFT);
+        EXPECT_EQ(TextList(), c.left);
+        const auto left = Strings();
+        EXPECT_EQ(end, left.back().ints[0] + plat::GetStringWidth(left.back().text, sys->fonts[FONT_AA_26]) +
+                           (c.tags[0] >= 0 ? 12 : 0));
+
+        plat::ClearDrawLog();
+        const int extent = battle->DrawUnitTagLineRight(0, 41, 600, 14, 90, 150, 210, 255, CBattle::TAG_LINE_RIGHT);
+        // Drawn from the right end leftward: the first text drawn ends 8 pixels left of x, the label starts the line.
+        EXPECT_EQ(TextList(), c.right);
+        const auto right = Strings();
+        EXPECT_EQ(right.front().ints[0] + plat::GetStringWidth(right.front().text, sys->fonts[FONT_AA_26]), -8);
+        EXPECT_EQ(extent, 10 - right.back().ints[0]);
+    }
+    EXPECT_EQ(battle->DrawUnitTagLineRight(0, 0, 600, 14, 90, 150, 210, 255, 2), 0);
+    EXPECT_EQ(battle->DrawUnitTagLineRight(0, 0, 600, 13, 90, 150, 210, 255, CBattle::TAG_LINE_RIGHT), 0);
+}
+
+TEST_F(WindowsTest, StatWindowValueColumnMovesOnlyForEnglishMagicRows) {
+    for (int line = 10; line <= 36; ++line)
+        party->text.Set(line, U("P" + std::to_string(line)));
+    CUnit* enemy = Put(14, 101);
+    for (int s = 0; s < STAT_COUNT; ++s)
+        enemy->stats[s] = 1000 + s;
+    for (int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        sys->language = language;
+        plat::ClearDrawLog();
+        battle->DrawUnitStatWindow(216, 0, 14, 90, 150, 210, 255);
+        for (int stat : {STAT_ATK, STAT_MAG, STAT_MND, STAT_SPD}) {
+            const plat::DrawLogEntry* label = Find(U("P" + std::to_string(10 + stat)));
+            const plat::DrawLogEntry* value = Find(U(std::to_string(1000 + stat)));
+            ASSERT_TRUE(label && value);
+            const bool moved = language == LANG_ENGLISH && (stat == STAT_MAG || stat == STAT_MND);
+            EXPECT_EQ(value->ints[0] - label->ints[0], moved ? 76 : 64) << stat;
+        }
+        // The stat-lowering rows carry the names of ATK to EVA.
+        EXPECT_NE(Find(u"P13"), nullptr);
+        EXPECT_NE(Find(u"P19"), nullptr);
+        EXPECT_NE(Find(B(115)), nullptr);
+    }
+}
+
+// ---- Buff list
+
+TEST_F(WindowsTest, BuffRowsWriteValuesByTheirKind) {
+    CUnit* unit = Put(0, 1);
+    const struct {
+        int id;
+        int value;
+        int turns;
+        int language;
+        std::vector<std::u16string> texts;
+        uint32_t colour; // of the last text
+        int icon;        // drawn icon, 0 for none checked
+    } cases[] = {
+        {44, -20, 2, LANG_JAPANESE, {u"Buff44Down", u"20%"}, kUnfavourable, battle->statDownIcons[4]},
+        {44, 20, 2, LANG_JAPANESE, {u"Buff44Up", u"20%"}, kFavourable, battle->statUpIcons[4]},
+        {89, 10, 1, LANG_ENGLISH, {u"Buff89 +10% / 1 hit"}, kUnfavourable, party->elemIcons[26]},
+        {89, 10, 3, LANG_ENGLISH, {u"Buff89 +10% / 3 hits"}, kUnfavourable, party->elemIcons[26]},
+        {89, 10, 1, LANG_JAPANESE, {u"Buff89+10% / 1hits"}, kUnfavourable, party->elemIcons[26]},
+        {110, -10, 2, LANG_ENGLISH, {u"Buff110 -10% / 2 hits"}, kUnfavourable, party->elemIcons[26]},
+        {301, 1, 0, LANG_ENGLISH, {u"Buff301 1 turn"}, kWhite, 0},
+        {301, 2, 0, LANG_ENGLISH, {u"Buff301 2 turns"}, kWhite, 0},
+        {93, 1, 0, LANG_ENGLISH, {u"Buff93 / 0turns"}, kWhite, 0},
+        {85, 30, 1, LANG_ENGLISH, {u"Buff85 30 / 1turns"}, kWhite, 0},
+        {83, 2, 0, LANG_JAPANESE, {u"2 Buff83"}, kWhite, 0},
+        {70, -5, 0, LANG_JAPANESE, {u"Buff70"}, kWhite, sys->systemImages[IMG_RECT_ORNAMENT6]},
+        {12, 4, 0, LANG_JAPANESE, {u"Buff12", u"4"}, 0, party->elemIcons[21]},
+    };
+    for (const auto& c : cases) {
+        sys->language = c.language;
+        for (auto& buff : unit->buffs)
+            buff = {};
+        unit->buffs[c.id] = {c.value, c.turns, 0};
+        unit->buffs[c.id + 1].turns = 5; // turns without a value list nothing
+        plat::ClearDrawLog();
+        battle->DrawBuffList(728, 8, 0, 0);
+        EXPECT_EQ(TextList(), c.texts) << c.id;
+        const auto strings = Strings();
+        const AttributeColor ailment = sys->attributeColors[21];
+        const uint32_t expected = c.id == 12 ? plat::GetColour(ailment.red, ailment.green, ailment.blue) : c.colour;
+        ASSERT_FALSE(strings.empty());
+        EXPECT_EQ(static_cast<uint32_t>(strings.back().ints[2]), expected) << c.id;
+        if (c.icon != 0) {
+            EXPECT_EQ(CountOps("DrawRotaGraph", c.icon), 1) << c.id;
+        }
+    }
+}
+
+TEST_F(WindowsTest, DescriptionsFollowTheRowTextAndSkipBuff85) {
+    sys->language = LANG_JAPANESE;
+    CUnit* unit = Put(0, 1);
+    const int ids[] = {44, 85, 120, 130, 300, 301, 302, 320, 400, 500};
+    for (int id : ids)
+        unit->buffs[id] = {3, 2, 0};
+    battle->DrawBuffList(452, 132, 0, 1);
+    const plat::DrawLogEntry* first = Find(u"Buff44Up");
+    const plat::DrawLogEntry* value = Find(u"3%");
+    const plat::DrawLogEntry* desc = Find(u"Desc44");
+    ASSERT_TRUE(first && value && desc);
+    EXPECT_EQ(desc->ints[0], value->ints[0] + plat::GetStringWidth(u"3%", sys->fonts[FONT_EDGE_26]) + 12);
+    EXPECT_EQ(desc->ints[1], value->ints[1] + 7);
+    EXPECT_EQ(Find(u"Desc85"), nullptr);
+    EXPECT_NE(Find(u"Desc120"), nullptr);
+    // The tenth row's band lies 315 pixels lower and 81 further left than the first.
+    const plat::DrawLogEntry* last = Find(u"Buff500");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->ints[1] - first->ints[1], 315 + 2); // the ornament row sits 2 lower
+    EXPECT_EQ(last->ints[0] - first->ints[0], -81);
+
+    plat::ClearDrawLog();
+    battle->DrawBuffList(452, 132, 5, 1);
+    EXPECT_TRUE(plat::GetDrawLog().empty());
+}
+
+TEST_F(WindowsTest, EnglishDescriptionsSitByTheirLineCount) {
+    sys->language = LANG_ENGLISH;
+    const struct {
+        const char16_t* text;
+        int y;
+        int font;
+    } cases[] = {
+        {u"one", 107, FONT_EDGE_14},
+        {u"one@two", 100, FONT_EDGE_14},
+        {u"one@two@three", 100, FONT_EDGE_12},
+    };
+    for (const auto& c : cases) {
+        plat::ClearDrawLog();
+        battle->DrawListText(500, 100, 800, 255, 255, 255, c.text);
+        const auto strings = Strings();
+        ASSERT_FALSE(strings.empty());
+        EXPECT_EQ(strings.front().ints[1], c.y) << Narrow(c.text);
+        EXPECT_EQ(strings.front().image, sys->fonts[c.font]) << Narrow(c.text);
+    }
+}
+
+// ---- Victory
+
+class EndScreenTest : public WindowsTest {
+protected:
+    void DrawVictoryAt(int f) {
+        battle->stepFrames = f;
+        plat::ClearDrawLog();
+        battle->DrawVictory();
+    }
+    void DrawGameOverAt(int f) {
+        sys->frameCounter = f;
+        plat::ClearDrawLog();
+        battle->DrawGameOver();
+    }
+    int GlowOffset(int font) const { return font == FONT_AA_36 ? sys->fontEdgeSizes[3] : sys->fontEdgeSizes[5]; }
+};
+
+TEST_F(EndScreenTest, VictoryHitStopsAndTotalsAtTheirFinalValues) {
+    battle->expTotal = 12345;
+    battle->moneyTotal = 678;
+    for (int f = 5; f <= 9; ++f) {
+        const int64_t before = plat::GetStats().waitMsTotal;
+        DrawVictoryAt(f);
+        EXPECT_EQ(plat::GetStats().waitMsTotal - before, f >= 6 && f <= 8 ? 50 : 0) << f;
+    }
+    DrawVictoryAt(39);
+    EXPECT_EQ(Find(u"12345"), nullptr);
+    for (int f : {40, 41, 70}) {
+        DrawVictoryAt(f);
+        EXPECT_NE(Find(u"12345"), nullptr) << f;
+        EXPECT_EQ(Find(u"12344"), nullptr);
+    }
+    EXPECT_NE(Find(u"678"), nullptr);
+}
+
+TEST_F(EndScreenTest, VictoryDropPlatesHintAndCaption) {
+    Put(13, 101); // the last action was an enemy's: no portrait, the no-actor caption
+    battle->actorSlot = 13;
+    auto plateAlphas = [&] {
+        std::vector<int> alphas;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == "DrawGraph" && e.image == sys->systemImages[IMG_CHOICE_BASE1_1]) alphas.push_back(e.blendParam);
+        return alphas;
+    };
+    DrawVictoryAt(80);
+    EXPECT_NE(Find(B(152)), nullptr);
+    EXPECT_EQ(Find(B(139)), nullptr);
+    EXPECT_EQ(plateAlphas(), std::vector<int>(10, 85));
+
+    battle->droppedItems[0] = 3;
+    DrawVictoryAt(80);
+    EXPECT_NE(Find(B(139)), nullptr);
+    std::vector<int> expected(10, 85);
+    expected[0] = 255;
+    EXPECT_EQ(plateAlphas(), expected);
+}
+
+// ---- Game over
+
+TEST_F(EndScreenTest, GameOverShakesAfterEachLanding) {
+    const struct {
+        int f, shake;
+    } cases[] = {{19, -1}, {20, 15}, {27, 8}, {35, 0}, {36, -1}, {40, 15}, {55, 0}, {56, -1}};
+    for (const auto& c : cases) {
+        sys->shakeRequest = -1;
+        DrawGameOverAt(c.f);
+        EXPECT_EQ(sys->shakeRequest, c.shake) << c.f;
+    }
+}
+
+TEST_F(EndScreenTest, GameOverMenuMakesRoomUnderTheSelection) {
+    battle->battleId = 4211;
+    battle->menuCursor = 1;
+    const struct {
+        int cursor;
+        int y[4];
+    } cases[] = {{0, {682, 783, 832, 881}}, {3, {682, 731, 780, 829}}, {1, {682, 731, 832, 881}}};
+    for (const auto& c : cases) {
+        battle->listCursor = c.cursor;
+        DrawGameOverAt(120);
+        for (int i = 0; i < 4; ++i) {
+            const plat::DrawLogEntry* label = Find(B(260 + i));
+            ASSERT_NE(label, nullptr);
+            const int font = i == c.cursor ? FONT_AA_88 : FONT_AA_36;
+            EXPECT_EQ(label->ints[1] - GlowOffset(font), c.y[i]) << c.cursor << " " << i;
+            EXPECT_EQ(label->ints[0] - GlowOffset(font), i == c.cursor ? 54 : 30);
+        }
+        const plat::DrawLogEntry* explanation = Find(B(266 + c.cursor));
+        ASSERT_NE(explanation, nullptr);
+        EXPECT_EQ(explanation->ints[1], c.y[c.cursor] + 58);
+        EXPECT_EQ(Find(B(266 + (c.cursor + 1) % 4)), nullptr);
+    }
+}
+
+TEST_F(EndScreenTest, NoMenuPanelAfterARandomBattle) {
+    battle->battleId = 0;
+    battle->menuCursor = 2;
+    battle->listCursor = 3;
+    DrawGameOverAt(171);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Find(B(260 + i)), nullptr);
+    EXPECT_NE(Find(B(159)), nullptr);
+    // Battle 2 leaves by itself too, yet shows the panel with the last entry selected.
+    battle->battleId = 2;
+    DrawGameOverAt(171);
+    EXPECT_NE(Find(B(269)), nullptr);
+}
+
+} // namespace

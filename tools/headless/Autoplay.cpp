@@ -1,0 +1,123 @@
+#include "tools/headless/Autoplay.h"
+
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "system/CGameSystem.h"
+#include "tools/headless/InputScript.h"
+
+#include <algorithm>
+
+namespace headless {
+namespace {
+
+// A turn that has not found its command after this many frames falls back to the plain attack.
+constexpr int kTurnPatience = 600;
+constexpr int kTargetPatience = 6;
+
+bool Occupied(const CBattle& battle, int slot) {
+    return slot >= 0 && slot < UNIT_SLOT_COUNT && battle.units[slot] != nullptr;
+}
+
+} // namespace
+
+void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
+    if (pressedLast_) {
+        pressedLast_ = false;
+        return;
+    }
+    const char* name = nullptr;
+    switch (Choose(world)) {
+    case Button::Up:
+        name = "up";
+        break;
+    case Button::Down:
+        name = "down";
+        break;
+    case Button::Right:
+        name = "right";
+        break;
+    case Button::Ok:
+        name = "ok";
+        break;
+    case Button::Cancel:
+        name = "cancel";
+        break;
+    case Button::None:
+        break;
+    }
+    if (!name) return;
+    const int code = InputScript::KeyCode(name);
+    if (code >= 0 && code < 256) keys[code] = 1;
+    pressedLast_ = true;
+}
+
+Autoplay::Button Autoplay::Choose(const app::World& world) {
+    const CGameSystem& system = *world.system;
+    if (system.scene != SCENE_BATTLE && system.scene != SCENE_TOWN_BATTLE) return Button::None;
+    const CBattle& battle = *world.battle;
+    if (battle.state != BATTLE_COMMAND) turnActor_ = -1;
+
+    switch (battle.state) {
+    case BATTLE_ACTION:
+        return battle.giveUpStep != 0 ? Button::Cancel : Button::Ok;
+    case BATTLE_KNOCKOUT:
+    case BATTLE_VICTORY:
+    case BATTLE_GAME_OVER:
+        return Button::Ok;
+    case BATTLE_COMMAND:
+        break;
+    default:
+        return Button::None;
+    }
+
+    if (battle.actorSlot != turnActor_) {
+        turnActor_ = battle.actorSlot;
+        turnFrames_ = 0;
+        spellsRefused_ = triedSpells_ = false;
+        targetTries_ = 0;
+    }
+    turnFrames_ += 2;
+    if (turnFrames_ > kTurnPatience) spellsRefused_ = true;
+    if (battle.giveUpStep != 0) return Button::Cancel;
+
+    switch (battle.commandMode) {
+    case COMMAND_BAR: {
+        // Entry 0 was confirmed last time and the bar is still open: the list was refused.
+        if (triedSpells_) spellsRefused_ = true;
+        const int wanted = spellsRefused_ ? COMMAND_ENTRY_ATTACK : COMMAND_ENTRY_SPELLS;
+        if (battle.menuCursor != wanted) return Button::Down;
+        if (battle.okArmed != 1) return Button::None;
+        triedSpells_ = wanted == COMMAND_ENTRY_SPELLS;
+        return Button::Ok;
+    }
+    case COMMAND_SPELL_LIST: {
+        triedSpells_ = false;
+        const int last = std::clamp(battle.spellListLast, -1, SPELL_LIST_SIZE - 1);
+        int first = -1;
+        for (int i = 0; i <= last && first < 0; ++i)
+            if (battle.spellList[i].usability == USABILITY_USABLE) first = i;
+        if (first < 0 || spellsRefused_) {
+            spellsRefused_ = true;
+            return Button::Cancel;
+        }
+        if (battle.listCursor < first) return Button::Down;
+        if (battle.listCursor > first) return Button::Up;
+        targetTries_ = 0;
+        return Button::Ok;
+    }
+    case COMMAND_SPELL_TARGET:
+        if (Occupied(battle, battle.targetCursor)) return Button::Ok;
+        if (++targetTries_ > kTargetPatience) {
+            spellsRefused_ = true;
+            return Button::Cancel;
+        }
+        return Button::Right;
+    case COMMAND_ATTACK_TARGET:
+        return Occupied(battle, battle.targetCursor) ? Button::Ok : Button::Right;
+    default:
+        return Button::Cancel;
+    }
+}
+
+} // namespace headless

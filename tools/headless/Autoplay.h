@@ -1,0 +1,31 @@
+// The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, and it
+// confirms every screen that waits for a button. Buttons are pressed on every other frame so each press is a new one.
+#pragma once
+
+#include <cstdint>
+
+namespace app {
+struct World;
+}
+
+namespace headless {
+
+class Autoplay {
+public:
+    // Marks the keys to hold this frame in keys (256 entries, 1 = held), from the game state before the frame.
+    void Decide(const app::World& world, uint8_t keys[256]);
+
+private:
+    enum class Button { None, Up, Down, Right, Ok, Cancel };
+    Button Choose(const app::World& world);
+
+    bool pressedLast_ = false;
+    // The turn being commanded (actor slot) and what was learned about it.
+    int turnActor_ = -1;
+    int turnFrames_ = 0;
+    bool spellsRefused_ = false;
+    bool triedSpells_ = false;
+    int targetTries_ = 0;
+};
+
+} // namespace headless
