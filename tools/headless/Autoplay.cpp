@@ -19,6 +19,12 @@ bool Occupied(const CBattle& battle, int slot) {
     return slot >= 0 && slot < UNIT_SLOT_COUNT && battle.units[slot] != nullptr;
 }
 
+bool AnyEnemy(const CBattle& battle) {
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        if (Occupied(battle, slot)) return true;
+    return false;
+}
+
 } // namespace
 
 void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
@@ -85,7 +91,10 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     case COMMAND_BAR: {
         // Entry 0 was confirmed last time and the bar is still open: the list was refused.
         if (triedSpells_) spellsRefused_ = true;
-        const int wanted = spellsRefused_ ? COMMAND_ENTRY_ATTACK : COMMAND_ENTRY_SPELLS;
+        // With no enemy to aim at the plain attack is not usable either: defend ends the turn.
+        const int wanted = !spellsRefused_    ? COMMAND_ENTRY_SPELLS
+                           : AnyEnemy(battle) ? COMMAND_ENTRY_ATTACK
+                                              : COMMAND_ENTRY_DEFEND;
         if (battle.menuCursor != wanted) return Button::Down;
         if (battle.okArmed != 1) return Button::None;
         triedSpells_ = wanted == COMMAND_ENTRY_SPELLS;
@@ -114,6 +123,7 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         }
         return Button::Right;
     case COMMAND_ATTACK_TARGET:
+        if (!AnyEnemy(battle)) return Button::Cancel;
         return Occupied(battle, battle.targetCursor) ? Button::Ok : Button::Right;
     default:
         return Button::Cancel;

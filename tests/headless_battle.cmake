@@ -1,0 +1,59 @@
+# Whole battles through the driver: seeded autoplay to victory (event battle and random encounter), and scripted
+# give-ups to game over with the random encounter's return to the town and the event battle's retry.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(COMMAND ${KIT} ${WORK}/game RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "content kit failed: ${rc}")
+endif()
+
+# Runs the driver; the state dump is read into state_<name>.
+function(run name)
+    execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --no-raster --state ${WORK}/${name}.json ${ARGN}
+                    RESULT_VARIABLE rc ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+        message(FATAL_ERROR "${name}: driver failed (${rc}): ${err}")
+    endif()
+    file(READ ${WORK}/${name}.json json)
+    set(state_${name} "${json}" PARENT_SCOPE)
+endfunction()
+
+# expect(name VALUE key...): the state's member at the key path equals VALUE.
+function(expect name expected)
+    string(JSON value GET "${state_${name}}" ${ARGN})
+    if(NOT value STREQUAL expected)
+        message(FATAL_ERROR "${name}: ${ARGN} is ${value}, expected ${expected}")
+    endif()
+endfunction()
+
+# Victory hands back to the dungeon (scene 2) with the battle reset, the rewards paid and the write-back done.
+foreach(args "--battle;1025;--seed;1" "--encounter;1;1;10;10;--seed;2" "--encounter;2;3;40;40;--seed;3")
+    string(MAKE_C_IDENTIFIER "${args}" name)
+    run(${name} ${args} --autoplay --frames 3000)
+    expect(${name} 2 scene)
+    expect(${name} 0 battle state)
+    string(JSON money GET "${state_${name}}" party money)
+    string(JSON exp GET "${state_${name}}" party characters 0 exp)
+    if(money LESS_EQUAL 0 OR exp LESS_EQUAL 0)
+        message(FATAL_ERROR "${name}: nothing paid (money ${money}, exp ${exp})")
+    endif()
+endforeach()
+
+# Give up at the first command (two yes answers): a random encounter returns to the town 170 frames after the
+# defeat plus the closing transition, with the formation restored.
+file(WRITE ${WORK}/giveup.txt "# open the dialog, move to yes, confirm twice\n300 extra1\n302 up\n304 ok\n306 up\n308 ok\n")
+run(lost_encounter --encounter 1 1 10 10 --seed 3 --input ${WORK}/giveup.txt --frames 309)
+expect(lost_encounter 20 battle state)
+run(lost_encounter --encounter 1 1 10 10 --seed 3 --input ${WORK}/giveup.txt --frames 700)
+expect(lost_encounter 1 scene)
+expect(lost_encounter 1 party formation 0)
+
+# An event battle waits in its defeat menu; retry sets it up again and its intro runs.
+file(WRITE ${WORK}/retry.txt "500 extra1\n502 up\n504 ok\n506 up\n508 ok\n600 ok\n")
+run(retry --battle 1036 --seed 4 --input ${WORK}/retry.txt --frames 590)
+expect(retry 20 battle state)
+run(retry --battle 1036 --seed 4 --input ${WORK}/retry.txt --frames 680)
+expect(retry 3 scene)
+expect(retry 0 battle state)
+run(retry --battle 1036 --seed 4 --input ${WORK}/retry.txt --frames 900)
+expect(retry 1 battle state)
