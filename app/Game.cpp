@@ -49,7 +49,9 @@ int CurrentFrame() {
 namespace {
 
 std::string PartyJson(const CParty& party) {
-    std::string out = "{\"money\": " + std::to_string(party.money) + ", \"formation\": [";
+    std::string out = "{\"money\": " + std::to_string(party.money) +
+                      ", \"battlesWon\": " + std::to_string(party.battlesWon) +
+                      ", \"gameOvers\": " + std::to_string(party.gameOvers) + ", \"formation\": [";
     for (int i = 0; i < 12; ++i)
         out += (i ? ", " : "") + std::to_string(party.formation[i]);
     out += "], \"characters\": [";
@@ -70,7 +72,13 @@ std::string PartyJson(const CParty& party) {
 
 std::string BattleJson(const CBattle& battle) {
     std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
-                      ", \"units\": [";
+                      ", \"streak\": " + std::to_string(battle.battleStreak) +
+                      ", \"expTotal\": " + std::to_string(battle.expTotal) +
+                      ", \"moneyTotal\": " + std::to_string(battle.moneyTotal) +
+                      ", \"offer\": " + std::to_string(battle.victoryOffer) + ", \"drops\": [";
+    for (int i = 0; i < DROPPED_ITEM_COUNT; ++i)
+        out += (i ? ", " : "") + std::to_string(battle.droppedItems[i]);
+    out += "], \"units\": [";
     bool first = true;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         const CUnit* u = battle.units[slot].get();

@@ -13,11 +13,6 @@ using actionrules::kCyan;
 using actionrules::kMint;
 using actionrules::kWhite;
 
-// Sub-modes of the command step that the swap runs through.
-constexpr int kCommandBar = 0;
-constexpr int kSwapFirst = 30;
-constexpr int kSwapSecond = 31;
-constexpr int kSwapCommit = 32;
 constexpr int kCommitFrame = 1;
 constexpr int kCommitLength = 25;
 
@@ -55,12 +50,12 @@ void CBattle::UpdateSwapFirst() {
         if (IsSwapSlotBound(listCursor) == 1) {
             sound = SE_ERROR;
         } else {
-            commandMode = kSwapSecond;
+            commandMode = COMMAND_SWAP_SECOND;
             targetCursor = listCursor;
             sound = SE_DECISION;
         }
     } else if (system->IsTriggered(BUTTON_CANCEL)) {
-        commandMode = kCommandBar;
+        commandMode = COMMAND_BAR;
         listFrames = listTimer = listCursor = menuTimer = stepFrames = 0;
         sound = SE_CANCEL;
     }
@@ -79,12 +74,12 @@ void CBattle::UpdateSwapSecond() {
         if (CheckSwapChoice(listCursor, targetCursor) != 0) {
             sound = SE_ERROR;
         } else {
-            commandMode = kSwapCommit;
+            commandMode = COMMAND_SWAP_COMMIT;
             swapTimer = swapFrames = 0;
             sound = SE_DECISION;
         }
     } else if (system->IsTriggered(BUTTON_CANCEL)) {
-        commandMode = kSwapFirst;
+        commandMode = COMMAND_SWAP_FIRST;
         targetFrames = targetTimer = targetCursor = listTimer = 0;
         sound = SE_CANCEL;
     }
@@ -102,7 +97,7 @@ void CBattle::UpdateSwapCommit() {
     if (swapFrames >= kCommitLength) {
         state = BATTLE_WAIT;
         if (system) system->frameCounter = 0;
-        commandMode = kCommandBar;
+        commandMode = COMMAND_BAR;
         ClearCommandCounters();
     }
 }

@@ -9,11 +9,6 @@
 
 namespace {
 
-// Random encounters and three scripted battles set up at frame 61 and start at 81; the others at 221 and 241.
-bool IsShortIntro(int battleId) {
-    return battleId == 0 || battleId == 1025 || battleId == 1026 || battleId == 1028;
-}
-
 constexpr int kLinkBuff = 434;
 constexpr int kLinkedCharacter = 43;
 
@@ -83,7 +78,8 @@ void CBattle::Update() {
 
 void CBattle::UpdateIntro() {
     const int f = system->frameCounter;
-    const bool shortIntro = IsShortIntro(battleId);
+    // Random encounters and three scripted battles set up at frame 61 and start at 81; the others at 221 and 241.
+    const bool shortIntro = GetIntroStyle(battleId) == 0;
     if ((shortIntro && f == 61) || (battleId >= 1 && f == 221)) {
         Reset(1);
         if (dungeon) plat::FilterGauss(dungeon->dungeonImage, workScreen, 16, 2400);

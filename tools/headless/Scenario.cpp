@@ -51,7 +51,7 @@ void StartEventBattle(app::World& world, int battleId) {
     battle.battleId = battleId;
     battle.SetupEventBattle(battleId);
     // As the story events do: the set-up runs on the first battle frame.
-    const bool shortIntro = battleId == 0 || battleId == 1025 || battleId == 1026 || battleId == 1028;
+    const bool shortIntro = CBattle::GetIntroStyle(battleId) == 0;
     system.frameCounter = shortIntro ? 60 : 220;
     system.scene = SCENE_BATTLE;
 }
