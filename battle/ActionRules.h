@@ -61,6 +61,22 @@ inline void SkillPopup(const CBattle& battle, int slot, Colour c, std::u16string
 }
 
 // The spell weighs the actor's ATK or MAG.
+// A number that upgrade skills raise: the last listed skill the unit in the slot holds gives the value, else the base.
+struct TierStep {
+    int skill = 0; // 0 ends the steps
+    int64_t value = 0;
+};
+struct Tiered {
+    int64_t base = 0;
+    TierStep steps[4] = {};
+};
+inline int64_t PickTier(const CBattle& battle, int slot, const Tiered& t) {
+    int64_t v = t.base;
+    for (const TierStep& step : t.steps)
+        if (step.skill != 0 && battle.HasSkill(slot, step.skill) >= 1) v = step.value;
+    return v;
+}
+
 inline bool IsAttackSpell(const CSpell& spell) {
     return int64_t{spell.power[0]} + spell.power[1] >= 1;
 }

@@ -10,6 +10,7 @@
 namespace {
 
 using actionrules::kCyan;
+using actionrules::Tiered;
 
 constexpr int kFrontEnd = SLOT_RESERVE_FIRST;
 
@@ -33,19 +34,8 @@ struct SpellView {
 
 // A chance or amount that upgrade skills raise: the base, replaced by each learned step in turn (the last one held
 // wins, which is also the highest).
-struct Step {
-    int skill = 0; // 0 ends the steps
-    int value = 0;
-};
-struct Tiered {
-    int base = 0;
-    Step steps[3] = {};
-};
 int Pick(const CBattle& battle, int slot, const Tiered& t) {
-    int v = t.base;
-    for (const Step& step : t.steps)
-        if (step.skill != 0 && battle.HasSkill(slot, step.skill) >= 1) v = step.value;
-    return v;
+    return static_cast<int>(actionrules::PickTier(battle, slot, t));
 }
 
 void Popup(const CBattle& battle, int slot, int skill) {

@@ -18,6 +18,7 @@ using actionrules::kTextActed;
 using actionrules::kTextGained;
 using actionrules::kTextLost;
 using actionrules::kWhite;
+using actionrules::Tiered;
 
 constexpr int kFrontEnd = SLOT_RESERVE_FIRST;
 
@@ -32,14 +33,6 @@ int64_t Abs64(int64_t v) {
 
 // An amount that upgrade skills raise: the base, replaced in turn by the value of every step whose skill the unit has
 // learned, so the last step held wins.
-struct Step {
-    int skill = 0; // 0 ends the steps
-    int64_t value = 0;
-};
-struct Tiered {
-    int64_t base = 0;
-    Step steps[4] = {};
-};
 
 // How a grant announces itself: a skill popup ("skill" + line 99) or a buff popup of the granted buff ("buff" +
 // line 98), in the given colour and format.
@@ -63,12 +56,7 @@ public:
     CUnit* Self() const { return battle.units[slot].get(); }
     bool Has(int skill) const { return battle.HasSkill(slot, skill) >= 1; }
     bool FrontHas(int skill) const { return battle.FrontHasSkill(skill) >= 1; }
-    int64_t Pick(const Tiered& t) const {
-        int64_t v = t.base;
-        for (const Step& step : t.steps)
-            if (step.skill != 0 && Has(step.skill)) v = step.value;
-        return v;
-    }
+    int64_t Pick(const Tiered& t) const { return actionrules::PickTier(battle, slot, t); }
     int Buff(int id) const { return battle.GetBuff(slot, id); }
     int64_t MaxHp() const { return Self() ? Self()->stats[STAT_MAX_HP] : 0; }
 
