@@ -3,10 +3,10 @@
 #include "app/Game.h"
 #include "app/World.h"
 #include "platform/plat.h"
+#include "title/SampleBattle.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/Autoplay.h"
 #include "tools/headless/InputScript.h"
-#include "tools/headless/Scenario.h"
 #include "tools/headless/SpellViewer.h"
 
 #include <array>
@@ -192,10 +192,10 @@ public:
     }
 
     void AfterSetup(app::World& world) override {
-        if (opt_.battle) StartEventBattle(world, *opt_.battle);
+        if (opt_.battle) sample::StartEventBattle(*world.system, *opt_.battle);
         if (opt_.encounter) {
             const std::array<int, 4>& e = *opt_.encounter;
-            StartEncounter(world, e[0], e[1], e[2], e[3]);
+            sample::StartEncounter(*world.system, e[0], e[1], e[2], e[3]);
         }
     }
 

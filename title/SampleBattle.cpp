@@ -1,6 +1,5 @@
-#include "tools/headless/Scenario.h"
+#include "title/SampleBattle.h"
 
-#include "app/World.h"
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "party/CParty.h"
@@ -11,13 +10,12 @@
 #include <algorithm>
 #include <iterator>
 
-namespace headless {
+namespace sample {
 namespace {
 
 constexpr int kMembers = 12;
 
-void LoadDungeonImages(app::World& world, int dungeonNo) {
-    CDungeon& dungeon = *world.dungeon;
+void LoadDungeonImages(CDungeon& dungeon, int dungeonNo) {
     plat::DeleteImage(dungeon.dungeonImage);
     plat::DeleteImage(dungeon.battleImage);
     dungeon.dungeonImage = plat::LoadImage(io::PathOf("Content/img1/Dungeon/D%02d/DungeonImage.png", {dungeonNo}));
@@ -26,8 +24,8 @@ void LoadDungeonImages(app::World& world, int dungeonNo) {
 
 } // namespace
 
-void PrepareDefaultParty(app::World& world) {
-    CParty& party = *world.party;
+void PrepareDefaultParty(CGameSystem& system) {
+    CParty& party = *system.party;
     for (int slot = 0; slot < kMembers; ++slot) {
         const int id = slot + 1;
         if (party.joined[id] == 0) {
@@ -37,16 +35,15 @@ void PrepareDefaultParty(app::World& world) {
         party.formation[slot] = id;
     }
     std::copy(std::begin(party.formation), std::end(party.formation), std::begin(party.formationBackup));
-    std::copy(std::begin(party.formation), std::end(party.formation), std::begin(world.battle->savedFormation));
+    std::copy(std::begin(party.formation), std::end(party.formation), std::begin(system.battle->savedFormation));
 }
 
-void StartEventBattle(app::World& world, int battleId) {
-    PrepareDefaultParty(world);
-    CBattle& battle = *world.battle;
-    CGameSystem& system = *world.system;
-    world.dungeon->dungeonNo = 1;
-    world.dungeon->floorNo = 1;
-    LoadDungeonImages(world, 1);
+void StartEventBattle(CGameSystem& system, int battleId) {
+    PrepareDefaultParty(system);
+    CBattle& battle = *system.battle;
+    system.dungeon->dungeonNo = 1;
+    system.dungeon->floorNo = 1;
+    LoadDungeonImages(*system.dungeon, 1);
     battle.Reset(0);
     battle.battleId = battleId;
     battle.SetupEventBattle(battleId);
@@ -56,17 +53,16 @@ void StartEventBattle(app::World& world, int battleId) {
     system.scene = SCENE_BATTLE;
 }
 
-void StartEncounter(app::World& world, int d, int f, int x, int y) {
-    PrepareDefaultParty(world);
-    CBattle& battle = *world.battle;
-    CGameSystem& system = *world.system;
-    CDungeon& dungeon = *world.dungeon;
+void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
+    PrepareDefaultParty(system);
+    CBattle& battle = *system.battle;
+    CDungeon& dungeon = *system.dungeon;
     dungeon.dungeonNo = d;
     dungeon.floorNo = f;
     dungeon.x = x;
     dungeon.y = y;
     dungeon.state = DUNGEON_IDLE;
-    LoadDungeonImages(world, d);
+    LoadDungeonImages(dungeon, d);
     battle.Reset(0);
     battle.SetupRandomEncounter(d, f, x, y);
     battle.battleId = 0;
@@ -76,4 +72,4 @@ void StartEncounter(app::World& world, int d, int f, int x, int y) {
     system.scene = SCENE_BATTLE;
 }
 
-} // namespace headless
+} // namespace sample

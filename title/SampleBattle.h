@@ -1,0 +1,17 @@
+// A battle with a default party, started the way the game starts one, so the real battle loop runs from its first
+// frame: the driver's battle scenarios, and the placeholder title's way into a battle until the town and the dungeon
+// lead there.
+#pragma once
+
+class CGameSystem;
+
+namespace sample {
+
+// Characters 1..12 joined with some levels, in formation slots 0..11 (also the backup and the battle's saved one).
+void PrepareDefaultParty(CGameSystem& system);
+// Event battle `battleId` with the default party; its set-up runs on the first battle frame.
+void StartEventBattle(CGameSystem& system, int battleId);
+// A random encounter of dungeon d, floor f at cell (x, y), as the dungeon starts one.
+void StartEncounter(CGameSystem& system, int d, int f, int x, int y);
+
+} // namespace sample
