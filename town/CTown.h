@@ -38,6 +38,11 @@ public:
     void Update();
     // Seconds until a guild rematch against an enemy of this level pays again.
     static int GetRematchCooldown(int level);
+    // Full-screen overlays of the formation editor (the base's and the battle's); they only draw. The slot detail
+    // shows formation slot 0..11; mode 0 draws the party's own records, 1 the battle's units.
+    void DrawSlotDetail(int slot, int slotFrame, int frame, int r, int g, int b, int hue, int mode);
+    // The roster with character rosterCursor + 1 highlighted; its formation map marks the slot in `cursor`.
+    void DrawRosterPicker(int rosterCursor, int cursorFrame, int frame, int r, int g, int b, int hue);
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -59,6 +64,7 @@ public:
     int textScroll = 0;
     int textScrollMax = 0;
     int affordableLevels[101] = {};
+    // The first cursor of the current facility; while the base fills a formation slot, that slot.
     int cursor = 0;
     // Seconds until a guild rematch pays out again.
     int rematchCooldown = 0;

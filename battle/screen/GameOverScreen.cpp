@@ -9,6 +9,7 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
+#include "town/CTown.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -159,14 +160,24 @@ private:
         ResetDrawState();
     }
 
-    // The formation editor's pictures are the town's slot detail and roster picker; the roster grid and the
-    // warning banner are drawn here.
+    // The formation editor: the town's slot detail over the roster grid, and the roster picker over a settled slot
+    // detail while a character is being chosen.
     void FormationView() {
         const int mode = b_.targetCursor;
-        if (mode == FORMATION_PICK_CHARACTER) return;
+        const int hue = b_.tintColor[3];
+        if (mode == FORMATION_PICK_CHARACTER) {
+            if (!b_.town) return;
+            b_.town->DrawSlotDetail(b_.formationCursor, b_.swapTimer, 100, tint_.r, tint_.g, tint_.b, hue, 0);
+            b_.town->DrawRosterPicker(b_.rosterCursor, b_.rosterTimer, b_.rosterFrames, tint_.r, tint_.g, tint_.b, hue);
+            ResetDrawState();
+            return;
+        }
         if (b_.party)
             b_.party->DrawRosterGrid(16, 44, b_.rosterCursor, b_.rosterTimer, tint_.r, tint_.g, tint_.b,
                                      SaturateInt(f_), 5);
+        ResetDrawState();
+        if (b_.town)
+            b_.town->DrawSlotDetail(b_.formationCursor, b_.swapTimer, b_.swapFrames, tint_.r, tint_.g, tint_.b, hue, 0);
         ResetDrawState();
         if (mode == FORMATION_FRONT_EMPTY && b_.menu)
             s_.DrawBanner(180, 540, s_.secondaryFrameCounter, tint_.r, tint_.g, tint_.b, 255,
