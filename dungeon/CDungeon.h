@@ -21,6 +21,9 @@ constexpr int DUNGEON_ENTERING = 0;
 constexpr int DUNGEON_IDLE = 1;
 constexpr int DUNGEON_AFTER_BATTLE = 5;
 
+// Entry of sharedImageHandles holding the battle intro's picture while a long intro runs.
+constexpr int SHARED_IMAGE_BATTLE_INTRO = 1000;
+
 class CDungeon {
 public:
     explicit CDungeon(CGameSystem* system);
@@ -37,6 +40,9 @@ public:
     void TickEffectsForAbsent();
     // Text 0 (the name) to 3 of place 0 (the town) or of dungeon 1..20; null for any other place or text.
     const std::u16string* GetPlaceName(int place, int part) const;
+    // Frame `frame` of the transition announcing a battle, over what the caller drew: variant 0 the short one, 1 the
+    // long one. Every call first stores the colour and the hue as the battle's tint; other variants only do that.
+    void DrawBattleIntro(int frame, int red, int green, int blue, int hue, int variant);
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;

@@ -2,6 +2,7 @@
 // up under the title band; after an event battle the menu panel of retry, menu, formation and leave opens under it.
 // The animation depends only on the state's frame counter; the steps belong to the game-over update.
 #include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
 
 #include "menu/CMenu.h"
 #include "party/CParty.h"
@@ -191,6 +192,8 @@ private:
         plat::SetDrawBright(tint_.r, tint_.g, tint_.b);
         s_.FillBox(0, 0, kW, kH, kBlack, plat::kBlendAlpha, SaturateInt(25 * r));
         ResetDrawState();
+        if (r >= 10 && b_.dungeon)
+            b_.dungeon->DrawBattleIntro(SaturateInt(r - 10), tint_.r, tint_.g, tint_.b, b_.tintColor[3], 1);
     }
 
     CBattle& b_;

@@ -2,6 +2,7 @@
 // the action state also runs the current spell's animation and keeps its result for the update of the same frame.
 #include "battle/CBattle.h"
 
+#include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
@@ -86,8 +87,10 @@ int CBattle::GetIntroStyle(int battleId) {
 void CBattle::DrawIntro() {
     if (!system) return;
     DrawSceneLayers(*this, {.floorRings = false, .ambient = true}, {});
-    // The dungeon's battle-start effect of GetIntroStyle(battleId) goes over the scene here, with the frame counter,
-    // the tint and the hue, once the dungeon scene offers it; it also stores the tint the layers above read.
+    // The dungeon's battle-start effect goes over the scene; it also stores the tint the layers above read.
+    if (dungeon)
+        dungeon->DrawBattleIntro(system->frameCounter, tintColor[0], tintColor[1], tintColor[2], tintColor[3],
+                                 GetIntroStyle(battleId));
 }
 
 void CBattle::DrawWait() {

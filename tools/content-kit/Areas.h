@@ -26,6 +26,7 @@ void WriteSpellContent(Output& out);
 void WritePanelsAContent(Output& out);
 void WriteBattleFieldContent(Output& out);
 void WriteCommandSpellContent(Output& out);
+void WriteBattleIntroContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);

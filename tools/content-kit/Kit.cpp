@@ -25,7 +25,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
         [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
         [&] { WritePanelsAContent(out); }, [&] { WriteBattleFieldContent(out); },
-        [&] { WriteCommandSpellContent(out); },
+        [&] { WriteCommandSpellContent(out); }, [&] { WriteBattleIntroContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {
