@@ -101,7 +101,7 @@ void CBattle::UpdateAction() {
             s.frameCounter = 0;
             impactFrames = 0;
             animateResult = 0;
-            ClearActionResults(true);
+            ClearActionResults(true, true);
             ClearCommandCounters();
         }
         return;
@@ -159,29 +159,31 @@ void CBattle::EndAction() {
     animateResult = 0;
     s.frameCounter = 0;
     if (victory) {
-        ClearActionResults(true);
+        // The victory screen may still show the applied buffs; Reset clears them.
+        ClearActionResults(true, false);
         state = BATTLE_VICTORY;
         plat::GetDrawScreenGraph(0, 0, 1920, 1080, s.workScreens[SCREEN_CAPTURE]);
         plat::FilterGauss(s.workScreens[SCREEN_CAPTURE], s.workScreens[SCREEN_CAPTURE_BLUR], 32, 8000);
     } else if (AnyMarked(koFlags, 0, SLOT_ENEMY_FIRST - 1)) {
         // koFlags keeps the fallen members for the knock-out step.
-        ClearActionResults(false);
+        ClearActionResults(false, true);
         state = BATTLE_KNOCKOUT;
     } else {
         QueueFollowUp(actorSlot);
         RebuildFormationPassives();
-        ClearActionResults(true);
+        ClearActionResults(true, true);
         state = BATTLE_WAIT;
     }
 }
 
-void CBattle::ClearActionResults(bool knockouts) {
+void CBattle::ClearActionResults(bool knockouts, bool buffs) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (knockouts) koFlags[slot] = 0;
         targetFlags[slot] = 0;
         defenseRatio[slot] = 0;
         pendingDamage[slot] = 0;
     }
+    if (!buffs) return;
     for (auto& row : appliedBuffs)
         std::fill(std::begin(row), std::end(row), 0);
 }

@@ -441,8 +441,9 @@ public:
     void UpdateAction();
     // The closing frame of an action: rescue rules, defeated enemies, ailment 13's end, repeats, the next step.
     void EndAction();
-    // Per-action results back to zero; knockouts false keeps koFlags for the knock-out step.
-    void ClearActionResults(bool knockouts);
+    // Per-action results back to zero; knockouts false keeps koFlags for the knock-out step, buffs false keeps
+    // appliedBuffs.
+    void ClearActionResults(bool knockouts, bool buffs);
     // Work progress of the town workshop's orders for a defeated enemy; the second argument is not read.
     void AdvanceWorkshopOrders(int amount, int ignored);
     // CommandInput.cpp: one frame of a front member's command choice.
