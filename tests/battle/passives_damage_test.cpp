@@ -332,4 +332,198 @@ TEST_F(PassivesTest, ActorEffectsSpendBuffsAndSpread) {
     EXPECT_EQ(battle->targetFlags[14], 1);
 }
 
+// ---- Defence percents of the spell, DEF and MND balancing
+
+TEST_F(PassivesTest, DefencePercentCutsAndBalancing) {
+    struct Case {
+        const char* name;
+        int attacker, target;
+        int defence0, defence1;
+        std::vector<int> skills1, skills2; // of characters 1 (slot 0) and 2 (slot 1)
+        int effect66;                      // of character 1
+        int64_t pending;
+        int after0, after1; // the spell's defence percents after the pass
+    };
+    // ATK 1000 x 100 % against DEF 80 and MND 40.
+    const Case cases[] = {
+        {"effect 66 floors a percent at 1", 0, 12, 20, 100, {}, {}, 30, 1000 - 0 - 28, 1, 70},
+        {"effect 66 leaves 0 alone", 0, 12, 0, 0, {}, {}, 30, 1000, 0, 0},
+        {"2232 spares a percent below 10", 0, 12, 5, 0, {2232}, {}, 0, 1000 - 4, 5, 0},
+        {"2657 averages the lower stat", 12, 0, 100, 0, {2657}, {}, 0, 1000 - 140, 100, 0},
+        {"2658 raises it to the higher", 12, 0, 100, 0, {2657, 2658}, {}, 0, 1000 - 160, 100, 0},
+        {"balancing weighs by the DEF percent only", 12, 0, 0, 100, {2657}, {}, 0, 1000 - 40, 0, 100},
+        {"front 2654 balances an enemy too", 0, 12, 100, 0, {2654}, {}, 0, 1000 - 125, 100, 0},
+        {"the target's own 2657 wins over 2654", 12, 0, 100, 0, {2657}, {2654}, 0, 1000 - 140, 100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(c.attacker, c.target, 100);
+        Member(1, 2);
+        spell.defense[0] = c.defence0;
+        spell.defense[1] = c.defence1;
+        battle->units[c.attacker]->stats[STAT_ATK] = 1000;
+        battle->units[c.target]->stats[STAT_DEF] = 80;
+        battle->units[c.target]->stats[STAT_MND] = 40;
+        Unlearn(1);
+        Unlearn(2);
+        for (int skill : c.skills1)
+            party->characters[1]->AddLearnedSkill(skill);
+        for (int skill : c.skills2)
+            party->characters[2]->AddLearnedSkill(skill);
+        Effect(1, 66) = c.effect66;
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(c.target), c.pending);
+        EXPECT_EQ(spell.defense[0], c.after0);
+        EXPECT_EQ(spell.defense[1], c.after1);
+    }
+}
+
+TEST_F(PassivesTest, SpellSpecificAttackRules) {
+    // Spell 785 doubles the attack against buff 411 or 412 and takes away only the first of them.
+    struct Case {
+        const char* name;
+        bool keeps; // skill 4023
+        std::vector<BuffSet> buffs;
+        int64_t pending, after411, after412;
+    };
+    const Case cases[] = {
+        {"both marks: 411 goes", false, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 0, 1},
+        {"4023 keeps the mark", true, {{12, 411, 1, 3}, {12, 412, 1, 3}}, 2000, 1, 1},
+        {"412 alone goes", false, {{12, 412, 1, 3}}, 2000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel(0, 12, 100).spellId = 785;
+        battle->units[0]->stats[STAT_ATK] = 1000;
+        Unlearn(1);
+        if (c.keeps) Learn(1, {4023});
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), c.pending);
+        EXPECT_EQ(Buff(12, 411).value, c.after411);
+        EXPECT_EQ(Buff(12, 412).value, c.after412);
+    }
+
+    // Skill 4202 compounds once per matching element guard, with a popup each.
+    CSpell& spell = Duel(0, 12, 100);
+    spell.noElement = 0;
+    spell.elementFlags[0] = spell.elementFlags[1] = 1;
+    battle->units[0]->stats[STAT_ATK] = 1000;
+    Learn(1, {4202});
+    Set({{0, 436, 1}, {0, 437, 1}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(12), 1160 + 185);
+    EXPECT_EQ(Popups().size(), 2u);
+
+    // Flat points come after the spread of the range: 1000 x 70 % + 80.
+    CSpell& spread = Duel(0, 12, 100);
+    spread.spellId = 745;
+    spread.range = 21;
+    Enemy(13);
+    Enemy(14);
+    battle->units[0]->stats[STAT_ATK] = 1000;
+    Unlearn(1);
+    Learn(1, {3916});
+    Set({{12, 11, 1}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(12), 780);
+}
+
+// ---- Reactions, thresholds and the striker's effects
+
+TEST_F(PassivesTest, ReactionsAndStrikerEffects) {
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 83, u"Half");
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 409, u"React");
+
+    // The threshold and the reaction popups show the numbers.
+    Duel(12, 0, 10);
+    Set({{0, 83, 1000}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(0), 500);
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"1000 Half acts"});
+    Duel(12, 0, 300);
+    Set({{0, 409, 40}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Buff(0, 409).value, 10);
+    EXPECT_EQ(Popups(), std::vector<std::u16string>{u"React 30 lost"});
+
+    // The share for the unit of id 9997 needs a hit of at least 7.
+    for (int hit : {6, 7}) {
+        SCOPED_TRACE(hit);
+        Duel(12, 0, hit);
+        Enemy(13, 100, 9997);
+        Learn(1, {3335});
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(13), hit == 7 ? 1 : 0);
+        EXPECT_EQ(Pending(0), 6);
+    }
+
+    // The striker's HP effect looks at the attack value, not the damage a nullifier stopped.
+    CSpell& spell = Duel(0, 12, 100);
+    spell.noElement = 0;
+    spell.elementFlags[0] = 1;
+    battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST] = 80;
+    Unlearn(1);
+    Effect(1, 165) = 100;
+    battle->units[0]->hp = 500;
+    Set({{12, 93, 1}});
+    battle->ComputeDamage();
+    EXPECT_EQ(Pending(12), 0);
+    EXPECT_EQ(battle->units[0]->hp, 500 + 120);
+}
+
+// ---- The actor's effects after the pass
+
+TEST_F(PassivesTest, FrontGuardCutsTheHitThenEnds) {
+    // The holder with skills 3954 and 3955 takes 40 % less, the others 30 %; the guard ends and counters.
+    for (int target : {0, 1}) {
+        SCOPED_TRACE(target);
+        Duel(12, target);
+        Member(1, 2);
+        Learn(1, {3954, 3955, 3961});
+        Set({{0, 406, 1, 3}});
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(target), target == 0 ? 600 : 700);
+        EXPECT_EQ(Buff(0, 406).value, 0);
+        const std::vector<BattleAction> queued = Queue();
+        ASSERT_EQ(queued.size(), 1u);
+        EXPECT_EQ(queued[0].spellId, 779);
+        EXPECT_EQ(queued[0].actorSlot, 0);
+        EXPECT_EQ(queued[0].targetSlot, 12);
+        battle->actionQueue[0] = {};
+    }
+}
+
+TEST_F(PassivesTest, HurtChargesByUnitClassAndCertainRollsDraw) {
+    // A boss that takes 10 % of its max HP counts 60, a normal enemy at 30 % counts 30; skill 3104 adds 20 %.
+    for (bool upgraded : {false, true}) {
+        SCOPED_TRACE(upgraded);
+        CSpell& spell = Duel(0, 12, 300);
+        spell.noElement = 0;
+        spell.elementFlags[7] = 1;
+        spell.defense[0] = 100;
+        Enemy(13);
+        battle->units[12]->unitClass = UNIT_CLASS_BOSS;
+        battle->units[12]->stats[STAT_DEF] = 200;
+        battle->units[13]->stats[STAT_DEF] = 0;
+        Hit({12, 13});
+        Learn(1, {3115});
+        if (upgraded) Learn(1, {3104});
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), 100);
+        EXPECT_EQ(Pending(13), 300);
+        EXPECT_EQ(Buff(0, 357).value, upgraded ? 108 : 90);
+    }
+
+    // Buff 308 without skill 2412 always ends, and its roll is drawn all the same.
+    Duel(0, 12);
+    Unlearn(1);
+    Set({{0, 308, 1, 3}});
+    FillPopups();
+    const std::vector<int> draws = Peek(11, {0, 99, 99}); // the random factor, the roll, the next draw
+    battle->ComputeDamage();
+    EXPECT_EQ(Buff(0, 308).value, 0);
+    EXPECT_EQ(plat::Rand(99), draws[2]);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -386,6 +387,116 @@ TEST_F(PassTurnTest, LastActionRescuesDoNotQueueTheSpellThatFelledThem) {
         ASSERT_EQ(queued.size(), c.queued.size());
         for (size_t i = 0; i < queued.size(); ++i)
             EXPECT_TRUE(SameAction(queued[i], c.queued[i]));
+    }
+}
+
+// Rescues that cost TP: what each leaves the member with, given a draw of 0 where the rule rolls (a chance of 0
+// still fails).
+TEST_F(PassTurnTest, TpRescuesLeaveTheirNumbers) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int spellId;
+        std::vector<std::pair<int, int64_t>> buffs;
+        int64_t tp;
+        int bound; // the rule's draw: 0..99 or 0..999
+        bool saved;
+        int64_t hp, tpAfter;
+        std::vector<std::pair<int, int64_t>> buffsAfter; // written directly by the rule
+        bool foe9996 = false;
+    };
+    const Case cases[] = {
+        {"rule 6: half HP for 10 TP", {4276}, 889, {}, 15, 99, true, 500, 5, {}},
+        {"rule 6 only after spell 889", {4276}, 10, {}, 15, 99, false, 0, 15, {}},
+        {"rule 7: 1 HP, buff 408 spent", {3965}, 10, {{408, 2}}, 10, 99, true, 1, 3, {{408, 0}}},
+        {"rule 9: full HP, the boons spent",
+         {2460},
+         10,
+         {{310, 1}, {317, 1}},
+         12,
+         99,
+         true,
+         1000,
+         2,
+         {{310, 0}, {317, 0}}},
+        {"rule 9 without a boon: a chance of 0", {2460}, 10, {}, 12, 99, false, 0, 12, {}},
+        {"rule 10: full HP, the stack spent", {2837}, 10, {{344, 3}}, 5, 999, true, 1000, 0, {{344, 0}}},
+        {"rule 11 upgraded: 40 % for 7 TP", {4117, 4118}, 10, {{419, 50}, {420, 50}}, 10, 99, true, 400, 3, {}},
+        {"rule 11: stacks of buff 424 lower the chance",
+         {4117},
+         10,
+         {{419, 30}, {420, 30}, {424, 6}},
+         10,
+         99,
+         false,
+         0,
+         10,
+         {}},
+        {"rule 12: 1 HP for 6 TP, enemy 9996 falls", {3520}, 10, {}, 6, 99, true, 1, 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* unit = Member(0, 1, 0, 1000);
+        unit->tp = c.tp;
+        for (const auto& [b, v] : c.buffs)
+            SetBuff(0, b, v);
+        if (c.foe9996) Foe(12, 100, 9996);
+        Foe(13);
+        for (int s : c.skills)
+            Learn(1, {s});
+        Spell(c.spellId);
+        battle->actorSlot = 13;
+        battle->koFlags[0] = 1;
+        SeedWhere({c.bound}, [](const std::vector<int>& d) { return d[0] == 0; });
+        battle->ApplyRescueRules();
+        EXPECT_EQ(battle->koFlags[0], c.saved ? 0 : 1);
+        EXPECT_EQ(unit->hp, c.hp);
+        EXPECT_EQ(unit->tp, c.tpAfter);
+        for (const auto& [b, v] : c.buffsAfter)
+            EXPECT_EQ(Buff(0, b).value, v) << "buff " << b;
+        if (c.foe9996) {
+            EXPECT_EQ(battle->koFlags[12], 1);
+        }
+    }
+
+    // Rules 13 and 14 need a spell that weighs ATK or MAG; rule 13 also its element 5 or 6.
+    struct PowerCase {
+        const char* what;
+        std::vector<int> skills;
+        int atk;
+        int element;
+        bool saved;
+        int64_t hp, tpAfter;
+        int turnsAfter;
+    };
+    const PowerCase powerCases[] = {
+        {"rule 13: ten turns and 5 TP for full HP", {3380}, 50, 5, true, 1000, 5, 2},
+        {"rule 13: another element", {3380}, 50, 4, false, 0, 10, 12},
+        {"rule 13: no ATK or MAG power", {3380}, 0, 6, false, 0, 10, 12},
+        {"rule 14 upgraded: 1 HP for 7 TP", {3568, 3569}, 50, 0, true, 1, 3, 12},
+    };
+    for (const PowerCase& c : powerCases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        CUnit* unit = Member(0, 1, 0, 1000);
+        unit->tp = 10;
+        unit->turnCount = 12;
+        SetBuff(0, 380, 2);
+        Foe(13);
+        for (int s : c.skills)
+            Learn(1, {s});
+        CSpell& spell = Spell(10);
+        spell.power[0] = c.atk;
+        spell.elementFlags[c.element] = 1;
+        battle->actorSlot = 13;
+        battle->koFlags[0] = 1;
+        SeedWhere({99}, [](const std::vector<int>& d) { return d[0] == 0; });
+        battle->ApplyRescueRules();
+        EXPECT_EQ(battle->koFlags[0], c.saved ? 0 : 1);
+        EXPECT_EQ(unit->hp, c.hp);
+        EXPECT_EQ(unit->tp, c.tpAfter);
+        EXPECT_EQ(unit->turnCount, c.turnsAfter);
     }
 }
 
