@@ -5,11 +5,13 @@
 #include "app/MainLoop.h"
 #include "app/World.h"
 #include "battle/CBattle.h"
+#include "items/CItemData.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "town/CTown.h"
 
 namespace app {
 namespace {
@@ -70,6 +72,22 @@ std::string PartyJson(const CParty& party) {
     return out + "]}";
 }
 
+// The inventory as [id, count] pairs of the items held, and the dealer's offers as [item, percent] by slot.
+std::string ItemsJson() {
+    std::string out = "[";
+    bool first = true;
+    for (int id = 0; id < ITEM_ID_COUNT; ++id) {
+        if (itemCount[id] == 0) continue;
+        out += (first ? "[" : ", [") + std::to_string(id) + ", " + std::to_string(itemCount[id]) + "]";
+        first = false;
+    }
+    out += "], \"dealerOffers\": [";
+    for (int i = 0; i < DEALER_OFFER_COUNT; ++i)
+        out += (i ? ", [" : "[") + std::to_string(dealerOffers[i].itemId) + ", " +
+               std::to_string(dealerOffers[i].pricePercent) + "]";
+    return out + "]";
+}
+
 std::string BattleJson(const CBattle& battle) {
     std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
                       ", \"streak\": " + std::to_string(battle.battleStreak) +
@@ -110,6 +128,7 @@ std::string StateJson(const World& world) {
     }
     if (world.party) out += ", \"party\": " + PartyJson(*world.party);
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
+    out += ", \"items\": " + ItemsJson();
     return out;
 }
 
