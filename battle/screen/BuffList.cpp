@@ -2,6 +2,7 @@
 // its kind of buff reads, and in the inspect view the buff's description after it.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
@@ -12,9 +13,10 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
 constexpr uint32_t kFavourable = plat::GetColour(50, 255, 255);
 constexpr uint32_t kUnfavourable = plat::GetColour(255, 50, 50);
 
@@ -113,10 +115,9 @@ public:
         const int64_t absV = CGameSystem::Abs64(v);
         row.Clear();
         if (IsAilmentFamily(k)) {
-            const AttributeColor& c = s_.attributeColors[19 + k % 10];
             Icon(row, IconKind::Standard, elem ? elem[19 + k % 10] : 0);
             AppendName(row.name, k);
-            Value(row, plat::GetColour(c.red, c.green, c.blue)).AppendInt(v);
+            Value(row, AttributeColour(s_, 19 + k % 10)).AppendInt(v);
         } else if (IsStatPercent(k) || k == 59) {
             const bool up = v > 0;
             if (k == 59)
@@ -233,11 +234,9 @@ void CBattle::DrawBuffList(int x, int y, int slot, int withDescriptions) {
         if (buff.value == 0) continue;
         builder.Build(row, k, buff.value, buff.turns);
 
-        plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-        plat::SetDrawBright(0, 0, 0);
-        s.DrawSlantedBand(rx, ry, 480, 34, 105, img[IMG_GRADATION_W_RIGHT], 1);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
+        Set(plat::kBlendAlpha, 255, kBlackRgb);
+        s.DrawSlantedBand(rx, ry, 480, 34, kSlant, img[IMG_GRADATION_W_RIGHT], 1);
+        ResetDrawState();
 
         int cx = rx + 6, cy = ry + 2;
         switch (row.iconKind) {
@@ -271,13 +270,12 @@ void CBattle::DrawBuffList(int x, int y, int slot, int withDescriptions) {
 
         if (withDescriptions == 1 && row.description) {
             const int e = AddSaturate(end, 12);
-            DrawListText(e, cy, plat::kScreenWidth - e, (tintColor[0] + 255) / 2, (tintColor[1] + 255) / 2,
-                         (tintColor[2] + 255) / 2, TextOf(texts.Get(BATTLE_TEXT_BUFF_DESC + k)));
+            const Rgb light = Light(Tint(*this));
+            DrawListText(e, cy, kW - e, light.r, light.g, light.b, Line(texts, BATTLE_TEXT_BUFF_DESC + k));
         }
-        CGameSystem::MovePolar(rx, ry, 37, 105);
+        CGameSystem::MovePolar(rx, ry, 37, kSlant);
     }
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
 }
 
 void CBattle::DrawListText(int x, int y, int width, int red, int green, int blue, std::u16string_view text) {

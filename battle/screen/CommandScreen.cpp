@@ -18,12 +18,11 @@
 #include <string_view>
 
 using namespace commandview;
+using namespace screendraw;
 
 namespace {
 
 constexpr int kEntryCount = 7;
-// Back row first, so the front row stands before it.
-constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // Battle.tsv and Party.tsv lines.
 constexpr int kLineTurn = 100;
@@ -49,14 +48,6 @@ constexpr int kIconNoElement = 18;
 // The sparks around the selected command's icon.
 constexpr SparkRow kIconDrift{1, 6000, 1, false, 100, 100, 10, 115, true, 0, true, 400, 100, 10, 115, 1200};
 constexpr SparkRow kIconStreak{1, 6000, 1, true, 10000, 1000, 5, 105, false, 0, false, 1000, 100, 5, 105, 3000};
-
-const TextTable& NoTable() {
-    static const TextTable kEmpty;
-    return kEmpty;
-}
-const TextTable& PartyText(const CBattle& battle) {
-    return battle.party ? battle.party->text : NoTable();
-}
 
 // The point d pixels down the column's slant from (x0, y0).
 struct Point {
@@ -222,7 +213,6 @@ private:
         const std::u16string_view subtitle = Line(b_.texts, 10 * (i + 1) + 1);
         const std::u16string_view description = Line(b_.texts, 10 * (i + 1) + 2);
         const int f20 = s_.fonts[FONT_EDGE_20];
-        constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
         if (english_) {
             const int f88 = s_.fonts[FONT_EDGE_88];
             plat::DrawString(p.x - 24, p.y - 7, name, kBlack, f88, kWhite);
@@ -270,7 +260,6 @@ private:
     }
 
     void NamePlate(const CUnit& actor) {
-        constexpr uint32_t kWhite = 0xFFFFFF;
         s_.FillBox(0, 748, CGameSystem::Tween(kW, 12, TWEEN_EASE_OUT, 2, f_), 852, 0, plat::kBlendAlpha, 170);
         const int f88 = s_.fonts[FONT_AA_88];
         const std::u16string_view name = TextOrEmpty(actor.fullName);

@@ -1,26 +1,30 @@
-// Drawing helpers shared by the command screen's modes: colours from the battle tint, blend state, the enemy layer,
-// the actor's large portrait and the sparks that mark a focused point. Internal to battle/screen.
+// Drawing shared by the command screen's modes: the enemy layer, the actor's large portrait and the sparks that mark
+// a focused point. Internal to battle/screen.
 #pragma once
 
-#include "battle/CBattle.h"
-
-#include "platform/plat.h"
-#include "system/SafeMath.h"
-#include "system/TextBuffer.h"
-#include "system/TextTable.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "battle/screen/ScreenDraw.h"
 
 class CGameSystem;
 
 namespace commandview {
 
-constexpr double kDegree = 0.01745329;
-constexpr int kSlant = 105;
-constexpr int kW = plat::kScreenWidth;
-constexpr int kH = plat::kScreenHeight;
+// The shared helpers this namespace held first, for the code that still names them through it.
+using screendraw::Divided;
+using screendraw::kBlackRgb;
+using screendraw::kDegree;
+using screendraw::kH;
+using screendraw::kSlant;
+using screendraw::kW;
+using screendraw::kWhiteRgb;
+using screendraw::Light;
+using screendraw::Line;
+using screendraw::Param;
+using screendraw::ResetDrawState;
+using screendraw::Rgb;
+using screendraw::Set;
+using screendraw::Sub;
+using screendraw::TextOrEmpty;
+using screendraw::Tint;
 
 // Command-screen modes.
 constexpr int kModeBar = 0;
@@ -33,48 +37,8 @@ constexpr int kModeSwapRunning = 32;
 constexpr int kModeInspect = 40;
 constexpr int kModeInspectDimmed = 41;
 
-struct Rgb {
-    int r, g, b;
-    constexpr uint32_t Colour() const { return plat::GetColour(r, g, b); }
-};
-constexpr Rgb kWhiteRgb{255, 255, 255};
-constexpr Rgb kBlackRgb{0, 0, 0};
-
-inline Rgb Tint(const CBattle& battle) {
-    return {battle.tintColor[0], battle.tintColor[1], battle.tintColor[2]};
-}
-inline Rgb Divided(Rgb c, int d) {
-    return {c.r / d, c.g / d, c.b / d};
-}
-inline Rgb Light(Rgb c) {
-    return {(c.r + 255) / 2, (c.g + 255) / 2, (c.b + 255) / 2};
-}
-
-// Blend parameters are formulas of counters that grow without bound: computed wide, then held to 0..255.
-inline int Param(int64_t v) {
-    return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int>(v));
-}
-
-// a - b without overflow.
-inline int Sub(int a, int64_t b) {
-    return AddSaturate(a, -b);
-}
-
-inline std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-// A text a unit points to (names), empty when it points nowhere.
-inline std::u16string_view TextOrEmpty(const std::u16string* text) {
-    return text ? TextOf(*text) : std::u16string_view();
-}
-
-inline void Set(int mode, int64_t param, Rgb c) {
-    plat::SetDrawBlendMode(mode, Param(param));
-    plat::SetDrawBright(c.r, c.g, c.b);
-}
-inline void ResetDrawState() {
-    Set(plat::kBlendNone, 255, kWhiteRgb);
-}
+// The enemy slots back row first, so the front row stands before it.
+constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // Floor rings, silhouettes, sprites (back row first) and the foreground.
 void DrawEnemyLayer(CBattle& battle);

@@ -18,6 +18,7 @@
 #include <string_view>
 
 using namespace commandview;
+using namespace screendraw;
 
 namespace {
 

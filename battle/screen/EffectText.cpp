@@ -3,6 +3,7 @@
 // makes to its numbers show on the next frame.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
@@ -17,9 +18,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace {
+using namespace screendraw;
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+namespace {
 
 // Battle.tsv lines.
 constexpr int kLineHealing = 169, kLineDamage = 170, kLineRatio = 171, kLineDefence = 173, kLineNoDamage = 175;
@@ -44,10 +45,6 @@ struct Layout {
 };
 constexpr Layout kPanel{FONT_EDGE_26, 50, 16, 12, 28, 0.75};
 constexpr Layout kCutIn{FONT_EDGE_20, 36, 10, 11, 18, 0.5};
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
 
 enum class EntryKind : uint8_t {
     Plain,         // "%s", coloured by id
@@ -108,36 +105,6 @@ constexpr std::array<EntryKind, SPELL_EFFECT_COUNT> MakeEntryKinds() {
 
 constexpr std::array<EntryKind, SPELL_EFFECT_COUNT> kEntryKinds = MakeEntryKinds();
 
-uint32_t PlainColour(int id) {
-    switch (id) {
-    case 310:
-        return plat::GetColour(255, 75, 50);
-    case 311:
-        return plat::GetColour(50, 106, 255);
-    case 312:
-        return plat::GetColour(255, 225, 50);
-    case 313:
-        return plat::GetColour(128, 255, 50);
-    case 314:
-    case 319:
-        return plat::GetColour(255, 50, 210);
-    case 315:
-    case 318:
-        return plat::GetColour(50, 255, 220);
-    case 316:
-        return plat::GetColour(175, 50, 255);
-    case 317:
-        return plat::GetColour(175, 175, 255);
-    default:
-        return kWhite;
-    }
-}
-
-uint32_t AttributeColour(const CGameSystem& s, int index) {
-    const AttributeColor& a = s.attributeColors[index];
-    return plat::GetColour(a.red, a.green, a.blue);
-}
-
 using Text = TextBuffer<2100>;
 
 // One effect entry: the text drawn, the text measured (the same unless the row says otherwise), colour and icon.
@@ -179,12 +146,10 @@ public:
           font_(s_.fonts[layout_.font]), english_(s_.language == LANG_ENGLISH) {}
 
     void Band(int y, int fade) {
-        plat::SetDrawBlendMode(plat::kBlendAlpha, std::min(SaturateInt(int64_t{15} * fade), 128));
-        plat::SetDrawBright(0, 0, 0);
+        Set(plat::kBlendAlpha, std::min<int64_t>(int64_t{15} * fade, 128), kBlackRgb);
         s_.DrawImageStretched(0, y - 3, 960, y + 30, s_.systemImages[IMG_GRADATION_W_LEFT], 1, 1);
         s_.DrawImageStretched(960, y - 3, 1920, y + 30, s_.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
+        ResetDrawState();
     }
 
     void DamageLine(int x, int y) {
@@ -383,7 +348,7 @@ private:
             AppendPer(e.drawn, texts, kWordUnit, FormOf(language, t), t);
             break;
         case EntryKind::Plain:
-            e.colour = PlainColour(k);
+            e.colour = PlainBuffColour(k, kWhiteRgb).Colour();
             break;
         }
     }
@@ -431,6 +396,5 @@ void CBattle::DrawSpellEffectText(int x, int y, int fade, int mode) {
     painter.DamageLine(x, y);
     painter.Entries(x, y);
     if (mode == 0) painter.Description(x, y);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
 }

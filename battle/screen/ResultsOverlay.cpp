@@ -3,6 +3,7 @@
 // the effect rolls the target resisted, all growing and sliding in over the frames after the impact.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -18,9 +19,10 @@
 #include <cstdio>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kHealColour = plat::GetColour(128, 255, 128);
 
 // Battle.tsv lines.
@@ -30,15 +32,6 @@ constexpr int kLineNeutral = 123;
 constexpr int kLineCancelled = 129;
 // Buff.tsv fixed words: unit after a count, raised, lowered, cured.
 constexpr int kWordUnit = 6, kWordRaised = 7, kWordLowered = 8, kWordCured = 9;
-
-// Blend parameters grow with the frame; the platform clamps them anyway, this keeps the products defined.
-int Param(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, 0, 255));
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
 
 // How an applied buff's line reads; the rows of the line table, first match wins.
 enum class LineKind : uint8_t {
@@ -104,39 +97,9 @@ constexpr std::array<LineKind, APPLIED_BUFF_COUNT> MakeLineKinds() {
 
 constexpr std::array<LineKind, APPLIED_BUFF_COUNT> kLineKinds = MakeLineKinds();
 
-struct Rgb {
-    int r, g, b;
-};
-
 constexpr Rgb kGrey{200, 200, 200};
 constexpr Rgb kRaised{128, 255, 255};
 constexpr Rgb kLowered{255, 128, 128};
-
-// Colours of the plain-named buffs by id; others are grey.
-Rgb PlainColour(int id) {
-    switch (id) {
-    case 310:
-        return {255, 75, 50};
-    case 311:
-        return {50, 106, 255};
-    case 312:
-        return {255, 225, 50};
-    case 313:
-        return {128, 255, 50};
-    case 314:
-    case 319:
-        return {255, 50, 210};
-    case 315:
-    case 318:
-        return {50, 255, 220};
-    case 316:
-        return {175, 50, 255};
-    case 317:
-        return {175, 175, 255};
-    default:
-        return kGrey;
-    }
-}
 
 // One line as it is drawn: text, colour, font slot and an optional icon before the text.
 struct ResultLine {
@@ -195,8 +158,7 @@ private:
             scale = 5 - CGameSystem::TweenReal(4.33, 7, TWEEN_EASE_IN, 4.0, t_);
         else if (t_ <= 11)
             scale = 0.67 + CGameSystem::TweenReal(0.33, 4, TWEEN_EASE_OUT, 3.0, t_ - 7);
-        plat::SetDrawBright(255, 255, 255);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, Param(std::min<int64_t>(170, int64_t{50} * t_)));
+        Set(plat::kBlendAlpha, std::min<int64_t>(170, int64_t{50} * t_), kWhiteRgb);
         plat::DrawStringScaled(SaturateInt(x_ - half), y_, scale, scale, text, kWhite, Font(FONT_AA_54));
         ResetDrawState();
     }
@@ -222,8 +184,7 @@ private:
         else if (t_ <= 9)
             scale = 0.5 + CGameSystem::TweenReal(0.67, 3, TWEEN_EASE_OUT, 3.0, t_ - 6);
         if (heal) number.Clear().AppendUnsigned(0 - static_cast<uint64_t>(d));
-        plat::SetDrawBright(255, 255, 255);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, Param(int64_t{50} * t_));
+        Set(plat::kBlendAlpha, int64_t{50} * t_, kWhiteRgb);
         plat::DrawStringScaled(SaturateInt(left), y_, scale, scale, number.View(), heal ? kHealColour : kWhite,
                                Font(FONT_AA_54));
 
@@ -239,8 +200,7 @@ private:
         Bright(b_.tintColor, 1);
         Quad(left - 160, y_ - 32, right + 160, y_ + 86);
 
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
+        ResetDrawState();
         if (t_ < 6)
             for (int k = 0; k < 2; ++k)
                 s_.DrawRotatedImageXY(SaturateInt(left), y_ + 27, 8.0, 4.0, 0.0, quad_, 0);
@@ -249,8 +209,7 @@ private:
 
     // The element word, the multiplier and the defence line, at full strength from the impact frame on.
     void Effectiveness(int j, int right) {
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
+        ResetDrawState();
         const uint32_t tint = Tint();
         const int resistance = b_.GetElementResistance(j);
         const int style = CBattle::GetEffectivenessStyle(resistance);
@@ -301,13 +260,11 @@ private:
             if (v == 0) continue;
             Compose(j, id, v, line);
             const int x = LineX(x0, c);
-            plat::SetDrawBlendMode(plat::kBlendAlpha, Param(int64_t{40} * (int64_t{t_} - c)));
-            plat::SetDrawBright(255, 255, 255);
+            Set(plat::kBlendAlpha, int64_t{40} * (int64_t{t_} - c), kWhiteRgb);
             const int ly = SaturateInt(y);
             if (line.icon != 0)
                 s_.DrawRotatedImage(AddSaturate(x, 12), AddSaturate(ly, 12), 0.55, 0.0, line.icon, 1, 0, 0);
-            plat::DrawString(AddSaturate(x, line.textDx), ly, line.text.View(),
-                             plat::GetColour(line.colour.r, line.colour.g, line.colour.b), Font(line.font));
+            plat::DrawString(AddSaturate(x, line.textDx), ly, line.text.View(), line.colour.Colour(), Font(line.font));
             y -= 22;
             ++c;
         }
@@ -316,8 +273,7 @@ private:
             if (r == 0) continue;
             const int chance = r == -1 ? 0 : r;
             const int x = LineX(x0, c);
-            plat::SetDrawBlendMode(plat::kBlendAlpha, Param(std::min<int64_t>(int64_t{30} * (int64_t{t_} - c), 170)));
-            plat::SetDrawBright(255, 255, 255);
+            Set(plat::kBlendAlpha, std::min<int64_t>(int64_t{30} * (int64_t{t_} - c), 170), kWhiteRgb);
             const bool ailment = k >= 10 && k <= 16;
             // A failed roll applies nothing: a lowering shows only when the same action lowered the stat otherwise.
             const bool lowering = k >= 40 && k <= 46 && b_.appliedBuffs[j][k] < 0;
@@ -424,15 +380,10 @@ private:
         case LineKind::Name:
             break;
         case LineKind::Plain:
-            line.colour = PlainColour(id);
+            line.colour = PlainBuffColour(id, kGrey);
             line.font = FONT_EDGE_26;
             break;
         }
-    }
-
-    static void ResetDrawState() {
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
     }
 
     CBattle& b_;

@@ -16,11 +16,9 @@
 #include <string_view>
 
 using namespace commandview;
+using namespace screendraw;
 
 namespace {
-
-// Back row first, so the front row stands before it.
-constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // Battle.tsv and Party.tsv lines.
 constexpr int kLineSpellTitle = 10;
@@ -46,13 +44,6 @@ constexpr SparkRow kFocusBurstFirst{3, 0, 0, false, 2000, 2000, 10, 115, true, 0
 constexpr SparkRow kFocusDrift{1, 100, 100, false, 100, 100, 10, 115, true, 0, true, 400, 100, 10, 115, 1200};
 constexpr SparkRow kFocusRise{1, 60, 100, false, 10000, 1000, 15, 115, false, -9000, false, 1000, 100, 5, 105, 1500};
 
-bool IsEnemySlot(int slot) {
-    return slot >= SLOT_ENEMY_FIRST && slot < UNIT_SLOT_COUNT;
-}
-const CUnit* UnitAt(const CBattle& battle, int slot) {
-    return slot >= 0 && slot < UNIT_SLOT_COUNT ? battle.units[slot].get() : nullptr;
-}
-
 void DrawCaption(CBattle& battle, int titleLine, std::u16string_view subtitle) {
     battle.DrawCaption(1912, 4, 255, 255, 255, 255, Line(battle.texts, titleLine), subtitle);
 }
@@ -72,10 +63,8 @@ void DrawMarker(CBattle& battle, double scale, int slot, int frames, Rgb colour,
 void DrawInspectHeader(CBattle& battle, int slot, const CUnit& unit) {
     CGameSystem& s = *battle.system;
     const Rgb tint = Tint(battle);
-    constexpr uint32_t kWhite = 0xFFFFFF;
     const int f54 = s.fonts[FONT_AA_54], f88 = s.fonts[FONT_AA_88];
-    const std::u16string_view levelLabel =
-        battle.party ? Line(battle.party->text, kPartyLineLevel) : std::u16string_view();
+    const std::u16string_view levelLabel = Line(PartyText(battle), kPartyLineLevel);
     const std::u16string_view name = TextOrEmpty(unit.fullName);
     TextBuffer<> level;
     level.Append(levelLabel).Append(u" ").AppendInt(unit.level);

@@ -3,6 +3,7 @@
 // town's guild can show an enemy with them outside any battle.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -15,12 +16,11 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
 constexpr uint32_t kGrey = plat::GetColour(128, 128, 128);
-// The slant of the battle screen's panels.
-constexpr int kSlant = 105;
 constexpr int kStatPanelWidth = 266;
 
 // Battle.tsv lines.
@@ -41,32 +41,12 @@ constexpr int kPartyLineTagName = 170;
 constexpr int kTagCount = 14;
 constexpr int kDropCount = 6;
 
-struct Rgb {
-    int r, g, b;
-};
-
-void Set(int mode, int param, Rgb c) {
-    plat::SetDrawBlendMode(mode, param);
-    plat::SetDrawBright(c.r, c.g, c.b);
-}
-void ResetDrawState() {
-    Set(plat::kBlendNone, 255, {255, 255, 255});
-}
-
 // The fade factor of an alpha argument: above 255 counts as 255.
 double Fade(int alpha) {
     return std::min(alpha, 255) / 255.0;
 }
 int Faded(int param, double f) {
     return TruncSaturate(param * f);
-}
-
-const TextTable& PartyText(const CBattle& battle) {
-    static const TextTable kNoTable;
-    return battle.party ? battle.party->text : kNoTable;
-}
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
 }
 
 struct Pen {
@@ -96,7 +76,7 @@ public:
           english_(s_.language == LANG_ENGLISH) {}
 
     void Heading(Pen pen, int line, int dx, int width) {
-        Set(plat::kBlendMul, Faded(150, f_), {colour_.r / 2, colour_.g / 2, colour_.b / 2});
+        Set(plat::kBlendMul, Faded(150, f_), Divided(colour_, 2));
         s_.DrawSlantedBand(pen.x - dx, pen.y - 2, width, 27, kSlant, s_.systemImages[IMG_GRADATION_W_RIGHT], 0);
         Body();
         plat::DrawString(pen.x - 6, pen.y, Line(battle_.texts, line), kGrey, s_.fonts[FONT_EDGE_20]);
@@ -142,14 +122,12 @@ public:
         Value(pen.x + plat::GetStringWidth(label, font) + 16, pen.y, value, font);
     }
 
-    void Body() { Set(plat::kBlendAlpha, Faded(255, f_), {255, 255, 255}); }
+    void Body() { Set(plat::kBlendAlpha, Faded(255, f_), kWhiteRgb); }
 
 private:
-    uint32_t Colour() const { return plat::GetColour(colour_.r, colour_.g, colour_.b); }
+    uint32_t Colour() const { return colour_.Colour(); }
     uint32_t LabelColour(int stat, const StatLook& look) const {
-        if (look.windowColoured) return Colour();
-        const AttributeColor& c = s_.attributeColors[stat];
-        return plat::GetColour(c.red, c.green, c.blue);
+        return look.windowColoured ? Colour() : AttributeColour(s_, stat);
     }
     void Icon(int x, int y, double scale, const StatLook& look) {
         if (look.windowColoured) plat::SetDrawBright(colour_.r, colour_.g, colour_.b);
@@ -170,13 +148,9 @@ private:
     bool english_;
 };
 
-bool IsEnemySlot(int slot) {
-    return slot >= SLOT_ENEMY_FIRST && slot < UNIT_SLOT_COUNT;
-}
-
+// Nothing to draw without the system.
 const CUnit* UnitIn(const CBattle& battle, int slot) {
-    if (!battle.system || slot < 0 || slot >= UNIT_SLOT_COUNT) return nullptr;
-    return battle.units[slot].get();
+    return battle.system ? UnitAt(battle, slot) : nullptr;
 }
 
 // The texts of a tag line, in the order the layouts visit them: the tags from the highest index down.
@@ -305,11 +279,11 @@ void CBattle::DrawEnemyDrops(int x, int y, int slot, int red, int green, int blu
     for (int i = 0; i < kDropCount; ++i) {
         const UnitDrop& drop = unit->drops[i];
         if (drop.itemId == 0) continue;
-        Set(plat::kBlendAlpha, Faded(200, f), {red / 3, green / 3, blue / 3});
+        Set(plat::kBlendAlpha, Faded(200, f), Divided({red, green, blue}, 3));
         s.DrawSlantedBand(pen.x + 20, pen.y, rowWidth, 35, kSlant, s.systemImages[IMG_BOX_WHITE], 0);
         Set(plat::kBlendAlpha, Faded(200, f), {2 * (red / 6), 2 * (green / 6), 2 * (blue / 6)});
         s.DrawSlantedBand(pen.x + 20, pen.y, rowWidth, 35, kSlant, s.systemImages[IMG_GRADATION_W_RIGHT], 0);
-        Set(plat::kBlendAlpha, Faded(255, f), {255, 255, 255});
+        Set(plat::kBlendAlpha, Faded(255, f), kWhiteRgb);
         const int w =
             itemData->DrawItemLine(pen.x + 24, pen.y + 3, drop.itemId, red, green, blue, red, green, blue, alpha, 10);
         // The stored chance in ten-thousandths as a percent with one truncated decimal.
@@ -390,7 +364,7 @@ void CBattle::DrawUnitFrame(int x, int y, int slot) {
     if (!unit) return;
     CGameSystem& s = *system;
     s.DrawImage(x - 263, y - 96, unit->trapez, 1, 0);
-    const Rgb tint{tintColor[0], tintColor[1], tintColor[2]};
+    const Rgb tint = Tint(*this);
     Set(plat::kBlendAlpha, 128, tint);
     s.DrawSlantedBand(x, y, 160, 1188, kSlant, s.systemImages[IMG_GRADATION_W_UP], 0);
     Set(plat::kBlendAdd, 170, tint);

@@ -3,6 +3,7 @@
 // value from the first frame its block shows; the update pays the rewards after this state's first frame.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -16,12 +17,10 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr int kW = plat::kScreenWidth;
-constexpr int kH = plat::kScreenHeight;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
-constexpr uint32_t kBlack = plat::GetColour(0, 0, 0);
 constexpr double kTenthDegree = 0.001745329;
 
 // Battle.tsv lines.
@@ -42,22 +41,6 @@ constexpr int kTownLineMoney = 324;
 constexpr int kHitStopMs = 50;
 constexpr int kOfferCharacter = 9;
 
-struct Rgb {
-    int r, g, b;
-    Rgb Scaled(int num, int den) const { return {r * num / den, g * num / den, b * num / den}; }
-    uint32_t Colour() const { return plat::GetColour(r, g, b); }
-};
-constexpr Rgb kWhiteRgb{255, 255, 255};
-constexpr Rgb kBlackRgb{0, 0, 0};
-
-void Set(int mode, int64_t param, Rgb c) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-    plat::SetDrawBright(c.r, c.g, c.b);
-}
-void ResetDrawState() {
-    Set(plat::kBlendNone, 255, kWhiteRgb);
-}
-
 // The slide most blocks use: accelerating from 0 to the screen width in 12 frames.
 int In(int64_t t) {
     return CGameSystem::Tween(kW, 12, TWEEN_EASE_IN, 4.0, SaturateInt(t));
@@ -66,15 +49,10 @@ int TweenAt(int target, int duration, int type, double exponent, int64_t t) {
     return CGameSystem::Tween(target, duration, type, exponent, SaturateInt(t));
 }
 
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-
 class VictoryPainter {
 public:
     explicit VictoryPainter(CBattle& battle)
-        : b_(battle), s_(*battle.system),
-          f_(battle.stepFrames), tint_{battle.tintColor[0], battle.tintColor[1], battle.tintColor[2]} {}
+        : b_(battle), s_(*battle.system), f_(battle.stepFrames), tint_(Tint(battle)) {}
 
     void Paint() {
         BlurredCapture();
@@ -118,7 +96,7 @@ private:
         const int64_t t = f_ - 7;
         if (100 - 10 * t > 0) s_.FillBox(0, 0, kW, kH, kWhite, plat::kBlendAdd, SaturateInt(100 - 10 * t));
         if (350 - 13 * t > 0) {
-            Set(plat::kBlendAdd, 350 - 13 * t, {(tint_.r + 255) / 2, (tint_.g + 255) / 2, (tint_.b + 255) / 2});
+            Set(plat::kBlendAdd, 350 - 13 * t, Light(tint_));
             const double scale = 3.2 + CGameSystem::TweenReal(1.0, 30, TWEEN_EASE_OUT, 3.0, SaturateInt(t));
             s_.DrawRotatedImage(960, 396, scale, 0.0, Img()[IMG_RECT_ORNAMENT3], 1, 0, 1);
         }

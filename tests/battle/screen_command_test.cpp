@@ -1,7 +1,6 @@
 // The command screen through the draw log: the command entries by cursor, the spell list's rows with costs and
 // notes, the effectiveness marks by resistance, the captions of each mode, the swap flashes, the inspected enemy's
 // long description and the give-up question. Texts read back as their own line numbers; images are stand-ins.
-#include "app/World.h"
 #include "battle/CBattle.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -10,7 +9,7 @@
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "system/CGameSystem.h"
-#include "tests/support/TestSupport.h"
+#include "tests/battle/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +20,7 @@
 
 namespace {
 
-std::u16string U(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-std::string Narrow(const std::u16string& text) {
-    return std::string(text.begin(), text.end());
-}
-std::u16string B(int line) {
-    return U("B" + std::to_string(line));
-}
+using namespace screentest;
 
 constexpr int kTint[3] = {90, 150, 210};
 
@@ -37,17 +28,11 @@ struct Rgb {
     int r, g, b;
 };
 
-class CommandScreenTest : public ::testing::Test {
+class CommandScreenTest : public BattleScreenTest {
 protected:
     void SetUp() override {
-        testsupport::EnsurePlatform();
-        plat::SetNoRaster(true);
-        world.BuildSystem();
-        world.BuildObjects();
+        BattleScreenTest::SetUp();
         world.party->CreateCharacters();
-        sys = world.system.get();
-        battle = world.battle.get();
-        party = world.party.get();
         sys->language = LANG_JAPANESE;
 
         sys->versatileImages[0] = MakeImage(64, 64);
@@ -76,38 +61,13 @@ protected:
         actor->fullName = &actorName;
         actor->level = 12;
 
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        StartLog();
     }
 
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        battle->currentSpell.reset();
-        for (auto& unit : battle->units)
-            unit.reset();
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
-
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    // Every resistance neutral unless a test sets it.
     CUnit* Put(int slot, int unitId) {
-        battle->units[slot] = std::make_unique<CUnit>();
-        CUnit* unit = battle->units[slot].get();
-        unit->battle = battle;
-        unit->slot = slot;
-        unit->unitId = unitId;
-        for (int s = STAT_ELEMENT_RESIST_FIRST; s <= STAT_NEUTRAL_RESIST; ++s)
-            unit->stats[s] = 100;
+        CUnit* unit = BattleScreenTest::Put(slot, unitId);
+        SetResistances(*unit, 100);
         return unit;
     }
     CSpell& Spell() {
@@ -126,53 +86,13 @@ protected:
         battle->DrawCommand();
     }
 
-    int Font(int slot) const { return sys->fonts[slot]; }
-    int Width(std::u16string_view text, int slot) const { return plat::GetStringWidth(text, Font(slot)); }
-
-    static std::vector<plat::DrawLogEntry> Ops(const std::string& op, int image = INT_MIN) {
-        std::vector<plat::DrawLogEntry> out;
-        for (const auto& e : plat::GetDrawLog())
-            if (e.op == op && (image == INT_MIN || e.image == image)) out.push_back(e);
-        return out;
-    }
-    static bool Drawn(const std::u16string& text) {
-        for (const auto& e : Ops("DrawString"))
-            if (e.text == text) return true;
-        return false;
-    }
-    static plat::DrawLogEntry Find(const std::u16string& text) {
-        for (const auto& e : Ops("DrawString"))
-            if (e.text == text) return e;
-        ADD_FAILURE() << "text not drawn: " << Narrow(text);
-        plat::DrawLogEntry missing;
-        missing.ints.assign(4, INT_MIN);
-        return missing;
-    }
-
-    testsupport::ScopedWorkDir dir{"battle-command-screen"};
-    app::World world;
-    CGameSystem* sys = nullptr;
-    CBattle* battle = nullptr;
-    CParty* party = nullptr;
     std::u16string spellName = u"Flare";
     std::u16string actorName = u"Aldis";
-
-private:
-    std::vector<int> images_;
 };
 
-void ExpectAt(const plat::DrawLogEntry& e, int x, int y) {
-    ASSERT_GE(e.ints.size(), 2u);
-    EXPECT_EQ(e.ints[0], x) << Narrow(e.text);
-    EXPECT_EQ(e.ints[1], y) << Narrow(e.text);
-}
 void ExpectColour(const plat::DrawLogEntry& e, Rgb c) {
     ASSERT_GE(e.ints.size(), 3u);
     EXPECT_EQ(static_cast<uint32_t>(e.ints[2]), plat::GetColour(c.r, c.g, c.b)) << Narrow(e.text);
-}
-void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {
-    EXPECT_EQ(e.blendMode, mode) << e.op << " " << Narrow(e.text);
-    EXPECT_EQ(e.blendParam, param) << e.op << " " << Narrow(e.text);
 }
 void ExpectBright(const plat::DrawLogEntry& e, Rgb c) {
     EXPECT_EQ(e.r, c.r) << e.op;

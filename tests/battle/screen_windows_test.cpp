@@ -1,56 +1,38 @@
 // The unit windows, the buff list and the victory and game-over screens, through the draw log: texts read back as
 // their own line numbers, stand-in images, a fixed battle tint.
-#include "app/World.h"
 #include "battle/CBattle.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
-#include "tests/support/TestSupport.h"
+#include "tests/battle/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::u16string U(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-std::string Narrow(const std::u16string& text) {
-    return std::string(text.begin(), text.end());
-}
-std::u16string B(int line) {
-    return U("B" + std::to_string(line));
-}
+using namespace screentest;
 
 constexpr int kTint[3] = {90, 150, 210};
 constexpr uint32_t kFavourable = plat::GetColour(50, 255, 255);
 constexpr uint32_t kUnfavourable = plat::GetColour(255, 50, 50);
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-class WindowsTest : public ::testing::Test {
+class WindowsTest : public BattleScreenTest {
 protected:
     void SetUp() override {
-        testsupport::EnsurePlatform();
-        plat::SetNoRaster(true);
-        world.BuildSystem();
-        world.BuildObjects();
-        sys = world.system.get();
-        battle = world.battle.get();
-        party = world.party.get();
-
+        BattleScreenTest::SetUp();
         for (int index : {IMG_GRADATION_W_RIGHT, IMG_GRADATION_W_LEFT, IMG_BOX_WHITE, IMG_RECT_ORNAMENT1,
                           IMG_RECT_ORNAMENT6, IMG_HALF_TONE_W2, IMG_CHOICE_BASE1_1})
-            sys->systemImages[index] = MakeImage();
+            sys->systemImages[index] = MakeImage(16, 16);
         for (int k = 0; k < 28; ++k)
-            party->elemIcons[k] = MakeImage();
+            party->elemIcons[k] = MakeImage(16, 16);
         for (int k = 0; k < 7; ++k) {
-            battle->statUpIcons[k] = MakeImage();
-            battle->statDownIcons[k] = MakeImage();
+            battle->statUpIcons[k] = MakeImage(16, 16);
+            battle->statDownIcons[k] = MakeImage(16, 16);
         }
         for (int line = 100; line <= 300; ++line)
             battle->texts.Set(line, B(line));
@@ -64,75 +46,10 @@ protected:
         SetWord(8, u"Down", u"");
         for (int c = 0; c < 3; ++c)
             battle->tintColor[c] = kTint[c];
-        ASSERT_GT(plat::GetStringWidth(u"0", sys->fonts[FONT_EDGE_26]), 0);
+        ASSERT_GT(Width(u"0", FONT_EDGE_26), 0);
 
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        StartLog();
     }
-
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        for (auto& unit : battle->units)
-            unit.reset();
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
-
-    int MakeImage() {
-        const int image = plat::MakeScreen(16, 16, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
-    void SetWord(int line, const char16_t* plural, const char16_t* singular) {
-        battle->texts.Set(BATTLE_TEXT_BUFF_NAME + line, plural);
-        battle->texts.Set(BATTLE_TEXT_BUFF_DESC + line, singular);
-    }
-    CUnit* Put(int slot, int unitId) {
-        battle->units[slot] = std::make_unique<CUnit>();
-        CUnit* unit = battle->units[slot].get();
-        unit->battle = battle;
-        unit->slot = slot;
-        unit->unitId = unitId;
-        return unit;
-    }
-
-    static std::vector<plat::DrawLogEntry> Strings() {
-        std::vector<plat::DrawLogEntry> out;
-        for (const auto& e : plat::GetDrawLog())
-            if (e.op == "DrawString" || e.op == "DrawStringScaled") out.push_back(e);
-        return out;
-    }
-    static std::vector<std::u16string> TextList() {
-        std::vector<std::u16string> out;
-        for (const auto& e : Strings())
-            out.push_back(e.text);
-        return out;
-    }
-    static const plat::DrawLogEntry* Find(const std::u16string& text) {
-        for (const auto& e : plat::GetDrawLog())
-            if ((e.op == "DrawString" || e.op == "DrawStringScaled") && e.text == text) return &e;
-        return nullptr;
-    }
-    static int CountOps(const std::string& op, int image = INT_MIN) {
-        int n = 0;
-        for (const auto& e : plat::GetDrawLog())
-            if (e.op == op && (image == INT_MIN || e.image == image)) ++n;
-        return n;
-    }
-
-    testsupport::ScopedWorkDir dir{"battle-windows"};
-    app::World world;
-    CGameSystem* sys = nullptr;
-    CBattle* battle = nullptr;
-    CParty* party = nullptr;
-
-private:
-    std::vector<int> images_;
 };
 
 // ---- Unit windows
@@ -143,7 +60,7 @@ TEST_F(WindowsTest, DropChancesAreTruncatedAndEmptyEntriesLeaveNoGap) {
     enemy->drops[4] = {4, 1234};
     enemy->drops[5] = {5, 10000};
     battle->DrawEnemyDrops(300, 400, 14, 90, 150, 210, 255);
-    const plat::DrawLogEntry* rows[] = {Find(u"0.0%"), Find(u"12.3%"), Find(u"100.0%")};
+    const plat::DrawLogEntry* rows[] = {Lookup(u"0.0%"), Lookup(u"12.3%"), Lookup(u"100.0%")};
     for (const auto* row : rows)
         ASSERT_NE(row, nullptr);
     // Consecutive filled entries stand one step of 37 pixels along the slant apart: 35 down, 9 left.
@@ -184,7 +101,7 @@ TEST_F(WindowsTest, TagLinesOrderTagsAndCommasByLayout) {
         plat::ClearDrawLog();
         const int end = battle->DrawUnitTagLineRight(464, 91, 600, 14, 90, 150, 210, 255, CBattle::TAG_LINE_LEFT);
         EXPECT_EQ(TextList(), c.left);
-        const auto left = Strings();
+        const auto left = Texts();
         EXPECT_EQ(end, left.back().ints[0] + plat::GetStringWidth(left.back().text, sys->fonts[FONT_AA_26]) +
                            (c.tags[0] >= 0 ? 12 : 0));
 
@@ -192,7 +109,7 @@ TEST_F(WindowsTest, TagLinesOrderTagsAndCommasByLayout) {
         const int extent = battle->DrawUnitTagLineRight(0, 41, 600, 14, 90, 150, 210, 255, CBattle::TAG_LINE_RIGHT);
         // Drawn from the right end leftward: the first text drawn ends 8 pixels left of x, the label starts the line.
         EXPECT_EQ(TextList(), c.right);
-        const auto right = Strings();
+        const auto right = Texts();
         EXPECT_EQ(right.front().ints[0] + plat::GetStringWidth(right.front().text, sys->fonts[FONT_AA_26]), -8);
         EXPECT_EQ(extent, 10 - right.back().ints[0]);
     }
@@ -211,16 +128,16 @@ TEST_F(WindowsTest, StatWindowValueColumnMovesOnlyForEnglishMagicRows) {
         plat::ClearDrawLog();
         battle->DrawUnitStatWindow(216, 0, 14, 90, 150, 210, 255);
         for (int stat : {STAT_ATK, STAT_MAG, STAT_MND, STAT_SPD}) {
-            const plat::DrawLogEntry* label = Find(U("P" + std::to_string(10 + stat)));
-            const plat::DrawLogEntry* value = Find(U(std::to_string(1000 + stat)));
+            const plat::DrawLogEntry* label = Lookup(U("P" + std::to_string(10 + stat)));
+            const plat::DrawLogEntry* value = Lookup(U(std::to_string(1000 + stat)));
             ASSERT_TRUE(label && value);
             const bool moved = language == LANG_ENGLISH && (stat == STAT_MAG || stat == STAT_MND);
             EXPECT_EQ(value->ints[0] - label->ints[0], moved ? 76 : 64) << stat;
         }
         // The stat-lowering rows carry the names of ATK to EVA.
-        EXPECT_NE(Find(u"P13"), nullptr);
-        EXPECT_NE(Find(u"P19"), nullptr);
-        EXPECT_NE(Find(B(115)), nullptr);
+        EXPECT_NE(Lookup(u"P13"), nullptr);
+        EXPECT_NE(Lookup(u"P19"), nullptr);
+        EXPECT_NE(Lookup(B(115)), nullptr);
     }
 }
 
@@ -260,13 +177,13 @@ TEST_F(WindowsTest, BuffRowsWriteValuesByTheirKind) {
         plat::ClearDrawLog();
         battle->DrawBuffList(728, 8, 0, 0);
         EXPECT_EQ(TextList(), c.texts) << c.id;
-        const auto strings = Strings();
+        const auto strings = Texts();
         const AttributeColor ailment = sys->attributeColors[21];
         const uint32_t expected = c.id == 12 ? plat::GetColour(ailment.red, ailment.green, ailment.blue) : c.colour;
         ASSERT_FALSE(strings.empty());
         EXPECT_EQ(static_cast<uint32_t>(strings.back().ints[2]), expected) << c.id;
         if (c.icon != 0) {
-            EXPECT_EQ(CountOps("DrawRotaGraph", c.icon), 1) << c.id;
+            EXPECT_EQ(Ops("DrawRotaGraph", c.icon).size(), 1u) << c.id;
         }
     }
 }
@@ -278,16 +195,16 @@ TEST_F(WindowsTest, DescriptionsFollowTheRowTextAndSkipBuff85) {
     for (int id : ids)
         unit->buffs[id] = {3, 2, 0};
     battle->DrawBuffList(452, 132, 0, 1);
-    const plat::DrawLogEntry* first = Find(u"Buff44Up");
-    const plat::DrawLogEntry* value = Find(u"3%");
-    const plat::DrawLogEntry* desc = Find(u"Desc44");
+    const plat::DrawLogEntry* first = Lookup(u"Buff44Up");
+    const plat::DrawLogEntry* value = Lookup(u"3%");
+    const plat::DrawLogEntry* desc = Lookup(u"Desc44");
     ASSERT_TRUE(first && value && desc);
     EXPECT_EQ(desc->ints[0], value->ints[0] + plat::GetStringWidth(u"3%", sys->fonts[FONT_EDGE_26]) + 12);
     EXPECT_EQ(desc->ints[1], value->ints[1] + 7);
-    EXPECT_EQ(Find(u"Desc85"), nullptr);
-    EXPECT_NE(Find(u"Desc120"), nullptr);
+    EXPECT_EQ(Lookup(u"Desc85"), nullptr);
+    EXPECT_NE(Lookup(u"Desc120"), nullptr);
     // The tenth row's band lies 315 pixels lower and 81 further left than the first.
-    const plat::DrawLogEntry* last = Find(u"Buff500");
+    const plat::DrawLogEntry* last = Lookup(u"Buff500");
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->ints[1] - first->ints[1], 315 + 2); // the ornament row sits 2 lower
     EXPECT_EQ(last->ints[0] - first->ints[0], -81);
@@ -311,7 +228,7 @@ TEST_F(WindowsTest, EnglishDescriptionsSitByTheirLineCount) {
     for (const auto& c : cases) {
         plat::ClearDrawLog();
         battle->DrawListText(500, 100, 800, 255, 255, 255, c.text);
-        const auto strings = Strings();
+        const auto strings = Texts();
         ASSERT_FALSE(strings.empty());
         EXPECT_EQ(strings.front().ints[1], c.y) << Narrow(c.text);
         EXPECT_EQ(strings.front().image, sys->fonts[c.font]) << Narrow(c.text);
@@ -344,13 +261,13 @@ TEST_F(EndScreenTest, VictoryHitStopsAndTotalsAtTheirFinalValues) {
         EXPECT_EQ(plat::GetStats().waitMsTotal - before, f >= 6 && f <= 8 ? 50 : 0) << f;
     }
     DrawVictoryAt(39);
-    EXPECT_EQ(Find(u"12345"), nullptr);
+    EXPECT_EQ(Lookup(u"12345"), nullptr);
     for (int f : {40, 41, 70}) {
         DrawVictoryAt(f);
-        EXPECT_NE(Find(u"12345"), nullptr) << f;
-        EXPECT_EQ(Find(u"12344"), nullptr);
+        EXPECT_NE(Lookup(u"12345"), nullptr) << f;
+        EXPECT_EQ(Lookup(u"12344"), nullptr);
     }
-    EXPECT_NE(Find(u"678"), nullptr);
+    EXPECT_NE(Lookup(u"678"), nullptr);
 }
 
 TEST_F(EndScreenTest, VictoryDropPlatesHintAndCaption) {
@@ -363,13 +280,13 @@ TEST_F(EndScreenTest, VictoryDropPlatesHintAndCaption) {
         return alphas;
     };
     DrawVictoryAt(80);
-    EXPECT_NE(Find(B(152)), nullptr);
-    EXPECT_EQ(Find(B(139)), nullptr);
+    EXPECT_NE(Lookup(B(152)), nullptr);
+    EXPECT_EQ(Lookup(B(139)), nullptr);
     EXPECT_EQ(plateAlphas(), std::vector<int>(10, 85));
 
     battle->droppedItems[0] = 3;
     DrawVictoryAt(80);
-    EXPECT_NE(Find(B(139)), nullptr);
+    EXPECT_NE(Lookup(B(139)), nullptr);
     std::vector<int> expected(10, 85);
     expected[0] = 255;
     EXPECT_EQ(plateAlphas(), expected);
@@ -399,16 +316,16 @@ TEST_F(EndScreenTest, GameOverMenuMakesRoomUnderTheSelection) {
         battle->listCursor = c.cursor;
         DrawGameOverAt(120);
         for (int i = 0; i < 4; ++i) {
-            const plat::DrawLogEntry* label = Find(B(260 + i));
+            const plat::DrawLogEntry* label = Lookup(B(260 + i));
             ASSERT_NE(label, nullptr);
             const int font = i == c.cursor ? FONT_AA_88 : FONT_AA_36;
             EXPECT_EQ(label->ints[1] - GlowOffset(font), c.y[i]) << c.cursor << " " << i;
             EXPECT_EQ(label->ints[0] - GlowOffset(font), i == c.cursor ? 54 : 30);
         }
-        const plat::DrawLogEntry* explanation = Find(B(266 + c.cursor));
+        const plat::DrawLogEntry* explanation = Lookup(B(266 + c.cursor));
         ASSERT_NE(explanation, nullptr);
         EXPECT_EQ(explanation->ints[1], c.y[c.cursor] + 58);
-        EXPECT_EQ(Find(B(266 + (c.cursor + 1) % 4)), nullptr);
+        EXPECT_EQ(Lookup(B(266 + (c.cursor + 1) % 4)), nullptr);
     }
 }
 
@@ -418,12 +335,12 @@ TEST_F(EndScreenTest, NoMenuPanelAfterARandomBattle) {
     battle->listCursor = 3;
     DrawGameOverAt(171);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Find(B(260 + i)), nullptr);
-    EXPECT_NE(Find(B(159)), nullptr);
+        EXPECT_EQ(Lookup(B(260 + i)), nullptr);
+    EXPECT_NE(Lookup(B(159)), nullptr);
     // Battle 2 leaves by itself too, yet shows the panel with the last entry selected.
     battle->battleId = 2;
     DrawGameOverAt(171);
-    EXPECT_NE(Find(B(269)), nullptr);
+    EXPECT_NE(Lookup(B(269)), nullptr);
 }
 
 } // namespace

@@ -3,14 +3,13 @@
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
-#include "party/CCharacter.h"
-#include "party/CParty.h"
 #include "party/CSkillData.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 #include "system/TextBuffer.h"
+#include "tools/gallery/SampleBattle.h"
 
 #include <string>
 #include <string_view>
@@ -18,7 +17,6 @@
 namespace gallery {
 namespace {
 
-constexpr int kSampleBattle = 4211;
 constexpr int kSampleSpell = 21;
 constexpr int kEnemySpell = 1501;
 
@@ -47,11 +45,6 @@ constexpr Page kPages[BattleGallery::kPageCount] = {
 // Sample texts only where the content has none, so real content shows as it is.
 void Sample(TextTable& table, int line, const char16_t* text) {
     if (table.Get(line).empty()) table.Set(line, text);
-}
-
-void ResetBlend() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
 }
 
 // The sample spell's numbers: a fire attack of ATK and MAG against DEF, and an effect table that uses most entry
@@ -188,26 +181,13 @@ BattleGallery::~BattleGallery() {
 }
 
 void BattleGallery::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
-    CParty& party = *world_->party;
+    world_ = MakeSampleWorld();
     CBattle& battle = *world_->battle;
     CDungeon& dungeon = *world_->dungeon;
-    for (int slot = 0; slot < 12; ++slot) {
-        const int id = slot + 1;
-        party.JoinCharacter(id);
-        party.GainLevels(id, 10 + id * 2);
-        battle.savedFormation[slot] = id;
-    }
     dungeon.dungeonImage = plat::LoadImage("Content/img1/Dungeon/D01/DungeonImage.png");
     dungeon.battleImage = plat::LoadImage("Content/img1/Dungeon/D01/BattleImage.png");
-    battle.Reset(0);
-    battle.SetupEventBattle(kSampleBattle);
+    StartSampleBattle(*world_, kSampleBattle, 12);
     plat::FilterGauss(dungeon.dungeonImage, battle.workScreen, 16, 2400);
-    for (int slot = 0; slot < 12; ++slot)
-        battle.CreatePartyUnit(slot, slot, 0, 0, 0);
     battle.BuildTurnForecast();
     for (int slot = 12; slot < UNIT_SLOT_COUNT; ++slot)
         battle.gauges[slot] = 3000 + 1700 * (slot - 12);
@@ -218,17 +198,15 @@ void BattleGallery::Load() {
         Sample(world_->skillData->descriptions, kSampleSpell,
                u"Strikes one enemy with fire and ice. Poisons it for three turns and slows it down, while the caster's "
                u"magic rises; a long description that wraps onto a second line of the panel.");
-    world_->system->scene = SCENE_BATTLE;
 }
 
 void BattleGallery::Draw(int frame) {
     CGameSystem& s = *world_->system;
     CBattle& battle = *world_->battle;
-    s.UpdateClock();
-    plat::SetDrawTarget(plat::kBackScreen);
-    const int index = ((frame - 1) / kFramesPerPage) % kPageCount;
-    const Page& page = kPages[index];
-    const int t = (frame - 1) % kFramesPerPage + 1;
+    BeginFrame(s);
+    const PageFrame at = PageAt(frame, kFramesPerPage, kPageCount);
+    const Page& page = kPages[at.page];
+    const int t = at.t;
     if (t == 1) {
         s.ClearOverlayParticles();
         s.ClearSceneParticles();
@@ -236,7 +214,7 @@ void BattleGallery::Draw(int frame) {
     Prepare(battle, s, page, t);
     DrawPage(battle, page, t);
     s.DrawOverlayParticles(50, 50);
-    ResetBlend();
+    ResetDrawState();
 
     TextBuffer<160> label;
     label.Append(page.label).Append(u"  frame ").AppendInt(t);

@@ -8,13 +8,13 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
+#include "tools/gallery/SampleBattle.h"
 
 #include <string>
 
 namespace gallery {
 namespace {
 
-constexpr int kSampleBattle = 4211;
 constexpr int kInspectedSlot = 14;
 
 struct Page {
@@ -71,26 +71,14 @@ CommandGallery::CommandGallery() = default;
 CommandGallery::~CommandGallery() = default;
 
 void CommandGallery::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
+    world_ = MakeSampleWorld();
     CParty& party = *world_->party;
     CBattle& battle = *world_->battle;
-    for (int slot = 0; slot < 12; ++slot) {
-        const int id = slot + 1;
-        party.JoinCharacter(id);
-        party.GainLevels(id, 10 + id * 2);
-        battle.savedFormation[slot] = id;
-    }
     // The first member's spells: one on cooldown and, with its MP lowered, some it cannot pay for.
     if (CCharacter* first = party.Character(1))
         for (int k = 0; k < 8; ++k)
             first->learnedSkills[k] = 21 + k;
-    battle.Reset(0);
-    battle.SetupEventBattle(kSampleBattle);
-    for (int slot = 0; slot < 12; ++slot)
-        battle.CreatePartyUnit(slot, slot, 0, 0, 0);
+    StartSampleBattle(*world_, kSampleBattle, 12);
     if (CUnit* actor = battle.units[0].get()) actor->mp = 12;
     battle.StartCooldown(0, 23, 3);
     if (const CUnit* enemy = battle.units[kInspectedSlot].get()) {
@@ -98,22 +86,18 @@ void CommandGallery::Load() {
         if (battle.texts.Get(line).size() < 20)
             battle.texts.Set(line, u"A long description of the inspected enemy,@shown over two lines at the foot.");
     }
-    world_->system->scene = SCENE_BATTLE;
 }
 
 void CommandGallery::Draw(int frame) {
     CGameSystem& s = *world_->system;
     CBattle& battle = *world_->battle;
-    s.UpdateClock();
-    plat::SetDrawTarget(plat::kBackScreen);
-    const int page = ((frame - 1) / kFramesPerPage) % kPages;
-    const int t = (frame - 1) % kFramesPerPage + 1;
+    BeginFrame(s);
+    const auto [page, t] = PageAt(frame, kFramesPerPage, kPages);
     if (t == 1) s.ClearOverlayParticles();
     Prepare(battle, s, kPageSetups[page], t);
     battle.DrawCommand();
     s.DrawOverlayParticles(50, 50);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
 }
 
 } // namespace gallery

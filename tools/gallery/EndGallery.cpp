@@ -2,15 +2,14 @@
 
 #include "app/World.h"
 #include "battle/CBattle.h"
-#include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tools/gallery/SampleBattle.h"
 
 namespace gallery {
 namespace {
 
-constexpr int kSampleBattle = 4211;
 constexpr int kInspectedSlot = 14;
 
 enum class Screen { Victory, VictoryInspect, GameOverMenu, GameOverRandom, Windows };
@@ -28,8 +27,7 @@ constexpr SampleBuff kBuffs[] = {{11, 3, 2},  {44, -20, 3}, {43, 15, 2}, {59, 10
                                  {94, 2, 0},  {93, 1, 1},   {83, 2, 0},  {139, 50, 0}};
 
 void ClearScreen() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
     plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0, true);
 }
 
@@ -43,22 +41,9 @@ EndGallery::~EndGallery() {
 }
 
 void EndGallery::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
-    CParty& party = *world_->party;
+    world_ = MakeSampleWorld();
+    StartSampleBattle(*world_, kSampleBattle, 12);
     CBattle& battle = *world_->battle;
-    for (int slot = 0; slot < 12; ++slot) {
-        const int id = slot + 1;
-        party.JoinCharacter(id);
-        party.GainLevels(id, 10 + id * 2);
-        battle.savedFormation[slot] = id;
-    }
-    battle.Reset(0);
-    battle.SetupEventBattle(kSampleBattle);
-    for (int slot = 0; slot < 12; ++slot)
-        battle.CreatePartyUnit(slot, slot, 0, 0, 0);
     if (CUnit* enemy = battle.units[kInspectedSlot].get()) {
         enemy->tags[0] = enemy->tags[5] = 1;
         enemy->drops[2] = {501, 1234};
@@ -80,16 +65,13 @@ void EndGallery::Load() {
                             "Content/img1/Battle/GameOver02.png"};
     for (int i = 0; i < 3; ++i)
         battle.gameOverImages[i] = plat::LoadImage(images[i]);
-    world_->system->scene = SCENE_BATTLE;
 }
 
 void EndGallery::Draw(int frame) {
     CGameSystem& s = *world_->system;
     CBattle& battle = *world_->battle;
-    s.UpdateClock();
-    plat::SetDrawTarget(plat::kBackScreen);
-    const int page = ((frame - 1) / kFramesPerPage) % kPages;
-    const int t = (frame - 1) % kFramesPerPage + 1;
+    BeginFrame(s);
+    const auto [page, t] = PageAt(frame, kFramesPerPage, kPages);
     const Screen screen = kScreens[page];
     if (t == 1) {
         s.ClearOverlayParticles();
@@ -136,8 +118,7 @@ void EndGallery::Draw(int frame) {
     }
     }
     s.DrawOverlayParticles(50, 50);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
 }
 
 } // namespace gallery

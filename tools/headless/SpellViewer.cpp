@@ -2,13 +2,12 @@
 
 #include "app/World.h"
 #include "battle/CBattle.h"
-#include "party/CCharacter.h"
-#include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 #include "system/TextBuffer.h"
+#include "tools/gallery/SampleBattle.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -22,8 +21,6 @@ namespace {
 
 // Frames the finished animation stays on screen before it starts again.
 constexpr int kHoldFrames = 40;
-// The event battle whose set-up places the viewer's enemies (four of them).
-constexpr int kViewerBattle = 4211;
 
 // A timeline made only of toolkit calls, so that one screenshot (around frame 66) shows them all: the screen dim,
 // glows converging on the target, trails rising from below and shedding glows, a burst with its ring, sparks and
@@ -97,25 +94,9 @@ SpellViewer::~SpellViewer() {
 }
 
 void SpellViewer::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
-
-    // Twelve joined characters in the formation; the front four take the field against the set-up's enemies.
-    CParty& party = *world_->party;
-    CBattle& battle = *world_->battle;
-    for (int slot = 0; slot < 12; ++slot) {
-        const int id = slot + 1;
-        party.JoinCharacter(id);
-        party.GainLevels(id, 10 + id * 2);
-        battle.savedFormation[slot] = id;
-    }
-    battle.Reset(0);
-    battle.SetupEventBattle(kViewerBattle);
-    for (int slot = 0; slot < 4; ++slot)
-        battle.CreatePartyUnit(slot, slot, 0, 0, 0);
-    world_->system->scene = SCENE_BATTLE;
+    // Only the front four take the field against the set-up's enemies.
+    world_ = gallery::MakeSampleWorld();
+    gallery::StartSampleBattle(*world_, gallery::kSampleBattle, 4);
 }
 
 CSpell* SpellViewer::Spell() const {
@@ -229,8 +210,7 @@ void SpellViewer::DrawLabels(int result) const {
 void SpellViewer::Draw(int frame) {
     (void)frame;
     CGameSystem& s = *world_->system;
-    s.UpdateClock();
-    plat::SetDrawTarget(plat::kBackScreen);
+    gallery::BeginFrame(s);
     DrawBattle();
     if (!Spell() || (doneFrames_ > kHoldFrames)) StartAction();
     ++actionFrame_;
@@ -243,8 +223,7 @@ void SpellViewer::Draw(int frame) {
     }
     if (result == ANIMATE_DONE) ++doneFrames_;
     s.DrawPopupTexts();
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    gallery::ResetDrawState();
     DrawLabels(result);
 }
 
