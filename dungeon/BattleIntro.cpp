@@ -18,20 +18,8 @@
 
 namespace {
 
-using commandview::Divided;
-using commandview::kBlackRgb;
-using commandview::kDegree;
-using commandview::kH;
-using commandview::kW;
-using commandview::kWhiteRgb;
-using commandview::Light;
-using commandview::Line;
-using commandview::ResetDrawState;
-using commandview::Rgb;
-using commandview::Set;
+using namespace screendraw;
 
-constexpr uint32_t kWhite = kWhiteRgb.Colour();
-constexpr uint32_t kBlack = kBlackRgb.Colour();
 constexpr double kHalfTurn = 3.1415922;
 
 constexpr int kShortSettle = 60;
@@ -45,9 +33,6 @@ constexpr int kLineCaptionRandom = 135;
 constexpr int kLineCaptionEvent = 138;
 // Party.tsv line of the prefix before an enemy's level.
 constexpr int kPartyLineLevel = 40;
-
-// Back row first, so the front row stands before it.
-constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // The burst from the screen centre, per form: 15 sparks a frame.
 constexpr commandview::SparkRow kBurstShort{15,   0, 0,    false, 16000, 100, 10,  115,

@@ -8,24 +8,6 @@ class CGameSystem;
 
 namespace commandview {
 
-// The shared helpers this namespace held first, for the code that still names them through it.
-using screendraw::Divided;
-using screendraw::kBlackRgb;
-using screendraw::kDegree;
-using screendraw::kH;
-using screendraw::kSlant;
-using screendraw::kW;
-using screendraw::kWhiteRgb;
-using screendraw::Light;
-using screendraw::Line;
-using screendraw::Param;
-using screendraw::ResetDrawState;
-using screendraw::Rgb;
-using screendraw::Set;
-using screendraw::Sub;
-using screendraw::TextOrEmpty;
-using screendraw::Tint;
-
 // Command-screen modes.
 constexpr int kModeBar = 0;
 constexpr int kModeSpellList = 10;
@@ -36,9 +18,6 @@ constexpr int kModeSwapSecond = 31;
 constexpr int kModeSwapRunning = 32;
 constexpr int kModeInspect = 40;
 constexpr int kModeInspectDimmed = 41;
-
-// The enemy slots back row first, so the front row stands before it.
-constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // Floor rings, silhouettes, sprites (back row first) and the foreground.
 void DrawEnemyLayer(CBattle& battle);
@@ -72,7 +51,7 @@ struct SparkRow {
     int alpha;
 };
 // Spawns the row's sparks into the overlay pool around (cx, cy) in the tint; the draws in the order of the row.
-void SpawnSparks(CGameSystem& s, int cx, int cy, Rgb tint, const SparkRow& row);
+void SpawnSparks(CGameSystem& s, int cx, int cy, screendraw::Rgb tint, const SparkRow& row);
 
 // The burst at a point just focused: five sparks on its first two frames.
 inline constexpr SparkRow kFocusBurst{5, 0, 0, false, 2000, 100, 10, 115, true, 0, true, 2000, 100, 10, 115, 1200};

@@ -3,6 +3,7 @@
 // the spell panel of the command screen and the skill-tree screen.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -16,10 +17,10 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr double kDegree = 0.01745329;
-constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = plat::GetColour(255, 128, 128);
 constexpr int kFlagCount = SPELL_ELEMENT_COUNT + 1; // the eight elements, then "no element"
 constexpr int kElementIconBase = 10;
@@ -30,14 +31,6 @@ constexpr int kLineHit = 172, kLineMp = 174, kLineActionValue = 176;
 constexpr int kLineCtBefore = 177, kLineCtAfter = 178, kLineCastBefore = 179, kLineCastMultiple = 180,
               kLineCastMin = 181, kLineTurnBefore = 182, kLineTurnAfter = 183, kLineTurnFull = 184;
 constexpr int kLineRangeLabel = 199, kLineRangeSuffix1 = 198, kLineRangeSuffix2 = 197;
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-
-int Param(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, 0, 255));
-}
 
 // Ease-out slide: 0 up to u = 0, a from u = d on.
 int E(int a, int d, double e, int64_t u) {
@@ -86,16 +79,11 @@ constexpr Ornament kOrnaments[] = {
     {IMG_RECT_ORNAMENT4, true, false, 1.0, -1.6, 24},
 };
 
-void ResetDrawState() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
-}
-
 class CutInPainter {
 public:
     CutInPainter(CBattle& battle, const CSpell& spell, const CUnit& actor, int t)
         : b_(battle), s_(*battle.system), spell_(spell), actor_(actor), t_(t),
-          partyActor_(battle.actorSlot < SLOT_ENEMY_FIRST) {}
+          partyActor_(battle.actorSlot < SLOT_ENEMY_FIRST), tint_(Tint(battle)) {}
 
     void Level() {
         const int level = spell_.cutInLevel;
@@ -104,21 +92,16 @@ public:
         const int64_t t = t_;
         const int* img = s_.systemImages;
 
-        plat::SetDrawBlendMode(plat::kBlendAdd, Param(200 - k.s1 * t));
-        Tint();
+        Set(plat::kBlendAdd, 200 - k.s1 * t, tint_);
         s_.DrawImageStretched(0, 0, E(1920, k.d1, 5.0, t), 1080, img[IMG_GRADATION_W_LEFT], 1, 0);
 
         if (actor_.standL != 0) {
-            plat::SetDrawBlendMode(plat::kBlendAdd, Param(500 - k.s2 * t));
-            Tint();
+            Set(plat::kBlendAdd, 500 - k.s2 * t, tint_);
             s_.DrawSlantedBand(1600, 0, E(640, k.d2, 4.0, t), 1188, 105, img[IMG_BOX_WHITE], 0);
             if (CParty* party = b_.party) {
-                plat::SetDrawBlendMode(plat::kBlendAlpha, Param(300 - k.s3 * t));
-                plat::SetDrawBright(0, 0, 0);
+                Set(plat::kBlendAlpha, 300 - k.s3 * t, kBlackRgb);
                 party->DrawPortrait(E(1920, k.d3, 4.0, t) - 144, 1944, actor_.unitId, 2.0, 0);
-                plat::SetDrawBlendMode(plat::kBlendAdd, Param(600 - k.s4 * t));
-                plat::SetDrawBright((b_.tintColor[0] + 510) / 3, (b_.tintColor[1] + 510) / 3,
-                                    (b_.tintColor[2] + 510) / 3);
+                Set(plat::kBlendAdd, 600 - k.s4 * t, {(tint_.r + 510) / 3, (tint_.g + 510) / 3, (tint_.b + 510) / 3});
                 party->DrawPortrait(SaturateInt(E(1920, k.d4, 3.0, t + 4) + k.m * t - 192), 1920, actor_.unitId, 2.0,
                                     0);
             }
@@ -126,8 +109,7 @@ public:
         }
 
         if (level == CUTIN_LONG) {
-            plat::SetDrawBlendMode(plat::kBlendAdd, Param(350 - 7 * t));
-            Tint();
+            Set(plat::kBlendAdd, 350 - 7 * t, tint_);
             s_.DrawRotatedImage(SaturateInt(E(2112, 24, 5.0, t) + 3 * t - 384), 1296, 36.0, 0.0, s_.versatileImages[0],
                                 1, 0, 1);
             ResetDrawState();
@@ -145,11 +127,9 @@ public:
             extra = s_.WrappedTextHeight(kNameWrapWidth, nameFont, 4, name) - 88;
         const int bottom = AddSaturate(190, extra);
 
-        plat::SetDrawBlendMode(plat::kBlendAdd, 50);
-        Tint();
+        Set(plat::kBlendAdd, 50, tint_);
         s_.DrawImageStretched(0, 32, 1920, bottom, img[IMG_GRADATION_W_LEFT], 1, 0);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-        plat::SetDrawBright(255, 255, 255);
+        Set(plat::kBlendAlpha, 255, kWhiteRgb);
         for (int w : {960, 640, 480})
             s_.DrawImageStretched(0, 32, w, 94, img[IMG_GRADATION_W_RIGHT], 1, 0);
         plat::SetDrawBright(0, 0, 0);
@@ -201,8 +181,7 @@ public:
         }
 
         // A sweep along the title that restarts every 30 frames and has faded out by frame 120.
-        plat::SetDrawBlendMode(plat::kBlendAdd, Param(240 - 2 * t));
-        Tint();
+        Set(plat::kBlendAdd, 240 - 2 * t, tint_);
         s_.DrawImageStretched(0, 94, E(1920, 30, 4.0, t % 30), bottom, img[IMG_GRADATION_W_LEFT], 1, 0);
 
         ResetDrawState();
@@ -210,14 +189,13 @@ public:
     }
 
 private:
-    void Tint() { plat::SetDrawBright(b_.tintColor[0], b_.tintColor[1], b_.tintColor[2]); }
-
     CBattle& b_;
     CGameSystem& s_;
     const CSpell& spell_;
     const CUnit& actor_;
     const int t_;
     const bool partyActor_;
+    const Rgb tint_;
 };
 
 } // namespace
@@ -235,8 +213,7 @@ void CBattle::DrawSpellPanel(int y, int r, int g, int b, int fade) {
     const double f = std::min(fade, 255) / 255.0;
     auto param = [f](int p) { return TruncSaturate(p * f); };
 
-    plat::SetDrawBlendMode(plat::kBlendAlpha, param(128));
-    plat::SetDrawBright(0, 0, 0);
+    Set(plat::kBlendAlpha, param(128), kBlackRgb);
     plat::DrawBox(0, y, 1920, AddSaturate(y, 250), 0, true);
     plat::SetDrawBlendMode(plat::kBlendAlpha, param(150));
     s.DrawImageStretched(0, AddSaturate(y, 250), 1920, AddSaturate(y, 260), s.systemImages[IMG_BAND_SHADOW_GRADATION],

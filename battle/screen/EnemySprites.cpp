@@ -2,6 +2,7 @@
 // backdrop and pulsing glow behind it, the floor ring, the silhouette on the floor and the target highlight.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -10,20 +11,15 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr double kDegree = 0.01745329;
 constexpr double kTenthDegree = 0.001745329;
 constexpr double kBackRowShrink = 0.88;
 // Packed idle motion when an enemy sets none: amplitude x 1000 + period.
 constexpr int kDefaultBossBreath = 20120;
 constexpr int kDefaultBreath = 50240;
-
-// The unit standing in an enemy slot, or null.
-const CUnit* EnemyAt(const CBattle& battle, int slot) {
-    if (slot < SLOT_ENEMY_FIRST || slot >= UNIT_SLOT_COUNT) return nullptr;
-    return battle.units[slot].get();
-}
 
 bool IsBackRow(int slot, int backRowShrink) {
     return backRowShrink >= 1 && slot % 2 == 1;
@@ -81,11 +77,6 @@ int GlowStrength(const CUnit& unit) {
     return hi - CGameSystem::Tween(hi - lo, c.half, TWEEN_LINEAR, 1.0, c.phase - c.half);
 }
 
-void ResetDrawState() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
-}
-
 } // namespace
 
 int CBattle::GetEnemyCenterY(int slot) const {
@@ -122,8 +113,7 @@ void CBattle::DrawEnemySprite(int slot, double scale, int backRowShrink, int dx,
     const int centreY = AddSaturate(GetEnemyCenterY(slot), yOff);
     const int glowImage = s.versatileImages[0];
     if (withExtras >= 1) {
-        plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(int64_t{unit->shadowAlpha} * alpha / 255));
-        plat::SetDrawBright(0, 0, 0);
+        Set(plat::kBlendAlpha, int64_t{unit->shadowAlpha} * alpha / 255, kBlackRgb);
         s.DrawRotatedImage(x, centreY, (w + h) / 2.0 / 70.0 * unit->shadowScale, 0.0, glowImage, 1, 0, 1);
         ResetDrawState();
     }
@@ -137,8 +127,7 @@ void CBattle::DrawEnemySprite(int slot, double scale, int backRowShrink, int dx,
         ResetDrawState();
     }
 
-    plat::SetDrawBlendMode(blendMode, alpha);
-    plat::SetDrawBright(r, g, b);
+    Set(blendMode, alpha, {r, g, b});
     // A boss stands on the bottom edge of the screen, still.
     if (boss)
         s.DrawRotatedImage(x, plat::kScreenHeight - h / 2, sc, 0.0, unit->sprite, 1, 0, 1);
@@ -151,10 +140,9 @@ void CBattle::DrawFloorRing(int slot, double scale, int backRowShrink, int dx, i
     if (!system) return;
     CGameSystem& s = *system;
     if (EnemyAt(*this, slot))
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        ResetDrawState();
     else
-        plat::SetDrawBlendMode(plat::kBlendAlpha, 128);
-    plat::SetDrawBright(255, 255, 255);
+        Set(plat::kBlendAlpha, 128, kWhiteRgb);
     double sx = scale * 0.75;
     double sy = sx / 3;
     if (IsBackRow(slot, backRowShrink)) {
@@ -213,8 +201,7 @@ void CBattle::DrawEnemySilhouette(int slot, double scale, int backRowShrink, int
     const int x1 = SaturateInt(x - 2 * hw + farLean + shift), x2 = SaturateInt(x + 2 * hw + farLean + shift);
     const int x3 = SaturateInt(x + hw + shift), x4 = SaturateInt(x - hw + shift);
 
-    plat::SetDrawBlendMode(plat::kBlendAlpha, TruncSaturate(a * unit->silhouetteAlpha));
-    plat::SetDrawBright(0, 0, 0);
+    Set(plat::kBlendAlpha, TruncSaturate(a * unit->silhouetteAlpha), kBlackRgb);
     system->DrawQuadImage(x1, SaturateInt(farY), x2, SaturateInt(farY), x3, SaturateInt(nearY), x4, SaturateInt(nearY),
                           unit->sprite, 1, 1);
     ResetDrawState();

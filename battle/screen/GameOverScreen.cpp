@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "menu/CMenu.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
@@ -16,12 +17,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace {
+using namespace screendraw;
 
-constexpr int kW = plat::kScreenWidth;
-constexpr int kH = plat::kScreenHeight;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
-constexpr uint32_t kBlack = plat::GetColour(0, 0, 0);
+namespace {
 
 // Battle.tsv lines.
 constexpr int kLineTitle = 159;
@@ -31,23 +29,6 @@ constexpr int kLineExplanationFirst = 266;
 constexpr int kMenuLineFrontEmpty = 40;
 
 constexpr int kChoiceCount = 4;
-
-struct Rgb {
-    int r, g, b;
-    uint32_t Colour() const { return plat::GetColour(r, g, b); }
-};
-
-void Set(int mode, int64_t param, Rgb c) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-    plat::SetDrawBright(c.r, c.g, c.b);
-}
-void ResetDrawState() {
-    Set(plat::kBlendNone, 255, {255, 255, 255});
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
 
 // The white flash of each landing and of the third image.
 int64_t FlashAlpha(int64_t f) {
@@ -60,8 +41,7 @@ int64_t FlashAlpha(int64_t f) {
 class GameOverPainter {
 public:
     explicit GameOverPainter(CBattle& battle)
-        : b_(battle), s_(*battle.system),
-          f_(s_.frameCounter), tint_{battle.tintColor[0], battle.tintColor[1], battle.tintColor[2]} {}
+        : b_(battle), s_(*battle.system), f_(s_.frameCounter), tint_(Tint(battle)) {}
 
     void Paint() {
         Animation();
@@ -80,7 +60,7 @@ private:
         if (f_ < from) return;
         const int64_t t = f_ - from;
         const double scale = t < 20 ? 5.0 - CGameSystem::TweenReal(4.0, 20, TWEEN_EASE_IN, 3.0, SaturateInt(t)) : 1.0;
-        Set(plat::kBlendAlpha, 12 * t, {255, 255, 255});
+        Set(plat::kBlendAlpha, 12 * t, kWhiteRgb);
         s_.DrawRotatedImage(960, 540, scale, 0.0, image, 1, 0, 1);
         ResetDrawState();
     }
@@ -99,7 +79,7 @@ private:
         FallingImage(b_.gameOverImages[1], 20);
         if (f_ == 40) s_.PlaySe(s_.seHandles[SE_GAME_OVER1]);
         if (f_ >= 70 && f_ < 130) {
-            Set(plat::kBlendAlpha, 300 - 5 * (f_ - 70), {255, 255, 255});
+            Set(plat::kBlendAlpha, 300 - 5 * (f_ - 70), kWhiteRgb);
             s_.DrawRotatedImage(960, 540, 1.0, 0.0, b_.gameOverImages[2], 1, 0, 0);
             ResetDrawState();
         }
@@ -126,7 +106,7 @@ private:
     }
 
     void MenuPanel() {
-        s_.FillBox(0, 670, kW, 930, plat::GetColour(tint_.r / 3, tint_.g / 3, tint_.b / 3), plat::kBlendMul, 255);
+        s_.FillBox(0, 670, kW, 930, Divided(tint_, 3).Colour(), plat::kBlendMul, 255);
         ResetDrawState();
         plat::DrawBox(12, 676, 24, 925, tint_.Colour(), true);
         Set(plat::kBlendAdd, 255, tint_);

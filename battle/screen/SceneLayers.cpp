@@ -3,6 +3,7 @@
 // when the state changes.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -15,12 +16,10 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace screendraw;
+
 namespace {
 
-constexpr double kDegree = 0.01745329;
-constexpr int kW = plat::kScreenWidth;
-constexpr int kH = plat::kScreenHeight;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
 constexpr int kGaugeFull = 10000;
 
 // Ailment buffs show their resistance's icon; stat buffs an up or down arrow by their sign.
@@ -35,35 +34,9 @@ constexpr int kLineSpecialEnemy = 290;
 constexpr int kPartyLineHp = 10;
 constexpr int kPartyLineLevel = 40;
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb Tint(const CBattle& battle) {
-    return {battle.tintColor[0], battle.tintColor[1], battle.tintColor[2]};
-}
-Rgb Divided(Rgb c, int d) {
-    return {c.r / d, c.g / d, c.b / d};
-}
-Rgb Light(Rgb c) {
-    return {(c.r + 255) / 2, (c.g + 255) / 2, (c.b + 255) / 2};
-}
-
-void Set(int mode, int param, Rgb c) {
-    plat::SetDrawBlendMode(mode, param);
-    plat::SetDrawBright(c.r, c.g, c.b);
-}
-void ResetDrawState() {
-    Set(plat::kBlendNone, 255, {255, 255, 255});
-}
-
 // Play-clock angle in radians: phase / divisor degrees, the division on integers.
 double PhaseAngle(const CGameSystem& s, int period, int divisor) {
     return s.AnimPhase(period) / divisor * kDegree;
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
 }
 
 int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font) {
@@ -107,11 +80,11 @@ void DrawFieldBackground(CGameSystem& s, Rgb tint) {
     Set(plat::kBlendAdd, 170, tint);
     s.DrawTransformedImage(960, 734, 5.8, 1.45, PhaseAngle(s, 2160, 6), vers[25]);
     s.DrawTransformedImage(960, -154, 5.0, 1.25, PhaseAngle(s, 2160, 6), vers[25]);
-    Set(plat::kBlendAdd, 128, {255, 255, 255});
+    Set(plat::kBlendAdd, 128, kWhiteRgb);
     s.DrawTransformedImage(960, 734, 4.0, 1.0, -PhaseAngle(s, 2160, 6), vers[25]);
-    Set(plat::kBlendAdd, 64, {255, 255, 255});
+    Set(plat::kBlendAdd, 64, kWhiteRgb);
     s.DrawRotatedImage(960, 320, 2.5, PhaseAngle(s, 1440, 4), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
-    Set(plat::kBlendAdd, 85, {255, 255, 255});
+    Set(plat::kBlendAdd, 85, kWhiteRgb);
     s.DrawRotatedImage(960, 360, 3.33, -PhaseAngle(s, 2160, 6), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
     s.EndScreenBlend();
 
@@ -152,7 +125,7 @@ void DrawEventBackground(CGameSystem& s, Rgb tint, int hue) {
     s.DrawImageStretched(0, 0, kW, kH, img[IMG_GRADATION_W_UP], 1, 0);
     Set(plat::kBlendAlpha, 128, tint);
     s.DrawImageStretched(0, 0, kW, kH, img[IMG_GRADATION_W_UP], 1, 0);
-    Set(plat::kBlendAlpha, 200, {0, 0, 0});
+    Set(plat::kBlendAlpha, 200, kBlackRgb);
     s.DrawImageStretched(0, 0, 480, kH, img[IMG_GRADATION_W_RIGHT], 1, 0);
     s.DrawImageStretched(1440, 0, kW, kH, img[IMG_GRADATION_W_LEFT], 1, 0);
     ResetDrawState();
@@ -191,7 +164,7 @@ void CBattle::DrawForeground() {
     CGameSystem& s = *system;
     const int* img = s.systemImages;
     if (UsesFieldForeground(battleId)) {
-        Set(plat::kBlendNone, 255, {0, 0, 0});
+        Set(plat::kBlendNone, 255, kBlackRgb);
         s.DrawRotatedImage(960, 750, 1.0, 0.0, img[IMG_HALF_TONE_W3], 1, 0, 1);
         s.DrawImageStretched(0, 810, kW, kH, img[IMG_GRADATION_W_UP], 1, 1);
         s.DrawImageStretched(0, 810, kW, kH, img[IMG_GRADATION_W_UP], 1, 1);
@@ -244,18 +217,17 @@ void CBattle::DrawAmbientParticles() {
 }
 
 void CBattle::DrawEnemyPlate(int slot, int alpha) {
-    if (slot < SLOT_ENEMY_FIRST || slot >= UNIT_SLOT_COUNT || !units[slot] || !system) return;
-    const CUnit& unit = *units[slot];
+    const CUnit* enemy = EnemyAt(*this, slot);
+    if (!enemy || !system) return;
+    const CUnit& unit = *enemy;
     CGameSystem& s = *system;
     const int* img = s.systemImages;
     const Rgb tint = Tint(*this);
-    const Rgb white{255, 255, 255};
     const double f = alpha / 255.0;
     const int x = CGameSystem::SlotScreenX(slot);
     const int y = CGameSystem::SlotScreenY(slot);
     const int font14 = s.fonts[FONT_EDGE_14];
-    static const TextTable kNoTable;
-    const TextTable& partyText = party ? party->text : kNoTable;
+    const TextTable& partyText = PartyText(*this);
 
     // Level, the mark of the special enemies, the name and the ornament: unblended.
     ResetDrawState();
@@ -277,7 +249,7 @@ void CBattle::DrawEnemyPlate(int slot, int alpha) {
     const int64_t maxHp = unit.stats[STAT_MAX_HP];
     const double hpRatio = maxHp > 0 ? std::min(static_cast<double>(unit.hp) / static_cast<double>(maxHp), 1.0) : 0.0;
     const int hpLength = TruncSaturate(200 * hpRatio);
-    Set(plat::kBlendAlpha, Scaled(170, f), {0, 0, 0});
+    Set(plat::kBlendAlpha, Scaled(170, f), kBlackRgb);
     DrawBarBack(s, bx, by, img[IMG_BAR_H18]);
     Set(plat::kBlendAlpha, Scaled(255, f), tint);
     DrawBarQuad(s, bx, by, hpLength, img[IMG_BAR_H18]);
@@ -285,7 +257,7 @@ void CBattle::DrawEnemyPlate(int slot, int alpha) {
     DrawBarQuad(s, bx, by, hpLength, img[IMG_BAR_H18]);
     if (s.playSeconds % 2 == 0) {
         const int p = s.frameInSecond;
-        Set(plat::kBlendAdd, Scaled(240 - 4 * p, f), white);
+        Set(plat::kBlendAdd, Scaled(240 - 4 * p, f), kWhiteRgb);
         DrawBarQuad(s, bx, by, TruncSaturate(200 * hpRatio * p / 60), img[IMG_BAR_H18]);
     }
     Set(plat::kBlendAlpha, Scaled(128, f), tint);
@@ -304,23 +276,23 @@ void CBattle::DrawEnemyPlate(int slot, int alpha) {
     if (full)
         Set(plat::kBlendAdd, Scaled(255, f), tint);
     else
-        Set(plat::kBlendAlpha, Scaled(100, f), white);
+        Set(plat::kBlendAlpha, Scaled(100, f), kWhiteRgb);
     DrawBarBack(s, gx, gy, img[IMG_BOX_WHITE]);
-    Set(plat::kBlendAlpha, Scaled(255, f), white);
+    Set(plat::kBlendAlpha, Scaled(255, f), kWhiteRgb);
     DrawBarQuad(s, gx, gy, gaugeLength, img[IMG_BAR_H18]);
     if (full)
         Set(plat::kBlendAdd, Scaled(255, f), tint);
     else
-        Set(plat::kBlendAdd, Scaled(128, f), white);
+        Set(plat::kBlendAdd, Scaled(128, f), kWhiteRgb);
     DrawBarQuad(s, gx, gy, gaugeLength, img[IMG_BAR_H18]);
     if (full)
         Set(plat::kBlendAlpha, Scaled(255, f), tint);
     else
-        Set(plat::kBlendAlpha, Scaled(170, f), white);
+        Set(plat::kBlendAlpha, Scaled(170, f), kWhiteRgb);
     text.Clear().AppendInt(gauge);
     DrawRightAligned(x + 208, y + 28, text.View(), kWhite, font14);
 
-    Set(plat::kBlendAlpha, Scaled(unit.turnCount > 0 ? 255 : 75, f), white);
+    Set(plat::kBlendAlpha, Scaled(unit.turnCount > 0 ? 255 : 75, f), kWhiteRgb);
     text.Clear().Append(Line(texts, kLineTurnCount)).Append(u"   ").AppendInt(unit.turnCount);
     plat::DrawString(x + 15, y + 28, text.View(), kWhite, font14);
     ResetDrawState();
@@ -356,14 +328,14 @@ void CBattle::DrawTurnOrder(int x, int y, int r, int g, int b) {
         ++walked;
         if (slot >= UNIT_SLOT_COUNT || !units[slot]) continue;
         const bool isParty = slot < SLOT_RESERVE_FIRST;
-        Set(plat::kBlendNone, 255, isParty ? Rgb{255, 255, 255} : Rgb{0, 0, 0});
+        Set(plat::kBlendNone, 255, isParty ? kWhiteRgb : kBlackRgb);
         s.DrawImageStretched(x - 160, y0 - 19, x, y0 + 19, img[IMG_GRADATION_W_LEFT], 1, 0);
         plat::SetDrawBright(isParty ? 255 : 200, isParty ? 255 : 200, isParty ? 255 : 200);
         s.DrawRotatedImage(x - 32, y0, 0.25, -1.83259545, units[slot]->trapez, 1, 0, 0);
         if (isParty)
             Set(plat::kBlendAdd, 128, {r, g, b});
         else
-            Set(plat::kBlendMul, 128, {0, 0, 0});
+            Set(plat::kBlendMul, 128, kBlackRgb);
         s.DrawImageStretched(x - 100, y0 - 19, x, y0 + 19, img[IMG_GRADATION_W_LEFT], 1, 0);
         if (gauges[slot] >= kGaugeFull)
             Set(plat::kBlendNone, 255, {r, g, b});

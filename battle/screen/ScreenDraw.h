@@ -24,6 +24,8 @@ constexpr int kW = plat::kScreenWidth;
 constexpr int kH = plat::kScreenHeight;
 constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
 constexpr uint32_t kBlack = plat::GetColour(0, 0, 0);
+// The enemy slots back row first, so the front row stands before it.
+constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 struct Rgb {
     int r, g, b;
@@ -111,6 +113,10 @@ inline bool IsEnemySlot(int slot) {
 }
 inline const CUnit* UnitAt(const CBattle& battle, int slot) {
     return slot >= 0 && slot < UNIT_SLOT_COUNT ? battle.units[slot].get() : nullptr;
+}
+// The unit standing in an enemy slot, or null.
+inline const CUnit* EnemyAt(const CBattle& battle, int slot) {
+    return IsEnemySlot(slot) ? battle.units[slot].get() : nullptr;
 }
 
 } // namespace screendraw

@@ -2,6 +2,7 @@
 // the action state also runs the current spell's animation and keeps its result for the update of the same frame.
 #include "battle/CBattle.h"
 
+#include "battle/screen/ScreenDraw.h"
 #include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -14,11 +15,11 @@
 #include <algorithm>
 #include <cstdint>
 
+using namespace screendraw;
+
 namespace {
 
 constexpr int kFullAlpha = 255;
-// Back row first, so the front row stands before it.
-constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
 
 // Battle.tsv line.
 constexpr int kLineKnockoutTitle = 160;
@@ -38,11 +39,6 @@ struct EnemyAlpha {
         return SaturateInt(kFullAlpha - int64_t{8} * fadingFrames);
     }
 };
-
-void ResetDrawState() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
-}
 
 // Layers from the background to the enemy plates, in their fixed order.
 void DrawSceneLayers(CBattle& battle, Layers layers, EnemyAlpha alpha) {
@@ -124,8 +120,7 @@ void CBattle::DrawKnockout() {
     DrawSceneLayers(*this, {.floorRings = true, .ambient = false}, {});
     DrawTurnOrderStrip(*this);
 
-    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
-              SaturateInt(std::min<int64_t>(4 * t64, 64)));
+    s.FillBox(0, 0, kW, kH, kBlack, plat::kBlendAlpha, SaturateInt(std::min<int64_t>(4 * t64, 64)));
 
     // A dark band and the portrait of each fallen member slide in from the left, each slot two frames later.
     int x0 = 1520;
@@ -133,23 +128,20 @@ void CBattle::DrawKnockout() {
         if (koFlags[slot] < 1) continue;
         const int e = SaturateInt(t64 - 2 * slot);
         const int u = CGameSystem::Tween(1920, 15, TWEEN_EASE_OUT, 4.0, e);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(std::min<int64_t>(int64_t{12} * e, 128)));
-        plat::SetDrawBright(0, 0, 0);
+        Set(plat::kBlendAlpha, std::min<int64_t>(int64_t{12} * e, 128), kBlackRgb);
         s.DrawSlantedBand(x0 + u - 1620, 0, 160, 1188, 105, s.systemImages[IMG_BOX_WHITE], 1);
-        plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(int64_t{25} * e));
-        plat::SetDrawBright(85, 85, 85);
+        Set(plat::kBlendAlpha, int64_t{25} * e, {85, 85, 85});
         if (units[slot]) s.DrawImage(x0 + u - 1920, 0, units[slot]->trapez, 1, 1);
         ResetDrawState();
         x0 -= 162;
     }
 
-    plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(std::min<int64_t>(12 * t64, 255)));
-    plat::SetDrawBright(0, 0, 0);
+    Set(plat::kBlendAlpha, 12 * t64, kBlackRgb);
     s.DrawRotatedImage(1920, 1080, 20, 0.0, s.versatileImages[0], 1, 0, 1);
     ResetDrawState();
 
     // Names from the last fallen slot upward, right-aligned.
-    const uint32_t tint = plat::GetColour(tintColor[0], tintColor[1], tintColor[2]);
+    const Rgb tint = Tint(*this);
     const int nameFont = s.fonts[FONT_AA_54];
     const int nameRight = 1912 + CGameSystem::Tween(1920, 12, TWEEN_EASE_OUT, 4.0, t) - 1920;
     int nameY = 928;
@@ -157,16 +149,15 @@ void CBattle::DrawKnockout() {
         if (koFlags[slot] < 1) continue;
         if (units[slot] && units[slot]->fullName) {
             const std::u16string_view name = TextOf(*units[slot]->fullName);
-            plat::DrawString(nameRight - plat::GetStringWidth(name, nameFont), nameY, name, tint, nameFont);
+            plat::DrawString(nameRight - plat::GetStringWidth(name, nameFont), nameY, name, tint.Colour(), nameFont);
         }
         nameY -= 58;
     }
 
-    const std::u16string_view title = TextOf(texts.Get(kLineKnockoutTitle));
+    const std::u16string_view title = Line(texts, kLineKnockoutTitle);
     const int titleFont = s.fonts[FONT_AA_88];
     const int titleRight = 1912 + CGameSystem::Tween(1920, 20, TWEEN_EASE_OUT, 4.0, t) - 1920;
-    s.DrawGlowText(titleRight - plat::GetStringWidth(title, titleFont), 984,
-                   plat::GetColour(tintColor[0] / 2, tintColor[1] / 2, tintColor[2] / 2), tintColor[0], tintColor[1],
-                   tintColor[2], 255, 255, 128, titleFont, title);
+    s.DrawGlowText(titleRight - plat::GetStringWidth(title, titleFont), 984, Divided(tint, 2).Colour(), tint.r, tint.g,
+                   tint.b, 255, 255, 128, titleFont, title);
     ResetDrawState();
 }

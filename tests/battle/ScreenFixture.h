@@ -42,6 +42,11 @@ inline void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {
     EXPECT_EQ(e.blendMode, mode) << e.op << " " << Narrow(e.text);
     EXPECT_EQ(e.blendParam, param) << e.op << " " << Narrow(e.text);
 }
+inline void ExpectBright(const plat::DrawLogEntry& e, int r, int g, int b) {
+    EXPECT_EQ(e.r, r) << e.op << " " << Narrow(e.text);
+    EXPECT_EQ(e.g, g) << e.op << " " << Narrow(e.text);
+    EXPECT_EQ(e.b, b) << e.op << " " << Narrow(e.text);
+}
 
 } // namespace screentest
 

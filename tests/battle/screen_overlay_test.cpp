@@ -12,22 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::u16string U(const std::string& ascii) {
-    return std::u16string(ascii.begin(), ascii.end());
-}
-std::string Narrow(const std::u16string& text) {
-    return std::string(text.begin(), text.end());
-}
-std::u16string B(int line) {
-    return U("B" + std::to_string(line));
-}
+using namespace screentest;
+
 std::u16string Buff(int id) {
     return U("Buff" + std::to_string(id));
 }
@@ -75,11 +67,6 @@ protected:
         StartLog();
     }
 
-    void SetWord(int line, const char16_t* plural, const char16_t* singular) {
-        battle->texts.Set(BATTLE_TEXT_BUFF_NAME + line, plural);
-        battle->texts.Set(BATTLE_TEXT_BUFF_DESC + line, singular);
-    }
-
     CSpell& Spell(int damageRatio = 100) {
         battle->currentSpell = std::make_unique<CSpell>();
         CSpell& spell = *battle->currentSpell;
@@ -89,61 +76,15 @@ protected:
         spell.damageRatio = damageRatio;
         return spell;
     }
+    // Units take every element at full strength unless a case says otherwise.
     CUnit* Put(int slot, int unitId) {
-        battle->units[slot] = std::make_unique<CUnit>();
-        CUnit* unit = battle->units[slot].get();
-        unit->battle = battle;
-        unit->slot = slot;
-        unit->unitId = unitId;
-        for (int s = STAT_ELEMENT_RESIST_FIRST; s <= STAT_NEUTRAL_RESIST; ++s)
-            unit->stats[s] = 100;
+        CUnit* unit = BattleScreenTest::Put(slot, unitId);
+        SetResistances(*unit, 100);
         return unit;
-    }
-
-    static std::vector<plat::DrawLogEntry> Texts() {
-        std::vector<plat::DrawLogEntry> out;
-        for (const auto& e : plat::GetDrawLog())
-            if (e.op == "DrawString" || e.op == "DrawStringScaled") out.push_back(e);
-        return out;
-    }
-    static bool Drawn(const std::u16string& text) {
-        for (const auto& e : Texts())
-            if (e.text == text) return true;
-        return false;
-    }
-    static plat::DrawLogEntry Find(const std::u16string& text) {
-        for (const auto& e : Texts())
-            if (e.text == text) return e;
-        ADD_FAILURE() << "text not drawn: " << Narrow(text);
-        plat::DrawLogEntry missing;
-        missing.ints.assign(4, INT_MIN);
-        missing.reals.assign(2, 0.0);
-        return missing;
-    }
-    static std::vector<std::u16string> TextList() {
-        std::vector<std::u16string> out;
-        for (const auto& e : Texts())
-            out.push_back(e.text);
-        return out;
     }
 
     std::u16string spellName = u"Flare";
 };
-
-void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {
-    EXPECT_EQ(e.blendMode, mode) << e.op << " " << Narrow(e.text);
-    EXPECT_EQ(e.blendParam, param) << e.op << " " << Narrow(e.text);
-}
-void ExpectBright(const plat::DrawLogEntry& e, int r, int g, int b) {
-    EXPECT_EQ(e.r, r) << e.op << " " << Narrow(e.text);
-    EXPECT_EQ(e.g, g) << e.op << " " << Narrow(e.text);
-    EXPECT_EQ(e.b, b) << e.op << " " << Narrow(e.text);
-}
-void ExpectAt(const plat::DrawLogEntry& e, int x, int y) {
-    ASSERT_GE(e.ints.size(), 2u);
-    EXPECT_EQ(e.ints[0], x) << Narrow(e.text);
-    EXPECT_EQ(e.ints[1], y) << Narrow(e.text);
-}
 
 // ---- Action results overlay
 

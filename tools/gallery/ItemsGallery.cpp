@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tools/gallery/SampleBattle.h"
 #include "town/CTown.h"
 
 #include <iterator>
@@ -20,11 +21,6 @@ constexpr int kR = 90, kG = 160, kB = 255;
 // Sample ids: upgraded, maximum and unseen sub-equipment, materials, provisions, a special and a main SP item.
 constexpr int kUpgraded = 3, kMaxed = 4, kUnseenSub = 12, kNoRecipe = 20;
 constexpr int kLineIds[] = {kUpgraded, kUnseenSub, 501, 512, 705, 720, 821, 1005};
-
-void ResetBlend() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
-}
 
 // Sample texts only where the content has none, so real content shows as it is.
 void Sample(TextTable& table, int line, const char16_t* text) {
@@ -45,10 +41,7 @@ ItemsGallery::~ItemsGallery() {
 }
 
 void ItemsGallery::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
+    world_ = MakeWorld();
     for (int& page : pages_)
         page = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
     FillSampleData();
@@ -176,13 +169,13 @@ void ItemsGallery::Draw(int frame) {
     plat::SetDrawTarget(plat::kBackScreen);
     // Each page is drawn at full size on the back screen (the glow texts draw there), then kept.
     for (int k = 0; k < kPages; ++k) {
-        ResetBlend();
+        ResetDrawState();
         plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(24, 28, 36), true);
         if (k == 0) DrawLinesPage();
         if (k == 1) DrawBandsPage();
         if (k == 2) DrawMoreBandsPage();
         if (k == 3) DrawBoxesPage();
-        ResetBlend();
+        ResetDrawState();
         plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, pages_[k]);
     }
     plat::ClearDrawScreen();
@@ -214,7 +207,7 @@ void ItemsGallery::DrawLinesPage() {
             const int id = kLineIds[row], y = 60 + 40 * row;
             const int w = c < 3 ? items.DrawItemLine(columns[c].x, y, id, 255, 255, 255, kR, kG, kB, 255, modes[c])
                                 : items.DrawCatalogLine(columns[c].x, y, id, 255, 255, 255, kR, kG, kB, 255, 1);
-            ResetBlend();
+            ResetDrawState();
             plat::DrawString(columns[c].x + w, y + 4, u"\u00D7" + Ascii(std::to_string(itemCount[id])), grey, label);
         }
     }

@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tools/gallery/SampleBattle.h"
 
 namespace gallery {
 namespace {
@@ -17,14 +18,19 @@ void FillSampleParty(app::World& world) {
         party.joined[id] = 1;
         party.GainLevels(id, 4 + id * 3);
     }
-    for (int slot = 0; slot < 12; ++slot) party.formation[slot] = slot + 1;
+    for (int slot = 0; slot < 12; ++slot)
+        party.formation[slot] = slot + 1;
     party.formation[6] = 0; // an empty reserve slot
     party.AddMoney(1234567);
     party.totalExp = 987654;
-    for (int id = 1; id <= 140; id += 3) world.itemData->AddItem(id, 1 + id % 4);
-    for (int id = 501; id <= 580; id += 2) world.itemData->AddItem(id, 1 + id % 9);
-    for (int id = 701; id <= 780; id += 4) world.itemData->AddItem(id, 2);
-    for (int id = 1001; id <= 1120; id += 5) world.itemData->AddItem(id, 1);
+    for (int id = 1; id <= 140; id += 3)
+        world.itemData->AddItem(id, 1 + id % 4);
+    for (int id = 501; id <= 580; id += 2)
+        world.itemData->AddItem(id, 1 + id % 9);
+    for (int id = 701; id <= 780; id += 4)
+        world.itemData->AddItem(id, 2);
+    for (int id = 1001; id <= 1120; id += 5)
+        world.itemData->AddItem(id, 1);
     world.itemData->AddItem(ITEM_KEY, 3);
     for (int id = 1; id <= 12; ++id) {
         CCharacter* c = party.Character(id);
@@ -45,28 +51,30 @@ PanelsGallery::PanelsGallery() = default;
 PanelsGallery::~PanelsGallery() = default;
 
 void PanelsGallery::Load() {
-    world_ = std::make_unique<app::World>();
-    world_->BuildSystem();
-    world_->BuildObjects();
-    world_->party->CreateCharacters();
+    world_ = MakeWorld();
     FillSampleParty(*world_);
 }
 
 void PanelsGallery::Draw(int frame) {
     CGameSystem& s = *world_->system;
-    s.UpdateClock();
-    plat::SetDrawTarget(plat::kBackScreen);
+    BeginFrame(s);
     s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(20, 24, 36), 0, 255);
-    const int page = ((frame - 1) / kFramesPerPage) % kPages;
-    const int pageFrame = (frame - 1) % kFramesPerPage + 1;
+    const auto [page, t] = PageAt(frame, kFramesPerPage, kPages);
     switch (page) {
-    case 0: DrawPanelsPageA(*world_, pageFrame); break;
-    case 1: DrawPanelsPageB(*world_, pageFrame); break;
-    case 2: DrawPanelsPageC(*world_, pageFrame); break;
-    default: DrawPanelsPageD(*world_, pageFrame); break;
+    case 0:
+        DrawPanelsPageA(*world_, t);
+        break;
+    case 1:
+        DrawPanelsPageB(*world_, t);
+        break;
+    case 2:
+        DrawPanelsPageC(*world_, t);
+        break;
+    default:
+        DrawPanelsPageD(*world_, t);
+        break;
     }
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    ResetDrawState();
 }
 
 } // namespace gallery

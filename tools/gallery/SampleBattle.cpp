@@ -13,11 +13,16 @@ namespace {
 constexpr int kMembers = 12;
 } // namespace
 
-std::unique_ptr<app::World> MakeSampleWorld() {
+std::unique_ptr<app::World> MakeWorld() {
     auto world = std::make_unique<app::World>();
     world->BuildSystem();
     world->BuildObjects();
     world->party->CreateCharacters();
+    return world;
+}
+
+std::unique_ptr<app::World> MakeSampleWorld() {
+    auto world = MakeWorld();
     sample::PrepareDefaultParty(*world->system);
     return world;
 }

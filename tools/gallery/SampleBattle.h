@@ -15,6 +15,9 @@ namespace gallery {
 // The event battle whose set-up places four enemies.
 inline constexpr int kSampleBattle = 4211;
 
+// The game objects with the characters created.
+std::unique_ptr<app::World> MakeWorld();
+
 // The game objects with characters 1..12 joined at levels 12, 14, .. 34 and standing in formation slots 0..11.
 std::unique_ptr<app::World> MakeSampleWorld();
 
