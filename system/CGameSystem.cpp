@@ -38,11 +38,11 @@ constexpr const char* kImageStems[SYSTEM_IMAGE_COUNT] = {
 
 constexpr int kVersatileNumbers[] = {0, 1, 2, 3, 5, 10, 11, 20, 21, 22, 23, 24, 25};
 
-struct FontSpec {
+struct FontEntry {
     int slot, size, type, edgeIndex, spacing; // edgeIndex -1: no edge; spacing kNoSpacing: never set
 };
 constexpr int kNoSpacing = 1000;
-constexpr FontSpec kFonts[] = {
+constexpr FontEntry kFonts[] = {
     {FONT_EDGE_14, 14, plat::kFontTypeAaEdge, 0, -3},       {FONT_EDGE_12, 12, plat::kFontTypeAaEdge, 0, -3},
     {FONT_EDGE_20, 20, plat::kFontTypeAaEdge, 1, -4},       {FONT_EDGE_26, 26, plat::kFontTypeAaEdge, 2, -4},
     {FONT_EDGE_26_NO_AA, 26, plat::kFontTypeEdge, 2, -4},   {FONT_EDGE_36, 36, plat::kFontTypeAaEdge, 3, -6},
@@ -92,11 +92,11 @@ CGameSystem::CGameSystem() {
 
     const int edges[7] = {1, 2, 2, 3, 4, 5, 6};
     for (int i = 0; i < 7; ++i) fontEdgeSizes[i] = edges[i];
-    for (const FontSpec& f : kFonts) {
+    for (const FontEntry& f : kFonts) {
         const int edge = f.edgeIndex >= 0 ? fontEdgeSizes[f.edgeIndex] : 0;
         fonts[f.slot] = plat::CreateFont(SYSTEM_FONT_FACE, f.size, 7, f.type, edge);
     }
-    for (const FontSpec& f : kFonts)
+    for (const FontEntry& f : kFonts)
         if (f.spacing != kNoSpacing) plat::SetFontSpacing(fonts[f.slot], f.spacing);
 
     glowTextBody = plat::MakeCpuImage(1024, 160);

@@ -118,19 +118,20 @@ std::unique_ptr<Decoder> OpenWavDecoder(const uint8_t* data, size_t size) {
 
     SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (!rw) return nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audioFormat{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return nullptr;
+    if (!SDL_LoadWAV_RW(rw, 1, &audioFormat, &buf, &len)) return nullptr;
     struct Freer {
         Uint8* p;
         ~Freer() { SDL_FreeWAV(p); }
     } freer{buf};
 
-    const int sampleBytes = SDL_AUDIO_BITSIZE(spec.format) / 8;
-    if (spec.freq < kMinRate || spec.freq > kMaxRate || spec.channels < 1 || spec.channels > 8 || sampleBytes < 1)
+    const int sampleBytes = SDL_AUDIO_BITSIZE(audioFormat.format) / 8;
+    if (audioFormat.freq < kMinRate || audioFormat.freq > kMaxRate || audioFormat.channels < 1 ||
+        audioFormat.channels > 8 || sampleBytes < 1)
         return nullptr;
-    const int64_t frameBytes = int64_t{sampleBytes} * spec.channels;
+    const int64_t frameBytes = int64_t{sampleBytes} * audioFormat.channels;
     const int64_t frames = len / frameBytes;
     if (frames > kMaxWavFrames) return nullptr;
     const int64_t inBytes = frames * frameBytes;
@@ -138,12 +139,14 @@ std::unique_ptr<Decoder> OpenWavDecoder(const uint8_t* data, size_t size) {
     if (inBytes <= 0 || buf == nullptr) return nullptr;
 
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, spec.freq) < 0) return nullptr;
+    if (SDL_BuildAudioCVT(&cvt, audioFormat.format, audioFormat.channels, audioFormat.freq, AUDIO_S16SYS, 2,
+                          audioFormat.freq) < 0)
+        return nullptr;
     const int64_t workBytes = std::max<int64_t>(inBytes * std::max(cvt.len_mult, 1), frames * 4);
     if (workBytes > SDL_MAX_SINT32) return nullptr;
 
     Pcm pcm;
-    pcm.rate = spec.freq;
+    pcm.rate = audioFormat.freq;
     pcm.samples.resize(static_cast<size_t>((workBytes + 1) / 2));
     std::memcpy(pcm.samples.data(), buf, static_cast<size_t>(inBytes));
     if (cvt.needed) {

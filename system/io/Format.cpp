@@ -12,7 +12,7 @@ namespace {
 // Widths and precisions beyond this are cut: no game text comes near, and a typo must not allocate gigabytes.
 constexpr size_t kMaxField = 4096;
 
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     size_t width = 0;
     bool hasPrecision = false;
@@ -26,7 +26,7 @@ void Pad(std::u16string& out, size_t n, char16_t c) {
 }
 
 // Places body (sign/prefix already split off) into the field as printf does.
-void AppendField(std::u16string& out, const Spec& s, std::u16string_view prefix, std::u16string_view body,
+void AppendField(std::u16string& out, const Conversion& s, std::u16string_view prefix, std::u16string_view body,
                  bool zeroPadAllowed) {
     const size_t len = prefix.size() + body.size();
     const size_t pad = s.width > len ? s.width - len : 0;
@@ -45,23 +45,23 @@ void AppendField(std::u16string& out, const Spec& s, std::u16string_view prefix,
     }
 }
 
-void AppendInteger(std::u16string& out, const Spec& s, int64_t value) {
+void AppendInteger(std::u16string& out, const Conversion& s, int64_t value) {
     const bool isSigned = s.type == u'd' || s.type == u'i';
     bool negative = false;
     uint64_t mag;
     if (isSigned) {
         int64_t v = value;
-        if (s.length == Spec::Length::Short) v = static_cast<int16_t>(static_cast<uint64_t>(v) & 0xFFFF);
-        if (s.length == Spec::Length::Char) v = static_cast<int8_t>(static_cast<uint64_t>(v) & 0xFF);
+        if (s.length == Conversion::Length::Short) v = static_cast<int16_t>(static_cast<uint64_t>(v) & 0xFFFF);
+        if (s.length == Conversion::Length::Char) v = static_cast<int8_t>(static_cast<uint64_t>(v) & 0xFF);
         negative = v < 0;
         mag = negative ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
     } else {
         mag = static_cast<uint64_t>(value);
         // An int argument reinterpreted as unsigned int, as printf does; wider values print whole.
-        if (s.length == Spec::Length::None && value < 0 && value >= std::numeric_limits<int32_t>::min())
+        if (s.length == Conversion::Length::None && value < 0 && value >= std::numeric_limits<int32_t>::min())
             mag &= 0xFFFFFFFFu;
-        if (s.length == Spec::Length::Short) mag &= 0xFFFFu;
-        if (s.length == Spec::Length::Char) mag &= 0xFFu;
+        if (s.length == Conversion::Length::Short) mag &= 0xFFFFu;
+        if (s.length == Conversion::Length::Char) mag &= 0xFFu;
     }
     const unsigned base = s.type == u'o' ? 8 : (s.type == u'x' || s.type == u'X') ? 16 : 10;
     const char* digitChars = s.type == u'X' ? "0123456789ABCDEF" : "0123456789abcdef";
@@ -118,7 +118,7 @@ std::u16string FormatArgs(std::u16string_view pattern, const FormatArg* args, si
             i += 2;
             continue;
         }
-        Spec s;
+        Conversion s;
         size_t j = i + 1;
         for (; j < n; ++j) {
             const char16_t c = pattern[j];
@@ -143,19 +143,19 @@ std::u16string FormatArgs(std::u16string_view pattern, const FormatArg* args, si
         }
         const std::u16string_view rest = pattern.substr(j);
         if (rest.substr(0, 3) == u"I64" || rest.substr(0, 2) == u"ll") {
-            s.length = Spec::Length::Long;
+            s.length = Conversion::Length::Long;
             j += rest[0] == u'I' ? 3 : 2;
         } else if (rest.substr(0, 3) == u"I32") {
             j += 3;
         } else if (rest.substr(0, 2) == u"hh") {
-            s.length = Spec::Length::Char;
+            s.length = Conversion::Length::Char;
             j += 2;
         } else if (!rest.empty() && (rest[0] == u'l' || rest[0] == u'L' || rest[0] == u'j' || rest[0] == u'z' ||
                                      rest[0] == u't' || rest[0] == u'q')) {
-            s.length = Spec::Length::Long;
+            s.length = Conversion::Length::Long;
             ++j;
         } else if (!rest.empty() && rest[0] == u'h') {
-            s.length = Spec::Length::Short;
+            s.length = Conversion::Length::Short;
             ++j;
         }
         if (j >= n) { // the pattern ends inside the directive
@@ -210,8 +210,12 @@ std::u16string FormatArgs(std::u16string_view pattern, const FormatArg* args, si
     return out;
 }
 
-std::string ToUtf8(std::u16string_view text) { return plat::Utf16ToUtf8(text); }
+std::string ToUtf8(std::u16string_view text) {
+    return plat::Utf16ToUtf8(text);
+}
 
-std::u16string FromUtf8(std::string_view text) { return plat::Utf8ToUtf16(text); }
+std::u16string FromUtf8(std::string_view text) {
+    return plat::Utf8ToUtf16(text);
+}
 
 } // namespace io

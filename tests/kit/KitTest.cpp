@@ -155,8 +155,8 @@ TEST(KitSound, WavHeaderDescribesThePcmData) {
         int rate, channels;
     };
     for (const Case c : {Case{22050, 1}, Case{44100, 2}}) {
-        const kit::SoundSpec spec{c.rate, c.channels, {kit::Note{.seconds = 0.1}}};
-        const std::vector<int16_t> samples = kit::Synthesize(spec);
+        const kit::SoundRecipe recipe{c.rate, c.channels, {kit::Note{.seconds = 0.1}}};
+        const std::vector<int16_t> samples = kit::Synthesize(recipe);
         ASSERT_EQ(samples.size(), static_cast<size_t>(c.rate / 10 * c.channels));
         const std::vector<uint8_t> wav = kit::EncodeWav(samples, c.rate, c.channels);
         ASSERT_EQ(wav.size(), 44 + samples.size() * 2);
@@ -188,8 +188,8 @@ double OggSeconds(const std::vector<uint8_t>& ogg, int rate) {
 }
 
 TEST(KitSound, OggHoldsEverySample) {
-    const kit::SoundSpec spec{22050, 2, {kit::Note{.seconds = 0.25}, kit::Note{.startHz = 880, .seconds = 0.25}}};
-    const std::vector<int16_t> samples = kit::Synthesize(spec);
+    const kit::SoundRecipe recipe{22050, 2, {kit::Note{.seconds = 0.25}, kit::Note{.startHz = 880, .seconds = 0.25}}};
+    const std::vector<int16_t> samples = kit::Synthesize(recipe);
     const std::vector<uint8_t> ogg = kit::EncodeOgg(samples, 22050, 2, 0.1f, 77);
     ASSERT_GT(ogg.size(), 58u);
     EXPECT_EQ(0, std::memcmp(ogg.data(), "OggS", 4));

@@ -71,7 +71,7 @@ TEST(AudioFormat, IsDetectedFromTheBytes) {
 
 TEST(AudioDecoder, WavSampleFormatsBecomeStereoInt16AtTheirOwnRate) {
     struct Case {
-        audiotest::WavSpec spec;
+        audiotest::WavFormat format;
         int tolerance;
     };
     const Case cases[] = {
@@ -79,23 +79,23 @@ TEST(AudioDecoder, WavSampleFormatsBecomeStereoInt16AtTheirOwnRate) {
         {{2, 22050, 32, true}, 2},   {{4, 32000, 16, false}, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.spec.channels << " ch, " << c.spec.rate << " Hz, " << c.spec.bits
+        SCOPED_TRACE(testing::Message() << c.format.channels << " ch, " << c.format.rate << " Hz, " << c.format.bits
                                         << " bits");
         const std::string wav =
-            audiotest::MakeWav(c.spec, 300, [](int, int ch) { return ch == 0 ? 0.5 : (ch == 1 ? -0.25 : 0.0); });
+            audiotest::MakeWav(c.format, 300, [](int, int ch) { return ch == 0 ? 0.5 : (ch == 1 ? -0.25 : 0.0); });
         const Pcm pcm = DecodeWhole(wav);
-        EXPECT_EQ(pcm.rate, c.spec.rate);
+        EXPECT_EQ(pcm.rate, c.format.rate);
         ASSERT_EQ(pcm.frames, 300);
         ASSERT_EQ(pcm.samples.size(), 600u);
         for (int f : {0, 150, 299}) {
             const int left = pcm.samples[f * 2], right = pcm.samples[f * 2 + 1];
-            if (c.spec.channels > 2) { // downmixed: front left still leads, front right still negative
+            if (c.format.channels > 2) { // downmixed: front left still leads, front right still negative
                 EXPECT_GT(left, 4000);
                 EXPECT_LT(right, -1000);
                 continue;
             }
             EXPECT_NEAR(left, 16384, c.tolerance);
-            EXPECT_NEAR(right, c.spec.channels == 1 ? 16384 : -8192, c.tolerance);
+            EXPECT_NEAR(right, c.format.channels == 1 ? 16384 : -8192, c.tolerance);
         }
     }
 }

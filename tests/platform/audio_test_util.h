@@ -13,7 +13,7 @@ inline std::string FixturePath(const std::string& name) {
     return std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/" + name;
 }
 
-struct WavSpec {
+struct WavFormat {
     int channels = 1;
     int rate = 48000;
     int bits = 16;        // 8 (unsigned), 16, 24 or 32
@@ -26,33 +26,33 @@ inline void PutLe(std::string& s, uint32_t v, int bytes) {
 }
 
 // A WAV of `frames` frames; sample(frame, channel) gives values in -1..1.
-inline std::string MakeWav(const WavSpec& spec, int frames, const std::function<double(int, int)>& sample) {
-    const int bytesPerSample = spec.bits / 8;
-    const uint32_t dataBytes = static_cast<uint32_t>(frames * spec.channels * bytesPerSample);
+inline std::string MakeWav(const WavFormat& format, int frames, const std::function<double(int, int)>& sample) {
+    const int bytesPerSample = format.bits / 8;
+    const uint32_t dataBytes = static_cast<uint32_t>(frames * format.channels * bytesPerSample);
     std::string s = "RIFF";
     PutLe(s, 36 + dataBytes, 4);
     s += "WAVEfmt ";
     PutLe(s, 16, 4);
-    PutLe(s, spec.isFloat ? 3 : 1, 2);
-    PutLe(s, static_cast<uint32_t>(spec.channels), 2);
-    PutLe(s, static_cast<uint32_t>(spec.rate), 4);
-    PutLe(s, static_cast<uint32_t>(spec.rate * spec.channels * bytesPerSample), 4);
-    PutLe(s, static_cast<uint32_t>(spec.channels * bytesPerSample), 2);
-    PutLe(s, static_cast<uint32_t>(spec.bits), 2);
+    PutLe(s, format.isFloat ? 3 : 1, 2);
+    PutLe(s, static_cast<uint32_t>(format.channels), 2);
+    PutLe(s, static_cast<uint32_t>(format.rate), 4);
+    PutLe(s, static_cast<uint32_t>(format.rate * format.channels * bytesPerSample), 4);
+    PutLe(s, static_cast<uint32_t>(format.channels * bytesPerSample), 2);
+    PutLe(s, static_cast<uint32_t>(format.bits), 2);
     s += "data";
     PutLe(s, dataBytes, 4);
     for (int f = 0; f < frames; ++f) {
-        for (int c = 0; c < spec.channels; ++c) {
+        for (int c = 0; c < format.channels; ++c) {
             const double v = sample(f, c);
-            if (spec.isFloat) {
+            if (format.isFloat) {
                 const float x = static_cast<float>(v);
                 uint32_t bits;
                 std::memcpy(&bits, &x, 4);
                 PutLe(s, bits, 4);
-            } else if (spec.bits == 8) {
+            } else if (format.bits == 8) {
                 PutLe(s, static_cast<uint32_t>(std::lround(128 + v * 127)), 1);
             } else {
-                const double scale = std::ldexp(1.0, spec.bits - 1) - 1;
+                const double scale = std::ldexp(1.0, format.bits - 1) - 1;
                 PutLe(s, static_cast<uint32_t>(static_cast<int32_t>(std::lround(v * scale))), bytesPerSample);
             }
         }

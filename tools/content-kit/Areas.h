@@ -8,7 +8,7 @@ namespace kit {
 
 class Output;
 struct KitOptions;
-struct SoundSpec;
+struct SoundRecipe;
 
 void WriteSoundEffects(Output& out);
 void WriteMusic(Output& out);
@@ -29,6 +29,6 @@ void WriteCommandSpellContent(Output& out);
 void WriteBattleIntroContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
-void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial);
+void WriteSound(Output& out, std::string_view relPath, const SoundRecipe& layout, int serial);
 
 } // namespace kit

@@ -97,10 +97,10 @@ void WriteCommandSpellContent(Output& out) {
 
     // Attack: a falling swish, then a noisy hit. Magic attack: a rising hum, then the hit. Charge: a rising
     // sweep. Escape: a falling whoosh.
-    SoundSpec attack{22050, 1, {Tone(Wave::Saw, 900, 300, 0.12, 0.3), Tone(Wave::Noise, 200, 200, 0.18, 0.45)}};
-    SoundSpec magic{22050, 1, {Tone(Wave::Sine, 300, 900, 0.25, 0.35), Tone(Wave::Noise, 200, 200, 0.15, 0.4)}};
-    SoundSpec charge{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.45, 0.35), Tone(Wave::Sine, 880, 880, 0.1, 0.25)}};
-    SoundSpec escape{22050, 1, {Tone(Wave::Noise, 300, 300, 0.1, 0.2), Tone(Wave::Triangle, 700, 150, 0.4, 0.3)}};
+    SoundRecipe attack{22050, 1, {Tone(Wave::Saw, 900, 300, 0.12, 0.3), Tone(Wave::Noise, 200, 200, 0.18, 0.45)}};
+    SoundRecipe magic{22050, 1, {Tone(Wave::Sine, 300, 900, 0.25, 0.35), Tone(Wave::Noise, 200, 200, 0.15, 0.4)}};
+    SoundRecipe charge{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.45, 0.35), Tone(Wave::Sine, 880, 880, 0.1, 0.25)}};
+    SoundRecipe escape{22050, 1, {Tone(Wave::Noise, 300, 300, 0.1, 0.2), Tone(Wave::Triangle, 700, 150, 0.4, 0.3)}};
     WriteSound(out, "Content/se1/Spell/00010.ogg", attack, 1310);
     WriteSound(out, "Content/se1/Spell/00011.ogg", magic, 1311);
     WriteSound(out, "Content/se1/Spell/00012.ogg", charge, 1312);

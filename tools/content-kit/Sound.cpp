@@ -48,13 +48,13 @@ double WaveValue(Wave wave, double phase, uint32_t& noise) {
 
 } // namespace
 
-std::vector<int16_t> Synthesize(const SoundSpec& spec) {
-    const int channels = std::clamp(spec.channels, 1, 2);
-    const int rate = std::max(spec.rate, 1000);
+std::vector<int16_t> Synthesize(const SoundRecipe& recipe) {
+    const int channels = std::clamp(recipe.channels, 1, 2);
+    const int rate = std::max(recipe.rate, 1000);
     std::vector<int16_t> out;
     uint32_t noise = 0x2545F491u;
     double phase = 0.0;
-    for (const Note& note : spec.notes) {
+    for (const Note& note : recipe.notes) {
         const int frames = std::max(1, static_cast<int>(std::lround(note.seconds * rate)));
         const int attack = static_cast<int>(note.attack * rate);
         const int release = static_cast<int>(note.release * rate);

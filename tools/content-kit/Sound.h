@@ -19,14 +19,14 @@ struct Note {
     double release = 0.05; // seconds of linear fade-out at the note's end
 };
 
-struct SoundSpec {
+struct SoundRecipe {
     int rate = 22050;
     int channels = 1;
     std::vector<Note> notes; // played one after the other
 };
 
 // Interleaved samples. Stereo puts the right channel slightly quieter so both channels differ.
-std::vector<int16_t> Synthesize(const SoundSpec& spec);
+std::vector<int16_t> Synthesize(const SoundRecipe& recipe);
 
 std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate, int channels);
 // Ogg Vorbis at the given VBR quality (-0.1..1); serial numbers the logical stream. Empty on failure.

@@ -37,12 +37,12 @@ struct Effect {
 
 } // namespace
 
-void WriteSound(Output& out, std::string_view relPath, const SoundSpec& spec, int serial) {
-    const std::vector<int16_t> samples = Synthesize(spec);
+void WriteSound(Output& out, std::string_view relPath, const SoundRecipe& layout, int serial) {
+    const std::vector<int16_t> samples = Synthesize(layout);
     if (EndsWith(relPath, ".ogg"))
-        out.Write(relPath, EncodeOgg(samples, spec.rate, spec.channels, 0.1f, serial));
+        out.Write(relPath, EncodeOgg(samples, layout.rate, layout.channels, 0.1f, serial));
     else
-        out.Write(relPath, EncodeWav(samples, spec.rate, spec.channels));
+        out.Write(relPath, EncodeWav(samples, layout.rate, layout.channels));
 }
 
 void WriteSoundEffects(Output& out) {
@@ -89,7 +89,7 @@ void WriteSoundEffects(Output& out) {
     };
     int serial = 1000;
     for (const Effect& e : effects)
-        WriteSound(out, e.path, SoundSpec{e.rate, e.channels, e.notes}, ++serial);
+        WriteSound(out, e.path, SoundRecipe{e.rate, e.channels, e.notes}, ++serial);
 }
 
 void WriteMusic(Output& out) {
@@ -100,16 +100,16 @@ void WriteMusic(Output& out) {
     int index = 0;
     for (int track : tracks) {
         const double base = 110.0 * std::pow(2.0, index / 12.0); // a semitone higher per track
-        SoundSpec spec{22050, 1, {}};
+        SoundRecipe layout{22050, 1, {}};
         for (int step : phrase) {
             Note n = N(index % 2 ? Triangle : Sine, 0, 0, 0.375, 0.35);
             n.startHz = n.endHz = base * std::pow(2.0, step / 12.0);
             n.attack = 0.02;
             n.release = 0.1;
-            spec.notes.push_back(n);
+            layout.notes.push_back(n);
         }
         const std::string number = std::to_string(1000 + track).substr(1);
-        WriteSound(out, "Content/bgm1/" + number + ".ogg", spec, 2000 + track);
+        WriteSound(out, "Content/bgm1/" + number + ".ogg", layout, 2000 + track);
         ++index;
     }
 }

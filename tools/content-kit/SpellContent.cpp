@@ -242,7 +242,7 @@ void WriteSpellContent(Output& out) {
     out.WritePng(dir + "Fog01_PH.png", Fog());
 
     // A bright rising shimmer for the defend command.
-    SoundSpec shimmer;
+    SoundRecipe shimmer;
     for (int i = 0; i < 4; ++i) {
         Note n;
         n.wave = i % 2 ? Wave::Triangle : Wave::Sine;

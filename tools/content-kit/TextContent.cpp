@@ -9,7 +9,7 @@ namespace kit {
 namespace {
 
 // Plain line tables: the readers take fixed line ranges, so the line counts are what matters.
-const LineTableSpec kLineTables[] = {
+const LineTableLayout kLineTables[] = {
     {"Title.tsv", "Title", "タイトル", 1, 200},
     {"Party.tsv", "Party", "パーティ", 1, 9999},
     {"Battle.tsv", "Battle", "バトル", 1, 999},
@@ -166,12 +166,12 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 
 void WriteTextTables(Output& out) {
     for (Lang lang : kLangs) {
-        for (const LineTableSpec& spec : kLineTables) {
-            TextTable table = MakeLineTable(spec, lang);
-            AddCharacterTexts(table, spec.file, lang);
-            if (std::string(spec.file) == "Party.tsv") AddPartyTexts(table, lang);
-            if (std::string(spec.file) == "Battle.tsv") AddBattleTexts(table, lang);
-            WriteTable(out, lang, spec.file, table);
+        for (const LineTableLayout& layout : kLineTables) {
+            TextTable table = MakeLineTable(layout, lang);
+            AddCharacterTexts(table, layout.file, lang);
+            if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
+            if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
+            WriteTable(out, lang, layout.file, table);
         }
         WriteTable(out, lang, "Menu.tsv", MakeMenuTable(lang));
     }

@@ -35,16 +35,16 @@ std::string Placeholder(Lang lang, std::string_view english, std::string_view ja
     return std::string(japanese) + std::to_string(number);
 }
 
-TextTable MakeLineTable(const LineTableSpec& spec, Lang lang) {
-    TextTable table(TableFormat{.bom = spec.bom});
-    for (int line = 1; line <= spec.lastLine; ++line) {
-        if (line <= spec.headerLines) {
-            table.Add(std::string("#") + spec.file + (spec.headerLines > 1 ? " " + std::to_string(line) : ""));
-        } else if (spec.nameDescriptionRows) {
-            table.Add(Placeholder(lang, spec.english, spec.japanese, line) + "\t" +
+TextTable MakeLineTable(const LineTableLayout& layout, Lang lang) {
+    TextTable table(TableFormat{.bom = layout.bom});
+    for (int line = 1; line <= layout.lastLine; ++line) {
+        if (line <= layout.headerLines) {
+            table.Add(std::string("#") + layout.file + (layout.headerLines > 1 ? " " + std::to_string(line) : ""));
+        } else if (layout.nameDescriptionRows) {
+            table.Add(Placeholder(lang, layout.english, layout.japanese, line) + "\t" +
                       Placeholder(lang, "About", "説明", line) + "\t");
         } else {
-            table.Add(Placeholder(lang, spec.english, spec.japanese, line));
+            table.Add(Placeholder(lang, layout.english, layout.japanese, line));
         }
     }
     return table;

@@ -44,7 +44,7 @@ private:
 std::string Placeholder(Lang lang, std::string_view english, std::string_view japanese, int number);
 
 // The layout of a plain line table: header lines first, then one placeholder text per line up to lastLine.
-struct LineTableSpec {
+struct LineTableLayout {
     const char* file;    // name under Content/txt1/<lang>/
     const char* english; // placeholder word per language
     const char* japanese;
@@ -55,6 +55,6 @@ struct LineTableSpec {
     bool nameDescriptionRows = false;
 };
 
-TextTable MakeLineTable(const LineTableSpec& spec, Lang lang);
+TextTable MakeLineTable(const LineTableLayout& layout, Lang lang);
 
 } // namespace kit
