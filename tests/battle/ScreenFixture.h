@@ -9,6 +9,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -63,32 +64,16 @@ protected:
     }
 
     void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
         battle->currentSpell.reset();
         for (auto& unit : battle->units)
             unit.reset();
-        for (int image : images_)
-            plat::DeleteImage(image);
+        drawLog_.Finish();
     }
 
-    // Plain drawing state, the draw log on and empty: the start of what a test reads back.
-    static void StartLog() {
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
-    }
+    static void StartLog() { testsupport::DrawLogSession::Start(); }
 
     // A stand-in for a content image.
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     // A bare unit of the battle in a slot.
     CUnit* Put(int slot, int unitId) {
@@ -161,5 +146,5 @@ protected:
     CParty* party = nullptr;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
 };

@@ -9,6 +9,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "town/CTown.h"
 
@@ -61,27 +62,12 @@ protected:
         // Widths of zero would hide every placement fault.
         ASSERT_GT(plat::GetStringWidth(u"0", sys->fonts[FONT_EDGE_20]), 0);
 
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        testsupport::DrawLogSession::Start();
     }
 
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
+    void TearDown() override { drawLog_.Finish(); }
 
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     int Font(int slot) const { return sys->fonts[slot]; }
     int Width(const std::u16string& text, int slot) const { return plat::GetStringWidth(text, Font(slot)); }
@@ -143,7 +129,7 @@ protected:
     CTown* town = nullptr;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
 };
 
 // Position, colour and blend of a logged text.

@@ -12,6 +12,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/party/PartyTestWorld.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,7 @@ protected:
     }
 
     void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        for (int image : images_)
-            plat::DeleteImage(image);
+        drawLog_.Finish();
         partytest::ClearItemTables();
     }
 
@@ -84,12 +81,7 @@ protected:
         plat::SetDrawBright(255, 255, 255);
     }
 
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     int Font(int slot) const { return sys->fonts[slot]; }
     int Width(const std::u16string& text, int slot) const { return plat::GetStringWidth(text, Font(slot)); }
@@ -141,7 +133,7 @@ protected:
     CMenu* menu = nullptr;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
 };
 
 inline void ExpectBlend(const plat::DrawLogEntry& e, int mode, int param) {

@@ -13,6 +13,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/party/PartyTestWorld.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "town/CTown.h"
 
@@ -90,29 +91,16 @@ protected:
         ASSERT_GT(Width(u"0", FONT_EDGE_20), 0);
         ASSERT_GT(Width(u"0", FONT_EDGE_26), 0);
 
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        testsupport::DrawLogSession::Start();
     }
 
     void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
         for (auto& unit : battle->units)
             unit.reset();
-        for (int image : images_)
-            plat::DeleteImage(image);
+        drawLog_.Finish();
     }
 
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     // A joined character with portraits, level and resources.
     CCharacter& Member(int id, int level = 12, int64_t hp = 100, int64_t maxHp = 200) {
@@ -185,7 +173,7 @@ protected:
     CItemData* items = nullptr;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
     std::u16string names_[CHARACTER_COUNT];
 };
 

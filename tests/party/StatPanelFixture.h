@@ -10,6 +10,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/party/PartyTestWorld.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -74,27 +75,12 @@ protected:
         ASSERT_GT(plat::GetStringWidth(u"0", sys->fonts[FONT_EDGE_20]), 0);
         ASSERT_GT(plat::GetStringWidth(u"0", sys->fonts[FONT_EDGE_26]), 0);
 
-        plat::SetDrawTarget(plat::kBackScreen);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-        plat::EnableDrawLog(true);
-        plat::ClearDrawLog();
+        testsupport::DrawLogSession::Start();
     }
 
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
+    void TearDown() override { drawLog_.Finish(); }
 
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     CCharacter& Record(int id) { return *party->Character(id); }
     int Font(int slot) const { return sys->fonts[slot]; }
@@ -154,7 +140,7 @@ protected:
     CItemData* items = nullptr;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
 };
 
 // Position, colour and blend of a logged text.

@@ -88,4 +88,43 @@ private:
     std::vector<int> images_;
 };
 
+// What the draw-log tests of panels and screens share: the plain drawing state they start from, the stand-in images
+// they make (deleted at the end), and the log switched off and rasterising back on when they finish.
+class DrawLogSession {
+public:
+    DrawLogSession() = default;
+    DrawLogSession(const DrawLogSession&) = delete;
+    DrawLogSession& operator=(const DrawLogSession&) = delete;
+    ~DrawLogSession() { Finish(); }
+
+    // Plain drawing state, the draw log on and empty: the start of what a test reads back.
+    static void Start() {
+        plat::SetDrawTarget(plat::kBackScreen);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+    }
+
+    // A stand-in for a content image.
+    int MakeImage(int width, int height) {
+        const int image = plat::MakeScreen(width, height, true);
+        EXPECT_GT(image, 0);
+        images_.push_back(image);
+        return image;
+    }
+
+    void Finish() {
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        plat::SetNoRaster(false);
+        for (int image : images_)
+            plat::DeleteImage(image);
+        images_.clear();
+    }
+
+private:
+    std::vector<int> images_;
+};
+
 } // namespace testsupport

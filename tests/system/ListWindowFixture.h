@@ -11,6 +11,7 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/TextTable.h"
+#include "tests/support/GameTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "town/CTown.h"
 
@@ -103,20 +104,9 @@ protected:
         plat::ClearDrawLog();
     }
 
-    void TearDown() override {
-        plat::EnableDrawLog(false);
-        plat::ClearDrawLog();
-        plat::SetNoRaster(false);
-        for (int image : images_)
-            plat::DeleteImage(image);
-    }
+    void TearDown() override { drawLog_.Finish(); }
 
-    int MakeImage(int width, int height) {
-        const int image = plat::MakeScreen(width, height, true);
-        EXPECT_GT(image, 0);
-        images_.push_back(image);
-        return image;
-    }
+    int MakeImage(int width, int height) { return drawLog_.MakeImage(width, height); }
 
     static void ExpectEndState() {
         int m = -1, p = -1, r = 0, g = 0, b = 0;
@@ -140,7 +130,7 @@ protected:
     TextTable names, descs;
 
 private:
-    std::vector<int> images_;
+    testsupport::DrawLogSession drawLog_;
 };
 
 } // namespace listtest
