@@ -4,14 +4,9 @@
 #include "app/BuildSettings.h"
 #include "app/MainLoop.h"
 #include "app/World.h"
-#include "battle/CBattle.h"
-#include "items/CItemData.h"
-#include "party/CCharacter.h"
 #include "party/CParty.h"
-#include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
-#include "town/CTown.h"
 
 namespace app {
 namespace {
@@ -48,88 +43,8 @@ int CurrentFrame() {
     return g_frame;
 }
 
-namespace {
-
-std::string PartyJson(const CParty& party) {
-    std::string out = "{\"money\": " + std::to_string(party.money) +
-                      ", \"battlesWon\": " + std::to_string(party.battlesWon) +
-                      ", \"gameOvers\": " + std::to_string(party.gameOvers) + ", \"formation\": [";
-    for (int i = 0; i < 12; ++i)
-        out += (i ? ", " : "") + std::to_string(party.formation[i]);
-    out += "], \"characters\": [";
-    for (int id = 1; id <= PLAYABLE_CHARACTER_COUNT; ++id) {
-        const CCharacter* c = party.Character(id);
-        if (!c) continue;
-        out += id > 1 ? ", " : "";
-        out += "{\"id\": " + std::to_string(id) + ", \"joined\": " + std::to_string(party.joined[id]) +
-               ", \"level\": " + std::to_string(c->level) + ", \"exp\": " + std::to_string(c->exp) +
-               ", \"hp\": " + std::to_string(c->hp) + ", \"mp\": " + std::to_string(c->mp) +
-               ", \"tp\": " + std::to_string(c->tp) + ", \"stats\": [";
-        for (int k = 0; k < CHARACTER_STAT_COUNT; ++k)
-            out += (k ? ", " : "") + std::to_string(c->stats[k]);
-        out += "]}";
-    }
-    return out + "]}";
-}
-
-// The inventory as [id, count] pairs of the items held, and the dealer's offers as [item, percent] by slot.
-std::string ItemsJson() {
-    std::string out = "[";
-    bool first = true;
-    for (int id = 0; id < ITEM_ID_COUNT; ++id) {
-        if (itemCount[id] == 0) continue;
-        out += (first ? "[" : ", [") + std::to_string(id) + ", " + std::to_string(itemCount[id]) + "]";
-        first = false;
-    }
-    out += "], \"dealerOffers\": [";
-    for (int i = 0; i < DEALER_OFFER_COUNT; ++i)
-        out += (i ? ", [" : "[") + std::to_string(dealerOffers[i].itemId) + ", " +
-               std::to_string(dealerOffers[i].pricePercent) + "]";
-    return out + "]";
-}
-
-std::string BattleJson(const CBattle& battle) {
-    std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
-                      ", \"streak\": " + std::to_string(battle.battleStreak) +
-                      ", \"expTotal\": " + std::to_string(battle.expTotal) +
-                      ", \"moneyTotal\": " + std::to_string(battle.moneyTotal) +
-                      ", \"offer\": " + std::to_string(battle.victoryOffer) + ", \"drops\": [";
-    for (int i = 0; i < DROPPED_ITEM_COUNT; ++i)
-        out += (i ? ", " : "") + std::to_string(battle.droppedItems[i]);
-    out += "], \"units\": [";
-    bool first = true;
-    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-        const CUnit* u = battle.units[slot].get();
-        if (!u) continue;
-        out += first ? "" : ", ";
-        first = false;
-        out += "{\"slot\": " + std::to_string(slot) + ", \"unitId\": " + std::to_string(u->unitId) +
-               ", \"hp\": " + std::to_string(u->hp) + ", \"maxHp\": " + std::to_string(u->stats[STAT_MAX_HP]) + "}";
-    }
-    return out + "]}";
-}
-
-} // namespace
-
 const World* CurrentWorld() {
     return g_world;
-}
-
-std::string StateJson() {
-    if (g_world) return StateJson(*g_world);
-    return "\"frame\": " + std::to_string(g_frame);
-}
-
-std::string StateJson(const World& world) {
-    std::string out = "\"frame\": " + std::to_string(g_frame);
-    if (world.system) {
-        out += ", \"scene\": " + std::to_string(world.system->scene);
-        out += ", \"language\": " + std::to_string(world.system->language);
-    }
-    if (world.party) out += ", \"party\": " + PartyJson(*world.party);
-    if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
-    out += ", \"items\": " + ItemsJson();
-    return out;
 }
 
 int RunGame(FrameHooks* hooks) {

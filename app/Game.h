@@ -40,9 +40,4 @@ const World* CurrentWorld();
 // The frame number of the running loop (1 on the first frame); 0 before the loop starts.
 int CurrentFrame();
 
-// The members of the driver's state object, as JSON text without the enclosing braces.
-std::string StateJson();
-// The same for another set of game objects (the driver's spell viewer keeps its own).
-std::string StateJson(const World& world);
-
 } // namespace app

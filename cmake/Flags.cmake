@@ -1,18 +1,30 @@
-# Project-wide compiler flags: warnings, sanitizers, fuzzing instrumentation.
+# Project-wide compiler flags: warnings, sanitizers, fuzzing instrumentation, precompiled headers, unity batches.
 add_library(mirehold_flags INTERFACE)
 target_compile_options(mirehold_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Wvla
     $<$<BOOL:${MIREHOLD_WERROR}>:-Werror>)
 
-if(MIREHOLD_SANITIZE)
+# The test build and the fuzz targets share one compile: the fuzzers' coverage hooks cost the tests little, and the
+# sanitizer runtime gives the hooks their default no-op bodies in programs that are not fuzzers.
+if(MIREHOLD_SANITIZE OR MIREHOLD_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
-
 if(MIREHOLD_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# A precompiled header of the standard library (project headers stay out of it, so a missing include still shows).
+# Without timestamps in it, ccache can reuse what includes it.
+option(MIREHOLD_PCH "Precompile the standard headers" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
+function(mirehold_precompile target)
+    if(MIREHOLD_PCH)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/StdHeaders.h)
+    endif()
+endfunction()
 
 # Game libraries: one per folder, never linking SDL/GL/codecs directly.
 function(mirehold_game_library name)
@@ -25,4 +37,35 @@ function(mirehold_game_library name)
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC mirehold_flags)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    mirehold_precompile(${name})
+endfunction()
+
+# The script folders (hundreds of small class files each) compile as unity batches of a folder's files; every file
+# keeps its local names in a namespace of its own, so a batch is one translation unit without clashes.
+option(MIREHOLD_UNITY "Compile the spell, enemy and event folders as unity batches" ON)
+set(MIREHOLD_UNITY_BATCH 24 CACHE STRING "Files per unity batch of the script folders")
+set(MIREHOLD_SCRIPT_FOLDERS spells enemies events)
+function(mirehold_unity_batches target)
+    if(NOT MIREHOLD_UNITY)
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(SORT sources)
+    set(folder_counts "")
+    foreach(src ${sources})
+        file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+        string(REGEX MATCH "^[^/]+" top "${rel}")
+        if(NOT top IN_LIST MIREHOLD_SCRIPT_FOLDERS)
+            continue()
+        endif()
+        get_filename_component(dir ${rel} DIRECTORY)
+        string(MAKE_C_IDENTIFIER "${dir}" key)
+        if(NOT DEFINED count_${key})
+            set(count_${key} 0)
+        endif()
+        math(EXPR batch "${count_${key}} / ${MIREHOLD_UNITY_BATCH}")
+        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
+        math(EXPR count_${key} "${count_${key}} + 1")
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()

@@ -8,7 +8,8 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+// Named, not anonymous: the enemy folder may be compiled as one unity batch.
+namespace enemyregistry {
 
 struct EnemyClassEntry {
     int id;
@@ -112,16 +113,16 @@ constexpr IdTable kById = BuildIdTable();
 
 static_assert(kById.own[101] && !kById.own[601] && kById.own[9999]);
 
-} // namespace
+} // namespace enemyregistry
 
 EnemyFactory FindEnemyFactory(int enemyId) {
     if (enemyId < 0 || enemyId > ENEMY_ID_LAST) return nullptr;
-    return kById.make[static_cast<size_t>(enemyId)];
+    return enemyregistry::kById.make[static_cast<size_t>(enemyId)];
 }
 
 int HasOwnEnemyClass(int enemyId) {
     if (enemyId < 0 || enemyId > ENEMY_ID_LAST) return 0;
-    return kById.own[static_cast<size_t>(enemyId)] ? 1 : 0;
+    return enemyregistry::kById.own[static_cast<size_t>(enemyId)] ? 1 : 0;
 }
 
 void SetEnemyIdentity(CUnit& unit, CBattle* battle, int slot, int enemyId) {

@@ -35,9 +35,8 @@ void DrawGreyBand(CItemData& items, int top, int bottom, double a) {
     CGameSystem& s = *items.system;
     SetBright(255, 255, 255);
     SetBlend(plat::kBlendMul, Scaled(128, a));
-    s.DrawImageStretched(80, top, 240, bottom, s.systemImages[IMG_GRADATION_LEFT], 1, 0);
-    plat::DrawBox(240, top, 1680, bottom, 0x808080, true);
-    s.DrawImageStretched(1680, top, 1840, bottom, s.systemImages[IMG_GRADATION_RIGHT], 1, 0);
+    uidraw::DrawThreeSlicePlate(s, top, bottom, s.systemImages[IMG_GRADATION_LEFT], s.systemImages[IMG_GRADATION_RIGHT],
+                                0x808080);
     SetBlend(plat::kBlendNone, 0);
     SetBright(255, 255, 255);
 }

@@ -17,25 +17,12 @@ const std::u16string kEmpty;
 
 } // namespace
 
-double Fade(int alpha) {
-    return std::clamp(alpha, 0, 255) / 255.0;
-}
-
-int Scaled(int k, double a) {
-    return static_cast<int>(k * a);
-}
-
 void SetBlend(int mode, int param) {
     plat::SetDrawBlendMode(mode, param);
 }
 
 void SetBright(int r, int g, int b) {
     plat::SetDrawBright(r, g, b);
-}
-
-int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font) {
-    plat::DrawString(x, y, text, colour, font);
-    return plat::GetStringWidth(text, font);
 }
 
 int TextWidth(std::u16string_view text, int font) {

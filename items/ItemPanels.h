@@ -3,6 +3,7 @@
 // frame, ingredient rows and status label that the recipe, upgrade and price boxes have in common.
 #pragma once
 
+#include "system/DrawHelpers.h"
 #include "system/TextBuffer.h"
 
 #include <cstddef>
@@ -14,12 +15,12 @@ class CItemData;
 
 namespace itempanel {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 constexpr uint32_t kGreyText = 0x646464;
 
 // The fade factor of an alpha (larger values act as 255) and a blend parameter k x a, truncated.
-double Fade(int alpha);
-int Scaled(int k, double a);
+using uidraw::Fade;
+using uidraw::Scaled;
 void SetBlend(int mode, int param);
 void SetBright(int r, int g, int b);
 
@@ -27,7 +28,7 @@ void SetBright(int r, int g, int b);
 using LineText = TextBuffer<2048>;
 
 // Draws a text literally and returns its measured width.
-int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font);
+using uidraw::DrawText;
 int TextWidth(std::u16string_view text, int font);
 
 // Table reads that stay inside their tables: an index out of range gives an empty text or 0.

@@ -79,9 +79,8 @@ void CItemData::DrawMainWeaponPanel(int y, int character, int grade, int r, int 
 
     SetBlend(plat::kBlendMul, Scaled(128, a));
     SetBright(128, 128, 128);
-    system->DrawImageStretched(80, y + 58, 240, y + 90, system->systemImages[IMG_GRADATION_W_LEFT], 1, 0);
-    plat::DrawBox(240, y + 58, 1680, y + 90, kWhite, true);
-    system->DrawImageStretched(1680, y + 58, 1840, y + 90, system->systemImages[IMG_GRADATION_W_RIGHT], 1, 0);
+    uidraw::DrawThreeSlicePlate(*system, y + 58, y + 90, system->systemImages[IMG_GRADATION_W_LEFT],
+                                system->systemImages[IMG_GRADATION_W_RIGHT], kWhite);
     SetBlend(plat::kBlendNone, 0);
     SetBright(255, 255, 255);
 

@@ -5,7 +5,9 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/TextBuffer.h"
 #include "town/CTown.h"
 
@@ -20,15 +22,13 @@ constexpr int kConditionedAchievements = 100;
 constexpr int kAchievementNameBase = 11300;
 constexpr int kAchievementConditionBase = 11501;
 constexpr int kAchievementThirdBase = 11702;
-constexpr double kDegree = 0.01745329;
+using angles::kDegree;
+using uidraw::FadeCapped;
+using uidraw::kWhite;
+using uidraw::Scaled;
 
 int CountAtLeast(const int* first, const int* last, int threshold) {
     return static_cast<int>(std::count_if(first, last, [threshold](int v) { return v >= threshold; }));
-}
-
-// Blend parameter k scaled by the panel's alpha factor, truncated.
-int Scaled(double k, double a) {
-    return static_cast<int>(k * a);
 }
 
 int ClampParam(int64_t v) {
@@ -199,9 +199,8 @@ void CParty::DrawAchievementDetail(int y, int id, int showThird, int red, int gr
     (void)hue;
     if (!system) return;
     CGameSystem& s = *system;
-    const double a = std::min(alpha, 255) / 255.0;
+    const double a = FadeCapped(alpha);
     const uint32_t colour = plat::GetColour(red, green, blue);
-    const uint32_t white = plat::GetColour(255, 255, 255);
 
     plat::SetDrawBright(0, 0, 0);
     s.FillBox(0, y, 1920, y + 200, 0, plat::kBlendAlpha, Scaled(128, a));
@@ -219,14 +218,13 @@ void CParty::DrawAchievementDetail(int y, int id, int showThird, int red, int gr
                      s.fonts[FONT_EDGE_36]);
 
     plat::SetDrawBlendMode(plat::kBlendMul, Scaled(128, a));
-    s.DrawImageStretched(80, y + 58, 240, y + 90, s.systemImages[IMG_GRADATION_LEFT], 1, 0);
-    plat::DrawBox(240, y + 58, 1680, y + 90, plat::GetColour(128, 128, 128), true);
-    s.DrawImageStretched(1680, y + 58, 1840, y + 90, s.systemImages[IMG_GRADATION_RIGHT], 1, 0);
+    uidraw::DrawThreeSlicePlate(s, y + 58, y + 90, s.systemImages[IMG_GRADATION_LEFT],
+                                s.systemImages[IMG_GRADATION_RIGHT], plat::GetColour(128, 128, 128));
 
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     TextBuffer<4096> condition;
     condition.Append(TextOf(text.Get(160))).Append(u"   ").Append(TextOf(text.Get(kAchievementConditionBase + id)));
-    plat::DrawString(180, y + 60, condition.View(), white, s.fonts[FONT_EDGE_26]);
+    plat::DrawString(180, y + 60, condition.View(), kWhite, s.fonts[FONT_EDGE_26]);
 
     if (showThird >= 1) {
         const uint32_t light = plat::GetColour((red + 255) / 2, (green + 255) / 2, (blue + 255) / 2);
@@ -246,10 +244,9 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
     (void)hue;
     if (!system) return;
     CGameSystem& s = *system;
-    const double a = std::min(alpha, 255) / 255.0;
+    const double a = FadeCapped(alpha);
     const int* img = s.systemImages;
     const int icon = town ? town->achieveIcon : 0;
-    const uint32_t white = plat::GetColour(255, 255, 255);
 
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendAdd, Scaled(85, a));
@@ -263,7 +260,7 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
         heading.AppendInt(CountAchievements()).Append(u"  ").Append(label);
     else
         heading.Append(label).Append(u"  ").AppendInt(CountAchievements());
-    plat::DrawString(104, y - 62, heading.View(), white, s.fonts[FONT_AA_54]);
+    plat::DrawString(104, y - 62, heading.View(), kWhite, s.fonts[FONT_AA_54]);
     s.DrawImageStretched(0, y - 8, 2880, 335, img[IMG_GRADATION_W_RIGHT], 1, 0);
     s.DrawImageStretched(-480, y + 495, 1920, y + 496, img[IMG_GRADATION_W_LEFT], 1, 0);
 
@@ -305,7 +302,7 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
         plat::SetDrawBlendMode(plat::kBlendAlpha, fade);
         TextBuffer<24> number;
         number.AppendInt(id);
-        plat::DrawString(cx - 40, cy + 12, number.View(), white, s.fonts[FONT_EDGE_26]);
+        plat::DrawString(cx - 40, cy + 12, number.View(), kWhite, s.fonts[FONT_EDGE_26]);
 
         if (state == ACHIEVEMENT_NEW) {
             plat::SetDrawBright(red, green, blue);

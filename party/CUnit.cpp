@@ -100,51 +100,38 @@ int CUnit::GetBasicAttack() const {
     return stats[STAT_ATK] >= stats[STAT_MAG] ? SPELL_ATTACK : SPELL_MAGIC_ATTACK;
 }
 
-void CUnit::SetBaseStats(int level_, int maxHp, int atk, int mag, int def, int mnd, int spd, int acc, int eva, int exp,
-                         int money) {
-    level = level_;
-    stats[STAT_MAX_HP] = maxHp;
-    hp = maxHp;
-    stats[STAT_ATK] = atk;
-    stats[STAT_MAG] = mag;
-    stats[STAT_DEF] = def;
-    stats[STAT_MND] = mnd;
-    stats[STAT_SPD] = spd;
-    stats[STAT_ACC] = acc;
-    stats[STAT_EVA] = eva;
-    expReward = exp;
-    moneyReward = money;
+void CUnit::SetBaseStats(const EnemyStatsRow& row) {
+    level = row.level;
+    stats[STAT_MAX_HP] = row.maxHp;
+    hp = row.maxHp;
+    stats[STAT_ATK] = row.atk;
+    stats[STAT_DEF] = row.def;
+    stats[STAT_MAG] = row.mag;
+    stats[STAT_MND] = row.mnd;
+    stats[STAT_SPD] = row.spd;
+    stats[STAT_ACC] = row.acc;
+    stats[STAT_EVA] = row.eva;
+    expReward = row.exp;
+    moneyReward = row.money;
 }
 
-void CUnit::SetElementResists(int e1, int e2, int e3, int e4, int e5, int e6, int e7, int e8, int neutral) {
-    const int values[9] = {e1, e2, e3, e4, e5, e6, e7, e8, neutral};
-    for (int i = 0; i < 9; ++i)
+// The resistance row is stats 10..32 in order.
+static_assert(STAT_NEUTRAL_RESIST == STAT_ELEMENT_RESIST_FIRST + 8 &&
+              STAT_AILMENT_RESIST_FIRST == STAT_ELEMENT_RESIST_FIRST + 9 &&
+              STAT_DEBUFF_RESIST_FIRST == STAT_ELEMENT_RESIST_FIRST + 16 && STAT_COUNT == STAT_DEBUFF_RESIST_FIRST + 7);
+
+void CUnit::SetResists(const EnemyResistRow& row) {
+    const int values[STAT_COUNT - STAT_ELEMENT_RESIST_FIRST] = {
+        row.e1,       row.e2,       row.e3,       row.e4,       row.e5,       row.e6,       row.e7,      row.e8,
+        row.none,     row.a10,      row.a11,      row.a12,      row.a13,      row.a14,      row.a15,     row.a16,
+        row.lowerAtk, row.lowerDef, row.lowerMag, row.lowerMnd, row.lowerSpd, row.lowerAcc, row.lowerEva};
+    for (int i = 0; i < STAT_COUNT - STAT_ELEMENT_RESIST_FIRST; ++i)
         stats[STAT_ELEMENT_RESIST_FIRST + i] = values[i];
 }
 
-void CUnit::SetAilmentResists(int a1, int a2, int a3, int a4, int a5, int a6, int a7) {
-    const int values[7] = {a1, a2, a3, a4, a5, a6, a7};
-    for (int i = 0; i < 7; ++i)
-        stats[STAT_AILMENT_RESIST_FIRST + i] = values[i];
-}
-
-void CUnit::SetDebuffResists(int atk, int mag, int def, int mnd, int spd, int acc, int eva) {
-    // The resistances follow the stat numbering (ATK, DEF, MAG, MND, ...), not the argument order.
-    stats[STAT_DEBUFF_RESIST_FIRST + 0] = atk;
-    stats[STAT_DEBUFF_RESIST_FIRST + 1] = def;
-    stats[STAT_DEBUFF_RESIST_FIRST + 2] = mag;
-    stats[STAT_DEBUFF_RESIST_FIRST + 3] = mnd;
-    stats[STAT_DEBUFF_RESIST_FIRST + 4] = spd;
-    stats[STAT_DEBUFF_RESIST_FIRST + 5] = acc;
-    stats[STAT_DEBUFF_RESIST_FIRST + 6] = eva;
-}
-
-void CUnit::SetDrops(int item1, int rate1, int item2, int rate2, int item3, int rate3, int item4, int rate4, int item5,
-                     int rate5, int item6, int rate6) {
-    const UnitDrop values[6] = {{item1, rate1}, {item2, rate2}, {item3, rate3},
-                                {item4, rate4}, {item5, rate5}, {item6, rate6}};
+void CUnit::SetDrops(const EnemyDropRow& row) {
     for (int i = 0; i < 6; ++i)
-        drops[i] = values[i];
+        drops[i] = row.entries[i];
 }
 
 CFriend::CFriend(CCharacter* record, CBattle* battle_, int slot_) {

@@ -30,6 +30,39 @@ struct UnitDrop {
     int rate = 0;   // chance in 1/10,000 at a drop bonus of 100 %
 };
 
+// The rows an enemy class sets its numbers from, in the order of the stat numbering and of the enemy tables (ATK,
+// DEF, MAG, MND), each field by name: designated initialisers must follow the declaration order, so a row written
+// in another order does not compile, and the fields have no defaults, so gcc rejects a row with a column left out.
+//   SetBaseStats({.level = 1, .maxHp = 48, .atk = 70, .def = 52, .mag = 7, .mnd = 52, .spd = 44, .acc = 92,
+//                 .eva = 0, .exp = 1, .money = 2});
+struct EnemyStatsRow {
+    int level;
+    int maxHp; // also the current HP
+    int atk;
+    int def;
+    int mag;
+    int mnd;
+    int spd;
+    int acc;
+    int eva;
+    int exp;
+    int money;
+};
+
+// Resistances in percent: elements 1..8 and spells without element (100 neutral, higher resists), ailments 10..16,
+// and the lowering of ATK, DEF, MAG, MND, SPD, ACC, EVA (buffs 40..46). Stats 10..32 in order.
+struct EnemyResistRow {
+    int e1, e2, e3, e4, e5, e6, e7, e8;
+    int none;
+    int a10, a11, a12, a13, a14, a15, a16;
+    int lowerAtk, lowerDef, lowerMag, lowerMnd, lowerSpd, lowerAcc, lowerEva;
+};
+
+// Up to six drops {item id, rate} in entry order; entries left out are empty.
+struct EnemyDropRow {
+    UnitDrop entries[6] = {};
+};
+
 struct CooldownEntry {
     int spellId = 0; // 0 free
     int turns = 0;
@@ -51,13 +84,10 @@ public:
     void LoadEnemyImages(int folder);
     int GetBasicAttack() const;
 
-    void SetBaseStats(int level, int maxHp, int atk, int mag, int def, int mnd, int spd, int acc, int eva, int exp,
-                      int money);
-    void SetElementResists(int e1, int e2, int e3, int e4, int e5, int e6, int e7, int e8, int neutral);
-    void SetAilmentResists(int a1, int a2, int a3, int a4, int a5, int a6, int a7);
-    void SetDebuffResists(int atk, int mag, int def, int mnd, int spd, int acc, int eva);
-    void SetDrops(int item1, int rate1, int item2, int rate2, int item3, int rate3, int item4, int rate4, int item5,
-                  int rate5, int item6, int rate6);
+    // The enemy setters: level, max and current HP, stats 3..9 and rewards; stats 10..32; the six drops.
+    void SetBaseStats(const EnemyStatsRow& row);
+    void SetResists(const EnemyResistRow& row);
+    void SetDrops(const EnemyDropRow& row);
 
     // ---- Fields, in declaration order
     CGameSystem* system = nullptr;

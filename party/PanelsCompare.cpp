@@ -5,6 +5,7 @@
 #include "party/CParty.h"
 #include "party/StatPanels.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 using namespace statpanel;
@@ -12,7 +13,7 @@ using namespace statpanel;
 namespace {
 
 constexpr int kPreviewId = 0;
-constexpr double kQuarterTurn = 1.5707961;
+using angles::kQuarterTurn;
 
 enum class Change { None, Rise, Fall };
 

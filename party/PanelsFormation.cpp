@@ -5,7 +5,9 @@
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -15,28 +17,15 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
+using angles::kDegree;
 constexpr int kFormationSlots = 12;
 constexpr int kFrontSlots = 4;
 constexpr int kStripWidth = 100;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
-
-double AlphaFactor(int alpha) {
-    return std::min(alpha, 255) / 255.0;
-}
-
-int Scaled(double k, double a) {
-    return TruncSaturate(k * a);
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-
-// k x t capped at cap, for fades driven by a frame count that may lie far outside the fade.
-int Ramp(int64_t k, int64_t t, int cap) {
-    return SaturateInt(std::min<int64_t>(MulSaturate64(k, t), cap));
-}
+using uidraw::FadeCapped;
+using uidraw::kWhite;
+using uidraw::Line;
+using uidraw::Ramp;
+using uidraw::Scaled;
 
 struct Strip {
     int x, y, height;
@@ -158,7 +147,7 @@ void DrawCursor(CParty& party, int y, int r, int g, int b, int slot, double k, i
 void CParty::DrawFormationMap(int x, int y, int cursor, int r, int g, int b, int alpha) {
     if (!system) return;
     CGameSystem& s = *system;
-    const double a = AlphaFactor(alpha);
+    const double a = FadeCapped(alpha);
     plat::SetDrawBright(255, 255, 255);
     s.FillBox(x, y, x + 161, y + 70, plat::GetColour(0, 0, 0), plat::kBlendAlpha, Scaled(128, a));
     for (int i = 0; i < kFormationSlots; ++i) {

@@ -6,7 +6,9 @@
 #include "dungeon/CDungeon.h"
 #include "party/CCharacter.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 #include "town/CTown.h"
@@ -25,9 +27,9 @@ constexpr int kProfileTitleLine = 107, kProfileSubLine = 108; // Party.tsv
 // Counters of CGameSystem::held, which are not in button order.
 constexpr int kHeldUp = 4, kHeldDown = 5;
 
-constexpr double kHalfTurn = 3.1415922;
-constexpr double kDegree = 0.01745329;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using angles::kDegree;
+using angles::kHalfTurn;
+using uidraw::kWhite;
 constexpr int kCommentaryTop = 156;
 constexpr int kCommentaryWidth = 1104;
 // The commentary shows through the window y 149..777.

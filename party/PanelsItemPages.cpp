@@ -6,6 +6,7 @@
 #include "menu/CMenu.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -15,13 +16,10 @@
 namespace itempage {
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
+using uidraw::Scaled;
 // Callers' positions are used in sums; beyond this distance from the screen nothing could show anyway.
 constexpr int kFar = 1 << 20;
-
-int Scaled(int k, double a) {
-    return static_cast<int>(k * a);
-}
 
 int Tween(int target, int duration, int t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, 4.0, t);

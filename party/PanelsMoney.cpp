@@ -5,6 +5,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 #include "town/CTown.h"
@@ -20,25 +21,14 @@ constexpr int kRewardMoneyBase = 100000000;
 constexpr int kRowStep = 36;
 constexpr int kPanelWidth = 960;
 constexpr int kPlateWidth = 732;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
-
-double AlphaFactor(int alpha) {
-    return std::min(alpha, 255) / 255.0;
-}
-
-int Scaled(double k, double a) {
-    return TruncSaturate(k * a);
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
+using uidraw::FadeCapped;
+using uidraw::kWhite;
+using uidraw::Line;
+using uidraw::Scaled;
 
 // Draws with the right edge at `right`; returns the left edge.
-int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font) {
-    const int left = right - plat::GetStringWidth(text, font);
-    plat::DrawString(left, y, text, colour, font);
-    return left;
+int DrawLeftOf(int right, int y, std::u16string_view text, uint32_t colour, int font) {
+    return right - uidraw::DrawRightAligned(right, y, text, colour, font);
 }
 
 } // namespace
@@ -47,18 +37,18 @@ void CParty::DrawMoney(int x, int y, int alpha) {
     if (!system) return;
     CGameSystem& s = *system;
     plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, AlphaFactor(alpha)));
-    const int labelLeft = DrawRightAligned(x, y + 28, Line(text, 44), kWhite, s.fonts[FONT_AA_20]);
+    plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, FadeCapped(alpha)));
+    const int labelLeft = DrawLeftOf(x, y + 28, Line(text, 44), kWhite, s.fonts[FONT_AA_20]);
     TextBuffer<32> amount;
     amount.AppendInt(money);
-    DrawRightAligned(labelLeft - 6, y, amount.View(), kWhite, s.fonts[FONT_AA_54]);
+    DrawLeftOf(labelLeft - 6, y, amount.View(), kWhite, s.fonts[FONT_AA_54]);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
 void CParty::DrawMoneyBand(int x, int y, int r, int g, int b, int alpha) {
     if (!system) return;
     CGameSystem& s = *system;
-    const double a = AlphaFactor(alpha);
+    const double a = FadeCapped(alpha);
     const int* img = s.systemImages;
 
     plat::SetDrawBright(r, g, b);
@@ -71,11 +61,11 @@ void CParty::DrawMoneyBand(int x, int y, int r, int g, int b, int alpha) {
     s.DrawImageStretched(480, y + 70, plat::kScreenWidth, y + 72, img[IMG_GRADATION_LEFT], 1, 1);
 
     plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
-    const int labelLeft = DrawRightAligned(x, y + 46, Line(text, 44), kWhite, s.fonts[FONT_EDGE_20]);
+    const int labelLeft = DrawLeftOf(x, y + 46, Line(text, 44), kWhite, s.fonts[FONT_EDGE_20]);
     TextBuffer<32> amount;
     amount.AppendInt(money);
     plat::SetDrawBright(r, g, b);
-    const int amountLeft = DrawRightAligned(labelLeft - 6, y + 14, amount.View(), kWhite, s.fonts[FONT_EDGE_54]);
+    const int amountLeft = DrawLeftOf(labelLeft - 6, y + 14, amount.View(), kWhite, s.fonts[FONT_EDGE_54]);
 
     // The arrow and its caption move left with a longer amount.
     const int arrowX = amountLeft - 30;
@@ -85,7 +75,7 @@ void CParty::DrawMoneyBand(int x, int y, int r, int g, int b, int alpha) {
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
     s.DrawImage(arrowX, y + 39, img[IMG_TRIANGLE], 1, 1);
-    DrawRightAligned(arrowX - 8, y + 40, Line(text, 43), kWhite, s.fonts[FONT_EDGE_26]);
+    DrawLeftOf(arrowX - 8, y + 40, Line(text, 43), kWhite, s.fonts[FONT_EDGE_26]);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -95,7 +85,7 @@ void CParty::DrawAverageLevel(int x, int y, int r, int g, int b, int alpha) {
     const int font = s.fonts[FONT_AA_26];
     const std::u16string_view label = menu ? Line(menu->text, 20) : std::u16string_view();
     plat::SetDrawBright(r, g, b);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, AlphaFactor(alpha)));
+    plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, FadeCapped(alpha)));
     plat::DrawString(x, y, label, kWhite, font);
     TextBuffer<32> level;
     level.AppendInt(GetAverageLevel());
@@ -108,7 +98,7 @@ void CParty::DrawRewardQueue(int x, int y, int cursor, int cursorFrame, int r, i
     if (!system) return;
     CGameSystem& s = *system;
     alpha = std::min(alpha, 255);
-    const double a = AlphaFactor(alpha);
+    const double a = FadeCapped(alpha);
     const int* img = s.systemImages;
     const int n = GetRewardQueueLength();
     const int backingBottom = y + kRowStep * n + 45;

@@ -6,7 +6,9 @@
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -17,36 +19,22 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
+using angles::kDegree;
 constexpr int kFrontSlots = 4;
 constexpr int kGaugeFull = 10000;
 constexpr int kTurnBandMax = 388;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
+using uidraw::DrawRightAligned;
+using uidraw::FadeCapped;
+using uidraw::kWhite;
+using uidraw::Line;
+using uidraw::Scaled;
 
 // Buff ids the card shows as icons.
 constexpr int kAilmentFirst = 10, kAilmentLast = 16;
 constexpr int kStatChangeFirst = 40, kStatChangeLast = 46;
 
-double AlphaFactor(int alpha) {
-    return std::min(alpha, 255) / 255.0;
-}
-
-int Scaled(double k, double a) {
-    return TruncSaturate(k * a);
-}
-
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-
 std::u16string_view NameOf(const std::u16string* name) {
     return name ? TextOf(*name) : std::u16string_view();
-}
-
-int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font) {
-    const int width = plat::GetStringWidth(text, font);
-    plat::DrawString(right - width, y, text, colour, font);
-    return width;
 }
 
 // The values a card shows, from a character record or from a battle unit.
@@ -277,7 +265,7 @@ void DrawFilledCard(CParty& party, int x, int y, int k, const CardValues& v, int
 void CParty::DrawPartyBar(int y, int r, int g, int b, int alpha, int battleMode) {
     if (!system) return;
     CGameSystem& s = *system;
-    const double a = AlphaFactor(alpha);
+    const double a = FadeCapped(alpha);
     const int bottom = AddSaturate(y, 130);
 
     plat::SetDrawBright(r / 2, g / 2, b / 2);
@@ -297,7 +285,7 @@ void CParty::DrawPartyBar(int y, int r, int g, int b, int alpha, int battleMode)
 
 void CParty::DrawMemberCard(int x, int y, int member, int r, int g, int b, int alpha, int battleMode) {
     if (!system) return;
-    const double a = AlphaFactor(alpha);
+    const double a = FadeCapped(alpha);
     const bool inBattle = battleMode >= 1;
 
     CardValues v;

@@ -5,6 +5,7 @@
 #include "party/CCharacter.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -67,7 +68,7 @@ void CParty::DrawElementAffinities(int x, int y, int characterId) {
     const CCharacter* c = Character(characterId);
     if (!system || !c) return;
     const int font = system->fonts[FONT_EDGE_26];
-    constexpr uint32_t kWhite = 0xFFFFFF;
+    constexpr uint32_t kWhite = uidraw::kWhite;
     const uint32_t grey = plat::GetColour(128, 128, 128);
     int64_t cx = x;
 

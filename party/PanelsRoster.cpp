@@ -7,6 +7,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 #include "town/CTown.h"
@@ -24,7 +25,9 @@ constexpr int kCardWidth = 160;
 constexpr int kSlant = 105; // degrees: down and slightly left
 constexpr int kColumns = 12;
 constexpr int kCellWidth = 100;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
+using uidraw::kWhite;
+using uidraw::Line;
+using uidraw::Ramp;
 
 // RosterPurpose values beyond 0..6.
 constexpr int kPurposeFullReset = 806;
@@ -45,16 +48,8 @@ Point Moved(Point p, int distance) {
     return p;
 }
 
-std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
-
 std::u16string_view NameOf(const CCharacter& c) {
     return c.name ? TextOf(*c.name) : std::u16string_view();
-}
-
-int Ramp(int64_t k, int64_t t, int cap) {
-    return SaturateInt(std::min<int64_t>(MulSaturate64(k, t), cap));
 }
 
 void Band(CGameSystem& s, Point p, int width, int length, int image, int shake) {

@@ -5,6 +5,7 @@
 #include "party/CSkillData.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -14,19 +15,13 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::Fade;
+using uidraw::kWhite;
+using uidraw::Scaled;
 constexpr int kFar = 1 << 20;
 constexpr int kRowsShown = 8;
 constexpr int kGridColumns = 24;
 constexpr int kLabelWidth = 140;
-
-int Scaled(int k, double a) {
-    return static_cast<int>(k * a);
-}
-
-double Fade(int alpha) {
-    return std::clamp(alpha, 0, 255) / 255.0;
-}
 
 int Tween(int target, int duration, int64_t t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, 3.0, SaturateInt(t));

@@ -10,27 +10,8 @@
 
 namespace statpanel {
 
-double Fade(int alpha) {
-    return std::clamp(alpha, 0, 255) / 255.0;
-}
-
-int Scaled(int k, double a) {
-    return static_cast<int>(k * a);
-}
-
 std::u16string_view PartyLine(const CParty& party, int line) {
-    return TextOf(party.text.Get(line));
-}
-
-int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font) {
-    plat::DrawString(x, y, text, colour, font);
-    return plat::GetStringWidth(text, font);
-}
-
-int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font) {
-    const int width = plat::GetStringWidth(text, font);
-    plat::DrawString(right - width, y, text, colour, font);
-    return width;
+    return uidraw::Line(party.text, line);
 }
 
 void DrawStatPlateLabel(CParty& party, const PlatePlace& place, int s, const CCharacter& labels, int r, int g, int b,

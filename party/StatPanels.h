@@ -3,6 +3,7 @@
 // plate parts the stat table and its comparison draw alike. Nothing here allocates: the panels redraw every frame.
 #pragma once
 
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -14,14 +15,14 @@ class CCharacter;
 
 namespace statpanel {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 
 // A text assembled on the stack, long enough for any line the tables hold.
 using LineText = TextBuffer<2048>;
 
 // The fade factor of an alpha (larger values act as 255, negative ones as 0) and a blend amount k x a, truncated.
-double Fade(int alpha);
-int Scaled(int k, double a);
+using uidraw::Fade;
+using uidraw::Scaled;
 
 // Integer parts of a theme colour component, in 64 bits so that no caller value overflows.
 constexpr int TwoThirds(int v) {
@@ -35,8 +36,8 @@ constexpr int Half(int v) {
 std::u16string_view PartyLine(const CParty& party, int line);
 
 // Draws a text and returns its width; RightAligned puts its right edge at `right`.
-int DrawText(int x, int y, std::u16string_view text, uint32_t colour, int font);
-int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font);
+using uidraw::DrawRightAligned;
+using uidraw::DrawText;
 
 // Where a plate of the stat table or of a resistance table lies.
 struct PlatePlace {

@@ -11,7 +11,8 @@
 
 #include <climits>
 
-namespace {
+// Named, not anonymous: the spell folder may be compiled as one unity batch.
+namespace spellbase {
 
 constexpr bool IsCoefficientSpace(char16_t c) {
     return c == u' ' || (c >= u'\t' && c <= u'\r');
@@ -51,24 +52,24 @@ bool IsSlot(int slot) {
     return slot >= 0 && slot < UNIT_SLOT_COUNT;
 }
 
-} // namespace
+} // namespace spellbase
 
 void DecodePowerText(std::u16string_view text, int power[5]) {
     for (int i = 0; i < 5; ++i)
         power[i] = 0;
     if (text.size() < 5) return;
     if (text.size() <= 21) {
-        ScanCoefficients(text, u"1", power, 5);
+        spellbase::ScanCoefficients(text, u"1", power, 5);
         return;
     }
-    ScanCoefficients(text, u"22", power, 5);
+    spellbase::ScanCoefficients(text, u"22", power, 5);
     for (int i = 0; i < 5; ++i)
         power[i] = SaturateInt(-int64_t{power[i]});
 }
 
 void DecodeDefenseText(std::u16string_view text, int defense[2]) {
     defense[0] = defense[1] = 0;
-    if (text.size() >= 5) ScanCoefficients(text, u"1", defense, 2);
+    if (text.size() >= 5) spellbase::ScanCoefficients(text, u"1", defense, 2);
 }
 
 void DecodeAttribute(int attribute, int flags[SPELL_ELEMENT_COUNT], int* noElement) {
@@ -135,21 +136,21 @@ void CSpell::LoadData() {
 // ---- Anchor positions
 
 int CSpell::UnitX(int slot) const {
-    if (!IsSlot(slot)) return 0;
+    if (!spellbase::IsSlot(slot)) return 0;
     const int x = CGameSystem::SlotScreenX(slot);
     return slot < SLOT_ENEMY_FIRST ? x : x + 116;
 }
 
 int CSpell::UnitY(int slot) const {
-    return IsSlot(slot) ? CGameSystem::SlotScreenY(slot) : 0;
+    return spellbase::IsSlot(slot) ? CGameSystem::SlotScreenY(slot) : 0;
 }
 
 int CSpell::UnitCenterY(int slot) const {
-    if (!IsSlot(slot)) return 0;
+    if (!spellbase::IsSlot(slot)) return 0;
     const int y = CGameSystem::SlotScreenY(slot);
     if (slot < SLOT_ENEMY_FIRST) return y - 60;
     int width = 0, height = 0;
-    const CUnit* unit = battle ? battle->units[slot].get() : nullptr;
+    const CUnit* unit = UnitAt(slot);
     if (unit) plat::GetImageSize(unit->sprite, &width, &height);
     return y - height / 10 * 4;
 }
@@ -164,15 +165,15 @@ int CSpell::TargetY() const {
 
 int CSpell::TargetBaseY() const {
     const int slot = battle ? battle->targetSlot : -1;
-    if (!IsSlot(slot)) return 0;
+    if (!spellbase::IsSlot(slot)) return 0;
     return slot < SLOT_ENEMY_FIRST ? CGameSystem::SlotScreenY(slot) - 60 : 594;
 }
 
 int CSpell::TargetCenterY() const {
     const int slot = battle ? battle->targetSlot : -1;
-    if (!IsSlot(slot)) return 0;
+    if (!spellbase::IsSlot(slot)) return 0;
     if (slot < SLOT_ENEMY_FIRST) return CGameSystem::SlotScreenY(slot) - 60;
-    const CUnit* unit = battle->units[slot].get();
+    const CUnit* unit = UnitAt(slot);
     if (unit && unit->unitClass == UNIT_CLASS_BOSS) return CGameSystem::SlotScreenY(slot) - 240;
     return UnitCenterY(slot);
 }
@@ -201,6 +202,14 @@ void CSpell::HitStop(int frame, int from, int to, int ms) {
 }
 
 // ---- Helpers of the spell classes
+
+CUnit* CSpell::UnitAt(int slot) const {
+    return battle && spellbase::IsSlot(slot) ? battle->units[slot].get() : nullptr;
+}
+
+CUnit* CSpell::ActorUnit() const {
+    return battle ? UnitAt(battle->actorSlot) : nullptr;
+}
 
 CCharacter* CSpell::ActorRecord() const {
     if (!battle || !battle->party || battle->actorUnitId >= 100) return nullptr;

@@ -13,6 +13,7 @@ class CGameSystem;
 class CBattle;
 class CSpellData;
 class CCharacter;
+class CUnit;
 
 // AnimateResult.
 constexpr int ANIMATE_RUNNING = 0;
@@ -90,7 +91,9 @@ public:
     // Blocks for ms milliseconds while from <= frame <= to, unless hit stops are switched off.
     void HitStop(int frame, int from, int to, int ms);
 
-    // ---- Glows and trails (positions in 1/100 pixel, angles in 1/100 degree, scales in 1/1000)
+    // ---- Glows and trails (positions in 1/100 pixel, angles in 1/100 degree, scales in 1/1000). The spawners take
+    // the first free record of [first, end) and return its index (-1 when the range is full); the record's fields
+    // are named in SpellToolkit.h (glow::, trail::, burst::, smoke::).
     int SpawnParticle(int first, int end, int x, int y, int speed, int speedDivisor, int direction, int directionStep,
                       int rotation, int rotationStep, int scale, int scaleDivisor, int alpha, int alphaStep, int image);
     void UpdateGlowParticles(int first, int end, int haloAlpha, int haloScale);
@@ -115,6 +118,10 @@ public:
     // ---- Helpers of the spell classes
     // The common construction sequence: links, id, parameter, cut-in level, then the table row.
     void Bind(CBattle* battle, int spellId, int param, int cutInLevel);
+    // The unit in a battle slot: null without a battle, for a slot outside 0..16 or an empty slot.
+    CUnit* UnitAt(int slot) const;
+    // The unit in the battle's actor slot (null as for UnitAt): an action whose actor is gone does nothing.
+    CUnit* ActorUnit() const;
     // The record of the acting character (the battle's actorUnitId below 100 with a record), or null.
     CCharacter* ActorRecord() const;
     // Whether the acting character has learned a skill or spell node (false without a record).
@@ -140,9 +147,10 @@ public:
     void PlaySound(int slot);
     // A glow or trail record of the work area (20 ints).
     SpellInt* Particle(int index) { return particles.Record(index); }
-    // The spells' own records: takes the free record (age 0) with the lowest index in [first, end) of records of
-    // `width` ints, sets its age to 1 and returns it; null when the range has no free record.
-    SpellInt* SpawnRecord(int first, int end, int width = SPELL_PARTICLE_INTS);
+    // The one free-record search, of the toolkit's spawners and the spells' own: takes the free record (age 0) with
+    // the lowest index in [first, end) of records of `width` ints, sets its age to 1 and returns it (its index in
+    // *index when asked); null (index -1) when the range has no free record.
+    SpellInt* SpawnRecord(int first, int end, int width = SPELL_PARTICLE_INTS, int* index = nullptr);
     // Calls f(record) for every live record (age 1 or more) of [first, end), in index order.
     template <typename F> void ForEachLive(int first, int end, int width, F&& f) {
         if (!particles.Allocated()) return;

@@ -9,7 +9,8 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+// Named, not anonymous: the spell folder may be compiled as one unity batch.
+namespace spelltable {
 
 // Far beyond a complete table of the longest texts (1998 rows of two 999-character texts).
 constexpr size_t kMaxFileBytes = 16u << 20;
@@ -51,7 +52,7 @@ size_t MatchHeader(const std::u16string& text) {
     return p;
 }
 
-} // namespace
+} // namespace spelltable
 
 CSpellData::CSpellData(CGameSystem* system_) : system(system_) {
     if (system) Load(PathFor(system->language));
@@ -73,13 +74,13 @@ void CSpellData::Clear() {
 
 void CSpellData::Load(std::string_view path) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(path, bytes, kMaxFileBytes)) bytes.clear();
+    if (!plat::ReadFile(path, bytes, spelltable::kMaxFileBytes)) bytes.clear();
     Parse(io::DecodeUtf16le(bytes));
 }
 
 void CSpellData::Parse(std::u16string text) {
     Clear();
-    const size_t rowsStart = MatchHeader(text);
+    const size_t rowsStart = spelltable::MatchHeader(text);
     io::WideScanner scanner(std::move(text));
     scanner.Skip(rowsStart);
 
@@ -91,7 +92,7 @@ void CSpellData::Parse(std::u16string text) {
         defense.clear();
         about.clear();
         const int read = scanner.Scan(
-            kRowFormat, io::Into(nameText, SPELL_NAME_CHARS), &mpCost[id], &range[id], &attribute[id],
+            spelltable::kRowFormat, io::Into(nameText, SPELL_NAME_CHARS), &mpCost[id], &range[id], &attribute[id],
             io::Into(power, SPELL_COEFFICIENT_CHARS), io::Into(defense, SPELL_COEFFICIENT_CHARS), &damageRatio[id],
             &hitBonus[id], &actionValue[id], &spellCt[id], &castTurnMultiple[id], &castTurnMin[id], &turnCost[id],
             &tpCost[id], &damageRateMin[id], &damageRateMax[id], io::Into(about, SPELL_NAME_CHARS));

@@ -8,7 +8,8 @@
 #include <array>
 #include <cstddef>
 
-namespace {
+// Named, not anonymous: the spell folder may be compiled as one unity batch.
+namespace spellregistry {
 
 struct SpellClassEntry {
     int id;
@@ -54,13 +55,14 @@ constexpr bool Registers(int id) {
 }
 static_assert(Registers(SPELL_DEFEND), "the fallback class must be registered");
 
-} // namespace
+} // namespace spellregistry
 
 int SpellClassOf(int spellId) {
-    return spellId >= 0 && spellId < SPELL_ID_COUNT && kSpellTable[static_cast<size_t>(spellId)] ? spellId
-                                                                                                 : SPELL_DEFEND;
+    return spellId >= 0 && spellId < SPELL_ID_COUNT && spellregistry::kSpellTable[static_cast<size_t>(spellId)]
+               ? spellId
+               : SPELL_DEFEND;
 }
 
 std::unique_ptr<CSpell> MakeSpell(int spellId, int param, CBattle* battle) {
-    return kSpellTable[static_cast<size_t>(SpellClassOf(spellId))](spellId, param, battle);
+    return spellregistry::kSpellTable[static_cast<size_t>(SpellClassOf(spellId))](spellId, param, battle);
 }

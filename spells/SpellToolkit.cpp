@@ -11,7 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+// Named, not anonymous: the spell folder may be compiled as one unity batch.
+namespace toolkit {
 
 // Trails are freed outside the screen widened by half its size on every side (1/100 pixel).
 constexpr int kTrailLeft = -96000, kTrailRight = 288000, kTrailTop = -54000, kTrailBottom = 162000;
@@ -51,14 +52,18 @@ int RandomSigned(int64_t n) {
 int Pixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
+// A record angle in 1/100 degree as radians.
+double Radians(int64_t hundredths) {
+    return static_cast<double>(hundredths) * angles::kHundredthDegree;
+}
 // Moves a record by speed along direction (1/100 degree), each step truncated toward zero.
 void Move(SpellInt* p, int64_t speed, int64_t direction) {
-    const double angle = static_cast<double>(direction) * SPELL_HUNDREDTH_RAD;
+    const double angle = Radians(direction);
     p[PARTICLE_X] += TruncSaturate(static_cast<double>(speed) * std::cos(angle));
     p[PARTICLE_Y] += TruncSaturate(static_cast<double>(speed) * std::sin(angle));
 }
 
-} // namespace
+} // namespace toolkit
 
 // ---- The work area
 
@@ -88,13 +93,16 @@ int SpellParticleArea::Peek(int index) const {
     return ints_[static_cast<size_t>(index)].Get();
 }
 
-SpellInt* CSpell::SpawnRecord(int first, int end, int width) {
+// The one free-record search: every spawner of the toolkit and of the spells takes its record here.
+SpellInt* CSpell::SpawnRecord(int first, int end, int width, int* index) {
+    if (index) *index = -1;
     if (width <= 0 || width > SPELL_PARTICLE_INTS) return nullptr;
     const int count = SPELL_PARTICLE_AREA_INTS / width;
     for (int i = std::max(first, 0); i < end && i < count; ++i) {
         SpellInt* r = particles.Record(i, width);
         if (r[PARTICLE_AGE] != 0) continue;
         r[PARTICLE_AGE] = 1;
+        if (index) *index = i;
         return r;
     }
     return nullptr;
@@ -105,38 +113,35 @@ SpellInt* CSpell::SpawnRecord(int first, int end, int width) {
 int CSpell::SpawnParticle(int first, int end, int x, int y, int speed, int speedDivisor, int direction,
                           int directionStep, int rotation, int rotationStep, int scale, int scaleDivisor, int alpha,
                           int alphaStep, int image) {
-    const Range r = Clamp(first, end);
-    for (int i = r.first; i < r.end; ++i) {
-        SpellInt* p = particles.Record(i);
-        if (p[PARTICLE_AGE] != 0) continue;
-        p[PARTICLE_AGE] = 1;
-        p[PARTICLE_X] = x;
-        p[PARTICLE_Y] = y;
-        p[3] = speed;
-        p[4] = speedDivisor;
-        p[5] = direction;
-        p[6] = rotation;
-        p[7] = scale;
-        p[8] = rotationStep;
-        p[9] = scaleDivisor;
-        p[10] = directionStep;
-        p[11] = alpha;
-        p[12] = alphaStep;
-        p[13] = image;
-        return i;
-    }
-    return -1;
+    int index = -1;
+    SpellInt* p = SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
+    if (!p) return -1;
+    p[PARTICLE_X] = x;
+    p[PARTICLE_Y] = y;
+    p[glow::kSpeed] = speed;
+    p[glow::kSpeedDivisor] = speedDivisor;
+    p[glow::kDirection] = direction;
+    p[glow::kRotation] = rotation;
+    p[glow::kScale] = scale;
+    p[glow::kRotationStep] = rotationStep;
+    p[glow::kScaleDivisor] = scaleDivisor;
+    p[glow::kDirectionStep] = directionStep;
+    p[glow::kAlpha] = alpha;
+    p[glow::kAlphaStep] = alphaStep;
+    p[glow::kImage] = image;
+    return index;
 }
 
 void CSpell::DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int blendMode, bool rotateHalo) {
+    using namespace glow;
     const int a = CGameSystem::Min(100, haloAlpha);
     const int s = CGameSystem::Min(100, haloScale);
-    const int64_t alpha = p[11], scale = p[7], image = p[13];
+    const int64_t alpha = p[kAlpha], scale = p[kScale], image = p[kImage];
     // The halo's share of the alpha is alpha / trunc(100 / a): full from 51 on, half from 34, a third from 26, ...
     const int haloParam = a > 0 ? SaturateInt(alpha / static_cast<int>(100.0 / a)) : 0;
     const double haloScaleValue = s == 0 ? 0.0 : static_cast<double>(scale) / ((100.0 / s) * 1000.0);
-    const int x = Pixels(p[PARTICLE_X]), y = Pixels(p[PARTICLE_Y]);
-    const double angle = static_cast<double>(p[6]) * SPELL_HUNDREDTH_RAD;
+    const int x = toolkit::Pixels(p[PARTICLE_X]), y = toolkit::Pixels(p[PARTICLE_Y]);
+    const double angle = toolkit::Radians(p[kRotation]);
 
     if (system) {
         plat::SetDrawBlendMode(blendMode, haloParam);
@@ -147,18 +152,18 @@ void CSpell::DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int b
     }
 
     ++p[PARTICLE_AGE];
-    Move(p, p[3], p[5]);
-    p[3] = ScaleDiv(p[3], 100, p[4]);
-    p[5] += p[10];
-    p[6] += p[8];
-    p[7] = ScaleDiv(p[7], 100, p[9]) - int64_t{2};
-    if (p[7] < 10) p[PARTICLE_AGE] = 0;
-    p[11] += p[12];
-    if (p[11] < 0) p[PARTICLE_AGE] = 0;
+    toolkit::Move(p, p[kSpeed], p[kDirection]);
+    p[kSpeed] = ScaleDiv(p[kSpeed], 100, p[kSpeedDivisor]);
+    p[kDirection] += p[kDirectionStep];
+    p[kRotation] += p[kRotationStep];
+    p[kScale] = ScaleDiv(p[kScale], 100, p[kScaleDivisor]) - int64_t{2};
+    if (p[kScale] < 10) p[PARTICLE_AGE] = 0;
+    p[kAlpha] += p[kAlphaStep];
+    if (p[kAlpha] < 0) p[PARTICLE_AGE] = 0;
 }
 
 void CSpell::UpdateGlows(int first, int end, int haloAlpha, int haloScale, bool alphaBlend) {
-    const Range r = Clamp(first, end);
+    const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
         const int mode = alphaBlend ? plat::kBlendAlpha : plat::kBlendAdd;
         for (int i = r.first; i < r.end; ++i) {
@@ -189,45 +194,47 @@ int CSpell::UpdateGlowParticle(int index, int haloAlpha, int haloScale) {
 int CSpell::SpawnTrailParticle(int first, int end, int x, int y, int speed, int factor, int direction,
                                int directionStep, int sizeDivisor, int stretch, int alpha, int image, int childImage,
                                int tripleChance) {
-    const Range r = Clamp(first, end);
-    for (int i = r.first; i < r.end; ++i) {
-        SpellInt* p = particles.Record(i);
-        if (p[PARTICLE_AGE] != 0) continue;
-        p[PARTICLE_AGE] = 1;
-        p[PARTICLE_X] = x;
-        p[PARTICLE_Y] = y;
-        p[3] = speed;
-        p[4] = factor;
-        p[8] = factor;
-        p[5] = direction;
-        p[9] = direction; // the image starts turned along the flight
-        p[6] = directionStep;
-        p[7] = ScaleDiv(speed, 1, sizeDivisor);
-        p[10] = 0;
-        p[11] = alpha;
-        p[12] = image;
-        p[13] = stretch;
-        p[15] = childImage;
-        if (plat::Rand(tripleChance) == 0) p[7] *= 3;
-        return i;
-    }
-    return -1;
+    using namespace trail;
+    int index = -1;
+    SpellInt* p = SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
+    if (!p) return -1;
+    p[PARTICLE_X] = x;
+    p[PARTICLE_Y] = y;
+    p[kSpeed] = speed;
+    p[kSpeedFactor] = factor;
+    p[kSizeFactor] = factor;
+    p[kDirection] = direction;
+    p[kRotation] = direction; // the image starts turned along the flight
+    p[kDirectionStep] = directionStep;
+    p[kSize] = ScaleDiv(speed, 1, sizeDivisor);
+    p[kRotationStep] = 0;
+    p[kAlpha] = alpha;
+    p[kImage] = image;
+    p[kStretch] = stretch;
+    p[kChildImage] = childImage;
+    if (plat::Rand(tripleChance) == 0) p[kSize] *= 3;
+    return index;
 }
 
 void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
                           int childSpeed, int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode) {
-    const Range r = Clamp(first, end);
+    using namespace trail;
+    using toolkit::Rand;
+    using toolkit::RandomSigned;
+    const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
         for (int i = r.first; i < r.end; ++i) {
             SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
-            const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[3], direction = p[5], size = p[7];
+            const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
+                          size = p[kSize];
             if (system) {
-                plat::SetDrawBlendMode(blendMode, p[11].Get());
+                plat::SetDrawBlendMode(blendMode, p[kAlpha].Get());
                 // The x scale's product is an int, as the stretch is applied before the divisions.
-                const double scaleX = SaturateInt(MulSaturate64(size, p[13])) / 100.0 / 200.0;
-                system->DrawRotatedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0,
-                                           static_cast<double>(p[9]) * SPELL_HUNDREDTH_RAD, Image(p[12]), 1);
+                const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
+                system->DrawRotatedImageXY(toolkit::Pixels(x), toolkit::Pixels(y), scaleX,
+                                           static_cast<double>(size) / 200.0, toolkit::Radians(p[kRotation]),
+                                           Image(p[kImage]), 1);
             }
             // Children take the trail's values before this frame's advance; the draws go in argument order.
             for (int c = 0; c < childCount; ++c) {
@@ -240,16 +247,17 @@ void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int 
                 const int cRotationStep = Rand(400) + 100;
                 const int cScale = AddSaturate(Rand(MulSaturate64(size, childScale)), 100);
                 SpawnParticle(childFirst, childEnd, cx, cy, cSpeed, childSpeedDivisor, cDirection, cDirectionStep,
-                              cRotation, cRotationStep, cScale, childScaleDivisor, 255, 0, p[15].Get());
+                              cRotation, cRotationStep, cScale, childScaleDivisor, 255, 0, p[kChildImage].Get());
             }
             ++p[PARTICLE_AGE];
-            Move(p, speed, direction);
-            p[3] = ScaleDiv(p[3], p[4], 100);
-            p[5] += p[6];
-            p[7] = ScaleDiv(p[7], p[8], 100);
-            p[9] += p[10];
-            if (p[PARTICLE_AGE] >= kTrailLife || p[PARTICLE_X] >= kTrailRight || p[PARTICLE_X] <= kTrailLeft ||
-                p[PARTICLE_Y] >= kTrailBottom || p[PARTICLE_Y] <= kTrailTop)
+            toolkit::Move(p, speed, direction);
+            p[kSpeed] = ScaleDiv(p[kSpeed], p[kSpeedFactor], 100);
+            p[kDirection] += p[kDirectionStep];
+            p[kSize] = ScaleDiv(p[kSize], p[kSizeFactor], 100);
+            p[kRotation] += p[kRotationStep];
+            if (p[PARTICLE_AGE] >= toolkit::kTrailLife || p[PARTICLE_X] >= toolkit::kTrailRight ||
+                p[PARTICLE_X] <= toolkit::kTrailLeft || p[PARTICLE_Y] >= toolkit::kTrailBottom ||
+                p[PARTICLE_Y] <= toolkit::kTrailTop)
                 p[PARTICLE_AGE] = 0;
         }
     }
@@ -274,83 +282,94 @@ void CSpell::UpdateTrailParticlesAlpha(int first, int end, int childFirst, int c
 void CSpell::SpawnBurst(int first, int end, int x, int y, int radius, int length, int speed, int sparkGroups,
                         int sparksPerGroup, int debrisGroups, int debrisPerGroup, int sparkAlpha, int sparkAlphaStep,
                         int debrisAlpha, int debrisAlphaStep, int image) {
-    const BurstBands b = BandsOf(first, end);
+    namespace ring = burst::ring;
+    namespace spark = burst::spark;
+    namespace debris = burst::debris;
+    using toolkit::Rand;
+    using toolkit::RandomSigned;
+    const toolkit::BurstBands b = toolkit::BandsOf(first, end);
     // Records are only ever filled here, so each band's search resumes after the record it took last.
     auto nextFree = [&](int& cursor, int bandEnd) -> SpellInt* {
-        for (; cursor < bandEnd; ++cursor) {
-            SpellInt* p = particles.Record(cursor);
-            if (p[PARTICLE_AGE] == 0) {
-                ++cursor;
-                p[PARTICLE_AGE] = 1;
-                p[PARTICLE_X] = x;
-                p[PARTICLE_Y] = y;
-                return p;
-            }
+        int index = -1;
+        SpellInt* p = SpawnRecord(cursor, bandEnd, SPELL_PARTICLE_INTS, &index);
+        if (!p) {
+            cursor = std::max(cursor, bandEnd);
+            return nullptr;
         }
-        return nullptr;
+        cursor = index + 1;
+        p[PARTICLE_X] = x;
+        p[PARTICLE_Y] = y;
+        return p;
     };
 
-    int ring = b.ring;
-    if (SpellInt* p = nextFree(ring, b.end)) {
-        p[3] = int64_t{2} * speed;
-        p[4] = debrisAlpha / 2;
-        p[5] = debrisAlphaStep / 2;
-        p[12] = image;
+    int ringCursor = b.ring;
+    if (SpellInt* p = nextFree(ringCursor, b.end)) {
+        p[ring::kScale] = int64_t{2} * speed;
+        p[ring::kAlpha] = debrisAlpha / 2;
+        p[ring::kAlphaStep] = debrisAlphaStep / 2;
+        p[ring::kImage] = image;
     }
 
     const int64_t r = radius, len = length, v = speed;
-    int spark = b.first;
+    int sparkCursor = b.first;
     for (int g = 0; g < sparkGroups; ++g) {
         const int64_t groupRadius = r + Rand(r / 3);
         const int64_t groupLength = len + Rand(len / 4);
         const int64_t groupAngle = Rand(35999);
         for (int k = 0; k < sparksPerGroup; ++k) {
-            SpellInt* p = nextFree(spark, b.last);
+            SpellInt* p = nextFree(sparkCursor, b.last);
             if (!p) break; // the band is full: the rest of the group is dropped
-            p[3] = MulSaturate64(groupRadius + RandomSigned(r / 10), 100);
-            p[4] = groupLength + RandomSigned(len / 2);
-            p[5] = Rand(120) + 20;
-            p[6] = groupAngle + RandomSigned(320);
-            p[7] = Rand(10) + 106;
-            p[8] = int64_t{sparkAlpha} + Rand(sparkAlpha);
-            p[9] = v + Rand(v);
-            p[10] = Rand(12) + 80;
-            p[11] = sparkAlphaStep;
-            p[12] = image;
+            p[spark::kRadius] = MulSaturate64(groupRadius + RandomSigned(r / 10), 100);
+            p[spark::kLength] = groupLength + RandomSigned(len / 2);
+            p[spark::kWidth] = Rand(120) + 20;
+            p[spark::kAngle] = groupAngle + RandomSigned(320);
+            p[spark::kSlowDivisor] = Rand(10) + 106;
+            p[spark::kAlpha] = int64_t{sparkAlpha} + Rand(sparkAlpha);
+            p[spark::kSpeed] = v + Rand(v);
+            p[spark::kLengthFactor] = Rand(12) + 80;
+            p[spark::kAlphaStep] = sparkAlphaStep;
+            p[spark::kImage] = image;
         }
     }
 
-    int debris = b.last;
+    int debrisCursor = b.last;
     for (int g = 0; g < debrisGroups; ++g) {
         const int64_t groupRadius = 2 * r + Rand(r / 2);
         const int64_t groupLength = len + len / 2 + Rand(len / 2);
         const int64_t groupAngle = Rand(35999);
         for (int k = 0; k < debrisPerGroup; ++k) {
-            SpellInt* p = nextFree(debris, b.ring);
+            SpellInt* p = nextFree(debrisCursor, b.ring);
             if (!p) break;
-            p[3] = MulSaturate64(groupRadius + RandomSigned(r / 10), 100);
-            p[4] = groupLength + RandomSigned(len);
-            p[5] = Rand(1200) + 100;
-            p[6] = groupAngle + RandomSigned(320);
-            p[7] = 80 - Rand(20);
-            p[8] = int64_t{debrisAlpha} + Rand(debrisAlpha);
-            p[9] = v + Rand(2 * v);
-            p[10] = Rand(12) + 90;
-            p[11] = debrisAlphaStep;
-            p[12] = image;
+            p[debris::kRadius] = MulSaturate64(groupRadius + RandomSigned(r / 10), 100);
+            p[debris::kLength] = groupLength + RandomSigned(len);
+            p[debris::kWidth] = Rand(1200) + 100;
+            p[debris::kAngle] = groupAngle + RandomSigned(320);
+            p[debris::kWidthFactor] = 80 - Rand(20);
+            p[debris::kAlpha] = int64_t{debrisAlpha} + Rand(debrisAlpha);
+            p[debris::kSpeed] = v + Rand(2 * v);
+            p[debris::kLengthFactor] = Rand(12) + 90;
+            p[debris::kAlphaStep] = debrisAlphaStep;
+            p[debris::kImage] = image;
         }
     }
 }
 
 void CSpell::UpdateBurstParticles(int first, int end) {
-    const BurstBands b = BandsOf(first, end);
+    namespace ring = burst::ring;
+    namespace spark = burst::spark;
+    namespace debris = burst::debris;
+    using toolkit::Pixels;
+    using toolkit::Radians;
+    const toolkit::BurstBands b = toolkit::BandsOf(first, end);
     if (!particles.Allocated()) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         return;
     }
-    // A burst particle sits at its radius from the burst's centre, along its angle.
+    // A burst particle sits at its radius from the burst's centre, along its angle (the same fields in sparks and
+    // debris).
+    static_assert(spark::kRadius == debris::kRadius && spark::kAngle == debris::kAngle);
     auto pointOf = [](const SpellInt* p, int* px, int* py) {
-        const double angle = static_cast<double>(p[6]) * SPELL_HUNDREDTH_RAD, radius = static_cast<double>(p[3]);
+        const double angle = Radians(p[spark::kAngle]), radius = static_cast<double>(p[spark::kRadius]);
         *px = Pixels(p[PARTICLE_X] + int64_t{TruncSaturate(std::cos(angle) * radius)});
         *py = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(std::sin(angle) * radius)});
     };
@@ -359,13 +378,14 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
-            plat::SetDrawBlendMode(plat::kBlendAdd, p[4].Get());
-            system->DrawRotatedImage(Pixels(p[PARTICLE_X]), Pixels(p[PARTICLE_Y]), static_cast<double>(p[3]) / 1000.0,
-                                     0.0, Image(p[12] + 2), 1, 0, 1);
+            plat::SetDrawBlendMode(plat::kBlendAdd, p[ring::kAlpha].Get());
+            system->DrawRotatedImage(Pixels(p[PARTICLE_X]), Pixels(p[PARTICLE_Y]),
+                                     static_cast<double>(p[ring::kScale]) / 1000.0, 0.0, Image(p[ring::kImage] + 2), 1,
+                                     0, 1);
         }
         ++p[PARTICLE_AGE];
-        p[4] += p[5];
-        if (p[4] < 0) p[PARTICLE_AGE] = 0;
+        p[ring::kAlpha] += p[ring::kAlphaStep];
+        if (p[ring::kAlpha] < 0) p[PARTICLE_AGE] = 0;
     }
 
     // Every shadow first, so no spark's shadow covers another spark's body.
@@ -375,9 +395,10 @@ void CSpell::UpdateBurstParticles(int first, int end) {
             if (p[PARTICLE_AGE] <= 0) continue;
             int px = 0, py = 0;
             pointOf(p, &px, &py);
-            plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[8] / 4));
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[4]) / 92.0, static_cast<double>(p[5]) / 92.0,
-                                       static_cast<double>(p[6]) * SPELL_HUNDREDTH_RAD, Image(p[12]), 1);
+            plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
+            system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 92.0,
+                                       static_cast<double>(p[spark::kWidth]) / 92.0, Radians(p[spark::kAngle]),
+                                       Image(p[spark::kImage]), 1);
         }
     }
     for (int i = b.first; i < b.last; ++i) {
@@ -386,17 +407,18 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         if (system) {
             int px = 0, py = 0;
             pointOf(p, &px, &py);
-            plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[8] / 4));
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[4]) / 100.0, static_cast<double>(p[5]) / 100.0,
-                                       static_cast<double>(p[6]) * SPELL_HUNDREDTH_RAD, Image(p[12] + 1), 1);
+            plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[spark::kAlpha] / 4));
+            system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 100.0,
+                                       static_cast<double>(p[spark::kWidth]) / 100.0, Radians(p[spark::kAngle]),
+                                       Image(p[spark::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
-        p[3] += p[9];
-        p[9] = ScaleDiv(p[9], 100, p[7]);
-        p[4] = ScaleDiv(p[4], p[10], 100);
-        p[5] = ScaleDiv(p[5], 100, p[7]);
-        p[8] += p[11];
-        if (p[8] < 0) p[PARTICLE_AGE] = 0;
+        p[spark::kRadius] += p[spark::kSpeed];
+        p[spark::kSpeed] = ScaleDiv(p[spark::kSpeed], 100, p[spark::kSlowDivisor]);
+        p[spark::kLength] = ScaleDiv(p[spark::kLength], p[spark::kLengthFactor], 100);
+        p[spark::kWidth] = ScaleDiv(p[spark::kWidth], 100, p[spark::kSlowDivisor]);
+        p[spark::kAlpha] += p[spark::kAlphaStep];
+        if (p[spark::kAlpha] < 0) p[PARTICLE_AGE] = 0;
     }
 
     for (int i = b.last; i < b.ring; ++i) {
@@ -405,17 +427,18 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         if (system) {
             int px = 0, py = 0;
             pointOf(p, &px, &py);
-            plat::SetDrawBlendMode(plat::kBlendAdd, p[8].Get());
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[4]) / 100.0, static_cast<double>(p[5]) / 1000.0,
-                                       static_cast<double>(p[6]) * SPELL_HUNDREDTH_RAD, Image(p[12] + 1), 1);
+            plat::SetDrawBlendMode(plat::kBlendAdd, p[debris::kAlpha].Get());
+            system->DrawRotatedImageXY(px, py, static_cast<double>(p[debris::kLength]) / 100.0,
+                                       static_cast<double>(p[debris::kWidth]) / 1000.0, Radians(p[debris::kAngle]),
+                                       Image(p[debris::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
-        p[3] += p[9];
-        p[4] = ScaleDiv(p[4], p[10], 100);
-        p[5] = ScaleDiv(p[5], p[7], 100) - int64_t{15};
-        if (p[5] <= 0) p[PARTICLE_AGE] = 0;
-        p[8] += p[11];
-        if (p[8] < 0) p[PARTICLE_AGE] = 0;
+        p[debris::kRadius] += p[debris::kSpeed];
+        p[debris::kLength] = ScaleDiv(p[debris::kLength], p[debris::kLengthFactor], 100);
+        p[debris::kWidth] = ScaleDiv(p[debris::kWidth], p[debris::kWidthFactor], 100) - int64_t{15};
+        if (p[debris::kWidth] <= 0) p[PARTICLE_AGE] = 0;
+        p[debris::kAlpha] += p[debris::kAlphaStep];
+        if (p[debris::kAlpha] < 0) p[PARTICLE_AGE] = 0;
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
@@ -424,48 +447,47 @@ void CSpell::UpdateBurstParticles(int first, int end) {
 
 void CSpell::SpawnSmokeParticle(int first, int end, int x, int y, int size, int widthFactor, int heightFactor,
                                 int doubleChance, int alpha, int alphaStep, int image, int alphaBlend) {
-    const Range r = Clamp(first, end);
-    for (int i = r.first; i < r.end; ++i) {
-        SpellInt* p = particles.Record(i);
-        if (p[PARTICLE_AGE] != 0) continue;
-        const int64_t s = size;
-        p[PARTICLE_AGE] = 1;
-        p[PARTICLE_X] = x;
-        p[PARTICLE_Y] = y;
-        p[3] = s + Rand(10 * s);
-        p[4] = widthFactor;
-        p[5] = 5 * s + Rand(20 * s);
-        p[6] = heightFactor;
-        p[7] = Rand(120) - 45;
-        p[8] = int64_t{alpha} + Rand(alpha / 4);
-        p[9] = alphaStep;
-        p[10] = image;
-        p[19] = alphaBlend;
-        if (plat::Rand(doubleChance) == 0) {
-            p[3] *= 2;
-            p[5] *= 2;
-        }
-        return;
+    using namespace smoke;
+    using toolkit::Rand;
+    SpellInt* p = SpawnRecord(first, end);
+    if (!p) return;
+    const int64_t s = size;
+    p[PARTICLE_X] = x;
+    p[PARTICLE_Y] = y;
+    p[kWidth] = s + Rand(10 * s);
+    p[kWidthFactor] = widthFactor;
+    p[kHeight] = 5 * s + Rand(20 * s);
+    p[kHeightFactor] = heightFactor;
+    p[kAngle] = Rand(120) - 45;
+    p[kAlpha] = int64_t{alpha} + Rand(alpha / 4);
+    p[kAlphaStep] = alphaStep;
+    p[kImage] = image;
+    p[kAlphaBlend] = alphaBlend;
+    if (plat::Rand(doubleChance) == 0) {
+        p[kWidth] *= 2;
+        p[kHeight] *= 2;
     }
 }
 
 void CSpell::UpdateSmokeParticles(int first, int end) {
-    const Range r = Clamp(first, end);
+    using namespace smoke;
+    const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
         for (int i = r.first; i < r.end; ++i) {
             SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             if (system) {
-                plat::SetDrawBlendMode(p[19] == 0 ? plat::kBlendAdd : plat::kBlendAlpha, p[8].Get());
-                system->DrawRotatedImageXY(Pixels(p[PARTICLE_X]), Pixels(p[PARTICLE_Y]),
-                                           static_cast<double>(p[3]) / 1000.0, static_cast<double>(p[5]) / 1000.0,
-                                           static_cast<double>(p[7]) * SPELL_DEGREE_RAD, Image(p[10]), 1);
+                plat::SetDrawBlendMode(p[kAlphaBlend] == 0 ? plat::kBlendAdd : plat::kBlendAlpha, p[kAlpha].Get());
+                system->DrawRotatedImageXY(toolkit::Pixels(p[PARTICLE_X]), toolkit::Pixels(p[PARTICLE_Y]),
+                                           static_cast<double>(p[kWidth]) / 1000.0,
+                                           static_cast<double>(p[kHeight]) / 1000.0,
+                                           static_cast<double>(p[kAngle]) * angles::kDegree, Image(p[kImage]), 1);
             }
             ++p[PARTICLE_AGE];
-            p[3] = ScaleDiv(p[3], p[4], 100);
-            p[5] = ScaleDiv(p[5], p[6], 100) - int64_t{25};
-            p[8] += p[9];
-            if (p[8] < 0) p[PARTICLE_AGE] = 0;
+            p[kWidth] = ScaleDiv(p[kWidth], p[kWidthFactor], 100);
+            p[kHeight] = ScaleDiv(p[kHeight], p[kHeightFactor], 100) - int64_t{25};
+            p[kAlpha] += p[kAlphaStep];
+            if (p[kAlpha] < 0) p[PARTICLE_AGE] = 0;
         }
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);

@@ -3,6 +3,7 @@
 // overflow: every int of the area saturates at the int range, and arithmetic on it is done in 64 bits.
 #pragma once
 
+#include "system/Angles.h"
 #include "system/SafeMath.h"
 
 #include <climits>
@@ -15,15 +16,96 @@ constexpr int SPELL_PARTICLE_COUNT = 10000;
 constexpr int SPELL_PARTICLE_INTS = 20;
 constexpr int SPELL_PARTICLE_AREA_INTS = SPELL_PARTICLE_COUNT * SPELL_PARTICLE_INTS;
 
-// Angles to radians: hundredths of a degree (the toolkit's records), tenths and whole degrees (some spells' own).
-constexpr double SPELL_HUNDREDTH_RAD = 0.0001745329;
-constexpr double SPELL_TENTH_RAD = 0.001745329;
-constexpr double SPELL_DEGREE_RAD = 0.01745329;
-
-// Field indices shared by every kind of record.
+// Field indices shared by every kind of record: the age (0 a free record, counting frames from 1) and the position
+// in 1/100 pixel. Angles are in 1/100 degree (angles::kHundredthDegree) unless a kind says otherwise.
 constexpr int PARTICLE_AGE = 0;
 constexpr int PARTICLE_X = 1;
 constexpr int PARTICLE_Y = 2;
+
+// The fields of each kind of record the toolkit spawns and updates. A spell's own records that move and draw the
+// same way use the same names (its line of sparks is a glow record, its streaks are burst sparks and debris).
+
+// A glow (SpawnParticle): flies along its direction, slowing, turning, spinning and shrinking; freed below scale 10
+// or alpha 0.
+namespace glow {
+constexpr int kSpeed = 3;
+constexpr int kSpeedDivisor = 4; // speed x 100 / this each frame
+constexpr int kDirection = 5;
+constexpr int kRotation = 6;
+constexpr int kScale = 7; // 1/1000
+constexpr int kRotationStep = 8;
+constexpr int kScaleDivisor = 9; // scale x 100 / this - 2 each frame
+constexpr int kDirectionStep = 10;
+constexpr int kAlpha = 11;
+constexpr int kAlphaStep = 12;
+constexpr int kImage = 13; // spell image slot of the halo; the body is the next two
+} // namespace glow
+
+// A trail (SpawnTrailParticle): a stretched streak that sheds glows; freed after 32 frames or off screen.
+namespace trail {
+constexpr int kSpeed = 3;
+constexpr int kSpeedFactor = 4; // percent kept each frame
+constexpr int kDirection = 5;
+constexpr int kDirectionStep = 6;
+constexpr int kSize = 7;       // 1/200
+constexpr int kSizeFactor = 8; // percent kept each frame
+constexpr int kRotation = 9;   // of the image
+constexpr int kRotationStep = 10;
+constexpr int kAlpha = 11;
+constexpr int kImage = 12;
+constexpr int kStretch = 13; // x scale in percent of the size
+constexpr int kChildImage = 15;
+} // namespace trail
+
+// The three kinds of record of a burst (SpawnBurst), in three bands of its range.
+namespace burst {
+// The ring: a growing glow at the centre.
+namespace ring {
+constexpr int kScale = 3; // 1/1000
+constexpr int kAlpha = 4;
+constexpr int kAlphaStep = 5;
+constexpr int kImage = 12; // the ring draws image + 2
+} // namespace ring
+// A spark: a streak at its radius from the centre along its angle, moving outwards and slowing.
+namespace spark {
+constexpr int kRadius = 3; // 1/100 pixel
+constexpr int kLength = 4; // 1/100
+constexpr int kWidth = 5;  // 1/100
+constexpr int kAngle = 6;
+constexpr int kSlowDivisor = 7; // speed and width x 100 / this each frame
+constexpr int kAlpha = 8;
+constexpr int kSpeed = 9;
+constexpr int kLengthFactor = 10; // percent kept each frame
+constexpr int kAlphaStep = 11;
+constexpr int kImage = 12; // shadow image; the body is the next one
+} // namespace spark
+// Debris: a thinner, longer streak whose width runs out.
+namespace debris {
+constexpr int kRadius = 3;
+constexpr int kLength = 4;
+constexpr int kWidth = 5; // 1/1000
+constexpr int kAngle = 6;
+constexpr int kWidthFactor = 7; // width x this / 100 - 15 each frame
+constexpr int kAlpha = 8;
+constexpr int kSpeed = 9;
+constexpr int kLengthFactor = 10;
+constexpr int kAlphaStep = 11;
+constexpr int kImage = 12; // drawn as image + 1
+} // namespace debris
+} // namespace burst
+
+// Smoke (SpawnSmokeParticle): a tilted puff that widens, flattens and fades.
+namespace smoke {
+constexpr int kWidth = 3; // 1/1000
+constexpr int kWidthFactor = 4;
+constexpr int kHeight = 5; // 1/1000
+constexpr int kHeightFactor = 6;
+constexpr int kAngle = 7; // whole degrees
+constexpr int kAlpha = 8;
+constexpr int kAlphaStep = 9;
+constexpr int kImage = 10;
+constexpr int kAlphaBlend = 19; // 0 additive, else alpha
+} // namespace smoke
 
 // One int of the work area. Reads give an int64_t, so `r[3] * 100 / r[4]` is computed in 64 bits; every store
 // (assignment, +=, ++, ...) clamps to the int range; a real assigned is truncated toward zero.

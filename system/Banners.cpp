@@ -1,6 +1,8 @@
 // Announcement widgets in coloured bands: the full-width banner and the two-line captions that slide out from an
 // anchor. Drawn every frame by their callers, so they measure and format on the stack only.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -13,8 +15,8 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using angles::kDegree;
+using uidraw::kWhite;
 
 // Nominal line heights of the caption fonts (the two captions disagree on the largest ones).
 int CaptionHeight(const CGameSystem& s, int font) {

@@ -1,5 +1,6 @@
 // Choice plates and the two choice lists: the shared-cursor list at the right screen edge and the boxed popup list.
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "platform/plat.h"
 
@@ -11,13 +12,12 @@ namespace {
 constexpr int kMaxChoices = 10;
 constexpr int kRowPitch = 36;
 constexpr int kListRight = 1884; // right edge of the shared-cursor list
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 constexpr size_t kTextLimit = 9995;
 
 // A blend parameter k scaled by an opacity (values above 255 count as 255).
 int Scaled(int k, int alpha) {
-    const double a = std::min(alpha, 255) / 255.0;
-    return static_cast<int>(k * a);
+    return uidraw::Scaled(k, uidraw::FadeCapped(alpha));
 }
 
 // A zero-terminated text up to its end or a carriage return.

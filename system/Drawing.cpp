@@ -1,5 +1,6 @@
 // Image drawing primitives: thin wrappers over the platform that add the screen shake, the argument orders and the
 // corner geometry of the quadrilateral forms, plus the colour-dodge screen blend.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
+using angles::kDegree;
 
 // Truncation toward zero that stays defined for huge or non-finite products.
 int64_t Trunc64(double v) {

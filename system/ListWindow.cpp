@@ -1,6 +1,7 @@
 // The slanted list window of the in-game menu bar and the town facilities: a translucent panel leaning left, rows
 // along its slant, and a cursor row that opens its description (pushing later rows down) and emits light.
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kSlant = 105;
 constexpr int kPanelLength = 1280;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 constexpr int kLockedNameLine = 51;  // Party.tsv
 constexpr int kLockedDescLine = 380; // Town.tsv
 

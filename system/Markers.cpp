@@ -1,6 +1,8 @@
 // Animated markers shared by several scenes: the stat arrow, the obtained-item notice and the battle slot marker.
 // Drawn every frame by their callers, so texts are formatted on the stack.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "items/CItemData.h"
 #include "party/CParty.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 
 } // namespace
 
@@ -21,13 +23,13 @@ void CGameSystem::DrawStatArrow(int x, int y, int colourKind, int direction, dou
     double angle = 0.0;
     switch (direction) {
     case 0:
-        angle = 4.7123883;
+        angle = angles::kThreeQuarterTurn;
         break;
     case 2:
-        angle = 1.5707961;
+        angle = angles::kQuarterTurn;
         break;
     case 3:
-        angle = 3.1415922;
+        angle = angles::kHalfTurn;
         break;
     default:
         break;
@@ -82,8 +84,8 @@ void CGameSystem::DrawItemGetNotice(int y, int item, int count, int unused, int 
 
     plat::SetDrawBlendMode(plat::kBlendAdd, std::min(TruncSaturate(tt * 20 * k), TruncSaturate(200 * k)));
     plat::SetDrawBright(red, green, blue);
-    DrawRotatedImage(200, cy, 1.66, tt * 0.0001745329 * 24, versatileImages[10], 1, 0, 1);
-    DrawRotatedImage(200, cy, 2.0, -tt * 0.0001745329 * 18, versatileImages[10], 1, 0, 1);
+    DrawRotatedImage(200, cy, 1.66, tt * angles::kHundredthDegree * 24, versatileImages[10], 1, 0, 1);
+    DrawRotatedImage(200, cy, 2.0, -tt * angles::kHundredthDegree * 18, versatileImages[10], 1, 0, 1);
     plat::SetDrawBright(255, 255, 255);
 
     if (t >= 20) {
@@ -172,12 +174,12 @@ void CGameSystem::DrawSlotMarker(int dx, int dy, double scale, int slot, int t, 
     DrawRotatedImage(sx, sy, s * TweenReal(1.0, 12, TWEEN_EASE_OUT, 3.0, t), 0.0, ring, 1, 0, 1);
 
     const double u = 3 - TweenReal(1.75, 12, TWEEN_EASE_OUT, 3.0, t);
-    const double spin = frameInSecond * 0.01745329 * 1.5;
+    const double spin = frameInSecond * angles::kDegree * 1.5;
     plat::SetDrawBlendMode(plat::kBlendAdd, TruncSaturate(128 * k));
     DrawRotatedImage(sx, sy, s * u, spin, ring, 1, 0, 1);
     plat::SetDrawBlendMode(plat::kBlendAdd, TruncSaturate(64 * k));
-    DrawRotatedImage(sx, sy, s * u * 1.25, -frameInSecond * 0.01745329 * 1.5, systemImages[IMG_RECT_ORNAMENT2], 1, 0,
-                     1);
+    DrawRotatedImage(sx, sy, s * u * 1.25, -frameInSecond * angles::kDegree * 1.5, systemImages[IMG_RECT_ORNAMENT2], 1,
+                     0, 1);
 
     plat::SetDrawBlendMode(plat::kBlendNone, 0);
     plat::SetDrawBright(255, 255, 255);

@@ -3,6 +3,7 @@
 // deliberate: animations and hit positions were tuned against them.
 #include "battle/CBattle.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -65,15 +66,15 @@ double CGameSystem::AngleRadians(int x1, int y1, int x2, int y2) {
 }
 
 int CGameSystem::AngleTenths(int x1, int y1, int x2, int y2) {
-    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / 0.001745329);
+    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / angles::kTenthDegree);
 }
 
 int CGameSystem::AngleHundredths(int x1, int y1, int x2, int y2) {
-    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / 0.0001745329);
+    return TruncSaturate(AngleRadians(x1, y1, x2, y2) / angles::kHundredthDegree);
 }
 
 void CGameSystem::MovePolar(int& x, int& y, int distance, int angle) {
-    const double radians = 0.01745329 * angle;
+    const double radians = angles::kDegree * angle;
     x = AddSaturate(x, TruncSaturate(distance * std::cos(radians)));
     y = AddSaturate(y, TruncSaturate(distance * std::sin(radians)));
 }

@@ -1,4 +1,5 @@
 // The two system particle pools: spawning, drawing with advancing, tinting and clearing.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double kHundredthDegree = 0.0001745329;
+using angles::kHundredthDegree;
 
 // speed x 100 / divisor and the like; a divisor below 1 counts as 100 so that a bad value neither divides by zero
 // nor keeps a particle alive for ever (scale still shrinks by 2 a frame).

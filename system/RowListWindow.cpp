@@ -1,6 +1,8 @@
 // The row list window: a tall slanted panel whose thin rows slide in one after another when it opens. One widget
 // serves the achievement milestones, the options screen and the three kill-collection reward lists.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 
 #include "items/CItemData.h"
 #include "menu/CMenu.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr int kSlant = 105;
 constexpr int kRowDepth = 36;
 constexpr int kRowPitch = kRowDepth + 3;
-constexpr uint32_t kWhite = 0xFFFFFF;
+using uidraw::kWhite;
 constexpr int kMilestoneLine = 327;        // Town.tsv
 constexpr int kClaimedLine = 342;          // Town.tsv
 constexpr int kCollectionLine = 460;       // Town.tsv
@@ -45,7 +47,7 @@ int RowCount(int kind) {
 }
 
 std::u16string_view Line(const TextTable* table, int line) {
-    return table ? TextOf(table->Get(line)) : std::u16string_view{};
+    return table ? uidraw::Line(*table, line) : std::u16string_view{};
 }
 
 // The text of an option row's value (nothing for the rows without one or for a value off its range).
@@ -169,8 +171,8 @@ void CGameSystem::DrawRowListWindow(int x, int rowStart, int width, int cursor, 
                     const int bob = AnimPhase(30) / 5;
                     const int arrow = systemImages[IMG_TRIANGLE_M];
                     const int arrowY = AddSaturate(ry, 17);
-                    DrawRotatedImage(SaturateInt(int64_t{right} - valueWidth - 18 - bob), arrowY, 0.24, 3.1415922,
-                                     arrow, 1, 0, 0);
+                    DrawRotatedImage(SaturateInt(int64_t{right} - valueWidth - 18 - bob), arrowY, 0.24,
+                                     angles::kHalfTurn, arrow, 1, 0, 0);
                     DrawRotatedImage(SaturateInt(int64_t{rx} + width - 38 + bob), arrowY, 0.24, 0.0, arrow, 1, 0, 0);
                 }
             }

@@ -1,5 +1,6 @@
 // Multi-line text: "@"-separated lines drawn plainly, centred, slanted or along a direction, colon fields, word wrap,
 // and the measurements panels size themselves with before drawing.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
@@ -174,7 +175,7 @@ int CGameSystem::DrawSlantedTextLines(int x, int y, uint32_t colour, int step, i
 void CGameSystem::DrawTextLinesAlongAngle(int x, int y, uint32_t colour, int angle, int gap, int font,
                                           std::u16string_view text) {
     const int pitch = FontLineHeight(font) + gap;
-    const double a = angle * 0.01745329;
+    const double a = angle * angles::kDegree;
     const int dx = static_cast<int>(pitch * std::cos(a));
     const int dy = static_cast<int>(pitch * std::sin(a));
     ForEachLine(Clip(text, kShortLimit), kLineMark, [&](int, std::u16string_view line) {

@@ -1,11 +1,6 @@
 # Whole battles through the driver: seeded autoplay to victory (event battle and random encounter), and scripted
 # give-ups to game over with the random encounter's return to the town and the event battle's retry.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${KIT} ${WORK}/game RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "content kit failed: ${rc}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 # Runs the driver; the state dump is read into state_<name>.
 function(run name)

@@ -1,10 +1,5 @@
 # The driver runs the platform gallery on generated content and writes a 1920x1080 screenshot and its state.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${KIT} ${WORK}/game RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "content kit failed: ${rc}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --gallery --frames 60 --screenshot 30:${WORK}/gallery.png
                         --state ${WORK}/state.json
                 RESULT_VARIABLE rc)

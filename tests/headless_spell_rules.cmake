@@ -16,12 +16,7 @@
 #   dmg  128  129  130  132  133  135  136  137  139  140  141
 # No charge or guard buff, no passive: the pending damage is that value. Impact: HP 48 - damage, raised to 0.
 cmake_policy(SET CMP0057 NEW)
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${KIT} ${WORK}/game RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "content kit failed: ${rc}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 # The impact comes at frame 15 of the animation; 60 frames play the action once.
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --spell 10 --seed 7 --frames 60 --no-raster

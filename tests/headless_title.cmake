@@ -1,11 +1,6 @@
 # The real entry and loop in the driver: first start writes the options file, the placeholder title draws, and
 # choosing Quit ends the run with exit code 0.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${KIT} ${WORK}/game RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "content kit failed: ${rc}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --frames 130 --screenshot 120:${WORK}/title.png
                         --state ${WORK}/state.json RESULT_VARIABLE rc)

@@ -25,5 +25,4 @@ public:
 
 private:
     void UpdatePlaceholder();
-    int demoFont_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
@@ -411,9 +412,9 @@ void DrawLargePortrait(CBattle& battle, int unitId, int ringFrames, int slideFra
     ResetDrawState();
     const int ring = s.systemImages[IMG_RECT_ORNAMENT3];
     s.DrawRotatedImage(cx, cy, CGameSystem::TweenReal(3.0, 10, TWEEN_EASE_OUT, 3, ringFrames),
-                       s.AnimPhase(2880) * 0.001745329 * 1.25, ring, 1, 0, 1);
+                       s.AnimPhase(2880) * angles::kTenthDegree * 1.25, ring, 1, 0, 1);
     s.DrawRotatedImage(cx, cy, CGameSystem::TweenReal(2.0, 8, TWEEN_EASE_OUT, 3, ringFrames),
-                       -s.AnimPhase(1440) * 0.001745329 * 2.5, ring, 1, 0, 1);
+                       -s.AnimPhase(1440) * angles::kTenthDegree * 2.5, ring, 1, 0, 1);
     // Breathes between 1.0 and about 1.02 over 240 frames.
     const double scale = breath < 120 ? 1.0 + breath * 0.000166 : 1.02 - (breath - 120) * 0.000166;
     if (battle.party) battle.party->DrawPortraitWithShadow(cx, kH, unitId, scale, slideFrames, 0);

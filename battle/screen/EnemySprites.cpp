@@ -5,6 +5,7 @@
 #include "battle/screen/ScreenDraw.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -15,7 +16,7 @@ using namespace screendraw;
 
 namespace {
 
-constexpr double kTenthDegree = 0.001745329;
+using angles::kTenthDegree;
 constexpr double kBackRowShrink = 0.88;
 // Packed idle motion when an enemy sets none: amplitude x 1000 + period.
 constexpr int kDefaultBossBreath = 20120;

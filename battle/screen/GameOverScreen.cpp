@@ -8,6 +8,7 @@
 #include "menu/CMenu.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
@@ -70,7 +71,7 @@ private:
         s_.FillBox(0, 0, kW, kH, kBlack, plat::kBlendAlpha, SaturateInt(std::min<int64_t>(4 * f_, 128)));
         if (f_ >= 70) {
             Set(plat::kBlendAdd, 128, tint_);
-            s_.DrawRotatedImage(480, 540, 1.0, 3.1415922, Img()[IMG_HALF_TONE_W2], 1, 0, 0);
+            s_.DrawRotatedImage(480, 540, 1.0, angles::kHalfTurn, Img()[IMG_HALF_TONE_W2], 1, 0, 0);
             s_.DrawRotatedImage(1440, 540, 1.0, 0.0, Img()[IMG_HALF_TONE_W2], 1, 0, 0);
             ResetDrawState();
         }

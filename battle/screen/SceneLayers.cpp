@@ -9,6 +9,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -39,11 +40,7 @@ double PhaseAngle(const CGameSystem& s, int period, int divisor) {
     return s.AnimPhase(period) / divisor * kDegree;
 }
 
-int DrawRightAligned(int right, int y, std::u16string_view text, uint32_t colour, int font) {
-    const int width = plat::GetStringWidth(text, font);
-    plat::DrawString(right - width, y, text, colour, font);
-    return width;
-}
+using uidraw::DrawRightAligned;
 
 // A bar of the plate: a parallelogram leaning left by its height, L pixels long.
 void DrawBarQuad(CGameSystem& s, int x, int y, int length, int image) {
@@ -55,9 +52,7 @@ void DrawBarBack(CGameSystem& s, int x, int y, int image) {
     s.DrawQuadImage(x - 2, y - 2, x + 203, y - 2, x + 182, y + 20, x - 22, y + 20, image, 1, 1);
 }
 
-int Scaled(int value, double f) {
-    return TruncSaturate(value * f);
-}
+using uidraw::Scaled;
 
 // Field look: the tinted floor rings over the field image, a colour-dodged halo and a glow along the horizon.
 void DrawFieldBackground(CGameSystem& s, Rgb tint) {

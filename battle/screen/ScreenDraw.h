@@ -6,7 +6,9 @@
 
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 #include "system/TextTable.h"
@@ -17,12 +19,12 @@
 
 namespace screendraw {
 
-constexpr double kDegree = 0.01745329;
+using angles::kDegree;
 // The slant of the battle screen's panels, in degrees.
 constexpr int kSlant = 105;
 constexpr int kW = plat::kScreenWidth;
 constexpr int kH = plat::kScreenHeight;
-constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
+using uidraw::kWhite;
 constexpr uint32_t kBlack = plat::GetColour(0, 0, 0);
 // The enemy slots back row first, so the front row stands before it.
 constexpr int kSpriteOrder[] = {13, 15, 12, 14, 16};
@@ -64,9 +66,7 @@ inline void ResetDrawState() {
     Set(plat::kBlendNone, 255, kWhiteRgb);
 }
 
-inline std::u16string_view Line(const TextTable& table, int line) {
-    return TextOf(table.Get(line));
-}
+using uidraw::Line;
 // A text a unit points to (names), empty when it points nowhere.
 inline std::u16string_view TextOrEmpty(const std::u16string* text) {
     return text ? TextOf(*text) : std::u16string_view();

@@ -9,6 +9,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -41,13 +42,9 @@ constexpr int kPartyLineTagName = 170;
 constexpr int kTagCount = 14;
 constexpr int kDropCount = 6;
 
-// The fade factor of an alpha argument: above 255 counts as 255.
-double Fade(int alpha) {
-    return std::min(alpha, 255) / 255.0;
-}
-int Faded(int param, double f) {
-    return TruncSaturate(param * f);
-}
+// The fade factor of an alpha argument (above 255 counts as 255) and a blend amount scaled by it.
+using uidraw::FadeCapped;
+using uidraw::Scaled;
 
 struct Pen {
     int x, y;
@@ -76,7 +73,7 @@ public:
           english_(s_.language == LANG_ENGLISH) {}
 
     void Heading(Pen pen, int line, int dx, int width) {
-        Set(plat::kBlendMul, Faded(150, f_), Divided(colour_, 2));
+        Set(plat::kBlendMul, Scaled(150, f_), Divided(colour_, 2));
         s_.DrawSlantedBand(pen.x - dx, pen.y - 2, width, 27, kSlant, s_.systemImages[IMG_GRADATION_W_RIGHT], 0);
         Body();
         plat::DrawString(pen.x - 6, pen.y, Line(battle_.texts, line), kGrey, s_.fonts[FONT_EDGE_20]);
@@ -122,7 +119,7 @@ public:
         Value(pen.x + plat::GetStringWidth(label, font) + 16, pen.y, value, font);
     }
 
-    void Body() { Set(plat::kBlendAlpha, Faded(255, f_), kWhiteRgb); }
+    void Body() { Set(plat::kBlendAlpha, Scaled(255, f_), kWhiteRgb); }
 
 private:
     uint32_t Colour() const { return colour_.Colour(); }
@@ -210,8 +207,8 @@ void CBattle::DrawUnitStatWindow(int x, int y, int slot, int red, int green, int
     const CUnit* unit = UnitIn(*this, slot);
     if (!unit) return;
     CGameSystem& s = *system;
-    const double f = Fade(alpha);
-    Set(plat::kBlendAdd, Faded(85, f), {red, green, blue});
+    const double f = FadeCapped(alpha);
+    Set(plat::kBlendAdd, Scaled(85, f), {red, green, blue});
     s.DrawSlantedBand(x, y, kStatPanelWidth, 1188, kSlant, s.systemImages[IMG_BOX_WHITE], 0);
     StatWindow w(*this, *unit, {red, green, blue}, f);
     w.Body();
@@ -265,7 +262,7 @@ void CBattle::DrawEnemyDrops(int x, int y, int slot, int red, int green, int blu
     const CUnit* unit = UnitIn(*this, slot);
     if (!unit || !itemData) return;
     CGameSystem& s = *system;
-    const double f = Fade(alpha);
+    const double f = FadeCapped(alpha);
 
     // The item line's own drawing is what yields its width: measure invisibly, off the screen.
     int rowWidth = 320;
@@ -279,11 +276,11 @@ void CBattle::DrawEnemyDrops(int x, int y, int slot, int red, int green, int blu
     for (int i = 0; i < kDropCount; ++i) {
         const UnitDrop& drop = unit->drops[i];
         if (drop.itemId == 0) continue;
-        Set(plat::kBlendAlpha, Faded(200, f), Divided({red, green, blue}, 3));
+        Set(plat::kBlendAlpha, Scaled(200, f), Divided({red, green, blue}, 3));
         s.DrawSlantedBand(pen.x + 20, pen.y, rowWidth, 35, kSlant, s.systemImages[IMG_BOX_WHITE], 0);
-        Set(plat::kBlendAlpha, Faded(200, f), {2 * (red / 6), 2 * (green / 6), 2 * (blue / 6)});
+        Set(plat::kBlendAlpha, Scaled(200, f), {2 * (red / 6), 2 * (green / 6), 2 * (blue / 6)});
         s.DrawSlantedBand(pen.x + 20, pen.y, rowWidth, 35, kSlant, s.systemImages[IMG_GRADATION_W_RIGHT], 0);
-        Set(plat::kBlendAlpha, Faded(255, f), kWhiteRgb);
+        Set(plat::kBlendAlpha, Scaled(255, f), kWhiteRgb);
         const int w =
             itemData->DrawItemLine(pen.x + 24, pen.y + 3, drop.itemId, red, green, blue, red, green, blue, alpha, 10);
         // The stored chance in ten-thousandths as a percent with one truncated decimal.

@@ -8,6 +8,7 @@
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
@@ -21,7 +22,7 @@ using namespace screendraw;
 
 namespace {
 
-constexpr double kTenthDegree = 0.001745329;
+using angles::kTenthDegree;
 
 // Battle.tsv lines.
 constexpr int kLineDropHint = 139;

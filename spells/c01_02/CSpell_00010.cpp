@@ -51,8 +51,7 @@ public:
 
 private:
     bool ActorIsAlly() const {
-        if (!battle || battle->actorSlot < 0 || battle->actorSlot >= UNIT_SLOT_COUNT) return false;
-        const CUnit* actor = battle->units[battle->actorSlot].get();
+        const CUnit* actor = ActorUnit();
         return actor && actor->unitId == kAllyUnit;
     }
 };

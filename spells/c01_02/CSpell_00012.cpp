@@ -53,11 +53,11 @@ private:
 };
 
 void CSpell_00012::OnImpact() {
-    if (!battle) return;
-    const int a = battle->actorSlot;
     // An action without its actor's unit does nothing.
-    if (a < 0 || a >= UNIT_SLOT_COUNT || !battle->units[a]) return;
-    CUnit& actor = *battle->units[a];
+    CUnit* const actorUnit = ActorUnit();
+    if (!actorUnit) return;
+    CUnit& actor = *actorUnit;
+    const int a = battle->actorSlot;
     const int64_t maxHp = actor.stats[STAT_MAX_HP], maxMp = actor.stats[STAT_MAX_MP];
     const bool front = a < SLOT_RESERVE_FIRST;
 

@@ -47,8 +47,8 @@ public:
         const int actor = battle->actorSlot;
         if (actor >= 0 && actor < SLOT_ENEMY_FIRST)
             LeaveBattle();
-        else if (actor >= SLOT_ENEMY_FIRST && actor < UNIT_SLOT_COUNT && battle->units[actor])
-            LeaveAlone(actor, *battle->units[actor]);
+        else if (CUnit* unit = UnitAt(actor))
+            LeaveAlone(actor, *unit);
     }
 
 private:

@@ -11,6 +11,17 @@ namespace commands::gather {
 constexpr int kLinesFirst = 0, kLinesEnd = 100;
 constexpr int kBallsFirst = 100, kBallsEnd = 500;
 
+// A speed line lies like a burst spark (its angle in tenths of a degree); a ball has a layout of its own.
+namespace line = burst::spark;
+namespace ball {
+constexpr int kDirection = 3; // tenths of a degree
+constexpr int kSpeed = 4;
+constexpr int kScale = 5;    // 1/10000
+constexpr int kRotation = 6; // whole degrees
+constexpr int kAlpha = 7;
+constexpr int kDirectionStep = 8;
+} // namespace ball
+
 class Gather {
 public:
     Gather(CSpell& spell, GatherKind kind)
@@ -76,61 +87,62 @@ private:
     void SpawnLine() {
         SpellInt* r = s_.SpawnRecord(kLinesFirst, kLinesEnd, width_);
         if (!r) return;
-        r[1] = int64_t{s_.TargetCenterX()} * 100;
-        r[2] = int64_t{s_.TargetCenterY()} * 100;
-        r[3] = (plat::Rand(2000) + 320) * 100;
-        r[4] = r[3] * 100 / 160000;
-        r[4] = r[4] * (plat::Rand(1200) + 200) / 100;
-        r[5] = r[3] * 100 / 160000;
-        r[6] = plat::Rand(3599);
-        r[7] = plat::Rand(20) + 120;
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+        r[line::kRadius] = (plat::Rand(2000) + 320) * 100;
+        r[line::kLength] = r[line::kRadius] * 100 / 160000;
+        r[line::kLength] = r[line::kLength] * (plat::Rand(1200) + 200) / 100;
+        r[line::kWidth] = r[line::kRadius] * 100 / 160000;
+        r[line::kAngle] = plat::Rand(3599);
+        r[line::kSlowDivisor] = plat::Rand(20) + 120;
     }
 
     void SpawnBall() {
         SpellInt* r = s_.SpawnRecord(kBallsFirst, kBallsEnd, width_);
         if (!r) return;
-        r[1] = (int64_t{s_.TargetCenterX()} + 40 - plat::Rand(80)) * 100;
-        r[2] = (int64_t{s_.TargetCenterY()} + 40 - plat::Rand(80)) * 100;
-        r[4] = plat::Rand(1500) + 500;
-        r[5] = plat::Rand(500) + 80;
-        r[7] = plat::Rand(200) + 300;
-        r[3] = plat::Rand(3599);
-        r[6] = plat::Rand(3599);
-        r[8] = plat::Rand(64) - 32;
+        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + 40 - plat::Rand(80)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + 40 - plat::Rand(80)) * 100;
+        r[ball::kSpeed] = plat::Rand(1500) + 500;
+        r[ball::kScale] = plat::Rand(500) + 80;
+        r[ball::kAlpha] = plat::Rand(200) + 300;
+        r[ball::kDirection] = plat::Rand(3599);
+        r[ball::kRotation] = plat::Rand(3599);
+        r[ball::kDirectionStep] = plat::Rand(64) - 32;
     }
 
     // Each line is drawn 19 times, shrinking and closing in on the centre.
     void DrawLines() {
         s_.ForEachLive(kLinesFirst, kLinesEnd, width_, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[6]) * SPELL_TENTH_RAD;
-            const int x = SaturateInt((r[1] + int64_t{PolarX(r[3], angle)}) / 100);
-            const int y = SaturateInt((r[2] + int64_t{PolarY(r[3], angle)}) / 100);
+            const double angle = static_cast<double>(r[line::kAngle]) * angles::kTenthDegree;
+            const int x = SaturateInt((r[PARTICLE_X] + int64_t{PolarX(r[line::kRadius], angle)}) / 100);
+            const int y = SaturateInt((r[PARTICLE_Y] + int64_t{PolarY(r[line::kRadius], angle)}) / 100);
             plat::SetDrawBlendMode(plat::kBlendAdd, 200);
-            sys_.DrawRotatedImageXY(x, y, static_cast<double>(r[4]) / 100.0, static_cast<double>(r[5]) / 100.0, angle,
-                                    s_.Image(0), 1);
+            sys_.DrawRotatedImageXY(x, y, static_cast<double>(r[line::kLength]) / 100.0,
+                                    static_cast<double>(r[line::kWidth]) / 100.0, angle, s_.Image(0), 1);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            if (++r[0] >= 20) r[0] = 0;
-            r[3] = ScaleDiv(r[3], 100, r[7]);
-            r[4] = ScaleDiv(r[4], 100, 120);
-            r[5] = ScaleDiv(r[5], 100, r[7]);
+            if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+            r[line::kRadius] = ScaleDiv(r[line::kRadius], 100, r[line::kSlowDivisor]);
+            r[line::kLength] = ScaleDiv(r[line::kLength], 100, 120);
+            r[line::kWidth] = ScaleDiv(r[line::kWidth], 100, r[line::kSlowDivisor]);
         });
     }
 
     // Balls are never freed: they fly on, slowing and shrinking, while their brightness falls below zero.
     void DrawBalls() {
         s_.ForEachLive(kBallsFirst, kBallsEnd, width_, [&](SpellInt* r) {
-            plat::SetDrawBlendMode(plat::kBlendAdd, r[7].Get());
-            sys_.DrawRotatedImage(SaturateInt(r[1] / 100), SaturateInt(r[2] / 100), static_cast<double>(r[5]) / 10000.0,
-                                  static_cast<double>(r[6]) * SPELL_DEGREE_RAD, s_.Image(3), 1, 0, 1);
-            ++r[0];
+            plat::SetDrawBlendMode(plat::kBlendAdd, r[ball::kAlpha].Get());
+            sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                                  static_cast<double>(r[ball::kScale]) / 10000.0,
+                                  static_cast<double>(r[ball::kRotation]) * angles::kDegree, s_.Image(3), 1, 0, 1);
+            ++r[PARTICLE_AGE];
             // The ball moves with the speed before it is lowered, along the direction before it turns.
-            const double direction = static_cast<double>(r[3]) * SPELL_TENTH_RAD;
-            r[1] += PolarX(r[4], direction);
-            r[2] += PolarY(r[4], direction);
-            r[4] = ScaleDiv(r[4], 100, 120);
-            r[5] = ScaleDiv(r[5], 100, 106);
-            r[7] -= 10;
-            r[3] += r[8];
+            const double direction = static_cast<double>(r[ball::kDirection]) * angles::kTenthDegree;
+            r[PARTICLE_X] += PolarX(r[ball::kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[ball::kSpeed], direction);
+            r[ball::kSpeed] = ScaleDiv(r[ball::kSpeed], 100, 120);
+            r[ball::kScale] = ScaleDiv(r[ball::kScale], 100, 106);
+            r[ball::kAlpha] -= 10;
+            r[ball::kDirection] += r[ball::kDirectionStep];
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }

@@ -27,9 +27,31 @@ constexpr int kTrailFirst = 5100, kTrailEnd = 5200;
 constexpr double kBladeAngle = -1.30899675;
 constexpr double kBladeTravel = 1.83259545;
 
-// Glow layout of the sparks (SpellParticle): ints 1-10.
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kScale = 7, kRotationStep = 8,
-              kScaleDivisor = 9, kDirectionStep = 10;
+// Trailing and impact sparks fly like glows; the converging lines and the wide streaks lie like burst sparks, the
+// long streaks like burst debris (all their angles in tenths of a degree).
+namespace spark = glow;
+namespace line = burst::spark;
+namespace wide = burst::spark;
+namespace longstreak = burst::debris;
+
+// The blade's state (record 0, ints 0-7) and the ball's (ints 1-9), kept across frames.
+namespace blade {
+constexpr int kX = 0, kY = 1, kSpeed = 2, kScaleX = 3, kScaleY = 4;   // scales in 1/1000
+constexpr int kSpeedFactor = 5, kScaleXFactor = 6, kScaleYFactor = 7; // percent kept each frame
+} // namespace blade
+namespace ball {
+constexpr int kX = 1, kY = 2, kSpeedX = 3, kSpeedXStep = 4, kSpeedY = 5, kSpeedYStep = 6;
+constexpr int kScale = 7, kScaleFactor = 8, kAlpha = 9;
+} // namespace ball
+// An afterimage of the blade: a copy of the blade's ints 0-7 in its ints 1-8, then its angle and alpha x 10.
+namespace bladeafter {
+constexpr int kX = 1 + blade::kX, kY = 1 + blade::kY, kScaleX = 1 + blade::kScaleX, kScaleY = 1 + blade::kScaleY;
+constexpr int kAngle = 9, kAlpha = 10;
+} // namespace bladeafter
+// An afterimage of the ball.
+namespace ballafter {
+constexpr int kX = 1, kY = 2, kScale = 3, kScaleFactor = 4, kAlpha = 5;
+} // namespace ballafter
 
 int R(int n) {
     return plat::Rand(n);
@@ -45,7 +67,7 @@ double Real(int64_t v) {
     return static_cast<double>(v);
 }
 double Tenths(int64_t v) {
-    return static_cast<double>(v) * SPELL_TENTH_RAD;
+    return static_cast<double>(v) * angles::kTenthDegree;
 }
 
 class Strike {
@@ -112,26 +134,26 @@ private:
         SpellInt* st = s_.Particle(0);
         const int64_t tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         if (magic_) {
-            st[1] = tx * 100 + 38000;
-            st[2] = ty * 100 - 10000;
-            st[3] = 1600;
-            st[5] = -3200;
-            st[7] = 6000;
-            st[9] = 400;
-            st[4] = -400;
-            st[6] = 440;
-            st[8] = 84;
+            st[ball::kX] = tx * 100 + 38000;
+            st[ball::kY] = ty * 100 - 10000;
+            st[ball::kSpeedX] = 1600;
+            st[ball::kSpeedY] = -3200;
+            st[ball::kScale] = 6000;
+            st[ball::kAlpha] = 400;
+            st[ball::kSpeedXStep] = -400;
+            st[ball::kSpeedYStep] = 440;
+            st[ball::kScaleFactor] = 84;
             return;
         }
         // 640 px from the target's centre, up and to the right.
-        st[0] = tx * 100 + PolarX(64000, kBladeAngle);
-        st[1] = ty * 100 + PolarY(64000, kBladeAngle);
-        st[2] = 20000;
-        st[3] = 3600;
-        st[4] = 10000;
-        st[5] = 90;
-        st[6] = 90;
-        st[7] = 100;
+        st[blade::kX] = tx * 100 + PolarX(64000, kBladeAngle);
+        st[blade::kY] = ty * 100 + PolarY(64000, kBladeAngle);
+        st[blade::kSpeed] = 20000;
+        st[blade::kScaleX] = 3600;
+        st[blade::kScaleY] = 10000;
+        st[blade::kSpeedFactor] = 90;
+        st[blade::kScaleXFactor] = 90;
+        st[blade::kScaleYFactor] = 100;
     }
 
     void Blade(int f) {
@@ -139,86 +161,89 @@ private:
         SpellInt* b = s_.Particle(0);
         for (int i = 0; i < 2; ++i) {
             Blend(plat::kBlendAdd, (int64_t{f} - 5) * 60);
-            sys_.DrawRotatedImageXY(Px(b[0]), Px(b[1]), Real(b[3]) / 1000.0, Real(b[4]) / 1000.0, kBladeAngle,
-                                    s_.Image(20), 1);
+            sys_.DrawRotatedImageXY(Px(b[blade::kX]), Px(b[blade::kY]), Real(b[blade::kScaleX]) / 1000.0,
+                                    Real(b[blade::kScaleY]) / 1000.0, kBladeAngle, s_.Image(20), 1);
         }
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         // It moves with the old speed; speed and scales then take the old percents; then the percents fall.
-        b[0] += PolarX(b[2], kBladeTravel);
-        b[1] += PolarY(b[2], kBladeTravel);
-        b[2] = ScaleDiv(b[2], b[5], 100);
-        b[3] = ScaleDiv(b[3], b[6], 100);
-        b[4] = ScaleDiv(b[4], b[7], 100);
-        b[5] -= 3;
-        b[6] -= 3;
-        b[7] -= 2;
+        b[blade::kX] += PolarX(b[blade::kSpeed], kBladeTravel);
+        b[blade::kY] += PolarY(b[blade::kSpeed], kBladeTravel);
+        b[blade::kSpeed] = ScaleDiv(b[blade::kSpeed], b[blade::kSpeedFactor], 100);
+        b[blade::kScaleX] = ScaleDiv(b[blade::kScaleX], b[blade::kScaleXFactor], 100);
+        b[blade::kScaleY] = ScaleDiv(b[blade::kScaleY], b[blade::kScaleYFactor], 100);
+        b[blade::kSpeedFactor] -= 3;
+        b[blade::kScaleXFactor] -= 3;
+        b[blade::kScaleYFactor] -= 2;
         if (f > 20) return;
         for (int i = 0; i < 2; ++i)
             if (SpellInt* r = s_.SpawnRecord(kAfterFirst, kAfterEnd)) {
                 for (int k = 0; k < 8; ++k)
                     r[1 + k] = b[k];
-                r[9] = -750;
-                r[10] = 500;
+                r[bladeafter::kAngle] = -750;
+                r[bladeafter::kAlpha] = 500;
             }
         for (int i = 0; i < 25 - f; ++i)
-            SpawnTrailingSpark(f, b[0], b[1]);
+            SpawnTrailingSpark(f, b[blade::kX], b[blade::kY]);
     }
 
     void Ball(int f) {
         if (f < 1 || f > 19) return;
         SpellInt* b = s_.Particle(0);
-        Blend(plat::kBlendAdd, b[9]);
-        sys_.DrawRotatedImage(Px(b[1]), Px(b[2]), Real(b[7]) / 1000.0, 0.0, s_.Image(20), 1, 0, 1);
+        Blend(plat::kBlendAdd, b[ball::kAlpha]);
+        sys_.DrawRotatedImage(Px(b[ball::kX]), Px(b[ball::kY]), Real(b[ball::kScale]) / 1000.0, 0.0, s_.Image(20), 1, 0,
+                              1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        b[1] += b[3];
-        b[2] += b[5];
-        b[3] += b[4];
-        b[5] += b[6];
-        b[7] = ScaleDiv(b[7], b[8], 100);
-        b[9] -= 1;
+        b[ball::kX] += b[ball::kSpeedX];
+        b[ball::kY] += b[ball::kSpeedY];
+        b[ball::kSpeedX] += b[ball::kSpeedXStep];
+        b[ball::kSpeedY] += b[ball::kSpeedYStep];
+        b[ball::kScale] = ScaleDiv(b[ball::kScale], b[ball::kScaleFactor], 100);
+        b[ball::kAlpha] -= 1;
         for (int i = 0; i < 2; ++i)
             if (SpellInt* r = s_.SpawnRecord(kAfterFirst, kAfterEnd)) {
-                r[1] = b[1];
-                r[2] = b[2];
-                r[3] = b[7];
-                r[4] = 96;
-                r[5] = 200;
+                r[ballafter::kX] = b[ball::kX];
+                r[ballafter::kY] = b[ball::kY];
+                r[ballafter::kScale] = b[ball::kScale];
+                r[ballafter::kScaleFactor] = 96;
+                r[ballafter::kAlpha] = 200;
             }
         for (int i = 0; i < 5; ++i)
-            SpawnTrailingSpark(f, b[1], b[2]);
+            SpawnTrailingSpark(f, b[ball::kX], b[ball::kY]);
     }
 
     // Around the blade's (ball's) moved position, flying back up along its path.
     void SpawnTrailingSpark(int f, int64_t x, int64_t y) {
         SpellInt* r = s_.SpawnRecord(kTrailFirst, kTrailEnd);
         if (!r) return;
-        r[1] = x + 2000 - R(4000);
-        r[2] = magic_ ? y + 2000 - R(4000) : y + 4000 - R(8000);
-        r[kSpeed] = R(1600) + 100;
-        r[kSpeedDivisor] = R(15) + 110;
-        r[kDirection] = -650 - R(200);
-        r[kRotation] = R(3599);
+        r[PARTICLE_X] = x + 2000 - R(4000);
+        r[PARTICLE_Y] = magic_ ? y + 2000 - R(4000) : y + 4000 - R(8000);
+        r[spark::kSpeed] = R(1600) + 100;
+        r[spark::kSpeedDivisor] = R(15) + 110;
+        r[spark::kDirection] = -650 - R(200);
+        r[spark::kRotation] = R(3599);
         // Early sparks of the ball are up to 2.52 times larger.
-        r[kScale] = magic_ ? TruncSaturate((R(480) + 160) * (1 + (20 - f) * 0.08)) : R(480) + 160;
-        r[kRotationStep] = R(30) + 10;
-        r[kScaleDivisor] = R(10) + 106;
-        r[kDirectionStep] = 24 - R(48);
+        r[spark::kScale] = magic_ ? TruncSaturate((R(480) + 160) * (1 + (20 - f) * 0.08)) : R(480) + 160;
+        r[spark::kRotationStep] = R(30) + 10;
+        r[spark::kScaleDivisor] = R(10) + 106;
+        r[spark::kDirectionStep] = 24 - R(48);
     }
 
     void DrawAfterimages() {
         s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             if (magic_) {
-                Blend(plat::kBlendAdd, r[5]);
-                sys_.DrawRotatedImage(Px(r[1]), Px(r[2]), Real(r[3]) / 1000.0, 0.0, s_.Image(21), 1, 0, 1);
-                ++r[0];
-                r[3] = ScaleDiv(r[3], r[4], 100);
-                r[5] -= 30;
+                using namespace ballafter;
+                Blend(plat::kBlendAdd, r[kAlpha]);
+                sys_.DrawRotatedImage(Px(r[kX]), Px(r[kY]), Real(r[kScale]) / 1000.0, 0.0, s_.Image(21), 1, 0, 1);
+                ++r[PARTICLE_AGE];
+                r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
+                r[kAlpha] -= 30;
             } else {
-                Blend(plat::kBlendAdd, r[10] / 10);
-                sys_.DrawRotatedImageXY(Px(r[1]), Px(r[2]), Real(r[4]) / 1000.0, Real(r[5]) / 1000.0, Tenths(r[9]),
-                                        s_.Image(21), 1);
-                ++r[0];
-                r[10] -= 50;
+                using namespace bladeafter;
+                Blend(plat::kBlendAdd, r[kAlpha] / 10);
+                sys_.DrawRotatedImageXY(Px(r[kX]), Px(r[kY]), Real(r[kScaleX]) / 1000.0, Real(r[kScaleY]) / 1000.0,
+                                        Tenths(r[kAngle]), s_.Image(21), 1);
+                ++r[PARTICLE_AGE];
+                r[kAlpha] -= 50;
             }
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -227,7 +252,8 @@ private:
     // Trailing sparks (images 22-24) and impact sparks (images 7-9) differ only in their draw.
     void DrawSparks(int first, int end, bool impact) {
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int x = Px(r[1]), y = Px(r[2]);
+            using namespace spark;
+            const int x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
             const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
             plat::SetDrawBlendMode(plat::kBlendAdd, 128);
             if (impact) {
@@ -242,14 +268,14 @@ private:
                 sys_.DrawRotatedImage(x, y, scale / 800.0, 0.0, s_.Image(23), 1, 0, 1);
                 sys_.DrawRotatedImage(x, y, scale / 1000.0, rotation, s_.Image(24), 1, 0, 1);
             }
-            ++r[0];
+            ++r[PARTICLE_AGE];
             const double direction = Tenths(r[kDirection]);
-            r[1] += PolarX(r[kSpeed], direction);
-            r[2] += PolarY(r[kSpeed], direction);
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
             r[kDirection] += r[kDirectionStep];
             r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - int64_t{3};
-            if (r[kScale] < 10) r[0] = 0;
+            if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
             r[kRotation] += r[kRotationStep];
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -277,11 +303,12 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
 
-    // A record at its distance (int 3) from its centre (ints 1, 2) along its angle (int 6), in 1/100 pixel.
+    // A line or streak at its radius from its centre along its angle, in 1/100 pixel (the same fields in all three).
+    static_assert(line::kRadius == longstreak::kRadius && line::kAngle == longstreak::kAngle);
     static void PointOf(const SpellInt* r, int* x, int* y) {
-        const double angle = Tenths(r[6]);
-        *x = Px(r[1] + int64_t{PolarX(r[3], angle)});
-        *y = Px(r[2] + int64_t{PolarY(r[3], angle)});
+        const double angle = Tenths(r[line::kAngle]);
+        *x = Px(r[PARTICLE_X] + int64_t{PolarX(r[line::kRadius], angle)});
+        *y = Px(r[PARTICLE_Y] + int64_t{PolarY(r[line::kRadius], angle)});
     }
 
     void Lines(int f) {
@@ -289,24 +316,27 @@ private:
             for (int i = 0; i < 5; ++i) {
                 SpellInt* r = s_.SpawnRecord(kLinesFirst, kLinesEnd);
                 if (!r) continue;
-                r[1] = int64_t{s_.TargetCenterX()} * 100;
-                r[2] = int64_t{s_.TargetCenterY()} * 100;
-                r[3] = (R(2000) + 320) * 100;
-                r[4] = r[3] * 100 / 160000;
-                r[4] = r[4] * (R(1200) + 200) / 100;
-                r[5] = r[3] * 100 / 160000;
-                r[6] = R(3599);
-                r[7] = R(20) + 120;
+                using namespace line;
+                r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+                r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+                r[kRadius] = (R(2000) + 320) * 100;
+                r[kLength] = r[kRadius] * 100 / 160000;
+                r[kLength] = r[kLength] * (R(1200) + 200) / 100;
+                r[kWidth] = r[kRadius] * 100 / 160000;
+                r[kAngle] = R(3599);
+                r[kSlowDivisor] = R(20) + 120;
             }
         s_.ForEachLive(kLinesFirst, kLinesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace line;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
             plat::SetDrawBlendMode(plat::kBlendAdd, 200);
-            sys_.DrawRotatedImageXY(x, y, Real(r[4]) / 100.0, Real(r[5]) / 100.0, Tenths(r[6]), s_.Image(2), 1);
-            if (++r[0] >= 20) r[0] = 0;
-            r[3] = ScaleDiv(r[3], 100, r[7]);
-            r[4] = ScaleDiv(r[4], 100, r[7]);
-            r[5] = ScaleDiv(r[5], 100, r[7]);
+            sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 100.0, Real(r[kWidth]) / 100.0, Tenths(r[kAngle]),
+                                    s_.Image(2), 1);
+            if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+            r[kRadius] = ScaleDiv(r[kRadius], 100, r[kSlowDivisor]);
+            r[kLength] = ScaleDiv(r[kLength], 100, r[kSlowDivisor]);
+            r[kWidth] = ScaleDiv(r[kWidth], 100, r[kSlowDivisor]);
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
@@ -323,36 +353,41 @@ private:
                 for (int i = 0; i < 8; ++i) {
                     SpellInt* r = s_.SpawnRecord(kWideFirst, kWideEnd);
                     if (!r) continue;
-                    r[1] = int64_t{s_.TargetCenterX()} * 100;
-                    r[2] = int64_t{s_.TargetCenterY()} * 100;
-                    r[3] = (d + R(20) - 10) * 100;
-                    r[9] = R(1200) + 1200;
-                    r[4] = w + R(24) - 12;
-                    r[5] = R(120) + 5;
-                    r[8] = R(300) + 300;
-                    r[6] = a + R(60) - 30;
-                    r[7] = R(10) + 110;
-                    r[10] = R(12) + 70;
+                    using namespace wide;
+                    r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+                    r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+                    r[kRadius] = (d + R(20) - 10) * 100;
+                    r[kSpeed] = R(1200) + 1200;
+                    r[kLength] = w + R(24) - 12;
+                    r[kWidth] = R(120) + 5;
+                    r[kAlpha] = R(300) + 300;
+                    r[kAngle] = a + R(60) - 30;
+                    r[kSlowDivisor] = R(10) + 110;
+                    r[kLengthFactor] = R(12) + 70;
                 }
             }
         // Every shadow first, then every glow.
         s_.ForEachLive(kWideFirst, kWideEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace wide;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAlpha, r[8] / 2);
-            sys_.DrawRotatedImageXY(x, y, Real(r[4]) / 92.0, Real(r[5]) / 92.0, Tenths(r[6]), s_.Image(3), 1);
+            Blend(plat::kBlendAlpha, r[kAlpha] / 2);
+            sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 92.0, Real(r[kWidth]) / 92.0, Tenths(r[kAngle]),
+                                    s_.Image(3), 1);
         });
         s_.ForEachLive(kWideFirst, kWideEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace wide;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAdd, r[8] / 4);
-            sys_.DrawRotatedImageXY(x, y, Real(r[4]) / 100.0, Real(r[5]) / 100.0, Tenths(r[6]), s_.Image(6), 1);
-            if (++r[0] >= 50) r[0] = 0;
-            r[3] += r[9];
-            r[9] = ScaleDiv(r[9], 100, r[7]);
-            r[4] = ScaleDiv(r[4], r[10], 100);
-            r[5] = ScaleDiv(r[5], 100, r[7]);
-            r[8] -= 60;
+            Blend(plat::kBlendAdd, r[kAlpha] / 4);
+            sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 100.0, Real(r[kWidth]) / 100.0, Tenths(r[kAngle]),
+                                    s_.Image(6), 1);
+            if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
+            r[kRadius] += r[kSpeed];
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSlowDivisor]);
+            r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
+            r[kWidth] = ScaleDiv(r[kWidth], 100, r[kSlowDivisor]);
+            r[kAlpha] -= 60;
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
@@ -364,29 +399,32 @@ private:
                 for (int i = 0; i < 3; ++i) {
                     SpellInt* r = s_.SpawnRecord(kLongFirst, kLongEnd);
                     if (!r) continue;
-                    r[1] = int64_t{s_.TargetCenterX()} * 100;
-                    r[2] = int64_t{s_.TargetCenterY()} * 100;
-                    r[3] = (d + R(20) - 10) * 100;
-                    r[4] = w + R(44) - 22;
-                    r[5] = R(1500) + 100;
-                    r[8] = R(300) + 300;
-                    r[6] = a + R(60) - 30;
-                    r[7] = 80 - R(20);
-                    r[9] = R(2400) + 1200;
-                    r[10] = R(12) + 90;
+                    using namespace longstreak;
+                    r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+                    r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+                    r[kRadius] = (d + R(20) - 10) * 100;
+                    r[kLength] = w + R(44) - 22;
+                    r[kWidth] = R(1500) + 100;
+                    r[kAlpha] = R(300) + 300;
+                    r[kAngle] = a + R(60) - 30;
+                    r[kWidthFactor] = 80 - R(20);
+                    r[kSpeed] = R(2400) + 1200;
+                    r[kLengthFactor] = R(12) + 90;
                 }
             }
         s_.ForEachLive(kLongFirst, kLongEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace longstreak;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAdd, r[8]);
-            sys_.DrawRotatedImageXY(x, y, Real(r[4]) / 100.0, Real(r[5]) / 1000.0, Tenths(r[6]), s_.Image(3), 1);
-            if (++r[0] >= 50) r[0] = 0;
-            r[3] += r[9];
-            r[4] = ScaleDiv(r[4], r[10], 100);
-            r[5] = ScaleDiv(r[5], r[7], 100) - int64_t{15};
-            if (r[5] <= 0) r[0] = 0;
-            r[8] -= 30;
+            Blend(plat::kBlendAdd, r[kAlpha]);
+            sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 100.0, Real(r[kWidth]) / 1000.0, Tenths(r[kAngle]),
+                                    s_.Image(3), 1);
+            if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
+            r[kRadius] += r[kSpeed];
+            r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100) - int64_t{15};
+            if (r[kWidth] <= 0) r[PARTICLE_AGE] = 0;
+            r[kAlpha] -= 30;
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
@@ -396,8 +434,9 @@ private:
             for (int i = 0; i < 8; ++i) {
                 SpellInt* r = s_.SpawnRecord(kImpactFirst, kImpactEnd);
                 if (!r) continue;
-                r[1] = (int64_t{s_.TargetCenterX()} + R(40) - 20) * 100;
-                r[2] = (int64_t{s_.TargetCenterY()} + R(40) - 20) * 100;
+                using namespace spark;
+                r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + R(40) - 20) * 100;
+                r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + R(40) - 20) * 100;
                 r[kSpeed] = R(4500) + 500;
                 r[kSpeedDivisor] = R(15) + 115;
                 r[kDirection] = magic_ ? 3250 - R(2000) : R(3599);

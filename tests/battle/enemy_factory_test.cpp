@@ -3,7 +3,9 @@
 
 #include "enemies/EnemyRegistry.h"
 
+#include <climits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,51 @@ TEST_F(BattleTest, Class101AlwaysQueuesItsBasicAttackAtTheFrontRow) {
     enemy.stats[STAT_MAG] = 500;
     enemy.DecideAction();
     EXPECT_EQ(battle->actionQueue[20].spellId, SPELL_MAGIC_ATTACK);
+}
+
+// ---- Stat rows by variant
+
+// A row whose every number is n, so the row that applied shows in any field.
+constexpr EnemyStatsRow Row(int n) {
+    return {.level = n,
+            .maxHp = n,
+            .atk = n,
+            .def = n,
+            .mag = n,
+            .mnd = n,
+            .spd = n,
+            .acc = n,
+            .eva = n,
+            .exp = n,
+            .money = n};
+}
+
+TEST(EnemyVariantStatsTest, TheFirstRowThatHoldsTheVariantAppliesAndNoneKeepsTheBaseValues) {
+    testsupport::EnsurePlatform();
+    static constexpr EnemyVariantStats kRows[] = {
+        {.when = VariantIs(2), .stats = Row(20)},
+        {.when = VariantAtLeast(1), .stats = Row(10)},
+        {.when = VariantAtMost(-1), .stats = Row(30)},
+    };
+    static_assert(StatsForVariant(kRows, 2) == &kRows[0].stats, "usable in constant expressions");
+    struct Case {
+        int variant;
+        int value; // 0: no row
+    };
+    const Case cases[] = {{2, 20}, {1, 10}, {3, 10}, {INT_MAX, 10}, {0, 0}, {-1, 30}, {INT_MIN, 30}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        const EnemyStatsRow* row = StatsForVariant(kRows, c.variant);
+        EXPECT_EQ(row ? row->level : 0, c.value);
+        CUnit u;
+        SetVariantStats(u, kRows, c.variant);
+        EXPECT_EQ(u.level, c.value == 0 ? 1 : c.value);
+        EXPECT_EQ(u.hp, c.value);
+        const std::vector<int64_t> stats(u.stats, u.stats + STAT_ELEMENT_RESIST_FIRST);
+        const int64_t v = c.value;
+        EXPECT_EQ(stats, (std::vector<int64_t>{v, 0, 0, v, v, v, v, v, v, v}));
+        EXPECT_EQ(u.expReward + u.moneyReward, 2 * v);
+    }
 }
 
 // ---- Summons

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr double kDegree = 0.01745329;
 constexpr int kTint[3] = {90, 150, 210};
 
 std::u16string U(const std::string& ascii) {

@@ -319,7 +319,7 @@ TEST_F(OverlayTest, LinesStaggerAndResistedRollsFollowThem) {
     battle->buffRolls[0][41] = 25; // resisted, and the stat was not lowered otherwise: a row without a line
     battle->buffRolls[0][42] = 60;
     const int x0 = 200 - 60;
-    auto lineX = [x0](int t, int c) { return x0 + CGameSystem::Tween(80, 8, TWEEN_EASE_OUT, 4.0, t - c) - 80; };
+    auto lineX = [&](int t, int c) { return x0 + CGameSystem::Tween(80, 8, TWEEN_EASE_OUT, 4.0, t - c) - 80; };
 
     // Lines in id order: 42, 300, 303, 308, 309, 323, 326, 327; line c (from 0) waits until t exceeds c, so the
     // seventh (326) is invisible and out of place at t = 6 and starts sliding at t = 7.

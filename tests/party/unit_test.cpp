@@ -86,23 +86,55 @@ TEST_F(UnitTest, ConstructorSetsDefaultsAndDrawsTheAnimationCounter) {
 TEST(UnitSetters, FillTheStatVectorInItsOwnOrder) {
     testsupport::EnsurePlatform();
     CUnit u;
-    u.SetBaseStats(12, 900, 31, 52, 43, 64, 75, 86, 97, 1000, 2000);
+    u.SetBaseStats({.level = 12,
+                    .maxHp = 900,
+                    .atk = 31,
+                    .def = 43,
+                    .mag = 52,
+                    .mnd = 64,
+                    .spd = 75,
+                    .acc = 86,
+                    .eva = 97,
+                    .exp = 1000,
+                    .money = 2000});
     EXPECT_EQ(u.level, 12);
     EXPECT_EQ(u.hp, 900);
     const std::vector<int64_t> base(u.stats, u.stats + 10);
-    // ATK, MAG, DEF, MND in argument order land at 3, 5, 4, 6.
+    // ATK, DEF, MAG, MND land at 3, 4, 5, 6.
     EXPECT_EQ(base, (std::vector<int64_t>{900, 0, 0, 31, 43, 52, 64, 75, 86, 97}));
     EXPECT_EQ(u.expReward, 1000);
     EXPECT_EQ(u.moneyReward, 2000);
 
-    u.SetElementResists(101, 102, 103, 104, 105, 106, 107, 108, 109);
-    u.SetAilmentResists(201, 202, 203, 204, 205, 206, 207);
-    u.SetDebuffResists(1, 2, 3, 4, 5, 6, 7);
+    // The lowering resistances named in another order than their stats, so that a field stored in its neighbour's
+    // place shows.
+    u.SetResists({.e1 = 101,
+                  .e2 = 102,
+                  .e3 = 103,
+                  .e4 = 104,
+                  .e5 = 105,
+                  .e6 = 106,
+                  .e7 = 107,
+                  .e8 = 108,
+                  .none = 109,
+                  .a10 = 201,
+                  .a11 = 202,
+                  .a12 = 203,
+                  .a13 = 204,
+                  .a14 = 205,
+                  .a15 = 206,
+                  .a16 = 207,
+                  .lowerAtk = 1,
+                  .lowerDef = 3,
+                  .lowerMag = 2,
+                  .lowerMnd = 4,
+                  .lowerSpd = 5,
+                  .lowerAcc = 6,
+                  .lowerEva = 7});
     const std::vector<int64_t> resists(u.stats + 10, u.stats + STAT_COUNT);
     EXPECT_EQ(resists, (std::vector<int64_t>{101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 203,
                                              204, 205, 206, 207, 1,   3,   2,   4,   5,   6,   7}));
 
-    u.SetDrops(501, 100, 502, 200, 503, 300, 504, 400, 505, 500, 506, 600);
+    u.SetDrops({.entries = {{501, 100}, {502, 200}, {503, 300}, {504, 400}, {505, 500}, {506, 600}}});
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(u.drops[i].itemId, 501 + i);
         EXPECT_EQ(u.drops[i].rate, 100 * (i + 1));

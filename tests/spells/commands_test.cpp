@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int kPhysical[] = {SPELL_ATTACK, SPELL_PURSUIT, SPELL_ATTACK_VARIANT};
-constexpr int kMagic[] = {SPELL_MAGIC_ATTACK, SPELL_PURSUIT_MAGIC, SPELL_FOLLOW_UP};
-
 // The rules battle over a complete spell table (row id: action value 4000 + id, damage ratio 100 + id % 10, power
 // 100 % ATK and 50 % MAG): character 1 acts from slot 0 on the enemy in slot 12.
 class CommandTest : public rulestest::RulesTest {
@@ -417,7 +414,7 @@ TEST_F(CommandTest, EnemyEscapeLeavesWithoutRewards) {
     CUnit* enemy = battle->units[12].get();
     enemy->expReward = 300;
     enemy->moneyReward = 50;
-    enemy->SetDrops(701, 5000, 702, 100, 0, 0, 0, 0, 0, 0, 703, 1);
+    enemy->SetDrops({.entries = {{701, 5000}, {702, 100}, {}, {}, {}, {703, 1}}});
     battle->state = BATTLE_ACTION;
     system->scene = SCENE_BATTLE;
     Act(12, 101, 12);

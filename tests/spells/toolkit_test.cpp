@@ -91,6 +91,30 @@ TEST_F(ToolkitTest, AnchorPositionsBySlot) {
     EXPECT_EQ(spell->ScreenCenterX(), 960);
 }
 
+TEST_F(ToolkitTest, UnitLookupsGiveNullWithoutABattleASlotOrAUnit) {
+    for (auto& unit : battle->units)
+        unit.reset();
+    const CUnit* front = Put(2, 1);
+    const CUnit* enemy = Put(16, 101);
+    struct Case {
+        int slot;
+        const CUnit* unit;
+    };
+    const Case cases[] = {{2, front},    {16, enemy},   {0, nullptr},       {12, nullptr},
+                          {-1, nullptr}, {17, nullptr}, {INT_MIN, nullptr}, {INT_MAX, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(spell->UnitAt(c.slot), c.unit);
+        battle->actorSlot = c.slot;
+        EXPECT_EQ(spell->ActorUnit(), c.unit);
+    }
+    battle->actorSlot = 2;
+    spell->battle = nullptr;
+    EXPECT_EQ(spell->UnitAt(2), nullptr);
+    EXPECT_EQ(spell->ActorUnit(), nullptr);
+    spell->battle = battle;
+}
+
 TEST_F(ToolkitTest, ScreenDimOpacityByFrame) {
     struct Case {
         int frame, length, alpha, opacity;
@@ -413,6 +437,33 @@ TEST_F(ToolkitTest, RecordsSaturateOverAVeryLongAnimation) {
     EXPECT_GT(s[PARTICLE_AGE], 0);
     EXPECT_EQ(own[7], INT_MIN);
     EXPECT_EQ(own[PARTICLE_AGE], 20001);
+}
+
+// Every spawner takes its record through the one search: the lowest free record of its range, freed ones reused.
+TEST_F(ToolkitTest, SpawnersShareTheLowestFreeRecordSearch) {
+    int index = 7;
+    SpellInt* first = spell->SpawnRecord(30, 36, SPELL_PARTICLE_INTS, &index);
+    EXPECT_EQ(index, 30);
+    EXPECT_EQ(first, spell->Particle(30));
+    EXPECT_EQ(first[PARTICLE_AGE], 1);
+    spell->Particle(31)[PARTICLE_AGE] = 5;
+    EXPECT_EQ(spell->SpawnParticle(30, 36, 0, 0, 0, 100, 0, 0, 0, 0, 1000, 100, 255, 0, 0), 32);
+    EXPECT_EQ(spell->SpawnTrailParticle(30, 36, 0, 0, 100, 90, 0, 0, 10, 100, 255, 0, 0, 1), 33);
+    spell->SpawnSmokeParticle(30, 36, 0, 0, 10, 100, 100, 1, 255, 0, 0, 0);
+    EXPECT_GT(spell->Particle(34)[PARTICLE_AGE], 0);
+    first[PARTICLE_AGE] = 0; // freed: the next spawn takes it again
+    EXPECT_EQ(spell->SpawnParticle(30, 36, 0, 0, 0, 100, 0, 0, 0, 0, 1000, 100, 255, 0, 0), 30);
+    EXPECT_NE(spell->SpawnRecord(30, 36, SPELL_PARTICLE_INTS, &index), nullptr);
+    EXPECT_EQ(index, 35);
+    // A full range, or records of no width, give nothing and index -1; records of 10 ints are indexed by their own
+    // width.
+    EXPECT_EQ(spell->SpawnRecord(30, 36, SPELL_PARTICLE_INTS, &index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(spell->SpawnParticle(30, 36, 0, 0, 0, 100, 0, 0, 0, 0, 1000, 100, 255, 0, 0), -1);
+    EXPECT_EQ(spell->SpawnRecord(0, 10, 0, &index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(spell->SpawnRecord(200, 210, 10, &index), spell->Particle(100));
+    EXPECT_EQ(index, 200);
 }
 
 TEST_F(ToolkitTest, AreaIndicesOutsideTheAreaNeverTouchIt) {

@@ -2,6 +2,8 @@
 
 #include "platform/plat.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,13 +16,26 @@ namespace fs = std::filesystem;
 
 namespace testsupport {
 
+namespace {
+
+// ctest runs a whole test program in one process: every test starts from the generator state a fresh process has,
+// so a test's random draws never depend on the tests before it.
+class ReseedBeforeEachTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { plat::SeedRand(1); }
+};
+
+} // namespace
+
 void EnsurePlatform() {
     if (plat::IsInitialised()) return;
+    // The software renderer without worker threads: none may still run when the leak check stops the process.
+    setenv("LP_NUM_THREADS", "0", 0);
     plat::SetHeadless(true);
     plat::SetVirtualClock(true);
     plat::SeedRand(1);
     if (plat::Init() != 0) throw std::runtime_error("platform failed to start");
     std::atexit([] { plat::Shutdown(); });
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReseedBeforeEachTest);
 }
 
 ScopedWorkDir::ScopedWorkDir(const std::string& name) {

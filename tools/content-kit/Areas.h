@@ -23,7 +23,7 @@ void WritePortraitFiles(Output& out);
 void WriteItemContent(Output& out);
 void WriteEnemyContent(Output& out);
 void WriteSpellContent(Output& out);
-void WritePanelsAContent(Output& out);
+void WriteDungeonListContent(Output& out);
 void WriteBattleFieldContent(Output& out);
 void WriteCommandSpellContent(Output& out);
 void WriteBattleIntroContent(Output& out);

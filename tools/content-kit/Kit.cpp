@@ -24,7 +24,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
         [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
         [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
-        [&] { WritePanelsAContent(out); }, [&] { WriteBattleFieldContent(out); },
+        [&] { WriteDungeonListContent(out); }, [&] { WriteBattleFieldContent(out); },
         [&] { WriteCommandSpellContent(out); }, [&] { WriteBattleIntroContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.

@@ -62,16 +62,16 @@ void PanelsGallery::Draw(int frame) {
     const auto [page, t] = PageAt(frame, kFramesPerPage, kPages);
     switch (page) {
     case 0:
-        DrawPanelsPageA(*world_, t);
+        DrawListPanelsPage(*world_, t);
         break;
     case 1:
-        DrawPanelsPageB(*world_, t);
+        DrawStatPanelsPage(*world_, t);
         break;
     case 2:
-        DrawPanelsPageC(*world_, t);
+        DrawPartyBarPanelsPage(*world_, t);
         break;
     default:
-        DrawPanelsPageD(*world_, t);
+        DrawItemAndTreePanelsPage(*world_, t);
         break;
     }
     ResetDrawState();

@@ -27,9 +27,11 @@ private:
 };
 
 // The pages, each in its own file. `frame` counts from 1 when the page appears.
-void DrawPanelsPageA(app::World& world, int frame); // list windows, row lists, introduction, portraits, elements
-void DrawPanelsPageB(app::World& world, int frame); // stat plates, comparisons, overview, bars, equipment panels
-void DrawPanelsPageC(app::World& world, int frame); // party bar, cards, formation, lineups, cursors, money, roster
-void DrawPanelsPageD(app::World& world, int frame); // item pages, provision/special/sub-equipment pages, trees
+void DrawListPanelsPage(app::World& world, int frame); // list windows, row lists, introduction, portraits, elements
+void DrawStatPanelsPage(app::World& world, int frame); // stat plates, comparisons, overview, bars, equipment panels
+void DrawPartyBarPanelsPage(app::World& world,
+                            int frame); // party bar, cards, formation, lineups, cursors, money, roster
+void DrawItemAndTreePanelsPage(app::World& world,
+                               int frame); // item pages, provision/special/sub-equipment pages, trees
 
 } // namespace gallery

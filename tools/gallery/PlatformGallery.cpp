@@ -1,13 +1,14 @@
 #include "tools/gallery/PlatformGallery.h"
 
 #include "platform/plat.h"
+#include "system/Angles.h"
 
 #include <cmath>
 
 namespace gallery {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using angles::kPi;
 constexpr const char16_t* kFace = u"源暎ゴシックP Heavy";
 
 uint32_t Rgb(int r, int g, int b) { return plat::GetColour(r, g, b); }

@@ -1,6 +1,7 @@
 #include "tools/headless/Driver.h"
 
 #include "app/Game.h"
+#include "app/StateDump.h"
 #include "app/World.h"
 #include "platform/plat.h"
 #include "title/SampleBattle.h"

@@ -1,4 +1,4 @@
-// Page A of the panels gallery: the list windows, the row lists, the character introduction and the portraits with
+// The panels gallery's list page: the list windows, the row lists, the character introduction and the portraits with
 // the element rows. Most of these cover the whole screen, so each tile is drawn at full size at the real screens'
 // coordinates, captured and shown at a third of its size; the labels name what differs from the real screens.
 #include "tools/gallery/PanelsGallery.h"
@@ -127,7 +127,7 @@ void Prepare(app::World& w) {
 
 } // namespace
 
-void DrawPanelsPageA(app::World& world, int frame) {
+void DrawListPanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     CTown& town = *world.town;

@@ -1,6 +1,6 @@
-// Page D of the panels gallery: the item pages of every category, the equipment picker, the workshop page and the
-// two skill-tree views. Each panel is drawn full size at its screen position on the back screen, copied out, and
-// shown reduced to a third in a grid of twelve, so all of them fit on one page.
+// The panels gallery's item and tree page: the item pages of every category, the equipment picker, the workshop page
+// and the two skill-tree views. Each panel is drawn full size at its screen position on the back screen, copied out,
+// and shown reduced to a third in a grid of twelve, so all of them fit on one page.
 #include "tools/gallery/PanelsGallery.h"
 
 #include "app/World.h"
@@ -87,7 +87,7 @@ struct Panel {
 
 } // namespace
 
-void DrawPanelsPageD(app::World& world, int frame) {
+void DrawItemAndTreePanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     static int capture = 0, sheet = 0;

@@ -1,5 +1,5 @@
-// Page C of the panels gallery: the panels of the party bar, the formation, money and rewards and the back row and
-// roster. They belong to whole screens (the bar spans the width, back-row cards and the roster grid its height), so
+// The panels gallery's party-bar page: the panels of the party bar, the formation, money and rewards and the back row
+// and roster. They belong to whole screens (the bar spans the width, back-row cards and the roster grid its height), so
 // each quadrant shows one screen's set at the screen coordinates the game uses, drawn full size, copied out and shown
 // at half size, with a label naming what it holds.
 #include "tools/gallery/PanelsGallery.h"
@@ -122,7 +122,7 @@ private:
 
 } // namespace
 
-void DrawPanelsPageC(app::World& world, int frame) {
+void DrawPartyBarPanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     CBattle& battle = *world.battle;

@@ -1,4 +1,4 @@
-// Page B of the panels gallery: stat plates, comparisons against a changed preview copy, the stat overview, base
+// The panels gallery's stat page: stat plates, comparisons against a changed preview copy, the stat overview, base
 // bars in both layouts, the boost band sliding and settled, and the equipment and effect panels. Panels free in x
 // and y are drawn full size where they sit; those tied to the screen's right edge or full width are drawn at their
 // screen position, copied out and shown cropped (full size) or reduced, as their labels say.
@@ -83,7 +83,7 @@ struct Captured {
 
 } // namespace
 
-void DrawPanelsPageB(app::World& world, int frame) {
+void DrawStatPanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     static int capture = 0, sheet = 0;

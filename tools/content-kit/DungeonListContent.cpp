@@ -37,7 +37,7 @@ Image GridIcon(int n) {
 
 } // namespace
 
-void WritePanelsAContent(Output& out) {
+void WriteDungeonListContent(Output& out) {
     out.WritePng("Content/img1/Dungeon/TitleName.png", TitleName());
     char path[64];
     for (int n = 1; n <= kDungeons; ++n) {
