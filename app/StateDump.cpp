@@ -11,6 +11,12 @@
 #include "system/CGameSystem.h"
 #include "town/CTown.h"
 
+#include "spells/CSpell.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <cxxabi.h>
+#include <memory>
 #include <string>
 
 namespace app {
@@ -69,10 +75,28 @@ std::string BattleJson(const CBattle& battle) {
         if (!u) continue;
         out += first ? "" : ", ";
         first = false;
+        const CUnit& unit = *u;
+        const int classId = slot >= SLOT_ENEMY_FIRST ? ClassId(typeid(unit), "CEnemy") : 0;
         out += "{\"slot\": " + std::to_string(slot) + ", \"unitId\": " + std::to_string(u->unitId) +
-               ", \"hp\": " + std::to_string(u->hp) + ", \"maxHp\": " + std::to_string(u->stats[STAT_MAX_HP]) + "}";
+               ", \"hp\": " + std::to_string(u->hp) + ", \"maxHp\": " + std::to_string(u->stats[STAT_MAX_HP]) +
+               ", \"level\": " + std::to_string(u->level) + ", \"class\": " + std::to_string(classId) +
+               ", \"stats\": [";
+        for (int k = 0; k < STAT_COUNT; ++k)
+            out += (k ? ", " : "") + std::to_string(u->stats[k]);
+        out += "]}";
     }
-    return out + "]}";
+    out += "], \"spell\": ";
+    if (const CSpell* spell = battle.currentSpell.get()) {
+        out += "{\"id\": " + std::to_string(spell->spellId) +
+               ", \"class\": " + std::to_string(ClassId(typeid(*spell), "CSpell")) +
+               ", \"frame\": " + std::to_string(battle.animateFrame) +
+               ", \"result\": " + std::to_string(battle.animateResult) +
+               ", \"hitFrame\": " + std::to_string(spell->hitFrame) +
+               ", \"endFrame\": " + std::to_string(spell->endFrame) + "}";
+    } else {
+        out += "null";
+    }
+    return out + "}";
 }
 
 } // namespace
@@ -92,6 +116,28 @@ std::string StateJson(const World& world) {
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();
     return out;
+}
+
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // Classes live in namespaces of their own: the last component is the class.
+    const size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+int ClassId(const std::type_info& type, const char* prefix) {
+    const std::string name = ClassName(type);
+    const size_t length = std::strlen(prefix);
+    if (name.size() != length + 6 || name.compare(0, length, prefix) != 0 || name[length] != '_') return -1;
+    int id = 0;
+    for (size_t i = length + 1; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        id = id * 10 + (name[i] - '0');
+    }
+    return id;
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 
 namespace app {
 
@@ -11,5 +12,10 @@ struct World;
 std::string StateJson();
 // The same for another set of game objects (the driver's spell viewer keeps its own).
 std::string StateJson(const World& world);
+
+// The unqualified name of an object's class ("CSpell_00013"), as the driver prints it.
+std::string ClassName(const std::type_info& type);
+// The id in a class name "<prefix>_<five digits>" (CSpell_00013 -> 13), or -1 for any other name.
+int ClassId(const std::type_info& type, const char* prefix);
 
 } // namespace app

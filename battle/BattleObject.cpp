@@ -67,7 +67,6 @@ CBattle::CBattle(CGameSystem* system_) {
 // Here, where CSpell is complete: the battle owns its spell through the base class.
 CBattle::~CBattle() = default;
 
-
 void CBattle::Reset(int keepEnemies) {
     tickCount = 0;
     state = BATTLE_INTRO;
@@ -79,6 +78,7 @@ void CBattle::Reset(int keepEnemies) {
     actorSlot = 0;
     impactFrames = 0;
     animateResult = 0;
+    animateFrame = 0;
 
     ClearCommandCounters();
     for (SpellListEntry& entry : spellList)

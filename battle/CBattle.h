@@ -537,6 +537,7 @@ public:
     // ---- The current action
     std::unique_ptr<CSpell> currentSpell;
     int animateResult = 0;
+    int animateFrame = 0; // the frame last passed to currentSpell's Animate (read by the driver's state dump)
     int impactFrames = 0;
     int64_t pendingDamage[UNIT_SLOT_COUNT] = {};
     int defenseRatio[UNIT_SLOT_COUNT] = {};

@@ -100,6 +100,7 @@ void CBattle::DrawAction() {
     CGameSystem& s = *system;
     DrawSceneLayers(*this, {.floorRings = true, .ambient = true}, {impactFrames, koFlags});
     // Without a spell there is nothing to wait for: the action reads as finished, so the battle can close it.
+    animateFrame = s.frameCounter;
     animateResult = currentSpell ? currentSpell->Animate(s.frameCounter) : ANIMATE_DONE;
     ResetDrawState();
     DrawCutIn(s.frameCounter);

@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "app/StateDump.h"
 #include "app/World.h"
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
 #include "platform/plat.h"
 #include "title/SampleBattle.h"
 #include "tools/gallery/Gallery.h"
@@ -21,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -205,6 +208,7 @@ public:
         uint32_t pad = 0;
         script_.StateAt(frame, keys, &pad);
         const app::World* world = app::CurrentWorld();
+        if (world && (opt_.battle || opt_.encounter)) ReportEnemies(*world);
         if (opt_.autoplay && world) autoplay_.Decide(*world, keys);
         plat::SetScriptedKeys(keys, pad);
     }
@@ -246,6 +250,24 @@ public:
     const std::string& State() const { return state_; }
 
 private:
+    // "enemy SLOT: <class>" for each enemy when a battle's enemies first stand in their slots.
+    void ReportEnemies(const app::World& world) {
+        if (!world.battle) return;
+        const CBattle& battle = *world.battle;
+        bool any = false;
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            any = any || battle.units[slot] != nullptr;
+        if (any && !enemiesReported_) {
+            for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+                if (!battle.units[slot]) continue;
+                const CUnit& unit = *battle.units[slot];
+                std::printf("enemy %d: %s\n", slot, app::ClassName(typeid(unit)).c_str());
+            }
+            std::fflush(stdout);
+        }
+        enemiesReported_ = any;
+    }
+
     void WriteDrawLog(int frame) {
         for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
             drawLog_ << "{\"frame\": " << frame << ", \"op\": \"" << e.op << "\", \"target\": " << e.target
@@ -272,6 +294,7 @@ private:
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;
+    bool enemiesReported_ = false;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "tools/headless/SpellViewer.h"
 
+#include "app/StateDump.h"
+
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <typeinfo>
 
 namespace headless {
 namespace {
@@ -128,6 +131,8 @@ void SpellViewer::StartAction() {
     } else {
         // The start of an action as the battle's wait step runs it.
         battle.CreateSpell(spellId_, 1, &battle);
+        if (const CSpell* spell = Spell())
+            std::printf("spell %d: %s\n", spellId_, app::ClassName(typeid(*spell)).c_str());
         Spell()->OnCast();
         battle.MarkTargets(Spell()->range, battle.targetSlot);
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
@@ -215,13 +220,20 @@ void SpellViewer::Draw(int frame) {
     if (!Spell() || (doneFrames_ > kHoldFrames)) StartAction();
     ++actionFrame_;
     const int result = Spell()->Animate(actionFrame_);
+    world_->battle->animateFrame = actionFrame_;
+    world_->battle->animateResult = result;
     // The impact runs once, on the first frame with a non-zero result, as in a battle.
     if (!impacted_ && result != ANIMATE_RUNNING) {
+        if (spellId_ != kDemoSpell) std::printf("spell %d: impact %d\n", spellId_, actionFrame_);
         std::fill(std::begin(world_->battle->koFlags), std::end(world_->battle->koFlags), 0);
         Impact();
         impacted_ = true;
     }
-    if (result == ANIMATE_DONE) ++doneFrames_;
+    if (result == ANIMATE_DONE) {
+        if (doneFrames_ == 0 && spellId_ != kDemoSpell) std::printf("spell %d: done %d\n", spellId_, actionFrame_);
+        ++doneFrames_;
+    }
+    std::fflush(stdout);
     s.DrawPopupTexts();
     gallery::ResetDrawState();
     DrawLabels(result);
