@@ -9,6 +9,7 @@
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace screendraw;
 
-constexpr double kHalfTurn = 3.1415922;
+using angles::kHalfTurn;
 
 constexpr int kShortSettle = 60;
 constexpr int kLongSettle = 220;

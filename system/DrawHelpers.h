@@ -18,6 +18,12 @@ namespace uidraw {
 
 constexpr uint32_t kWhite = plat::GetColour(255, 255, 255);
 
+// The plain drawing state every layer starts from and leaves behind: no blending, full strength, white multiplier.
+inline void ResetDrawState() {
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+}
+
 // The fade factor of an alpha argument: values above 255 act as 255, negative ones as 0.
 inline double Fade(int alpha) {
     return std::clamp(alpha, 0, 255) / 255.0;

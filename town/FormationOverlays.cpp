@@ -6,7 +6,9 @@
 
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/SafeMath.h"
 #include "system/TextBuffer.h"
 
@@ -22,16 +24,14 @@ constexpr int kLinePickerCaption = 248;
 constexpr int kSlotCount = 12;
 constexpr int kBandAngle = 105;
 // Turns the half-tone pattern upside down on the left half.
-constexpr double kHalfTurn = 3.1415922;
+using angles::kHalfTurn;
 
 void SetDrawState(int mode, int param, int r, int g, int b) {
     plat::SetDrawBlendMode(mode, param);
     plat::SetDrawBright(r, g, b);
 }
 
-void ResetDrawState() {
-    SetDrawState(plat::kBlendNone, 255, 255, 255, 255);
-}
+using uidraw::ResetDrawState;
 
 // The veil, the glowing half-tone pattern and the slanted band that frame one half of the screen; a second, bright
 // band stands behind a character shown there.

@@ -62,9 +62,7 @@ inline void Set(int mode, int64_t param, Rgb c) {
     plat::SetDrawBlendMode(mode, Param(param));
     plat::SetDrawBright(c.r, c.g, c.b);
 }
-inline void ResetDrawState() {
-    Set(plat::kBlendNone, 255, kWhiteRgb);
-}
+using uidraw::ResetDrawState;
 
 using uidraw::Line;
 // A text a unit points to (names), empty when it points nowhere.

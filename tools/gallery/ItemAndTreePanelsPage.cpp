@@ -29,18 +29,6 @@ constexpr int kItemCrop = 660; // from 110 above the band to the gradation under
 constexpr int kTreeCrop = 774; // from the points number to the end of the backdrop
 constexpr int kLabelHeight = 24;
 
-uint32_t Background() {
-    return plat::GetColour(20, 24, 36);
-}
-
-// A full-screen surface kept for the gallery's lifetime (remade if the platform dropped it).
-int Surface(int& handle) {
-    int w = 0, h = 0;
-    if (handle <= 0 || plat::GetImageSize(handle, &w, &h) != 0)
-        handle = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
-    return handle;
-}
-
 // Nodes learned by the tree rules, in reading order, so the views show all four looks.
 void LearnSampleNodes(CParty& party, int id) {
     CCharacter* c = party.Character(id);
@@ -92,7 +80,7 @@ void DrawItemAndTreePanelsPage(app::World& world, int frame) {
     CParty& party = *world.party;
     static int capture = 0, sheet = 0;
     static SystemParticle pools[kSparkPanels][CGameSystem::OVERLAY_PARTICLE_COUNT];
-    if (Surface(capture) <= 0 || Surface(sheet) <= 0) return;
+    if (PageSurface(capture) <= 0 || PageSurface(sheet) <= 0) return;
 
     LearnSampleNodes(party, kTreeCharacter);
     const int r = kTheme[0], g = kTheme[1], b = kTheme[2];
@@ -142,14 +130,14 @@ void DrawItemAndTreePanelsPage(app::World& world, int frame) {
     plat::SetDrawTarget(sheet);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
-    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), true);
+    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), true);
     plat::SetDrawFilterBilinear(true);
 
     int rowY = 30;
     for (size_t k = 0; k < std::size(panels); ++k) {
         const Panel& p = panels[k];
         plat::SetDrawTarget(plat::kBackScreen);
-        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), 0, 255);
+        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), 0, 255);
         if (p.sparks >= 0) std::copy(std::begin(pools[p.sparks]), std::end(pools[p.sparks]), s.overlayParticles);
         p.draw();
         if (p.sparks >= 0) {

@@ -30,7 +30,7 @@ int captureScreen = 0, pageScreen = 0, gridIcon = 0;
 
 void Clear(CGameSystem& s) {
     plat::SetDrawTarget(plat::kBackScreen);
-    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(20, 24, 36), 0, 255);
+    s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), 0, 255);
 }
 
 // Shrinks what is on the back screen into tile (column, row) of the page.
@@ -131,8 +131,8 @@ void DrawListPanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     CTown& town = *world.town;
-    if (captureScreen == 0) captureScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
-    if (pageScreen == 0) pageScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    PageSurface(captureScreen);
+    PageSurface(pageScreen);
     if (gridIcon == 0) gridIcon = plat::LoadImage("Content/img1/Dungeon/D02/GridIcon.png");
     Saved saved;
     Save(world, saved);

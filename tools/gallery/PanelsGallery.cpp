@@ -77,4 +77,19 @@ void PanelsGallery::Draw(int frame) {
     ResetDrawState();
 }
 
+uint32_t PageBackground() {
+    return plat::GetColour(20, 24, 36);
+}
+
+uint32_t PageLabelColour() {
+    return plat::GetColour(255, 220, 120);
+}
+
+int PageSurface(int& handle) {
+    int w = 0, h = 0;
+    if (handle <= 0 || plat::GetImageSize(handle, &w, &h) != 0)
+        handle = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    return handle;
+}
+
 } // namespace gallery

@@ -2,6 +2,7 @@
 
 #include "tools/gallery/Gallery.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace app {
@@ -27,11 +28,19 @@ private:
 };
 
 // The pages, each in its own file. `frame` counts from 1 when the page appears.
-void DrawListPanelsPage(app::World& world, int frame); // list windows, row lists, introduction, portraits, elements
-void DrawStatPanelsPage(app::World& world, int frame); // stat plates, comparisons, overview, bars, equipment panels
-void DrawPartyBarPanelsPage(app::World& world,
-                            int frame); // party bar, cards, formation, lineups, cursors, money, roster
-void DrawItemAndTreePanelsPage(app::World& world,
-                               int frame); // item pages, provision/special/sub-equipment pages, trees
+// List windows, row lists, introduction, portraits, elements.
+void DrawListPanelsPage(app::World& world, int frame);
+// Stat plates, comparisons, overview, bars, equipment panels.
+void DrawStatPanelsPage(app::World& world, int frame);
+// Party bar, cards, formation, lineups, cursors, money, roster.
+void DrawPartyBarPanelsPage(app::World& world, int frame);
+// Item pages, provision/special/sub-equipment pages, trees.
+void DrawItemAndTreePanelsPage(app::World& world, int frame);
+
+// What the pages share: their backdrop and label colours, and full-screen surfaces kept for the gallery's lifetime
+// (remade when the platform dropped them).
+uint32_t PageBackground();
+uint32_t PageLabelColour();
+int PageSurface(int& handle);
 
 } // namespace gallery

@@ -26,22 +26,6 @@ constexpr int kMenu[3] = {70, 150, 255};
 constexpr int kTown[3] = {255, 150, 60};
 constexpr int kTint[3] = {150, 60, 200};
 
-uint32_t Background() {
-    return plat::GetColour(20, 24, 36);
-}
-
-uint32_t LabelColour() {
-    return plat::GetColour(255, 220, 120);
-}
-
-// A full-screen surface kept for the gallery's lifetime (remade if the platform dropped it).
-int Surface(int& handle) {
-    int w = 0, h = 0;
-    if (handle <= 0 || plat::GetImageSize(handle, &w, &h) != 0)
-        handle = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
-    return handle;
-}
-
 // The battle's party units, once: gauges below, at and above the turn, ailments and stat changes, a knocked-out
 // front slot and one missing reserve member (the formation's empty slot 6).
 void PrepareBattle(CBattle& battle) {
@@ -127,7 +111,7 @@ void DrawPartyBarPanelsPage(app::World& world, int frame) {
     CParty& party = *world.party;
     CBattle& battle = *world.battle;
     static int capture = 0, sheet = 0;
-    if (Surface(capture) <= 0 || Surface(sheet) <= 0) return;
+    if (PageSurface(capture) <= 0 || PageSurface(sheet) <= 0) return;
     PrepareBattle(battle);
     const Samples samples(party);
     int preset[12] = {};
@@ -179,11 +163,11 @@ void DrawPartyBarPanelsPage(app::World& world, int frame) {
     plat::SetDrawTarget(sheet);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
-    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), true);
+    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), true);
     plat::SetDrawFilterBilinear(true);
     for (const Screen& screen : screens) {
         plat::SetDrawTarget(plat::kBackScreen);
-        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), 0, 255);
+        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), 0, 255);
         screen.draw();
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
@@ -193,13 +177,13 @@ void DrawPartyBarPanelsPage(app::World& world, int frame) {
     }
     plat::SetDrawTarget(plat::kBackScreen);
     plat::DrawGraph(0, 0, sheet, false);
-    plat::DrawLine(960, 0, 960, 1080, LabelColour());
-    plat::DrawLine(0, 540, 1920, 540, LabelColour());
+    plat::DrawLine(960, 0, 960, 1080, PageLabelColour());
+    plat::DrawLine(0, 540, 1920, 540, PageLabelColour());
     const int font = s.fonts[FONT_AA_20];
     for (const Screen& screen : screens) {
         s.FillBox(screen.dstX, screen.dstY, screen.dstX + 958, screen.dstY + 50, 0, plat::kBlendAlpha, 160);
-        plat::DrawString(screen.dstX + 6, screen.dstY + 2, screen.label1, LabelColour(), font);
-        plat::DrawString(screen.dstX + 6, screen.dstY + 26, screen.label2, LabelColour(), font);
+        plat::DrawString(screen.dstX + 6, screen.dstY + 2, screen.label1, PageLabelColour(), font);
+        plat::DrawString(screen.dstX + 6, screen.dstY + 26, screen.label2, PageLabelColour(), font);
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);

@@ -45,9 +45,4 @@ PageFrame PageAt(int frame, int framesPerPage, int pages) {
     return {((frame - 1) / framesPerPage) % pages, (frame - 1) % framesPerPage + 1};
 }
 
-void ResetDrawState() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
-}
-
 } // namespace gallery

@@ -2,6 +2,8 @@
 // formation, facing the enemies an event battle's set-up places.
 #pragma once
 
+#include "system/DrawHelpers.h"
+
 #include <memory>
 
 class CGameSystem;
@@ -37,6 +39,6 @@ struct PageFrame {
 PageFrame PageAt(int frame, int framesPerPage, int pages);
 
 // No blending, full brightness: the drawing state a frame leaves behind for the labels and the next frame.
-void ResetDrawState();
+using uidraw::ResetDrawState;
 
 } // namespace gallery

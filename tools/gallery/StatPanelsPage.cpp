@@ -24,22 +24,6 @@ constexpr int kHue = 215;
 // A joined reserve member, so the sample changes below stay out of the formation the other pages show.
 constexpr int kSample = 14;
 
-uint32_t Background() {
-    return plat::GetColour(20, 24, 36);
-}
-
-uint32_t LabelColour() {
-    return plat::GetColour(255, 220, 120);
-}
-
-// A full-screen surface kept for the gallery's lifetime (remade if the platform dropped it).
-int Surface(int& handle) {
-    int w = 0, h = 0;
-    if (handle <= 0 || plat::GetImageSize(handle, &w, &h) != 0)
-        handle = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
-    return handle;
-}
-
 // Equipment, item uses, boosts and effects that show every label form of the panels.
 void PrepareSample(CParty& party) {
     CCharacter* c = party.Character(kSample);
@@ -87,7 +71,7 @@ void DrawStatPanelsPage(app::World& world, int frame) {
     CGameSystem& s = *world.system;
     CParty& party = *world.party;
     static int capture = 0, sheet = 0;
-    if (Surface(capture) <= 0 || Surface(sheet) <= 0) return;
+    if (PageSurface(capture) <= 0 || PageSurface(sheet) <= 0) return;
     PrepareSample(party);
     const int r = kTheme[0], g = kTheme[1], b = kTheme[2];
     const int id = kSample;
@@ -117,11 +101,11 @@ void DrawStatPanelsPage(app::World& world, int frame) {
     plat::SetDrawTarget(sheet);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
-    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), true);
+    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), true);
     plat::SetDrawFilterBilinear(true);
     for (const Captured& c : captured) {
         plat::SetDrawTarget(plat::kBackScreen);
-        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, Background(), 0, 255);
+        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, PageBackground(), 0, 255);
         c.draw();
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
@@ -129,7 +113,7 @@ void DrawStatPanelsPage(app::World& world, int frame) {
         plat::SetDrawTarget(sheet);
         plat::DrawRectExtendGraph(c.dstX, c.dstY, c.dstX + c.srcW / c.scaleDiv, c.dstY + c.srcH / c.scaleDiv, c.srcX,
                                   c.srcY, c.srcW, c.srcH, capture, false);
-        plat::DrawString(c.labelX, c.labelY, c.label, LabelColour(), label);
+        plat::DrawString(c.labelX, c.labelY, c.label, PageLabelColour(), label);
     }
     plat::SetDrawTarget(plat::kBackScreen);
     plat::DrawGraph(0, 0, sheet, false);
@@ -137,7 +121,7 @@ void DrawStatPanelsPage(app::World& world, int frame) {
     auto caption = [&](int x, int y, std::u16string_view text) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
-        plat::DrawString(x, y, text, LabelColour(), label);
+        plat::DrawString(x, y, text, PageLabelColour(), label);
     };
     // The left column: the plate tables at full size.
     caption(10, 4, u"Stat table (item uses: ATK +2, MP +10)");

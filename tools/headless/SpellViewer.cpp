@@ -7,6 +7,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/TextBuffer.h"
 #include "tools/gallery/SampleBattle.h"
@@ -52,7 +53,7 @@ public:
         if (f <= 66)
             for (int i = 0; i < 4; ++i) {
                 const int angle = plat::Rand(35999);
-                const double a = angle * 0.0001745329;
+                const double a = angle * angles::kHundredthDegree;
                 const int radius = 300 + plat::Rand(200);
                 SpawnParticle(4000, 6000, (tx + static_cast<int>(radius * std::cos(a))) * 100,
                               (ty + static_cast<int>(radius * std::sin(a))) * 100, 900 + plat::Rand(600), 104,
