@@ -14,6 +14,52 @@ class CBattle;
 using EnemyFactory = std::unique_ptr<CUnit> (*)(CBattle* battle, int slot, int enemyId, int variant);
 
 std::unique_ptr<CUnit> MakeEnemy_00101(CBattle* battle, int slot, int enemyId, int variant);
+// The ordinary enemies, the rare enemies, the elites and the placeholder units (Parts 8.101, 8.102).
+std::unique_ptr<CUnit> MakeEnemy_00102(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00103(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00104(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00105(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00106(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00107(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00108(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00109(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00110(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00111(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00112(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00113(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00201(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00202(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00203(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00204(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00205(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00206(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00301(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_00302(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05011(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05012(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05013(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05014(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05021(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05997(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05998(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_05999(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_06011(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_06012(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_06013(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_06021(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_06022(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_09996(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_09997(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_09998(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_09999(CBattle* battle, int slot, int enemyId, int variant);
+// The bosses and the companions they summon (Parts 8.101, 8.103).
+std::unique_ptr<CUnit> MakeEnemy_07001(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07003(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07005(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07006(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07008(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07009(CBattle* battle, int slot, int enemyId, int variant);
+std::unique_ptr<CUnit> MakeEnemy_07015(CBattle* battle, int slot, int enemyId, int variant);
 
 // Construction step every enemy class starts with: the links, slot, id and the name (Enemy.tsv line enemyId, both
 // the full and the short name, borrowed from the battle's text table).
@@ -55,4 +101,20 @@ constexpr const EnemyStatsRow* StatsForVariant(std::span<const EnemyVariantStats
 // Sets the base stats of the row for the variant; without one the unit keeps its base values (level 1, stats 0).
 inline void SetVariantStats(CUnit& unit, std::span<const EnemyVariantStats> rows, int variant) {
     if (const EnemyStatsRow* row = StatsForVariant(rows, variant)) unit.SetBaseStats(*row);
+}
+
+// The rare enemies 5997..5999 (variant 1): level A (the party's average level), HP 1, ATK, MAG, DEF and MND 10,
+// SPD A x A / 10 + 100, ACC 88, EVA 0, no experience and no money.
+constexpr EnemyStatsRow RareEnemyStats(int averageLevel) {
+    return {.level = averageLevel,
+            .maxHp = 1,
+            .atk = 10,
+            .def = 10,
+            .mag = 10,
+            .mnd = 10,
+            .spd = averageLevel * averageLevel / 10 + 100,
+            .acc = 88,
+            .eva = 0,
+            .exp = 0,
+            .money = 0};
 }

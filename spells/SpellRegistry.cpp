@@ -27,6 +27,11 @@ constexpr SpellClassEntry kSpellClasses[] = {
     {SPELL_PURSUIT_MAGIC, &MakeSpell_00016},  // pursuit after MAG power
     {SPELL_ATTACK_VARIANT, &MakeSpell_00017}, // attack with a short cut-in
     {SPELL_FOLLOW_UP, &MakeSpell_00018},      // follow-up of buff 302
+    {21, &MakeSpell_00021},                   // character 1: streaks onto magic circles
+    {22, &MakeSpell_00022},                   // character 1: falling card, blue
+    {23, &MakeSpell_00023},                   // character 1: falling card, cyan
+    {24, &MakeSpell_00024},                   // character 1: falling card, red, with a rising trail
+    {25, &MakeSpell_00025},                   // character 1: sweeping streaks, rays and bands
 };
 
 constexpr bool EntriesValid() {

@@ -492,3 +492,25 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
+
+// ---- Fog puffs
+
+void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaPerAge, int image, int life) {
+    using namespace fogpuff;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
+        const double angle = static_cast<double>(p[kAngle]) * angles::kTenthDegree;
+        if (spell.system) {
+            plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(alphaBase + int64_t{alphaPerAge} * p[PARTICLE_AGE]));
+            const int64_t x = p[PARTICLE_X] + int64_t{PolarX(p[kDistance], angle)};
+            const int64_t y = p[PARTICLE_Y] + int64_t{PolarY(p[kDistance], angle)};
+            spell.system->DrawRotatedImageXY(toolkit::Pixels(x), toolkit::Pixels(y),
+                                             static_cast<double>(p[kWidth]) / 1000.0,
+                                             static_cast<double>(p[kHeight]) / 3300.0, angle, spell.Image(image), 1);
+        }
+        if (++p[PARTICLE_AGE] >= life) p[PARTICLE_AGE] = 0;
+        p[kDistance] = ScaleDiv(p[kDistance], p[kDistanceFactor], 100);
+        p[kWidth] = ScaleDiv(p[kWidth], p[kWidthFactor], 100);
+        p[kHeight] = ScaleDiv(p[kHeight], p[kHeightFactor], 100);
+    });
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}

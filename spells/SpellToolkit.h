@@ -107,6 +107,26 @@ constexpr int kImage = 10;
 constexpr int kAlphaBlend = 19; // 0 additive, else alpha
 } // namespace smoke
 
+// A fog puff (a spell's own record, first laid out by spell 21): a flat puff at its distance from a centre (fields 1
+// and 2) along its angle, drawn turned by that angle; each frame the distance and both scales grow by their percents.
+// UpdateFogPuffs draws and advances them; the spells fill the fields at spawn.
+namespace fogpuff {
+constexpr int kDistance = 3;       // 1/100 pixel
+constexpr int kWidth = 4;          // x scale in 1/1000
+constexpr int kHeight = 5;         // y scale in 1/3300
+constexpr int kAngle = 6;          // tenths of a degree
+constexpr int kDistanceFactor = 7; // percent each frame
+constexpr int kWidthFactor = 8;
+constexpr int kHeightFactor = 9;
+} // namespace fogpuff
+
+class CSpell;
+// Every live fog puff of the records [first, end) of 20 ints, in index order: additive alphaBase + alphaPerAge x age,
+// drawn with image slot `image` at its point, scaled by width / 1000 and height / 3300 and turned by its angle; then
+// age + 1 (the record is freed when the age reaches `life`), and distance, width and height times their percents.
+// Ends with blend mode none.
+void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaPerAge, int image, int life);
+
 // One int of the work area. Reads give an int64_t, so `r[3] * 100 / r[4]` is computed in 64 bits; every store
 // (assignment, +=, ++, ...) clamps to the int range; a real assigned is truncated toward zero.
 class SpellInt {

@@ -15,3 +15,8 @@ std::unique_ptr<CSpell> MakeSpell_00015(int spellId, int param, CBattle* battle)
 std::unique_ptr<CSpell> MakeSpell_00016(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00017(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00018(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00021(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00022(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00023(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00024(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00025(int spellId, int param, CBattle* battle);

@@ -1,11 +1,14 @@
-// The enemies' images under Content/img1/Enemy/ and the battle's own images under Content/img1/Battle/.
+// The enemies' names and descriptions (Enemy.tsv, EnemyDesc.tsv), their images under Content/img1/Enemy/ and the
+// battle's own images under Content/img1/Battle/.
 //
 // Every enemy id a battle set-up, an encounter or a summon can place gets its three images: the battle sprite
 // (%05d.png; ordinary enemies small, elites larger, bosses tall since they stand on the bottom edge), the slanted
 // portrait (%05dT.png, the party's trapez layout) and the small image (%05dS.png). Each is a plain creature in the
 // id's own hue, labelled with the id.
+#include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/TextTable.h"
 
 #include <cstdio>
 #include <string>
@@ -14,11 +17,74 @@ namespace kit {
 namespace {
 
 // The 45 ids with a class of their own, the ids the event battles and deeper encounters build with the fallback
-// class, and nothing else.
-constexpr int kEnemyIds[] = {101,  102,  103,  104,  105,  106,  107,  108,  109,  110,  111,  112,  113,
-                             201,  202,  203,  204,  205,  206,  301,  302,  5011, 5012, 5013, 5014, 5021,
-                             5997, 5998, 5999, 6011, 6012, 6013, 6021, 6022, 7001, 7003, 7005, 7006, 7008,
-                             7009, 7015, 9996, 9997, 9998, 9999, 601,  701,  718,  726,  731,  7021};
+// class, and nothing else: name and description (Enemy.tsv and EnemyDesc.tsv, line = id) in English and Japanese.
+struct EnemyText {
+    int id;
+    const char* nameEn;
+    const char* nameJp;
+    const char* aboutEn;
+    const char* aboutJp;
+};
+// clang-format off
+constexpr EnemyText kEnemies[] = {
+    {101, "Mudling", "マッドリング", "A lump of living mud, the commonest thing in the mire.@It just swings at whoever stands closest.", "泥の塊が意思を持った魔物。@一番近くにいる者に殴りかかる。"},
+    {102, "Shellback", "シェルバック", "A crawler in a hard shell.@It pulls its head in and defends now and then.", "硬い殻をもつ這いずる魔物。@ときどき殻にこもって身を守る。"},
+    {103, "Bog Sprite", "ボグスプライト", "A small spirit of the bog that looks after its shelled and gilded friends before it fights.", "沼に棲む小さな精霊。@殻持ちの仲間を助けてから戦う。"},
+    {104, "Marsh Wisp", "マーシュウィスプ", "A floating flame over the marsh water.@It burns the party with its spells.", "湿地の水面に浮かぶ炎。@呪文で一行を焼こうとする。"},
+    {105, "Reed Stalker", "リードストーカー", "A hunter hiding in the reeds.@It opens with its tricks early and fights plainly later.", "葦の陰に潜む狩人。@序盤は小技を使い、やがて素直に戦う。"},
+    {106, "Fen Toad", "フェントード", "A big toad of the fens.@Now and then it spits a sticky poison.", "沼地の大ガエル。@ときどき粘つく毒を吐く。"},
+    {107, "Mire Larva", "マイアラーヴァ", "A larva that grows fast: leave it alone for three turns and something else stands there.", "成長の早い幼虫。@三度目の番には別の姿に変わる。"},
+    {108, "Hive Mother", "ハイヴマザー", "It calls shellbacks to its side, and with enough of them it becomes something far worse.", "シェルバックを呼び寄せる女王。@数が揃うと恐ろしい姿に変わる。"},
+    {109, "Gulper", "ガルパー", "A wide mouth on legs.@It swallows a reed stalker whole and then begins to change.", "脚の生えた大口。@リードストーカーを丸呑みすると姿を変え始める。"},
+    {110, "Glow Jelly", "グロウジェリー", "A jelly that glows green.@Its magic grows quiet after its fourth turn.", "緑に光るクラゲ。@四度目の番を過ぎると魔法が弱まる。"},
+    {111, "Iron Snail", "アイアンスネイル", "A snail with an iron shell and very few HP.@It gathers strength on every other turn.", "鉄の殻をもつカタツムリ。HPは少ない。@一手おきに力を溜める。"},
+    {112, "Mire Moth", "マイアモス", "The moth a mire larva becomes.@It strikes with blade and spell alike.", "マイアラーヴァが羽化した姿。@剣も魔法も使いこなす。"},
+    {113, "Bog Golem", "ボグゴーレム", "A golem of packed peat, slow and very tough.", "泥炭を固めたゴーレム。@動きは遅いがとても頑丈。"},
+    {201, "Ash Hound", "アッシュハウンド", "A hound of the ash fields that breathes hot cinders.", "灰の野をうろつく猟犬。@熱い燃えさしを吐く。"},
+    {202, "Cinder Imp", "シンダーインプ", "A quick imp.@It plays a trick on odd turns and scratches on even ones.", "すばしこい小鬼。@奇数の番にはいたずらをする。"},
+    {203, "Ember Sage", "エンバーセージ", "An old caster of the ember halls who goes through his three spells in turn.", "燠火の広間の老術師。@三つの呪文を順に唱える。"},
+    {204, "Flare Jelly", "フレアジェリー", "A jelly full of fire.@Its magic grows quiet after its fourth turn.", "炎を湛えたクラゲ。@四度目の番を過ぎると魔法が弱まる。"},
+    {205, "Dust Runner", "ダストランナー", "A very fast runner that strikes from the dust clouds it raises.", "砂煙を上げて走る俊足の魔物。@煙の中から襲いかかる。"},
+    {206, "Slag Knight", "スラグナイト", "A knight of cooled slag.@Deeper down it wears a harder form.", "冷えた鉱滓の騎士。@深い階層ではより硬い姿で現れる。"},
+    {301, "Hollow Pot", "ホロウポット", "An empty pot with a great deal of HP and nothing else.", "中身のない空っぽの壺。@HPだけがやたらと多い。"},
+    {302, "Great Hollow Pot", "グレートホロウポット", "An even bigger empty pot, with even more HP.", "さらに大きな空っぽの壺。@HPはさらに多い。"},
+    {5011, "Gilded Shellback", "ギルデッドシェル", "A shellback covered in gold.@It flees at the first chance.", "金に覆われたシェルバック。@隙あらば逃げ出す。"},
+    {5012, "Lucky Sprite", "ラッキースプライト", "A sprite said to bring luck to those who catch it.", "捕まえると幸運を呼ぶという精霊。@仲間を助けてから戦う。"},
+    {5013, "Gulper Queen", "ガルパークイーン", "What a gulper becomes after a good meal.", "腹を満たしたガルパーの成れの果て。@重い一撃を放つ。"},
+    {5014, "Hive Empress", "ハイヴエンプレス", "The hive mother in her full form, with four attacks and two blessings.", "完全な姿となった女王。@四つの技と二つの加護を使う。"},
+    {5021, "Ember Oracle", "エンバーオラクル", "A seer of the ember halls who goes through her three visions in turn.", "燠火の広間の巫女。@三つの幻視を順に見せる。"},
+    {5997, "Silver Slime", "シルバースライム", "A shining slime.@It only defends, and is as strong as the party is.", "銀色に輝くスライム。@身を守るだけだが、一行の強さに応じて強くなる。"},
+    {5998, "Gold Slime", "ゴールドスライム", "A golden slime.@It only defends, and is as strong as the party is.", "金色に輝くスライム。@身を守るだけだが、一行の強さに応じて強くなる。"},
+    {5999, "Platinum Slime", "プラチナスライム", "A platinum slime.@Left alone on the field it does something unexpected.", "白金に輝くスライム。@ひとり残されると思わぬ行動に出る。"},
+    {6011, "Marsh Tyrant", "マーシュタイラント", "An elite of the marsh that acts several times in one turn.", "湿地の強敵。@一度の番に何度も行動する。"},
+    {6012, "Bog Behemoth", "ボグベヒモス", "An elite of the bog that acts several times in one turn.", "沼地の強敵。@一度の番に何度も行動する。"},
+    {6013, "Mire Hydra", "マイアヒュドラ", "A many-headed elite that acts up to seven times in one turn.", "多頭の強敵。@一度の番に最大七回行動する。"},
+    {6021, "Cinder Colossus", "シンダーコロッサス", "An elite of the ember halls that acts several times in one turn.", "燠火の広間の強敵。@一度の番に何度も行動する。"},
+    {6022, "Ash Warlord", "アッシュウォーロード", "An elite of the ash fields that acts several times in one turn.", "灰の野の強敵。@一度の番に何度も行動する。"},
+    {7001, "Mire Warden", "マイアウォーデン", "The warden of the first dungeon.@Its attacks change as it weakens.", "最初の迷宮の番人。@弱るにつれて攻撃が変わる。"},
+    {7003, "Mirror Knight", "ミラーナイト", "A knight who fights in a fixed rhythm; its second form mirrors a companion.", "決まった拍子で戦う騎士。@第二の姿は仲間の写し身。"},
+    {7005, "Hive Monarch", "ハイヴモナーク", "A monarch that calls its drones each time its HP falls a little further.", "HPが減るたびに兵隊を呼ぶ王。@長引くほど数が増える。"},
+    {7006, "Hive Drone", "ハイヴドローン", "A drone the hive monarch calls to its side.", "ハイヴモナークが呼ぶ兵隊。@ひたすら攻撃してくる。"},
+    {7008, "Cinder King", "シンダーキング", "The king of the ember halls: charges, strikes and calls his guards.", "燠火の広間の王。@力を溜め、打ち下ろし、護衛を呼ぶ。"},
+    {7009, "Cinder Guard", "シンダーガード", "A guard of the cinder king that strengthens its master.", "シンダーキングの護衛。@主の力を強化して支える。"},
+    {7015, "Abyss Regent", "アビスリージェント", "The regent of the abyss, who walks its attacks along the front row.", "深淵の摂政。@前衛を端から順に攻撃する。"},
+    {9996, "Stone Familiar", "ストーンファミリア", "A familiar of stone that a party spell calls; it fights for the party.", "一行の呪文で呼ばれた石の使い魔。@一行のために戦う。"},
+    {9997, "Spirit Familiar", "スピリットファミリア", "A familiar of light that a party spell calls; it aids the party.", "一行の呪文で呼ばれた光の使い魔。@一行を助ける。"},
+    {9998, "Flame Familiar", "フレイムファミリア", "A familiar of flame that a party spell calls; it aids the party.", "一行の呪文で呼ばれた炎の使い魔。@一行を助ける。"},
+    {9999, "Frost Familiar", "フロストファミリア", "A familiar of frost that a party spell calls; it aids the party.", "一行の呪文で呼ばれた氷の使い魔。@一行を助ける。"},
+    {601, "Sunken Wraith", "サンクンレイス", "A wraith of the sunken halls that event battles bring.", "沈んだ広間の亡霊。@物語の戦いに現れる。"},
+    {701, "Deep Crawler", "ディープクローラー", "A crawler of the deepest floors.", "最深部を這い回る魔物。@物語の戦いに現れる。"},
+    {718, "Abyss Eye", "アビスアイ", "An eye that watches from the abyss.", "深淵から覗く目玉。@物語の戦いに現れる。"},
+    {726, "Void Hound", "ヴォイドハウンド", "A hound out of the void, seen in story battles.", "虚無から現れる猟犬。@物語の戦いに現れる。"},
+    {731, "Rift Stalker", "リフトストーカー", "A stalker that steps out of rifts.", "裂け目から現れる追跡者。@物語の戦いに現れる。"},
+    {7021, "Drowned King", "ドラウンドキング", "A king who drowned with his realm.", "国と共に沈んだ王。@物語の戦いに現れる。"}
+};
+// clang-format on
+
+// Enemy.tsv and EnemyDesc.tsv: 100 header lines, then line id for every id up to 9999 (a placeholder text where
+// the table above names none).
+constexpr int kEnemyHeaderLines = 100;
+constexpr int kEnemyLastLine = 9999;
 
 enum class Build { Ordinary, Elite, Boss, Placeholder };
 
@@ -164,9 +230,23 @@ Image GameOverFlash() {
 
 } // namespace
 
-// Not yet in Areas.h: the lead adds the declaration and the call in Kit.cpp.
 void WriteEnemyContent(Output& out) {
-    for (int id : kEnemyIds) {
+    for (Lang lang : kLangs) {
+        const bool en = lang == Lang::English;
+        TextTable names = MakeLineTable({"Enemy.tsv", "Enemy", "エネミー", kEnemyHeaderLines, kEnemyLastLine}, lang);
+        TextTable about =
+            MakeLineTable({"EnemyDesc.tsv", "Enemy about", "エネミー説明", kEnemyHeaderLines, kEnemyLastLine}, lang);
+        for (const EnemyText& enemy : kEnemies) {
+            names.Set(enemy.id, en ? enemy.nameEn : enemy.nameJp);
+            about.Set(enemy.id, en ? enemy.aboutEn : enemy.aboutJp);
+        }
+        const std::string dir = std::string("Content/txt1/") + LangFolder(lang) + "/";
+        out.Write(dir + "Enemy.tsv", names.Encode());
+        out.Write(dir + "EnemyDesc.tsv", about.Encode());
+    }
+
+    for (const EnemyText& enemy : kEnemies) {
+        const int id = enemy.id;
         const std::string base = "Content/img1/Enemy/" + IdText(id);
         out.WritePng(base + ".png", Sprite(id));
         out.WritePng(base + "T.png", Trapez(id));

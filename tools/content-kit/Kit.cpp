@@ -26,6 +26,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
         [&] { WriteDungeonListContent(out); }, [&] { WriteBattleFieldContent(out); },
         [&] { WriteCommandSpellContent(out); }, [&] { WriteBattleIntroContent(out); },
+        [&] { WriteCharacter1SpellContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

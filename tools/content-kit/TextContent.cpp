@@ -8,7 +8,8 @@
 namespace kit {
 namespace {
 
-// Plain line tables: the readers take fixed line ranges, so the line counts are what matters.
+// Plain line tables: the readers take fixed line ranges, so the line counts are what matters. Enemy.tsv and
+// EnemyDesc.tsv are written with the enemies' content (EnemyContent.cpp).
 const LineTableLayout kLineTables[] = {
     {"Title.tsv", "Title", "タイトル", 1, 200},
     {"Party.tsv", "Party", "パーティ", 1, 9999},
@@ -17,8 +18,6 @@ const LineTableLayout kLineTables[] = {
     {"Town.tsv", "Town", "タウン", 1, 9999},
     {"OnePointTitle.tsv", "Tip", "ヒント", 0, 99},
     {"OnePointText.tsv", "Tip text", "ヒント本文", 0, 99},
-    {"Enemy.tsv", "Enemy", "エネミー", 100, 9999},
-    {"EnemyDesc.tsv", "Enemy about", "エネミー説明", 100, 9999},
     {"FullName.tsv", "Full name", "フルネーム", 9, 9 + 1000},
     {"CharaName.tsv", "Name", "キャラ名", 9, 9 + 100},
     {"ClassName.tsv", "Class", "クラス名", 9, 9 + 100},

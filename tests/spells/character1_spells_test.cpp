@@ -1,0 +1,282 @@
+// Character 1's spells 21 to 25: their numbers by the acting character, their timelines (impact, end, sounds, hit
+// stops) and their animations running on, defined, long after the end while the battle waits for a button.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A silent second of 8 kHz mono WAV: long enough to be still playing when a test asks right after a frame.
+std::string SilentWav() {
+    auto le = [](uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i)
+            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return s;
+    };
+    const std::string samples(16000, '\0');
+    return "RIFF" + le(36 + 16000, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(8000, 4) + le(16000, 4) +
+           le(2, 2) + le(16, 2) + "data" + le(16000, 4) + samples;
+}
+
+// The spells' files, as stand-ins: every image one pixel, every sound silent.
+constexpr const char* kImages[] = {
+    "Blur01_RE",          "Blur01_OR",        "Blur01_YE",        "Blur01_BL",          "Blur01_CY",
+    "Blur01_GR",          "Blur01_PH",        "Spark01_YE",       "Spark01_CY",         "Spark01_OL",
+    "Spark01_OR",         "Spark01_RE",       "Spark02_WH",       "CLine01_OR",         "CLine01_RE",
+    "CLine01_YE",         "CLine02_RE",       "CLine02_YE",       "CLine02_OR",         "Yinyang04_RE",
+    "Yinyang01_BL",       "Yinyang01_CY",     "Yinyang01_OR",     "YinyangCircle01_BL", "YinyangCircle01_GR",
+    "YinyangCircle01_RE", "MagicCircle02_OR", "MagicCircle03_OR", "Fog01C_OR",          "Card02_BL",
+    "Card02_CY",          "Card02_RE",        "CLight01_BL",      "CLight01_GR",        "CLight01_RE",
+    "SRing02_PH",         "SRing02_CY",       "SRing02_OR",       "Line02_BL",          "Line02_CY",
+    "Line02_OR"};
+constexpr const char* kSounds[] = {"00021_0", "00021_1", "00021_2", "00002",   "ss001",
+                                   "ss002",   "00022",   "00023",   "00023_1", "00025"};
+
+class Character1SpellTest : public rulestest::RulesTest {
+protected:
+    Character1SpellTest() : dir_("character1_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        for (const char* name : kImages)
+            testsupport::WriteBytes(std::string("Content/img1/Spell/") + name + ".png", battletest::OnePixelPng());
+        for (const char* name : kSounds)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".ogg", SilentWav());
+        RulesTest::SetUp();
+        Unlearn(1);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, 1);
+        Enemy(12);
+        Act(0, 1, 12);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+// ---- Numbers of the constructors (rows: action value 4000 + id, damage ratio 100 + id % 10, spell CT id % 3,
+// power 100 % ATK, defence 50 % DEF)
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+TEST_F(Character1SpellTest, ConstructorsTakeTheRowThenTheActorsSkills) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int power0, actionValue, spellCt, damageRatio, drain, defense0;
+        std::vector<Entry> effects; // every other entry stays empty
+    };
+    const std::vector<int> all = {2104, 2105, 2106, 2107, 2108, 2109, 2122, 2127, 2132, 2133, 2134};
+    const Case cases[] = {
+        {21, {}, 100, 4021, 0, 101, 0, 50, {{15, 8000, 0, 48}}},
+        {21, {2105, 2106}, 100, 4021, 0, 101, 0, 50, {{15, 8000, 0, 48}, {11, 4500, 0, 70}}},
+        {21, {2104, 2107, 2108, 2109}, 156, 4021 + 1500, 2, 101, 0, 50, {{15, 8000, 0, 48}}},
+        {22, {}, 100, 4022, 1, 102, 0, 50, {{41, 24, 0, 10000}, {43, 24, 0, 10000}}},
+        {22, {2122}, 100, 4022, 1, 102, 0, 50, {{41, 36, 0, 10000}, {43, 36, 0, 10000}}},
+        {23, {}, 100, 4023, 2, 103, 0, 50, {{88, 10, 4, 10000}}},
+        {23, {2127}, 100, 4023, 2, 103, 0, 50, {{88, 12, 5, 10000}}},
+        {24, {}, 100, 4024, 0, 104, 0, 50, {{88, 10, 4, 10000}, {41, 24, 0, 10000}, {43, 24, 0, 10000}}},
+        {24, all, 100, 4024, 0, 104, 0, 50, {{88, 10, 4, 10000}, {41, 24, 0, 10000}, {43, 24, 0, 10000}}},
+        {25, {}, 100, 4025, 1, 105, 0, 50, {}},
+        {25, {2132, 2133, 2134}, 100, 4025, 1, 135, 8, 15, {}},
+        {25, {2134}, 100, 4025, 1, 105, 0, 15, {}},
+    };
+    for (int actor : {1, 101}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "actor " << actor << " spell " << c.id << " skills " << c.skills.size());
+            Unlearn(1);
+            for (int skill : c.skills)
+                party->characters[1]->AddLearnedSkill(skill);
+            // An enemy actor (unit id 101) keeps the row and the unconditional entries, whatever character 1 knows.
+            Act(actor == 1 ? 0 : 12, actor, actor == 1 ? 12 : 0);
+            const bool adjusted = actor == 1 && !c.skills.empty();
+            const Case& expected = adjusted ? c : *std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) {
+                return k.id == c.id && k.skills.empty();
+            });
+            const CSpell& s = Make(c.id);
+            EXPECT_EQ(s.spellId, c.id);
+            EXPECT_EQ(s.cutInLevel, CUTIN_SHORT);
+            EXPECT_EQ(s.power[0], expected.power0);
+            EXPECT_EQ(s.power[1], 50);
+            EXPECT_EQ(s.actionValue, expected.actionValue);
+            EXPECT_EQ(s.spellCt, expected.spellCt);
+            EXPECT_EQ(s.damageRatio, expected.damageRatio);
+            EXPECT_EQ(s.drainPercent, expected.drain);
+            EXPECT_EQ(s.defense[0], expected.defense0);
+            std::map<int, Entry> want;
+            for (const Entry& e : expected.effects)
+                want[e.buffId] = e;
+            for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+                const SpellEffectEntry& got = s.effects[id];
+                const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+                EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                          (std::vector<int>{e.amount, e.turns, e.chance}))
+                    << "effect " << id;
+            }
+        }
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::pair<int, int>> sounds; // (frame, sound slot), in frame and slot order
+    std::vector<int> stopFrames;             // frames of the hit stop
+    int stopMs;
+};
+
+const Timeline kTimelines[] = {
+    {21,
+     48,
+     76,
+     {{1, 2}, {10, 1}, {10, 3}, {16, 0}, {24, 0}, {25, 3}, {32, 0}, {40, 0}, {48, 0}},
+     {54, 55, 56, 57, 58},
+     67},
+    {22, 30, 60, {{1, 0}, {1, 1}}, {32, 33, 34, 35}, 35},
+    {23, 30, 60, {{1, 0}, {1, 1}}, {32, 33, 34, 35}, 35},
+    {24, 30, 64, {{1, 0}, {1, 2}, {1, 3}, {6, 1}, {15, 2}, {30, 4}}, {32, 33, 34, 35}, 50},
+    {25, 16, 60, {{1, 0}, {1, 1}}, {17, 18, 19, 20}, 50},
+};
+
+TEST_F(Character1SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (int skip : {0, 1}) {
+        system->skipHitStop = skip;
+        for (const Timeline& t : kTimelines) {
+            SCOPED_TRACE(testing::Message() << "spell " << t.id << " skip " << skip);
+            CSpell& s = Make(t.id);
+            std::vector<std::pair<int, int>> played;
+            std::map<int, std::pair<int64_t, int64_t>> waits; // frame -> (calls, ms)
+            for (int f = 1; f <= t.end + 40; ++f) {
+                const plat::Stats before = plat::GetStats();
+                const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+                ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+                ASSERT_EQ(s.hitFrame, t.hit);
+                ASSERT_EQ(s.endFrame, t.end);
+                const plat::Stats after = plat::GetStats();
+                if (after.waitCalls != before.waitCalls)
+                    waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+                for (int slot = 0; slot < 5; ++slot)
+                    if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                        played.emplace_back(f, slot);
+                        plat::StopSound(s.sounds[slot]);
+                    }
+            }
+            EXPECT_EQ(played, t.sounds);
+            if (skip) {
+                EXPECT_TRUE(waits.empty());
+                continue;
+            }
+            // The hit stop waits once on each of its frames. Spell 25's six streak heads also pause 35 ms each,
+            // once, on their eighth frame after arriving (the first ones inside the hit stop's frames).
+            const int heads = t.id == 25 ? 6 : 0;
+            int64_t calls = 0, ms = 0;
+            for (const auto& [f, w] : waits) {
+                const bool stop = std::find(t.stopFrames.begin(), t.stopFrames.end(), f) != t.stopFrames.end();
+                EXPECT_TRUE(stop || heads) << "a wait on frame " << f;
+                EXPECT_EQ(w.second, (stop ? t.stopMs : 0) + 35 * (w.first - (stop ? 1 : 0))) << "frame " << f;
+                calls += w.first;
+                ms += w.second;
+            }
+            for (int f : t.stopFrames)
+                EXPECT_TRUE(waits.count(f)) << "no hit stop on frame " << f;
+            EXPECT_EQ(calls, static_cast<int64_t>(t.stopFrames.size()) + heads);
+            EXPECT_EQ(ms, static_cast<int64_t>(t.stopFrames.size()) * t.stopMs + 35 * heads);
+        }
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character1SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(1);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        bool bandSaturated = false;
+        for (int f = 1; f <= 5000; ++f) {
+            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+            // Spell 25's bands more than double their width every frame: it saturates instead of wrapping.
+            if (t.id == 25)
+                for (int r = 5000; r < 5100; ++r)
+                    if (s.particles.Peek(r * SPELL_PARTICLE_INTS) > 0) {
+                        const int width = s.particles.Peek(r * SPELL_PARTICLE_INTS + 4);
+                        ASSERT_GT(width, 0);
+                        bandSaturated = bandSaturated || width == INT_MAX;
+                    }
+        }
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        int blend = 0, param = 0, r = 0, g = 0, b = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        plat::GetDrawBright(&r, &g, &b);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+        EXPECT_EQ(r + g + b, 3 * 255);
+        if (t.id == 25) EXPECT_TRUE(bandSaturated);
+        // Nothing is spawned any more, and every particle that frees itself has: only the streak records of
+        // spell 21 (never freed) remain.
+        int live = 0;
+        for (int rec = 0; rec < SPELL_PARTICLE_COUNT; ++rec)
+            live += s.particles.Peek(rec * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        EXPECT_EQ(live, t.id == 21 ? 9 : 0);
+    }
+}
+
+// ---- A few marks of the timelines
+
+TEST_F(Character1SpellTest, StreakNineAimsAtTheCentreAndTheCardFlips) {
+    CSpell& streaks = Make(21);
+    for (int f = 1; f <= 40; ++f)
+        streaks.Animate(f);
+    EXPECT_EQ(streaks.particles.Peek(9 * SPELL_PARTICLE_INTS + 1), streaks.TargetCenterX() * 100);
+    EXPECT_EQ(streaks.particles.Peek(9 * SPELL_PARTICLE_INTS + 2), streaks.TargetCenterY() * 100);
+    EXPECT_EQ(streaks.particles.Peek(10 * SPELL_PARTICLE_INTS), 0); // nine streaks, records 1-9
+
+    // Width factor and flip phase after frames 1 to 5.
+    for (int id : {22, 23, 24}) {
+        CSpell& card = Make(id);
+        const int width[] = {-551, 25, 576, -750, 5}, phase[] = {0, 1, 0, 0, 1};
+        for (int f = 1; f <= 5; ++f) {
+            card.Animate(f);
+            EXPECT_EQ(card.particles.Peek(99999), width[f - 1]) << id << " frame " << f;
+            EXPECT_EQ(card.particles.Peek(99998), phase[f - 1]) << id << " frame " << f;
+        }
+        // The burst of frame 30: exactly 30 records of 10 ints in 200..299.
+        for (int f = 6; f <= 30; ++f)
+            card.Animate(f);
+        int burst = 0;
+        for (int rec = 200; rec < 300; ++rec)
+            burst += card.particles.Peek(rec * 10) > 0 ? 1 : 0;
+        EXPECT_EQ(burst, 30) << id;
+    }
+}
+
+} // namespace
