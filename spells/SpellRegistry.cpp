@@ -32,6 +32,19 @@ constexpr SpellClassEntry kSpellClasses[] = {
     {23, &MakeSpell_00023},                   // character 1: falling card, cyan
     {24, &MakeSpell_00024},                   // character 1: falling card, red, with a rising trail
     {25, &MakeSpell_00025},                   // character 1: sweeping streaks, rays and bands
+    {26, &MakeSpell_00026},                   // character 1: fireworks in three colours
+    {27, &MakeSpell_00027},                   // character 1: descending card, blue
+    {28, &MakeSpell_00028},                   // character 1: descending card, red
+    {39, &MakeSpell_00039},                   // character 1: last act of a knocked-out member
+    {41, &MakeSpell_00041},                   // character 2: rising lights, MP and turn for the target
+    {42, &MakeSpell_00042},                   // character 2: rising lights, green
+    {43, &MakeSpell_00043},                   // character 2: rising lights, green, larger
+    {44, &MakeSpell_00044},                   // character 2: light column, blue (DEF, MND)
+    {45, &MakeSpell_00045},                   // character 2: light column, red (ATK, MAG)
+    {46, &MakeSpell_00046},                   // character 2: light column, yellow (SPD)
+    {47, &MakeSpell_00047},                   // character 2: light column, green (ACC)
+    {48, &MakeSpell_00048},                   // character 2: light column with circles and petals
+    {49, &MakeSpell_00049},                   // character 2: mandala, ailments
 };
 
 constexpr bool EntriesValid() {

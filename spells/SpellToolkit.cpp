@@ -514,3 +514,59 @@ void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaP
     });
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
+
+int SpellRand(int64_t n) {
+    return plat::Rand(SaturateInt(n));
+}
+
+int SpellRandSigned(int64_t n) {
+    return CGameSystem::RandomSigned(SaturateInt(n));
+}
+
+void SpellBlend(int mode, int64_t param) {
+    plat::SetDrawBlendMode(mode, SaturateInt(param));
+}
+
+int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g) {
+    return spell.SpawnParticle(first, end, SaturateInt(g.x), SaturateInt(g.y), g.speed, g.speedDivisor, g.direction,
+                               g.directionStep, g.rotation, g.rotationStep, g.scale, g.scaleDivisor, g.alpha,
+                               g.alphaStep, g.image);
+}
+
+int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
+    constexpr int64_t kBottomEdge = 118800;
+    return SpawnGlow(spell, first, end,
+                     {.x = int64_t{SpellRand(plat::kScreenWidth)} * 100,
+                      .y = kBottomEdge,
+                      .speed = 4000 + SpellRand(50000),
+                      .speedDivisor = 110 + SpellRand(15),
+                      .direction = -9000 + SpellRandSigned(500),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(10000),
+                      .scaleDivisor = 110 + SpellRand(10),
+                      .alpha = 2000,
+                      .alphaStep = -100,
+                      .image = image});
+}
+
+int SpellPixels(int64_t hundredths) {
+    return SaturateInt(hundredths / 100);
+}
+
+void SwingCardWidth(SpellInt& width, SpellInt& phase, int step) {
+    if (phase == 0) {
+        width -= step;
+        if (width < -1000) {
+            phase = 1;
+            width = -2000 - int64_t{width};
+        }
+    } else {
+        width += step;
+        if (width > 1000) {
+            phase = 0;
+            width = 2000 - int64_t{width};
+        }
+    }
+}

@@ -243,3 +243,36 @@ private:
     std::unique_ptr<SpellInt[]> ints_;
     SpellInt scratch_[SPELL_PARTICLE_INTS] = {};
 };
+
+// Random numbers and blend parameters of formulas computed in 64 bits: plat::Rand (0..n) and
+// CGameSystem::RandomSigned with the bound clamped to the int range, and the draw blend with its parameter clamped.
+int SpellRand(int64_t n);
+int SpellRandSigned(int64_t n);
+void SpellBlend(int mode, int64_t param);
+
+// The numbers of one glow (CSpell::SpawnParticle). A braced list evaluates left to right, so a spell that writes its
+// random draws in the list's order draws them in that order.
+struct GlowSpawn {
+    int64_t x, y;
+    int speed, speedDivisor, direction, directionStep, rotation, rotationStep, scale, scaleDivisor, alpha, alphaStep,
+        image;
+};
+// Spawns it into the first free record of [first, end); the record's index, -1 when the range is full.
+int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g);
+// A spark rising from a random point of the screen's bottom edge, fast and fading (alpha 2000, -100 a frame).
+int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
+// A card turning about its vertical axis: its width in thousandths swings by `step` a frame between 1000 and -1000
+// (mirrored), reflected at either end; phase 0 narrows, 1 widens.
+void SwingCardWidth(SpellInt& width, SpellInt& phase, int step);
+// A position in 1/100 pixel as whole pixels, clamped to the int range.
+int SpellPixels(int64_t hundredths);
+
+// The frame of a spell whose animation is a class `Animation` built on the spell (and `args`) with a Run(frame): sets
+// the hit and end frames, draws the frame when a game system is linked, and gives the standard result.
+template <typename Animation, typename Spell, typename... Args>
+int RunAnimation(Spell& spell, int frame, int hitFrame, int endFrame, const Args&... args) {
+    spell.hitFrame = hitFrame;
+    spell.endFrame = endFrame;
+    if (spell.system) Animation(spell, args...).Run(frame);
+    return spell.FrameResult(frame);
+}

@@ -20,3 +20,16 @@ std::unique_ptr<CSpell> MakeSpell_00022(int spellId, int param, CBattle* battle)
 std::unique_ptr<CSpell> MakeSpell_00023(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00024(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00025(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00026(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00027(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00028(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00039(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00041(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00042(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00043(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00044(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00045(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00046(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00047(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00048(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00049(int spellId, int param, CBattle* battle);

@@ -1,6 +1,7 @@
-// The images and sounds of character 1's spells 21 to 25 that no earlier area writes: glows, sparks, streaks,
-// lights, rings, cards, lines, magic circles, yin-yang signs and a fog puff in the shades the file names end with
-// (RE red, OR orange, YE yellow, OL olive, GR green, CY cyan, BL blue), and their short sounds (all Ogg Vorbis).
+// The images and sounds of character 1's spells 21 to 28 and 39 that no earlier area writes: glows, balls, sparks,
+// streaks, lights, rings, cards, lines, magic circles, gears, yin-yang signs and a fog puff in the shades the file
+// names end with (RE red, OR orange, YE yellow, OL olive, GR green, CY cyan, BL blue, PI pink, AS ash), and their
+// short sounds (all Ogg Vorbis).
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
@@ -22,7 +23,7 @@ struct Shade {
     double value = 1.0;
 };
 constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kOlive{"OL", 70, 0.8}, kGreen{"GR", 125},
-    kCyan{"CY", 185}, kBlue{"BL", 220};
+    kCyan{"CY", 185}, kBlue{"BL", 220}, kPink{"PI", 320}, kAsh{"AS", 210, 0.6};
 
 Rgba Colour(const Shade& s, int alpha = 255) {
     return FromHsv(s.hue, 0.55, s.value, static_cast<uint8_t>(alpha));
@@ -83,10 +84,44 @@ Image Line(const Shade& s) {
     return img;
 }
 
-Image SoftRing(const Shade& s) {
+// A soft ring with a pale line in it; `band` widens the soft part inwards and `second` adds an inner ring.
+Image SoftRing(const Shade& s, int size = 256, double band = 10, bool second = false) {
+    Image img(size, size);
+    const double c = size / 2.0, r = c - 2;
+    img.Ring(c, c, r, r - band, Colour(s, 220));
+    img.Ring(c, c, r - 3, r - 7, Pale(s, 0.5));
+    if (second) img.Ring(c, c, r * 0.7, r * 0.7 - 6, Pale(s, 0.3, 200));
+    return img;
+}
+
+// A glow with a bright core.
+Image Ball(const Shade& s) {
+    Image img(64, 64);
+    img.Glow(32, 32, 30, Colour(s, 230), 2.0);
+    img.Disc(32, 32, 10, Pale(s, 0.6));
+    img.Glow(32, 32, 8, kWhite, 1.5);
+    return img;
+}
+
+// A toothed wheel around a hub.
+Image Gear(const Shade& s) {
     Image img(256, 256);
-    img.Ring(128, 128, 126, 116, Colour(s, 220));
-    img.Ring(128, 128, 123, 119, Pale(s, 0.5));
+    const Rgba line = Pale(s, 0.3, 220);
+    img.Ring(128, 128, 100, 84, line);
+    img.Ring(128, 128, 36, 28, line);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * std::numbers::pi * i / 12, ca = std::cos(a), sa = std::sin(a), w = 0.12;
+        img.Polygon({{128 + 98 * std::cos(a - w), 128 + 98 * std::sin(a - w)},
+                     {128 + 124 * std::cos(a - w * 0.7), 128 + 124 * std::sin(a - w * 0.7)},
+                     {128 + 124 * std::cos(a + w * 0.7), 128 + 124 * std::sin(a + w * 0.7)},
+                     {128 + 98 * std::cos(a + w), 128 + 98 * std::sin(a + w)}},
+                    line);
+        img.Polygon({{128 + 30 * ca - 2 * sa, 128 + 30 * sa + 2 * ca},
+                     {128 + 86 * ca - 2 * sa, 128 + 86 * sa + 2 * ca},
+                     {128 + 86 * ca + 2 * sa, 128 + 86 * sa - 2 * ca},
+                     {128 + 30 * ca + 2 * sa, 128 + 30 * sa - 2 * ca}},
+                    Colour(s, 160));
+    }
     return img;
 }
 
@@ -224,6 +259,26 @@ void WriteCharacter1SpellContent(Output& out) {
     out.WritePng(Name("MagicCircle03", kOrange), MagicCircle(kOrange, 6, true));
     out.WritePng(Name("Fog01C", kOrange), Fog(kOrange));
 
+    // Spells 26 to 28 and 39.
+    for (const Shade& s : {kRed, kOrange, kYellow, kOlive, kGreen, kBlue})
+        out.WritePng(Name("Ball01", s), Ball(s));
+    for (const Shade& s : {kGreen, kBlue, kCyan})
+        out.WritePng(Name("Yinyang04", s), Yinyang(s, 256));
+    for (const Shade& s : {kOrange, kOlive, kCyan})
+        out.WritePng(Name("SRing02Big", s), SoftRing(s, 512, 20));
+    out.WritePng(Name("Yinyang01", kRed), Yinyang(kRed, 256));
+    out.WritePng(Name("Card02", kOrange), Card(kOrange));
+    out.WritePng(Name("Card01", kBlue), Card(kBlue));
+    out.WritePng(Name("CLight01", kYellow), CrossLight(kYellow));
+    out.WritePng(Name("Blur01", kPink), SoftGlow(kPink));
+    out.WritePng(Name("MagicCircle02", kPink), MagicCircle(kPink, 5, false));
+    out.WritePng(Name("MagicCircle03", kCyan), MagicCircle(kCyan, 6, true));
+    out.WritePng(Name("MagicCircle04", kAsh), MagicCircle(kAsh, 7, true));
+    out.WritePng(Name("SRing01B", kPink), SoftRing(kPink, 256, 40));
+    out.WritePng(Name("SRing04", kPink), SoftRing(kPink, 256, 6, true));
+    out.WritePng(Name("Ring02", kCyan), SoftRing(kCyan, 256, 4));
+    out.WritePng(Name("Gear01", kCyan), Gear(kCyan));
+
     // Short tones: zaps and hums for spell 21, chimes for the cards, sweeps for spell 25.
     const struct {
         const char* file;
@@ -239,6 +294,12 @@ void WriteCharacter1SpellContent(Output& out) {
         {"00023.ogg", {22050, 1, {Tone(Wave::Sine, 990, 990, 0.1, 0.3), Tone(Wave::Triangle, 1480, 1480, 0.15, 0.3)}}},
         {"00023_1.ogg", {22050, 1, {Tone(Wave::Triangle, 1760, 880, 0.25, 0.3)}}},
         {"00025.ogg", {22050, 1, {Tone(Wave::Saw, 200, 1200, 0.3, 0.3), Tone(Wave::Noise, 400, 400, 0.15, 0.3)}}},
+        // Fireworks of spell 26: a whistle, a launch, two bangs and a crackle; a bell for spell 27.
+        {"00026.ogg", {22050, 1, {Tone(Wave::Sine, 600, 1800, 0.4, 0.3)}}},
+        {"00026_1.ogg", {22050, 1, {Tone(Wave::Noise, 800, 800, 0.25, 0.3), Tone(Wave::Saw, 150, 600, 0.25, 0.25)}}},
+        {"00026_2.ogg", {22050, 1, {Tone(Wave::Noise, 200, 200, 0.4, 0.4), Tone(Wave::Sine, 80, 40, 0.4, 0.35)}}},
+        {"00026_3.ogg", {22050, 1, {Tone(Wave::Noise, 2000, 2000, 0.35, 0.25)}}},
+        {"00027.ogg", {22050, 1, {Tone(Wave::Sine, 1320, 1320, 0.2, 0.3), Tone(Wave::Triangle, 660, 660, 0.3, 0.3)}}},
     };
     int serial = 2100;
     for (const auto& s : sounds)

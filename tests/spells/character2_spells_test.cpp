@@ -1,0 +1,458 @@
+// Character 2's spells 41 to 49: their numbers by the acting character, the rules they run at the impact, their
+// timelines (impact, end, sounds, hit stops) and their animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kOggSounds[] = {"buff004", "buff002", "buff003",      "hl002",      "buff004a",
+                                      "hl001",   "fire001", "thunder001_1", "light007_1", "ice002_1",
+                                      "00021_1", "00021_2", "00026_4"};
+constexpr const char* kMp3Sounds[] = {"wind006", "wind009", "ice003", "buff005", "buff004", "buff003"};
+
+class Character2SpellTest : public rulestest::RulesTest {
+protected:
+    Character2SpellTest() : dir_("character2_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string mp3 =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kOggSounds)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".ogg", mp3);
+        for (const char* name : kMp3Sounds)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".mp3", mp3);
+        RulesTest::SetUp();
+        Unlearn(2);
+        Unlearn(3);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, 2);
+        Enemy(12);
+        Act(0, 2, 12);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    // Character `id` knows exactly these skills.
+    void Teach(int id, const std::vector<int>& skills) {
+        Unlearn(id);
+        for (int skill : skills)
+            party->characters[id]->AddLearnedSkill(skill);
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static int LiveShort(const CSpell& s, int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * 10) > 0 ? 1 : 0;
+        return n;
+    }
+    static int LiveLong(const CSpell& s, int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+// ---- Numbers of the constructors (rows: action value 4000 + id, damage ratio 100 + id % 10)
+
+TEST_F(Character2SpellTest, ConstructorsTakeTheRowThenTheCastersSkills) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int damageRatio;
+        std::vector<Entry> effects; // every other entry stays empty
+    };
+    const std::vector<Entry> raise44 = {{41, 22, 0, 10000}, {43, 22, 0, 10000}};
+    const std::vector<Entry> raise48 = {
+        {40, 24, 0, 10000}, {41, 24, 0, 10000}, {42, 24, 0, 10000}, {43, 24, 0, 10000}, {44, 24, 0, 10000}};
+    const std::vector<Entry> ailments = {{11, 6000, 0, 80}, {13, 100, 0, 90}, {15, 12000, 0, 100}};
+    const Case cases[] = {
+        {41, {}, 101, {}},
+        {41, {2152, 2153}, 101, {{89, -20, 1, 10000}, {90, 20, 1, 10000}}},
+        {41, {2153}, 101, {{90, 20, 1, 10000}}},
+        {42, {}, 102, {}},
+        {42, {2154}, 153, {}},
+        {42, {44, 45, 46, 47}, 102, {}}, // the raise spells count only with skill 2155
+        {42, {2155, 45, 46}, 102, {{40, 15, 0, 10000}, {42, 15, 0, 10000}, {44, 22, 0, 10000}}},
+        {42, {2154, 2155, 44, 47}, 153, {{41, 22, 0, 10000}, {43, 22, 0, 10000}, {45, 22, 0, 10000}}},
+        {43, {}, 103, {}},
+        {43,
+         {2154, 2155, 44, 45, 46, 47},
+         103,
+         {{40, 15, 0, 10000},
+          {41, 22, 0, 10000},
+          {42, 15, 0, 10000},
+          {43, 22, 0, 10000},
+          {44, 22, 0, 10000},
+          {45, 22, 0, 10000}}},
+        {44, {}, 104, raise44},
+        {44, {2156, 2157}, 104, {{41, 30, 0, 10000}, {43, 30, 0, 10000}}},
+        {45, {}, 105, {{40, 15, 0, 10000}, {42, 15, 0, 10000}}},
+        {45, {2157}, 105, {{40, 22, 0, 10000}, {42, 22, 0, 10000}}},
+        {46, {}, 106, {{44, 22, 0, 10000}}},
+        {46, {2158}, 106, {{44, 30, 0, 10000}}},
+        {47, {}, 107, {{45, 15, 0, 10000}}},
+        {47, {2159, 2155}, 107, {{45, 23, 0, 10000}}},
+        {48, {}, 108, raise48},
+        {48,
+         {2162},
+         108,
+         {{40, 32, 0, 10000}, {41, 32, 0, 10000}, {42, 32, 0, 10000}, {43, 32, 0, 10000}, {44, 32, 0, 10000}}},
+        {49, {}, 109, ailments},
+        {49, {2170, 2171}, 109, ailments},
+    };
+    // Character 2 in battle, character 2 in the menu's preview (no actor slot), and an enemy actor.
+    for (int setting : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "setting " << setting << " spell " << c.id << " skills " << c.skills.size());
+            Teach(2, c.skills);
+            if (setting == 0) Act(0, 2, 12);
+            if (setting == 1) Act(-1, 2, 0);
+            if (setting == 2) Act(12, 101, 0);
+            const bool adjusted = setting != 2 && !c.skills.empty();
+            const Case& expected = adjusted ? c : *std::find_if(std::begin(cases), std::end(cases), [&](const Case& k) {
+                return k.id == c.id && k.skills.empty();
+            });
+            const CSpell& s = Make(c.id);
+            EXPECT_EQ(SpellClassOf(c.id), c.id);
+            EXPECT_EQ(s.spellId, c.id);
+            EXPECT_EQ(s.cutInLevel, c.id <= 43 ? CUTIN_SHORT : CUTIN_MEDIUM);
+            EXPECT_EQ(s.actionValue, 4000 + c.id);
+            EXPECT_EQ(s.damageRatio, expected.damageRatio);
+            EXPECT_EQ(s.power[0], 100);
+            ExpectEffects(s, expected.effects);
+        }
+    }
+}
+
+// ---- Rules at the impact
+
+TEST_F(Character2SpellTest, Spell41GivesMpTurnAndByChanceCures) {
+    struct Case {
+        const char* what;
+        int target;              // slot: 1 character 3, 12 an enemy, 2 empty
+        std::vector<int> skills; // of the target (character 3)
+        std::vector<int> caster; // of the caster (character 2)
+        int roll;                // the chance roll drawn
+        int gaugeRaise;
+        bool cured;
+    };
+    const Case cases[] = {
+        {"plain success", 1, {}, {}, 10, 1200, true},
+        {"plain failure", 1, {}, {}, 60, 1200, false},
+        {"target skills", 1, {2151, 2153}, {}, 60, 3000, true},
+        {"target's 2151 at the edge", 1, {2151}, {}, 79, 1200, true},
+        {"failure with 2151", 1, {2151}, {}, 80, 1200, false},
+        {"caster's skills do not count", 1, {}, {2151, 2153}, 60, 1200, false}, // (2153 adds effect 90)
+        {"an enemy target", 12, {}, {}, 49, 1200, true},
+        {"an empty slot", 2, {}, {}, 10, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(3, c.skills);
+        Teach(2, c.caster);
+        Member(1, 3)->mp = 10;
+        Enemy(12);
+        battle->units[2].reset();
+        for (int slot : {1, 2, 12}) {
+            battle->gauges[slot] = 4000;
+            if (battle->units[slot]) {
+                SetBuff(slot, 40, -30, 3);
+                SetBuff(slot, 41, 20, 3);
+                SetBuff(slot, 46, -10, 2);
+            }
+        }
+        Act(0, 2, c.target);
+        CSpell& s = Make(41);
+        FillPopups();
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
+        s.OnImpact();
+        EXPECT_EQ(battle->gauges[c.target], 4000 + c.gaugeRaise);
+        if (c.target == 1) EXPECT_EQ(battle->units[1]->mp, 16);
+        std::vector<Entry> effects;
+        if (c.cured) effects = {{14, -1, 0, 10000}, {15, -1, 0, 10000}};
+        if (!c.caster.empty()) effects.push_back({90, 20, 1, 10000});
+        ExpectEffects(s, effects);
+        if (battle->units[c.target]) {
+            EXPECT_EQ(Buff(c.target, 40).value, c.cured ? 0 : -30);
+            EXPECT_EQ(Buff(c.target, 40).turns, 3);
+            EXPECT_EQ(Buff(c.target, 46).value, c.cured ? 0 : -10);
+            EXPECT_EQ(Buff(c.target, 41).value, 20);
+        }
+    }
+}
+
+TEST_F(Character2SpellTest, ColumnSpellsGuardTheCasterByItsSkills) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int caster; // slot; 12 is an enemy
+        int guard;
+    };
+    const Case cases[] = {
+        {44, {}, 0, 0},
+        {45, {2160}, 0, -15},
+        {46, {2161}, 0, -25},
+        {47, {2160, 2161}, 0, -25},
+        {48, {2160, 2161}, 0, -25},
+        {48, {2160}, 0, -15},
+        {44, {2160, 2161}, 12, 0},
+        {41, {2160, 2161}, 0, 0}, // not a column spell
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " caster " << c.caster);
+        Teach(2, c.skills);
+        Member(0, 2);
+        Enemy(12);
+        Act(c.caster, c.caster == 0 ? 2 : 101, 1);
+        CSpell& s = Make(c.id);
+        FillPopups();
+        s.OnImpact();
+        EXPECT_EQ(Buff(c.caster, 89).value, c.guard);
+        EXPECT_EQ(Buff(c.caster, 89).turns, c.guard ? 1 : 0);
+    }
+}
+
+TEST_F(Character2SpellTest, Spell48PaysHastesAndSpendsWaitedTurns) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int turns;
+        std::vector<int64_t> hp; // front slots 0, 1, 3 afterwards (slot 2 empty)
+        int gaugeRaise;
+        int bonus, turnsAfter;
+    };
+    const Case cases[] = {
+        {"the plain price", {}, 10, {85, 9, 800}, 0, 0, 10},
+        {"a lighter price and haste", {2165, 2163}, 0, {95, 9, 900}, 800, 0, 0},
+        {"three turns", {2164}, 3, {85, 9, 800}, 0, 0, 0},
+        {"two turns are not enough", {2164}, 2, {85, 9, 800}, 0, 0, 2},
+        {"ten turns", {2164}, 10, {85, 9, 800}, 0, 28, 0},
+        {"fifteen turns", {2164}, 15, {85, 9, 800}, 0, 48, 0},
+        {"many turns", {2164}, 1000000, {85, 9, 800}, 0, 48, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(2, c.skills);
+        Member(0, 2, 105)->turnCount = c.turns;
+        Member(1, 3, 9);
+        battle->units[2].reset();
+        Member(3, 4, 1000);
+        Member(5, 5, 1000);
+        for (int slot : {0, 1, 2, 3, 5})
+            battle->gauges[slot] = 1000 + slot;
+        Act(0, 2, 1);
+        CSpell& s = Make(48);
+        FillPopups();
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int64_t>{battle->units[0]->hp, battle->units[1]->hp, battle->units[3]->hp}), c.hp);
+        EXPECT_EQ(battle->units[5]->hp, 1000);
+        for (int slot : {0, 1, 3})
+            EXPECT_EQ(battle->gauges[slot], 1000 + slot + c.gaugeRaise) << "slot " << slot;
+        EXPECT_EQ(battle->gauges[2], 1002);
+        EXPECT_EQ(battle->gauges[5], 1005);
+        for (int buff = 40; buff <= 44; ++buff)
+            EXPECT_EQ(s.effects[buff].amount, 24 + c.bonus) << "buff " << buff;
+        EXPECT_EQ(battle->units[0]->turnCount, c.turnsAfter);
+    }
+}
+
+TEST_F(Character2SpellTest, Spell49TakesFrontGaugesAndSpendsWaitedTurns) {
+    struct Case {
+        const char* what;
+        int caster; // slot of character 2
+        std::vector<int> skills;
+        int turns;
+        std::vector<int> gauges; // slots 0, 1, 2 (empty), 3 afterwards, from 9999, 5000, 7777, 100
+        std::vector<int> amounts, chances;
+        int turnsAfter;
+    };
+    const std::vector<int> plainAmounts = {6000, 100, 12000}, plainChances = {80, 90, 100};
+    const Case cases[] = {
+        {"the plain cost", 0, {}, 4, {8000, 4000, 7777, 80}, plainAmounts, plainChances, 4},
+        {"a lighter cost", 0, {2170}, 0, {9000, 4500, 7777, 90}, plainAmounts, plainChances, 0},
+        {"from the reserve", 5, {}, 0, {9999, 5000, 7777, 100}, plainAmounts, plainChances, 0},
+        {"four turns", 0, {2171}, 4, {8000, 4000, 7777, 80}, {7200, 120, 14400}, {88, 98, 108}, 0},
+        {"no turns", 0, {2171}, 0, {8000, 4000, 7777, 80}, plainAmounts, plainChances, 0},
+        {"twenty turns", 0, {2171}, 20, {8000, 4000, 7777, 80}, {12000, 200, 24000}, {120, 130, 140}, 0},
+        {"many turns", 5, {2171}, 1000000, {9999, 5000, 7777, 100}, {12000, 200, 24000}, {120, 130, 140}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(2, c.skills);
+        for (int slot = 0; slot < 12; ++slot)
+            battle->units[slot].reset();
+        Member(c.caster, 2)->turnCount = c.turns;
+        if (c.caster != 0) Member(0, 6);
+        Member(1, 3);
+        Member(3, 4);
+        const int start[] = {9999, 5000, 7777, 100};
+        for (int slot = 0; slot < 4; ++slot)
+            battle->gauges[slot] = start[slot];
+        Act(c.caster, 2, 12);
+        CSpell& s = Make(49);
+        FillPopups();
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int>{battle->gauges[0], battle->gauges[1], battle->gauges[2], battle->gauges[3]}),
+                  c.gauges);
+        EXPECT_EQ((std::vector<int>{s.effects[11].amount, s.effects[13].amount, s.effects[15].amount}), c.amounts);
+        EXPECT_EQ((std::vector<int>{s.effects[11].chance, s.effects[13].chance, s.effects[15].chance}), c.chances);
+        EXPECT_EQ(battle->units[c.caster]->turnCount, c.turnsAfter);
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<int> sounds; // slots played on frame 1
+    int stopFirst, stopLast, stopMs;
+};
+
+const Timeline kTimelines[] = {
+    {41, 10, 50, {0}, 6, 10, 35},
+    {42, 10, 44, {1, 2, 3}, 6, 10, 35},
+    {43, 10, 46, {0, 1, 2, 3, 4}, 6, 10, 50},
+    {44, 15, 60, {0, 1, 2}, 6, 10, 50},
+    {45, 15, 60, {0, 1, 2}, 6, 10, 50},
+    {46, 15, 60, {0, 1, 2}, 6, 10, 50},
+    {47, 15, 60, {0, 1, 2}, 6, 10, 50},
+    {48, 16, 72, {0, 1, 2, 3, 4, 5}, 6, 10, 50},
+    {49, 24, 64, {0, 1, 2, 3}, 9, 12, 50},
+};
+
+TEST_F(Character2SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = 1; f <= t.end + 20; ++f) {
+            const plat::Stats before = plat::GetStats();
+            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 10; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, (std::map<int, std::vector<int>>{{1, t.sounds}}));
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = t.stopFirst; f <= t.stopLast; ++f)
+            stops[f] = {1, t.stopMs};
+        EXPECT_EQ(waits, stops);
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character2SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(1);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+        // Only the groups that are never freed remain: spell 41's glows, the column's rising sparks, spell 49's fog.
+        const int glows41 = t.id == 41 ? 23 : 0;
+        const int rising = t.id >= 44 && t.id <= 47 ? 33 : t.id == 48 ? 41 : 0;
+        // (Spell 49 keeps only records of 20 ints; spell 48's petals share ints with short records 1000-1999.)
+        if (t.id == 49) {
+            EXPECT_EQ(LiveLong(s, 1, 200), 199);
+            EXPECT_EQ(LiveLong(s, 200, 10000), 0);
+            continue;
+        }
+        EXPECT_EQ(LiveShort(s, 1, 200), 0);
+        EXPECT_EQ(LiveShort(s, 200, 300), t.id == 41 ? glows41 : rising);
+        if (t.id != 48) EXPECT_EQ(LiveShort(s, 1000, 1300), 0);
+        EXPECT_EQ(LiveShort(s, 2000, 4000), 0);
+        EXPECT_EQ(LiveLong(s, 500, 10000), 0);
+    }
+}
+
+// ---- A few marks of the animations
+
+TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frames, first, count, base, step;
+    };
+    const Case cases[] = {{41, 11, 1, 8, 100, 30}, {43, 11, 1, 8, 100, 30}, {43, 15, 1000, 6, 50, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " from " << c.first);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.frames; ++f)
+            s.Animate(f);
+        for (int k = 0; k < c.count; ++k) {
+            const int rec = c.first + k;
+            EXPECT_GT(s.particles.Peek(rec * 10), 0) << rec;
+            EXPECT_EQ(s.particles.Peek(rec * 10 + 1), s.TargetCenterX() * 100) << rec;
+            EXPECT_EQ(s.particles.Peek(rec * 10 + 2), (s.TargetCenterY() + c.base - c.step * k) * 100) << rec;
+        }
+        EXPECT_EQ(s.particles.Peek((c.first + c.count) * 10), 0);
+    }
+    // Spell 49's fog takes its 199 records by frame 34, six a frame, and then spawns no more.
+    CSpell& fog = Make(49);
+    for (int f = 1; f <= 33; ++f)
+        fog.Animate(f);
+    EXPECT_EQ(LiveLong(fog, 1, 200), 198);
+    fog.Animate(34);
+    EXPECT_EQ(LiveLong(fog, 1, 200), 199);
+}
+
+} // namespace
