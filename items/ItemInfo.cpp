@@ -6,7 +6,11 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
+#include <string_view>
+
 using namespace itempanel;
+// Literals of different lengths chosen at run time keep their lengths as views.
+using namespace std::string_view_literals;
 
 namespace itempanel {
 
@@ -137,7 +141,7 @@ void CItemData::DrawItemInfo(int y, int id, int r, int g, int b, int spare, int 
         bool anyKind = false;
         for (int k = 0; k <= 13 && hasRow; ++k) {
             if (subEquipFilter[id][k] < 1) continue;
-            t.Clear().Append(anyKind ? u" / " : u"").Append(PartyText(*this, 210 + k));
+            t.Clear().Append(anyKind ? u" / "sv : u""sv).Append(PartyText(*this, 210 + k));
             cx += DrawText(cx, y + 33, t.View(), plat::GetColour(r / 2, g / 2, b / 2), edge20);
             anyKind = true;
         }
@@ -203,7 +207,7 @@ void CItemData::DrawSubEquipStats(int x, int y, int id, int r, int g, int b, int
             for (int u = s + 1; u <= last; ++u) {
                 if (shown[u] || v[u] != v[s]) continue;
                 shown[u] = true;
-                t.Clear().Append(english ? u", " : u",").Append(statName(u));
+                t.Clear().Append(english ? u", "sv : u","sv).Append(statName(u));
                 cx += DrawText(cx, y, t.View(), colour, font);
             }
             t.Clear().Append(u"+").AppendInt(v[s]).Append(percent ? u"%" : u"");

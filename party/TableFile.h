@@ -1,7 +1,7 @@
 // Opening the party's scanned UTF-16LE tables (no header line, so nothing else would drop a byte-order mark).
 #pragma once
 
-#include "platform/plat.h"
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -14,7 +14,7 @@ namespace party {
 // larger than 16 MiB.
 inline io::WideScanner OpenScannedTable(int language, std::string_view name) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(io::TextPath(language, name), bytes, size_t{16} << 20)) return {};
+    if (!io::ReadFile(io::TextPath(language, name), bytes, size_t{16} << 20)) return {};
     std::u16string text = io::DecodeUtf16le(bytes);
     if (!text.empty() && text[0] == u'\uFEFF') text.erase(0, 1);
     return io::WideScanner(std::move(text));

@@ -3,9 +3,9 @@
 // Both files are written whole and atomically. Loading treats them as outside input: a value out of its range, or
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
 // damaged file can put an option or a binding out of range.
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 
 #include <cstdint>
@@ -44,9 +44,9 @@ void CGameSystem::WriteBigEndian(int64_t value, int width, io::BinaryWriter& fil
 }
 
 void CGameSystem::CreateSaveFolders() {
-    plat::MakeDirectory("SaveData");
+    io::MakeFolder("SaveData");
     for (int slot = 1; slot <= SAVE_SLOT_COUNT; ++slot)
-        plat::MakeDirectory(io::PathOf("SaveData/Save%02d", {slot}));
+        io::MakeFolder(io::PathOf("SaveData/Save%02d", {slot}));
 }
 
 bool CGameSystem::SaveOptions(int mode) {

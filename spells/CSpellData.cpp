@@ -1,7 +1,7 @@
 #include "spells/CSpellData.h"
 
-#include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 #include "system/io/Scanner.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void CSpellData::Clear() {
 
 void CSpellData::Load(std::string_view path) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(path, bytes, spelltable::kMaxFileBytes)) bytes.clear();
+    if (!io::ReadFile(path, bytes, spelltable::kMaxFileBytes)) bytes.clear();
     Parse(io::DecodeUtf16le(bytes));
 }
 

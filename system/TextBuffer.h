@@ -37,6 +37,14 @@ template <size_t N = 2048> class TextBuffer {
 public:
     static constexpr size_t kCapacity = N;
 
+    // A literal or array: read up to its first zero, never past its end, so the compiler sees the length bounded.
+    template <size_t M> TextBuffer& Append(const char16_t (&text)[M]) {
+        size_t n = 0;
+        while (n < M && text[n] != 0)
+            ++n;
+        return Append(std::u16string_view(text, n));
+    }
+
     TextBuffer& Append(std::u16string_view text) {
         if (cut_) return *this;
         const std::u16string_view part = SafePrefix(text, N - size_);

@@ -31,3 +31,19 @@ file(READ ${WORK}/quit.json state)
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"frame\": 31, \"scene\": 10")
     message(FATAL_ERROR "quit failed: ${rc} ${state}")
 endif()
+
+# A game folder without Content, and with a file where SaveData belongs, still starts and runs on its defaults; each
+# problem is reported once on stderr, however many files it stands for.
+file(MAKE_DIRECTORY ${WORK}/bare)
+file(WRITE ${WORK}/bare/SaveData "not a folder")
+execute_process(COMMAND ${DRIVER} --dir ${WORK}/bare --frames 30 --state ${WORK}/bare.json
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+file(READ ${WORK}/bare.json state)
+# The reports as a list (their semicolons made commas), in the order the start-up meets them.
+string(REPLACE ";" "," err "${err}")
+string(REGEX MATCHALL "mirehold: [^\n]*" reports "${err}")
+set(expected "mirehold: cannot create SaveData, nothing is saved there"
+             "mirehold: cannot read Content (missing), using defaults")
+if(NOT rc EQUAL 0 OR NOT state MATCHES "\"frame\": 30" OR NOT reports STREQUAL "${expected}")
+    message(FATAL_ERROR "bare game folder: ${rc} ${state}\n${err}")
+endif()

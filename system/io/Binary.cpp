@@ -1,7 +1,7 @@
 // Big-endian integers over whole-file buffers; a truncated file reads as zeros and says so.
 #include "system/io/Binary.h"
 
-#include "platform/plat.h"
+#include "system/io/Files.h"
 
 #include <algorithm>
 
@@ -33,7 +33,7 @@ void BinaryReader::Skip(size_t n) {
 
 bool OpenBinary(std::string_view path, BinaryReader& reader, size_t maxBytes) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(path, bytes, maxBytes)) {
+    if (!ReadFile(path, bytes, maxBytes)) {
         reader = BinaryReader();
         return false;
     }
@@ -54,7 +54,7 @@ void BinaryWriter::WriteZeros(size_t n) {
 }
 
 bool BinaryWriter::Commit(std::string_view path) const {
-    return plat::WriteFileAtomic(path, bytes_.data(), bytes_.size());
+    return WriteFile(path, bytes_.data(), bytes_.size());
 }
 
 } // namespace io

@@ -76,7 +76,7 @@ void AppendInteger(std::u16string& out, const Conversion& s, int64_t value) {
         body.push_back(buf[k]);
     if (s.alt && base == 8 && (body.empty() || body[0] != u'0')) body.insert(body.begin(), u'0');
 
-    std::u16string prefix;
+    std::u16string_view prefix; // literals only
     if (isSigned) {
         if (negative)
             prefix = u"-";

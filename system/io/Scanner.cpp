@@ -6,7 +6,7 @@
 // only when the input ends before anything was assigned.
 #include "system/io/Scanner.h"
 
-#include "platform/plat.h"
+#include "system/io/Files.h"
 
 #include <algorithm>
 #include <array>
@@ -394,7 +394,7 @@ template class Scanner<char16_t>;
 
 bool OpenWide(std::string_view path, WideScanner& scanner, size_t maxBytes) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(path, bytes, maxBytes)) {
+    if (!ReadFile(path, bytes, maxBytes)) {
         scanner = WideScanner();
         return false;
     }
@@ -404,7 +404,7 @@ bool OpenWide(std::string_view path, WideScanner& scanner, size_t maxBytes) {
 
 bool OpenNarrow(std::string_view path, NarrowScanner& scanner, size_t maxBytes) {
     std::vector<uint8_t> bytes;
-    if (!plat::ReadFile(path, bytes, maxBytes)) {
+    if (!ReadFile(path, bytes, maxBytes)) {
         scanner = NarrowScanner();
         return false;
     }

@@ -78,7 +78,7 @@ std::vector<int16_t> Synthesize(const SoundRecipe& recipe) {
 std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples, int rate, int channels) {
     const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(size_t{44} + dataBytes);
     PutTag(out, "RIFF");
     PutLe(out, 36 + dataBytes, 4);
     PutTag(out, "WAVE");

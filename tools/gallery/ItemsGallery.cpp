@@ -6,6 +6,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/TextBuffer.h"
 #include "tools/gallery/SampleBattle.h"
 #include "town/CTown.h"
 
@@ -208,7 +209,9 @@ void ItemsGallery::DrawLinesPage() {
             const int w = c < 3 ? items.DrawItemLine(columns[c].x, y, id, 255, 255, 255, kR, kG, kB, 255, modes[c])
                                 : items.DrawCatalogLine(columns[c].x, y, id, 255, 255, 255, kR, kG, kB, 255, 1);
             ResetDrawState();
-            plat::DrawString(columns[c].x + w, y + 4, u"\u00D7" + Ascii(std::to_string(itemCount[id])), grey, label);
+            TextBuffer<16> count;
+            count.Append(u"\u00D7").AppendInt(itemCount[id]);
+            plat::DrawString(columns[c].x + w, y + 4, count.View(), grey, label);
         }
     }
 

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 namespace headless {
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kUsageHead =
     R"(Usage: mirehold-headless --dir GAMEDIR [options]
 
 Runs the game loop without a window in GAMEDIR (which holds Content/ and SaveData/).
@@ -47,8 +47,10 @@ Options:
   --state FILE               write the game state as one JSON object at exit
   --no-raster                validate and count draw calls without rasterising them
   --draw-log FILE            write every draw call (JSON lines, one per call, with its frame)
-  --gallery [NAME]           show a labelled gallery instead of the game (NAME: platform, items, panels)
-  --spell ID                 play spell ID (0..1999) over and over on a test battle instead of the game; 0 plays
+)";
+// The --gallery line and the gallery names follow here.
+constexpr const char* kUsageTail =
+    R"(  --spell ID                 play spell ID (0..1999) over and over on a test battle instead of the game; 0 plays
                              a demonstration of the animation toolkit (a screenshot at frame 66 shows it all)
   --battle ID                start event battle ID (0..999999) with a default party (characters 1..12 in the
                              formation); the battle runs from its intro
@@ -57,6 +59,23 @@ Options:
                              confirm every screen that waits for a button
   --help                     this text
 )";
+
+constexpr const char* kGalleryHelp = "  --gallery [NAME]           show a labelled gallery instead of the game; NAME "
+                                     "(default platform) is one of";
+constexpr int kHelpColumn = 29; // where the options' descriptions start
+
+std::string GalleryNames() {
+    std::string names;
+    for (const std::string& name : gallery::Names())
+        names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+// The usage, with the names of the one gallery list under the --gallery option.
+std::string Usage() {
+    return std::string(kUsageHead) + kGalleryHelp + "\n" + std::string(kHelpColumn, ' ') + GalleryNames() + "\n" +
+           kUsageTail;
+}
 
 struct Options {
     std::string dir;
@@ -137,7 +156,8 @@ int Parse(int argc, char** argv, Options* opt) {
         } else if (a == "--gallery") {
             std::string name;
             if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) name = args[++i];
-            if (!gallery::Make(name)) return Fail("unknown gallery '" + name + "'");
+            if (!gallery::Make(name))
+                return Fail("unknown gallery '" + name + "'; the galleries are " + GalleryNames());
             opt->gallery = name;
         } else if (a == "--spell") {
             if (!value(&v) || !ParseInt(v, 0, 1999, &n) || !SpellViewer::Accepts(static_cast<int>(n)))
@@ -303,7 +323,7 @@ int Main(int argc, char** argv) {
     Options opt;
     const int parsed = Parse(argc, argv, &opt);
     if (parsed == -1) {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (parsed != 0) return parsed;

@@ -1,0 +1,25 @@
+// Whole-file reads and writes of the game's files over the platform, telling the user once when one fails.
+//
+// The game goes on with its defaults either way; the report is one line on stderr per path and run, and a folder
+// that is missing or cannot be created stands for every file beneath it. Only content reads are reported: a
+// missing options file or save slot is a normal first start.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace io {
+
+// plat::ReadFile; a failed read of a path under Content/ is reported.
+bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes);
+// plat::WriteFileAtomic; a failure is reported.
+bool WriteFile(std::string_view path, const void* data, size_t size);
+// plat::MakeDirectory; a failure is reported.
+bool MakeFolder(std::string_view path);
+
+// Forgets every report made, as at the start of a run (for tests that run several "runs" in one process).
+void ForgetReports();
+
+} // namespace io

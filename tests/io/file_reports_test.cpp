@@ -1,0 +1,111 @@
+// What a user sees on stderr when content cannot be read or the save folder cannot be written: one line per path and
+// run, a missing folder standing for everything beneath it, and the game's defaults kept.
+#include "system/CGameSystem.h"
+#include "system/TextTable.h"
+#include "system/io/Binary.h"
+#include "system/io/Files.h"
+#include "system/io/Scanner.h"
+#include "tests/support/GameTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh run in an empty folder, prepared by `setup`; returns what `load` printed on stderr.
+std::string StderrOf(const std::string& name, const std::function<void()>& setup, const std::function<void()>& load) {
+    testsupport::ScopedWorkDir dir(name);
+    io::ForgetReports();
+    setup();
+    testing::internal::CaptureStderr();
+    load();
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST(FileReports, MissingTableIsReportedOnceAndKeepsTheDefault) {
+    const std::u16string kDefault = u"default";
+    const struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string expected;
+    } cases[] = {
+        {"file", [] { fs::create_directories("Content/txt1/EN"); },
+         "mirehold: cannot read Content/txt1/EN/Menu.tsv (missing); using defaults\n"},
+        {"no content", [] {}, "mirehold: cannot read Content (missing); using defaults\n"},
+        {"no language folder", [] { fs::create_directories("Content/txt1/JP"); },
+         "mirehold: cannot read Content/txt1/EN (missing); using defaults\n"},
+        {"file for folder", [] { testsupport::WriteBytes("Content/txt1", "x"); },
+         "mirehold: cannot read Content/txt1 (a file, not a folder); using defaults\n"},
+        {"folder for file", [] { fs::create_directories("Content/txt1/EN/Menu.tsv"); },
+         "mirehold: cannot read Content/txt1/EN/Menu.tsv (a folder, not a file); using defaults\n"},
+    };
+    for (const Case& c : cases) {
+        TextTable table;
+        table.Set(2, kDefault);
+        const std::string err = StderrOf("io_file_reports", c.setup, [&] {
+            // Loaded twice: the second load of the same file says nothing more.
+            for (int k = 0; k < 2; ++k)
+                table.LoadLines("Content/txt1/EN/Menu.tsv", 1, 100, 2);
+        });
+        EXPECT_EQ(err, c.expected) << c.name;
+        EXPECT_EQ(table.Get(2), kDefault) << c.name;
+    }
+}
+
+TEST(FileReports, EachPathOnceAndAMissingFolderForItsFiles) {
+    const std::string err = StderrOf(
+        "io_file_reports_paths", [] { testsupport::WriteBytes("Content/data1/Big.csv", std::string(64, 'x')); },
+        [] {
+            io::NarrowScanner narrow;
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_FALSE(io::OpenNarrow("Content/data1/Big.csv", narrow, 16)); // oversized
+                EXPECT_FALSE(io::OpenNarrow("Content/data1/None.csv", narrow));
+                EXPECT_TRUE(io::ReadLineTable("Content/txt1/EN/A.tsv", 0, 10).empty());
+                // Beneath the folder already reported; the other spelling of the separator is the same path.
+                EXPECT_TRUE(io::ReadLineTable("Content/txt1/JP/B.tsv", 0, 10).empty());
+                EXPECT_TRUE(io::ReadLineTable("Content\\txt1\\EN\\A.tsv", 0, 10).empty());
+            }
+            // Outside Content a missing file is a normal first start.
+            io::BinaryReader binary;
+            EXPECT_FALSE(io::OpenBinary("SaveData/opt.vqx", binary, 1100));
+        });
+    EXPECT_EQ(err, "mirehold: cannot read Content/data1/Big.csv (unreadable or too large); using defaults\n"
+                   "mirehold: cannot read Content/data1/None.csv (missing); using defaults\n"
+                   "mirehold: cannot read Content/txt1 (missing); using defaults\n");
+}
+
+TEST(FileReports, SaveFolderAndOptionsFileThatCannotBeWritten) {
+    const struct Case {
+        const char* name;
+        std::function<void()> setup;
+        std::string expected;
+        bool saved;
+    } cases[] = {
+        // A file in the way of the save folder: the folders and the options file beneath it go unreported.
+        {"save folder", [] { testsupport::WriteBytes("SaveData", "x"); },
+         "mirehold: cannot create SaveData; nothing is saved there\n", false},
+        {"slot folder", [] { testsupport::WriteBytes("SaveData/Save03", "x"); },
+         "mirehold: cannot create SaveData/Save03; nothing is saved there\n", true},
+        {"options file", [] { fs::create_directories("SaveData/opt.vqx/in-the-way"); },
+         "mirehold: cannot write SaveData/opt.vqx; it is not saved\n", false},
+    };
+    for (const Case& c : cases) {
+        auto system = testsupport::MakeGameSystem();
+        bool saved = true; // every save of the run succeeded
+        const std::string err = StderrOf("io_file_reports_save", c.setup, [&] {
+            for (int k = 0; k < 2; ++k) {
+                system->CreateSaveFolders();
+                saved = system->SaveOptions(0) && saved;
+            }
+        });
+        EXPECT_EQ(err, c.expected) << c.name;
+        EXPECT_EQ(saved, c.saved) << c.name;
+    }
+}
+
+} // namespace
