@@ -83,7 +83,8 @@ int Rand(int n);
 void SeedRand(uint32_t seed);
 
 // ---------------------------------------------------------------------------------------------------------------
-// Images. Formats are detected from the file's bytes. Paths: see ResolvePath.
+// Images. Formats are detected from the file's bytes. Paths: see ResolvePath. A load reads the file's header (and
+// checks the rest of the file when rasterising); the pixels are decoded on the first draw or pixel access.
 
 int LoadImage(std::string_view path);
 // Cuts the file into count cells of cellW x cellH, cols across, rows down, row by row. Writes count handles into
@@ -103,10 +104,10 @@ int GetDrawTarget();
 void SetDrawFilterBilinear(bool bilinear);
 
 // Blend modes.
-constexpr int kBlendNone = 0;     // param ignored; with trans the image's alpha still applies
-constexpr int kBlendAlpha = 1;    // dst = src*a + dst*(1-a), a = pixel alpha * param/255
-constexpr int kBlendAdd = 2;      // dst = dst + src*a
-constexpr int kBlendMul = 11;     // dst = dst * lerp(1, src, a)
+constexpr int kBlendNone = 0;       // param ignored; with trans the image's alpha still applies
+constexpr int kBlendAlpha = 1;      // dst = src*a + dst*(1-a), a = pixel alpha * param/255
+constexpr int kBlendAdd = 2;        // dst = dst + src*a
+constexpr int kBlendMul = 11;       // dst = dst * lerp(1, src, a)
 constexpr int kBlendAddBright = 13; // dst = dst + 2*src*a (additive at double strength)
 
 void SetDrawBlendMode(int mode, int param);
@@ -137,8 +138,7 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 // The (srcX,srcY,w,h) part of the image at (x,y).
 int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int image, bool trans, bool turn);
 // The (srcX,srcY,srcW,srcH) part of the image stretched to (x1,y1)-(x2,y2).
-int DrawRectExtendGraph(int x1, int y1, int x2, int y2, int srcX, int srcY, int srcW, int srcH, int image,
-                        bool trans);
+int DrawRectExtendGraph(int x1, int y1, int x2, int y2, int srcX, int srcY, int srcW, int srcH, int image, bool trans);
 // Rectangle with corners (x1,y1) and (x2,y2), x2/y2 exclusive.
 int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fill);
 int DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness = 1);
@@ -177,9 +177,9 @@ int GetCpuImagePixel(int cpuImage, int x, int y, uint8_t rgba[4]);
 // Registers a font file; its family name (and file name stem) can then be passed to CreateFont. 0 or -1.
 int AddFontFile(std::string_view path);
 constexpr int kFontTypeNormal = 0;
-constexpr int kFontTypeEdge = 1;         // hard edge, no anti-aliasing
-constexpr int kFontTypeAa = 18;          // anti-aliased
-constexpr int kFontTypeAaEdge = 19;      // anti-aliased with edge
+constexpr int kFontTypeEdge = 1;    // hard edge, no anti-aliasing
+constexpr int kFontTypeAa = 18;     // anti-aliased
+constexpr int kFontTypeAaEdge = 19; // anti-aliased with edge
 // A face that is neither registered nor installed falls back to a CJK-capable system font, so text always shows.
 int CreateFont(std::u16string_view face, int size, int thickness, int fontType, int edgeSize, bool italic = false);
 int DeleteFont(int font);
@@ -204,6 +204,11 @@ int GetStringWidth(std::u16string_view text, int font);
 // Renders the text at (x,y) of the CPU images: glyph bodies into bodyImage (white x coverage), glyph edges into
 // edgeImage (white x coverage; stays untouched for fonts without edge). Either image may be 0.
 int DrawStringToCpuImages(int x, int y, std::u16string_view text, int font, int bodyImage, int edgeImage);
+// The same on the GPU, into drawable images with alpha (MakeScreen): each image is cleared to transparent and takes
+// the glyph bodies (or edges) as white x coverage, larger value where glyphs overlap: the pixels that uploading
+// cleared CPU images after DrawStringToCpuImages gives, without their CPU work. The edge image stays clear for fonts
+// without edge. Not a draw: not logged, and the draw target and blend state stay as they are. Either image may be 0.
+int DrawStringToImages(int x, int y, std::u16string_view text, int font, int bodyImage, int edgeImage);
 
 // ---------------------------------------------------------------------------------------------------------------
 // Sound. WAV, Ogg Vorbis and MP3, detected from the file's bytes.
@@ -258,7 +263,8 @@ void SetHeadless(bool on);
 bool IsHeadless();
 // Time advances only through waits and frame ends; GetMicroTime starts at 0.
 void SetVirtualClock(bool on);
-// Draw calls are validated, logged and counted but not rasterised.
+// Draw calls are validated, logged and counted but not rasterised. Started in this mode, the platform makes no
+// window or GL context until rasterising is switched on.
 void SetNoRaster(bool on);
 bool IsNoRaster();
 
@@ -267,12 +273,12 @@ void SetScriptedInput(bool on);
 void SetScriptedKeys(const uint8_t states[256], uint32_t joypad);
 
 struct DrawLogEntry {
-    std::string op;          // "DrawGraph", "DrawBox", "DrawString", "GetDrawScreenGraph", "FilterGauss", ...
-    int target = 0;          // draw target at the time of the call (kBackScreen or an image)
-    int image = 0;           // image or font handle used
+    std::string op; // "DrawGraph", "DrawBox", "DrawString", "GetDrawScreenGraph", "FilterGauss", ...
+    int target = 0; // draw target at the time of the call (kBackScreen or an image)
+    int image = 0;  // image or font handle used
     int blendMode = 0, blendParam = 0;
     int r = 255, g = 255, b = 255;
-    std::vector<int> ints;   // the call's integer arguments in order
+    std::vector<int> ints; // the call's integer arguments in order
     std::vector<double> reals;
     std::u16string text;
 };
@@ -285,7 +291,7 @@ struct Stats {
     int64_t batches = 0;     // GPU batches flushed
     int64_t waitMsTotal = 0; // milliseconds requested through WaitMs
     int64_t waitCalls = 0;
-    int64_t frames = 0;      // ScreenFlip calls
+    int64_t frames = 0; // ScreenFlip calls
     int64_t liveImages = 0, liveSounds = 0, liveFonts = 0;
 };
 Stats GetStats();

@@ -99,8 +99,6 @@ CGameSystem::CGameSystem() {
     for (const FontEntry& f : kFonts)
         if (f.spacing != kNoSpacing) plat::SetFontSpacing(fonts[f.slot], f.spacing);
 
-    glowTextBody = plat::MakeCpuImage(1024, 160);
-    glowTextEdge = plat::MakeCpuImage(1024, 160);
     glowBodyImage = plat::MakeScreen(1024, 160, true);
     glowEdgeImage = plat::MakeScreen(1024, 160, true);
     glowCanvas = plat::MakeScreen(1024, 160, true);
@@ -110,7 +108,5 @@ CGameSystem::CGameSystem() {
 
 CGameSystem::~CGameSystem() {
     ReleaseGlowCache();
-    plat::DeleteCpuImage(glowTextBody);
-    plat::DeleteCpuImage(glowTextEdge);
     for (int image : {glowBodyImage, glowEdgeImage, glowCanvas, glowHalf, glowBlurred}) plat::DeleteImage(image);
 }

@@ -340,8 +340,7 @@ public:
     int fonts[SYSTEM_FONT_COUNT] = {};
     int fontEdgeSizes[7] = {};
     PopupText popupTexts[POPUP_TEXT_COUNT] = {};
-    int glowTextBody = 0, glowTextEdge = 0;   // CPU-side images
-    int glowBodyImage = 0, glowEdgeImage = 0; // uploads
+    int glowBodyImage = 0, glowEdgeImage = 0; // glyph masks
     int glowCanvas = 0;
     int glowHalf = 0, glowBlurred = 0;
 

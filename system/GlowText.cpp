@@ -1,8 +1,8 @@
 // Glowing text: the text over a soft halo made from a blurred copy of its own silhouette.
 //
-// Building a halo (glyphs into the CPU images, upload, silhouette, half-size copy, blur) is by far the costly part,
-// and it depends only on the text, the font, the blur and the silhouette strength. Screens redraw the same few
-// headings every frame, so finished halos are kept by those arguments and only the two screen draws run again.
+// Building a halo (glyph masks, silhouette, half-size copy, blur) is by far the costly part, and it depends only on
+// the text, the font, the blur and the silhouette strength. Screens redraw the same few headings every frame, so
+// finished halos are kept by those arguments and only the two screen draws run again.
 #include "system/CGameSystem.h"
 
 #include "platform/plat.h"
@@ -77,11 +77,9 @@ int CGameSystem::DrawGlow(int x, int y, uint32_t colour, int glowRed, int glowGr
         plat::SetDrawFilterBilinear(true);
     } else {
         plat::SetDrawBlendMode(plat::kBlendNone, 0);
-        plat::FillCpuImage(glowTextBody, 0, 0, 0, 0);
-        plat::FillCpuImage(glowTextEdge, 0, 0, 0, 0);
-        plat::DrawStringToCpuImages(kGlyphOrigin, kGlyphOrigin, text, font, glowTextBody, glowTextEdge);
-        plat::UploadCpuImage(glowTextBody, glowBodyImage);
-        plat::UploadCpuImage(glowTextEdge, glowEdgeImage);
+        // The glyphs come from the font's cache on the GPU: a text never seen before (a changing number) costs no
+        // glyph rendering once its characters have been drawn, and no work on the CPU's side.
+        plat::DrawStringToImages(kGlyphOrigin, kGlyphOrigin, text, font, glowBodyImage, glowEdgeImage);
 
         plat::SetDrawTarget(glowCanvas);
         plat::DrawBox(0, 0, kGlowWidth, kGlowHeight, plat::GetColour(0, 0, 0), true);

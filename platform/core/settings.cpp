@@ -1,6 +1,8 @@
 // Start-up settings, test modes, draw log and statistics.
 #include "platform/internal/state.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace plat {
@@ -18,7 +20,9 @@ std::vector<DrawLogEntry>& Log() {
 }
 } // namespace
 
-void AppendDrawLog(DrawLogEntry&& entry) { Log().push_back(std::move(entry)); }
+void AppendDrawLog(DrawLogEntry&& entry) {
+    Log().push_back(std::move(entry));
+}
 
 Stats& MutableStats() {
     static Stats stats;
@@ -29,9 +33,15 @@ Stats& MutableStats() {
 
 using detail::GetSettings;
 
-void SetWindowTitle(std::string_view utf8) { GetSettings().windowTitle = std::string(utf8); }
-void SetWindowClassName(std::string_view utf8) { GetSettings().windowClassName = std::string(utf8); }
-void SetWindowed(bool windowed) { GetSettings().windowed = windowed; }
+void SetWindowTitle(std::string_view utf8) {
+    GetSettings().windowTitle = std::string(utf8);
+}
+void SetWindowClassName(std::string_view utf8) {
+    GetSettings().windowClassName = std::string(utf8);
+}
+void SetWindowed(bool windowed) {
+    GetSettings().windowed = windowed;
+}
 void SetScreenMode(int width, int height, int colourBits, int refreshRate) {
     auto& s = GetSettings();
     s.screenWidth = width;
@@ -39,35 +49,79 @@ void SetScreenMode(int width, int height, int colourBits, int refreshRate) {
     s.colourBits = colourBits;
     s.refreshRate = refreshRate;
 }
-void SetWindowRate(double rate) { GetSettings().windowRate = rate > 0 ? rate : 1.0; }
-void SetUseDirectInput(bool on) { GetSettings().useDirectInput = on; }
-void SetRunInBackground(bool on) { GetSettings().runInBackground = on; }
-void SetFontCreationParam(int value) { GetSettings().fontCreationParam = value; }
-void SetArchiveKey(std::string_view key) { GetSettings().archiveKey = std::string(key); }
-void SetWaitVSync(bool on) { GetSettings().waitVSync = on; }
-void SetRendererFlag(int value) { GetSettings().rendererFlag = value; }
-void SetDisplayIndex(int index) { GetSettings().displayIndex = index; }
-void SetLogFile(bool on) { GetSettings().logFile = on; }
+void SetWindowRate(double rate) {
+    GetSettings().windowRate = rate > 0 ? rate : 1.0;
+}
+void SetUseDirectInput(bool on) {
+    GetSettings().useDirectInput = on;
+}
+void SetRunInBackground(bool on) {
+    GetSettings().runInBackground = on;
+}
+void SetFontCreationParam(int value) {
+    GetSettings().fontCreationParam = value;
+}
+void SetArchiveKey(std::string_view key) {
+    GetSettings().archiveKey = std::string(key);
+}
+void SetWaitVSync(bool on) {
+    GetSettings().waitVSync = on;
+}
+void SetRendererFlag(int value) {
+    GetSettings().rendererFlag = value;
+}
+void SetDisplayIndex(int index) {
+    GetSettings().displayIndex = index;
+}
+void SetLogFile(bool on) {
+    GetSettings().logFile = on;
+}
 
-void SetSoundStreamFromFile(bool on) { GetSettings().soundStreamFromFile = on; }
-void SetCreateSoundPitch(int cents) { GetSettings().createSoundPitchCents = cents; }
+void SetSoundStreamFromFile(bool on) {
+    GetSettings().soundStreamFromFile = on;
+}
+void SetCreateSoundPitch(int cents) {
+    GetSettings().createSoundPitchCents = cents;
+}
 
-void SetHeadless(bool on) { GetSettings().headless = on; }
-bool IsHeadless() { return GetSettings().headless; }
-void SetNoRaster(bool on) { GetSettings().noRaster = on; }
-bool IsNoRaster() { return GetSettings().noRaster; }
+void SetHeadless(bool on) {
+    GetSettings().headless = on;
+}
+bool IsHeadless() {
+    return GetSettings().headless;
+}
+void SetNoRaster(bool on) {
+    GetSettings().noRaster = on;
+    if (!on && GetSettings().initialised) detail::VideoStartRaster();
+}
+bool IsNoRaster() {
+    return GetSettings().noRaster;
+}
 
-void EnableDrawLog(bool on) { GetSettings().drawLog = on; }
-const std::vector<DrawLogEntry>& GetDrawLog() { return detail::Log(); }
-void ClearDrawLog() { detail::Log().clear(); }
+void EnableDrawLog(bool on) {
+    GetSettings().drawLog = on;
+}
+const std::vector<DrawLogEntry>& GetDrawLog() {
+    return detail::Log();
+}
+void ClearDrawLog() {
+    detail::Log().clear();
+}
 
-Stats GetStats() { return detail::MutableStats(); }
+Stats GetStats() {
+    return detail::MutableStats();
+}
 
-bool IsInitialised() { return GetSettings().initialised; }
+bool IsInitialised() {
+    return GetSettings().initialised;
+}
 
 int Init() {
     auto& s = GetSettings();
     if (s.initialised) return 0;
+    // Pixel storage of the software renderer and decoded images come and go in blocks of megabytes; served from
+    // their own mappings, their memory goes back to the system when freed instead of staying in a fragmented heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     if (!detail::VideoInit()) {
         detail::VideoShutdown();
         return -1;

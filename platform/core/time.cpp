@@ -22,9 +22,13 @@ void SetVirtualClock(bool on) {
     g_virtualMicros = 0;
 }
 
-int64_t GetMicroTime() { return detail::GetSettings().virtualClock ? g_virtualMicros : RealMicros(); }
+int64_t GetMicroTime() {
+    return detail::GetSettings().virtualClock ? g_virtualMicros : RealMicros();
+}
 
-int GetMilliTime() { return static_cast<int>(GetMicroTime() / 1000); }
+int GetMilliTime() {
+    return static_cast<int>(GetMicroTime() / 1000);
+}
 
 void WaitMs(int ms) {
     if (ms <= 0) return;
@@ -44,11 +48,13 @@ void WaitFrameEnd(int64_t frameStartMicro, int periodMicro) {
         if (g_virtualMicros < target) g_virtualMicros = target;
         return;
     }
-    // Sleep through most of the wait, then spin for the last stretch so the frame period stays exact.
+    // Sleep to just short of the frame's end, then spin through the last fraction of a millisecond the sleep may
+    // overshoot by: an idle frame costs the processor next to nothing, and the period stays even.
+    constexpr int64_t kSpinMicros = 200;
     for (;;) {
         const int64_t left = target - RealMicros();
         if (left <= 0) return;
-        if (left > 2000) std::this_thread::sleep_for(std::chrono::microseconds(left - 1500));
+        if (left > kSpinMicros) std::this_thread::sleep_for(std::chrono::microseconds(left - kSpinMicros));
     }
 }
 

@@ -22,6 +22,13 @@ struct QuadVertex {
 // blend parameter and colour multiplier, the texel colour multiplied by colour (0x00RRGGBB). Batched.
 void SubmitTexturedQuad(TextureId tex, const QuadVertex corners[4], uint32_t colour, bool trans);
 
+// Coverage masks: between Begin and End, textured quads go into `image` (a drawable image with alpha, cleared to
+// transparent by Begin) as they are, keeping the larger value in every channel, whatever the blend state, colour
+// multiplier and filtering. End restores the draw target. Begin is false (and End then not needed) when not
+// rasterising or for another kind of image.
+bool BeginCoverageMask(int image);
+void EndCoverageMask();
+
 // Replaces the top-left width x height pixels of a live image (CPU image upload). False for an invalid image.
 bool WriteImagePixels(int image, const uint8_t* rgba, int width, int height, int strideBytes);
 

@@ -41,12 +41,14 @@ struct Settings {
 Settings& GetSettings();
 
 // Module hooks, called by Init()/Shutdown() in core, in this order: video, text, audio (shutdown reversed).
-bool VideoInit();     // render module: window, GL context, back screen
+bool VideoInit(); // render module: window, GL context, back screen
 void VideoShutdown();
-bool TextInit();      // text module: FreeType, fontconfig
+bool TextInit(); // text module: FreeType, fontconfig
 void TextShutdown();
-bool AudioInit();     // audio module: mixer and device (no device when headless)
+bool AudioInit(); // audio module: mixer and device (no device when headless)
 void AudioShutdown();
+// Render module: rasterising was switched on after a start without it; makes the window and the GL context.
+void VideoStartRaster();
 // Core input: close joypads (called by Shutdown before the modules).
 void InputShutdown();
 // Render module: switch window/full screen at run time.
@@ -57,7 +59,9 @@ bool RandomSeeded();
 void SeedRandomFromClock();
 
 // Draw log and statistics (core module stores them).
-inline bool DrawLogOn() { return GetSettings().drawLog; }
+inline bool DrawLogOn() {
+    return GetSettings().drawLog;
+}
 void AppendDrawLog(DrawLogEntry&& entry);
 Stats& MutableStats();
 

@@ -268,6 +268,8 @@ struct Gpu {
     BlendKind batchKind = BlendKind::Normal;
     int batchParam = 255;
 
+    GLsync frameFence = nullptr; // set when the last frame's commands were sent
+
     // What the GL currently has, so flushes skip redundant calls.
     bool dirty = true; // another path changed program, framebuffer, blending or viewport
     GLuint boundFbo = 0;
@@ -327,6 +329,7 @@ void BindSampler(int unit, Texture* t, GLint filter) {
 // Texture that stands for t when sampled; never-used surfaces read as the black stand-in.
 Texture* Sampled(Texture* t) {
     if (!t->tex && (t->pendingFile || !t->surface)) EnsureStorage(t);
+    t->usedFrame = S().frame;
     return t->tex ? t : g.black;
 }
 
@@ -380,7 +383,8 @@ bool RawCompatible(Fmt src, Fmt dst) {
 }
 
 // Output of an in-place pass: into a same-size scratch, then swapped in (or copied back for a sub-rectangle).
-void FinishInPlace(Texture* t, Rect r, Texture* out) {
+void FinishInPlace(Texture* t, Rect r, Texture* out, bool keepsAlpha) {
+    const bool opaque = t->opaqueAlpha && keepsAlpha;
     if (r.x == 0 && r.y == 0 && r.w == t->w && r.h == t->h) {
         std::swap(t->tex, out->tex);
         std::swap(t->fbo, out->fbo);
@@ -390,6 +394,25 @@ void FinishInPlace(Texture* t, Rect r, Texture* out) {
     }
     ReleaseScratch(out);
     MarkWritten(t);
+    t->opaqueAlpha = t->opaqueAlpha || opaque;
+}
+
+bool AllOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
+
+// A pristine texture of the same file version whose pixels are already on the GPU.
+Texture* DecodedTwin(const Texture* t) {
+    if (!t->pristine) return nullptr;
+    const auto it = S().pristineByKey.find(t->fileKey);
+    if (it == S().pristineByKey.end()) return nullptr;
+    for (Texture* other : it->second)
+        if (other != t && other->tex && other->fileSize == t->fileSize && other->fileMtime == t->fileMtime &&
+            other->w == t->w && other->h == t->h)
+            return other;
+    return nullptr;
 }
 
 } // namespace
@@ -464,6 +487,8 @@ bool GpuInit() {
 }
 
 void GpuShutdown() {
+    if (g.frameFence) glDeleteSync(g.frameFence);
+    g.frameFence = nullptr;
     g.verts.clear();
     g.batchTex = nullptr;
     for (Program* p : {&g.sprite, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
@@ -491,13 +516,15 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
     if (t->tex) return true;
     if (!Raster()) return false;
     DecodedImage decoded;
+    Texture* twin = nullptr;
     if (!initial && t->pendingFile) {
-        // Sized from the header in no-raster mode; the pixels are wanted now.
+        // Loaded from the header only; the pixels are wanted now. A twin of the same file that has them is copied.
+        t->pendingFile = false;
+        twin = S().shortcuts ? DecodedTwin(t) : nullptr;
         std::vector<uint8_t> bytes;
-        if (ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
+        if (!twin && ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
             decoded.width == t->w && decoded.height == t->h)
             initial = decoded.rgba.data();
-        t->pendingFile = false;
     }
     g.dirty = true;
     glGenTextures(1, &t->tex);
@@ -516,7 +543,12 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
         t->tex = 0;
         return false;
     }
-    if (!initial) {
+    if (initial && initial == decoded.rgba.data()) t->opaqueAlpha = AllOpaque(decoded.rgba);
+    if (twin) {
+        const Rect all{0, 0, t->w, t->h};
+        CopyRect(twin, all, t, all, false);
+        AddToPool(t); // the copy counts as a write, but the pixels still equal the file
+    } else if (!initial) {
         // GL leaves new storage undefined.
         EnsureFbo(t);
         BindFbo(t->fbo);
@@ -608,6 +640,24 @@ void ClearTarget() {
     MarkWritten(tg.tex);
 }
 
+void FillTarget(uint8_t r, uint8_t gg, uint8_t b) {
+    // Everything queued lands on the target that is about to be covered.
+    DiscardBatch();
+    const Target& tg = S().target;
+    if (!Raster() || !tg.tex || !EnsureFbo(tg.tex)) return;
+    BindFbo(tg.tex->fbo);
+    g.dirty = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(tg.r.x, tg.r.y, tg.r.w, tg.r.h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(static_cast<float>(r) / 255.0f, static_cast<float>(gg) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const bool opaque = tg.tex->opaqueAlpha || tg.r == Rect{0, 0, tg.tex->w, tg.tex->h};
+    MarkWritten(tg.tex);
+    tg.tex->opaqueAlpha = opaque;
+}
+
 void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
     if (!Raster()) return;
     if (tex == S().target.tex) {
@@ -685,9 +735,11 @@ void Flush() {
     if (g.curKind != static_cast<int>(g.batchKind)) {
         g.curKind = static_cast<int>(g.batchKind);
         glUniform1i(g.spriteKind, g.curKind);
+        glBlendEquation(g.batchKind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
         switch (g.batchKind) {
         case BlendKind::Add:
         case BlendKind::AddBright:
+        case BlendKind::Max:
             glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
             break;
         case BlendKind::Mul:
@@ -720,6 +772,27 @@ void Flush() {
     MarkWritten(tt);
 }
 
+void EndFrame() {
+    if (!Raster()) return;
+    Flush();
+    if (g.frameFence) {
+        glClientWaitSync(g.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(g.frameFence);
+    }
+    g.frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+    ++S().frame;
+    ReleaseUnusedFileImages();
+}
+
+void ReleaseStorage(Texture* t) {
+    ForgetTexture(t);
+    if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
+    if (t->tex) glDeleteTextures(1, &t->tex);
+    t->fbo = t->tex = 0;
+    t->glFilter = 0;
+}
+
 void PresentBackScreen(int dw, int dh) {
     Texture* back = S().backScreen;
     if (!Raster() || !back || dw <= 0 || dh <= 0) return;
@@ -746,6 +819,7 @@ Texture* AcquireScratch(int w, int h) {
     for (Texture* t : g.scratch)
         if (!t->scratchBusy && t->w == w && t->h == h) {
             t->scratchBusy = true;
+            t->opaqueAlpha = false;
             return t;
         }
     if (g.scratch.size() >= kMaxScratch) {
@@ -784,12 +858,17 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
         if (!tmp) return;
         RawBlit(src, {0, 0, src->w, src->h}, tmp, {0, 0, src->w, src->h});
         tmp->fmt = src->fmt;
+        tmp->opaqueAlpha = src->opaqueAlpha;
         CopyRect(tmp, sr, dst, dr, linear);
         tmp->fmt = Fmt::Premul;
+        tmp->opaqueAlpha = false;
         ReleaseScratch(tmp);
         return;
     }
-    if (from != g.black && sr.w == dr.w && sr.h == dr.h && RawCompatible(src->fmt, dst->fmt)) {
+    // Opaque pixels are the same bytes in every storage kind.
+    const bool opaque = src->opaqueAlpha && (dst->opaqueAlpha || (dr == Rect{0, 0, dst->w, dst->h}));
+    if (from != g.black && sr.w == dr.w && sr.h == dr.h &&
+        (RawCompatible(src->fmt, dst->fmt) || (src->opaqueAlpha && S().shortcuts))) {
         RawBlit(from, sr, dst, dr);
     } else {
         BeginPass(g.copy, dst, dr);
@@ -803,11 +882,13 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
         DrawPass();
     }
     MarkWritten(dst);
+    dst->opaqueAlpha = dst->opaqueAlpha || opaque;
 }
 
 bool ReadRect(Texture* t, Rect r, uint8_t* out) {
     if (!Raster()) return false;
     Flush();
+    t->usedFrame = S().frame;
     const size_t n = static_cast<size_t>(r.w) * r.h;
     if (!t->tex && t->surface) {
         for (size_t i = 0; i < n; ++i) {
@@ -901,7 +982,7 @@ namespace {
 
 // The two-image passes: `prog` combines the base with the layer (stretched over it) into a scratch texture that then
 // replaces the base.
-void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio) {
+void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio, bool keepsAlpha) {
     if (!Raster()) return;
     Flush();
     if (!EnsureFbo(base)) return;
@@ -919,17 +1000,17 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
     glUniform1i(prog.layerFmt, static_cast<int>(layer->fmt));
     glUniform1f(prog.ratio, ratio);
     DrawPass();
-    FinishInPlace(base, br, out);
+    FinishInPlace(base, br, out, keepsAlpha);
 }
 
 } // namespace
 
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
-    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio));
+    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio), true);
 }
 
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio) {
-    TwoImagePass(g.alpha, dst, dr, src, sr, static_cast<float>(ratio) / 255.0f);
+    TwoImagePass(g.alpha, dst, dr, src, sr, static_cast<float>(ratio) / 255.0f, false);
 }
 
 void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
@@ -948,7 +1029,7 @@ void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
     glUniform1f(g.hsb.sat, static_cast<float>(sat) / 255.0f);
     glUniform1f(g.hsb.bright, static_cast<float>(bright) / 255.0f);
     DrawPass();
-    FinishInPlace(t, r, out);
+    FinishInPlace(t, r, out, true);
 }
 
 } // namespace plat::detail::render

@@ -20,6 +20,7 @@ void MultiplierTimes(uint32_t colour, uint8_t* r, uint8_t* g, uint8_t* b) {
 }
 
 BlendKind CurrentBlendKind() {
+    if (S().coverageMask) return BlendKind::Max;
     switch (S().blendMode) {
     case kBlendAdd:
         return BlendKind::Add;
@@ -33,7 +34,7 @@ BlendKind CurrentBlendKind() {
 }
 
 int CurrentBlendParam() {
-    return S().blendMode == kBlendNone ? 255 : S().blendParam;
+    return S().blendMode == kBlendNone || S().coverageMask ? 255 : S().blendParam;
 }
 
 } // namespace detail::render
@@ -42,8 +43,6 @@ using namespace detail;
 using namespace detail::render;
 
 namespace {
-
-constexpr size_t kMaxImageFileBytes = size_t{128} << 20;
 
 Image* GetImage(int handle) {
     return S().images.Get(handle);
@@ -95,8 +94,52 @@ uint16_t Norm(double v, bool up) {
     return static_cast<uint16_t>(up ? std::ceil(n) : std::floor(n));
 }
 
+// Clips (x1,y1)-(x2,y2) given in any corner order to w x h; false when nothing is left.
+bool ClipRect(long long x1, long long y1, long long x2, long long y2, int w, int h, Rect* out) {
+    if (x2 < x1) std::swap(x1, x2);
+    if (y2 < y1) std::swap(y1, y2);
+    x1 = std::max(x1, 0LL);
+    y1 = std::max(y1, 0LL);
+    x2 = std::min(x2, static_cast<long long>(w));
+    y2 = std::min(y2, static_cast<long long>(h));
+    if (x2 <= x1 || y2 <= y1) return false;
+    *out = Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
+    return true;
+}
+
+// True when what is drawn now replaces the target's pixels with its own colour: no blending (or alpha at full
+// strength) and no tint.
+bool Replaces() {
+    const State& s = S();
+    return CurrentBlendKind() == BlendKind::Normal && CurrentBlendParam() == 255 && s.brightR == 255 &&
+           s.brightG == 255 && s.brightB == 255;
+}
+
+// A 1:1 draw of opaque pixels on whole pixels that replaces what is under it is a copy of the same bytes: made as
+// one, without the sprite shader's work for every pixel.
+bool DrawAsCopy(const Image& im, Rect src, const float xy[8], bool mirror) {
+    const Target& tg = S().target;
+    if (!S().shortcuts || mirror || !tg.tex || im.tex == tg.tex || !Replaces()) return false;
+    const float x0 = xy[0], y0 = xy[1], x1 = xy[4], y1 = xy[5];
+    if (xy[2] != x1 || xy[3] != y0 || xy[6] != x0 || xy[7] != y1 || x1 - x0 != static_cast<float>(src.w) ||
+        y1 - y0 != static_cast<float>(src.h) || std::floor(x0) != x0 || std::floor(y0) != y0 || std::abs(x0) > 1e7f ||
+        std::abs(y0) > 1e7f)
+        return false;
+    // Whether a loaded image is opaque is known once it is decoded, which drawing it needs anyway.
+    if (im.tex->pendingFile) EnsureStorage(im.tex);
+    if (!im.tex->opaqueAlpha || !im.tex->tex) return false;
+    Rect dst;
+    const long long dx = static_cast<long long>(x0), dy = static_cast<long long>(y0);
+    if (ClipRect(dx, dy, dx + src.w, dy + src.h, tg.r.w, tg.r.h, &dst)) {
+        const Rect from{src.x + static_cast<int>(dst.x - dx), src.y + static_cast<int>(dst.y - dy), dst.w, dst.h};
+        CopyRect(im.tex, from, tg.tex, Rect{tg.r.x + dst.x, tg.r.y + dst.y, dst.w, dst.h}, false);
+    }
+    return true;
+}
+
 // Quad over corners xy (TL, TR, BR, BL) showing the texels src of the image's texture.
 void ImageQuad(const Image& im, Rect src, const float xy[8], bool trans, bool mirror) {
+    if (DrawAsCopy(im, src, xy, mirror)) return;
     const Texture* t = im.tex;
     const float W = static_cast<float>(t->w), H = static_cast<float>(t->h);
     float u0 = static_cast<float>(src.x) / W, u1 = static_cast<float>(src.x + src.w) / W;
@@ -154,68 +197,39 @@ GLint MaxTextureSize() {
     return size > 0 ? size : kMaxImageSide;
 }
 
+// Loads keep only the size (from the file's header) and where the pixels are: they are decoded and uploaded on first
+// draw or first pixel access, so a scene that loads many images and shows a few pays for those few.
 Texture* LoadTexture(std::string_view path) {
     const std::string key = AbsolutePath(ResolvePath(path));
     int64_t size = 0, mtime = 0;
     if (!StatFile(key, &size, &mtime)) return nullptr;
     bool idle = false;
-    if (Texture* pooled = FindPooled(key, size, mtime, &idle)) {
-        if (idle) return pooled;
-        // Another handle holds this file: a GPU copy is cheaper than decoding again.
-        if (pooled->tex || !Raster()) {
-            Texture* t = NewTexture(pooled->w, pooled->h, Fmt::Straight, false);
-            if (!t) return nullptr;
-            t->fileKey = key;
-            t->fileSize = size;
-            t->fileMtime = mtime;
-            if (Raster()) {
-                const Rect all{0, 0, t->w, t->h};
-                CopyRect(pooled, all, t, all, false);
-            } else {
-                t->pendingFile = true;
-            }
-            AddToPool(t);
-            return t;
-        }
-    }
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(key, bytes, kMaxImageFileBytes)) return nullptr;
-    Texture* t = nullptr;
-    if (Raster()) {
-        DecodedImage img;
-        if (!DecodePng(bytes.data(), bytes.size(), &img)) return nullptr;
-        if (img.width > MaxTextureSize() || img.height > MaxTextureSize()) return nullptr;
-        t = NewTexture(img.width, img.height, Fmt::Straight, false);
-        if (!t) return nullptr;
-        if (!EnsureStorage(t, img.rgba.data())) {
-            DestroyTexture(t);
-            return nullptr;
-        }
+    int w = 0, h = 0;
+    Texture* pooled = FindPooled(key, size, mtime, &idle);
+    if (idle) return pooled;
+    if (pooled) {
+        w = pooled->w;
+        h = pooled->h;
     } else {
-        int w = 0, h = 0;
-        if (!ReadPngSize(bytes.data(), bytes.size(), &w, &h)) return nullptr;
-        t = NewTexture(w, h, Fmt::Straight, false);
-        if (!t) return nullptr;
-        t->pendingFile = true;
+        // When drawing, a broken file fails here as a decode would; without rasterising the header is enough.
+        if (!CheckPngFile(key.c_str(), Raster(), &w, &h)) return nullptr;
+        if (w > MaxTextureSize() || h > MaxTextureSize()) return nullptr;
     }
+    Texture* t = NewTexture(w, h, Fmt::Straight, false);
+    if (!t) return nullptr;
     t->fileKey = key;
     t->fileSize = size;
     t->fileMtime = mtime;
+    // Another handle holds this file with its pixels made: a GPU copy is cheaper than decoding again.
+    if (pooled && pooled->tex && Raster()) {
+        const Rect all{0, 0, w, h};
+        CopyRect(pooled, all, t, all, false);
+    } else {
+        t->pendingFile = true;
+        if (!S().shortcuts) EnsureStorage(t);
+    }
     AddToPool(t);
     return t;
-}
-
-// Clips (x1,y1)-(x2,y2) given in any corner order to w x h; false when nothing is left.
-bool ClipRect(long long x1, long long y1, long long x2, long long y2, int w, int h, Rect* out) {
-    if (x2 < x1) std::swap(x1, x2);
-    if (y2 < y1) std::swap(y1, y2);
-    x1 = std::max(x1, 0LL);
-    y1 = std::max(y1, 0LL);
-    x2 = std::min(x2, static_cast<long long>(w));
-    y2 = std::min(y2, static_cast<long long>(h));
-    if (x2 <= x1 || y2 <= y1) return false;
-    *out = Rect{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(x2 - x1), static_cast<int>(y2 - y1)};
-    return true;
 }
 
 } // namespace
@@ -452,6 +466,14 @@ int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fill) {
     if (x1 == x2 || y1 == y2) return 0;
     const auto fx1 = static_cast<float>(x1), fy1 = static_cast<float>(y1), fx2 = static_cast<float>(x2),
                fy2 = static_cast<float>(y2);
+    const Rect& tr = S().target.r;
+    if (fill && x1 <= 0 && y1 <= 0 && x2 >= tr.w && y2 >= tr.h && Replaces() && S().shortcuts) {
+        // A box over the whole target that replaces it is a clear to its colour.
+        uint8_t r, g, b;
+        MultiplierTimes(colour, &r, &g, &b);
+        FillTarget(r, g, b);
+        return 0;
+    }
     if (fill || x2 - x1 <= 2 || y2 - y1 <= 2) {
         ShapeRect(fx1, fy1, fx2, fy2, colour);
         return 0;

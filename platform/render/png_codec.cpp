@@ -1,9 +1,13 @@
 // libpng's simplified API does its own setjmp error handling, so no longjmp ever crosses our frames.
 #include "platform/render/png_codec.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 #include <utility>
+#include <zlib.h>
 
 namespace plat::detail {
 namespace {
@@ -31,6 +35,59 @@ bool ReadPngSize(const uint8_t* data, size_t size, int* width, int* height) {
     if (!AcceptableSize(w, h, kMaxImageBytes)) return false;
     *width = static_cast<int>(w);
     *height = static_cast<int>(h);
+    return true;
+}
+
+namespace {
+
+// Reads exactly n bytes (fewer only at the end of the file).
+bool ReadExactly(int fd, uint8_t* out, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, out + got, n - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        got += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool CheckChunks(int fd) {
+    uint8_t buf[16384];
+    bool imageData = false;
+    for (;;) {
+        uint8_t head[8];
+        if (!ReadExactly(fd, head, sizeof head)) return false;
+        const uint32_t length = BigEndian32(head);
+        if (length > 0x7FFFFFFFu) return false;
+        uLong crc = crc32(0L, head + 4, 4);
+        for (uint32_t left = length; left > 0;) {
+            const uint32_t n = left < sizeof buf ? left : static_cast<uint32_t>(sizeof buf);
+            if (!ReadExactly(fd, buf, n)) return false;
+            crc = crc32(crc, buf, n);
+            left -= n;
+        }
+        uint8_t stored[4];
+        if (!ReadExactly(fd, stored, sizeof stored) || BigEndian32(stored) != static_cast<uint32_t>(crc)) return false;
+        if (std::memcmp(head + 4, "IDAT", 4) == 0) imageData = true;
+        if (std::memcmp(head + 4, "IEND", 4) == 0) return imageData;
+    }
+}
+
+} // namespace
+
+bool CheckPngFile(const char* path, bool chunks, int* width, int* height) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    uint8_t head[24];
+    int w = 0, h = 0;
+    bool ok = ReadExactly(fd, head, sizeof head) && ReadPngSize(head, sizeof head, &w, &h);
+    // The chunk walk starts again at the IHDR chunk, just after the signature.
+    if (ok && chunks) ok = ::lseek(fd, 8, SEEK_SET) == 8 && CheckChunks(fd);
+    ::close(fd);
+    if (!ok) return false;
+    *width = w;
+    *height = h;
     return true;
 }
 

@@ -19,6 +19,11 @@ struct DecodedImage {
 // Reads only the header: true and the size when the bytes start like a PNG of an acceptable size.
 bool ReadPngSize(const uint8_t* data, size_t size, int* width, int* height);
 
+// Checks a PNG file without decoding it: the header (true and the size when acceptable) and, when `chunks` is set,
+// that every chunk is whole with its checksum right up to an IEND after some image data. A file that passes can
+// still hold a broken image stream; that shows only when it is decoded.
+bool CheckPngFile(const char* path, bool chunks, int* width, int* height);
+
 // Whole decode to 8-bit RGBA. False (out cleared) for anything malformed, truncated or larger than maxBytes of
 // decoded pixels.
 bool DecodePng(const uint8_t* data, size_t size, DecodedImage* out, size_t maxBytes = kMaxImageBytes);

@@ -53,8 +53,10 @@ struct Texture {
     std::string fileKey;
     int64_t fileSize = 0, fileMtime = 0;
     bool pristine = false;
-    bool pendingFile = false; // sized from the header only (no-raster load); decoded on first raster use
+    bool pendingFile = false; // sized from the header only; decoded on first use
+    bool opaqueAlpha = false; // every pixel's alpha is known to be 255 (always so for Fmt::Opaque)
     uint64_t idleTick = 0;    // non-zero while parked in the idle pool
+    uint64_t usedFrame = 0;   // frame of the last draw from or read of it
 
     // Last in-place absolute-hue filter, so a repeat on unchanged pixels is skipped.
     bool hsbValid = false;
@@ -78,7 +80,8 @@ struct Vertex {
 static_assert(sizeof(Vertex) == 28);
 
 // Blend equations the sprite batch can run.
-enum class BlendKind : uint8_t { Normal = 0, Add = 1, Mul = 2, AddBright = 3 };
+// Max keeps the larger of source and target in every channel (glyph coverage masks).
+enum class BlendKind : uint8_t { Normal = 0, Add = 1, Mul = 2, AddBright = 3, Max = 4 };
 
 struct Target {
     int handle = kBackScreen;
@@ -99,6 +102,7 @@ struct State {
     std::unordered_map<std::string, std::vector<Texture*>> pristineByKey;
     size_t idleBytes = 0;
     uint64_t tick = 0;
+    uint64_t frame = 0; // frames ended
 
     Texture* backScreen = nullptr;
     Target target;
@@ -106,6 +110,8 @@ struct State {
     int blendMode = kBlendNone, blendParam = 255;
     int brightR = 255, brightG = 255, brightB = 255;
     bool bilinear = true;
+    bool coverageMask = false; // between BeginCoverageMask and EndCoverageMask
+    bool shortcuts = true;     // off only in tests comparing with the plain path
 };
 
 State& S();
@@ -125,6 +131,11 @@ void DestroyTexture(Texture* t);
 void DestroyAllTextures();
 // Marks the texture written: no longer equal to its file, cached filter results void.
 void MarkWritten(Texture* t);
+// Gives back the GPU storage of file images whose pixels still equal their file and that nothing has drawn from for
+// a while; they are decoded again when next used. Called once a frame.
+void ReleaseUnusedFileImages();
+// Deletes the GL objects of a texture, which then has no storage (gpu.cpp).
+void ReleaseStorage(Texture* t);
 // Pool lookup for a file: an idle texture to reuse, else a live one to copy, else null.
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
 void AddToPool(Texture* t);
@@ -144,7 +155,12 @@ void ResetTargetToBackScreen();
 void DiscardBatch();
 // Blits the back screen, letterboxed, to the window's framebuffer (drawable size dw x dh).
 void PresentBackScreen(int dw, int dh);
+// Ends a frame's GPU work: it is sent on, and the frame before it must have finished, so the program never runs more
+// than one frame ahead of the GPU (a software rasteriser would otherwise queue frame after frame in memory).
+void EndFrame();
 void ClearTarget();
+// Fills the current target with an opaque colour (a filled box over all of it, without the per-pixel work).
+void FillTarget(uint8_t r, uint8_t g, uint8_t b);
 // Queues a quad (corners TL, TR, BR, BL) sampling tex over the clamp rectangle (texels).
 void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt);
 void SubmitShapeQuad(const float xy[8], uint32_t colour);

@@ -1,9 +1,20 @@
 // Internal queries for tests of the render module; no GL types leak through here.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 namespace plat::detail {
 
 // True when the image's texture has GPU storage (surfaces get it on first use only).
 bool ImageHasStorage(int image);
+
+// Switches off the renderer's shortcuts (images decoded at load, opaque 1:1 draws made as copies, boxes over the
+// whole target made as clears, twins of a file copied instead of decoded), so tests can compare their pixels with
+// the plain path's. On by default.
+void SetRenderShortcuts(bool on);
+
+// Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
+bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 
 } // namespace plat::detail

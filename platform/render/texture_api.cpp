@@ -65,6 +65,59 @@ void SubmitTexturedQuad(TextureId tex, const QuadVertex corners[4], uint32_t col
     SubmitQuad(t, v, Fmt::Straight);
 }
 
+namespace {
+struct SavedDrawState {
+    Target target;
+    int brightR = 255, brightG = 255, brightB = 255;
+    bool bilinear = true;
+};
+SavedDrawState g_beforeMask;
+} // namespace
+
+bool BeginCoverageMask(int image) {
+    State& s = S();
+    const Image* im = s.images.Get(image);
+    if (!Raster() || s.coverageMask || !im || !im->tex->surface || im->tex->fmt != Fmt::Premul) return false;
+    g_beforeMask = {s.target, s.brightR, s.brightG, s.brightB, s.bilinear};
+    SetTarget(Target{image, im->tex, im->r});
+    ClearTarget();
+    s.coverageMask = true;
+    s.brightR = s.brightG = s.brightB = 255;
+    // Quads of masks sit on whole pixels, sampled at texel centres.
+    s.bilinear = false;
+    return true;
+}
+
+void EndCoverageMask() {
+    State& s = S();
+    if (!s.coverageMask) return;
+    SetTarget(g_beforeMask.target); // flushes the mask's quads
+    s.coverageMask = false;
+    s.brightR = g_beforeMask.brightR;
+    s.brightG = g_beforeMask.brightG;
+    s.brightB = g_beforeMask.brightB;
+    s.bilinear = g_beforeMask.bilinear;
+}
+
+void SetRenderShortcuts(bool on) {
+    S().shortcuts = on;
+}
+
+bool ReadImagePixels(int image, std::vector<uint8_t>* rgba) {
+    Texture* t = nullptr;
+    Rect r;
+    if (image == kBackScreen) {
+        t = S().backScreen;
+        r = Rect{0, 0, kScreenWidth, kScreenHeight};
+    } else if (const Image* im = S().images.Get(image)) {
+        t = im->tex;
+        r = im->r;
+    }
+    if (!t) return false;
+    rgba->resize(static_cast<size_t>(r.w) * static_cast<size_t>(r.h) * 4);
+    return ReadRect(t, r, rgba->data());
+}
+
 bool ImageHasStorage(int image) {
     const Image* im = S().images.Get(image);
     return im && im->tex->tex != 0;

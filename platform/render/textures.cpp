@@ -13,8 +13,12 @@ namespace {
 constexpr uint32_t kIndexBits = 20;
 constexpr uint32_t kIndexMask = (1u << kIndexBits) - 1;
 constexpr uint32_t kGenMask = 0xFFF;
-constexpr size_t kIdleBudgetBytes = size_t{192} << 20;
+constexpr size_t kIdleBudgetBytes = size_t{48} << 20;
 constexpr size_t kIdleMaxCount = 4096;
+// A file image nothing has drawn from for this many frames (five seconds) gives its storage back; the scan runs
+// every second.
+constexpr uint64_t kUnusedFrames = 300;
+constexpr uint64_t kScanFrames = 60;
 
 size_t g_idleCount = 0;
 
@@ -74,6 +78,7 @@ Texture* NewTexture(int w, int h, Fmt fmt, bool surface) {
     t->h = h;
     t->fmt = fmt;
     t->surface = surface;
+    t->opaqueAlpha = fmt == Fmt::Opaque;
     t->id = ((s.textureGen[index] & kGenMask) << kIndexBits) | (index + 1);
     s.textures[index] = std::move(t);
     return s.textures[index].get();
@@ -131,8 +136,23 @@ void DestroyAllTextures() {
 
 void MarkWritten(Texture* t) {
     ++t->version;
+    t->opaqueAlpha = t->fmt == Fmt::Opaque; // writers that keep it opaque say so again
     t->pendingFile = false;
     Unpool(t);
+}
+
+void ReleaseUnusedFileImages() {
+    State& s = S();
+    if (s.frame % kScanFrames != 0 || !s.shortcuts) return;
+    for (auto& p : s.textures) {
+        Texture* t = p.get();
+        if (!t || !t->tex || !t->pristine || t->surface || t->external || t->scratch ||
+            s.frame - t->usedFrame < kUnusedFrames)
+            continue;
+        if (t->idleTick) s.idleBytes -= t->Bytes();
+        ReleaseStorage(t);
+        t->pendingFile = true;
+    }
 }
 
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {

@@ -115,6 +115,22 @@ void CloseWindow() {
     s.window = nullptr;
 }
 
+// The window, the GL context and the back end; on failure nothing of them is left.
+bool StartGl() {
+    State& s = S();
+    bool ok = OpenWindow();
+    if (ok) {
+        s.gl = true;
+        ok = GpuInit();
+    }
+    if (!ok) {
+        if (s.gl) GpuShutdown();
+        s.gl = false;
+        CloseWindow();
+    }
+    return ok;
+}
+
 } // namespace
 
 bool VideoInit() {
@@ -123,24 +139,23 @@ bool VideoInit() {
     s.blendParam = 255;
     s.brightR = s.brightG = s.brightB = 255;
     s.bilinear = true;
-    bool ok = AcquireVideo() && OpenWindow();
-    if (ok) {
-        s.gl = true;
-        ok = GpuInit();
-    }
-    if (!ok) {
-        if (s.gl) GpuShutdown();
-        DestroyAllTextures();
-        s.gl = false;
-        CloseWindow();
-        // Counting draws needs no GPU, so the no-raster mode still runs on a machine without one.
-        if (!GetSettings().noRaster) return false;
-    }
+    // Counting draws needs no display either: without one, input simply stays idle.
+    if (!AcquireVideo() && !GetSettings().noRaster) return false;
+    // Counting draws needs no GPU: the no-raster mode starts without a window or context (and so still runs on a
+    // machine without a GPU); they are made when rasterising is switched on.
+    if (!GetSettings().noRaster && !StartGl()) return false;
     s.backScreen = NewTexture(kScreenWidth, kScreenHeight, Fmt::Opaque, true);
     if (!s.backScreen) return false;
     s.backScreen->users = 1;
     s.target = Target{kBackScreen, s.backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}};
     return true;
+}
+
+void VideoStartRaster() {
+    State& s = S();
+    if (s.gl || !AcquireVideo()) return;
+    // Textures made so far have no storage yet: each is made when first used.
+    StartGl();
 }
 
 void VideoShutdown() {
@@ -202,14 +217,14 @@ void ScreenFlip() {
     if (!Raster()) return;
     Flush();
     State& s = S();
-    if (GetSettings().headless || !s.window) {
-        glFlush(); // nobody sees it, but let the rasteriser work through the frame
-        return;
+    // Without a window nobody sees the frame, but the rasteriser works through it.
+    if (!GetSettings().headless && s.window) {
+        int dw = 0, dh = 0;
+        SDL_GL_GetDrawableSize(s.window, &dw, &dh);
+        PresentBackScreen(dw, dh);
+        SDL_GL_SwapWindow(s.window);
     }
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(s.window, &dw, &dh);
-    PresentBackScreen(dw, dh);
-    SDL_GL_SwapWindow(s.window);
+    EndFrame();
 }
 
 int ReadPixel(int image, int x, int y, uint8_t rgba[4]) {

@@ -3,8 +3,9 @@
 // Layout: (x, y) is the top-left of the line box, the baseline lies at y + ascender, and the pen moves by each
 // glyph's advance rounded to whole pixels plus the font's spacing. An edged font's glyphs take their edge on both
 // sides: the advance grows by twice the edge width and each glyph sits one edge width right of and below the pen, so
-// edges never overlap the neighbours and the game's negative spacings for edged fonts close up only the edges. Measuring and drawing share those integers, so a
-// drawn line never outgrows its measured width, and glyph bitmaps land on whole pixels.
+// edges never overlap the neighbours and the game's negative spacings for edged fonts close up only the edges.
+// Measuring and drawing share those integers, so a drawn line never outgrows its measured width, and glyph bitmaps land
+// on whole pixels.
 #include "platform/internal/handles.h"
 #include "platform/internal/render_api.h"
 #include "platform/internal/state.h"
@@ -457,6 +458,27 @@ int GetStringWidth(std::u16string_view text, int font) {
     if (!f) return 0;
     const int64_t width = detail::text::Walk(*f, text, [](const detail::text::Glyph&, int64_t) {});
     return static_cast<int>(std::clamp<int64_t>(width, 0, INT_MAX));
+}
+
+int DrawStringToImages(int x, int y, std::u16string_view text, int font, int bodyImage, int edgeImage) {
+    using namespace detail::text;
+    Font* f = Fonts().Get(font);
+    if (!f) return kFail;
+    if (IsNoRaster()) return 0;
+    // Glyphs are made ready first: an atlas upload flushes the render batch.
+    Walk(*f, text, [&](Glyph& g, int64_t) { f->EnsureUploaded(g); });
+    const Affine at = Translate(x, y);
+    auto mask = [&](int image, bool edge) {
+        if (!image || !detail::BeginCoverageMask(image)) return;
+        if (!edge || f->Edged())
+            Walk(*f, text, [&](const Glyph& g, int64_t pen) {
+                SubmitBitmap(*f, edge ? g.edge : g.body, static_cast<double>(pen), 0.0, at, 0xFFFFFF);
+            });
+        detail::EndCoverageMask();
+    };
+    mask(bodyImage, false);
+    mask(edgeImage, true);
+    return 0;
 }
 
 int DrawStringToCpuImages(int x, int y, std::u16string_view text, int font, int bodyImage, int edgeImage) {

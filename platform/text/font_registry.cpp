@@ -9,9 +9,18 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 namespace detail::text {
+
+FontBytes::~FontBytes() {
+    if (map) ::munmap(map, size);
+}
+
 namespace {
 
 // Large CJK fonts run to 20 MB and more.
@@ -107,15 +116,15 @@ bool Usable(FT_Face face) {
     return FT_Load_Glyph(face, index, kLoadFlags) == 0;
 }
 
-std::vector<FaceRef> OpenFaces(FT_Library library, std::shared_ptr<const std::vector<uint8_t>> bytes) {
+// Opens every usable face of a font file or collection.
+std::vector<FaceRef> OpenFaces(FT_Library library, const std::shared_ptr<const FontBytes>& bytes) {
     std::vector<FaceRef> faces;
-    if (!library || !bytes || bytes->empty()) return faces;
-    const auto* data = bytes->data();
-    const auto size = static_cast<FT_Long>(bytes->size());
+    if (!library || !bytes || bytes->size == 0) return faces;
+    const auto size = static_cast<FT_Long>(bytes->size);
     long count = 1;
     for (long i = 0; i < count; ++i) {
         FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, data, size, i, &face) != 0) {
+        if (FT_New_Memory_Face(library, bytes->data, size, i, &face) != 0) {
             if (i == 0) return faces;
             continue;
         }
@@ -126,6 +135,33 @@ std::vector<FaceRef> OpenFaces(FT_Library library, std::shared_ptr<const std::ve
         if (Usable(source->face)) faces.push_back(std::move(source));
     }
     return faces;
+}
+
+std::shared_ptr<const FontBytes> CopyBytes(const uint8_t* data, size_t size) {
+    auto bytes = std::make_shared<FontBytes>();
+    bytes->copy.assign(data, data + size);
+    bytes->data = bytes->copy.data();
+    bytes->size = size;
+    return bytes;
+}
+
+// Null when the file is missing, empty, not a regular file or too large. Content font files are never rewritten
+// while the game runs; one replaced by a rename leaves the mapping on the old file.
+std::shared_ptr<const FontBytes> MapFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st {};
+    void* map = MAP_FAILED;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+        static_cast<uint64_t>(st.st_size) <= kMaxFontFileBytes)
+        map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    ::close(fd);
+    if (map == MAP_FAILED) return nullptr;
+    auto bytes = std::make_shared<FontBytes>();
+    bytes->map = map;
+    bytes->data = static_cast<const uint8_t*>(map);
+    bytes->size = static_cast<size_t>(st.st_size);
+    return bytes;
 }
 
 std::u16string FileStem(const std::string& path) {
@@ -228,8 +264,7 @@ int ProbeFontBytes(const uint8_t* data, size_t size) {
     FT_Stroker_New(library, &stroker);
     int usable = 0;
     {
-        auto bytes = std::make_shared<const std::vector<uint8_t>>(data, data + size);
-        const std::vector<text::FaceRef> faces = text::OpenFaces(library, bytes);
+        const std::vector<text::FaceRef> faces = text::OpenFaces(library, text::CopyBytes(data, size));
         usable = static_cast<int>(faces.size());
         text::Coverage body, edge;
         const text::GlyphStyle styles[] = {{true, 2, 64, true}, {false, 1, 0, false}};
@@ -259,13 +294,11 @@ void ForgetFontFilesForTest() {
 int AddFontFile(std::string_view path) {
     auto& r = detail::text::R();
     if (!r.library) return kFail;
-    auto bytes = std::make_shared<std::vector<uint8_t>>();
-    if (!ReadFile(path, *bytes, detail::text::kMaxFontFileBytes)) return kFail;
-    const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
-    if (faces.empty()) return kFail;
-
     detail::text::RegisteredFile file;
     file.path = ResolvePath(path);
+    const std::vector<detail::text::FaceRef> faces =
+        detail::text::OpenFaces(r.library, detail::text::MapFile(file.path));
+    if (faces.empty()) return kFail;
     file.stem = detail::text::FileStem(file.path);
     for (const detail::text::FaceRef& face : faces)
         file.faces.push_back({face, detail::text::FaceNames(face->face)});

@@ -51,10 +51,23 @@ using plat::Utf8ToUtf16;
 
 // ---- Faces
 
-// One opened face; memory-backed faces keep the file's bytes alive (faces of one collection share them).
+// The bytes of a font: a file mapped read-only (only the pages glyphs are read from come into memory, and large
+// content fonts run to 20 MB and more), or a copy of bytes given in memory.
+struct FontBytes {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    std::vector<uint8_t> copy;
+    void* map = nullptr;
+    FontBytes() = default;
+    FontBytes(const FontBytes&) = delete;
+    FontBytes& operator=(const FontBytes&) = delete;
+    ~FontBytes();
+};
+
+// One opened face; faces keep their font's bytes alive (faces of one collection share them).
 struct FaceSource {
     FT_Face face = nullptr;
-    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    std::shared_ptr<const FontBytes> bytes;
     FaceSource() = default;
     FaceSource(const FaceSource&) = delete;
     FaceSource& operator=(const FaceSource&) = delete;

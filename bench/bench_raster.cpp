@@ -1,0 +1,266 @@
+// Raster cost of the game's heavy frame patterns as multiples of one full-screen textured copy (1920x1080: a picture
+// with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the
+// blend) measured in the same run on the same machine: the screen-blend group, each Gauss strength the game
+// uses, the glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle
+// frame with a spell animating. Run it in a game folder (build/game) so the content loads; the ratio table follows
+// the usual benchmark output. Every iteration waits for the GPU, so its work is timed where it happens.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "bench/support/BenchWorld.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+app::World* g_world = nullptr;
+int g_fullScreen = 0;                    // opaque 1920x1080 picture: the blurs' source
+int g_unitPicture = 0;                   // 1920x1080 picture with alpha: the unit's source
+int g_sprite = 0;                        // 64x64 sprite with alpha: the screen blend's layer
+int g_glowSrc = 0, g_glowDst = 0;        // the glow chain's half-size silhouette and blur target
+int g_picture = 0, g_pictureQuarter = 0; // a loaded full-screen picture, and its top-left quarter
+
+void Prepare() {
+    g_fullScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    plat::SetDrawTarget(g_fullScreen);
+    for (int i = 0; i < 40; ++i)
+        plat::DrawBox(i * 48, 0, i * 48 + 24, plat::kScreenHeight, plat::GetColour(255, i * 6, 40), true);
+    g_unitPicture = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
+    plat::SetDrawTarget(g_unitPicture);
+    for (int i = 0; i < 40; ++i)
+        plat::DrawBox(i * 48, 0, i * 48 + 36, plat::kScreenHeight, plat::GetColour(40, i * 6, 255), true);
+    g_sprite = plat::MakeScreen(64, 64, true);
+    plat::SetDrawTarget(g_sprite);
+    plat::DrawCircle(32, 32, 28, plat::GetColour(255, 200, 120), true);
+    g_glowSrc = plat::MakeScreen(512, 80, true);
+    g_glowDst = plat::MakeScreen(512, 80, true);
+    plat::SetDrawTarget(g_glowSrc);
+    plat::DrawBox(40, 20, 300, 60, plat::GetColour(200, 200, 200), true);
+    plat::SetDrawTarget(plat::kBackScreen);
+    g_picture = plat::LoadImage("Content/img1/Dungeon/D01/DungeonImage.png");
+    g_pictureQuarter = plat::DerivedImage(0, 0, plat::kScreenWidth / 2, plat::kScreenHeight / 2, g_picture);
+}
+
+// Runs `once` a few times untimed (the software rasteriser compiles its shader variants on first use), then timed.
+template <typename F> void Measure(benchmark::State& state, F&& once) {
+    for (int i = 0; i < 3; ++i) {
+        once();
+        bench::Sync();
+    }
+    for (auto _ : state) {
+        once();
+        bench::Sync();
+    }
+}
+
+void BM_FullScreenCopy(benchmark::State& state) {
+    plat::SetDrawTarget(plat::kBackScreen);
+    plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
+    Measure(state, [] { plat::DrawGraph(0, 0, g_unitPicture, true); });
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+// An opaque full-screen picture drawn over the screen without blending, as scenes draw their backgrounds.
+void BM_OpaqueBackground(benchmark::State& state) {
+    plat::SetDrawTarget(plat::kBackScreen);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    Measure(state, [] { plat::DrawGraph(0, 0, g_fullScreen, true); });
+}
+
+// A screen of pixels drawn with each blend mode the game uses (strength 200 where it has one): a loaded picture
+// (kind 0), a quarter of it stretched over the screen (kind 1) and a filled box (kind 2).
+void BM_FullScreenDraw(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(0)), kind = static_cast<int>(state.range(1));
+    plat::SetDrawTarget(plat::kBackScreen);
+    Measure(state, [&] {
+        plat::SetDrawBlendMode(mode, mode == plat::kBlendNone ? 255 : 200);
+        if (kind == 0)
+            plat::DrawGraph(0, 0, g_picture, true);
+        else if (kind == 1)
+            plat::DrawExtendGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, g_pictureQuarter, true);
+        else
+            plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(40, 80, 120), true);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    });
+}
+
+// The game's group: capture, clear, the layer (one small sprite here), capture, colour dodge, draw back.
+void BM_ScreenBlendGroup(benchmark::State& state) {
+    CGameSystem& s = *g_world->system;
+    plat::SetDrawTarget(plat::kBackScreen);
+    plat::DrawGraph(0, 0, g_fullScreen, false);
+    Measure(state, [&] {
+        s.BeginScreenBlend();
+        plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+        plat::DrawGraph(900, 500, g_sprite, true);
+        s.EndScreenBlend();
+    });
+}
+
+// The group's parts: a full-screen capture, and the colour dodge of two full-screen images.
+void BM_ScreenCapture(benchmark::State& state) {
+    CGameSystem& s = *g_world->system;
+    plat::SetDrawTarget(plat::kBackScreen);
+    Measure(state, [&] {
+        plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, s.workScreens[SCREEN_BLEND_LAYER]);
+    });
+}
+
+void BM_DodgePass(benchmark::State& state) {
+    CGameSystem& s = *g_world->system;
+    Measure(state, [&] { plat::BlendDodge(s.workScreens[SCREEN_BLEND_BASE], s.workScreens[SCREEN_BLEND_LAYER], 255); });
+}
+
+// A glow halo's blur: the half-size silhouette (512x80) at the strengths the glow texts use.
+void BM_GaussGlow(benchmark::State& state) {
+    const int strength = static_cast<int>(state.range(0));
+    Measure(state, [&] { plat::FilterGauss(g_glowSrc, g_glowDst, 8, strength); });
+}
+
+// The full-screen blurs of the battle: (16, 2400) of the dungeon picture, (32, 8000) of a captured screen.
+void BM_GaussFullScreen(benchmark::State& state) {
+    CGameSystem& s = *g_world->system;
+    const int pixelWidth = static_cast<int>(state.range(0)), strength = static_cast<int>(state.range(1));
+    Measure(state, [&] { plat::FilterGauss(g_fullScreen, s.workScreens[SCREEN_CAPTURE_BLUR], pixelWidth, strength); });
+}
+
+// The glow text of a number that changes every frame, as the title draws it: a new halo each call.
+void BM_GlowNumberChain(benchmark::State& state) {
+    CGameSystem& s = *g_world->system;
+    int value = 1000;
+    Measure(state, [&] {
+        s.DrawGlowNumber(128, 250, plat::GetColour(200, 220, 255), 120, 60, 200, 96, 255, 64, s.fonts[FONT_AA_36],
+                         ++value);
+    });
+}
+
+void BM_TitleFrame(benchmark::State& state) {
+    g_world->system->scene = SCENE_TITLE;
+    for (int i = 0; i < 30; ++i) // past the first frames' one-off work
+        bench::RunFrame(*g_world);
+    Measure(state, [] { bench::RunFrame(*g_world); });
+}
+
+bool g_battleStarted = false;
+
+void EnsureBattle() {
+    if (g_battleStarted) return;
+    g_battleStarted = true;
+    bench::StartFullBattle(*g_world);
+}
+
+void BM_BattleCommandFrame(benchmark::State& state) {
+    EnsureBattle();
+    CBattle& battle = *g_world->battle;
+    battle.state = BATTLE_COMMAND;
+    Measure(state, [] { bench::RunFrame(*g_world); });
+    if (battle.state != BATTLE_COMMAND) state.SkipWithError("the battle left its command state");
+}
+
+void BM_BattleSpellFrame(benchmark::State& state) {
+    EnsureBattle();
+    bench::StartSpellAction(*g_world);
+    for (int i = 0; i < 3; ++i)
+        bench::RunFrame(*g_world);
+    for (auto _ : state) {
+        // Replays the animation's middle: the frames between cast and impact.
+        if (!bench::SpellActionRunning(*g_world)) {
+            state.PauseTiming();
+            bench::StartSpellAction(*g_world);
+            state.ResumeTiming();
+        }
+        bench::RunFrame(*g_world);
+        bench::Sync();
+    }
+}
+
+// The unit runs first and last, so a drift of the machine's speed during the run shows.
+BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpaqueBackground)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullScreenDraw)
+    ->ArgNames({"mode", "kind"})
+    ->ArgsProduct({{plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright},
+                   {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenBlendGroup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScreenCapture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DodgePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GaussGlow)
+    ->ArgName("strength")
+    ->Arg(64)
+    ->Arg(80)
+    ->Arg(96)
+    ->Arg(120)
+    ->Arg(128)
+    ->Arg(255)
+    ->Arg(256)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GaussFullScreen)
+    ->ArgNames({"pixelWidth", "strength"})
+    ->Args({16, 2400})
+    ->Args({32, 8000})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlowNumberChain)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleCommandFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSpellFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy/again")->Unit(benchmark::kMicrosecond);
+
+// The usual console output, and the times kept for the ratio table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+                names_.push_back(run.benchmark_name());
+                micros_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios() const {
+        double unit = 0;
+        int units = 0;
+        for (const auto& [name, time] : micros_)
+            if (name.rfind("unit/", 0) == 0) {
+                unit += time;
+                ++units;
+            }
+        if (units == 0 || unit <= 0) return;
+        unit /= units;
+        std::printf("\nIn full-screen copies (1 copy = %.1f us, mean of %d runs):\n", unit, units);
+        for (const std::string& name : names_)
+            std::printf("  %-48s %8.2f\n", name.c_str(), micros_.at(name) / unit);
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::map<std::string, double> micros_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!bench::StartPlatform()) return 1;
+    {
+        std::unique_ptr<app::World> world = bench::MakeWorld();
+        g_world = world.get();
+        Prepare();
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        reporter.PrintRatios();
+        benchmark::Shutdown();
+        g_world = nullptr;
+    }
+    plat::Shutdown();
+    return 0;
+}

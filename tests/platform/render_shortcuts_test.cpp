@@ -1,0 +1,262 @@
+// The renderer's shortcuts give exactly the pixels of the plain path: scenes drawn the way the game draws its frames
+// (background layers, the screen-blend group, boxes over whole targets, images loaded twice, read or captured into
+// before they are drawn) render once with the shortcuts off (images decoded at load, every draw through the sprite
+// shader) and once with them on, and every pixel must match; and the glyph masks made on the GPU equal uploaded CPU
+// renderings.
+#include "platform/render/render_probe.h"
+#include "tests/platform/render_testing.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace rendertest {
+namespace {
+
+constexpr int kW = 320, kH = 200;
+
+// A picture with a gradient in every channel and, unless opaque, a transparent band and a soft edge.
+Rgba Picture(int x, int y, bool opaque) {
+    const int a = opaque ? 255 : (y % 40 < 8 ? 0 : (x < 16 ? x * 16 : 255));
+    return Rgba{(x * 7) % 256, (y * 5) % 256, (x + y) % 256, a};
+}
+
+// What a scene has to work with; images are loaded from files named for the pass, so no pass reuses the other's.
+struct Stage {
+    int screen = 0; // opaque kW x kH surface the scene draws on, like the back screen
+    int work = 0;   // opaque surface, like a battle's work screen
+    int base = 0;   // surfaces with alpha, like the screen-blend group's images
+    int layer = 0;
+    std::string suffix;
+    std::vector<int> images;
+
+    int Load(const std::string& name, int w, int h, bool opaque) {
+        const std::string file = name + suffix + ".png";
+        testsupport::WriteBytes(file, PngBytes(w, h, [opaque](int x, int y) { return Picture(x, y, opaque); }));
+        const int image = plat::LoadImage(file);
+        images.push_back(image);
+        return image;
+    }
+};
+
+void Blend(int mode, int param) {
+    plat::SetDrawBlendMode(mode, param);
+}
+
+const struct Scene {
+    const char* name;
+    std::function<void(Stage&)> draw;
+} kScenes[] = {
+    {"BackgroundLayers",
+     [](Stage& s) {
+         const int picture = s.Load("picture", kW, kH, true);
+         const int sprite = s.Load("sprite", 64, 48, false);
+         plat::SetDrawTarget(s.work);
+         plat::DrawGraph(0, 0, picture, true);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendAdd, 255);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendMul, 255);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendNone, 255);
+         plat::DrawGraph(-30, 17, picture, true);           // a copy clipped at two edges
+         plat::DrawGraph(kW - 40, kH - 20, picture, false); // and at the two others
+         plat::DrawRotaGraph(101, 77, 1.0, 0.0, sprite, true, false);
+         plat::DrawRotaGraph(151, 77, 1.0, 0.0, picture, true, true); // mirrored
+         plat::DrawExtendGraph(10, 120, 74, 168, sprite, true);
+         plat::DrawExtendGraph(80, 120, 180, 190, picture, true); // stretched
+         Blend(plat::kBlendAlpha, 255);
+         plat::DrawRectGraph(200, 20, 30, 10, 60, 50, picture, true, false);
+         plat::DrawModiGraph(200, 100, 264, 100, 264, 148, 200, 148, sprite, true);
+         Blend(plat::kBlendAlpha, 200);
+         plat::DrawGraph(230, 130, picture, true);
+         Blend(plat::kBlendNone, 255);
+         plat::SetDrawBright(200, 255, 255);
+         plat::DrawGraph(260, 60, picture, true);
+         plat::SetDrawBright(255, 255, 255);
+     }},
+    {"ScreenBlendGroup",
+     [](Stage& s) {
+         const int picture = s.Load("picture", kW, kH, true);
+         const int sprite = s.Load("sprite", 64, 48, false);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         for (int round = 0; round < 2; ++round) {
+             plat::GetDrawScreenGraph(0, 0, kW, kH, s.base);
+             plat::DrawBox(0, 0, kW, kH, plat::GetColour(0, 0, 0), true);
+             Blend(plat::kBlendAdd, 200 - round * 100);
+             plat::DrawGraph(40 + round * 90, 60, sprite, true);
+             plat::DrawRotaGraph(200, 100, 1.5, 0.3, sprite, true, false);
+             Blend(plat::kBlendNone, 255);
+             plat::GetDrawScreenGraph(0, 0, kW, kH, s.layer);
+             plat::BlendDodge(s.base, s.layer, 255);
+             plat::DrawGraph(0, 0, s.base, false);
+         }
+         // The base was a capture of an opaque screen; cleared and drawn with alpha it no longer is.
+         plat::SetDrawTarget(s.base);
+         plat::ClearDrawScreen();
+         plat::DrawGraph(20, 20, sprite, true);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, s.base, true);
+     }},
+    {"BoxesOverWholeTargets",
+     [](Stage& s) {
+         const int sprite = s.Load("sprite", 64, 48, false);
+         const int part = plat::DerivedImage(20, 30, 100, 80, s.base);
+         s.images.push_back(part);
+         plat::SetDrawTarget(s.base);
+         plat::DrawGraph(0, 0, sprite, true);
+         plat::SetDrawTarget(part);
+         plat::DrawBox(-5, -5, 200, 200, plat::GetColour(10, 200, 30), true); // only the derived part
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(5, 5, sprite, true);
+         Blend(plat::kBlendAlpha, 255);
+         plat::DrawBox(0, 0, kW, kH, plat::GetColour(90, 60, 30), true);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendAlpha, 128);
+         plat::DrawBox(0, 0, kW, kH, plat::GetColour(255, 255, 255), true);
+         Blend(plat::kBlendNone, 255);
+         plat::SetDrawBright(128, 255, 64);
+         plat::DrawBox(0, 100, kW, kH, plat::GetColour(255, 255, 255), true);
+         plat::SetDrawBright(255, 255, 255);
+         plat::DrawGraph(150, 20, s.base, true); // with alpha: drawn, not copied
+     }},
+    {"ImagesLoadedTwiceReadAndWrittenBeforeDrawn",
+     [](Stage& s) {
+         const int first = s.Load("twin", 64, 48, false);
+         const int second = plat::LoadImage("twin" + s.suffix + ".png");
+         s.images.push_back(second);
+         const int read = s.Load("read", 32, 32, false);
+         const int captured = s.Load("captured", 64, 48, true);
+         int sheet[4] = {};
+         ASSERT_EQ(plat::LoadDivImage("twin" + s.suffix + ".png", 4, 2, 2, 32, 24, sheet), 0);
+         s.images.insert(s.images.end(), sheet, sheet + 4);
+         uint8_t px[4];
+         ASSERT_EQ(plat::ReadPixel(read, 9, 9, px), 0);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, second, true);
+         plat::DrawGraph(70, 0, first, true);
+         ASSERT_EQ(plat::FilterHsb(first, true, 120, 0, 0), 0);
+         plat::DrawGraph(140, 0, first, true);
+         for (int i = 0; i < 4; ++i)
+             plat::DrawGraph(10 + i * 40, 60, sheet[i], true);
+         plat::DrawGraph(200, 60, read, true);
+         plat::GetDrawScreenGraph(0, 0, 20, 20, captured); // over the file's pixels, partly
+         plat::DrawGraph(10, 110, captured, true);
+         plat::SetDrawTarget(s.work);
+         plat::DrawGraph(0, 0, captured, true);
+         plat::SetDrawTarget(s.screen);
+         Blend(plat::kBlendAdd, 255);
+         plat::DrawGraph(100, 110, s.work, true);
+         Blend(plat::kBlendNone, 255);
+     }},
+};
+
+void PrintTo(const Scene& scene, std::ostream* os) {
+    *os << scene.name;
+}
+
+class RenderShortcuts : public RenderTest, public ::testing::WithParamInterface<Scene> {
+protected:
+    void TearDown() override {
+        plat::detail::SetRenderShortcuts(true);
+        RenderTest::TearDown();
+    }
+
+    // The stage's screen after the scene, on fresh surfaces and files.
+    static std::vector<uint8_t> Render(const Scene& scene, bool shortcuts) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        Stage s;
+        s.suffix = shortcuts ? "_on" : "_off";
+        s.screen = plat::MakeScreen(kW, kH, false);
+        s.work = plat::MakeScreen(kW, kH, false);
+        s.base = plat::MakeScreen(kW, kH, true);
+        s.layer = plat::MakeScreen(kW, kH, true);
+        scene.draw(s);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawTarget(plat::kBackScreen);
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(s.screen, &pixels));
+        for (int image : s.images)
+            plat::DeleteImage(image);
+        for (int image : {s.screen, s.work, s.base, s.layer})
+            plat::DeleteImage(image);
+        return pixels;
+    }
+};
+
+TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    const std::vector<uint8_t> plain = Render(GetParam(), false);
+    const std::vector<uint8_t> fast = Render(GetParam(), true);
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4);
+    ASSERT_EQ(fast.size(), plain.size());
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < plain.size(); i += 4)
+        if (plain[i] != fast[i] || plain[i + 1] != fast[i + 1] || plain[i + 2] != fast[i + 2] ||
+            plain[i + 3] != fast[i + 3]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at (" << first % kW << "," << first / kW << ")";
+    // The scene drew something: not all of the screen is one colour.
+    bool varied = false;
+    for (size_t i = 4; i < plain.size() && !varied; i += 4)
+        varied = plain[i] != plain[0] || plain[i + 1] != plain[1] || plain[i + 2] != plain[2];
+    EXPECT_TRUE(varied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Glyph masks drawn on the GPU against the CPU rendering uploaded, for a plain and an edged font, glyphs overlapping
+// (negative spacing) and running off the image's edges.
+TEST_F(RenderTest, GlyphMasksEqualUploadedCpuRenderings) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kMaskW = 256, kMaskH = 64;
+    const struct {
+        int type, edge, spacing, x, y;
+    } fonts[] = {
+        {plat::kFontTypeAa, 0, 0, 4, 4}, {plat::kFontTypeAaEdge, 3, -6, 2, 6}, {plat::kFontTypeEdge, 2, -4, -7, -9}};
+    const std::u16string text = u"Wave 1234 迷宮 Ag";
+    const int cpuBody = plat::MakeCpuImage(kMaskW, kMaskH), cpuEdge = plat::MakeCpuImage(kMaskW, kMaskH);
+    const int upBody = Own(plat::MakeScreen(kMaskW, kMaskH, true)),
+              upEdge = Own(plat::MakeScreen(kMaskW, kMaskH, true));
+    const int gpuBody = Own(plat::MakeScreen(kMaskW, kMaskH, true)),
+              gpuEdge = Own(plat::MakeScreen(kMaskW, kMaskH, true));
+    for (const auto& f : fonts) {
+        // Whichever face this finds (a registered one or the system's), both renderings use it.
+        const int font = plat::CreateFont(u"Noto Sans CJK JP", 40, 7, f.type, f.edge);
+        if (font <= 0) GTEST_SKIP() << "no font to draw with";
+        plat::SetFontSpacing(font, f.spacing);
+        plat::FillCpuImage(cpuBody, 0, 0, 0, 0);
+        plat::FillCpuImage(cpuEdge, 0, 0, 0, 0);
+        ASSERT_EQ(plat::DrawStringToCpuImages(f.x, f.y, text, font, cpuBody, cpuEdge), 0);
+        plat::UploadCpuImage(cpuBody, upBody);
+        plat::UploadCpuImage(cpuEdge, upEdge);
+        // Masks are made whatever the drawing state, which they leave as it was.
+        plat::SetDrawBlendMode(plat::kBlendAdd, 77);
+        plat::SetDrawBright(10, 20, 30);
+        ASSERT_EQ(plat::DrawStringToImages(f.x, f.y, text, font, gpuBody, gpuEdge), 0);
+        int mode = 0, param = 0, r = 0, g = 0, b = 0;
+        plat::GetDrawBlendMode(&mode, &param);
+        plat::GetDrawBright(&r, &g, &b);
+        EXPECT_EQ((std::vector<int>{mode, param, r, g, b}), (std::vector<int>{plat::kBlendAdd, 77, 10, 20, 30}));
+        EXPECT_EQ(plat::GetDrawTarget(), plat::kBackScreen);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        for (const auto& [uploaded, made] : {std::pair{upBody, gpuBody}, std::pair{upEdge, gpuEdge}}) {
+            std::vector<uint8_t> want, got;
+            ASSERT_TRUE(plat::detail::ReadImagePixels(uploaded, &want));
+            ASSERT_TRUE(plat::detail::ReadImagePixels(made, &got));
+            EXPECT_EQ(want, got) << "font type " << f.type << (made == gpuBody ? " body" : " edge");
+        }
+        plat::DeleteFont(font);
+    }
+    plat::DeleteCpuImage(cpuBody);
+    plat::DeleteCpuImage(cpuEdge);
+}
+
+} // namespace
+} // namespace rendertest
