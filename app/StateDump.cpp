@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/World.h"
 #include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
 #include "items/CItemData.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -60,6 +61,14 @@ std::string ItemsJson() {
     return out + "]";
 }
 
+std::string DungeonJson(const CDungeon& dungeon, const CParty* party) {
+    return "{\"dungeon\": " + std::to_string(dungeon.dungeonNo) + ", \"floor\": " + std::to_string(dungeon.floorNo) +
+           ", \"x\": " + std::to_string(dungeon.x) + ", \"y\": " + std::to_string(dungeon.y) +
+           ", \"facing\": " + std::to_string(dungeon.facing) + ", \"state\": " + std::to_string(dungeon.state) +
+           ", \"explored\": " + std::to_string(dungeon.CountExploredCells()) +
+           ", \"steps\": " + std::to_string(party ? party->steps : 0) + "}";
+}
+
 std::string BattleJson(const CBattle& battle) {
     std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
                       ", \"streak\": " + std::to_string(battle.battleStreak) +
@@ -113,6 +122,7 @@ std::string StateJson(const World& world) {
         out += ", \"language\": " + std::to_string(world.system->language);
     }
     if (world.party) out += ", \"party\": " + PartyJson(*world.party);
+    if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();
     return out;

@@ -17,11 +17,8 @@ namespace {
 
 constexpr int kFlagDone = 2;
 constexpr int kFlagRestartDone = 3016; // the scripted restart in dungeon 3 has been seen
-constexpr int kFlagRestartArmed = 3017;
 constexpr int kFlagLeaveAllowed = 1030;
 constexpr int kRestartDungeon = 3;
-constexpr int kRestartFormation[5] = {2, 11, 23, 24, 3};
-constexpr int kRestartX = 75, kRestartY = 41;
 constexpr int kLeaveAtTransition = 32;
 
 bool IsRetryOnly(int battleId) {
@@ -97,26 +94,12 @@ void CBattle::UpdateGameOver() {
             battleStreak = 0;
             s.scene = SCENE_DUNGEON;
             s.frameCounter = 0;
+            Reset(0);
             if (dungeon) {
                 dungeon->state = DUNGEON_AFTER_BATTLE;
                 dungeon->encounterGauge = 0;
-                dungeon->x = kRestartX;
-                dungeon->y = kRestartY;
+                dungeon->ApplyScriptedRestart();
             }
-            Reset(0);
-            if (party) {
-                std::fill(std::begin(party->formation), std::end(party->formation), 0);
-                for (int i = 0; i < 5; ++i) {
-                    party->formation[i] = kRestartFormation[i];
-                    if (CCharacter* c = party->Character(kRestartFormation[i])) {
-                        c->hp = c->stats[STAT_MAX_HP];
-                        c->mp = c->stats[STAT_MAX_MP];
-                        c->tp = c->stats[STAT_MAX_TP];
-                    }
-                }
-            }
-            if (eventManager && eventManager->flags[kFlagRestartArmed] != kFlagDone)
-                eventManager->flags[kFlagRestartArmed] = 1;
             break;
         case GAME_OVER_LEAVE:
             if (s.transitionCounter != kLeaveAtTransition) break;

@@ -1,89 +1,151 @@
 #include "dungeon/CDungeon.h"
 
-#include "battle/CBattle.h"
 #include "events/CEventManager.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
-#include "party/CUnit.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "system/DrawHelpers.h"
 #include "system/io/Path.h"
-#include "town/CTown.h"
 
-#include <algorithm>
-#include <iterator>
+namespace dungeon_frame {
 
-CDungeon::CDungeon(CGameSystem* system_) : system(system_) {
-    // One header line, then lines 2..999.
-    text.LoadLines(io::TextPath(system ? system->language : LANG_JAPANESE, "Dungeon.tsv"), 1, 998, 2);
+// Dungeon.tsv lines of the overlays.
+constexpr int kLineExhaustedCaption = 122;
+constexpr int kLineExhaustedHeading = 123;
+constexpr int kLineDefeatBanner = 124;
+constexpr int kLineDefeatHeading = 125;
+
+constexpr int kFlagMapOpen = 1027;
+// The dungeon whose background is plain white.
+constexpr int kWhiteDungeon = 3;
+
+} // namespace dungeon_frame
+
+CDungeon::CDungeon(CGameSystem* system_) {
+    // Steps 1 and 2 of the construction are the members' initialisers.
+    blurScreen = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
+    blurMaskImage = plat::LoadImage("Content/img1/Dungeon/GaussBlend01.png");
+    backgroundImage = plat::LoadImage("Content/img1/Dungeon/BackGround00.png");
+    shadowImage = plat::LoadImage("Content/img1/Dungeon/CharaShadow00.png");
     titleNameImage = plat::LoadImage("Content/img1/Dungeon/TitleName.png");
+    miniMapImage = plat::LoadImage("Content/img1/Dungeon/MiniMap.png");
+    miniMapGridImage = plat::LoadImage("Content/img1/Dungeon/MiniMapGrid.png");
+    gridImage = plat::LoadImage("Content/img1/Dungeon/NormalMapGrid.png");
+    gridImage2 = plat::LoadImage("Content/img1/Dungeon/NormalMapGrid2.png");
+    system = system_;
+    // One header line, then lines 2..999; a missing or short table leaves its lines empty.
+    text.LoadLines(io::TextPath(system ? system->language : LANG_JAPANESE, "Dungeon.tsv"), 1, 998, 2);
+    plat::LoadDivImage("Content/img1/Dungeon/CharaDot00.png", 32, 8, 4, 96, 128, partySprite);
+    companionImage[0] = plat::LoadImage("Content/img1/Dungeon/CharaOption00.png");
+    for (int k = 0; k < 50; ++k)
+        symbolImages[k] = plat::LoadImage(io::PathOf("Content/img1/Dungeon/Symbol/Symbol%02d.png", {k}));
 }
 
-const std::u16string* CDungeon::GetPlaceName(int place, int part) const {
-    if (part < 0 || part > 3) return nullptr;
-    if (place == 0) return town ? &town->text.Get(349 + part) : nullptr;
-    if (place < 1 || place > 20) return nullptr;
-    // The first dungeon goes by another name until its story event is done.
-    if (place == 1 && (!eventManager || eventManager->flags[132] < 2)) return &text.Get(10 + part);
-    return &text.Get(4 * place + 10 + part);
+CDungeon::~CDungeon() = default;
+
+void CDungeon::Update() {
+    Draw();
+    if (!eventManager || !eventManager->current) UpdateState();
 }
 
-void CDungeon::Update() {}
+void CDungeon::Draw() {
+    using namespace dungeon_frame;
+    using uidraw::ResetDrawState;
+    CGameSystem& s = *system;
+    const int t = s.frameCounter;
+    const int r = themeColor[0], g = themeColor[1], b = themeColor[2], h = themeColor[3];
 
-void CDungeon::ReturnToTown() {
-    state = DUNGEON_ENTERING;
-    system->scene = SCENE_TOWN;
-    system->frameCounter = 0;
-    if (town && battle) {
-        town->winStreak = battle->battleStreak;
-        battle->battleStreak = 0;
+    if (dungeonNo == kWhiteDungeon) {
+        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);
+    } else {
+        plat::SetDrawBright((2 * r + 510) / 15, (2 * g + 510) / 15, (2 * b + 510) / 15);
+        s.DrawRotatedImage(960, 540, 1.02, 0.0, backgroundImage, 1, 0, 1);
+        plat::SetDrawBright(255, 255, 255);
     }
-    if (party) {
-        // A provision used up on the expedition comes back with one use.
-        for (int& slot : party->provisions)
-            if (slot / 10 >= 701 && slot % 10 == 0) slot += 1;
+    ResetDrawState();
+
+    DrawMapView(facing, state == DUNGEON_STEPPING ? t : 0);
+    ResetDrawState();
+    const int motion = state == DUNGEON_IDLE ? 0 : state == DUNGEON_STEPPING ? 1 : -1;
+    plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
+    DrawPartySprite(960, 398, facing, motion, 1);
+    ResetDrawState();
+    s.DrawSceneParticles(50, 50);
+    ResetDrawState();
+
+    // The blur band: the frame so far, blurred, shown where the mask is opaque.
+    if (plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
+        plat::FilterGauss(blurScreen, blurScreen, 8, 1600);
+        plat::BlendReplaceAlpha(blurScreen, blurMaskImage, 255);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 190);
+        plat::DrawGraph(0, 0, blurScreen, true);
+        ResetDrawState();
     }
-    for (int& effect : provisionEffects)
-        effect = 0;
-    if (!party) return;
-    std::copy(std::begin(party->formationBackup), std::end(party->formationBackup), std::begin(party->formation));
-    for (int id : party->formation) {
-        CCharacter* c = party->Character(id);
-        if (!c) continue;
-        c->hp = c->stats[STAT_MAX_HP];
-        c->mp = c->stats[STAT_MAX_MP];
-        c->tp = c->stats[STAT_MAX_TP];
+
+    if (party) party->DrawPartyBar(940, r, g, b, 255, 0);
+    ResetDrawState();
+    DrawHud();
+    ResetDrawState();
+    if (eventManager && eventManager->flags[kFlagMapOpen] > 1) DrawObjectives(12, 12, r, g, b);
+    ResetDrawState();
+    DrawProvisionEffects(plat::kScreenWidth, 324, r, g, b);
+    ResetDrawState();
+
+    switch (state) {
+    case DUNGEON_ENTERING:
+        DrawFloorTitle();
+        break;
+    case DUNGEON_MAP_VIEW:
+        DrawFullMap(t);
+        break;
+    case DUNGEON_AFTER_BATTLE:
+        s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
+                  300 - 10 * t);
+        break;
+    case DUNGEON_MEMBER_EXHAUSTED: {
+        const int slot = party ? party->FindExhaustedMember() : -1;
+        const int c = slot >= 0 ? party->formation[slot] : 0;
+        if (slot >= 0) party->DrawPortraitWithShadow(1440, 1080, c, 1.0, t, 0);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 85);
+        plat::SetDrawBright(0, 0, 0);
+        s.DrawImageStretched(960, 706, 1920, 926, s.systemImages[IMG_GRADATION_W_LEFT], 1, 1);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 400 - 20 * t);
+        plat::SetDrawBright(r, g, b);
+        s.DrawImageStretched(1920 - CGameSystem::Tween(1920, 12, TWEEN_EASE_OUT, 4.0, t), 706, 1920, 926,
+                             s.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);
+        ResetDrawState();
+        uidraw::DrawRightAligned(1908, 712, uidraw::Line(text, kLineExhaustedHeading), plat::GetColour(r, g, b),
+                                 s.fonts[FONT_AA_88]);
+        const CCharacter* member = c >= 1 && party ? party->Character(c) : nullptr;
+        if (member) {
+            const std::u16string_view name = member->fullName ? TextOf(*member->fullName) : std::u16string_view();
+            s.DrawCaptionPair(1908, 800, 3, t, r, g, b, 255, 128, s.fonts[FONT_AA_88], name, s.fonts[FONT_AA_26],
+                              uidraw::Line(text, kLineExhaustedCaption));
+        }
+        break;
     }
-}
-
-namespace {
-// Effects counted elsewhere: per step, at the encounter, or for absent members.
-constexpr int kNotCountedAfterBattle[] = {4, 27, 28, 29, 30, 41, 42, 43, 44, 59, 60, 61, 62, 63, 64, 73, 74};
-constexpr int kCountedForAbsent[] = {27, 28, 29, 30};
-
-void CountDown(int& effect) {
-    if (effect >= 1) --effect;
-}
-} // namespace
-
-void CDungeon::TickEffectsAfterBattle() {
-    for (int i = 1; i < PROVISION_EFFECT_COUNT; ++i)
-        if (std::find(std::begin(kNotCountedAfterBattle), std::end(kNotCountedAfterBattle), i) ==
-            std::end(kNotCountedAfterBattle))
-            CountDown(provisionEffects[i]);
-}
-
-void CDungeon::TickEffectsForAbsent() {
-    if (!party || !battle) return;
-    bool anyAbsent = false;
-    for (int id : party->formation) {
-        if (id <= 0) continue;
-        bool present = false;
-        for (int slot = 0; slot < SLOT_ENEMY_FIRST; ++slot)
-            if (battle->units[slot] && battle->units[slot]->unitId == id) present = true;
-        if (!present) anyAbsent = true;
+    case DUNGEON_PARTY_DEFEATED: {
+        const int u = s.secondaryFrameCounter;
+        s.DrawBanner(200, 540, u, r, g, b, 255, uidraw::Line(text, kLineDefeatBanner));
+        plat::SetDrawBlendMode(plat::kBlendAdd, 300 - 30 * t);
+        plat::SetDrawBright(r, g, b);
+        s.DrawImageStretched(1920 - CGameSystem::Tween(1920, 10, TWEEN_EASE_OUT, 4.0, t), 372, 1920, 464,
+                             s.systemImages[IMG_GRADATION_W_RIGHT], 1, 1);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 85);
+        s.DrawImageStretched(960, 372, 1920, 464, s.systemImages[IMG_GRADATION_W_LEFT], 1, 1);
+        ResetDrawState();
+        const int font = s.fonts[FONT_AA_88];
+        const std::u16string_view heading = uidraw::Line(text, kLineDefeatHeading);
+        const int right = CGameSystem::Tween(1920, 10, TWEEN_EASE_OUT, 4.0, u) - 8;
+        uidraw::DrawRightAligned(right, 380, heading, plat::GetColour(r, g, b), font);
+        break;
     }
-    if (!anyAbsent) return;
-    for (int i : kCountedForAbsent)
-        CountDown(provisionEffects[i]);
+    case DUNGEON_BATTLE_START:
+        DrawBattleIntro(t, r, g, b, h, 0);
+        break;
+    default:
+        break;
+    }
+    ResetDrawState();
 }

@@ -17,6 +17,11 @@ public:
     CEventManager* manager = nullptr;
     CGameSystem* system = nullptr;
     int number = 0;
+    // The cell of a marker, its per-marker parameter and its map symbol (0 = none).
+    int x = 0;
+    int y = 0;
+    int param = 0;
+    int symbol = 0;
     // Index in CEventManager::markers of the marker that started the event, -1 for none.
     int markerSlot = -1;
 };

@@ -24,6 +24,19 @@ public:
     int PickTownEvent();
     // The event object of `number`, or none for a number without an event class (0 included).
     std::unique_ptr<CEvent> CreateEvent(int x, int y, int number, int param, int markerSlot);
+    // The first marker slot whose armed marker on (x, y) starts by `kind` (1 stepping on, 2 OK on the cell, 3 OK
+    // facing it); -1 when none.
+    int FindTriggeredEvent(int x, int y, int kind) const;
+    // 1 when an armed marker on (x, y) blocks its cell.
+    int IsTileBlocked(int x, int y) const;
+    // The first empty marker slot; -1 when all are used.
+    int FindFreeSlot() const;
+    // Replaces every marker by the marker list of the floor, entries guarded by event flags.
+    void PlaceFloorEvents(int dungeon, int floor);
+    // Scatters gathering points over the floor just loaded.
+    void PlaceGatherPoints(int dungeon, int floor);
+    // Raises each of the counter flags 114, 115 and 127 by 1 while it lies between 1 and 99.
+    void AdvanceReturnCounters();
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;

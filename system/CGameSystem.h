@@ -275,6 +275,13 @@ public:
     void LoadOptions();
     bool SaveKeyConfig(int mode);
     void LoadKeyConfig();
+    // Writes every file of a save slot, and its header; false when the slot could not be written.
+    bool SaveGame(int slot);
+    bool WriteSlotHeader(int slot);
+    // The working automap of a floor from save slot `slot` (0: all unseen); a missing slot copy gives all unseen.
+    bool RestoreAutomapFile(int slot, int dungeon, int floor);
+    // The working automap of a floor copied into save slot `slot`.
+    bool StoreAutomapFile(int slot, int dungeon, int floor);
     // The loaders' parsing of file contents (every value range-checked).
     void LoadOptionsFrom(io::BinaryReader& file);
     void LoadKeyConfigFrom(io::BinaryReader& file);

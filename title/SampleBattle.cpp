@@ -2,10 +2,13 @@
 
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "events/FloorMarkerLists.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Path.h"
+#include "town/CTown.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,6 +17,29 @@ namespace sample {
 namespace {
 
 constexpr int kMembers = 12;
+// A battle-intro variant that draws nothing and only stores the tint.
+constexpr int kTintOnly = 2;
+// Flags a new game's prologue leaves done: the map and objectives, and random battles.
+constexpr int kFlagMapOpen = 1027;
+constexpr int kFlagEncountersOpen = 1029;
+constexpr int kGateFloorDungeons = 8;
+constexpr int kAutomapDungeons = 10, kAutomapFloors = 5;
+
+// Where the party first reaches floor f (from 2) of dungeon d: the arrival of the stairs down of the floor above.
+bool StairsArrival(int d, int f, int& x, int& y, int& facing) {
+    for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(d, f - 1)) {
+        if (e.number != markers::MARKER_STAIRS_DOWN) continue;
+        const markers::StairsDestination to = markers::DecodeStairs(e.param);
+        x = to.x;
+        y = to.y;
+        facing =
+            to.facing == FACING_UP || to.facing == FACING_RIGHT || to.facing == FACING_DOWN || to.facing == FACING_LEFT
+                ? to.facing
+                : FACING_RIGHT;
+        return true;
+    }
+    return false;
+}
 
 void LoadDungeonImages(CDungeon& dungeon, int dungeonNo) {
     plat::DeleteImage(dungeon.dungeonImage);
@@ -63,6 +89,9 @@ void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
     dungeon.y = y;
     dungeon.state = DUNGEON_IDLE;
     LoadDungeonImages(dungeon, d);
+    // The tint the dungeon's battle intro would have left for the battle's labels and bands.
+    dungeon.DrawBattleIntro(0, CDungeon::GetThemeColor(d, 0, 0), CDungeon::GetThemeColor(d, 1, 0),
+                            CDungeon::GetThemeColor(d, 2, 0), CDungeon::GetThemeColor(d, 3, 0), kTintOnly);
     battle.Reset(0);
     battle.SetupRandomEncounter(d, f, x, y);
     battle.battleId = 0;
@@ -70,6 +99,42 @@ void StartEncounter(CGameSystem& system, int d, int f, int x, int y) {
     // The dungeon switches at its transition's frame 60.
     system.frameCounter = 60;
     system.scene = SCENE_BATTLE;
+}
+
+void StartDungeon(CGameSystem& system, int d, int f, bool atCell, int x, int y) {
+    PrepareDefaultParty(system);
+    CDungeon& dungeon = *system.dungeon;
+    if (CEventManager* events = system.eventManager) {
+        events->flags[kFlagMapOpen] = 2;
+        events->flags[kFlagEncountersOpen] = 2;
+    }
+    for (int dd = 1; dd <= kAutomapDungeons; ++dd)
+        for (int ff = 1; ff <= kAutomapFloors; ++ff)
+            system.RestoreAutomapFile(0, dd, ff);
+    system.scene = SCENE_DUNGEON;
+    bool placed = atCell;
+    dungeon.facing = FACING_RIGHT;
+    if (atCell) {
+        dungeon.x = x;
+        dungeon.y = y;
+    } else if (f == 1 && d <= kGateFloorDungeons && system.town) {
+        system.town->SetEntryPosition(d);
+        placed = true;
+    } else if (f > 1) {
+        placed = StairsArrival(d, f, dungeon.x, dungeon.y, dungeon.facing);
+    }
+    dungeon.dungeonNo = d;
+    dungeon.floorNo = f;
+    dungeon.EnterFloor(d, f);
+    if (placed) return;
+    for (int cy = 0; cy < DUNGEON_MAP_SIZE; ++cy) {
+        for (int cx = 0; cx < DUNGEON_MAP_SIZE; ++cx) {
+            if (!dungeon.CanEnterCell(cx, cy)) continue;
+            dungeon.x = cx;
+            dungeon.y = cy;
+            return;
+        }
+    }
 }
 
 } // namespace sample

@@ -13,5 +13,9 @@ void PrepareDefaultParty(CGameSystem& system);
 void StartEventBattle(CGameSystem& system, int battleId);
 // A random encounter of dungeon d, floor f at cell (x, y), as the dungeon starts one.
 void StartEncounter(CGameSystem& system, int d, int f, int x, int y);
+// Dungeon d, floor f entered as the game enters a floor, with the default party and a new game's automaps, the map
+// and random battles open. The party stands at (x, y) when `atCell`, else where the floor is first reached: the
+// gate's entry of floor 1, the arrival of the stairs from the floor above, or the first enterable cell.
+void StartDungeon(CGameSystem& system, int d, int f, bool atCell, int x, int y);
 
 } // namespace sample

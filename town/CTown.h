@@ -36,6 +36,8 @@ public:
 
     // Draws the town and runs the current facility unless an event is current.
     void Update();
+    // Places the party at a gate entry: dungeon, floor, cell and (where the entry has one) facing. Loads nothing.
+    void SetEntryPosition(int entryCode);
     // Seconds until a guild rematch against an enemy of this level pays again.
     static int GetRematchCooldown(int level);
     // Full-screen overlays of the formation editor (the base's and the battle's); they only draw. The slot detail

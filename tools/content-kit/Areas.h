@@ -29,6 +29,7 @@ void WriteCommandSpellContent(Output& out);
 void WriteBattleIntroContent(Output& out);
 void WriteCharacter1SpellContent(Output& out);
 void WriteCharacter2SpellContent(Output& out);
+void WriteDungeonFloorContent(Output& out);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundRecipe& layout, int serial);

@@ -28,6 +28,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteCommandSpellContent(out); }, [&] { WriteBattleIntroContent(out); },
         [&] { WriteCharacter1SpellContent(out); },
         [&] { WriteCharacter2SpellContent(out); },
+        [&] { WriteDungeonFloorContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

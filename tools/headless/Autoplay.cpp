@@ -2,6 +2,8 @@
 
 #include "app/World.h"
 #include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
 #include "party/CUnit.h"
 #include "system/CGameSystem.h"
 #include "tools/headless/InputScript.h"
@@ -25,9 +27,40 @@ bool AnyEnemy(const CBattle& battle) {
     return false;
 }
 
+// The buttons that walk toward a facing under the dungeon's control mode.
+void HoldFacing(int mode, int facing, uint8_t keys[256]) {
+    const char* first = nullptr;
+    const char* second = nullptr;
+    switch (mode) {
+    case CONTROL_ROTATED:
+        first = facing == FACING_UP ? "right" : facing == FACING_RIGHT ? "down" : facing == FACING_DOWN ? "left" : "up";
+        break;
+    case CONTROL_DIAGONAL:
+        first = facing == FACING_UP || facing == FACING_LEFT ? "up" : "down";
+        second = facing == FACING_UP || facing == FACING_RIGHT ? "right" : "left";
+        break;
+    default:
+        first = facing == FACING_UP ? "up" : facing == FACING_RIGHT ? "right" : facing == FACING_DOWN ? "down" : "left";
+        break;
+    }
+    for (const char* name : {first, second}) {
+        if (!name) continue;
+        const int code = InputScript::KeyCode(name);
+        if (code >= 0 && code < 256) keys[code] = 1;
+    }
+}
+
 } // namespace
 
 void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
+    const CGameSystem& system = *world.system;
+    const bool eventRunning = world.eventManager && world.eventManager->current;
+    if (system.scene == SCENE_DUNGEON && !eventRunning && world.dungeon && world.dungeon->state == DUNGEON_IDLE) {
+        // Walking is held, not pressed: the next step starts on the frame the last one ends.
+        const int facing = walker_.NextFacing(*world.dungeon, world.eventManager.get());
+        if (facing != 0) HoldFacing(system.dungeonControlMode, facing, keys);
+        return;
+    }
     if (pressedLast_) {
         pressedLast_ = false;
         return;
@@ -60,6 +93,20 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
 
 Autoplay::Button Autoplay::Choose(const app::World& world) {
     const CGameSystem& system = *world.system;
+    if (world.eventManager && world.eventManager->current && system.scene != SCENE_BATTLE &&
+        system.scene != SCENE_TOWN_BATTLE)
+        return Button::Ok;
+    if (system.scene == SCENE_DUNGEON && world.dungeon) {
+        switch (world.dungeon->state) {
+        case DUNGEON_MAP_VIEW:
+            return Button::Cancel;
+        case DUNGEON_IDLE:
+        case DUNGEON_STEPPING:
+            return Button::None;
+        default:
+            return Button::Ok;
+        }
+    }
     if (system.scene != SCENE_BATTLE && system.scene != SCENE_TOWN_BATTLE) return Button::None;
     const CBattle& battle = *world.battle;
     if (battle.state != BATTLE_COMMAND) turnActor_ = -1;

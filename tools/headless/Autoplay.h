@@ -1,6 +1,9 @@
-// The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, and it
-// confirms every screen that waits for a button. Buttons are pressed on every other frame so each press is a new one.
+// The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, it
+// confirms every screen that waits for a button, and in the dungeon it walks the floor. Buttons are pressed on every
+// other frame so each press is a new one.
 #pragma once
+
+#include "tools/headless/DungeonWalker.h"
 
 #include <cstdint>
 
@@ -19,6 +22,7 @@ private:
     enum class Button { None, Up, Down, Right, Ok, Cancel };
     Button Choose(const app::World& world);
 
+    DungeonWalker walker_;
     bool pressedLast_ = false;
     // The turn being commanded (actor slot) and what was learned about it.
     int turnActor_ = -1;

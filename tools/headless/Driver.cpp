@@ -55,8 +55,12 @@ constexpr const char* kUsageTail =
   --battle ID                start event battle ID (0..999999) with a default party (characters 1..12 in the
                              formation); the battle runs from its intro
   --encounter D F X Y        start a random encounter of dungeon D, floor F at cell (X, Y) with the default party
+  --dungeon D F [X Y]        enter dungeon D (1..10), floor F (1..5) with the default party, the map and random
+                             battles open; at cell (X, Y) (0..149), else where the floor is first reached (the
+                             gate's entry, the arrival of the stairs from above, or the first enterable cell)
   --autoplay                 whenever the battle awaits input, choose the first usable command and target and
-                             confirm every screen that waits for a button
+                             confirm every screen that waits for a button; in the dungeon, confirm the title card
+                             and walk to the nearest unexplored reachable cell, then to the stairs down
   --help                     this text
 )";
 
@@ -90,6 +94,8 @@ struct Options {
     std::optional<int> spell;
     std::optional<int> battle;
     std::optional<std::array<int, 4>> encounter;
+    // Dungeon, floor and, when the last is 1, the cell.
+    std::optional<std::array<int, 5>> dungeon;
     bool autoplay = false;
 };
 
@@ -175,14 +181,33 @@ int Parse(int argc, char** argv, Options* opt) {
                 cell[k] = static_cast<int>(n);
             }
             opt->encounter = cell;
+        } else if (a == "--dungeon") {
+            std::array<int, 5> where{};
+            const long long limits[4][2] = {{1, 10}, {1, 5}, {0, 149}, {0, 149}};
+            const char* const usage = "--dungeon needs D F [X Y] (dungeon 1..10, floor 1..5, cell 0..149)";
+            for (int k = 0; k < 2; ++k) {
+                if (!value(&v) || !ParseInt(v, limits[k][0], limits[k][1], &n)) return Fail(usage);
+                where[k] = static_cast<int>(n);
+            }
+            // The cell is optional: it is there when the next argument is no option.
+            if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+                for (int k = 2; k < 4; ++k) {
+                    if (!value(&v) || !ParseInt(v, limits[k][0], limits[k][1], &n)) return Fail(usage);
+                    where[k] = static_cast<int>(n);
+                }
+                where[4] = 1;
+            }
+            opt->dungeon = where;
         } else if (a == "--autoplay") {
             opt->autoplay = true;
         } else {
             return Fail("unknown option '" + a + "'");
         }
     }
-    if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) > 1)
-        return Fail("--gallery, --spell, --battle and --encounter cannot be combined");
+    if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) +
+            (opt->dungeon ? 1 : 0) >
+        1)
+        return Fail("--gallery, --spell, --battle, --encounter and --dungeon cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -221,6 +246,10 @@ public:
             const std::array<int, 4>& e = *opt_.encounter;
             sample::StartEncounter(*world.system, e[0], e[1], e[2], e[3]);
         }
+        if (opt_.dungeon) {
+            const std::array<int, 5>& d = *opt_.dungeon;
+            sample::StartDungeon(*world.system, d[0], d[1], d[4] == 1, d[2], d[3]);
+        }
     }
 
     void BeforeFrame(int frame) override {
@@ -228,7 +257,7 @@ public:
         uint32_t pad = 0;
         script_.StateAt(frame, keys, &pad);
         const app::World* world = app::CurrentWorld();
-        if (world && (opt_.battle || opt_.encounter)) ReportEnemies(*world);
+        if (world && (opt_.battle || opt_.encounter || opt_.dungeon)) ReportEnemies(*world);
         if (opt_.autoplay && world) autoplay_.Decide(*world, keys);
         plat::SetScriptedKeys(keys, pad);
     }

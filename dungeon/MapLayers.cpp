@@ -1,0 +1,87 @@
+// The four map layer files of a floor: 150 lines of 150 comma-separated integers, read as a formatted scan per row
+// that steps two bytes past where each row's scan stopped.
+#include "dungeon/CDungeon.h"
+
+#include "system/io/Path.h"
+#include "system/io/Scanner.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace dungeon_layers {
+
+// A layer file is about 100 KB; anything far larger is not one.
+constexpr size_t kMaxLayerBytes = 4u << 20;
+constexpr int kLastTileId = 100;
+
+struct RowScan {
+    std::string format;
+    RowScan() {
+        for (int k = 0; k < DUNGEON_MAP_SIZE; ++k)
+            format += k == 0 ? "%d" : ",%d";
+    }
+};
+
+const std::string& RowFormat() {
+    static const RowScan scan;
+    return scan.format;
+}
+
+const char* SuffixOf(CDungeon::Layer layer) {
+    switch (layer) {
+    case CDungeon::Layer::B:
+        return "Content/data1/Dungeon/%02d%02d_B.txt";
+    case CDungeon::Layer::G:
+        return "Content/data1/Dungeon/%02d%02d_G.txt";
+    case CDungeon::Layer::M:
+        return "Content/data1/Dungeon/%02d%02d_M.txt";
+    case CDungeon::Layer::H:
+        return "Content/data1/Dungeon/%02d%02d_H.txt";
+    }
+    return "";
+}
+
+// A value no tile can name would index past the tile tables: the drawn layers leave the cell empty, the main layer
+// makes it tile 0 (no image, not walkable). The passage layer only tests for non-zero.
+int Sanitised(CDungeon::Layer layer, int value) {
+    if (layer == CDungeon::Layer::H || (value >= -1 && value <= kLastTileId)) return value;
+    return layer == CDungeon::Layer::G ? 0 : -1;
+}
+
+void ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) {
+    std::array<int, DUNGEON_MAP_SIZE> row{};
+    std::vector<io::ScanArg<char>> args;
+    args.reserve(DUNGEON_MAP_SIZE);
+    for (int k = 0; k < DUNGEON_MAP_SIZE; ++k)
+        args.emplace_back(&row[k]);
+    for (int y = 0; y < DUNGEON_MAP_SIZE; ++y) {
+        row.fill(0);
+        scanner.ScanArgs(RowFormat(), args.data(), args.size());
+        for (int x = 0; x < DUNGEON_MAP_SIZE; ++x)
+            out[x][y] = Sanitised(layer, row[x]);
+        if (y < DUNGEON_MAP_SIZE - 1) scanner.Skip(2);
+    }
+}
+
+} // namespace dungeon_layers
+
+void CDungeon::ReadLayer(std::string_view bytes, Layer layer, MapLayer& out) {
+    for (auto& column : out)
+        for (int& cell : column)
+            cell = 0;
+    io::NarrowScanner scanner{std::string(bytes)};
+    dungeon_layers::ScanRows(scanner, layer, out);
+}
+
+void CDungeon::LoadLayer(Layer layer, int dungeon, int floor) {
+    MapLayer& target = layer == Layer::B ? layerB : layer == Layer::G ? layerG : layer == Layer::M ? layerM : layerH;
+    for (auto& column : target)
+        for (int& cell : column)
+            cell = 0;
+    io::NarrowScanner scanner;
+    if (!io::OpenNarrow(io::PathOf(dungeon_layers::SuffixOf(layer), {dungeon, floor}), scanner,
+                        dungeon_layers::kMaxLayerBytes))
+        return;
+    dungeon_layers::ScanRows(scanner, layer, target);
+}

@@ -1,0 +1,473 @@
+// The dungeon's rules on the real game objects: the layer reader, the automap and its file, passability, rafts and
+// ice, the encounter gauge and roll, the state machine's timings and the return to the town.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+#include "town/CTown.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counters of CGameSystem::held and triggered, by button.
+constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterExtra1 = 2, kCounterRight = 6;
+
+std::string LayerText(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// A row of 150 values, all `v` except the listed overrides.
+std::string Row(int v, std::initializer_list<std::pair<int, int>> at = {}) {
+    std::vector<int> values(DUNGEON_MAP_SIZE, v);
+    for (auto [x, value] : at)
+        values[x] = value;
+    std::string out;
+    for (int x = 0; x < DUNGEON_MAP_SIZE; ++x)
+        out += (x ? "," : "") + std::to_string(values[x]);
+    return out;
+}
+
+class DungeonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        sys = world.system.get();
+        d = world.dungeon.get();
+        party = world.party.get();
+        events = world.eventManager.get();
+        party->CreateCharacters();
+        events->flags[1029] = 2;
+        std::filesystem::create_directories("Content/data1/Dungeon/OD");
+    }
+
+    // An open floor of dungeon `dungeon`: every cell walkable tile 1, the party at (x, y).
+    void OpenFloor(int dungeon, int px, int py) {
+        d->dungeonNo = dungeon;
+        d->floorNo = 1;
+        d->LoadFloorGraphics(dungeon, 1);
+        for (auto& column : d->layerG)
+            std::fill(std::begin(column), std::end(column), 1);
+        d->x = px;
+        d->y = py;
+    }
+    void Hold(int counter) {
+        std::fill(std::begin(sys->held), std::end(sys->held), 0);
+        std::fill(std::begin(sys->triggered), std::end(sys->triggered), 0);
+        if (counter >= 0) sys->held[counter] = 1;
+    }
+    void Press(int counter) {
+        Hold(-1);
+        sys->held[counter] = 1;
+        sys->triggered[counter] = 1;
+    }
+    // One frame of the scene's logic, as the clock counts it.
+    void Frame() {
+        ++sys->frameCounter;
+        d->UpdateState();
+    }
+
+    // The working folder of the automap files; made before the objects and removed after them.
+    testsupport::ScopedWorkDir dir{"dungeon_core"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CDungeon* d = nullptr;
+    CParty* party = nullptr;
+    CEventManager* events = nullptr;
+};
+
+TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        CDungeon::Layer layer;
+        std::vector<std::pair<std::pair<int, int>, int>> expect; // (x, y) -> value
+    };
+    std::vector<std::string> full(DUNGEON_MAP_SIZE, Row(1));
+    full[0] = Row(1, {{149, 7}});
+    full[149] = Row(1, {{0, 9}});
+    std::vector<std::string> comma = full;
+    comma[3] = Row(1, {{0, 5}}) + ",";
+    std::vector<std::string> spaced = full;
+    spaced[4] = "2, 3 ,4," + Row(1).substr(6);
+    std::vector<std::string> wild = full;
+    wild[2] = Row(1, {{0, 101}, {1, -2}, {2, 100}, {3, -1}});
+    const std::string shortFile = LayerText({Row(3), Row(4)});
+
+    const std::vector<Case> cases = {
+        {"full", LayerText(full), CDungeon::Layer::G, {{{149, 0}, 7}, {{0, 149}, 9}, {{75, 75}, 1}}},
+        {"trailing comma", LayerText(comma), CDungeon::Layer::G, {{{0, 3}, 5}, {{0, 4}, 1}, {{149, 4}, 1}}},
+        // White space after a comma is fine; before one it ends the row and misaligns the next.
+        {"space", LayerText(spaced), CDungeon::Layer::G, {{{0, 4}, 2}, {{1, 4}, 3}, {{2, 4}, 0}, {{149, 4}, 0}}},
+        {"short", shortFile, CDungeon::Layer::G, {{{0, 0}, 3}, {{0, 1}, 4}, {{0, 2}, 0}, {{149, 149}, 0}}},
+        {"out of range in G",
+         LayerText(wild),
+         CDungeon::Layer::G,
+         {{{0, 2}, 0}, {{1, 2}, 0}, {{2, 2}, 100}, {{3, 2}, -1}}},
+        {"out of range in B", LayerText(wild), CDungeon::Layer::B, {{{0, 2}, -1}, {{1, 2}, -1}, {{2, 2}, 100}}},
+        {"passage keeps any value", LayerText(wild), CDungeon::Layer::H, {{{0, 2}, 101}, {{1, 2}, -2}}},
+        {"empty", "", CDungeon::Layer::G, {{{0, 0}, 0}, {{149, 149}, 0}}},
+    };
+    struct Holder {
+        MapLayer cells;
+    };
+    auto holder = std::make_unique<Holder>();
+    MapLayer* layer = &holder->cells;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDungeon::ReadLayer(c.bytes, c.layer, *layer);
+        for (const auto& [cell, value] : c.expect)
+            EXPECT_EQ((*layer)[cell.first][cell.second], value) << cell.first << "," << cell.second;
+    }
+}
+
+TEST_F(DungeonTest, RevealMapsWalkableCellsAndSeesTheRest) {
+    OpenFloor(1, 10, 10);
+    d->layerG[11][10] = 4; // a wall to the right
+    d->layerG[10][11] = 4; // and below
+    d->RevealAround(10, 10);
+    EXPECT_EQ(d->automap[10][10], AUTOMAP_MAPPED);
+    EXPECT_EQ(d->automap[11][10], AUTOMAP_SEEN) << "a wall beside the party is seen, never mapped";
+    EXPECT_EQ(d->automap[12][10], AUTOMAP_SEEN) << "behind a wall stays seen";
+    EXPECT_EQ(d->automap[10][8], AUTOMAP_MAPPED) << "two ahead over a walkable cell";
+    EXPECT_EQ(d->automap[11][11], AUTOMAP_SEEN) << "diagonal between two walls";
+    EXPECT_EQ(d->automap[9][11], AUTOMAP_MAPPED) << "diagonal beside one walkable neighbour";
+    EXPECT_EQ(d->automap[13][10], AUTOMAP_SEEN) << "distance 3";
+    EXPECT_EQ(d->automap[14][10], AUTOMAP_UNSEEN);
+
+    // The map's corner: nothing off the map is touched.
+    d->RevealAround(0, 0);
+    EXPECT_EQ(d->automap[0][0], AUTOMAP_MAPPED);
+    EXPECT_EQ(d->automap[3][0], AUTOMAP_SEEN);
+
+    // A cell opened only by the passage layer is neither mapped nor seen from itself.
+    d->layerG[50][50] = 4;
+    d->layerH[50][50] = 1;
+    d->RevealAround(50, 50);
+    EXPECT_EQ(d->automap[50][50], AUTOMAP_UNSEEN);
+    d->RevealAround(51, 50);
+    EXPECT_EQ(d->automap[50][50], AUTOMAP_SEEN);
+}
+
+TEST_F(DungeonTest, AutomapFileKeepsOnlyTheHundreds) {
+    OpenFloor(1, 10, 10);
+    d->automap[0][0] = 105;
+    d->automap[1][0] = 210;
+    d->automap[0][1] = 200;
+    ASSERT_TRUE(d->SaveAutomap(1, 2));
+    EXPECT_EQ(std::filesystem::file_size("Content/data1/Dungeon/OD/0102_OD.txt"), 22500u);
+    d->automap[5][5] = 200;
+    d->LoadAutomap(1, 2);
+    EXPECT_EQ(d->automap[0][0], 100);
+    EXPECT_EQ(d->automap[1][0], 200);
+    EXPECT_EQ(d->automap[0][1], 200);
+    EXPECT_EQ(d->automap[5][5], 0);
+    EXPECT_EQ(d->CountMappedCells(1, 2), 2);
+
+    // Short: the missing bytes are unseen. Missing: all unseen.
+    {
+        std::ofstream f("Content/data1/Dungeon/OD/0103_OD.txt", std::ios::binary | std::ios::trunc);
+        f << '\x02' << '\x01';
+    }
+    d->LoadAutomap(1, 3);
+    EXPECT_EQ(d->automap[0][0], 200);
+    EXPECT_EQ(d->automap[1][0], 100);
+    EXPECT_EQ(d->automap[2][0], 0);
+    std::filesystem::remove("Content/data1/Dungeon/OD/0104_OD.txt");
+    d->LoadAutomap(1, 4);
+    EXPECT_EQ(d->CountExploredCells(), 0);
+    EXPECT_EQ(d->CountMappedCells(1, 4), 0);
+
+    // A write that fails keeps the map in memory and says so.
+    std::filesystem::create_directories("Content/data1/Dungeon/OD/0105_OD.txt/blocked");
+    d->automap[7][7] = 200;
+    EXPECT_FALSE(d->SaveAutomap(1, 5));
+    EXPECT_EQ(d->automap[7][7], 200);
+    std::filesystem::remove_all("Content/data1/Dungeon/OD/0105_OD.txt");
+}
+
+TEST_F(DungeonTest, PassabilityTilesPassagesAndTheMapEdge) {
+    OpenFloor(1, 0, 0);
+    EXPECT_EQ(d->IsWalkableTile(0), 0);
+    EXPECT_EQ(d->IsWalkableTile(6), 1);
+    d->layerG[1][0] = 4;
+    EXPECT_EQ(d->CanMove(FACING_RIGHT), 0);
+    d->layerH[1][0] = 1;
+    EXPECT_EQ(d->CanMove(FACING_RIGHT), 1);
+    EXPECT_EQ(d->CanMove(FACING_UP), 0) << "off the map";
+    EXPECT_EQ(d->CanMove(FACING_LEFT), 0);
+    EXPECT_EQ(d->GetTileToward(0, 0, FACING_UP), 0);
+    EXPECT_EQ(d->GetTileToward(0, 0, 3), 1) << "no neighbour: the cell itself";
+
+    // Dungeons 9 and 10 walk nowhere but through the passage layer; dungeon 5 has no ice after dungeon 4.
+    OpenFloor(9, 5, 5);
+    for (int tile = 0; tile <= 100; ++tile)
+        ASSERT_EQ(d->IsWalkableTile(tile), 0) << tile;
+    OpenFloor(4, 5, 5);
+    EXPECT_EQ(d->IsSlideTile(32), 1);
+    OpenFloor(5, 5, 5);
+    EXPECT_EQ(d->IsSlideTile(32), 0);
+
+    // Facing a wall: the party turns and stays.
+    OpenFloor(1, 10, 10);
+    d->layerG[11][10] = 4;
+    d->state = DUNGEON_IDLE;
+    sys->frameCounter = 5;
+    Hold(kCounterRight);
+    Frame();
+    EXPECT_EQ(d->facing, FACING_RIGHT);
+    EXPECT_EQ(d->state, DUNGEON_IDLE);
+    EXPECT_EQ(d->x, 10);
+}
+
+TEST_F(DungeonTest, RaftCrossesWaterWithoutRaisingTheGauge) {
+    OpenFloor(6, 10, 10);
+    d->layerG[10][10] = 25;
+    for (int x = 11; x <= 13; ++x)
+        d->layerG[x][10] = 5;
+    d->encounterBase = 18;
+    d->provisionEffects[41] = 5;
+    d->state = DUNGEON_IDLE;
+    sys->frameCounter = 5;
+    const int steps = party->steps;
+    Hold(kCounterRight);
+    Frame();
+    ASSERT_EQ(d->state, DUNGEON_STEPPING);
+    EXPECT_EQ(d->raftSteps, 3);
+    EXPECT_EQ(d->layerG[10][10], 5) << "the raft leaves its cell";
+    Hold(-1);
+    int frames = 1;
+    while (d->state == DUNGEON_STEPPING && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 37) << "three cells of 12 frames after the starting frame";
+    EXPECT_EQ(d->x, 13);
+    EXPECT_EQ(d->layerG[13][10], 25);
+    EXPECT_EQ(party->steps, steps + 3);
+    EXPECT_EQ(d->encounterGauge, 0);
+    EXPECT_EQ(d->provisionEffects[41], 4) << "the per-step effects tick once for the crossing";
+
+    // Off the raft onto land: an ordinary step, the raft stays behind.
+    d->layerG[14][10] = 1;
+    sys->frameCounter = 5;
+    Hold(kCounterRight);
+    Frame();
+    EXPECT_EQ(d->raftSteps, 0);
+    EXPECT_EQ(d->state, DUNGEON_STEPPING);
+}
+
+TEST_F(DungeonTest, IceSlidesToAWallOrOntoAFloor) {
+    OpenFloor(4, 10, 10);
+    d->layerG[11][10] = d->layerG[12][10] = 32;
+    d->layerG[13][10] = 2; // not walkable in dungeon 4
+    EXPECT_EQ(d->CountIceSteps(FACING_RIGHT), 2);
+    d->layerG[13][10] = 1;
+    EXPECT_EQ(d->CountIceSteps(FACING_RIGHT), 3);
+    EXPECT_EQ(d->CountIceSteps(FACING_DOWN), 1) << "an ordinary step on an ice floor";
+
+    d->encounterBase = 18;
+    d->state = DUNGEON_IDLE;
+    sys->frameCounter = 5;
+    Hold(kCounterRight);
+    Frame();
+    Hold(-1);
+    for (int i = 0; i < 60 && d->state == DUNGEON_STEPPING; ++i)
+        Frame();
+    EXPECT_EQ(d->x, 13);
+    EXPECT_GE(d->encounterGauge, 3) << "every ice cell raises the gauge";
+}
+
+TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
+    struct Case {
+        std::vector<int> effects;
+        int quietSum;
+        int in, out;
+    };
+    party->formation[0] = 1;
+    party->JoinCharacter(1);
+    const std::vector<Case> cases = {
+        {{}, 0, 19, 19},
+        {{4, 44}, 0, 19, 10},
+        {{41, 42, 43}, 0, 100, 42},
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(d->provisionEffects), std::end(d->provisionEffects), 0);
+        for (int e : c.effects)
+            d->provisionEffects[e] = 1;
+        EXPECT_EQ(d->ReduceEncounterIncrease(c.in), c.out);
+    }
+
+    // No draw at 400 or below; from 1667 on the roll always succeeds.
+    plat::SeedRand(7);
+    const int first = plat::Rand(1000);
+    plat::SeedRand(7);
+    EXPECT_EQ(d->RollEncounter(400), 0);
+    EXPECT_EQ(plat::Rand(1000), first);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(d->RollEncounter(1667), 1);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(d->RollEncounter(401), 0) << "chance 0 in a thousand";
+
+    // Closed encounters: no rise at all.
+    std::fill(std::begin(d->provisionEffects), std::end(d->provisionEffects), 0);
+    events->flags[1029] = 0;
+    EXPECT_EQ(d->AddEncounterGauge(18), 0);
+    events->flags[1029] = 2;
+    events->flags[2112] = 2;
+    EXPECT_EQ(d->AddEncounterGauge(18), 0);
+    events->flags[3011] = 2;
+    const int inc = d->AddEncounterGauge(18);
+    EXPECT_GE(inc, 1);
+    EXPECT_LE(inc, 19);
+}
+
+TEST_F(DungeonTest, TitleCardMapViewAndBattleStartTimings) {
+    OpenFloor(1, 10, 10);
+    party->formation[0] = 1;
+    party->JoinCharacter(1);
+    d->state = DUNGEON_ENTERING;
+    sys->frameCounter = 0;
+    for (int i = 0; i < 28; ++i)
+        Frame();
+    Press(kCounterOk);
+    Frame(); // frame 29: too early
+    EXPECT_EQ(sys->frameCounter, 29);
+    Hold(-1);
+    for (int i = 0; i < 150; ++i)
+        Frame();
+    EXPECT_EQ(sys->frameCounter, 119) << "the card holds until a button";
+    EXPECT_EQ(d->automap[10][10], AUTOMAP_MAPPED) << "revealed on the first frame";
+    Press(kCounterCancel);
+    Frame();
+    Hold(-1);
+    for (int i = 0; i < 100 && d->state == DUNGEON_ENTERING; ++i)
+        Frame();
+    EXPECT_EQ(d->state, DUNGEON_IDLE);
+
+    // Leaving the full map skips the arrival checks: a certain encounter does not start.
+    events->flags[1027] = 2;
+    d->encounterGauge = 5000;
+    sys->frameCounter = 5;
+    Press(kCounterExtra1);
+    Frame();
+    ASSERT_EQ(d->state, DUNGEON_MAP_VIEW);
+    Hold(kCounterRight);
+    for (int i = 0; i < 100; ++i)
+        Frame();
+    EXPECT_EQ(d->mapScrollX, -560);
+    Press(kCounterCancel);
+    Frame();
+    EXPECT_EQ(d->state, DUNGEON_IDLE);
+    Hold(-1);
+    Frame();
+    EXPECT_EQ(d->state, DUNGEON_IDLE);
+
+    // The arrival checks of a first idle frame start it; the battle begins after 60 frames or a button.
+    sys->frameCounter = 0;
+    Frame();
+    ASSERT_EQ(d->state, DUNGEON_BATTLE_START);
+    for (int i = 0; i < 59; ++i)
+        Frame();
+    EXPECT_EQ(sys->scene, SCENE_TITLE);
+    Frame();
+    EXPECT_EQ(sys->scene, SCENE_BATTLE);
+    EXPECT_EQ(d->encounterGauge, 0);
+}
+
+TEST_F(DungeonTest, ExhaustedMembersLeaveAndAnEmptyFrontRowLosesTheExpedition) {
+    OpenFloor(2, 10, 10);
+    for (int id : {1, 2})
+        party->JoinCharacter(id);
+    party->formation[0] = 1;
+    party->formation[1] = 2;
+    std::copy(std::begin(party->formation), std::end(party->formation), std::begin(party->formationBackup));
+    party->Character(1)->tp = 0;
+    party->Character(2)->tp = 0;
+    d->state = DUNGEON_AFTER_BATTLE;
+    sys->frameCounter = 0;
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ASSERT_EQ(d->state, DUNGEON_MEMBER_EXHAUSTED);
+    Press(kCounterOk);
+    Frame(); // too early
+    EXPECT_EQ(party->formation[0], 1);
+    for (int member = 0; member < 2; ++member) {
+        Hold(-1);
+        for (int i = 0; i < 20 && sys->frameCounter < 20; ++i)
+            Frame();
+        Press(kCounterOk);
+        Frame();
+    }
+    EXPECT_EQ(party->formation[0], 0);
+    EXPECT_EQ(party->formation[1], 0);
+    Hold(-1);
+    Frame();
+    ASSERT_EQ(d->state, DUNGEON_PARTY_DEFEATED);
+    d->provisionEffects[5] = 3;
+    party->provisions[0] = 7050;
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Press(kCounterOk);
+    Frame();
+    EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+    sys->transitionCounter = TRANSITION_COVERED;
+    Hold(-1);
+    Frame();
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(party->formation[0], 1) << "the formation comes back";
+    EXPECT_EQ(party->Character(1)->tp, party->Character(1)->stats[STAT_MAX_TP]);
+    EXPECT_EQ(d->provisionEffects[5], 0);
+    EXPECT_EQ(party->provisions[0], 7051) << "a used-up provision comes back with one use";
+    EXPECT_TRUE(std::filesystem::exists("Content/data1/Dungeon/OD/0201_OD.txt"));
+}
+
+TEST_F(DungeonTest, DefeatInDungeonThreeRestartsTheParty) {
+    OpenFloor(3, 10, 10);
+    for (int id : {2, 3, 11, 23, 24})
+        party->JoinCharacter(id);
+    d->state = DUNGEON_PARTY_DEFEATED;
+    sys->transitionCounter = TRANSITION_COVERED;
+    sys->frameCounter = 20;
+    Frame();
+    EXPECT_EQ(d->state, DUNGEON_ENTERING);
+    EXPECT_EQ(sys->scene, SCENE_TITLE) << "the party stays in the dungeon";
+    EXPECT_EQ(d->x, 75);
+    EXPECT_EQ(d->y, 41);
+    EXPECT_EQ(std::vector<int>(party->formation, party->formation + 6), (std::vector<int>{2, 11, 23, 24, 3, 0}));
+    EXPECT_EQ(events->flags[3017], 1);
+}
+
+TEST_F(DungeonTest, ThemeColoursEncounterBasesAndPlaceNames) {
+    EXPECT_EQ(CDungeon::GetThemeColor(4, 3, 0), 0);
+    EXPECT_EQ(CDungeon::GetThemeColor(11, 1, 0), 255);
+    EXPECT_EQ(CDungeon::GetThemeColor(2, 4, 0), 255);
+    EXPECT_EQ(CDungeon::EncounterBaseOf(5, 2), 18);
+    EXPECT_EQ(CDungeon::EncounterBaseOf(2, 2), 12);
+    d->text.Set(10, u"old name");
+    d->text.Set(14, u"new name");
+    EXPECT_EQ(*d->GetPlaceName(1, 0), u"old name");
+    events->flags[132] = 2;
+    EXPECT_EQ(*d->GetPlaceName(1, 0), u"new name");
+    EXPECT_EQ(d->GetPlaceName(21, 0), nullptr);
+}
+
+} // namespace

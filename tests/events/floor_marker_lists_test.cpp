@@ -1,0 +1,365 @@
+// The floor marker lists: their sizes, the kinds of entries, and the rules that tie them together (stairs pairs,
+// chest numbering, flag ranges, passages, lights, warps and the cells several entries share).
+#include "events/FloorMarkerLists.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace markers;
+
+struct FloorCounts {
+    int dungeon, floor;
+    int entries;
+    int placedFresh, placedAllDone;
+    int stairsDown, stairsUp;
+    int chests, sealed;
+    int passages, lights, warps, hiddenWarps, pushAlways, barriers, turns, movables, levers, story;
+};
+
+// Story counts include the obstacle and seal entries of sealed-story cells.
+constexpr FloorCounts kCounts[] = {
+    {1, 1, 60, 52, 56, 1, 0, 27, 1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 20},
+    {1, 2, 40, 38, 38, 1, 1, 21, 1, 0, 2, 0, 2, 0, 0, 0, 0, 0, 11},
+    {1, 3, 40, 39, 39, 0, 1, 22, 2, 0, 1, 0, 0, 0, 6, 0, 0, 0, 9},
+    {2, 1, 25, 24, 24, 1, 0, 16, 2, 0, 1, 4, 0, 0, 0, 0, 0, 0, 2},
+    {2, 2, 60, 58, 58, 0, 1, 16, 2, 0, 2, 2, 0, 0, 1, 33, 0, 0, 3},
+    {3, 1, 50, 50, 50, 0, 0, 26, 0, 0, 0, 12, 0, 0, 4, 0, 0, 0, 8},
+    {4, 1, 29, 29, 29, 1, 0, 16, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 2},
+    {4, 2, 39, 37, 37, 1, 1, 30, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0, 2},
+    {4, 3, 40, 30, 34, 0, 1, 18, 0, 4, 2, 2, 0, 2, 0, 1, 0, 0, 0},
+    {5, 1, 26, 26, 26, 1, 0, 15, 0, 0, 0, 0, 0, 0, 0, 2, 8, 0, 0},
+    {5, 2, 113, 97, 98, 1, 1, 20, 0, 7, 2, 0, 0, 0, 3, 3, 36, 6, 18},
+    {5, 3, 106, 102, 102, 0, 1, 23, 0, 0, 4, 0, 0, 0, 0, 0, 74, 0, 0},
+    {6, 1, 19, 17, 18, 1, 0, 14, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+    {6, 2, 34, 30, 31, 1, 1, 25, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0},
+    {6, 3, 29, 27, 27, 0, 1, 17, 0, 0, 2, 0, 0, 0, 0, 7, 0, 0, 0},
+    {7, 1, 13, 13, 13, 1, 0, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {7, 2, 26, 26, 26, 1, 1, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {7, 3, 16, 16, 16, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {8, 1, 11, 11, 11, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {8, 2, 16, 16, 16, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {8, 3, 16, 16, 16, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+};
+
+int Block(int dungeon, int floor) {
+    return dungeon * 1000 + (floor - 1) * 100;
+}
+
+int Placed(std::span<const FloorMarkerEntry> list, int flagValue) {
+    int n = 0;
+    for (const FloorMarkerEntry& e : list) {
+        if (e.guard == GUARD_ALWAYS || (e.guard == GUARD_NOT_DONE && flagValue != 2) ||
+            (e.guard == GUARD_DONE && flagValue == 2))
+            ++n;
+    }
+    return n;
+}
+
+const FloorMarkerEntry* Find(std::span<const FloorMarkerEntry> list, int number) {
+    for (const FloorMarkerEntry& e : list)
+        if (e.number == number) return &e;
+    return nullptr;
+}
+
+TEST(FloorMarkerLists, SizesKindsAndPlacedCountsPerFloor) {
+    for (const FloorCounts& c : kCounts) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.dungeon << "." << c.floor);
+        const auto list = FloorMarkerList(c.dungeon, c.floor);
+        ASSERT_EQ(static_cast<int>(list.size()), c.entries);
+        EXPECT_EQ(Placed(list, 0), c.placedFresh);
+        EXPECT_EQ(Placed(list, 2), c.placedAllDone);
+        std::map<int, int> n;
+        int story = 0, turns = 0, pushAlways = 0;
+        for (const FloorMarkerEntry& e : list) {
+            ++n[e.number];
+            if (e.number > 27) ++story;
+            if (e.number >= MARKER_TURN_UP && e.number <= MARKER_TURN_LEFT) ++turns;
+            if (e.number == MARKER_PUSH && e.guard == GUARD_ALWAYS) ++pushAlways;
+        }
+        EXPECT_EQ(n[MARKER_STAIRS_DOWN], c.stairsDown);
+        EXPECT_EQ(n[MARKER_STAIRS_UP], c.stairsUp);
+        EXPECT_EQ(n[MARKER_CHEST] + n[MARKER_SEALED_CHEST], c.chests);
+        EXPECT_EQ(n[MARKER_SEALED_CHEST], c.sealed);
+        EXPECT_EQ(n[MARKER_HIDDEN_PASSAGE], c.passages);
+        EXPECT_EQ(n[MARKER_LIGHT], c.lights);
+        EXPECT_EQ(n[MARKER_LIGHT_SPENT], c.lights);
+        EXPECT_EQ(n[MARKER_WARP], c.warps);
+        EXPECT_EQ(n[MARKER_HIDDEN_WARP], c.hiddenWarps);
+        EXPECT_EQ(pushAlways, c.pushAlways);
+        EXPECT_EQ(n[MARKER_PUSH] - pushAlways, 2 * c.passages);
+        EXPECT_EQ(n[MARKER_BARRIER], c.barriers);
+        EXPECT_EQ(turns, c.turns);
+        EXPECT_EQ(n[MARKER_MOVABLE_OBJECT], c.movables);
+        EXPECT_EQ(n[MARKER_LEVER], c.levers);
+        EXPECT_EQ(story, c.story);
+        // No generic number outside the kinds above, none without an event class.
+        for (const auto& [number, count] : n) {
+            EXPECT_TRUE(number != MARKER_CHEST_OPENED && number != MARKER_SEALED_CHEST_OPENED &&
+                        number != MARKER_GATHER_POINT && number != 26 && number > 0)
+                << number;
+        }
+        for (const FloorMarkerEntry& e : list) {
+            EXPECT_TRUE(e.x >= 0 && e.x < 150 && e.y >= 0 && e.y < 150) << e.x << "," << e.y;
+            if (e.guard == GUARD_ALWAYS) EXPECT_EQ(e.guardFlag, 0);
+        }
+    }
+}
+
+TEST(FloorMarkerLists, OnlyTheTwentyOneFloorsHaveLists) {
+    int floors = 0;
+    for (int d = -1; d <= 12; ++d)
+        for (int f = -1; f <= 6; ++f)
+            if (!FloorMarkerList(d, f).empty()) ++floors;
+    EXPECT_EQ(floors, 21);
+    EXPECT_TRUE(FloorMarkerList(3, 2).empty());
+    EXPECT_TRUE(FloorMarkerList(9, 1).empty());
+    EXPECT_TRUE(FloorMarkerList(2, 3).empty());
+}
+
+TEST(FloorMarkerLists, StairsLeadNextToEachOtherFacingAway) {
+    struct Offset {
+        int facing, dx, dy;
+    };
+    const auto away = [](int fromX, int fromY, const StairsDestination& to) {
+        const Offset offsets[] = {{1, 0, -1}, {2, 1, 0}, {4, 0, 1}, {8, -1, 0}};
+        for (const Offset& o : offsets)
+            if (o.facing == to.facing) return to.x == fromX + o.dx && to.y == fromY + o.dy;
+        return false;
+    };
+    for (const FloorCounts& c : kCounts) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.dungeon << "." << c.floor);
+        const auto list = FloorMarkerList(c.dungeon, c.floor);
+        if (c.floor == 1) EXPECT_EQ(Find(list, MARKER_STAIRS_UP), nullptr);
+        if (c.dungeon == 3) EXPECT_EQ(Find(list, MARKER_STAIRS_DOWN), nullptr);
+        const FloorMarkerEntry* down = Find(list, MARKER_STAIRS_DOWN);
+        if (!down) continue;
+        const FloorMarkerEntry* up = Find(FloorMarkerList(c.dungeon, c.floor + 1), MARKER_STAIRS_UP);
+        const StairsDestination there = DecodeStairs(down->param);
+        if (!up) {
+            // Only these lead to floors without stairs up.
+            EXPECT_TRUE((c.dungeon == 7 && c.floor == 2) || (c.dungeon == 8 && c.floor == 1));
+            continue;
+        }
+        EXPECT_TRUE(away(up->x, up->y, there)) << there.x << "," << there.y << " facing " << there.facing;
+        const StairsDestination back = DecodeStairs(up->param);
+        EXPECT_TRUE(away(down->x, down->y, back)) << back.x << "," << back.y << " facing " << back.facing;
+    }
+    const StairsDestination first = DecodeStairs(Find(FloorMarkerList(1, 1), MARKER_STAIRS_DOWN)->param);
+    EXPECT_EQ(first.x, 50);
+    EXPECT_EQ(first.y, 94);
+    EXPECT_EQ(first.facing, 2);
+}
+
+TEST(FloorMarkerLists, ChestsAreNumberedConsecutivelyUpToTheFloorsLastNumber) {
+    for (const FloorCounts& c : kCounts) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.dungeon << "." << c.floor);
+        std::vector<int> numbers;
+        bool runEnded = false, inRun = false;
+        for (const FloorMarkerEntry& e : FloorMarkerList(c.dungeon, c.floor)) {
+            const bool chest = e.number == MARKER_CHEST || e.number == MARKER_SEALED_CHEST;
+            if (chest) {
+                numbers.push_back(e.number == MARKER_CHEST ? e.param : e.param / 100);
+                if (e.number == MARKER_SEALED_CHEST) EXPECT_EQ(e.param % 100, 1);
+                // Dungeon 3's first chest stands among the story events.
+                if (!(c.dungeon == 3 && numbers.size() == 1)) {
+                    EXPECT_FALSE(runEnded);
+                    inRun = true;
+                }
+            } else if (inRun) {
+                runEnded = true;
+            }
+        }
+        const int last = Block(c.dungeon, c.floor) + 99;
+        std::vector<int> expected;
+        if (c.dungeon == 3) {
+            expected.push_back(3050);
+            for (int n = 3099; n >= 3075; --n)
+                expected.push_back(n);
+        } else {
+            for (int n = last - c.chests + 1 - (c.dungeon == 6 && c.floor == 2); n <= last; ++n)
+                if (!(c.dungeon == 6 && n == 6186)) expected.push_back(n);
+        }
+        EXPECT_EQ(numbers, expected);
+    }
+    // The sealed chests.
+    const std::pair<std::pair<int, int>, std::vector<int>> sealed[] = {
+        {{1, 1}, {1073}}, {{1, 2}, {1192}}, {{1, 3}, {1285, 1299}}, {{2, 1}, {2086, 2096}}, {{2, 2}, {2185, 2193}},
+    };
+    for (const auto& [floor, numbers] : sealed) {
+        std::vector<int> got;
+        for (const FloorMarkerEntry& e : FloorMarkerList(floor.first, floor.second))
+            if (e.number == MARKER_SEALED_CHEST) got.push_back(e.param / 100);
+        EXPECT_EQ(got, numbers) << floor.first << "." << floor.second;
+    }
+    const auto d3 = FloorMarkerList(3, 1);
+    EXPECT_EQ(d3[3].number, MARKER_CHEST);
+    EXPECT_EQ(d3[3].param, 3050);
+    EXPECT_EQ(d3[3].x, 90);
+    EXPECT_EQ(d3[3].y, 75);
+}
+
+TEST(FloorMarkerLists, GuardedObjectsPairWithTheirAlternatives) {
+    for (const FloorCounts& c : kCounts) {
+        SCOPED_TRACE(testing::Message() << "floor " << c.dungeon << "." << c.floor);
+        const auto list = FloorMarkerList(c.dungeon, c.floor);
+        const int block = Block(c.dungeon, c.floor);
+        for (size_t i = 0; i < list.size(); ++i) {
+            const FloorMarkerEntry& e = list[i];
+            if (e.guard != GUARD_ALWAYS) {
+                EXPECT_EQ(e.guardFlag / 100, block / 100) << e.guardFlag;
+            }
+            switch (e.number) {
+            case MARKER_HIDDEN_PASSAGE: {
+                EXPECT_EQ(e.guard, GUARD_NOT_DONE);
+                EXPECT_EQ(e.param, e.guardFlag);
+                if (c.dungeon == 1 && c.floor == 1)
+                    EXPECT_TRUE(e.param >= 1010 && e.param <= 1013) << e.param;
+                else
+                    EXPECT_TRUE(e.param >= block + 3 && e.param <= block + 9) << e.param;
+                ASSERT_LT(i + 2, list.size());
+                const FloorMarkerEntry& a = list[i + 1];
+                const FloorMarkerEntry& b = list[i + 2];
+                for (const FloorMarkerEntry* p : {&a, &b}) {
+                    EXPECT_EQ(p->number, MARKER_PUSH);
+                    EXPECT_EQ(p->param, 2);
+                    EXPECT_EQ(p->guard, GUARD_DONE);
+                    EXPECT_EQ(p->guardFlag, e.param);
+                }
+                EXPECT_TRUE(a.x == e.x && a.y == e.y);
+                const int dx = std::abs(b.x - e.x), dy = std::abs(b.y - e.y);
+                EXPECT_TRUE((dx == 2 && dy == 0) || (dx == 0 && dy == 2)) << b.x << "," << b.y;
+                break;
+            }
+            case MARKER_LIGHT: {
+                EXPECT_EQ(e.guard, GUARD_NOT_DONE);
+                EXPECT_EQ(e.param, e.guardFlag);
+                EXPECT_TRUE(e.param >= block && e.param <= block + 3) << e.param;
+                ASSERT_LT(i + 1, list.size());
+                const FloorMarkerEntry& s = list[i + 1];
+                EXPECT_EQ(s.number, MARKER_LIGHT_SPENT);
+                EXPECT_TRUE(s.x == e.x && s.y == e.y && s.param == e.param && s.guard == GUARD_DONE &&
+                            s.guardFlag == e.param);
+                break;
+            }
+            case MARKER_LIGHT_SPENT:
+                ASSERT_GT(i, 0u);
+                EXPECT_EQ(list[i - 1].number, MARKER_LIGHT);
+                break;
+            case MARKER_PUSH:
+                if (e.guard == GUARD_DONE) {
+                    const FloorMarkerEntry& before =
+                        list[i - 1].number == MARKER_HIDDEN_PASSAGE ? list[i - 1] : list[i - 2];
+                    EXPECT_EQ(before.number, MARKER_HIDDEN_PASSAGE);
+                }
+                break;
+            case MARKER_LEVER:
+                EXPECT_EQ(e.guard, GUARD_NOT_DONE);
+                EXPECT_EQ(e.param, e.guardFlag);
+                EXPECT_TRUE(e.param >= 5150 && e.param <= 5155) << e.param;
+                break;
+            default:
+                EXPECT_EQ(e.guard, GUARD_ALWAYS) << "number " << e.number;
+            }
+            // Story events, chests and flags stay in the floor's block.
+            if (e.number > 27 && e.number != 902 && e.number != 921) EXPECT_EQ(e.number / 100, block / 100);
+        }
+    }
+}
+
+TEST(FloorMarkerLists, WarpsLeadOntoEachOther) {
+    for (const FloorCounts& c : kCounts) {
+        const auto list = FloorMarkerList(c.dungeon, c.floor);
+        for (const FloorMarkerEntry& e : list) {
+            if (e.number != MARKER_WARP) continue;
+            int partners = 0;
+            for (const FloorMarkerEntry& o : list) {
+                if (o.number == MARKER_WARP && o.x == e.param / 1000 && o.y == e.param % 1000) {
+                    ++partners;
+                    EXPECT_EQ(o.param, e.x * 1000 + e.y);
+                }
+            }
+            EXPECT_EQ(partners, 1) << "warp at " << e.x << "," << e.y << " on " << c.dungeon << "." << c.floor;
+        }
+    }
+    std::vector<std::pair<int, int>> hidden;
+    for (const FloorMarkerEntry& e : FloorMarkerList(1, 2))
+        if (e.number == MARKER_HIDDEN_WARP) hidden.push_back({e.x * 1000 + e.y, e.param});
+    EXPECT_EQ(hidden, (std::vector<std::pair<int, int>>{{82072, 71071}, {71073, 85072}}));
+}
+
+TEST(FloorMarkerLists, CellsAreSharedOnlyWhereTheListsIntendIt) {
+    // Cells that hold more than one entry apart from the guarded alternatives, with their numbers in list order.
+    struct Shared {
+        int dungeon, floor, x, y;
+        std::vector<int> numbers;
+    };
+    const std::vector<Shared> expected = {
+        {1, 2, 52, 91, {MARKER_LIGHT, 1113}}, {1, 3, 65, 65, {MARKER_LIGHT, 1211}},
+        {1, 3, 96, 96, {1216, 902, 921}},     {4, 1, 70, 60, {MARKER_STAIRS_DOWN, 4010}},
+        {4, 2, 75, 77, {4111, 4111}},         {5, 2, 93, 70, {5114, 902, 921}},
+        {5, 2, 66, 88, {5115, 902, 921}},     {5, 2, 94, 80, {5116, 902, 921}},
+        {5, 2, 68, 97, {5117, 902, 921}},     {5, 2, 111, 94, {5118, 902, 921}},
+        {5, 2, 83, 91, {5119, 902, 921}},
+    };
+    std::vector<Shared> found;
+    for (const FloorCounts& c : kCounts) {
+        std::map<std::pair<int, int>, std::vector<const FloorMarkerEntry*>> cells;
+        for (const FloorMarkerEntry& e : FloorMarkerList(c.dungeon, c.floor))
+            if (e.guard != GUARD_DONE) cells[{e.y, e.x}].push_back(&e);
+        for (const auto& [cell, entries] : cells) {
+            if (entries.size() < 2) continue;
+            Shared s{c.dungeon, c.floor, cell.second, cell.first, {}};
+            for (const FloorMarkerEntry* e : entries)
+                s.numbers.push_back(e->number);
+            found.push_back(s);
+        }
+    }
+    ASSERT_EQ(found.size(), expected.size());
+    for (const Shared& e : expected) {
+        bool match = false;
+        for (const Shared& f : found)
+            match |= f.dungeon == e.dungeon && f.floor == e.floor && f.x == e.x && f.y == e.y && f.numbers == e.numbers;
+        EXPECT_TRUE(match) << e.dungeon << "." << e.floor << " (" << e.x << "," << e.y << ")";
+    }
+    // The seals name the story event on their cell.
+    for (const FloorCounts& c : kCounts) {
+        const auto list = FloorMarkerList(c.dungeon, c.floor);
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].number != 921) continue;
+            ASSERT_GE(i, 2u);
+            EXPECT_EQ(list[i - 1].number, 902);
+            EXPECT_EQ(list[i - 1].param, 0);
+            EXPECT_EQ(list[i].param, list[i - 2].number * 10 + 1);
+        }
+    }
+}
+
+TEST(FloorMarkerLists, FirstFloorPlacesItsFiftyTwoMarkersInListOrder) {
+    const auto list = FloorMarkerList(1, 1);
+    std::vector<const FloorMarkerEntry*> placed;
+    for (const FloorMarkerEntry& e : list)
+        if (e.guard != GUARD_DONE) placed.push_back(&e);
+    ASSERT_EQ(placed.size(), 52u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(placed[static_cast<size_t>(i)]->number, MARKER_HIDDEN_PASSAGE);
+    EXPECT_EQ(placed[4]->number, 1031);
+    EXPECT_EQ(placed[5]->number, MARKER_STAIRS_DOWN);
+    EXPECT_EQ(list[13].number, MARKER_STAIRS_DOWN);
+    EXPECT_EQ(list[32].number, 1039);
+    EXPECT_EQ(placed[25]->number, MARKER_SEALED_CHEST);
+    EXPECT_EQ(placed[51]->param, 1099);
+    // The floor-2 light's cell keeps the light ahead of the story event there.
+    const auto second = FloorMarkerList(1, 2);
+    EXPECT_EQ(second[0].number, MARKER_LIGHT);
+    EXPECT_EQ(second[0].x, 52);
+    EXPECT_EQ(second[0].y, 91);
+}
+
+} // namespace

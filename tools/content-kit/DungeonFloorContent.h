@@ -1,0 +1,38 @@
+// The sample floors of the dungeons: the four map layers of every floor the story enters, laid out around the cells
+// that the game's tables (marker lists, town gate entries, stairs) expect to be walkable.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kit {
+
+constexpr int kFloorSize = 150;
+
+struct KitFloor {
+    int dungeon, floor;
+};
+
+// The floors the kit writes, in writing order.
+std::span<const KitFloor> KitFloors();
+
+// One floor's layers, each kFloorSize * kFloorSize values at index y * kFloorSize + x.
+struct FloorLayers {
+    std::vector<int> b, g, m, h;
+};
+
+// The cells that must be enterable on a floor: its markers, the warp destinations, its gate entries and the arrival
+// cells of the stairs that lead to it. Empty for a floor nothing refers to.
+struct Cell {
+    int x, y;
+    bool operator==(const Cell&) const = default;
+};
+std::vector<Cell> RequiredCells(int dungeon, int floor);
+
+FloorLayers LayOutFloor(int dungeon, int floor);
+
+// A layer as its file: 150 lines of 150 comma-separated values, each line ending in CR LF.
+std::vector<uint8_t> EncodeLayer(const std::vector<int>& layer);
+
+} // namespace kit

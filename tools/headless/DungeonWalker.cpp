@@ -1,0 +1,123 @@
+#include "tools/headless/DungeonWalker.h"
+
+#include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "events/FloorMarkerLists.h"
+
+#include <algorithm>
+
+namespace headless {
+namespace {
+
+constexpr int kN = DUNGEON_MAP_SIZE;
+constexpr int kFacings[4] = {FACING_UP, FACING_RIGHT, FACING_DOWN, FACING_LEFT};
+constexpr int kDx[4] = {0, 1, 0, -1};
+constexpr int kDy[4] = {-1, 0, 1, 0};
+// Idle frames a held direction may leave the party where it is before that way counts as refused.
+constexpr int kPatience = 3;
+
+int Index(int x, int y) {
+    return y * kN + x;
+}
+bool OnMap(int x, int y) {
+    return x >= 0 && x < kN && y >= 0 && y < kN;
+}
+
+} // namespace
+
+void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
+    dungeonNo_ = dungeon.dungeonNo;
+    floorNo_ = dungeon.floorNo;
+    visited_.assign(kN * kN, 0);
+    refused_.assign(kN * kN, 0);
+    queue_.assign(kN * kN, 0);
+    goal_.assign(kN * kN, 0);
+    rewalk_ = false;
+    from_.assign(kN * kN, -1);
+    lastX_ = lastY_ = -1;
+    stillFrames_ = 0;
+}
+
+bool DungeonWalker::KnownWall(const CDungeon& dungeon, int x, int y) const {
+    if (!OnMap(x, y)) return true;
+    if (refused_[Index(x, y)]) return true;
+    return dungeon.automap[x][y] >= AUTOMAP_SEEN && !dungeon.CanEnterCell(x, y);
+}
+
+bool DungeonWalker::IsTarget(const CDungeon& dungeon, int x, int y, bool exploring) const {
+    if (exploring) return !visited_[Index(x, y)] && (rewalk_ || dungeon.automap[x][y] < AUTOMAP_MAPPED);
+    return goal_[Index(x, y)] != 0;
+}
+
+int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, bool exploring) {
+    const int start = Index(dungeon.x, dungeon.y);
+    if (!exploring) {
+        std::fill(goal_.begin(), goal_.end(), 0);
+        bool any = false;
+        if (events) {
+            for (const auto& marker : events->markers) {
+                if (!marker || marker->number != markers::MARKER_STAIRS_DOWN || !OnMap(marker->x, marker->y)) continue;
+                goal_[Index(marker->x, marker->y)] = 1;
+                any = true;
+            }
+        }
+        if (!any) return 0;
+    }
+    std::fill(from_.begin(), from_.end(), -1);
+    size_t head = 0, tail = 0;
+    queue_[tail++] = start;
+    from_[start] = start;
+    while (head < tail) {
+        const int cell = queue_[head++];
+        const int cx = cell % kN, cy = cell / kN;
+        if (cell != start && IsTarget(dungeon, cx, cy, exploring)) {
+            int step = cell;
+            while (from_[step] != start)
+                step = from_[step];
+            for (int k = 0; k < 4; ++k)
+                if (Index(dungeon.x + kDx[k], dungeon.y + kDy[k]) == step) return kFacings[k];
+            return 0;
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int nx = cx + kDx[k], ny = cy + kDy[k];
+            if (!OnMap(nx, ny) || from_[Index(nx, ny)] != -1 || KnownWall(dungeon, nx, ny)) continue;
+            from_[Index(nx, ny)] = cell;
+            queue_[tail++] = Index(nx, ny);
+        }
+    }
+    return 0;
+}
+
+int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* events) {
+    if (dungeon.dungeonNo != dungeonNo_ || dungeon.floorNo != floorNo_ || visited_.empty()) ResetFloor(dungeon);
+    if (!OnMap(dungeon.x, dungeon.y)) return 0;
+    visited_[Index(dungeon.x, dungeon.y)] = 1;
+
+    // A held way that left the party where it stood is refused (a blocking marker, a wall planned through).
+    if (dungeon.x == lastX_ && dungeon.y == lastY_ && lastFacing_ != 0) {
+        if (++stillFrames_ > kPatience) {
+            for (int k = 0; k < 4; ++k)
+                if (kFacings[k] == lastFacing_ && OnMap(dungeon.x + kDx[k], dungeon.y + kDy[k]))
+                    refused_[Index(dungeon.x + kDx[k], dungeon.y + kDy[k])] = 1;
+            stillFrames_ = 0;
+        }
+    } else {
+        stillFrames_ = 0;
+    }
+    lastX_ = dungeon.x;
+    lastY_ = dungeon.y;
+
+    int facing = Search(dungeon, events, true);
+    if (facing == 0) facing = Search(dungeon, events, false);
+    if (facing == 0) {
+        // Everything reachable is explored and no stairs lead on: walk the floor again.
+        rewalk_ = true;
+        std::fill(visited_.begin(), visited_.end(), 0);
+        std::fill(refused_.begin(), refused_.end(), 0);
+        visited_[Index(dungeon.x, dungeon.y)] = 1;
+    }
+    lastFacing_ = facing;
+    return facing;
+}
+
+} // namespace headless

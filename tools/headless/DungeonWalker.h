@@ -1,0 +1,37 @@
+// The driver's walk through a dungeon floor: breadth-first toward the nearest reachable cell not yet explored (only
+// known walls block the search), then toward the stairs down; when nothing is left it walks the floor again.
+#pragma once
+
+#include <vector>
+
+class CDungeon;
+class CEventManager;
+
+namespace headless {
+
+class DungeonWalker {
+public:
+    // The facing to hold this frame (1, 2, 4 or 8), 0 for none. Call while the dungeon is idle.
+    int NextFacing(const CDungeon& dungeon, const CEventManager* events);
+
+private:
+    void ResetFloor(const CDungeon& dungeon);
+    bool KnownWall(const CDungeon& dungeon, int x, int y) const;
+    bool IsTarget(const CDungeon& dungeon, int x, int y, bool exploring) const;
+    // The first step toward the nearest target, 0 when none is reachable.
+    int Search(const CDungeon& dungeon, const CEventManager* events, bool exploring);
+
+    int dungeonNo_ = -1, floorNo_ = -1;
+    int lastX_ = -1, lastY_ = -1, lastFacing_ = 0;
+    int stillFrames_ = 0;
+    std::vector<unsigned char> visited_;
+    // Cells the party tried to enter and could not: planned around from then on.
+    std::vector<unsigned char> refused_;
+    std::vector<int> queue_, from_;
+    // Cells of the stairs down.
+    std::vector<unsigned char> goal_;
+    // Walking the floor again: every unvisited cell is a target, mapped or not.
+    bool rewalk_ = false;
+};
+
+} // namespace headless
