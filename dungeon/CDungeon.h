@@ -4,7 +4,7 @@
 // ice, steps, confirm), Encounters.cpp (gauge, roll, provision-effect count-downs, workshop orders), FloorEntry.cpp
 // (entering a floor, the return to town, theme colours, place names), StateMachine.cpp, MapLayers.cpp (the layer
 // files), FloorGraphics.cpp with TileTables.h, Automap.cpp, BattleIntro.cpp; the drawings: MapView.cpp (view, party
-// sprite, place line), MapSymbols.cpp, AmbientEffects.cpp, FullMap.cpp (full map, minimap, marker icons), Hud.cpp
+// sprite, place line), MapSymbols.cpp, AmbientEffects.cpp, FullMap.cpp (full map, minimap), MarkerIcons.cpp, Hud.cpp
 // (HUD, objectives, provision effects), FloorTitle.cpp.
 #pragma once
 
