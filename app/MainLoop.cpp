@@ -83,8 +83,10 @@ void UpdateEvent(World& world) {
     const int result = events.current->Update();
     if (result == EVENT_CONTINUE) return;
     if (result == EVENT_FINISHED_REMOVE_MARKER) {
+        // A floor placed while the event ran has other markers in the slots: the one that started it is gone.
         const int slot = events.current->markerSlot;
-        if (slot >= 0 && slot < CEventManager::MARKER_COUNT) events.markers[slot].reset();
+        if (slot >= 0 && slot < CEventManager::MARKER_COUNT && events.current->placement == events.placement)
+            events.markers[slot].reset();
     }
     // Any other result ends the event too, so an unknown value never leaves a finished event running.
     events.current.reset();

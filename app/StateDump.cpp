@@ -5,6 +5,7 @@
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
 #include "items/CItemData.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
@@ -69,6 +70,18 @@ std::string DungeonJson(const CDungeon& dungeon, const CParty* party) {
            ", \"steps\": " + std::to_string(party ? party->steps : 0) + "}";
 }
 
+// The current event's number (0 none) and every event number whose flag is done or beyond, ascending.
+std::string EventJson(const CEventManager& events) {
+    std::string out = "{\"current\": " + std::to_string(events.current ? events.current->number : 0) + ", \"done\": [";
+    bool first = true;
+    for (int n = 0; n < CEventManager::FLAG_COUNT; ++n) {
+        if (events.flags[n] < EVENT_FLAG_DONE) continue;
+        out += (first ? "" : ", ") + std::to_string(n);
+        first = false;
+    }
+    return out + "]}";
+}
+
 std::string BattleJson(const CBattle& battle) {
     std::string out = "{\"id\": " + std::to_string(battle.battleId) + ", \"state\": " + std::to_string(battle.state) +
                       ", \"streak\": " + std::to_string(battle.battleStreak) +
@@ -123,6 +136,7 @@ std::string StateJson(const World& world) {
     }
     if (world.party) out += ", \"party\": " + PartyJson(*world.party);
     if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
+    if (world.eventManager) out += ", \"event\": " + EventJson(*world.eventManager);
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();
     return out;

@@ -118,17 +118,17 @@ void CDungeon::UpdateState() {
         } else if (s.IsTriggered(BUTTON_OK)) {
             Confirm();
         } else if (s.IsTriggered(BUTTON_CANCEL)) {
-            s.PlaySe(SE_CANCEL);
+            s.PlaySystemSe(SE_CANCEL);
             if (menu) menu->Open(1);
         } else if (s.IsTriggered(BUTTON_EXTRA1) && flag(kFlagMapOpen) >= 2) {
             state = DUNGEON_MAP_VIEW;
             mapScrollX = 0;
             mapScrollY = 0;
             t = 0;
-            s.PlaySe(SE_DECISION);
+            s.PlaySystemSe(SE_DECISION);
         } else if (s.IsTriggered(BUTTON_EXTRA2) && encounterGauge < kForcedGauge && EncountersAllowed()) {
             encounterGauge = kForcedGauge;
-            s.PlaySe(SE_GAME_OVER1);
+            s.PlaySystemSe(SE_GAME_OVER1);
         }
         break;
     }
@@ -148,7 +148,7 @@ void CDungeon::UpdateState() {
             state = DUNGEON_IDLE;
             // The idle state then starts at frame 2 and skips its arrival checks.
             t = 1;
-            s.PlaySe(SE_CANCEL);
+            s.PlaySystemSe(SE_CANCEL);
         }
         break;
 
@@ -182,7 +182,7 @@ void CDungeon::UpdateState() {
             party->formation[i] = 0;
             s.secondaryFrameCounter = 0;
             t = 0;
-            s.PlaySe(ok ? SE_DECISION : SE_CANCEL);
+            s.PlaySystemSe(ok ? SE_DECISION : SE_CANCEL);
         }
         break;
     }
@@ -192,7 +192,7 @@ void CDungeon::UpdateState() {
             const bool ok = s.IsTriggered(BUTTON_OK) != 0;
             s.transitionStyle = 0;
             s.transitionCounter = TRANSITION_START;
-            s.PlaySe(ok ? SE_DECISION : SE_CANCEL);
+            s.PlaySystemSe(ok ? SE_DECISION : SE_CANCEL);
             break;
         }
         if (s.transitionCounter == TRANSITION_COVERED) {

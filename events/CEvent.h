@@ -8,6 +8,7 @@
 
 #include "system/GameConstants.h"
 
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,15 @@ public:
     void StepFlash(int duration, int next, int colour, int mode);
     void StepFade(int next, int duration, int colour, int base, int slope);
 
+    // ---- Lifecycle helpers (CEvent.cpp)
+    // The full-screen copy of the screen (with alpha) and its blurred copy (opaque), made on first use: markers are
+    // events too and never need them.
+    int CaptureSurface();
+    int CaptureBlurSurface();
+    // Records that this event loaded the portraits of `speaker` (101..999) into the party's table, so that its
+    // destructor releases them and no other event's.
+    void NotePortraitLoaded(int speaker);
+
     // ---- Fields, in order
     CEventManager* manager = nullptr;
     CGameSystem* system = nullptr;
@@ -118,4 +128,11 @@ public:
     // Owned handles; 97..99 are the background and the two screen copies.
     int images[EVENT_IMAGE_COUNT] = {};
     int sounds[EVENT_SOUND_COUNT] = {};
+
+    // ---- Bookkeeping beyond the record
+    // Speakers whose portraits this event loaded (NotePortraitLoaded); only these are released with it.
+    std::bitset<EVENT_LINE_COUNT> loadedPortraits;
+    // The marker table's placement this event was built in (CEventManager::placement): a marker slot only names the
+    // marker that started the event while the table has not been placed anew since.
+    int placement = 0;
 };

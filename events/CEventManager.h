@@ -17,12 +17,14 @@ public:
     static constexpr int MARKER_COUNT = 1000;
 
     CEventManager();
+    ~CEventManager();
     CEventManager(const CEventManager&) = delete;
     CEventManager& operator=(const CEventManager&) = delete;
 
     // The number of the town event due now, 0 when none.
     int PickTownEvent();
-    // The event object of `number`, or none for a number without an event class (0 included).
+    // The event object of `number`, or none for a number without an event class (0 included). A chest (3) or sealed
+    // chest (5) whose own flag is done is built in its opened form, keeping the number asked for.
     std::unique_ptr<CEvent> CreateEvent(int x, int y, int number, int param, int markerSlot);
     // The first marker slot whose armed marker on (x, y) starts by `kind` (1 stepping on, 2 OK on the cell, 3 OK
     // facing it); -1 when none.
@@ -35,8 +37,15 @@ public:
     void PlaceFloorEvents(int dungeon, int floor);
     // Scatters gathering points over the floor just loaded.
     void PlaceGatherPoints(int dungeon, int floor);
-    // Raises each of the counter flags 114, 115 and 127 by 1 while it lies between 1 and 99.
+    // Raises each of the counter flags 115, 127 and 114 by 1 while it lies between 1 and 99.
     void AdvanceReturnCounters();
+    // Deletes every marker; mode 0 (a new game) also gives the flags their start values. The current event stays.
+    void Reset(int mode);
+
+    // Flag n for an index that comes from data (a param, a script value): 0 outside the table.
+    int GetFlag(int n) const;
+    // Writes flag n; an index outside the table writes nothing.
+    void SetFlag(int n, int value);
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -47,4 +56,11 @@ public:
     int flags[FLAG_COUNT] = {};
     std::unique_ptr<CEvent> current;
     std::unique_ptr<CEvent> markers[MARKER_COUNT];
+    // Counts the times the marker table was emptied and filled anew.
+    int placement = 0;
+    // The base of the event text window.
+    int textWindowImage = 0;
+
+private:
+    void SetStartFlags();
 };

@@ -190,7 +190,7 @@ void CParty::DrawCharacterIntro(int id, int frame, int mode) {
             plat::SetDrawBright(255, 255, 255);
             s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, kWhite, plat::kBlendAdd, Minus(180, 3, t));
         }
-        if (t == 1) s.PlaySe(SE_FRIEND_JOIN);
+        if (t == 1) s.PlaySystemSe(SE_FRIEND_JOIN);
     }
 
     plat::SetDrawBlendMode(plat::kBlendNone, 255);

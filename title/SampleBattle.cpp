@@ -3,6 +3,7 @@
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
+#include "events/EventRegistry.h"
 #include "events/FloorMarkerLists.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
@@ -135,6 +136,26 @@ void StartDungeon(CGameSystem& system, int d, int f, bool atCell, int x, int y) 
             return;
         }
     }
+}
+
+bool StartEvent(CGameSystem& system, int number) {
+    CEventManager* events = system.eventManager;
+    if (!events || !system.dungeon || !IsSceneEvent(number)) return false;
+    int x = 0, y = 0;
+    if (number <= EVENT_TOWN_LAST) {
+        PrepareDefaultParty(system);
+        if (system.town) system.town->facility = 0;
+        system.dungeon->dungeonNo = 0;
+        system.scene = SCENE_TOWN;
+    } else {
+        // DDFNN: dungeon DD, floor F counted from 0.
+        StartDungeon(system, number / 1000, number / 100 % 10 + 1, false, 0, 0);
+        x = system.dungeon->x;
+        y = system.dungeon->y;
+    }
+    events->flags[number] = EVENT_FLAG_ARMED;
+    events->current = events->CreateEvent(x, y, number, 0, -1);
+    return events->current != nullptr;
 }
 
 } // namespace sample

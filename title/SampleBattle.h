@@ -17,5 +17,9 @@ void StartEncounter(CGameSystem& system, int d, int f, int x, int y);
 // and random battles open. The party stands at (x, y) when `atCell`, else where the floor is first reached: the
 // gate's entry of floor 1, the arrival of the stairs from the floor above, or the first enterable cell.
 void StartDungeon(CGameSystem& system, int d, int f, bool atCell, int x, int y);
+// Town scene or story event `number` from its start, with the default party and its own flag armed: a town scene
+// over the town's hub, a story event in the dungeon and floor its number names (DDFNN), at the floor's start cell as
+// StartDungeon picks it. False, and nothing changed, for a number that is neither or has no class.
+bool StartEvent(CGameSystem& system, int number);
 
 } // namespace sample

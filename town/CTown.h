@@ -13,6 +13,8 @@ class CItemData;
 
 // A timed order of the workshop; the game clock counts workLeft down once per second.
 struct WorkshopOrder {
+    // The item ordered, 0 = no order; with no work left the order is finished.
+    int itemId = 0;
     int workLeft = 0;
 };
 extern WorkshopOrder workshopOrders[3];

@@ -76,6 +76,17 @@ TEST_F(EventStep, ResultsAndScenes) {
     EXPECT_FALSE(em.markers[0]);
     EXPECT_TRUE(markerDestroyed);
 
+    // A table placed anew while the event ran holds another marker in that slot: it stays.
+    em.current = std::make_unique<FixedEvent>(EVENT_FINISHED_REMOVE_MARKER, &updates, &destroyed);
+    em.current->markerSlot = 0;
+    em.current->placement = em.placement;
+    em.PlaceFloorEvents(0, 0);
+    em.markers[0] = std::make_unique<FixedEvent>(EVENT_CONTINUE, &markerUpdates, &markerDestroyed);
+    app::UpdateEvent(world);
+    EXPECT_FALSE(em.current);
+    EXPECT_TRUE(em.markers[0]);
+    em.markers[0].reset();
+
     // Leave-dungeon returns to town with only the revealing half of the wipe.
     destroyed = false;
     em.current = std::make_unique<FixedEvent>(EVENT_FINISHED_LEAVE_DUNGEON, &updates, &destroyed);

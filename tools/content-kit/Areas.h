@@ -9,6 +9,8 @@ namespace kit {
 class Output;
 struct KitOptions;
 struct SoundRecipe;
+class TextTable;
+enum class Lang;
 
 void WriteSoundEffects(Output& out);
 void WriteMusic(Output& out);
@@ -30,6 +32,13 @@ void WriteBattleIntroContent(Output& out);
 void WriteCharacter1SpellContent(Output& out);
 void WriteCharacter2SpellContent(Output& out);
 void WriteDungeonFloorContent(Output& out);
+void WriteDungeonSymbolContent(Output& out);
+void WriteDungeonPanelContent(Output& out);
+void WriteDungeonViewContent(Output& out);
+void WriteEventContent(Output& out);
+
+// The full names of the event speakers, into FullName.tsv (EventContent.cpp).
+void AddSpeakerNames(TextTable& fullNames, Lang lang);
 
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundRecipe& layout, int serial);

@@ -29,6 +29,10 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteCharacter1SpellContent(out); },
         [&] { WriteCharacter2SpellContent(out); },
         [&] { WriteDungeonFloorContent(out); },
+        [&] { WriteDungeonSymbolContent(out); },
+        [&] { WriteDungeonPanelContent(out); },
+        [&] { WriteDungeonViewContent(out); },
+        [&] { WriteEventContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

@@ -168,6 +168,7 @@ void WriteTextTables(Output& out) {
         for (const LineTableLayout& layout : kLineTables) {
             TextTable table = MakeLineTable(layout, lang);
             AddCharacterTexts(table, layout.file, lang);
+            if (std::string(layout.file) == "FullName.tsv") AddSpeakerNames(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
             WriteTable(out, lang, layout.file, table);

@@ -2,6 +2,7 @@
 
 #include "tools/gallery/BattleGallery.h"
 #include "tools/gallery/CommandGallery.h"
+#include "tools/gallery/DungeonGallery.h"
 #include "tools/gallery/EndGallery.h"
 #include "tools/gallery/ItemsGallery.h"
 #include "tools/gallery/PanelsGallery.h"
@@ -28,6 +29,7 @@ constexpr std::array kGalleries = {
     Entry{"platform", Build<PlatformGallery>},      Entry{"items", Build<ItemsGallery>},
     Entry{"panels", Build<PanelsGallery>},          Entry{"battle", Build<BattleGallery>},
     Entry{"battle-command", Build<CommandGallery>}, Entry{"battle-end", Build<EndGallery>},
+    Entry{"dungeon", Build<DungeonGallery>},
 };
 
 } // namespace

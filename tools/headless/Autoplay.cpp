@@ -94,8 +94,16 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
 Autoplay::Button Autoplay::Choose(const app::World& world) {
     const CGameSystem& system = *world.system;
     if (world.eventManager && world.eventManager->current && system.scene != SCENE_BATTLE &&
-        system.scene != SCENE_TOWN_BATTLE)
+        system.scene != SCENE_TOWN_BATTLE) {
+        // A choice goes to its first entry before it is confirmed. A cursor that Up leaves where it was belongs to no
+        // open menu: it is not pressed again until the cursor moves.
+        if (system.choiceCursor == 0) choiceUpAt_ = -1;
+        if (system.choiceCursor != 0 && system.choiceCursor != choiceUpAt_) {
+            choiceUpAt_ = system.choiceCursor;
+            return Button::Up;
+        }
         return Button::Ok;
+    }
     if (system.scene == SCENE_DUNGEON && world.dungeon) {
         switch (world.dungeon->state) {
         case DUNGEON_MAP_VIEW:

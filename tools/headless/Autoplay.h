@@ -1,6 +1,6 @@
 // The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, it
-// confirms every screen that waits for a button, and in the dungeon it walks the floor. Buttons are pressed on every
-// other frame so each press is a new one.
+// confirms every screen that waits for a button (every line and the first choice of an event), and in the dungeon it
+// walks the floor. Buttons are pressed on every other frame so each press is a new one.
 #pragma once
 
 #include "tools/headless/DungeonWalker.h"
@@ -30,6 +30,8 @@ private:
     bool spellsRefused_ = false;
     bool triedSpells_ = false;
     int targetTries_ = 0;
+    // The choice cursor value at which Up was last pressed in an event, -1 none.
+    int choiceUpAt_ = -1;
 };
 
 } // namespace headless

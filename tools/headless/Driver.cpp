@@ -4,6 +4,7 @@
 #include "app/StateDump.h"
 #include "app/World.h"
 #include "battle/CBattle.h"
+#include "events/EventRegistry.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "title/SampleBattle.h"
@@ -58,9 +59,14 @@ constexpr const char* kUsageTail =
   --dungeon D F [X Y]        enter dungeon D (1..10), floor F (1..5) with the default party, the map and random
                              battles open; at cell (X, Y) (0..149), else where the floor is first reached (the
                              gate's entry, the arrival of the stairs from above, or the first enterable cell)
+  --event ID                 play town scene ID (101..159) over the town's hub, or story event ID (01025 and up)
+                             in the dungeon and floor its number names (DDFNN, F from 0) at the floor's start
+                             cell, from its start with the default party and its own flag armed; a number without
+                             an event class is refused
   --autoplay                 whenever the battle awaits input, choose the first usable command and target and
                              confirm every screen that waits for a button; in the dungeon, confirm the title card
-                             and walk to the nearest unexplored reachable cell, then to the stairs down
+                             and walk to the nearest unexplored reachable cell, then to the stairs down; while an
+                             event runs, confirm every line (moving a choice cursor to the first choice first)
   --help                     this text
 )";
 
@@ -96,6 +102,7 @@ struct Options {
     std::optional<std::array<int, 4>> encounter;
     // Dungeon, floor and, when the last is 1, the cell.
     std::optional<std::array<int, 5>> dungeon;
+    std::optional<int> event;
     bool autoplay = false;
 };
 
@@ -198,6 +205,11 @@ int Parse(int argc, char** argv, Options* opt) {
                 where[4] = 1;
             }
             opt->dungeon = where;
+        } else if (a == "--event") {
+            if (!value(&v) || !ParseInt(v, 0, 99999, &n) || !IsSceneEvent(static_cast<int>(n)))
+                return Fail("--event needs the number of a town scene (101..159) or story event (01025 and up) "
+                            "that has an event class");
+            opt->event = static_cast<int>(n);
         } else if (a == "--autoplay") {
             opt->autoplay = true;
         } else {
@@ -205,9 +217,9 @@ int Parse(int argc, char** argv, Options* opt) {
         }
     }
     if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) +
-            (opt->dungeon ? 1 : 0) >
+            (opt->dungeon ? 1 : 0) + (opt->event ? 1 : 0) >
         1)
-        return Fail("--gallery, --spell, --battle, --encounter and --dungeon cannot be combined");
+        return Fail("--gallery, --spell, --battle, --encounter, --dungeon and --event cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -250,6 +262,7 @@ public:
             const std::array<int, 5>& d = *opt_.dungeon;
             sample::StartDungeon(*world.system, d[0], d[1], d[4] == 1, d[2], d[3]);
         }
+        if (opt_.event) sample::StartEvent(*world.system, *opt_.event);
     }
 
     void BeforeFrame(int frame) override {
@@ -257,7 +270,7 @@ public:
         uint32_t pad = 0;
         script_.StateAt(frame, keys, &pad);
         const app::World* world = app::CurrentWorld();
-        if (world && (opt_.battle || opt_.encounter || opt_.dungeon)) ReportEnemies(*world);
+        if (world && (opt_.battle || opt_.encounter || opt_.dungeon || opt_.event)) ReportEnemies(*world);
         if (opt_.autoplay && world) autoplay_.Decide(*world, keys);
         plat::SetScriptedKeys(keys, pad);
     }

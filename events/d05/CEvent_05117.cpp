@@ -1,0 +1,24 @@
+// Story event 05117 of dungeon 5, floor 2: the placeholder scene until its script is written.
+#include "events/d05/StoryEvents_D05.h"
+
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+#include "events/SceneScript.h"
+
+// A namespace of its own per class: the event folders are compiled as unity batches.
+namespace event05117 {
+
+class CEvent_05117 final : public CEvent {
+public:
+    CEvent_05117(CEventManager* manager_, int x_, int y_, int number_, int param_, int slot_) {
+        ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5117);
+    }
+
+    int Update() override { return PlayPlaceholderScene(*this); }
+};
+
+} // namespace event05117
+
+std::unique_ptr<CEvent> MakeEvent_05117(CEventManager* manager, int x, int y, int number, int param, int slot) {
+    return std::make_unique<event05117::CEvent_05117>(manager, x, y, number, param, slot);
+}

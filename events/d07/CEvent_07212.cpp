@@ -1,0 +1,24 @@
+// Story event 07212 of dungeon 7, floor 3: the placeholder scene until its script is written.
+#include "events/d07/StoryEvents_D07.h"
+
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+#include "events/SceneScript.h"
+
+// A namespace of its own per class: the event folders are compiled as unity batches.
+namespace event07212 {
+
+class CEvent_07212 final : public CEvent {
+public:
+    CEvent_07212(CEventManager* manager_, int x_, int y_, int number_, int param_, int slot_) {
+        ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 7212);
+    }
+
+    int Update() override { return PlayPlaceholderScene(*this); }
+};
+
+} // namespace event07212
+
+std::unique_ptr<CEvent> MakeEvent_07212(CEventManager* manager, int x, int y, int number, int param, int slot) {
+    return std::make_unique<event07212::CEvent_07212>(manager, x, y, number, param, slot);
+}

@@ -1,0 +1,24 @@
+// Story event 10311 of dungeon 10, floor 4: the placeholder scene until its script is written.
+#include "events/d10/StoryEvents_D10.h"
+
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+#include "events/SceneScript.h"
+
+// A namespace of its own per class: the event folders are compiled as unity batches.
+namespace event10311 {
+
+class CEvent_10311 final : public CEvent {
+public:
+    CEvent_10311(CEventManager* manager_, int x_, int y_, int number_, int param_, int slot_) {
+        ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 10311);
+    }
+
+    int Update() override { return PlayPlaceholderScene(*this); }
+};
+
+} // namespace event10311
+
+std::unique_ptr<CEvent> MakeEvent_10311(CEventManager* manager, int x, int y, int number, int param, int slot) {
+    return std::make_unique<event10311::CEvent_10311>(manager, x, y, number, param, slot);
+}

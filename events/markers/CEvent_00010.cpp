@@ -1,0 +1,24 @@
+// Gathering point, marker 10: placed on the floor and read by the dungeon.
+#include "events/markers/MarkerEvents.h"
+
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+
+// A namespace of its own per class: the event folders are compiled as unity batches.
+namespace event00010 {
+
+class CEvent_00010 final : public CEvent {
+public:
+    CEvent_00010(CEventManager* manager_, int x_, int y_, int number_, int param_, int slot_) {
+        ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 10);
+    }
+
+    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
+    int Update() override { return EVENT_FINISHED; }
+};
+
+} // namespace event00010
+
+std::unique_ptr<CEvent> MakeEvent_00010(CEventManager* manager, int x, int y, int number, int param, int slot) {
+    return std::make_unique<event00010::CEvent_00010>(manager, x, y, number, param, slot);
+}

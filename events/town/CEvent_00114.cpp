@@ -1,0 +1,25 @@
+// Town scene 114: the placeholder scene until its script is written.
+#include "events/town/TownScenes.h"
+
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+#include "events/SceneScript.h"
+
+// A namespace of its own per class: the event folders are compiled as unity batches.
+namespace event00114 {
+
+class CEvent_00114 final : public CEvent {
+public:
+    CEvent_00114(CEventManager* manager_, int x_, int y_, int number_, int param_, int slot_) {
+        ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 114);
+    }
+
+    // Its flag ends at 100 rather than at done.
+    int Update() override { return PlayPlaceholderScene(*this, 100); }
+};
+
+} // namespace event00114
+
+std::unique_ptr<CEvent> MakeEvent_00114(CEventManager* manager, int x, int y, int number, int param, int slot) {
+    return std::make_unique<event00114::CEvent_00114>(manager, x, y, number, param, slot);
+}

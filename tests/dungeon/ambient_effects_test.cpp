@@ -1,0 +1,245 @@
+// The dungeons' ambient effects on their particle records and through the draw log: dungeons without an effect, the
+// overlays' tints, a full record range, the lifetime and fades of a drifting leaf, the bands that the dark stretch
+// hides, and the shift of every live record while the party steps.
+#include "app/World.h"
+#include "dungeon/CDungeon.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ambient_effects_test {
+
+class AmbientEffectsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        plat::SetNoRaster(true);
+        plat::SeedRand(7);
+        world.BuildSystem();
+        world.BuildObjects();
+        sys = world.system.get();
+        d = world.dungeon.get();
+        for (int tile = 94; tile <= 100; ++tile)
+            d->tileImages[tile] = log.MakeImage(16, 16);
+        for (int k = 0; k < 3; ++k)
+            sys->versatileImages[k] = log.MakeImage(16, 16);
+        d->floorNo = 1;
+        d->state = DUNGEON_IDLE;
+        d->facing = FACING_UP;
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        testsupport::DrawLogSession::Start();
+    }
+    void TearDown() override { log.Finish(); }
+
+    void Draw(int dungeon) {
+        d->dungeonNo = dungeon;
+        plat::ClearDrawLog();
+        d->DrawAmbientEffects(dungeon);
+    }
+    int* Record(int size, int i) { return d->ambientParticles + size * i; }
+    int Live(int size, int count) {
+        int n = 0;
+        for (int i = 0; i < count; ++i)
+            n += Record(size, i)[0] >= 1 ? 1 : 0;
+        return n;
+    }
+    std::vector<plat::DrawLogEntry> Ops(const std::string& op, int image) const {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : plat::GetDrawLog())
+            if (e.op == op && e.image == image) out.push_back(e);
+        return out;
+    }
+
+    testsupport::ScopedWorkDir dir{"ambient_effects"};
+    app::World world;
+    testsupport::DrawLogSession log;
+    CGameSystem* sys = nullptr;
+    CDungeon* d = nullptr;
+};
+
+TEST_F(AmbientEffectsTest, DungeonsWithoutAnEffectDrawAndMoveNothing) {
+    d->state = DUNGEON_STEPPING;
+    // A record left in the array would be shifted by an effect that read it.
+    Record(10, 0)[0] = 5;
+    Record(10, 0)[1] = 1000;
+    for (int dungeon : {0, 8, 9, 10, 11, -1}) {
+        SCOPED_TRACE(dungeon);
+        Draw(dungeon);
+        EXPECT_TRUE(plat::GetDrawLog().empty());
+        EXPECT_EQ(Record(10, 0)[1], 1000);
+    }
+}
+
+TEST_F(AmbientEffectsTest, OverlaysTakeTheirBlendAndTint) {
+    d->themeColor[0] = 200;
+    d->themeColor[1] = 120;
+    d->themeColor[2] = 40;
+    const int tile99 = d->tileImages[99], tile100 = d->tileImages[100];
+    const struct {
+        int dungeon, image;
+        std::vector<int> first; // blend mode, parameter, multiplier of the image's first overlay draw
+    } cases[] = {
+        {1, tile99, {plat::kBlendMul, 150, 50, 30, 10}},   {1, tile100, {plat::kBlendMul, 200, 50, 30, 10}},
+        {2, tile100, {plat::kBlendMul, 170, 50, 30, 10}},  {2, tile99, {plat::kBlendAdd, 255, 50, 30, 10}},
+        {3, tile100, {plat::kBlendAlpha, 200, 64, 0, 64}}, {5, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},
+        {6, tile99, {plat::kBlendAlpha, 200, 0, 0, 0}},    {7, tile100, {plat::kBlendAlpha, 128, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dungeon);
+        Draw(c.dungeon);
+        const auto draws = Ops("DrawGraph", c.image);
+        ASSERT_FALSE(draws.empty());
+        const auto& e = draws.front();
+        EXPECT_EQ(std::vector<int>({e.blendMode, e.blendParam, e.r, e.g, e.b}), c.first);
+        EXPECT_EQ(std::vector<int>(e.ints.begin(), e.ints.begin() + 2), std::vector<int>({0, 0}));
+        // Every effect leaves the plain drawing state behind.
+        int mode = -1, param = -1, r = -1, g = -1, b = -1;
+        plat::GetDrawBlendMode(&mode, &param);
+        plat::GetDrawBright(&r, &g, &b);
+        EXPECT_EQ(std::vector<int>({mode, r, g, b}), std::vector<int>({plat::kBlendNone, 255, 255, 255}));
+    }
+}
+
+TEST_F(AmbientEffectsTest, FullRangeWaitsForAFreedRecord) {
+    // Dungeon 3 spawns every frame; with every record rising slowly nothing is free.
+    for (int i = 0; i < 500; ++i) {
+        int* rec = Record(10, i);
+        rec[0] = 1;
+        rec[1] = 100 * i;
+        rec[4] = 1;
+        rec[6] = 50;
+    }
+    Draw(3);
+    EXPECT_EQ(Live(10, 500), 500);
+    EXPECT_EQ(Record(10, 0)[1], 0);
+    EXPECT_EQ(Record(10, 0)[3], 1);
+    // A record whose alpha falls below 0 is freed and refilled on the next frame.
+    Record(10, 7)[3] = 0;
+    Record(10, 7)[5] = 1;
+    Draw(3);
+    EXPECT_EQ(Record(10, 7)[0], 0);
+    EXPECT_EQ(Live(10, 500), 499);
+    Draw(3);
+    EXPECT_EQ(Live(10, 500), 500);
+    EXPECT_EQ(Record(10, 7)[0], 2);
+    EXPECT_EQ(Record(10, 7)[4] >= 10 && Record(10, 7)[4] <= 100, true);
+}
+
+TEST_F(AmbientEffectsTest, LeafLivesTwoHundredThirtyNineFramesAndFades) {
+    // Every other record is taken, so record 0 is the only one drawn and new leaves find no room.
+    for (int i = 1; i < 500; ++i) {
+        Record(10, i)[0] = 1;
+        Record(10, i)[9] = 0;
+    }
+    int* leaf = Record(10, 0);
+    leaf[0] = 1;
+    leaf[1] = 50000;
+    leaf[2] = 50000;
+    leaf[3] = 0;
+    leaf[5] = 10;
+    leaf[6] = 100;
+    leaf[9] = 96;
+    const struct {
+        int age, blend, turnAfter;
+    } checks[] = {{1, 10, 10},   {25, 250, 10}, {26, 255, 10}, {39, 255, 10}, {40, 255, 8},  {80, 255, 6},
+                  {119, 255, 6}, {120, 255, 4}, {160, 255, 3}, {200, 255, 2}, {215, 250, 2}, {239, 10, -1}};
+    int age = 1;
+    for (const auto& c : checks) {
+        SCOPED_TRACE(c.age);
+        // The other records must not age out: keep them young.
+        while (age <= c.age) {
+            for (int i = 1; i < 500; ++i)
+                Record(10, i)[0] = 1;
+            Draw(4);
+            ++age;
+        }
+        const auto draws = Ops("DrawRotaGraph", d->tileImages[96]);
+        ASSERT_EQ(draws.size(), 1u);
+        EXPECT_EQ(draws[0].blendParam, c.blend);
+        if (c.turnAfter >= 0) {
+            EXPECT_EQ(leaf[0], c.age + 1);
+            EXPECT_EQ(leaf[5], c.turnAfter);
+            // Speed 0: only the rise of one hundredth of a pixel a frame.
+            EXPECT_EQ(leaf[2], 50000 - c.age);
+        } else {
+            EXPECT_EQ(leaf[0], 0);
+        }
+    }
+}
+
+TEST_F(AmbientEffectsTest, DarkStretchHidesTheLightBands) {
+    d->dungeonNo = 1;
+    int* band = Record(10, 0);
+    band[0] = 3;
+    band[1] = 30000;
+    band[2] = -27000;
+    band[3] = 500;
+    band[4] = 20;
+    band[6] = band[7] = 100;
+    band[8] = 98;
+    band[9] = 110;
+    const struct {
+        int row, age, alpha;
+        bool drawn, haze;
+    } cases[] = {
+        {119, 4, 520, true, false}, {120, 4, 520, false, true}, {149, 4, 520, false, true}, {60, 5, 540, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        d->y = c.row;
+        Draw(1);
+        EXPECT_EQ(!Ops("DrawModiGraph", d->tileImages[98]).empty(), c.drawn);
+        EXPECT_EQ(!Ops("DrawModiGraph", sys->versatileImages[1]).empty(), c.haze);
+        EXPECT_EQ(band[0], c.age);
+        EXPECT_EQ(band[3], c.alpha);
+    }
+}
+
+TEST_F(AmbientEffectsTest, LiveRecordsSlideWithTheStep) {
+    const struct {
+        int dungeon, size, facing, dx, dy;
+    } cases[] = {
+        {3, 10, FACING_UP, -600, 300},
+        {3, 10, FACING_RIGHT, -600, -300},
+        {3, 10, FACING_DOWN, 600, -300},
+        {3, 10, FACING_LEFT, 600, 300},
+        {3, 10, 5, 0, 0},
+        {2, 20, FACING_DOWN, 600, -300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dungeon) + " facing " + std::to_string(c.facing));
+        std::fill(std::begin(d->ambientParticles), std::end(d->ambientParticles), 0);
+        // A still record near its peak (dungeon 3), or a slow spark (dungeon 2) with no speed.
+        int* rec = Record(c.size, 0);
+        rec[0] = 1;
+        rec[1] = 40000;
+        rec[2] = 30000;
+        if (c.dungeon == 3) {
+            rec[3] = 1000;
+            rec[4] = 1;
+            rec[6] = 50;
+        } else {
+            rec[4] = rec[9] = 100;
+            rec[7] = 5000;
+            rec[11] = 1000;
+        }
+        d->facing = c.facing;
+        for (int state : {DUNGEON_IDLE, DUNGEON_STEPPING}) {
+            d->state = state;
+            const int x0 = rec[1], y0 = rec[2];
+            Draw(c.dungeon);
+            const bool stepping = state == DUNGEON_STEPPING;
+            EXPECT_EQ(rec[1] - x0, stepping ? c.dx : 0);
+            EXPECT_EQ(rec[2] - y0, stepping ? c.dy : 0);
+        }
+    }
+}
+
+} // namespace ambient_effects_test

@@ -1,0 +1,151 @@
+// What the event scenes read: a dialogue file per town scene and story event in both languages (a few lines by
+// speakers of the keyword table, then the one-character narration line that ends the dialogue), the text window's
+// base picture, the portraits of the speakers from 101 on that the files name, the speakers' full names and the
+// town backgrounds.
+#include "events/EventText.h"
+#include "events/SceneEventNumbers.h"
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Png.h"
+#include "tools/content-kit/TextTable.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kit {
+namespace event_content {
+
+// FullName.tsv keeps speaker s on line 10 + s (nine header lines, then speaker 0).
+constexpr int kFullNameLine = 10;
+constexpr int kFirstSpeaker = 100, kLastSpeaker = 230;
+constexpr int kFirstOwnSpeaker = 101;
+constexpr int kStandWidth = 300, kStandHeight = 720;
+constexpr int kRectWidth = 100, kRectHeight = 480;
+constexpr int kScreenW = 1920, kScreenH = 1080;
+constexpr int kWindowHeight = 320;
+constexpr int kTownBackgrounds[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 95, 96, 97, 98, 99};
+
+// The keywords of the speakers numbered from..to, in table order.
+std::vector<event_text::SpeakerKeyword> Keywords(int from, int to) {
+    std::vector<event_text::SpeakerKeyword> out;
+    for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
+        if (k.speaker >= from && k.speaker <= to) out.push_back(k);
+    return out;
+}
+
+std::string Padded(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%05d", number);
+    return text;
+}
+
+// One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
+// speakers over the table.
+TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeakers) {
+    static const std::vector<event_text::SpeakerKeyword> playable = Keywords(1, 48);
+    static const std::vector<event_text::SpeakerKeyword> others = Keywords(kFirstOwnSpeaker, 999);
+    const event_text::SpeakerKeyword& first = others[index % others.size()];
+    const event_text::SpeakerKeyword& second = others[(index + 7) % others.size()];
+    ownSpeakers.insert(first.speaker);
+    ownSpeakers.insert(second.speaker);
+    const bool en = lang == Lang::English;
+    const std::string scene = Padded(number);
+    const struct {
+        const char* english;
+        const char* japanese;
+        std::string keyword;
+    } records[] = {
+        {"opens the scene.", "場面が始まる。", std::string(first.keyword)},
+        {"answers.@A second row of the same line.", "が答える。@同じ台詞の二行目。",
+         std::string(playable[index % playable.size()].keyword)},
+        {"- the narrator sets the scene.", "――語りが場面を描く。", "0"},
+        {"speaks as the guide.", "が案内役として話す。", "wenlo"},
+        {"joins the talk.", "が話に加わる。", std::string(second.keyword)},
+        {"closes the scene.", "が場面を締める。", std::string(playable[(index + 11) % playable.size()].keyword)},
+    };
+    TextTable table;
+    int line = 1;
+    for (const auto& r : records) {
+        const std::string text = en ? "Event " + scene + ", line " + std::to_string(line) + ": " + r.english
+                                    : "イベント" + scene + "・" + std::to_string(line) + "行目：" + r.japanese;
+        table.Add(text + "\t" + r.keyword + "\t");
+        ++line;
+    }
+    // A narration line of one character ends the dialogue.
+    table.Add(".\t0\t");
+    return table;
+}
+
+Image Stand() {
+    Image img(kStandWidth, kStandHeight);
+    const Rgba body = FromHsv(210, 0.35, 0.75);
+    img.Polygon({{40, 170}, {260, 170}, {200, kStandHeight}, {100, kStandHeight}}, body);
+    img.Disc(150, 90, 60, Lerp(body, kWhite, 0.4));
+    return img;
+}
+
+Image Rect() {
+    Image img(kRectWidth, kRectHeight, FromHsv(210, 0.35, 0.4));
+    img.Disc(50, 110, 38, FromHsv(210, 0.2, 0.9));
+    img.Frame(0, 0, kRectWidth, kRectHeight, 2, kWhite);
+    return img;
+}
+
+Image WindowBase() {
+    Image img(kScreenW, kWindowHeight);
+    img.GradientV(0, 0, kScreenW, kWindowHeight, Rgba{10, 14, 24, 160}, Rgba{10, 14, 24, 240});
+    img.FillRect(0, 0, kScreenW, 3, Rgba{200, 210, 230, 255});
+    return img;
+}
+
+Image Background(int n) {
+    Image img(kScreenW, kScreenH, kBlack);
+    const Rgba top = FromHsv(n * 37.0, 0.45, 0.55), bottom = FromHsv(n * 37.0 + 40, 0.55, 0.2);
+    img.GradientV(0, 0, kScreenW, kScreenH, top, bottom);
+    img.Text(40, 120, "BACKGROUND " + std::to_string(n), 8, kWhite, kBlack);
+    return img;
+}
+
+} // namespace event_content
+
+void AddSpeakerNames(TextTable& fullNames, Lang lang) {
+    using namespace event_content;
+    for (int s = kFirstSpeaker; s <= kLastSpeaker; ++s) {
+        std::string name = (lang == Lang::English ? "Speaker " : "話者") + std::to_string(s);
+        for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
+            if (k.speaker == s) name = std::string(k.keyword);
+        fullNames.Set(kFullNameLine + s, name);
+    }
+}
+
+void WriteEventContent(Output& out) {
+    using namespace event_content;
+    std::set<int> ownSpeakers;
+    size_t index = 0;
+    const auto writeScene = [&](int number) {
+        for (Lang lang : kLangs)
+            out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Event/" + Padded(number) + ".tsv",
+                      Dialogue(number, index, lang, ownSpeakers).Encode());
+        ++index;
+    };
+    for (int number : scene_events::kTownScenes)
+        writeScene(number);
+    for (int number : scene_events::kStoryEvents)
+        writeScene(number);
+
+    // Every speaker shares one pair of pictures: only the files' presence matters.
+    const std::vector<uint8_t> stand = EncodePng(Stand());
+    const std::vector<uint8_t> rect = EncodePng(Rect());
+    for (int s : ownSpeakers) {
+        out.Write("Content/img1/Chara/StandL_" + std::to_string(s) + ".png", stand);
+        out.Write("Content/img1/Chara/RectL_" + std::to_string(s) + ".png", rect);
+    }
+    out.WritePng("Content/img1/etc/EventList_SerifBase.png", WindowBase());
+    for (int n : kTownBackgrounds)
+        out.WritePng("Content/img1/Town/BackGround" + std::to_string(n) + ".png", Background(n));
+}
+
+} // namespace kit
