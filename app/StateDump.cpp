@@ -70,7 +70,8 @@ std::string DungeonJson(const CDungeon& dungeon, const CParty* party) {
            ", \"steps\": " + std::to_string(party ? party->steps : 0) + "}";
 }
 
-// The current event's number (0 none) and every event number whose flag is done or beyond, ascending.
+// The current event's number (0 none), every event number whose flag is done or beyond, ascending, and every
+// placed marker as [slot, number, x, y, param, symbol], in slot order.
 std::string EventJson(const CEventManager& events) {
     std::string out = "{\"current\": " + std::to_string(events.current ? events.current->number : 0) + ", \"done\": [";
     bool first = true;
@@ -79,7 +80,26 @@ std::string EventJson(const CEventManager& events) {
         out += (first ? "" : ", ") + std::to_string(n);
         first = false;
     }
+    out += "], \"markers\": [";
+    first = true;
+    for (int slot = 0; slot < CEventManager::MARKER_COUNT; ++slot) {
+        const CEvent* m = events.markers[slot].get();
+        if (!m) continue;
+        out += (first ? "[" : ", [") + std::to_string(slot) + ", " + std::to_string(m->number) + ", " +
+               std::to_string(m->x) + ", " + std::to_string(m->y) + ", " + std::to_string(m->param) + ", " +
+               std::to_string(m->symbol) + "]";
+        first = false;
+    }
     return out + "]}";
+}
+
+std::string TownJson(const CTown& town) {
+    return "{\"facility\": " + std::to_string(town.facility) + ", \"hubState\": " + std::to_string(town.hubState) +
+           ", \"hubCursor\": " + std::to_string(town.hubCursor) +
+           ", \"trainingState\": " + std::to_string(town.trainingState) +
+           ", \"enhanceState\": " + std::to_string(town.enhanceState) +
+           ", \"rematchCooldown\": " + std::to_string(town.rematchCooldown) +
+           ", \"winStreak\": " + std::to_string(town.winStreak) + "}";
 }
 
 std::string BattleJson(const CBattle& battle) {
@@ -137,6 +157,7 @@ std::string StateJson(const World& world) {
     if (world.party) out += ", \"party\": " + PartyJson(*world.party);
     if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
     if (world.eventManager) out += ", \"event\": " + EventJson(*world.eventManager);
+    if (world.town) out += ", \"town\": " + TownJson(*world.town);
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();
     return out;

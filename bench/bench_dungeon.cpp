@@ -4,6 +4,8 @@
 #include "app/World.h"
 #include "bench/support/BenchWorld.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
@@ -16,14 +18,25 @@ app::World* g_world = nullptr;
 
 void BM_EnterFloor(benchmark::State& state) {
     CDungeon& d = *g_world->dungeon;
+    CEventManager& events = *g_world->eventManager;
+    CParty& party = *g_world->party;
     const int dungeon = static_cast<int>(state.range(0));
+    // Dungeon 5 enters its largest list (floor 2) with the gathering points scattered too.
+    const int floor = dungeon == 5 ? 2 : 1;
+    const int joined = party.joined[4], guide = events.flags[111];
+    if (dungeon == 5) {
+        party.joined[4] = 1;
+        events.flags[111] = EVENT_FLAG_DONE;
+    }
     for (auto _ : state) {
         d.dungeonNo = dungeon;
-        d.floorNo = 1;
-        d.EnterFloor(dungeon, 1);
+        d.floorNo = floor;
+        d.EnterFloor(dungeon, floor);
     }
+    party.joined[4] = joined;
+    events.flags[111] = guide;
 }
-BENCHMARK(BM_EnterFloor)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterFloor)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // One frame of the dungeon held in `dungeonState` at frame counter `frame`.
 void DungeonFrames(benchmark::State& state, int dungeonState, int frame) {
@@ -41,9 +54,15 @@ void DungeonFrames(benchmark::State& state, int dungeonState, int frame) {
     plat::SetNoRaster(false);
 }
 
-void BM_DungeonIdle(benchmark::State& state) { DungeonFrames(state, DUNGEON_IDLE, 5); }
-void BM_DungeonFullMap(benchmark::State& state) { DungeonFrames(state, DUNGEON_MAP_VIEW, 40); }
-void BM_DungeonTitleCard(benchmark::State& state) { DungeonFrames(state, DUNGEON_ENTERING, 100); }
+void BM_DungeonIdle(benchmark::State& state) {
+    DungeonFrames(state, DUNGEON_IDLE, 5);
+}
+void BM_DungeonFullMap(benchmark::State& state) {
+    DungeonFrames(state, DUNGEON_MAP_VIEW, 40);
+}
+void BM_DungeonTitleCard(benchmark::State& state) {
+    DungeonFrames(state, DUNGEON_ENTERING, 100);
+}
 BENCHMARK(BM_DungeonIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DungeonFullMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DungeonTitleCard)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

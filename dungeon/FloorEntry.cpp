@@ -58,7 +58,7 @@ void CDungeon::ReturnToTown() {
     system->scene = SCENE_TOWN;
     system->frameCounter = 0;
     if (town) {
-        town->hubStep = 0;
+        town->hubState = 0;
         town->hubCursor = 0;
         town->facility = 0;
     }

@@ -53,10 +53,6 @@ void CEventManager::SetFlag(int n, int value) {
     if (n >= 0 && n < FLAG_COUNT) flags[n] = value;
 }
 
-int CEventManager::PickTownEvent() {
-    return 0;
-}
-
 std::unique_ptr<CEvent> CEventManager::CreateEvent(int x, int y, int number, int param, int markerSlot) {
     using namespace eventmanager;
     int classNumber = number;
@@ -106,11 +102,6 @@ void CEventManager::PlaceFloorEvents(int dungeon, int floor) {
         if (slot < 0) continue;
         markers[slot] = CreateEvent(e.x, e.y, e.number, e.param, slot);
     }
-}
-
-void CEventManager::PlaceGatherPoints(int dungeon, int floor) {
-    (void)dungeon;
-    (void)floor;
 }
 
 void CEventManager::AdvanceReturnCounters() {

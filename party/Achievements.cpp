@@ -183,7 +183,7 @@ int CParty::DrawAchievementName(int x, int y, int id, int font, int red, int gre
     if (alpha >= 1) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, std::min(alpha, 255));
         if (font == FONT_EDGE_26) {
-            s.DrawRotatedImage(x + 12, y + 13, 0.44, 0.0, town ? town->achieveIcon : 0, 1, 0, 0);
+            s.DrawRotatedImage(x + 12, y + 13, 0.44, 0.0, town ? town->achievementIcon : 0, 1, 0, 0);
             plat::DrawString(x, y + 7, number.View(), colour, numberFont);
         } else {
             plat::DrawString(x, y + 14, number.View(), colour, numberFont);
@@ -246,7 +246,7 @@ void CParty::DrawAchievementBoard(int y, int cursor, int cursorAnim, int frame, 
     CGameSystem& s = *system;
     const double a = FadeCapped(alpha);
     const int* img = s.systemImages;
-    const int icon = town ? town->achieveIcon : 0;
+    const int icon = town ? town->achievementIcon : 0;
 
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendAdd, Scaled(85, a));

@@ -209,7 +209,7 @@ void DrawCellBand(CParty& party, const Cell& cell, const CCharacter& c, int purp
         plat::SetDrawBright(255, 255, 255);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         // The member the base is placing gets the other mark, in the complementary colour.
-        const int filling = party.town ? party.town->cursor : -1;
+        const int filling = party.town ? party.town->rosterCursor : -1;
         const bool placing =
             cursor == cell.index && filling >= 0 && filling < kFormationSlots && party.formation[filling] == c.id;
         const std::u16string_view mark = Line(party.text, placing ? 109 : 110);

@@ -184,8 +184,8 @@ void CGameSystem::DrawListWindow(int x, int rowStart, int width, int red, int gr
             int descTop = AddSaturate(ry, m.descDy);
             if (dungeonRows) {
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
-                DrawRotatedImage(AddSaturate(rx, 32), AddSaturate(ry, 8), 0.5, 0.0, town ? town->gateGridIcon : 0, 1, 0,
-                                 1);
+                DrawRotatedImage(AddSaturate(rx, 32), AddSaturate(ry, 8), 0.5, 0.0, town ? town->dungeonGridIcon : 0, 1,
+                                 0, 1);
                 plat::SetDrawBright(0, 0, 0);
                 plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
                 DrawRotatedImageXY(AddSaturate(rx, 320), AddSaturate(ry, 36), 12.0, 1.2, 0.0, versatileImages[0], 1);

@@ -35,15 +35,17 @@ run(cell --dungeon 4 1 70 72 --frames 10)
 expect(cell 70 dungeon x)
 expect(cell 72 dungeon y)
 
-# OK releases the title card; held Right then walks cell by cell, 12 frames each, revealing the map.
-file(WRITE ${WORK}/walk.txt "40 ok\n200-259 right\n")
+# OK releases the title card; held Left then walks cell by cell, 12 frames each, revealing the map, and turns the
+# party even where a wall stops it.
+file(WRITE ${WORK}/walk.txt "40 ok\n200-259 left\n")
 run(walk --dungeon 1 1 --input ${WORK}/walk.txt --frames 300)
 expect(walk 1 dungeon state)
-expect(walk 2 dungeon facing)
+expect(walk 8 dungeon facing)
 string(JSON x GET "${state_walk}" dungeon x)
 string(JSON steps GET "${state_walk}" dungeon steps)
 string(JSON explored GET "${state_walk}" dungeon explored)
-if(NOT x GREATER 76 OR NOT steps GREATER 0 OR explored LESS 20)
+math(EXPR walked "76 - ${x}")
+if(NOT walked EQUAL steps OR NOT steps GREATER 0 OR explored LESS 20)
     message(FATAL_ERROR "walk: x ${x}, steps ${steps}, explored ${explored}")
 endif()
 

@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --event 101 --frames 200 --no-raster
                         --state ${WORK}/waiting.json RESULT_VARIABLE rc)
 file(READ ${WORK}/waiting.json state)
-set(waiting "\"event\": {\"current\": 101, \"done\": \\[\\]}")
+set(waiting "\"event\": {\"current\": 101, \"done\": \\[\\], \"markers\": \\[\\]}")
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"scene\": 1," OR NOT state MATCHES "${waiting}")
     message(FATAL_ERROR "scene 101 without input: ${rc} ${state}")
 endif()
@@ -13,7 +13,7 @@ endif()
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --event 101 --frames 600 --no-raster --autoplay
                         --state ${WORK}/played.json RESULT_VARIABLE rc)
 file(READ ${WORK}/played.json state)
-if(NOT rc EQUAL 0 OR NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[101\\]}")
+if(NOT rc EQUAL 0 OR NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[101\\], \"markers\": \\[\\]}")
     message(FATAL_ERROR "scene 101 with autoplay: ${rc} ${state}")
 endif()
 

@@ -158,4 +158,23 @@ bool StartEvent(CGameSystem& system, int number) {
     return events->current != nullptr;
 }
 
+void StartTown(CGameSystem& system) {
+    CEventManager* events = system.eventManager;
+    if (!events || !system.town || !system.dungeon || !system.party) return;
+    events->Reset(0);
+    for (const int done : {1025, 1026, 1027, 1028, 1029, 1039})
+        events->flags[done] = EVENT_FLAG_DONE;
+    for (const int armed : {101, 102, 103, 104, 105, 106, 1030, 1032, 1033, 1034, 1035, 1036, 1037, 1038})
+        events->flags[armed] = EVENT_FLAG_ARMED;
+    PrepareDefaultParty(system);
+    CTown& town = *system.town;
+    town.facility = FACILITY_HUB;
+    town.hubState = 0;
+    town.hubCursor = town.previousHubCursor = 0;
+    town.hubTimer = 0;
+    system.dungeon->dungeonNo = 0;
+    system.scene = SCENE_TOWN;
+    system.frameCounter = 0;
+}
+
 } // namespace sample

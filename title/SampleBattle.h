@@ -21,5 +21,8 @@ void StartDungeon(CGameSystem& system, int d, int f, bool atCell, int x, int y);
 // over the town's hub, a story event in the dungeon and floor its number names (DDFNN), at the floor's start cell as
 // StartDungeon picks it. False, and nothing changed, for a number that is neither or has no class.
 bool StartEvent(CGameSystem& system, int number);
+// The town's hub as a new game reaches it after the prologue: a new game's flags with the prologue's scenes done and
+// the first town scenes armed, and the default party.
+void StartTown(CGameSystem& system);
 
 } // namespace sample

@@ -1,6 +1,9 @@
 // The town hub scene with its seven facilities.
 #pragma once
 
+#include <cstdint>
+
+#include "system/CGameSystem.h"
 #include "system/TextTable.h"
 
 class CGameSystem;
@@ -11,11 +14,27 @@ class CBattle;
 class CEventManager;
 class CItemData;
 
+// The screen the town shows; facilities 1..7 are hub destinations 0..6.
+enum TownFacility : int {
+    FACILITY_HUB = 0,
+    FACILITY_TRAINING = 1,
+    FACILITY_ENHANCE = 2,
+    FACILITY_GUILD = 3,
+    FACILITY_WORKSHOP = 4,
+    FACILITY_BASE = 5,
+    FACILITY_ARCHIVE = 6,
+    FACILITY_GATE = 7,
+};
+constexpr int TOWN_FACILITY_COUNT = 8;
+constexpr int HUB_DESTINATION_COUNT = 7;
+
 // A timed order of the workshop; the game clock counts workLeft down once per second.
 struct WorkshopOrder {
     // The item ordered, 0 = no order; with no work left the order is finished.
     int itemId = 0;
     int workLeft = 0;
+    // Kept with the saved game; nothing reads it.
+    int spare = 0;
 };
 extern WorkshopOrder workshopOrders[3];
 
@@ -28,7 +47,25 @@ struct DealerOffer {
 constexpr int DEALER_OFFER_COUNT = 20;
 extern DealerOffer dealerOffers[DEALER_OFFER_COUNT];
 
+// A mapping quest of one dungeon, claimable once enough cells of its floors are mapped.
+struct QuestEntry {
+    // dungeon x 10 + n; 0 = empty entry.
+    int questId = 0;
+    // dungeon x 10000 + first floor x 100 + last floor.
+    int floors = 0;
+    int targetCells = 0;
+    // RewardCode paid on claiming.
+    int reward = 0;
+    // Mapped cells of those floors when the list was built.
+    int mappedCells = 0;
+};
+
 constexpr int GUILD_LIST_SIZE = 1000;
+constexpr int TOWN_QUEST_COUNT = 20;
+constexpr int TOWN_REWARD_TABLE_SIZE = 40;
+// Town texts: Town.tsv line n at n; tips title k at TOWN_TIP_TITLE_BASE + k, tip text k at TOWN_TIP_TEXT_BASE + k.
+constexpr int TOWN_TIP_TITLE_BASE = 10000;
+constexpr int TOWN_TIP_TEXT_BASE = 10100;
 
 class CTown {
 public:
@@ -36,8 +73,26 @@ public:
     CTown(const CTown&) = delete;
     CTown& operator=(const CTown&) = delete;
 
-    // Draws the town and runs the current facility unless an event is current.
+    // Draws the current facility, then runs its update unless an event is current.
     void Update();
+    // Facility update steps (input and state; the drawings only read what they set).
+    void UpdateHub();
+    void UpdateTraining();
+    void UpdateEnhancement();
+    void UpdateGuild();
+    void UpdateWorkshop();
+    void UpdateBase();
+    void UpdateArchive();
+    void UpdateGate();
+    // The hub: background crossfade, destinations, tags, rematch line and the achievement announcement.
+    void DrawHub();
+    // The slanted destination list: mode 1 the backdrop and the selected row's bar, mode 0 the backdrop and the rows.
+    void DrawDestinationList(int x, int y, int mode);
+    // The full-screen background of facility f (0..7); nothing for other values.
+    void DrawFacilityBackground(int f);
+    // Counts questsReady, collectionsReady and milestonesReady from the party's and dungeon's records.
+    void CountReadyRewards();
+
     // Places the party at a gate entry: dungeon, floor, cell and (where the entry has one) facing. Loads nothing.
     void SetEntryPosition(int entryCode);
     // Seconds until a guild rematch against an enemy of this level pays again.
@@ -45,8 +100,22 @@ public:
     // Full-screen overlays of the formation editor (the base's and the battle's); they only draw. The slot detail
     // shows formation slot 0..11; mode 0 draws the party's own records, 1 the battle's units.
     void DrawSlotDetail(int slot, int slotFrame, int frame, int r, int g, int b, int hue, int mode);
-    // The roster with character rosterCursor + 1 highlighted; its formation map marks the slot in `cursor`.
-    void DrawRosterPicker(int rosterCursor, int cursorFrame, int frame, int r, int g, int b, int hue);
+    // The roster with character pickCursor + 1 highlighted; its formation map marks the slot in `rosterCursor`.
+    void DrawRosterPicker(int pickCursor, int cursorFrame, int frame, int r, int g, int b, int hue);
+
+    // ---- Facility displays of the training, enhancement and workshop screens. They only read the town and draw
+    // (the growth screens leave the chosen character's stats recomputed as they were).
+    // The training facility in its current trainingState.
+    void DrawTraining();
+    // The enhancement facility in its current enhanceState.
+    void DrawEnhancement();
+    // The workshop's order price limit on the band from y to y + 104; alpha 0..255 scales every blend.
+    void DrawOrderLimitPanel(int y, int alpha);
+    // One band per pending order, the first with its top at y, each further one 112 pixels higher.
+    void DrawOrderList(int x, int y);
+    // The dealer's 19 offers in a panel whose left edge is x; frame drives the slide-in.
+    void DrawDealerList(int x, int frame);
+    // ---- End of the facility displays.
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -56,31 +125,93 @@ public:
     CEventManager* eventManager = nullptr;
     CItemData* itemData = nullptr;
 
-    // Line n of Town.tsv.
+    // Town.tsv line n at n (2..9999); the tips files at TOWN_TIP_TITLE_BASE + k and TOWN_TIP_TEXT_BASE + k.
     TextTable text;
-    int achieveIcon = 0;
-    int gateGridIcon = 0;
-    // RewardCode of the achievement milestones (entry k for 5 x (k + 1) achievements) and of the kill-collection
-    // milestones ([0] kinds 101..4999, [1] 6001..6999, [2] 5001..5999).
-    int milestoneRewards[20] = {};
-    int collectionRewards[3][40] = {};
-    int winStreak = 0;
-    int textScroll = 0;
-    int textScrollMax = 0;
-    int affordableLevels[101] = {};
-    // The first cursor of the current facility; while the base fills a formation slot, that slot.
-    int cursor = 0;
+
+    int facility = 0;
+    // Characters the base offers for recruiting; 0 ends the list.
+    int recruitList[50] = {};
     // Seconds until a guild rematch pays out again.
     int rematchCooldown = 0;
     // 1 when the running guild rematch started with its cooldown over (it pays rewards).
     int rematchPays = 0;
-    int guildState = 0;
-    int hubStep = 0;
+    int menuCursor = 0;
+    int menuTimer = 0;
+    // Roster grid cursor (character number - 1); while the base fills a formation slot, that slot.
+    int rosterCursor = 0;
+    int rosterTimer = 0;
+    int rowCursor = 0;
+    int rowPage = 0;
+    int rowTimer = 0;
+    // 0 choosing, 2 leaving for a facility, 1000 achievement announcement, 1001 its closing.
+    int hubState = 0;
     int hubCursor = 0;
-    int facility = 0;
-    // The guild list: enemy kind per row, cursor, first row shown, index of the last entry.
+    int previousHubCursor = 0;
+    int hubTimer = 0;
+    int questsReady = 0;
+    int collectionsReady[3] = {};
+    int milestonesReady = 0;
+    int trainingState = 0;
+    // By character number; one spare entry so character 100 has its place.
+    int affordableLevels[101] = {};
+    int levelChoice = 0;
+    int64_t levelExpCost = 0;
+    int effectTimer = 0;
+    int growthCursor = 0;
+    int growthTimer = 0;
+    int maxReachableLevel = 0;
+    int statItemList[20] = {};
+    int statItemCursor = 0;
+    int statItemLast = -1;
+    int statItemTimer = 0;
+    int enhanceState = 0;
+    int enhanceCursor = 0;
+    int enhanceCursorTimer = 0;
+    int64_t pendingRefund = 0;
+    int guildState = 0;
+    // The shared list columns: first (kinds, rematch battle codes), second (rematch enemy kind), third (level).
+    int listItems[GUILD_LIST_SIZE] = {};
     int listKinds[GUILD_LIST_SIZE] = {};
+    int listLevels[GUILD_LIST_SIZE] = {};
+    // RewardCode of the kill-collection milestones ([0] kinds 101..4999, [1] 6001..6999, [2] 5001..5999).
+    int collectionRewards[3][TOWN_REWARD_TABLE_SIZE] = {};
+    QuestEntry quests[TOWN_QUEST_COUNT] = {};
+    int questLast = 0;
+    int questThumbnail = 0;
+    int catalogTab = 0;
+    int listLast = -1;
+    int listFirstKind = 0;
     int listCursor = 0;
     int listScroll = 0;
-    int listLast = 0;
+    int workshopState = 0;
+    int upgradeState = 0;
+    int baseState = 0;
+    int archiveState = 0;
+    int boardCursor = 0;
+    int tipsUnlocked = 5;
+    int textScroll = 0;
+    int textScrollMax = 0;
+    // RewardCode of achievement milestone i (paid at 5 x (i + 1) achievements).
+    int milestoneRewards[TOWN_REWARD_TABLE_SIZE] = {};
+    int winStreak = 0;
+    int gateState = 0;
+    int entryCodes[20] = {};
+    int entryLast = 0;
+    int dungeonThumbnail = 0;
+    int dungeonGridIcon = 0;
+    int gateColor[3] = {};
+    int subTimer = 0;
+    int subTimer2 = 0;
+    int guildSubTimer = 0;
+    int stageTimer = 0;
+    int stageTimer2 = 0;
+    int facilityTimer = 0;
+    int guildTimer = 0;
+    // Theme colour per TownFacility.
+    AttributeColor facilityColors[TOWN_FACILITY_COUNT] = {};
+    int backgroundImages[TOWN_FACILITY_COUNT] = {};
+    int locationNameImages[TOWN_FACILITY_COUNT] = {};
+    int destinationImages[HUB_DESTINATION_COUNT] = {};
+    int achievementIcon = 0;
+    int chestKeyImage = 0;
 };

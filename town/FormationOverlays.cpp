@@ -78,20 +78,20 @@ void CTown::DrawSlotDetail(int slot, int slotFrame, int frame, int r, int g, int
     ResetDrawState();
 }
 
-void CTown::DrawRosterPicker(int rosterCursor, int cursorFrame, int frame, int r, int g, int b, int hue) {
+void CTown::DrawRosterPicker(int pickCursor, int cursorFrame, int frame, int r, int g, int b, int hue) {
     if (!system || !party) return;
     CGameSystem& s = *system;
     CParty& p = *party;
-    const int c = rosterCursor >= 0 && rosterCursor < CHARACTER_COUNT - 1 ? rosterCursor + 1 : 0;
+    const int c = pickCursor >= 0 && pickCursor < CHARACTER_COUNT - 1 ? pickCursor + 1 : 0;
     const bool shown = c != 0 && p.joined[c] != 0;
 
     DrawBackdrop(s, 1600, 0.0, 1570, shown, r, g, b);
     if (shown) p.DrawPortraitWithShadow(1640, plat::kScreenHeight, c, 1.0, cursorFrame, 0);
     // Purpose 5 marks the formation members.
-    p.DrawRosterGrid(16, 44, rosterCursor, cursorFrame, r, g, b, frame, 5);
+    p.DrawRosterGrid(16, 44, pickCursor, cursorFrame, r, g, b, frame, 5);
     s.DrawCaptionPair(20, 4, 1, frame, r, g, b, 255, 50, s.fonts[FONT_AA_54], TextOf(text.Get(kLineFormation)),
                       s.fonts[FONT_AA_26], TextOf(text.Get(kLinePickerCaption)));
-    p.DrawFormationMap(1752, 8, cursor, r, g, b, 255);
+    p.DrawFormationMap(1752, 8, rosterCursor, r, g, b, 255);
     if (shown) {
         s.DrawCharacterCaption(1912, 956, 3, cursorFrame, c, r, g, b, 255, 128, s.fonts[FONT_AA_54],
                                s.fonts[FONT_AA_88], s.fonts[FONT_AA_26]);

@@ -3,6 +3,7 @@
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
+#include "events/markers/StairsMarker.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00002 {
@@ -13,8 +14,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 2);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override { return markerstairs::RunStairs(*this, -1); }
 };
 
 } // namespace event00002

@@ -13,7 +13,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 6);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
+    // It never starts (no trigger); run all the same, it ends at once.
     int Update() override { return EVENT_FINISHED; }
 };
 

@@ -1,8 +1,14 @@
-// Hidden passage, marker 9: placed on the floor and read by the dungeon.
+// Hidden passage, marker 9: opens a way through a thin wall and leaves push tiles on both sides.
 #include "events/markers/MarkerEvents.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
+#include "events/CEventManager.h"
 #include "events/EventRegistry.h"
+#include "events/FloorMarkerLists.h"
+#include "events/markers/MarkerMessages.h"
+#include "events/markers/MarkerMovers.h"
+#include "system/CGameSystem.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00009 {
@@ -13,8 +19,38 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 9);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override {
+        markermsg::BeginMarkerFrame(*this);
+        if (step == 0) {
+            markermsg::WaitThenStep(*this, markermsg::kPauseFrames, 10);
+        } else if (step == 10) {
+            markermsg::DrawThemeBanner(*this, 180, 400, frame, markermsg::DungeonLine(*this, 120));
+            // Cancel opens the passage too: there is no way to decline it.
+            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame) != markermsg::kNoAnswer)
+                markermsg::SetStep(*this, 20);
+        } else if (step == 20) {
+            if (marker_movers::FadeOutEnds(*this)) Open();
+        } else if (step >= EVENT_STEP_ENDING) {
+            const int result = marker_movers::FadeIn(*this, EVENT_FINISHED_REMOVE_MARKER);
+            if (result != EVENT_CONTINUE && manager) manager->SetFlag(param, EVENT_FLAG_DONE);
+            return result;
+        }
+        return EVENT_CONTINUE;
+    }
+
+private:
+    static constexpr int kPushCells = 2;
+
+    void Open() {
+        if (!manager || !dungeon) return;
+        markermsg::PlaceMarker(*manager, x, y, markers::MARKER_PUSH, kPushCells);
+        const int fromX = dungeon->x;
+        const int fromY = dungeon->y;
+        marker_movers::MoveParty(*this, marker_movers::StepsToward(fromX, fromY, dungeon->facing, kPushCells));
+        // A landing off the map leaves the party in place; one push tile is enough then.
+        if (dungeon->x != fromX || dungeon->y != fromY)
+            markermsg::PlaceMarker(*manager, dungeon->x, dungeon->y, markers::MARKER_PUSH, kPushCells);
+    }
 };
 
 } // namespace event00009

@@ -1,8 +1,15 @@
-// Light, marker 11: placed on the floor and read by the dungeon.
+// Light, marker 11: glows, turns into a spent light and becomes a waypoint.
 #include "events/markers/MarkerEvents.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
+#include "events/CEventManager.h"
 #include "events/EventRegistry.h"
+#include "events/FloorMarkerLists.h"
+#include "events/markers/MarkerMessages.h"
+#include "events/markers/MarkerMovers.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00011 {
@@ -13,8 +20,37 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 11);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override {
+        marker_movers::BeginFrameWithSound(*this, "Content/se1/Event/00016.ogg");
+        if (step == 0) {
+            Glow();
+        } else if (step == 10) {
+            markermsg::DrawThemeBanner(*this, 180, 400, frame, markermsg::DungeonLine(*this, 121));
+            if (markermsg::ConfirmOrCancel(*this, markermsg::kAnswerFrame) != markermsg::kNoAnswer)
+                markermsg::SetStep(*this, EVENT_STEP_ENDING);
+        } else if (step >= EVENT_STEP_ENDING && frame >= markermsg::kPauseFrames) {
+            if (manager) manager->SetFlag(param, EVENT_FLAG_DONE);
+            marker_movers::ResumeWithoutArrival(*this);
+            return EVENT_FINISHED_REMOVE_MARKER;
+        }
+        return EVENT_CONTINUE;
+    }
+
+private:
+    static constexpr int kPeakFrame = 60;
+    static constexpr int kGlowEnd = 120;
+
+    void Glow() {
+        const int p = frame < kPeakFrame ? 5 * frame : 255 - 5 * (frame - kPeakFrame);
+        marker_movers::FillScreen(*this, plat::GetColour(100, 220, 255), plat::kBlendAdd, p);
+        marker_movers::FillScreen(*this, plat::GetColour(255, 255, 255), plat::kBlendAlpha, p);
+        if (frame == 1) markermsg::PlayOwnSound(*this, 0);
+        if (frame == kPeakFrame) {
+            if (CEvent* marker = marker_movers::StartingMarker(*this)) marker->symbol = 0;
+            if (manager) markermsg::PlaceMarker(*manager, x, y, markers::MARKER_LIGHT_SPENT, 0);
+        }
+        if (frame >= kGlowEnd) markermsg::SetStep(*this, 10);
+    }
 };
 
 } // namespace event00011

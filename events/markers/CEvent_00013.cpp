@@ -1,8 +1,9 @@
-// Warp, marker 13: placed on the floor and read by the dungeon.
+// Warp, marker 13: sets the party onto the cell its param names.
 #include "events/markers/MarkerEvents.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
+#include "events/markers/MarkerMovers.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00013 {
@@ -13,8 +14,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 13);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override { return marker_movers::RunMover(*this, marker_movers::WarpTarget); }
 };
 
 } // namespace event00013

@@ -1,8 +1,9 @@
-// Push tile, marker 14: placed on the floor and read by the dungeon.
+// Push tile, marker 14: carries the party param cells on the way it walks.
 #include "events/markers/MarkerEvents.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
+#include "events/markers/MarkerMovers.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00014 {
@@ -13,8 +14,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 14);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override { return marker_movers::RunMover(*this, marker_movers::PushTarget); }
 };
 
 } // namespace event00014

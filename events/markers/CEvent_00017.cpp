@@ -13,7 +13,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 17);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
+    // The dungeon turns the party and steps it on by itself; this event is never started.
     int Update() override { return EVENT_FINISHED; }
 };
 

@@ -1,8 +1,10 @@
-// Moving floor downward, marker 24: placed on the floor and read by the dungeon.
+// Moving floor down, marker 24: carries the party until a stop tile ends the ride.
 #include "events/markers/MarkerEvents.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
+#include "events/markers/MarkerMovers.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00024 {
@@ -13,8 +15,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 24);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
-    int Update() override { return EVENT_FINISHED; }
+    int Update() override { return marker_movers::RunMovingFloor(*this, FACING_DOWN); }
 };
 
 } // namespace event00024

@@ -13,7 +13,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 902);
     }
 
-    // Its behaviour is not written yet: started, it ends at once, so the party walks on.
+    // Only bars its cell; it never starts.
     int Update() override { return EVENT_FINISHED; }
 };
 

@@ -12,6 +12,11 @@ using TextureId = uint32_t; // 0 = none
 TextureId CreateTexture(int width, int height, const uint8_t* rgba);
 void UpdateTexture(TextureId tex, int x, int y, int width, int height, const uint8_t* rgba, int strideBytes);
 void DestroyTexture(TextureId tex);
+// A glyph atlas: draws as an RGBA texture that starts transparent black and into which cells of white pixels with
+// the coverage as alpha are written would, in half the memory. 0 on failure.
+TextureId CreateCoverageTexture(int width, int height);
+// A cell of coverage bytes (rows strideBytes apart) into a glyph atlas, clipped to it.
+void UpdateCoverage(TextureId tex, int x, int y, int width, int height, const uint8_t* coverage, int strideBytes);
 
 struct QuadVertex {
     float x, y; // target pixels

@@ -19,6 +19,11 @@ constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
 constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
 constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
+// A software rasteriser keeps a copy of the draw state (tens of kilobytes) for every draw queued and not yet drawn,
+// and a frame of many small draws would otherwise queue all of them: every so many draws the queue is sent on, and
+// the program waits until the rasteriser has caught up with all but the last few groups.
+constexpr int kDrawsPerGroup = 16;
+constexpr size_t kGroupsAhead = 2;
 
 // ---- shaders ----
 
@@ -27,14 +32,19 @@ layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aClamp;
 layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec2 aParamFmt;
 uniform vec2 uScale;
 out vec2 vUv;
 out vec4 vClamp;
 out vec4 vColour;
+flat out float vParam;
+flat out float vFmt;
 void main() {
     vUv = aUv;
     vClamp = aClamp;
     vColour = aColour;
+    vParam = aParamFmt.x;
+    vFmt = aParamFmt.y;
     gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
 }
 )";
@@ -44,21 +54,22 @@ const char* kSpriteFs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vClamp;
 in vec4 vColour;
+flat in float vParam; // blend strength 0..1
+flat in float vFmt;   // 0 straight, 1 premultiplied, 2 opaque
 uniform sampler2D uTex;
-uniform int uFmt;     // 0 straight, 1 premultiplied, 2 opaque
-uniform int uKind;    // 0 normal, 1 add, 2 multiply, 3 bright add
-uniform float uParam; // blend strength 0..1
+uniform int uKind; // 0 normal, 1 add, 2 multiply, 3 bright add
 out vec4 oColour;
 void main() {
+    int fmt = int(vFmt);
     vec4 t = texture(uTex, clamp(vUv, vClamp.xy, vClamp.zw));
-    float a = uFmt == 2 ? 1.0 : t.a;
-    vec3 pm = uFmt == 1 ? t.rgb : t.rgb * a;
+    float a = fmt == 2 ? 1.0 : t.a;
+    vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
     // Drawn opaque (alpha a = 1): the straight colour.
-    vec3 straight = uFmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
+    vec3 straight = fmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
     pm = mix(pm, straight, vColour.a);
     a = mix(a, 1.0, vColour.a);
-    pm *= vColour.rgb * uParam;
-    a *= uParam;
+    pm *= vColour.rgb * vParam;
+    a *= vParam;
     vec4 normal = vec4(pm, a);
     vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
     vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
@@ -252,7 +263,7 @@ struct Program {
 
 struct Gpu {
     Program sprite, copy, down, blur, dodge, alpha, hsb;
-    GLint spriteScale = -1, spriteFmt = -1, spriteKind = -1, spriteParam = -1;
+    GLint spriteScale = -1, spriteKind = -1;
     GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
     GLsizeiptr ring = 0;
     Texture* white = nullptr;
@@ -263,17 +274,20 @@ struct Gpu {
     // Open batch.
     std::vector<Vertex> verts;
     Texture* batchTex = nullptr;
-    Fmt batchFmt = Fmt::Straight;
     GLint batchFilter = GL_LINEAR;
     BlendKind batchKind = BlendKind::Normal;
-    int batchParam = 255;
 
+    bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
+    bool fullDecode = false;     // decode white pictures in full too
     GLsync frameFence = nullptr; // set when the last frame's commands were sent
+    GLsync groupFences[kGroupsAhead + 1] = {};
+    size_t groupNext = 0;
+    int drawsInGroup = 0;
 
     // What the GL currently has, so flushes skip redundant calls.
     bool dirty = true; // another path changed program, framebuffer, blending or viewport
     GLuint boundFbo = 0;
-    int curFmt = -1, curKind = -1, curParam = -1;
+    int curKind = -1;
 };
 
 Gpu g;
@@ -350,9 +364,23 @@ void BeginPass(const Program& p, Texture* dst, Rect r) {
     glBindVertexArray(g.passVao);
 }
 
+void CountDraw() {
+    ++MutableStats().batches;
+    if (++g.drawsInGroup < kDrawsPerGroup) return;
+    g.drawsInGroup = 0;
+    GLsync& slot = g.groupFences[g.groupNext];
+    g.groupNext = (g.groupNext + 1) % (kGroupsAhead + 1);
+    if (slot) {
+        glClientWaitSync(slot, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(slot);
+    }
+    slot = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
 void DrawPass() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    ++MutableStats().batches;
+    CountDraw();
 }
 
 void Uv(GLint loc, const Texture* t, Rect r) {
@@ -397,20 +425,36 @@ void FinishInPlace(Texture* t, Rect r, Texture* out, bool keepsAlpha) {
     t->opaqueAlpha = t->opaqueAlpha || opaque;
 }
 
+// The alpha bytes of a picture whose every pixel is white (transparent ones too, so filtering mixes in no other
+// colour) and that is not all opaque; empty otherwise.
+std::vector<uint8_t> WhiteCoverage(const std::vector<uint8_t>& rgba) {
+    std::vector<uint8_t> alpha;
+    bool translucent = false;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if ((rgba[i] & rgba[i + 1] & rgba[i + 2]) != 255) return {};
+        translucent = translucent || rgba[i + 3] != 255;
+    }
+    if (!translucent) return {};
+    alpha.resize(rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = rgba[i * 4 + 3];
+    return alpha;
+}
+
 bool AllOpaque(const std::vector<uint8_t>& rgba) {
     for (size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return true;
 }
 
-// A pristine texture of the same file version whose pixels are already on the GPU.
+// A pristine texture of the same file version whose pixels are already on the GPU in full (not as coverage).
 Texture* DecodedTwin(const Texture* t) {
     if (!t->pristine) return nullptr;
     const auto it = S().pristineByKey.find(t->fileKey);
     if (it == S().pristineByKey.end()) return nullptr;
     for (Texture* other : it->second)
-        if (other != t && other->tex && other->fileSize == t->fileSize && other->fileMtime == t->fileMtime &&
-            other->w == t->w && other->h == t->h)
+        if (other != t && other->tex && !other->coverage && other->fileSize == t->fileSize &&
+            other->fileMtime == t->fileMtime && other->w == t->w && other->h == t->h)
             return other;
     return nullptr;
 }
@@ -424,9 +468,7 @@ bool GpuInit() {
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs) || !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs))
         return false;
     g.spriteScale = g.sprite.Loc("uScale");
-    g.spriteFmt = g.sprite.Loc("uFmt");
     g.spriteKind = g.sprite.Loc("uKind");
-    g.spriteParam = g.sprite.Loc("uParam");
     glUseProgram(g.sprite.id);
     glUniform1i(g.sprite.Loc("uTex"), 0);
     for (Program* p : {&g.dodge, &g.alpha, &g.hsb}) {
@@ -455,6 +497,8 @@ bool GpuInit() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, c0)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, param)));
     std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
     for (int q = 0; q < kMaxBatchQuads; ++q) {
         const auto base = static_cast<uint16_t>(q * 4);
@@ -489,6 +533,12 @@ bool GpuInit() {
 void GpuShutdown() {
     if (g.frameFence) glDeleteSync(g.frameFence);
     g.frameFence = nullptr;
+    for (GLsync& fence : g.groupFences) {
+        if (fence) glDeleteSync(fence);
+        fence = nullptr;
+    }
+    g.groupNext = 0;
+    g.drawsInGroup = 0;
     g.verts.clear();
     g.batchTex = nullptr;
     for (Program* p : {&g.sprite, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
@@ -516,15 +566,21 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
     if (t->tex) return true;
     if (!Raster()) return false;
     DecodedImage decoded;
+    std::vector<uint8_t> alpha;
     Texture* twin = nullptr;
     if (!initial && t->pendingFile) {
         // Loaded from the header only; the pixels are wanted now. A twin of the same file that has them is copied.
         t->pendingFile = false;
-        twin = S().shortcuts ? DecodedTwin(t) : nullptr;
+        twin = S().shortcuts && !g.fromFileOnly ? DecodedTwin(t) : nullptr;
         std::vector<uint8_t> bytes;
         if (!twin && ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
             decoded.width == t->w && decoded.height == t->h)
             initial = decoded.rgba.data();
+        // White pictures with alpha (glows, gradations, masks) are kept as their alpha alone: a quarter of the memory.
+        if (initial && S().shortcuts && !t->surface && !t->external && !t->keepsColour && !g.fullDecode) {
+            alpha = WhiteCoverage(decoded.rgba);
+            t->coverage = !alpha.empty();
+        }
     }
     g.dirty = true;
     glGenTextures(1, &t->tex);
@@ -537,10 +593,26 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
     t->glFilter = GL_LINEAR;
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->w, t->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, initial);
+    if (t->coverage && t->external) {
+        // Sampled as the RGBA texel (white, white, white, coverage): white where the glyph's cell is, black around.
+        const GLint swizzle[4] = {GL_GREEN, GL_GREEN, GL_GREEN, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, t->w, t->h, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+        initial = nullptr;
+    } else if (t->coverage) {
+        // Sampled as the RGBA texel (1, 1, 1, alpha).
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->w, t->h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->w, t->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, initial);
+    }
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t->tex);
         t->tex = 0;
+        if (!t->external) t->coverage = false;
         return false;
     }
     if (initial && initial == decoded.rgba.data()) t->opaqueAlpha = AllOpaque(decoded.rgba);
@@ -562,7 +634,13 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
 
 bool EnsureFbo(Texture* t) {
     if (t->fbo) return true;
-    if (!EnsureStorage(t)) return false;
+    // Rendered into, read back or copied as bytes: a white picture is kept in full.
+    g.fullDecode = true;
+    const bool stored = EnsureStorage(t);
+    g.fullDecode = false;
+    if (!stored) return false;
+    if (t->coverage && !t->external) ExpandCoverage(t);
+    if (!t->tex) return false;
     g.dirty = true;
     glGenFramebuffers(1, &t->fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t->fbo);
@@ -572,9 +650,10 @@ bool EnsureFbo(Texture* t) {
 }
 
 void UploadPixels(Texture* t, int x, int y, int w, int h, const uint8_t* rgba, int strideBytes) {
-    if (!Raster() || w <= 0 || h <= 0) return;
+    if (!Raster() || w <= 0 || h <= 0 || (t->coverage && t->external)) return;
     Flush();
     if (!EnsureStorage(t)) return;
+    if (t->coverage) ExpandCoverage(t);
     const uint8_t* src = rgba;
     int rowPixels = strideBytes / 4;
     if (t->fmt != Fmt::Straight || strideBytes % 4 != 0) {
@@ -604,6 +683,29 @@ void UploadPixels(Texture* t, int x, int y, int w, int h, const uint8_t* rgba, i
     glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, src);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    g.dirty = true;
+    MarkWritten(t);
+}
+
+void UploadCoverage(Texture* t, int x, int y, int w, int h, const uint8_t* coverage, int strideBytes) {
+    if (!Raster() || w <= 0 || h <= 0 || !t->coverage) return;
+    Flush();
+    if (!EnsureStorage(t)) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    // Coverage with the cell's white beside it.
+    g.convert.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 2);
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* s = coverage + static_cast<size_t>(row) * static_cast<size_t>(strideBytes);
+        uint8_t* d = g.convert.data() + static_cast<size_t>(row) * static_cast<size_t>(w) * 2;
+        for (int i = 0; i < w; ++i) {
+            d[i * 2] = s[i];
+            d[i * 2 + 1] = 255;
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RG, GL_UNSIGNED_BYTE, g.convert.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     g.dirty = true;
     MarkWritten(t);
 }
@@ -676,16 +778,17 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
     const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
     const BlendKind kind = CurrentBlendKind();
     const int param = CurrentBlendParam();
-    if (!g.verts.empty() &&
-        (g.batchTex != sampled || g.batchFmt != fmt || g.batchFilter != filter || g.batchKind != kind ||
-         g.batchParam != param || g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4))
+    if (!g.verts.empty() && (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
+                             g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4))
         Flush();
     g.batchTex = sampled;
-    g.batchFmt = fmt;
     g.batchFilter = filter;
     g.batchKind = kind;
-    g.batchParam = param;
     g.verts.insert(g.verts.end(), corners, corners + 4);
+    for (auto v = g.verts.end() - 4; v != g.verts.end(); ++v) {
+        v->param = static_cast<float>(param) / 255.0f;
+        v->fmt = static_cast<float>(static_cast<int>(fmt));
+    }
 }
 
 void SubmitShapeQuad(const float xy[8], uint32_t colour) {
@@ -694,7 +797,7 @@ void SubmitShapeQuad(const float xy[8], uint32_t colour) {
     uint8_t r, gg, b;
     MultiplierTimes(colour, &r, &gg, &b);
     for (int i = 0; i < 4; ++i)
-        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0};
+        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0, 1.0f, 0.0f};
     SubmitQuad(g.white, v, Fmt::Straight);
 }
 
@@ -721,16 +824,8 @@ void Flush() {
         glUniform2f(g.spriteScale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
         glBindVertexArray(g.spriteVao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        g.curFmt = g.curKind = g.curParam = -1;
+        g.curKind = -1;
         g.dirty = false;
-    }
-    if (g.curFmt != static_cast<int>(g.batchFmt)) {
-        g.curFmt = static_cast<int>(g.batchFmt);
-        glUniform1i(g.spriteFmt, g.curFmt);
-    }
-    if (g.curParam != g.batchParam) {
-        g.curParam = g.batchParam;
-        glUniform1f(g.spriteParam, static_cast<float>(g.batchParam) / 255.0f);
     }
     if (g.curKind != static_cast<int>(g.batchKind)) {
         g.curKind = static_cast<int>(g.batchKind);
@@ -765,7 +860,7 @@ void Flush() {
         const auto quads = static_cast<GLsizei>(g.verts.size() / 4);
         glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr,
                                  static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex))));
-        ++MutableStats().batches;
+        CountDraw();
     }
     g.ring += bytes;
     g.verts.clear();
@@ -791,6 +886,21 @@ void ReleaseStorage(Texture* t) {
     if (t->tex) glDeleteTextures(1, &t->tex);
     t->fbo = t->tex = 0;
     t->glFilter = 0;
+    if (!t->external) t->coverage = false;
+}
+
+void ExpandCoverage(Texture* t) {
+    if (!t->coverage || t->external) return;
+    // Its pixels still equal its file (nothing renders into a coverage texture), so it is decoded again in full.
+    const size_t idleBefore = t->idleTick && t->tex ? t->Bytes() : 0;
+    ReleaseStorage(t);
+    t->keepsColour = true;
+    t->pendingFile = true;
+    // A twin may be the texture being made from this one.
+    g.fromFileOnly = true;
+    EnsureStorage(t);
+    g.fromFileOnly = false;
+    if (t->idleTick) S().idleBytes = S().idleBytes - idleBefore + (t->tex ? t->Bytes() : 0);
 }
 
 void PresentBackScreen(int dw, int dh) {
@@ -919,6 +1029,9 @@ bool ReadRect(Texture* t, Rect r, uint8_t* out) {
 void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
     if (!Raster()) return;
     Flush();
+    // A file image decoded only to be blurred (a backdrop made from a scene's picture) gives its storage back once
+    // blurred; should it be drawn after all, it is decoded again, and from then on kept.
+    const bool decodedForBlur = src->pendingFile && !src->tex && !src->blurredOnce && src != dst;
     Texture* from = Sampled(src);
     if (from == g.black) sr = {0, 0, 1, 1};
     // Blur at a reduced size where the blur hides it: the work copy keeps sigma at most 4 of its pixels.
@@ -976,6 +1089,12 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
     ReleaseScratch(b);
     CopyRect(a, work, dst, dr, true);
     ReleaseScratch(a);
+    if (decodedForBlur && src->tex && src->pristine && !src->idleTick) {
+        Flush();
+        ReleaseStorage(src);
+        src->pendingFile = true;
+        src->blurredOnce = true;
+    }
 }
 
 namespace {

@@ -155,7 +155,7 @@ void ImageQuad(const Image& im, Rect src, const float xy[8], bool trans, bool mi
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], us[i], vs[i], c0, c1, c2, c3, r, g, b, opaque};
+        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], us[i], vs[i], c0, c1, c2, c3, r, g, b, opaque, 1.0f, 0.0f};
     SubmitQuad(im.tex, v, t->fmt);
 }
 

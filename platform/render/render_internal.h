@@ -44,16 +44,21 @@ struct Texture {
     bool scratch = false; // owned by the filter scratch pool
     bool scratchBusy = false;
     bool external = false; // made by the text module through CreateTexture
-    GLint glFilter = 0;    // min/mag filter last set on tex
-    int users = 0;         // images and text-module references
-    uint64_t version = 0;  // bumped by every write into the texture
-    uint32_t id = 0;       // TextureId given to the text module (0 = none)
+    // Kept without colour: a loaded white picture as its alpha alone (one byte a texel), a glyph atlas as coverage
+    // and whether the texel lies in a glyph's cell (white) or around it (black), two bytes a texel.
+    bool coverage = false;
+    bool keepsColour = false; // a white picture once made full again for a write or read-back stays full
+    GLint glFilter = 0;       // min/mag filter last set on tex
+    int users = 0;            // images and text-module references
+    uint64_t version = 0;     // bumped by every write into the texture
+    uint32_t id = 0;          // TextureId given to the text module (0 = none)
 
     // File origin: the load pool reuses textures whose pixels still equal the file.
     std::string fileKey;
     int64_t fileSize = 0, fileMtime = 0;
     bool pristine = false;
     bool pendingFile = false; // sized from the header only; decoded on first use
+    bool blurredOnce = false; // storage already given back once after a blur of it
     bool opaqueAlpha = false; // every pixel's alpha is known to be 255 (always so for Fmt::Opaque)
     uint64_t idleTick = 0;    // non-zero while parked in the idle pool
     uint64_t usedFrame = 0;   // frame of the last draw from or read of it
@@ -64,7 +69,9 @@ struct Texture {
     Rect hsbRect;
     int hsbHue = 0;
 
-    size_t Bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+    size_t Bytes() const {
+        return static_cast<size_t>(w) * static_cast<size_t>(h) * (coverage ? (external ? 2 : 1) : 4);
+    }
 };
 
 struct Image {
@@ -76,8 +83,11 @@ struct Vertex {
     float x, y, u, v;
     uint16_t c0, c1, c2, c3; // clamp rectangle u0 v0 u1 v1 (normalised)
     uint8_t r, g, b, opaque; // colour multiplier; opaque 255 = ignore texel alpha
+    // Blend strength 0..1 and storage kind of the texture: per quad, so quads of different strengths or kinds share
+    // a draw call (set by SubmitQuad).
+    float param, fmt;
 };
-static_assert(sizeof(Vertex) == 28);
+static_assert(sizeof(Vertex) == 36);
 
 // Blend equations the sprite batch can run.
 // Max keeps the larger of source and target in every channel (glyph coverage masks).
@@ -136,6 +146,9 @@ void MarkWritten(Texture* t);
 void ReleaseUnusedFileImages();
 // Deletes the GL objects of a texture, which then has no storage (gpu.cpp).
 void ReleaseStorage(Texture* t);
+// A loaded white picture kept as coverage becomes a full RGBA texture, before anything renders into it, reads it
+// back or copies it as bytes (gpu.cpp).
+void ExpandCoverage(Texture* t);
 // Pool lookup for a file: an idle texture to reuse, else a live one to copy, else null.
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
 void AddToPool(Texture* t);
@@ -149,6 +162,8 @@ void ForgetTexture(Texture* t);
 bool EnsureStorage(Texture* t, const uint8_t* initial = nullptr);
 bool EnsureFbo(Texture* t);
 void UploadPixels(Texture* t, int x, int y, int w, int h, const uint8_t* rgba, int strideBytes);
+// Coverage bytes into a glyph atlas (one byte a texel, rows strideBytes apart); the rectangle becomes the cell.
+void UploadCoverage(Texture* t, int x, int y, int w, int h, const uint8_t* coverage, int strideBytes);
 void SetTarget(const Target& t);
 void ResetTargetToBackScreen();
 // Drops queued quads without drawing them.

@@ -16,11 +16,13 @@ Texture* External(TextureId id) {
 }
 } // namespace
 
-TextureId CreateTexture(int width, int height, const uint8_t* rgba) {
+namespace {
+TextureId MakeExternal(int width, int height, const uint8_t* rgba, bool coverage) {
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return 0;
     Texture* t = NewTexture(width, height, Fmt::Straight, false);
     if (!t) return 0;
     t->external = true;
+    t->coverage = coverage;
     t->users = 1;
     if (Raster() && !EnsureStorage(t, rgba)) {
         render::DestroyTexture(t);
@@ -29,24 +31,45 @@ TextureId CreateTexture(int width, int height, const uint8_t* rgba) {
     return t->id;
 }
 
+// Clips a write of width x height at (x, y) to the texture, moving the source (bytesPerTexel a texel) along.
+bool ClipWrite(const Texture* t, int* x, int* y, int* width, int* height, const uint8_t** src, int bytesPerTexel,
+               int strideBytes) {
+    if (*x < 0) {
+        *src += static_cast<size_t>(-*x) * static_cast<size_t>(bytesPerTexel);
+        *width += *x;
+        *x = 0;
+    }
+    if (*y < 0) {
+        *src += static_cast<size_t>(-*y) * static_cast<size_t>(strideBytes);
+        *height += *y;
+        *y = 0;
+    }
+    *width = std::min(*width, t->w - *x);
+    *height = std::min(*height, t->h - *y);
+    return *width > 0 && *height > 0;
+}
+} // namespace
+
+TextureId CreateTexture(int width, int height, const uint8_t* rgba) {
+    return MakeExternal(width, height, rgba, false);
+}
+
+TextureId CreateCoverageTexture(int width, int height) {
+    return MakeExternal(width, height, nullptr, true);
+}
+
 void UpdateTexture(TextureId tex, int x, int y, int width, int height, const uint8_t* rgba, int strideBytes) {
     Texture* t = External(tex);
-    if (!t || !rgba || strideBytes <= 0) return;
-    // Clip to the texture, moving the source along.
-    if (x < 0) {
-        rgba += static_cast<size_t>(-x) * 4;
-        width += x;
-        x = 0;
-    }
-    if (y < 0) {
-        rgba += static_cast<size_t>(-y) * strideBytes;
-        height += y;
-        y = 0;
-    }
-    width = std::min(width, t->w - x);
-    height = std::min(height, t->h - y);
-    if (width <= 0 || height <= 0) return;
-    UploadPixels(t, x, y, width, height, rgba, strideBytes);
+    if (!t || t->coverage || !rgba || strideBytes <= 0) return;
+    if (ClipWrite(t, &x, &y, &width, &height, &rgba, 4, strideBytes))
+        UploadPixels(t, x, y, width, height, rgba, strideBytes);
+}
+
+void UpdateCoverage(TextureId tex, int x, int y, int width, int height, const uint8_t* coverage, int strideBytes) {
+    Texture* t = External(tex);
+    if (!t || !t->coverage || !coverage || strideBytes <= 0) return;
+    if (ClipWrite(t, &x, &y, &width, &height, &coverage, 1, strideBytes))
+        UploadCoverage(t, x, y, width, height, coverage, strideBytes);
 }
 
 void DestroyTexture(TextureId tex) {
@@ -61,7 +84,8 @@ void SubmitTexturedQuad(TextureId tex, const QuadVertex corners[4], uint32_t col
     const uint8_t opaque = trans ? 0 : 255;
     Vertex v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = Vertex{corners[i].x, corners[i].y, corners[i].u, corners[i].v, 0, 0, 65535, 65535, r, g, b, opaque};
+        v[i] = Vertex{corners[i].x, corners[i].y, corners[i].u, corners[i].v, 0, 0, 65535, 65535, r, g, b,
+                      opaque,       1.0f,         0.0f};
     SubmitQuad(t, v, Fmt::Straight);
 }
 

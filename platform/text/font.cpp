@@ -56,7 +56,6 @@ struct AtlasPage {
 
 struct Scratch {
     Coverage body, edge;
-    std::vector<uint8_t> rgba;
 };
 
 struct Module {
@@ -174,7 +173,7 @@ private:
     // larger than a page.
     bool Allocate(int w, int h, int32_t* page, int* x, int* y) {
         if (w > pageSide_ || h > pageSide_) {
-            const TextureId tex = CreateTexture(w, h, nullptr);
+            const TextureId tex = CreateCoverageTexture(w, h);
             if (!tex) return false;
             pages_.push_back({tex, w, h, w, h, 0});
             *page = static_cast<int32_t>(pages_.size() - 1);
@@ -188,7 +187,7 @@ private:
             p->shelfHeight = 0;
         }
         if (!p || p->shelfY + h > p->height) {
-            const TextureId tex = CreateTexture(pageSide_, pageSide_, nullptr);
+            const TextureId tex = CreateCoverageTexture(pageSide_, pageSide_);
             if (!tex) return false;
             pages_.push_back({tex, pageSide_, pageSide_, 0, 0, 0});
             current_ = static_cast<int32_t>(pages_.size() - 1);
@@ -208,18 +207,10 @@ private:
         int32_t page = -1;
         int x = 0, y = 0;
         if (!Allocate(w, h, &page, &x, &y)) return;
-        // White with coverage in alpha, so the quad colour tints it.
-        std::vector<uint8_t>& rgba = M().scratch.rgba;
-        rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-        for (int row = 0; row < b->height; ++row) {
-            const uint8_t* src = CoverageAt(*b) + static_cast<size_t>(row) * b->width;
-            uint8_t* dst = rgba.data() + (static_cast<size_t>(row + kPad) * w + kPad) * 4;
-            for (int col = 0; col < b->width; ++col, dst += 4) {
-                dst[0] = dst[1] = dst[2] = 255;
-                dst[3] = src[col];
-            }
-        }
-        UpdateTexture(pages_[static_cast<size_t>(page)].texture, x, y, w, h, rgba.data(), w * 4);
+        // Pages start transparent black and cells never overlap, so the padding is already clear. The cell draws
+        // white with the coverage as alpha, so the quad colour tints it.
+        UpdateCoverage(pages_[static_cast<size_t>(page)].texture, x + kPad, y + kPad, b->width, b->height,
+                       CoverageAt(*b), b->width);
         b->page = page;
         b->cellX = x;
         b->cellY = y;

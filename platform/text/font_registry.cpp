@@ -28,7 +28,11 @@ constexpr size_t kMaxFontFileBytes = size_t{64} << 20;
 // A collection claiming more faces than this is broken or hostile.
 constexpr long kMaxFacesPerFile = 64;
 
+// A face of a registered file is opened when first asked for: a collection's faces each hold a megabyte or so of
+// FreeType's tables, and a game draws with one or two of them.
 struct RegisteredFace {
+    std::shared_ptr<const FontBytes> bytes;
+    long index = 0;
     FaceRef source;
     std::vector<std::u16string> names; // lower case
 };
@@ -114,6 +118,21 @@ bool Usable(FT_Face face) {
     FT_UInt index = FT_Get_Char_Index(face, 'A');
     if (index == 0) FT_Get_First_Char(face, &index);
     return FT_Load_Glyph(face, index, kLoadFlags) == 0;
+}
+
+FaceRef OpenFace(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, long index) {
+    FT_Face face = nullptr;
+    if (FT_New_Memory_Face(library, bytes->data, static_cast<FT_Long>(bytes->size), index, &face) != 0) return nullptr;
+    auto source = std::make_shared<FaceSource>();
+    source->face = face;
+    source->bytes = bytes;
+    return Usable(face) ? source : nullptr;
+}
+
+// The face of a registered file, opened on first use.
+FaceRef SourceOf(RegisteredFace& face) {
+    if (!face.source && face.bytes) face.source = OpenFace(R().library, face.bytes, face.index);
+    return face.source;
 }
 
 // Opens every usable face of a font file or collection.
@@ -242,13 +261,16 @@ FaceRef FindFace(std::u16string_view name) {
     const std::u16string wanted = Lower(name);
     if (!wanted.empty()) {
         for (auto file = r.files.rbegin(); file != r.files.rend(); ++file) {
-            for (const RegisteredFace& face : file->faces)
-                if (std::find(face.names.begin(), face.names.end(), wanted) != face.names.end()) return face.source;
-            if (file->stem == wanted) return file->faces.front().source;
+            for (RegisteredFace& face : file->faces)
+                if (std::find(face.names.begin(), face.names.end(), wanted) != face.names.end())
+                    if (FaceRef source = SourceOf(face)) return source;
+            if (file->stem == wanted)
+                if (FaceRef source = SourceOf(file->faces.front())) return source;
         }
     }
     // The game asks for its own font's family name, which a replacement font file will not carry.
-    if (!r.files.empty()) return r.files.back().faces.front().source;
+    if (!r.files.empty())
+        if (FaceRef source = SourceOf(r.files.back().faces.front())) return source;
     return SystemFallback(name);
 }
 
@@ -296,12 +318,18 @@ int AddFontFile(std::string_view path) {
     if (!r.library) return kFail;
     detail::text::RegisteredFile file;
     file.path = ResolvePath(path);
-    const std::vector<detail::text::FaceRef> faces =
-        detail::text::OpenFaces(r.library, detail::text::MapFile(file.path));
-    if (faces.empty()) return kFail;
+    const std::shared_ptr<const detail::text::FontBytes> bytes = detail::text::MapFile(file.path);
+    {
+        // Only the names are kept; each face is opened again when first asked for.
+        const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
+        if (faces.empty()) return kFail;
+        for (const detail::text::FaceRef& face : faces)
+            file.faces.push_back(
+                {bytes, face->face->face_index & 0xFFFF, nullptr, detail::text::FaceNames(face->face)});
+    }
+    // The scan read tables of every face; the pages a face in use needs come back when it reads them.
+    if (bytes->map) ::madvise(bytes->map, bytes->size, MADV_DONTNEED);
     file.stem = detail::text::FileStem(file.path);
-    for (const detail::text::FaceRef& face : faces)
-        file.faces.push_back({face, detail::text::FaceNames(face->face)});
     // Registering a file again makes it the newest; fonts made from the old copy keep it alive.
     std::erase_if(r.files, [&](const detail::text::RegisteredFile& f) { return f.path == file.path; });
     r.files.push_back(std::move(file));

@@ -284,3 +284,63 @@ TEST(KitDungeonFloors, WritesLayersTilePicturesAndIcons) {
 }
 
 } // namespace
+
+// Room to explore, and the features the floor markers act on.
+TEST(KitDungeonFloors, ListedFloorsAreRoomyAndPassagesCrossOneCellWalls) {
+    for (const Floor& fl : AllFloors()) {
+        SCOPED_TRACE(testing::Message() << "floor " << fl.dungeon << "." << fl.floor);
+        const auto list = markers::FloorMarkerList(fl.dungeon, fl.floor);
+        if (!list.empty()) {
+            int open = 0;
+            for (int y = 0; y < N; ++y)
+                for (int x = 0; x < N; ++x)
+                    open += fl.Enterable(x, y) ? 1 : 0;
+            EXPECT_GE(open, 200);
+        }
+        for (const markers::FloorMarkerEntry& p : list) {
+            if (p.number != markers::MARKER_HIDDEN_PASSAGE) continue;
+            // The list's opened form names the landing: the push tile two cells away under the same flag.
+            int landings = 0;
+            for (const markers::FloorMarkerEntry& e : list) {
+                if (e.number != markers::MARKER_PUSH || e.guardFlag != p.param) continue;
+                const int dx = e.x - p.x, dy = e.y - p.y;
+                if (dx * dx + dy * dy != 4) continue;
+                ++landings;
+                EXPECT_TRUE(fl.Enterable(p.x, p.y));
+                EXPECT_TRUE(fl.Enterable(e.x, e.y)) << "landing " << e.x << "," << e.y;
+                EXPECT_FALSE(fl.Enterable(p.x + dx / 2, p.y + dy / 2)) << "wall of passage " << p.param;
+                EXPECT_EQ(kit::PassageLanding(fl.dungeon, fl.floor, p), (kit::Cell{e.x, e.y}));
+            }
+            EXPECT_EQ(landings, 1) << "passage " << p.param;
+        }
+    }
+}
+
+TEST(KitDungeonFloors, SlideDungeonObjectsHaveSlideTilesAndHoles) {
+    const auto slides = [](int t) { return (t >= 1 && t <= 7) || t == 36 || t == 37; };
+    const auto hole = [](int t) { return (t >= 8 && t <= 11) || t == 15; };
+    int objects = 0;
+    for (const Floor& fl : AllFloors()) {
+        if (fl.dungeon != 5) continue;
+        SCOPED_TRACE(testing::Message() << "floor 5." << fl.floor);
+        int holes = 0, here = 0, refusals = 0;
+        for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(5, fl.floor)) {
+            if (e.number != markers::MARKER_MOVABLE_OBJECT) continue;
+            ++objects;
+            ++here;
+            int slideWays = 0;
+            const int dirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+            for (const auto& d : dirs) {
+                if (!fl.Enterable(e.x - d[0], e.y - d[1])) continue;
+                const int beyond = At(fl.layers.g, e.x + d[0], e.y + d[1]);
+                slideWays += slides(beyond) ? 1 : 0;
+                holes += hole(beyond) ? 1 : 0;
+                refusals += !slides(beyond) && !hole(beyond) ? 1 : 0;
+            }
+            EXPECT_GE(slideWays, 1) << "object " << e.x << "," << e.y;
+        }
+        if (here > 0) EXPECT_GE(holes, 1);
+        if (here > 0) EXPECT_GE(refusals, 1);
+    }
+    EXPECT_GE(objects, 1);
+}

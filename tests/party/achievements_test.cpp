@@ -211,7 +211,7 @@ protected:
             sys_->systemImages[index] = MakeImage();
         party_ = std::make_unique<CParty>(sys_.get());
         town_ = std::make_unique<CTown>(sys_.get());
-        town_->achieveIcon = MakeImage(84, 84);
+        town_->achievementIcon = MakeImage(84, 84);
         party_->town = town_.get();
         party_->text.Set(11300 + 7, u"Seven\r");
         party_->text.Set(11501 + 7, u"Do seven things");
@@ -235,7 +235,7 @@ TEST_F(AchievementDrawing, NameLineMeasuresEvenWhenInvisible) {
     EXPECT_EQ(party_->DrawAchievementName(100, 200, 7, FONT_EDGE_26, 10, 20, 30, 0, 999), width);
     const auto icons = LoggedOps("DrawRotaGraph");
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(icons[0].image, town_->achieveIcon);
+    EXPECT_EQ(icons[0].image, town_->achievementIcon);
     EXPECT_EQ(icons[0].ints[0], 112);
     EXPECT_EQ(icons[0].ints[1], 213);
     EXPECT_DOUBLE_EQ(icons[0].reals[0], 0.44);
@@ -291,7 +291,7 @@ TEST_F(AchievementDrawing, BoardFadesCellsInColumnByColumnAndMarksNewOnes) {
 
     std::vector<plat::DrawLogEntry> icons;
     for (const auto& e : LoggedOps("DrawRotaGraph"))
-        if (e.image == town_->achieveIcon) icons.push_back(e);
+        if (e.image == town_->achievementIcon) icons.push_back(e);
     ASSERT_EQ(icons.size(), 100u);
     // Column c is at alpha min(25 x (frame - c), 255); locked cells are dark.
     EXPECT_EQ(icons[0].blendParam, 75);

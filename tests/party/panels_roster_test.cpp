@@ -250,7 +250,7 @@ TEST_F(RosterPanelTest, FormationMarksSetApartTheMemberBeingPlaced) {
     Member(3);
     party->formation[0] = 1;
     party->formation[7] = 2;
-    town->cursor = 0;
+    town->rosterCursor = 0;
     party->DrawRosterGrid(16, 44, 0, 0, kR, kG, kB, 100, 5);
     const int bottom = 92 + 480;
     const auto placing = FindText(u"P109");

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rendertest {
@@ -21,6 +22,13 @@ Rgba Picture(int x, int y, bool opaque) {
     return Rgba{(x * 7) % 256, (y * 5) % 256, (x + y) % 256, a};
 }
 
+// A white picture with alpha, as glows and gradations are: a soft round spot with transparent corners.
+Rgba WhitePicture(int x, int y, int w, int h) {
+    const long long dx = 2 * x - w, dy = 2 * y - h;
+    const long long d = dx * dx * h * h + dy * dy * w * w, r = 1LL * w * w * h * h;
+    return Rgba{255, 255, 255, d >= r ? 0 : static_cast<int>(255 - 255 * d / r)};
+}
+
 // What a scene has to work with; images are loaded from files named for the pass, so no pass reuses the other's.
 struct Stage {
     int screen = 0; // opaque kW x kH surface the scene draws on, like the back screen
@@ -31,8 +39,14 @@ struct Stage {
     std::vector<int> images;
 
     int Load(const std::string& name, int w, int h, bool opaque) {
+        return LoadWith(name, w, h, [opaque](int x, int y) { return Picture(x, y, opaque); });
+    }
+    int LoadWhite(const std::string& name, int w, int h) {
+        return LoadWith(name, w, h, [w, h](int x, int y) { return WhitePicture(x, y, w, h); });
+    }
+    int LoadWith(const std::string& name, int w, int h, const std::function<Rgba(int, int)>& f) {
         const std::string file = name + suffix + ".png";
-        testsupport::WriteBytes(file, PngBytes(w, h, [opaque](int x, int y) { return Picture(x, y, opaque); }));
+        testsupport::WriteBytes(file, PngBytes(w, h, f));
         const int image = plat::LoadImage(file);
         images.push_back(image);
         return image;
@@ -151,6 +165,37 @@ const struct Scene {
          plat::DrawGraph(100, 110, s.work, true);
          Blend(plat::kBlendNone, 255);
      }},
+    {"WhitePicturesAndManyStrengths",
+     [](Stage& s) {
+         const int picture = s.Load("picture", kW, kH, true);
+         const int glow = s.LoadWhite("glow", 64, 48);
+         const int mask = s.LoadWhite("mask", 32, 32);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         // One picture at many strengths and in every blend mode, turned and scaled, as fading particles are.
+         const int modes[] = {plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright};
+         for (int i = 0; i < 24; ++i) {
+             Blend(modes[i % 4], 40 + i * 9);
+             plat::SetDrawBright(255, 128 + i * 5, 255 - i * 7);
+             plat::DrawRotaGraph(20 + i * 12, 40 + (i % 5) * 20, 0.5 + i * 0.1, i * 0.4, glow, true, i % 2 == 1);
+         }
+         plat::SetDrawBright(255, 255, 255);
+         Blend(plat::kBlendNone, 255);
+         plat::DrawExtendGraph(0, 120, 160, 200, glow, true); // stretched: filtered across the soft edge
+         plat::DrawGraph(170, 120, mask, false);              // without transparency: its white
+         uint8_t px[4];
+         ASSERT_EQ(plat::ReadPixel(mask, 5, 5, px), 0); // read back, then drawn again
+         plat::DrawRotaGraph(230, 150, 1.7, 0.5, mask, true, false);
+         ASSERT_EQ(plat::FilterHsb(glow, false, 0, 0, -60), 0); // filtered in place, then drawn
+         plat::DrawGraph(250, 130, glow, true);
+         plat::SetDrawTarget(s.work);
+         plat::DrawGraph(0, 0, picture, true);
+         ASSERT_EQ(plat::FilterGauss(mask, s.work, 4, 200), 0); // a white picture as a blur's source
+         plat::SetDrawTarget(s.screen);
+         Blend(plat::kBlendAdd, 128);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendNone, 255);
+     }},
 };
 
 void PrintTo(const Scene& scene, std::ostream* os) {
@@ -209,6 +254,22 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A white picture reads back as its file, every texel (the transparent ones keep their white), before and after it is
+// drawn, and a copy of it made on the GPU equals it too.
+TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kSide = 24;
+    const auto white = [](int x, int y) { return WhitePicture(x, y, kSide, kSide); };
+    const int image = Own(LoadPng("white.png", kSide, kSide, white));
+    const int drawn = Own(LoadPng("white.png", kSide, kSide, white));
+    const int target = Screen(64, 64, false);
+    ASSERT_EQ(plat::SetDrawTarget(target), 0);
+    ASSERT_EQ(plat::DrawRotaGraph(32, 32, 2.0, 0.3, drawn, true, false), 0);
+    for (const int im : {image, drawn})
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{3, 12}, std::pair{20, 5}})
+            EXPECT_EQ(Px(im, x, y), white(x, y)) << (im == drawn ? "drawn" : "loaded") << " at " << x << "," << y;
+}
 
 // Glyph masks drawn on the GPU against the CPU rendering uploaded, for a plain and an edged font, glyphs overlapping
 // (negative spacing) and running off the image's edges.

@@ -83,7 +83,11 @@ protected:
         sys->systemImages[IMG_SELECT01] = MakeImage(40, 30);
         sys->systemImages[IMG_SELECT02] = MakeImage(50, 44);
         sys->versatileImages[0] = MakeImage(64, 64);
-        town->gateGridIcon = MakeImage(64, 64);
+        town->dungeonGridIcon = MakeImage(64, 64);
+        // The reward tables start empty here: each test fills the rows it looks at.
+        for (auto& row : town->collectionRewards)
+            std::fill(std::begin(row), std::end(row), 0);
+        std::fill(std::begin(town->milestoneRewards), std::end(town->milestoneRewards), 0);
         for (int& icon : world.itemData->icons)
             icon = MakeImage(48, 48);
 

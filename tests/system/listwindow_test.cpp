@@ -323,7 +323,7 @@ TEST_F(ListWindow, DungeonRowsShowPlaceNamesGridIconAndSmear) {
     ASSERT_EQ(desc.size(), 1u);
     EXPECT_EQ((std::vector<int>{desc[0].ints[0], desc[0].ints[1]}), (std::vector<int>{rx + 50, ry + 66}));
 
-    const auto icon = OpsOf("DrawRotaGraph", town->gateGridIcon);
+    const auto icon = OpsOf("DrawRotaGraph", town->dungeonGridIcon);
     ASSERT_EQ(icon.size(), 1u);
     EXPECT_EQ(icon[0].ints, (std::vector<int>{rx + 32 + 3, ry + 8 - 2, 1, 0})); // shaken
     EXPECT_EQ(icon[0].reals, (std::vector<double>{0.5, 0.0}));

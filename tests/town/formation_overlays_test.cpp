@@ -158,7 +158,7 @@ TEST_F(FormationOverlayTest, SlotDetailShowsTheSlotsCharacterOnTheLeft) {
 }
 
 TEST_F(FormationOverlayTest, PickerShowsAJoinedCharacterOnTheRightAndMarksTheTownsSlot) {
-    town->cursor = 9;
+    town->rosterCursor = 9;
     const struct {
         int cursor;
         bool joined;
@@ -223,7 +223,7 @@ TEST_F(FormationOverlayTest, GameOverEditorDrawsTheOverlays) {
     battle->rosterCursor = 6;
     battle->rosterTimer = 2;
     battle->rosterFrames = 11;
-    town->cursor = 1;
+    town->rosterCursor = 1;
     sys->frameCounter = 200;
     const auto frame = [&] { return Record([&] { battle->DrawGameOver(); }); };
 

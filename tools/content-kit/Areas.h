@@ -36,7 +36,12 @@ void WriteDungeonSymbolContent(Output& out);
 void WriteDungeonPanelContent(Output& out);
 void WriteDungeonViewContent(Output& out);
 void WriteEventContent(Output& out);
+void WriteMarkerContent(Output& out);
+void WriteMoverMarkerContent(Output& out);
+void WriteTownContent(Output& out);
 
+// The lines of the party's and the dungeon's tables that the markers show (MarkerContent.cpp).
+void AddMarkerTexts(TextTable& table, std::string_view file, Lang lang);
 // The full names of the event speakers, into FullName.tsv (EventContent.cpp).
 void AddSpeakerNames(TextTable& fullNames, Lang lang);
 

@@ -4,7 +4,8 @@
 // A floor is one open hall around every cell the game's tables name for it (markers, warp destinations, gate entries,
 // stairs arrivals), ringed by wall, with isolated pillars and short wall segments that never touch those cells and can
 // never cut the hall apart. Dungeons with rafts get a pond with a raft on its shore; dungeons with ice get a short ice
-// run that ends at a wall. The ids come from the game's tile tables; the cells from its marker and entry tables.
+// run that ends at a wall. Each hidden passage crosses a wall one cell thick; in the sliding dungeon each movable
+// object has a hole beside it. The ids come from the game's tile tables; the cells from its marker and entry tables.
 #include "tools/content-kit/DungeonFloorContent.h"
 
 #include "tools/content-kit/Areas.h"
@@ -46,6 +47,9 @@ constexpr int kGround = 9;
 constexpr int kDecor = 11;
 // Ground under the pond where the water itself is tile 0.
 constexpr int kPondGround = 40;
+// The dungeon whose objects slide over its floor and drop into holes; its hole id (not walkable there).
+constexpr int kSlideDungeon = 5;
+constexpr int kHole = 10;
 // A second walkable id per dungeon for patches of floor (dungeons 9 and 10 have none).
 constexpr int kFloorPatch[kDungeons] = {6, 2, 3, 3, 2, 2, 18, 2, 1, 1};
 
@@ -75,7 +79,7 @@ struct Hall {
 
 class Planner {
 public:
-    Planner(int dungeon, int floor) : dungeon_(dungeon), rng_(dungeon * 10 + floor) {
+    Planner(int dungeon, int floor) : dungeon_(dungeon), floor_(floor), rng_(dungeon * 10 + floor) {
         near_.assign(kFloorSize * kFloorSize, false);
         required_ = RequiredCells(dungeon, floor);
         for (const Cell& c : required_)
@@ -103,6 +107,8 @@ public:
                 layers_.h[i] = walkByTile ? 0 : 1;
             }
         }
+        PlacePassageWalls();
+        if (dungeon_ == kSlideDungeon) PlaceHoles();
         if (t && t->raft) PlacePond(t->raft, t->water);
         if (t && t->ice) PlaceIceRun(t->ice);
         const int area = (hall_.x1 - hall_.x0 + 1) * (hall_.y1 - hall_.y0 + 1);
@@ -140,6 +146,55 @@ private:
         span(h.x0, h.x1);
         span(h.y0, h.y1);
         return h;
+    }
+
+    bool Required(int x, int y) const {
+        return std::find(required_.begin(), required_.end(), Cell{x, y}) != required_.end();
+    }
+
+    bool Interior(int x, int y) const { return x > hall_.x0 && x < hall_.x1 && y > hall_.y0 && y < hall_.y1; }
+
+    void Wall(int x, int y) {
+        layers_.g[Index(x, y)] = kPillarWall;
+        layers_.h[Index(x, y)] = 0;
+        Reserve(x, y, 2);
+    }
+
+    // A passage carries the party through the wall between its cell and its landing: a wall one cell thick and
+    // three long across the way, leaving any cell the game needs open.
+    void PlacePassageWalls() {
+        for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(dungeon_, floor_)) {
+            if (e.number != markers::MARKER_HIDDEN_PASSAGE) continue;
+            const Cell land = PassageLanding(dungeon_, floor_, e);
+            if (land.x < 0) continue;
+            const int mx = (e.x + land.x) / 2, my = (e.y + land.y) / 2;
+            const bool alongX = land.x != e.x;
+            for (int k = -1; k <= 1; ++k) {
+                const int cx = alongX ? mx : mx + k, cy = alongX ? my + k : my;
+                if (Interior(cx, cy) && !Required(cx, cy)) Wall(cx, cy);
+            }
+        }
+    }
+
+    // Each object gets a hole on one side, with open floor on the other for the party to push from; its other
+    // sides stay floor, which the objects slide over. The floor's first object gets a wall instead of the hole, so
+    // that a push there is refused.
+    void PlaceHoles() {
+        constexpr int kDirs[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+        bool first = true;
+        for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(dungeon_, floor_)) {
+            if (e.number != markers::MARKER_MOVABLE_OBJECT) continue;
+            for (const auto& d : kDirs) {
+                const int hx = e.x + d[0], hy = e.y + d[1], px = e.x - d[0], py = e.y - d[1];
+                if (!Interior(hx, hy) || !Interior(px, py) || Required(hx, hy)) continue;
+                if (layers_.g[Index(hx, hy)] == kPillarWall || layers_.g[Index(px, py)] == kPillarWall) continue;
+                if (layers_.g[Index(hx, hy)] == kHole || layers_.g[Index(px, py)] == kHole) continue;
+                layers_.g[Index(hx, hy)] = first ? kPillarWall : kHole;
+                Reserve(hx, hy, 2);
+                break;
+            }
+            first = false;
+        }
     }
 
     void Reserve(int x, int y, int radius) {
@@ -251,6 +306,7 @@ private:
     }
 
     int dungeon_;
+    int floor_;
     Lcg rng_;
     std::vector<Cell> required_;
     std::vector<bool> near_;
@@ -261,13 +317,14 @@ private:
 // ---------------------------------------------------------------------------------------------------------------
 // Tile pictures.
 
-enum class Look { Floor, Wall, Decor, Water, Raft, Ice };
+enum class Look { Floor, Wall, Decor, Water, Raft, Ice, Hole };
 
 Look LookOf(int dungeon, int file) {
     const tiles::DungeonTiles& t = tiles::kDungeonTiles[dungeon - 1];
     if (file == kRingWall || file == kPillarWall || (dungeon == tiles::kRenumberedDungeon && file == 23))
         return Look::Wall;
     if (file == kDecor || (dungeon == tiles::kRenumberedDungeon && file == 12)) return Look::Decor;
+    if (dungeon == kSlideDungeon && file == kHole) return Look::Hole;
     if (t.raft && file == t.raft) return Look::Raft;
     if (t.raft && (file == t.water || (t.water == 0 && file == kPondGround))) return Look::Water;
     if (t.ice && file == t.ice) return Look::Ice;
@@ -285,6 +342,7 @@ bool Shown(int dungeon, int file) {
                 if (r.tile == id && r.image == file) return true;
     }
     if (t.raft && (file == t.raft || file == t.water || (t.water == 0 && file == kPondGround))) return true;
+    if (dungeon == kSlideDungeon && file == kHole) return true;
     return t.ice && file == t.ice;
 }
 
@@ -320,6 +378,9 @@ Image TilePicture(int dungeon, Look look, int label) {
         Diamond(img, 0, FromHsv(210, 0.7, 0.35), FromHsv(205, 0.6, 0.7, 230));
         for (int k = 0; k < 4; ++k)
             img.FillRect(44, 22 + k * 10, 72, 7, FromHsv(30, 0.6, 0.55));
+        break;
+    case Look::Hole:
+        Diamond(img, 0, edge, Hue(dungeon, 0.5, 0.08));
         break;
     case Look::Wall: {
         const double w = kTileW, h = kTileH, H = kWallH;
@@ -402,6 +463,15 @@ std::vector<Cell> RequiredCells(int dungeon, int floor) {
         add(s.x, s.y);
     }
     return cells;
+}
+
+Cell PassageLanding(int dungeon, int floor, const markers::FloorMarkerEntry& passage) {
+    for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(dungeon, floor)) {
+        if (e.number != markers::MARKER_PUSH || e.guardFlag != passage.param) continue;
+        const int dx = std::abs(e.x - passage.x), dy = std::abs(e.y - passage.y);
+        if ((dx == 2 && dy == 0) || (dx == 0 && dy == 2)) return {e.x, e.y};
+    }
+    return {-1, -1};
 }
 
 FloorLayers LayOutFloor(int dungeon, int floor) {

@@ -2,6 +2,8 @@
 // that the game's tables (marker lists, town gate entries, stairs) expect to be walkable.
 #pragma once
 
+#include "events/FloorMarkerLists.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -29,6 +31,10 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 std::vector<Cell> RequiredCells(int dungeon, int floor);
+
+// Where a hidden passage lands the party: the push tile its opening leaves two cells away; (-1, -1) when its list
+// names none.
+Cell PassageLanding(int dungeon, int floor, const markers::FloorMarkerEntry& passage);
 
 FloorLayers LayOutFloor(int dungeon, int floor);
 

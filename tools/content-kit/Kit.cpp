@@ -19,13 +19,24 @@ void WriteFolders(Output& out) {
 bool GenerateContent(const std::string& outDir, const KitOptions& options, std::string* error) {
     Output out(outDir);
     const std::function<void()> areas[] = {
-        [&] { out.MakeDir("Content"); },    [&] { WriteFolders(out); },        [&] { WriteTextTables(out); },
-        [&] { WriteSoundEffects(out); },    [&] { WriteMusic(out); },          [&] { WriteSystemImages(out); },
-        [&] { WriteVersatileImages(out); }, [&] { WriteFonts(out, options); },
-        [&] { WritePartyContent(out); },    [&] { WriteSkillTreeFiles(out); }, [&] { WritePortraitFiles(out); },
-        [&] { WriteItemContent(out); },     [&] { WriteEnemyContent(out); },   [&] { WriteSpellContent(out); },
-        [&] { WriteDungeonListContent(out); }, [&] { WriteBattleFieldContent(out); },
-        [&] { WriteCommandSpellContent(out); }, [&] { WriteBattleIntroContent(out); },
+        [&] { out.MakeDir("Content"); },
+        [&] { WriteFolders(out); },
+        [&] { WriteTextTables(out); },
+        [&] { WriteSoundEffects(out); },
+        [&] { WriteMusic(out); },
+        [&] { WriteSystemImages(out); },
+        [&] { WriteVersatileImages(out); },
+        [&] { WriteFonts(out, options); },
+        [&] { WritePartyContent(out); },
+        [&] { WriteSkillTreeFiles(out); },
+        [&] { WritePortraitFiles(out); },
+        [&] { WriteItemContent(out); },
+        [&] { WriteEnemyContent(out); },
+        [&] { WriteSpellContent(out); },
+        [&] { WriteDungeonListContent(out); },
+        [&] { WriteBattleFieldContent(out); },
+        [&] { WriteCommandSpellContent(out); },
+        [&] { WriteBattleIntroContent(out); },
         [&] { WriteCharacter1SpellContent(out); },
         [&] { WriteCharacter2SpellContent(out); },
         [&] { WriteDungeonFloorContent(out); },
@@ -33,6 +44,9 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteDungeonPanelContent(out); },
         [&] { WriteDungeonViewContent(out); },
         [&] { WriteEventContent(out); },
+        [&] { WriteMarkerContent(out); },
+        [&] { WriteMoverMarkerContent(out); },
+        [&] { WriteTownContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

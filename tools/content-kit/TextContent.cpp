@@ -9,13 +9,12 @@ namespace kit {
 namespace {
 
 // Plain line tables: the readers take fixed line ranges, so the line counts are what matters. Enemy.tsv and
-// EnemyDesc.tsv are written with the enemies' content (EnemyContent.cpp).
+// EnemyDesc.tsv are written with the enemies' content (EnemyContent.cpp), Town.tsv with the town's (TownContent.cpp).
 const LineTableLayout kLineTables[] = {
     {"Title.tsv", "Title", "タイトル", 1, 200},
     {"Party.tsv", "Party", "パーティ", 1, 9999},
     {"Battle.tsv", "Battle", "バトル", 1, 999},
     {"Dungeon.tsv", "Dungeon", "ダンジョン", 1, 999},
-    {"Town.tsv", "Town", "タウン", 1, 9999},
     {"OnePointTitle.tsv", "Tip", "ヒント", 0, 99},
     {"OnePointText.tsv", "Tip text", "ヒント本文", 0, 99},
     {"FullName.tsv", "Full name", "フルネーム", 9, 9 + 1000},
@@ -171,6 +170,7 @@ void WriteTextTables(Output& out) {
             if (std::string(layout.file) == "FullName.tsv") AddSpeakerNames(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
+            AddMarkerTexts(table, layout.file, lang);
             WriteTable(out, lang, layout.file, table);
         }
         WriteTable(out, lang, "Menu.tsv", MakeMenuTable(lang));

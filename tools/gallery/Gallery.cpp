@@ -7,6 +7,7 @@
 #include "tools/gallery/ItemsGallery.h"
 #include "tools/gallery/PanelsGallery.h"
 #include "tools/gallery/PlatformGallery.h"
+#include "tools/gallery/TownGallery.h"
 
 #include <array>
 #include <string_view>
@@ -29,7 +30,7 @@ constexpr std::array kGalleries = {
     Entry{"platform", Build<PlatformGallery>},      Entry{"items", Build<ItemsGallery>},
     Entry{"panels", Build<PanelsGallery>},          Entry{"battle", Build<BattleGallery>},
     Entry{"battle-command", Build<CommandGallery>}, Entry{"battle-end", Build<EndGallery>},
-    Entry{"dungeon", Build<DungeonGallery>},
+    Entry{"dungeon", Build<DungeonGallery>},        Entry{"town", Build<TownGallery>},
 };
 
 } // namespace

@@ -59,11 +59,11 @@ struct Saved {
     int killCounts[10000] = {};
     int milestoneClaimed[40] = {};
     int collectionClaimed[3][40] = {};
-    int milestoneRewards[20] = {};
+    int milestoneRewards[TOWN_REWARD_TABLE_SIZE] = {};
     int collectionRewards[3][40] = {};
     int64_t stats[2][8] = {};
     int textScroll = 0, textScrollMax = 0;
-    int gateGridIcon = 0;
+    int dungeonGridIcon = 0;
 };
 
 void Save(app::World& w, Saved& k) {
@@ -80,7 +80,7 @@ void Save(app::World& w, Saved& k) {
             k.stats[c][e] = p.Character(2 + 5 * c)->stats[STAT_ELEMENT_RESIST_FIRST + e];
     k.textScroll = w.town->textScroll;
     k.textScrollMax = w.town->textScrollMax;
-    k.gateGridIcon = w.town->gateGridIcon;
+    k.dungeonGridIcon = w.town->dungeonGridIcon;
 }
 
 void Restore(app::World& w, const Saved& k) {
@@ -97,7 +97,7 @@ void Restore(app::World& w, const Saved& k) {
             p.Character(2 + 5 * c)->stats[STAT_ELEMENT_RESIST_FIRST + e] = k.stats[c][e];
     w.town->textScroll = k.textScroll;
     w.town->textScrollMax = k.textScrollMax;
-    w.town->gateGridIcon = k.gateGridIcon;
+    w.town->dungeonGridIcon = k.dungeonGridIcon;
 }
 
 void Prepare(app::World& w) {
@@ -122,7 +122,7 @@ void Prepare(app::World& w) {
         for (int e = 0; e < 8; ++e)
             p.Character(2 + 5 * c)->stats[STAT_ELEMENT_RESIST_FIRST + e] = resist[c][e];
     w.town->textScroll = 0;
-    w.town->gateGridIcon = gridIcon;
+    w.town->dungeonGridIcon = gridIcon;
 }
 
 } // namespace

@@ -81,8 +81,8 @@ public:
             c->exp = party.GetExpForLevels(c->level, 3 + 4 * k, c->expRate);
         }
         if (party.town) {
-            cursor_ = party.town->cursor;
-            party.town->cursor = 7; // the base fills formation slot 7 (character 8)
+            cursor_ = party.town->rosterCursor;
+            party.town->rosterCursor = 7; // the base fills formation slot 7 (character 8)
         }
     }
     ~Samples() {
@@ -90,7 +90,7 @@ public:
         party_.openingChestKeys = keys_;
         for (int k = 0; k < 2; ++k)
             if (CCharacter* c = party_.Character(kRich[k])) c->exp = exp_[k];
-        if (party_.town) party_.town->cursor = cursor_;
+        if (party_.town) party_.town->rosterCursor = cursor_;
     }
     Samples(const Samples&) = delete;
     Samples& operator=(const Samples&) = delete;

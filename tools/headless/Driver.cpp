@@ -63,6 +63,8 @@ constexpr const char* kUsageTail =
                              in the dungeon and floor its number names (DDFNN, F from 0) at the floor's start
                              cell, from its start with the default party and its own flag armed; a number without
                              an event class is refused
+  --scene town               start at the town's hub with a new game's state after the prologue (its scenes
+                             done, the first town scenes armed) and the default party
   --autoplay                 whenever the battle awaits input, choose the first usable command and target and
                              confirm every screen that waits for a button; in the dungeon, confirm the title card
                              and walk to the nearest unexplored reachable cell, then to the stairs down; while an
@@ -103,6 +105,7 @@ struct Options {
     // Dungeon, floor and, when the last is 1, the cell.
     std::optional<std::array<int, 5>> dungeon;
     std::optional<int> event;
+    std::optional<std::string> scene;
     bool autoplay = false;
 };
 
@@ -210,6 +213,10 @@ int Parse(int argc, char** argv, Options* opt) {
                 return Fail("--event needs the number of a town scene (101..159) or story event (01025 and up) "
                             "that has an event class");
             opt->event = static_cast<int>(n);
+        } else if (a == "--scene") {
+            // The title and the in-game menu join as their scenes are built.
+            if (!value(&v) || v != "town") return Fail("--scene needs a scene name: town");
+            opt->scene = v;
         } else if (a == "--autoplay") {
             opt->autoplay = true;
         } else {
@@ -217,9 +224,9 @@ int Parse(int argc, char** argv, Options* opt) {
         }
     }
     if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) +
-            (opt->dungeon ? 1 : 0) + (opt->event ? 1 : 0) >
+            (opt->dungeon ? 1 : 0) + (opt->event ? 1 : 0) + (opt->scene ? 1 : 0) >
         1)
-        return Fail("--gallery, --spell, --battle, --encounter, --dungeon and --event cannot be combined");
+        return Fail("--gallery, --spell, --battle, --encounter, --dungeon, --event and --scene cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -263,6 +270,7 @@ public:
             sample::StartDungeon(*world.system, d[0], d[1], d[4] == 1, d[2], d[3]);
         }
         if (opt_.event) sample::StartEvent(*world.system, *opt_.event);
+        if (opt_.scene) sample::StartTown(*world.system);
     }
 
     void BeforeFrame(int frame) override {

@@ -1,0 +1,399 @@
+// The markers that move the party or change the floor: warps, push tiles and passages, lights, barriers, moving
+// floors, movable objects, levers and inspection points, run frame by frame as the dungeon runs them.
+#include "app/World.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+
+namespace markers_movers_test {
+
+constexpr int kCounterOk = 0, kCounterCancel = 1;
+constexpr int kPassage = 9, kLight = 11, kSpentLight = 12, kWarp = 13, kPush = 14, kBarrier = 15;
+constexpr int kObject = 20, kLever = 21, kSlideUp = 22, kSlideRight = 23, kObject2 = 26, kHiddenWarp = 27;
+constexpr int kInspection = 921;
+
+class MarkerMoverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        // Nothing here looks at pixels; hundreds of full-screen fades would only cost time.
+        plat::SetNoRaster(true);
+        world.BuildSystem();
+        world.BuildObjects();
+        sys = world.system.get();
+        d = world.dungeon.get();
+        party = world.party.get();
+        events = world.eventManager.get();
+        party->CreateCharacters();
+        std::filesystem::create_directories("Content/data1/Dungeon/OD");
+        d->dungeonNo = 2;
+        d->floorNo = 1;
+        for (auto& column : d->layerG)
+            std::fill(std::begin(column), std::end(column), 1);
+        std::fill(std::begin(d->walkableTiles), std::end(d->walkableTiles), 0);
+        d->walkableTiles[0] = 1;
+    }
+
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    void Party(int x, int y, int facing) {
+        d->x = x;
+        d->y = y;
+        d->facing = facing;
+    }
+    // A marker in `slot` and the running event that it starts, as the dungeon builds it.
+    void Start(int slot, int x, int y, int number, int param) {
+        events->markers[slot] = events->CreateEvent(x, y, number, param, slot);
+        running = events->CreateEvent(x, y, number, param, slot);
+        ASSERT_NE(running, nullptr);
+    }
+    // One frame: the clock ticks, then the event runs with the given button counter firing (-1 none).
+    int Frame(int counter = -1) {
+        std::fill(std::begin(sys->triggered), std::end(sys->triggered), 0);
+        if (counter >= 0) sys->triggered[counter] = 1;
+        ++sys->frameCounter;
+        return running->Update();
+    }
+    void RunUntilStep(int step, int limit = 200) {
+        for (int i = 0; i < limit && running->step != step; ++i)
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        ASSERT_EQ(running->step, step);
+    }
+    // Frames without input until the event ends; the result and the number of frames it took.
+    int Finish(int* frames = nullptr, int limit = 400) {
+        for (int i = 1; i <= limit; ++i) {
+            if (const int result = Frame(); result != EVENT_CONTINUE) {
+                if (frames) *frames = i;
+                return result;
+            }
+        }
+        return EVENT_CONTINUE;
+    }
+    int CountMarkers(int x, int y, int number) const {
+        int n = 0;
+        for (const auto& m : events->markers)
+            n += m && m->x == x && m->y == y && m->number == number ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir{"markers_movers"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CDungeon* d = nullptr;
+    CParty* party = nullptr;
+    CEventManager* events = nullptr;
+    std::unique_ptr<CEvent> running;
+};
+
+TEST_F(MarkerMoverTest, WarpsAndPushesMoveThePartyBehindAFade) {
+    struct Case {
+        int number, param, x, y, facing, wantX, wantY;
+    };
+    const Case cases[] = {
+        {kWarp, 72088, 88, 72, FACING_DOWN, 72, 88},
+        {kHiddenWarp, 109052, 10, 10, FACING_LEFT, 109, 52},
+        {kPush, 2, 107, 62, FACING_RIGHT, 109, 62},
+        {kPush, 2, 107, 62, FACING_UP, 107, 60},
+        {kPush, 3, 20, 20, 0, 20, 20},
+        // Destinations off the map leave the party where it stands.
+        {kWarp, 150005, 30, 31, FACING_UP, 30, 31},
+        {kPush, 2, 1, 40, FACING_LEFT, 1, 40},
+        {kPush, 2, 40, 148, FACING_DOWN, 40, 148},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " param " << c.param);
+        Party(c.x, c.y, c.facing);
+        Start(3, c.x, c.y, c.number, c.param);
+        for (int i = 0; i < 59; ++i)
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        EXPECT_EQ(d->x, c.x) << "the party moves only when the screen is black";
+        int frames = 0;
+        EXPECT_EQ(Finish(&frames), EVENT_FINISHED);
+        EXPECT_EQ(frames, 61);
+        EXPECT_EQ(d->x, c.wantX);
+        EXPECT_EQ(d->y, c.wantY);
+        EXPECT_EQ(d->facing, c.facing);
+        EXPECT_EQ(sys->frameCounter, 2);
+        EXPECT_GE(d->automap[d->x][d->y], AUTOMAP_MAPPED);
+        EXPECT_NE(events->markers[3], nullptr) << "the marker stays";
+    }
+}
+
+TEST_F(MarkerMoverTest, PassageOpensWithOkOrCancelAndLeavesTwoPushTiles) {
+    for (int answer : {kCounterOk, kCounterCancel}) {
+        SCOPED_TRACE(answer);
+        for (auto& m : events->markers)
+            m.reset();
+        events->flags[1010] = EVENT_FLAG_ARMED;
+        Party(109, 62, FACING_LEFT);
+        Start(0, 109, 62, kPassage, 1010);
+        RunUntilStep(10);
+        for (int i = 0; i < 8; ++i)
+            Frame(answer);
+        EXPECT_EQ(running->step, 10) << "the announcement holds for ten frames";
+        Frame();
+        Frame(answer);
+        EXPECT_EQ(running->step, 20);
+        RunUntilStep(EVENT_STEP_ENDING);
+        EXPECT_EQ(d->x, 107);
+        EXPECT_EQ(d->y, 62);
+        EXPECT_EQ(d->facing, FACING_LEFT);
+        EXPECT_EQ(CountMarkers(109, 62, kPush), 1);
+        EXPECT_EQ(CountMarkers(107, 62, kPush), 1);
+        for (int i = 0; i < 59; ++i)
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        EXPECT_EQ(events->flags[1010], EVENT_FLAG_ARMED) << "the flag waits for the last frame";
+        EXPECT_EQ(Frame(), EVENT_FINISHED_REMOVE_MARKER);
+        EXPECT_EQ(events->flags[1010], EVENT_FLAG_DONE);
+        EXPECT_EQ(sys->frameCounter, 2);
+        for (const auto& m : events->markers)
+            if (m && m->number == kPush) EXPECT_EQ(m->param, 2);
+    }
+}
+
+TEST_F(MarkerMoverTest, LightTurnsSpentAndRecordsTheWaypoint) {
+    Party(40, 40, FACING_UP);
+    Start(2, 40, 40, kLight, 6101);
+    for (int i = 0; i < 59; ++i)
+        Frame();
+    EXPECT_EQ(events->markers[2]->symbol, 11);
+    Frame();
+    EXPECT_EQ(events->markers[2]->symbol, 0) << "the light stops being drawn at the glow's peak";
+    ASSERT_EQ(CountMarkers(40, 40, kSpentLight), 1);
+    for (const auto& m : events->markers)
+        if (m && m->number == kSpentLight) {
+            EXPECT_EQ(m->param, 0);
+            EXPECT_EQ(m->trigger, TRIGGER_NONE);
+        }
+    RunUntilStep(10);
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    Frame(kCounterCancel);
+    EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+    int frames = 0;
+    EXPECT_EQ(Finish(&frames), EVENT_FINISHED_REMOVE_MARKER);
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(events->flags[6101], EVENT_FLAG_DONE);
+    EXPECT_EQ(sys->frameCounter, 2);
+}
+
+TEST_F(MarkerMoverTest, MarkerSlotWritesAreSkippedForBadSlots) {
+    for (int slot : {-1, CEventManager::MARKER_COUNT, 7}) {
+        SCOPED_TRACE(slot);
+        for (auto& m : events->markers)
+            m.reset();
+        running = events->CreateEvent(40, 40, kLight, 6101, slot);
+        RunUntilStep(10);
+        EXPECT_EQ(CountMarkers(40, 40, kSpentLight), 1);
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        Frame(kCounterOk);
+        EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
+    }
+}
+
+TEST_F(MarkerMoverTest, BarriersOpenByCondition) {
+    struct Case {
+        int param;
+        int flag, value;
+        int chests;
+        bool opens;
+    };
+    const Case cases[] = {
+        {1, 1114, 2, 0, true},  {1, 1114, 1, 0, false},  {3, 1213, 2, 0, true},   {4, 1216, 1, 0, true},
+        {4, 1216, 0, 0, false}, {11, 142, 2, 0, true},   {11, 142, 1, 0, false},  {5, 0, 0, 23, true},
+        {6, 0, 0, 23, true},    {7, 0, 0, 23, true},     {8, 0, 0, 23, false},    {8, 0, 0, 24, true},
+        {5, 0, 0, 3, false},    {9, 1114, 2, 25, false}, {0, 1114, 2, 25, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "param " << c.param << " chests " << c.chests);
+        std::fill(std::begin(events->flags), std::end(events->flags), 0);
+        events->flags[c.flag] = c.value;
+        for (int n = 3075; n < 3075 + c.chests; ++n)
+            events->flags[n] = EVENT_FLAG_DONE;
+        Party(50, 51, FACING_UP);
+        Start(4, 50, 50, kBarrier, c.param);
+        RunUntilStep(10);
+        Frame();
+        for (int i = 0; i < 3; ++i)
+            Frame(kCounterOk);
+        EXPECT_EQ(running->step, 10) << "a confirm before frame 5 is ignored";
+        Frame(kCounterCancel);
+        EXPECT_EQ(running->step, 10) << "Cancel does nothing";
+        Frame(kCounterOk);
+        int frames = 0;
+        if (c.opens) {
+            EXPECT_EQ(running->step, 20);
+            EXPECT_EQ(Finish(&frames), EVENT_FINISHED_REMOVE_MARKER);
+            EXPECT_EQ(frames, 60);
+            EXPECT_EQ(events->markers[4]->symbol, 0);
+        } else {
+            EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+            EXPECT_EQ(Finish(&frames), EVENT_FINISHED);
+            EXPECT_EQ(frames, 30);
+            EXPECT_EQ(events->markers[4]->symbol, 15);
+        }
+    }
+}
+
+TEST_F(MarkerMoverTest, BarrierCountsJoinedCharacters) {
+    for (int joined : {9, 10}) {
+        std::fill(std::begin(party->joined), std::end(party->joined), 0);
+        for (int k = 1; k <= joined; ++k)
+            party->joined[k] = 1;
+        Start(4, 50, 50, kBarrier, 2);
+        RunUntilStep(10);
+        for (int i = 0; i < 5; ++i)
+            Frame();
+        Frame(kCounterOk);
+        EXPECT_EQ(running->step, joined >= 10 ? 20 : EVENT_STEP_ENDING) << joined;
+    }
+}
+
+TEST_F(MarkerMoverTest, MovingFloorCarriesUntilAStopTile) {
+    struct Case {
+        int dungeon, number, x, y;
+        // The cell ahead that ends the ride, and its tile.
+        int stopX, stopY, stopTile;
+        int wantX, wantY;
+    };
+    const Case cases[] = {
+        // Dungeon 1 stops in front of its stop tiles.
+        {1, kSlideUp, 50, 50, 50, 47, 2, 50, 48},
+        // The first cell is taken without a test; the stop tile then ends it at once.
+        {1, kSlideUp, 50, 50, 50, 48, 2, 50, 49},
+        // Without stop tiles a cell that cannot be walked on ends it.
+        {5, kSlideRight, 50, 50, 54, 50, 20, 53, 50},
+        // So does the map's edge.
+        {1, kSlideRight, 145, 50, -1, -1, 0, 149, 50},
+        {9, kSlideUp, 60, 3, -1, -1, 0, 60, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dungeon " << c.dungeon << " from " << c.x << "," << c.y);
+        for (auto& column : d->layerG)
+            std::fill(std::begin(column), std::end(column), 1);
+        for (auto& column : d->layerH)
+            std::fill(std::begin(column), std::end(column), c.dungeon == 9 ? 1 : 0);
+        if (c.stopX >= 0) d->layerG[c.stopX][c.stopY] = c.stopTile;
+        d->dungeonNo = c.dungeon;
+        Party(c.x, c.y, FACING_LEFT);
+        Start(5, c.x, c.y, c.number, 0);
+        // The dungeon starts it on its first idle frame: the counter reads 1 on the first call.
+        sys->frameCounter = 0;
+        int frames = 0;
+        EXPECT_EQ(Finish(&frames), EVENT_FINISHED);
+        EXPECT_EQ(d->x, c.wantX);
+        EXPECT_EQ(d->y, c.wantY);
+        EXPECT_EQ(d->facing, c.number == kSlideUp ? FACING_UP : FACING_RIGHT);
+        EXPECT_EQ(sys->frameCounter, 0);
+        const int cells = std::abs(d->x - c.x) + std::abs(d->y - c.y);
+        EXPECT_EQ(frames, 2 * cells) << "one cell every two frames";
+    }
+}
+
+TEST_F(MarkerMoverTest, ObjectsSlideDropOrRefuse) {
+    struct Case {
+        int number, tile;
+        int result, frames;
+        int markerX, markerY, symbol;
+        int tileAfter;
+    };
+    const Case cases[] = {
+        {kObject, 3, EVENT_FINISHED, 21, 96, 93, 23, 3},
+        {kObject, 37, EVENT_FINISHED, 21, 96, 93, 23, 37},
+        {kObject, 9, EVENT_FINISHED_REMOVE_MARKER, 61, 96, 94, 0, 36},
+        {kObject, 15, EVENT_FINISHED_REMOVE_MARKER, 61, 96, 94, 0, 36},
+        {kObject, 20, EVENT_FINISHED, 1, 96, 94, 23, 20},
+        {kObject, 8 + 100, EVENT_FINISHED, 1, 96, 94, 23, 108},
+        {kObject2, 13, EVENT_FINISHED, 21, 96, 93, 28, 13},
+        {kObject2, 91, EVENT_FINISHED_REMOVE_MARKER, 61, 96, 94, 0, 98},
+        {kObject2, 5, EVENT_FINISHED, 1, 96, 94, 28, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " onto tile " << c.tile);
+        d->layerG[96][93] = c.tile;
+        Party(96, 95, FACING_UP);
+        Start(6, 96, 94, c.number, 0);
+        int frames = 0;
+        EXPECT_EQ(Finish(&frames), c.result);
+        EXPECT_EQ(frames, c.frames);
+        EXPECT_EQ(d->layerG[96][93], c.tileAfter);
+        ASSERT_NE(events->markers[6], nullptr);
+        EXPECT_EQ(events->markers[6]->x, c.markerX);
+        EXPECT_EQ(events->markers[6]->y, c.markerY);
+        EXPECT_EQ(events->markers[6]->symbol, c.symbol);
+    }
+    // At the map's edge the cell beyond reads as nothing: no push.
+    Party(96, 1, FACING_UP);
+    Start(6, 96, 0, kObject, 0);
+    EXPECT_EQ(Frame(), EVENT_FINISHED);
+    EXPECT_EQ(events->markers[6]->y, 0);
+}
+
+TEST_F(MarkerMoverTest, LeverRevealsItsRectangle) {
+    Party(90, 60, FACING_UP);
+    Start(8, 90, 60, kLever, 5150);
+    for (int i = 0; i < 8; ++i)
+        Frame(kCounterOk);
+    Frame(kCounterCancel);
+    EXPECT_EQ(running->step, 0) << "OK counts from frame 10; Cancel never";
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 10);
+    for (int i = 0; i < 59; ++i)
+        Frame();
+    EXPECT_LT(d->automap[94][72], AUTOMAP_MAPPED);
+    Frame();
+    EXPECT_EQ(events->markers[8]->symbol, 0);
+    for (int x = 88; x <= 94; ++x)
+        for (int y = 64; y <= 72; ++y)
+            EXPECT_GE(d->automap[x][y], AUTOMAP_MAPPED) << x << "," << y;
+    EXPECT_LT(d->automap[110][80], AUTOMAP_MAPPED);
+    EXPECT_NE(events->flags[5150], EVENT_FLAG_DONE);
+    int frames = 0;
+    EXPECT_EQ(Finish(&frames), EVENT_FINISHED_REMOVE_MARKER);
+    EXPECT_EQ(frames, 80);
+    EXPECT_EQ(events->flags[5150], EVENT_FLAG_DONE);
+}
+
+TEST_F(MarkerMoverTest, InspectionArmsItsFlagEveryTime) {
+    for (int before : {EVENT_FLAG_LOCKED, EVENT_FLAG_DONE}) {
+        SCOPED_TRACE(before);
+        events->flags[1216] = before;
+        Party(96, 97, FACING_UP);
+        Start(9, 96, 96, kInspection, 12161);
+        RunUntilStep(10);
+        for (int i = 0; i < 29; ++i)
+            Frame();
+        EXPECT_EQ(events->flags[1216], before);
+        Frame();
+        EXPECT_EQ(events->flags[1216], EVENT_FLAG_ARMED);
+        RunUntilStep(20);
+        for (int i = 0; i < 3; ++i)
+            Frame(kCounterOk);
+        Frame(kCounterCancel);
+        EXPECT_EQ(running->step, 20) << "closing waits for frame 5; Cancel does nothing";
+        Frame(kCounterOk);
+        EXPECT_EQ(running->step, 20 + EVENT_STEP_ENDING);
+        int frames = 0;
+        EXPECT_EQ(Finish(&frames), EVENT_FINISHED);
+        EXPECT_EQ(frames, 30);
+        EXPECT_NE(events->markers[9], nullptr);
+    }
+    // A flag number beyond the table writes nothing and the inspection still ends.
+    Start(9, 96, 96, kInspection, 999991);
+    EXPECT_EQ(Finish(), EVENT_CONTINUE);
+    EXPECT_EQ(running->step, 20);
+}
+
+} // namespace markers_movers_test

@@ -1,0 +1,305 @@
+// The stairs, treasure chests and sealed chests as the player meets them: a question that takes the party to
+// another floor, chests that pay once and stay opened, and the four choices of a sealed chest.
+#include "app/World.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/markers/ChestContents.h"
+#include "events/markers/StairsMarker.h"
+#include "items/CItemData.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+
+namespace markers_stairs_chests_test {
+
+constexpr int kCounterOk = 0, kCounterCancel = 1, kCounterDown = 5;
+constexpr int kStairsDown = 1, kStairsUp = 2, kChest = 3, kChestOpened = 4, kSealed = 5, kSealedOpened = 6;
+
+class MarkerEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        sys = world.system.get();
+        d = world.dungeon.get();
+        party = world.party.get();
+        events = world.eventManager.get();
+        party->CreateCharacters();
+        std::filesystem::create_directories("Content/data1/Dungeon/OD");
+        std::fill(std::begin(itemCount), std::end(itemCount), 0);
+        d->dungeonNo = 2;
+        d->floorNo = 1;
+        // The events draw every frame; only their logic is under test here.
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        plat::SetNoRaster(false);
+        std::fill(std::begin(itemCount), std::end(itemCount), 0);
+    }
+
+    // A marker in `slot` and the running event that it starts, as the dungeon builds it.
+    void Start(int slot, int x, int y, int number, int param) {
+        events->markers[slot] = events->CreateEvent(x, y, number, param, slot);
+        running = events->CreateEvent(x, y, number, param, slot);
+        ASSERT_NE(running, nullptr);
+    }
+    // One frame of the running event with the given button counter firing (-1 none).
+    int Frame(int counter = -1) {
+        std::fill(std::begin(sys->triggered), std::end(sys->triggered), 0);
+        if (counter >= 0) sys->triggered[counter] = 1;
+        ++sys->frameCounter;
+        return running->Update();
+    }
+    // Frames without input until the event reaches `step`; fails when it does not within `limit` frames.
+    void RunUntilStep(int step, int limit = 200) {
+        for (int i = 0; i < limit && running->step != step; ++i)
+            ASSERT_EQ(Frame(), EVENT_CONTINUE);
+        ASSERT_EQ(running->step, step);
+    }
+    int Finish(int limit = 100) {
+        for (int i = 0; i < limit; ++i)
+            if (const int result = Frame(); result != EVENT_CONTINUE) return result;
+        return EVENT_CONTINUE;
+    }
+
+    testsupport::ScopedWorkDir dir{"markers_stairs_chests"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CDungeon* d = nullptr;
+    CParty* party = nullptr;
+    CEventManager* events = nullptr;
+    std::unique_ptr<CEvent> running;
+};
+
+TEST(ChestContents, TableAndDefault) {
+    struct Case {
+        int chest, item, count;
+    };
+    const Case cases[] = {
+        {1195, 0, 120}, {2087, 0, 880}, {1074, 64, 2},  {2192, 549, 3}, {1078, 801, 1}, {2199, 47, 1},
+        {3050, 0, 100}, {1192, 0, 100}, {1073, 0, 100}, {0, 0, 100},    {-5, 0, 100},   {99999, 0, 100},
+    };
+    for (const Case& c : cases) {
+        const chestcontents::ChestContent got = chestcontents::LookupChest(c.chest);
+        EXPECT_EQ(got.item, c.item) << c.chest;
+        EXPECT_EQ(got.count, c.count) << c.chest;
+    }
+}
+
+TEST(StairsDestination, FacingDigit) {
+    const int expected[10] = {2, 1, 2, 2, 4, 2, 2, 2, 8, 2};
+    for (int digit = 0; digit < 10; ++digit)
+        EXPECT_EQ(markerstairs::DestinationFacing(1041040 + digit), expected[digit]) << digit;
+}
+
+TEST_F(MarkerEventTest, ChestPaysAtTheNoticeAndSettlesAtTheEnd) {
+    Start(0, 40, 41, kChest, 1074);
+    const int opened = party->chestsOpened;
+    RunUntilStep(10);
+    // Paid on the frame the notice starts; the flag and the counter wait for the end.
+    EXPECT_EQ(itemCount[64], 2);
+    EXPECT_NE(events->flags[1074], EVENT_FLAG_DONE);
+    EXPECT_EQ(party->chestsOpened, opened);
+    for (int i = 0; i < 59; ++i)
+        ASSERT_EQ(Frame(i % 2 ? kCounterOk : kCounterCancel), EVENT_CONTINUE);
+    EXPECT_EQ(running->step, 10) << "buttons before notice frame 60 are ignored";
+    Frame(kCounterCancel);
+    EXPECT_EQ(running->frame, 0);
+    EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+    EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
+    EXPECT_EQ(events->flags[1074], EVENT_FLAG_DONE);
+    EXPECT_EQ(party->chestsOpened, opened + 1);
+    EXPECT_EQ(itemCount[64], 2);
+    // The chest still held slot 0, so the opened chest went to the next one.
+    ASSERT_NE(events->markers[1], nullptr);
+    EXPECT_EQ(events->markers[1]->number, kChestOpened);
+    EXPECT_EQ(events->markers[1]->symbol, 6);
+    EXPECT_EQ(events->markers[1]->x, 40);
+    EXPECT_EQ(events->markers[1]->y, 41);
+    // Placed again later, the chest is an opened one and starts nothing.
+    auto again = events->CreateEvent(40, 41, kChest, 1074, 5);
+    EXPECT_EQ(again->symbol, 6);
+    EXPECT_EQ(again->trigger, TRIGGER_NONE);
+}
+
+TEST_F(MarkerEventTest, MoneyChestsAndAFullTable) {
+    for (int slot = 0; slot < CEventManager::MARKER_COUNT; ++slot)
+        events->markers[slot] = events->CreateEvent(1, 1, kChestOpened, 0, slot);
+    events->markers[7] = events->CreateEvent(9, 9, kChest, 2087, 7);
+    running = events->CreateEvent(9, 9, kChest, 2087, 7);
+    const int64_t before = party->money;
+    RunUntilStep(10);
+    EXPECT_EQ(party->money, before + 880);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    Frame(kCounterOk);
+    EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
+    // No room for the opened chest: the flag is set all the same.
+    EXPECT_EQ(events->flags[2087], EVENT_FLAG_DONE);
+    EXPECT_EQ(events->markers[7]->number, kChest);
+}
+
+TEST_F(MarkerEventTest, StairsQuestionIgnoresEarlyOkAndCancel) {
+    Start(0, 10, 10, kStairsDown, 390372);
+    sys->choiceCursor = 1;
+    RunUntilStep(10);
+    EXPECT_EQ(sys->choiceCursor, 0) << "the question opens on the first entry";
+    for (int i = 1; i <= 9; ++i)
+        ASSERT_EQ(Frame(kCounterOk), EVENT_CONTINUE);
+    EXPECT_EQ(running->step, 10);
+    for (int i = 0; i < 5; ++i)
+        Frame(kCounterCancel);
+    EXPECT_EQ(running->step, 10);
+    Frame(kCounterDown);
+    EXPECT_EQ(sys->choiceCursor, 1);
+    Frame(kCounterOk);
+    EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+    for (int i = 1; i < 20; ++i)
+        ASSERT_EQ(Frame(), EVENT_CONTINUE) << i;
+    EXPECT_EQ(Frame(), EVENT_FINISHED);
+    EXPECT_EQ(d->floorNo, 1);
+    EXPECT_NE(events->markers[0], nullptr) << "a declined stairs marker stays";
+}
+
+TEST_F(MarkerEventTest, StairsChangeFloorWhenTheTransitionCovers) {
+    struct Case {
+        int number, param, fromFloor, toFloor, x, y, facing;
+    };
+    const Case cases[] = {
+        {kStairsDown, 390372, 1, 2, 39, 37, FACING_RIGHT},
+        {kStairsDown, 760814, 1, 2, 76, 81, FACING_DOWN},
+        {kStairsUp, 1041048, 2, 1, 104, 104, FACING_LEFT},
+        {kStairsUp, 500949, 3, 2, 50, 94, FACING_RIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.param);
+        d->dungeonNo = 2;
+        d->floorNo = c.fromFloor;
+        Start(0, 10, 10, c.number, c.param);
+        d->automap[3][3] = 200;
+        RunUntilStep(10);
+        for (int i = 0; i < 9; ++i)
+            Frame();
+        Frame(kCounterOk);
+        ASSERT_EQ(running->step, 20);
+        EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+        EXPECT_EQ(sys->transitionStyle, 0);
+        sys->transitionCounter = TRANSITION_COVERED + 1;
+        EXPECT_EQ(Frame(), EVENT_CONTINUE);
+        EXPECT_EQ(d->floorNo, c.fromFloor);
+        sys->transitionCounter = TRANSITION_COVERED;
+        EXPECT_EQ(Frame(), EVENT_FINISHED);
+        EXPECT_EQ(d->dungeonNo, 2);
+        EXPECT_EQ(d->floorNo, c.toFloor);
+        EXPECT_EQ(d->x, c.x);
+        EXPECT_EQ(d->y, c.y);
+        EXPECT_EQ(d->facing, c.facing);
+        // The floor left has its automap written, with the cell mapped before the change.
+        EXPECT_GE(d->CountMappedCells(2, c.fromFloor), 1);
+        running.reset();
+    }
+}
+
+TEST_F(MarkerEventTest, SealedChestOpensWithAKeyPayingEachReward) {
+    itemCount[ITEM_KEY] = 1;
+    const int sealed = party->sealedChests;
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    EXPECT_EQ(sys->choiceCursor, 0);
+    EXPECT_EQ(party->openingChestKeys, 1);
+    ASSERT_EQ(party->GetRewardQueueLength(), 3);
+    for (int i = 1; i < 9; ++i)
+        Frame();
+    Frame(kCounterDown);
+    ASSERT_EQ(sys->choiceCursor, 1);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 100);
+    EXPECT_EQ(itemCount[ITEM_KEY], 0);
+    const int items[] = {807, 808, 809};
+    for (int item : items) {
+        SCOPED_TRACE(item);
+        for (int t = 1; t < 60; ++t)
+            ASSERT_EQ(Frame(t % 2 ? kCounterOk : kCounterCancel), EVENT_CONTINUE);
+        EXPECT_EQ(itemCount[item], 0) << "OK before notice frame 60 is ignored";
+        Frame(kCounterOk);
+        EXPECT_EQ(itemCount[item], 2);
+    }
+    EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+    EXPECT_EQ(party->sealedChests, sealed + 1);
+    EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
+    EXPECT_EQ(events->flags[1192], EVENT_FLAG_DONE);
+    ASSERT_NE(events->markers[1], nullptr);
+    EXPECT_EQ(events->markers[1]->number, kSealedOpened);
+    EXPECT_EQ(events->markers[1]->symbol, 8);
+    EXPECT_EQ(events->CreateEvent(20, 20, kSealed, 119201, 3)->symbol, 8);
+}
+
+TEST_F(MarkerEventTest, SealedChestWithoutKeyTakenHomeOrLeft) {
+    // No key: the error sound only, the choice stays.
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    for (int i = 1; i < 9; ++i)
+        Frame();
+    Frame(kCounterDown);
+    Frame(kCounterOk);
+    EXPECT_EQ(running->step, 10);
+    EXPECT_EQ(itemCount[ITEM_KEY], 0);
+    // The fourth entry leaves silently, keeping the marker and the flag.
+    Frame(kCounterDown);
+    Frame(kCounterDown);
+    ASSERT_EQ(sys->choiceCursor, 3);
+    EXPECT_EQ(Frame(kCounterOk), EVENT_FINISHED);
+    EXPECT_NE(events->flags[1192], EVENT_FLAG_DONE);
+
+    // Cancel leaves too; a new start opens on the first entry again.
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    EXPECT_EQ(sys->choiceCursor, 0);
+    for (int i = 1; i < 9; ++i)
+        Frame();
+    EXPECT_EQ(Frame(kCounterCancel), EVENT_CONTINUE) << "Cancel before frame 10";
+    EXPECT_EQ(Frame(kCounterCancel), EVENT_FINISHED);
+
+    // Viewing moves the contents cursor with wrap-around and returns on Cancel.
+    Start(0, 20, 20, kSealed, 119201);
+    RunUntilStep(10);
+    for (int i = 1; i < 10; ++i)
+        Frame();
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 20);
+    Frame(4);
+    EXPECT_EQ(running->work[0], 2) << "up from the first entry wraps to the last";
+    Frame(kCounterCancel);
+    EXPECT_EQ(running->step, 10);
+
+    // Taking it home: the whole code joins the held chests, nothing is paid.
+    const int sealed = party->sealedChests;
+    Frame(kCounterDown);
+    Frame(kCounterDown);
+    ASSERT_EQ(sys->choiceCursor, 2);
+    Frame(kCounterOk);
+    ASSERT_EQ(running->step, 200);
+    EXPECT_EQ(sys->frameCounter, 0);
+    for (int i = 0; i < 59; ++i)
+        Frame(kCounterOk);
+    EXPECT_EQ(running->step, 200);
+    Frame(kCounterOk);
+    EXPECT_EQ(running->step, EVENT_STEP_ENDING);
+    EXPECT_EQ(party->sealedChests, sealed + 1);
+    EXPECT_NE(std::find(std::begin(party->chests), std::end(party->chests), 119201), std::end(party->chests));
+    EXPECT_EQ(itemCount[807], 0);
+    EXPECT_EQ(Finish(), EVENT_FINISHED_REMOVE_MARKER);
+    EXPECT_EQ(events->flags[1192], EVENT_FLAG_DONE);
+}
+
+} // namespace markers_stairs_chests_test

@@ -1,0 +1,109 @@
+// The enhancement screen through the draw log: the refund each reset option shows, the keeper's absence, the purchase
+// particles and the table text drawn as it stands.
+#include "tests/town/TownDisplayFixture.h"
+
+namespace {
+
+using namespace towndisplay;
+
+constexpr int kCharacter = 4;
+
+class EnhancementDisplayTest : public TownDisplayTest {
+protected:
+    void SetUp() override {
+        TownDisplayTest::SetUp();
+        town->facility = FACILITY_ENHANCE;
+        town->rosterCursor = kCharacter - 1;
+        Member(kCharacter, 20);
+        party->CopyToPreview(0, kCharacter);
+    }
+    void Draw() {
+        plat::ClearDrawLog();
+        town->DrawEnhancement();
+    }
+};
+
+TEST_F(EnhancementDisplayTest, RefundLineShowsWhatEachOptionPays) {
+    party->money = 777;
+    struct Case {
+        int state, option;
+        int64_t pending;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {21, 0, 1000, u"666"},
+        {21, 1, 1000, u"500"},
+        {21, 2, 1000, u"1000"},
+        {21, 0, 0, u"0"},
+        // Past the int range: the divisions are 64-bit.
+        {21, 1, 9000000000, u"4500000000"},
+        {22, 0, 12345, u"12345"},
+        {22, 1, 12345, u"12345"},
+    };
+    for (const Case& c : cases) {
+        town->enhanceState = c.state;
+        town->enhanceCursor = c.option;
+        town->pendingRefund = c.pending;
+        Draw();
+        SCOPED_TRACE(Narrow(c.shown));
+        EXPECT_EQ(FindText(u"T121").ints[1], 800);
+        // The refund figure of the line at y 800, after the label and its marker.
+        std::vector<plat::DrawLogEntry> figures;
+        for (const auto& e : Texts())
+            if (e.image == Font(FONT_AA_54) && e.ints[1] == 790) figures.push_back(e);
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_EQ(figures[0].text, c.shown);
+        EXPECT_EQ(figures[0].ints[0], 48 + Width(u"T121", FONT_EDGE_36) + 24 + 28);
+        EXPECT_TRUE(Drawn(u"777"));
+    }
+}
+
+TEST_F(EnhancementDisplayTest, KeeperIsAwayOnlyWhileFlagIsTwoAndCharacterEightHasNotJoined) {
+    const int plate = town->locationNameImages[FACILITY_ENHANCE];
+    struct Case {
+        int flag;
+        bool joined;
+        bool shown;
+    };
+    const Case cases[] = {{0, false, true}, {1, false, true}, {2, false, false}, {2, true, true}, {3, false, false}};
+    town->enhanceState = 0;
+    for (const Case& c : cases) {
+        town->eventManager->flags[136] = c.flag;
+        party->joined[8] = c.joined ? 1 : 0;
+        Draw();
+        int ring = 0;
+        for (const auto& e : Ops("DrawRotaGraph", plate))
+            ring += Head(e, 2) == std::vector<int>{1440, 540} ? 1 : 0;
+        EXPECT_EQ(ring, c.shown ? 1 : 0) << "flag " << c.flag << " joined " << c.joined;
+        // The menu itself is drawn either way.
+        EXPECT_TRUE(Drawn(u"T90"));
+    }
+}
+
+TEST_F(EnhancementDisplayTest, PurchaseParticlesSpawnOnlyAtTheFirstEffectFrame) {
+    town->enhanceState = 11;
+    town->enhanceCursor = 2;
+    for (const int e : {31, 30, 29, 1, 0}) {
+        sys->ClearOverlayParticles();
+        town->effectTimer = e;
+        Draw();
+        EXPECT_EQ(LiveParticles(sys->overlayParticles), e == 30 ? 15 : 0) << e;
+        // The purchase notice follows the effect while it runs.
+        EXPECT_EQ(Drawn(u"T114"), e > 0) << e;
+    }
+}
+
+TEST_F(EnhancementDisplayTest, ResetTextsAreDrawnAsTheyStand) {
+    town->enhanceState = 21;
+    town->enhanceCursor = 1;
+    town->text.Set(119, u"100%s of %d");
+    items->text.Set(806, u"Reset %n");
+    itemCount[806] = 0;
+    Draw();
+    EXPECT_TRUE(Drawn(u"100%s of %d"));
+    // The full-reset row names its item and the held count, also when none is held.
+    EXPECT_TRUE(Drawn(u"Reset %n \u00d7 0"));
+    EXPECT_FALSE(Drawn(u"T118"));
+}
+
+} // namespace

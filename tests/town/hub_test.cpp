@@ -1,0 +1,251 @@
+// The hub through the draw log (crossfade, reward tags, the rematch line) and the town's update steps: the hub's
+// cursor and its way into a facility, the due scene on a facility's first frame and the way back.
+#include "tests/party/PartyPanelFixture.h"
+
+#include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "town/CTown.h"
+
+namespace hub_test {
+
+using namespace partypanel;
+
+class HubTest : public PartyPanelTest {
+protected:
+    void SetUp() override {
+        PartyPanelTest::SetUp();
+        em = world.eventManager.get();
+        for (int& f : em->flags)
+            f = 0;
+        for (int f = 0; f < TOWN_FACILITY_COUNT; ++f)
+            town->backgroundImages[f] = MakeImage(64, 36);
+        for (int line : {341, 358, 359, 551, 552, 553, 554, 556, 560})
+            town->text.Set(line, U("T" + std::to_string(line)));
+        sys->scene = SCENE_TOWN;
+        sys->frameCounter = 10;
+    }
+
+    // The button is the only one triggered on the next update.
+    void Press(int button) {
+        for (int& t : sys->triggered)
+            t = 0;
+        if (button == 0) return;
+        for (int& t : sys->triggered) {
+            t = 1;
+            if (sys->IsTriggered(button)) return;
+            t = 0;
+        }
+        ADD_FAILURE() << "no slot for button " << button;
+    }
+
+    void Step(int button = 0) {
+        Press(button);
+        ++sys->frameCounter;
+        town->Update();
+        Press(0);
+    }
+
+    // The y of each drawn text equal to one of `texts`, in drawing order.
+    static std::vector<std::pair<std::u16string, int>> TextRows(std::initializer_list<const char16_t*> texts) {
+        std::vector<std::pair<std::u16string, int>> out;
+        for (const auto& e : Texts())
+            for (const char16_t* t : texts)
+                if (e.text == t) out.emplace_back(e.text, e.ints.size() > 1 ? e.ints[1] : INT32_MIN);
+        return out;
+    }
+
+    CEventManager* em = nullptr;
+};
+
+TEST_F(HubTest, BackgroundCrossfade) {
+    town->hubCursor = 3;
+    town->previousHubCursor = 2;
+    struct Case {
+        int t, alpha;
+    };
+    for (const Case c : {Case{0, 0}, Case{4, 128}, Case{7, 224}, Case{8, 255}, Case{500, 255}}) {
+        SCOPED_TRACE(c.t);
+        town->hubTimer = c.t;
+        plat::ClearDrawLog();
+        town->DrawHub();
+        const auto old = Ops("DrawGraph", town->backgroundImages[3]);
+        const auto fresh = Ops("DrawGraph", town->backgroundImages[4]);
+        ASSERT_EQ(old.size(), 1u);
+        ASSERT_EQ(fresh.size(), 1u);
+        EXPECT_EQ(old[0].blendMode, plat::kBlendNone);
+        ExpectBlend(fresh[0], plat::kBlendAlpha, c.alpha, 255, 255, 255);
+    }
+}
+
+TEST_F(HubTest, RewardTagsCloseUp) {
+    // Only the milestones: the first place.
+    town->milestonesReady = 1;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    const auto alone = TextRows({u"T560"});
+    ASSERT_EQ(alone.size(), 1u);
+    plat::ClearDrawLog();
+    sys->DrawTagLabel(1920, 6, 100, 255, 128, 0, 255, u"T560");
+    const auto reference = TextRows({u"T560"});
+    ASSERT_EQ(reference.size(), 1u);
+    EXPECT_EQ(alone[0].second, reference[0].second);
+
+    // Counts without their keepers show nothing but the milestones.
+    town->collectionsReady[0] = town->collectionsReady[1] = town->collectionsReady[2] = 2;
+    town->questsReady = 1;
+    workshopOrders[0] = {120, 0, 0};
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(TextRows({u"T551", u"T552", u"T553", u"T554", u"T556"}).size(), 0u);
+
+    // All six, 36 apart in their order.
+    for (int id : {5, 7, 10})
+        party->joined[id] = 1;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    const auto all = TextRows({u"T551", u"T552", u"T553", u"T554", u"T556", u"T560"});
+    ASSERT_EQ(all.size(), 6u);
+    const char16_t* order[] = {u"T551", u"T552", u"T553", u"T554", u"T556", u"T560"};
+    for (size_t n = 0; n < all.size(); ++n) {
+        EXPECT_EQ(all[n].first, order[n]);
+        EXPECT_EQ(all[n].second, reference[0].second + 36 * static_cast<int>(n));
+    }
+    workshopOrders[0] = {};
+}
+
+TEST_F(HubTest, RematchLineOnTheGuildRow) {
+    party->joined[10] = 1;
+    em->flags[143] = EVENT_FLAG_DONE;
+    town->hubCursor = 2;
+    town->rematchCooldown = 0;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(TextRows({u"T358"}).size(), 1u);
+
+    town->rematchCooldown = 45;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(TextRows({u"T358"}).size(), 0u);
+    EXPECT_EQ(TextRows({u"T359 45"}).size(), 1u);
+
+    // Another row selected, or the guild's scene not done: no line.
+    town->hubCursor = 3;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(TextRows({u"T359 45"}).size(), 0u);
+    town->hubCursor = 2;
+    em->flags[143] = EVENT_FLAG_ARMED;
+    plat::ClearDrawLog();
+    town->DrawHub();
+    EXPECT_EQ(TextRows({u"T359 45"}).size(), 0u);
+}
+
+TEST_F(HubTest, CursorWrapsAndOpensTheFacility) {
+    Step(BUTTON_UP);
+    EXPECT_EQ(town->hubCursor, 6);
+    EXPECT_EQ(town->previousHubCursor, 0);
+    EXPECT_EQ(town->hubTimer, 0);
+    Step();
+    EXPECT_EQ(town->hubTimer, 1);
+    Step(BUTTON_DOWN);
+    EXPECT_EQ(town->hubCursor, 0);
+    EXPECT_EQ(town->previousHubCursor, 6);
+    Step(BUTTON_DOWN);
+    Step(BUTTON_DOWN);
+    EXPECT_EQ(town->hubCursor, 2);
+
+    Step(BUTTON_OK);
+    EXPECT_EQ(town->hubState, 2);
+    EXPECT_EQ(sys->transitionStyle, 3);
+    EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+    // Nothing moves while the transition runs; the guild opens once it covers the screen.
+    Step(BUTTON_DOWN);
+    EXPECT_EQ(town->hubCursor, 2);
+    EXPECT_EQ(town->facility, FACILITY_HUB);
+    town->menuCursor = 4;
+    sys->transitionCounter = TRANSITION_COVERED;
+    Step();
+    EXPECT_EQ(town->facility, FACILITY_GUILD);
+    EXPECT_EQ(sys->frameCounter, 0);
+    EXPECT_EQ(town->menuCursor, 0);
+}
+
+TEST_F(HubTest, GateKeepsItsColour) {
+    town->hubCursor = 6;
+    Step(BUTTON_OK);
+    EXPECT_EQ(town->gateColor[0], 250);
+    EXPECT_EQ(town->gateColor[1], 50);
+    EXPECT_EQ(town->gateColor[2], 150);
+}
+
+TEST_F(HubTest, FacilitiesAskForTheirSceneOnTheFirstFrame) {
+    struct Case {
+        int facility, scene;
+    };
+    for (const Case c : {Case{FACILITY_TRAINING, 101}, Case{FACILITY_ENHANCE, 102}, Case{FACILITY_GUILD, 103},
+                         Case{FACILITY_WORKSHOP, 104}, Case{FACILITY_BASE, 105}, Case{FACILITY_ARCHIVE, 106},
+                         Case{FACILITY_GATE, 125}}) {
+        SCOPED_TRACE(c.facility);
+        em->current.reset();
+        em->flags[c.scene] = EVENT_FLAG_ARMED;
+        town->facility = c.facility;
+        // Not on a later frame.
+        sys->frameCounter = 4;
+        Step();
+        EXPECT_FALSE(em->current);
+        // The first frame: the scene starts and the facility's own input waits (Cancel is not taken).
+        sys->frameCounter = 0;
+        Step(BUTTON_CANCEL);
+        ASSERT_TRUE(em->current);
+        EXPECT_EQ(em->current->number, c.scene);
+        EXPECT_EQ(sys->transitionCounter, 0);
+        // While the scene runs the facility only draws.
+        Step(BUTTON_CANCEL);
+        EXPECT_EQ(sys->transitionCounter, 0);
+        em->current.reset();
+        em->flags[c.scene] = EVENT_FLAG_DONE;
+    }
+}
+
+TEST_F(HubTest, CancelLeavesForTheHub) {
+    for (int facility = FACILITY_TRAINING; facility <= FACILITY_GATE; ++facility) {
+        SCOPED_TRACE(facility);
+        town->facility = facility;
+        town->hubState = 2;
+        town->hubTimer = 77;
+        sys->transitionCounter = 0;
+        Step(BUTTON_CANCEL);
+        EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+        EXPECT_EQ(town->facility, facility);
+        sys->transitionCounter = TRANSITION_COVERED;
+        Step();
+        EXPECT_EQ(town->facility, FACILITY_HUB);
+        EXPECT_EQ(town->hubState, 0);
+        EXPECT_EQ(town->hubTimer, 0);
+        EXPECT_EQ(sys->frameCounter, 0);
+        EXPECT_EQ(town->guildState + town->workshopState + town->baseState + town->archiveState + town->gateState, 0);
+    }
+}
+
+TEST_F(HubTest, AnnouncementAfterTheFirstFrames) {
+    // The hub's first frame counts the rewards: five unlocked achievements make milestone 0 claimable.
+    for (int id = 1; id <= 5; ++id)
+        party->achievements[id] = ACHIEVEMENT_SEEN;
+    sys->frameCounter = 0;
+    Step();
+    EXPECT_EQ(town->milestonesReady, 1);
+    party->milestoneClaimed[0] = 1;
+    // The closing stage marks new achievements seen and counts again.
+    party->achievements[6] = ACHIEVEMENT_NEW;
+    town->hubState = 1001;
+    town->stageTimer = 28;
+    Step();
+    EXPECT_EQ(town->hubState, 1001);
+    Step();
+    EXPECT_EQ(town->hubState, 0);
+    EXPECT_EQ(town->stageTimer, 0);
+    EXPECT_EQ(party->achievements[6], ACHIEVEMENT_SEEN);
+    EXPECT_EQ(town->milestonesReady, 0);
+}
+
+} // namespace hub_test

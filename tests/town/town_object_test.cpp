@@ -1,0 +1,148 @@
+#include "system/CGameSystem.h"
+#include "tests/support/GameTestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "town/CTown.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace town_object_test {
+
+// UTF-16LE bytes of an ASCII text.
+std::string Wide(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+const std::string kBom = "\xFF\xFE";
+
+class TownObject : public ::testing::Test {
+protected:
+    void SetUp() override {
+        system = testsupport::MakeGameSystem();
+        system->language = LANG_ENGLISH;
+    }
+    std::unique_ptr<CTown> Build() { return std::make_unique<CTown>(system.get()); }
+
+    std::unique_ptr<CGameSystem> system;
+};
+
+TEST_F(TownObject, StartValuesWithoutContent) {
+    testsupport::ScopedWorkDir dir("town_object_empty");
+    workshopOrders[1] = {300, 20, 7};
+    dealerOffers[19] = {44, 80};
+    const auto town = Build();
+
+    EXPECT_EQ(town->system, system.get());
+    EXPECT_EQ(town->facility, 0);
+    EXPECT_EQ(town->hubCursor, 0);
+    EXPECT_EQ(town->hubState, 0);
+    EXPECT_EQ(town->hubTimer, 0);
+    EXPECT_EQ(town->rematchCooldown, 30);
+    EXPECT_EQ(town->statItemLast, -1);
+    EXPECT_EQ(town->listLast, -1);
+    EXPECT_EQ(town->tipsUnlocked, 5);
+    EXPECT_EQ(town->questLast, 0);
+    for (const WorkshopOrder& o : workshopOrders) {
+        EXPECT_EQ(o.itemId, 0);
+        EXPECT_EQ(o.workLeft, 0);
+        EXPECT_EQ(o.spare, 0);
+    }
+    for (const DealerOffer& o : dealerOffers) {
+        EXPECT_EQ(o.itemId, 0);
+        EXPECT_EQ(o.pricePercent, 0);
+    }
+    // Missing pictures keep the loader's failure handle; missing texts read as empty.
+    for (int f = 0; f < TOWN_FACILITY_COUNT; ++f) {
+        EXPECT_EQ(town->backgroundImages[f], -1);
+        EXPECT_EQ(town->locationNameImages[f], -1);
+    }
+    EXPECT_EQ(town->destinationImages[6], -1);
+    EXPECT_EQ(town->achievementIcon, -1);
+    EXPECT_EQ(town->chestKeyImage, -1);
+    EXPECT_TRUE(town->text.Get(2).empty());
+    EXPECT_TRUE(town->text.Get(10001).empty());
+}
+
+TEST_F(TownObject, ColoursAndRewardTables) {
+    testsupport::ScopedWorkDir dir("town_object_tables");
+    const auto town = Build();
+    const AttributeColor& hub = town->facilityColors[FACILITY_HUB];
+    EXPECT_EQ((std::array<int, 4>{hub.red, hub.green, hub.blue, hub.hue}), (std::array<int, 4>{0, 250, 250, 180}));
+    const AttributeColor& gate = town->facilityColors[FACILITY_GATE];
+    EXPECT_EQ((std::array<int, 4>{gate.red, gate.green, gate.blue, gate.hue}), (std::array<int, 4>{250, 50, 150, 330}));
+    const AttributeColor& archive = town->facilityColors[FACILITY_ARCHIVE];
+    EXPECT_EQ((std::array<int, 4>{archive.red, archive.green, archive.blue, archive.hue}),
+              (std::array<int, 4>{255, 128, 0, 30}));
+
+    // First and last rows of the table, then the defaults behind it.
+    EXPECT_EQ(town->collectionRewards[0][0], 51401);
+    EXPECT_EQ(town->collectionRewards[1][0], 80601);
+    EXPECT_EQ(town->collectionRewards[2][0], 81103);
+    EXPECT_EQ(town->milestoneRewards[0], 7501);
+    EXPECT_EQ(town->collectionRewards[1][18], 81812);
+    EXPECT_EQ(town->milestoneRewards[6], 110001);
+    EXPECT_EQ(town->milestoneRewards[19], 58003);
+    EXPECT_EQ(town->collectionRewards[2][19], 80201);
+    for (int i = 20; i < TOWN_REWARD_TABLE_SIZE; ++i) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(town->collectionRewards[c][i], 101) << c << " " << i;
+        EXPECT_EQ(town->milestoneRewards[i], 101) << i;
+    }
+}
+
+TEST_F(TownObject, TextsAndTheirLineEnds) {
+    testsupport::ScopedWorkDir dir("town_object_texts");
+    const std::string longLine(12000, 'x');
+    testsupport::WriteBytes("Content/txt1/EN/Town.tsv",
+                            kBom + Wide("#header\nabc\nwith cr\r\n\n" + longLine + "\ttab\nlast"));
+    testsupport::WriteBytes("Content/txt1/EN/OnePointTitle.tsv", kBom + Wide("first tip\nsecond tip\n"));
+    // A tips file without its mark loses its first character instead.
+    testsupport::WriteBytes("Content/txt1/EN/OnePointText.tsv", Wide("Xbody 1\r\nbody 2"));
+    // The other language's files stay unread.
+    testsupport::WriteBytes("Content/txt1/JP/Town.tsv", kBom + Wide("#h\njp\n"));
+    const auto town = Build();
+
+    EXPECT_TRUE(town->text.Get(0).empty());
+    EXPECT_TRUE(town->text.Get(1).empty());
+    EXPECT_EQ(town->text.Get(2), u"abc");
+    EXPECT_EQ(town->text.Get(3), u"with cr");
+    EXPECT_EQ(town->text.Get(4), u"");
+    EXPECT_EQ(town->text.Get(5), std::u16string(longLine.begin(), longLine.end()) + u"\ttab");
+    EXPECT_EQ(town->text.Get(6), u"last");
+    EXPECT_TRUE(town->text.Get(7).empty());
+    EXPECT_TRUE(town->text.Get(9999).empty());
+    EXPECT_TRUE(town->text.Get(TOWN_TIP_TITLE_BASE).empty());
+    EXPECT_EQ(town->text.Get(10001), u"first tip");
+    EXPECT_EQ(town->text.Get(10002), u"second tip");
+    EXPECT_TRUE(town->text.Get(10003).empty());
+    EXPECT_TRUE(town->text.Get(TOWN_TIP_TEXT_BASE).empty());
+    EXPECT_EQ(town->text.Get(10101), u"body 1");
+    EXPECT_EQ(town->text.Get(10102), u"body 2");
+
+    // Japanese reads its own folder.
+    system->language = LANG_JAPANESE;
+    const auto japanese = Build();
+    EXPECT_EQ(japanese->text.Get(2), u"jp");
+    EXPECT_TRUE(japanese->text.Get(10001).empty());
+}
+
+TEST_F(TownObject, ShortAndOddFiles) {
+    testsupport::ScopedWorkDir dir("town_object_short");
+    // Only a header; a tips file of one odd byte.
+    testsupport::WriteBytes("Content/txt1/EN/Town.tsv", kBom + Wide("#header"));
+    testsupport::WriteBytes("Content/txt1/EN/OnePointTitle.tsv", "\xFF");
+    testsupport::WriteBytes("Content/txt1/EN/OnePointText.tsv", "");
+    const auto town = Build();
+    EXPECT_TRUE(town->text.Get(2).empty());
+    EXPECT_TRUE(town->text.Get(10001).empty());
+    EXPECT_TRUE(town->text.Get(10101).empty());
+}
+
+} // namespace town_object_test

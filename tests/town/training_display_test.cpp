@@ -1,0 +1,144 @@
+// The training screen through the draw log: the count arrows at the limits of the choice, the level shown on the
+// give-back screen, the level-up flash, the banner of the empty stat-item list and the facility name in English.
+#include "tests/town/TownDisplayFixture.h"
+
+namespace {
+
+using namespace towndisplay;
+
+constexpr double kUp = 4.7123883;
+constexpr double kDown = 1.5707961;
+constexpr int kCharacter = 3;
+
+class TrainingDisplayTest : public TownDisplayTest {
+protected:
+    void SetUp() override {
+        TownDisplayTest::SetUp();
+        town->facility = FACILITY_TRAINING;
+        town->rosterCursor = kCharacter - 1;
+        party->CopyToPreview(0, kCharacter);
+    }
+    void Draw() {
+        plat::ClearDrawLog();
+        town->DrawTraining();
+    }
+};
+
+struct ArrowCase {
+    int state, level, affordable, choice;
+    bool up, down;
+};
+
+TEST_F(TrainingDisplayTest, CountArrowsStopAtTheLimitsOfTheChoice) {
+    const ArrowCase cases[] = {
+        // Gaining: up while below the affordable levels, down from a choice of 2.
+        {11, 10, 5, 3, true, true},
+        {11, 10, 5, 5, false, true},
+        {11, 10, 5, 1, true, false},
+        {11, 10, 1, 1, false, false},
+        // Giving back: up from a choice of 2, down while the level reached is 2 or more.
+        {31, 10, 0, 1, false, true},
+        {31, 10, 0, 9, true, false},
+        {31, 2, 0, 1, false, false},
+        {31, 10, 0, 4, true, true},
+    };
+    for (const ArrowCase& c : cases) {
+        Member(kCharacter, c.level);
+        town->trainingState = c.state;
+        town->affordableLevels[kCharacter] = c.affordable;
+        town->levelChoice = c.choice;
+        Draw();
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " level " << c.level << " choice " << c.choice);
+        // Each arrow is drawn twice, in two blends.
+        EXPECT_EQ(RotatedDraws(IMG_TRIANGLE, 1.5, kUp), c.up ? 2 : 0);
+        EXPECT_EQ(RotatedDraws(IMG_TRIANGLE, 1.5, kDown), c.down ? 2 : 0);
+        // The level line shows the present level and the level the character will have.
+        const int target = c.state == 11 ? c.level + c.choice : c.level - c.choice;
+        EXPECT_EQ(TextsInFont(FONT_AA_88),
+                  (std::vector<std::u16string>{U(std::to_string(c.level)), U(std::to_string(target))}));
+    }
+}
+
+TEST_F(TrainingDisplayTest, LevelUpDoneShowsNoCountAndAFadingFlash) {
+    Member(kCharacter, 13);
+    town->trainingState = 12;
+    town->levelChoice = 0;
+    town->affordableLevels[kCharacter] = 2;
+    for (const int e : {0, 10, 29}) {
+        town->effectTimer = e;
+        Draw();
+        EXPECT_TRUE(Drawn(u"0T60"));
+        const auto boxes = ScreenBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].blendMode, plat::kBlendAdd);
+        EXPECT_EQ(boxes[0].blendParam, 180 - 6 * e);
+    }
+    // The same count screen before the level-up has no flash.
+    town->trainingState = 11;
+    town->levelChoice = 2;
+    Draw();
+    EXPECT_TRUE(ScreenBoxes().empty());
+    EXPECT_TRUE(Drawn(u"2T60"));
+    EXPECT_TRUE(Drawn(u"T61 2"));
+}
+
+TEST_F(TrainingDisplayTest, EmptyStatItemListShowsTheMenuUnderTheBanner) {
+    Member(1);
+    for (const int state : {0, 59}) {
+        town->trainingState = state;
+        Draw();
+        SCOPED_TRACE(state);
+        EXPECT_TRUE(Drawn(u"T40"));
+        EXPECT_TRUE(Drawn(u"T45"));
+        EXPECT_EQ(Drawn(u"T78"), state == 59);
+    }
+    // Other states draw their own layers, never the menu.
+    town->trainingState = 10;
+    Draw();
+    EXPECT_FALSE(Drawn(u"T45"));
+    EXPECT_FALSE(Drawn(u"T78"));
+}
+
+TEST_F(TrainingDisplayTest, EnglishNameTakesTwoLinesAndTheWiderSetsTheBox) {
+    town->text.Set(482, u"Drill");
+    town->text.Set(483, u"Grounds and more");
+    town->trainingState = 0;
+    town->hubCursor = 0;
+    sys->language = LANG_ENGLISH;
+    Draw();
+    const int l = std::max(Width(u"Drill", FONT_AA_144), Width(u"Grounds and more", FONT_AA_144));
+    const auto first = FindText(u"Drill");
+    const auto second = FindText(u"Grounds and more");
+    EXPECT_EQ(Head(first, 2), (std::vector<int>{1940 - l, 527}));
+    EXPECT_EQ(Head(second, 2), (std::vector<int>{1940 - l, 660}));
+    EXPECT_EQ(first.image, Font(FONT_AA_144));
+    EXPECT_FALSE(Drawn(u"T11"));
+    EXPECT_EQ(Head(FindText(u"T601"), 2), (std::vector<int>{1952 - l, 799}));
+    bool box = false;
+    for (const auto& e : Ops("DrawBox"))
+        box = box || Head(e, 4) == std::vector<int>{1940 - l, 798, 1940, 826};
+    EXPECT_TRUE(box);
+
+    sys->language = LANG_JAPANESE;
+    Draw();
+    EXPECT_EQ(Head(FindText(u"T11"), 2), (std::vector<int>{1940 - Width(u"T11", FONT_AA_144), 660}));
+    EXPECT_FALSE(Drawn(u"Drill"));
+}
+
+TEST_F(TrainingDisplayTest, KeeperShowsOnlyOnceJoined) {
+    town->trainingState = 0;
+    const int plate = town->locationNameImages[FACILITY_TRAINING];
+    const auto plateAtRing = [&] {
+        int count = 0;
+        for (const auto& e : Ops("DrawRotaGraph", plate))
+            count += Head(e, 2) == std::vector<int>{1440, 540} ? 1 : 0;
+        return count;
+    };
+    Draw();
+    EXPECT_EQ(plateAtRing(), 0);
+    Member(1);
+    Draw();
+    EXPECT_EQ(plateAtRing(), 1);
+}
+
+} // namespace

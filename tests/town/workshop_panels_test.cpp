@@ -1,0 +1,130 @@
+// The workshop panels through the draw log: discount labels and marks by percent, brightness by price against the
+// money, item ids outside the tables, the order bands' placement and the price limit.
+#include "tests/town/TownDisplayFixture.h"
+
+namespace {
+
+using namespace towndisplay;
+
+constexpr int kItem = 12;
+
+class WorkshopPanelsTest : public TownDisplayTest {
+protected:
+    void SetUp() override {
+        TownDisplayTest::SetUp();
+        town->facility = FACILITY_WORKSHOP;
+        for (auto& offer : dealerOffers)
+            offer = {};
+        for (auto& order : workshopOrders)
+            order = {};
+        itemValue[kItem] = 1000;
+    }
+    void TearDown() override {
+        for (auto& offer : dealerOffers)
+            offer = {};
+        for (auto& order : workshopOrders)
+            order = {};
+        TownDisplayTest::TearDown();
+    }
+    // The dealer list settled, with offer 0 as given.
+    void DrawDealer(int item, int percent) {
+        dealerOffers[0] = {item, percent};
+        plat::ClearDrawLog();
+        town->DrawDealerList(50, 100);
+    }
+    // The discount marks behind the price of row 0.
+    int DiscountMarks() const {
+        int count = 0;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_RIGHT)))
+            count += e.ints.size() >= 4 && e.ints[1] == 52 && e.ints[3] == 80 ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(WorkshopPanelsTest, DiscountLabelAndMarkFollowThePercent) {
+    party->money = 1000000;
+    struct Case {
+        int percent;
+        const char16_t* label;
+        bool mark;
+    };
+    const Case cases[] = {{49, u"T191", true},   {50, u"T190", true},   {99, u"T190", true},
+                          {100, nullptr, false}, {150, nullptr, false}, {0, u"T191", true}};
+    for (const Case& c : cases) {
+        DrawDealer(kItem, c.percent);
+        SCOPED_TRACE(c.percent);
+        EXPECT_EQ(Drawn(u"T190"), c.label && std::u16string(c.label) == u"T190");
+        EXPECT_EQ(Drawn(u"T191"), c.label && std::u16string(c.label) == u"T191");
+        EXPECT_EQ(DiscountMarks(), c.mark ? 2 : 0);
+        EXPECT_TRUE(Drawn(U(std::to_string(1000 * c.percent / 100))));
+    }
+}
+
+TEST_F(WorkshopPanelsTest, PriceAtTheMoneyIsFullBrightAndAboveItIsHalf) {
+    const auto priceColour = [&] { return static_cast<uint32_t>(FindText(u"500").ints[2]); };
+    party->money = 500;
+    DrawDealer(kItem, 50);
+    EXPECT_EQ(priceColour(), plat::GetColour(255, 255, 255));
+    party->money = 499;
+    DrawDealer(kItem, 50);
+    EXPECT_EQ(priceColour(), plat::GetColour(127, 127, 127));
+}
+
+TEST_F(WorkshopPanelsTest, ItemsOutsideTheTablesShowAsEmptyRowsAndPricesUseSixtyFourBits) {
+    party->money = 0;
+    for (const int id : {0, -3, ITEM_ID_COUNT, 5000}) {
+        DrawDealer(id, 50);
+        // Every row of the list but the first is empty as well.
+        EXPECT_EQ(TextsEqual(u"T194").size(), 19u) << id;
+    }
+    itemValue[kItem] = 2000000000;
+    party->money = INT64_C(3000000000);
+    DrawDealer(kItem, 150);
+    EXPECT_EQ(TextsEqual(u"T194").size(), 18u);
+    EXPECT_EQ(FindText(u"3000000000").ints[2], static_cast<int>(plat::GetColour(255, 255, 255)));
+}
+
+TEST_F(WorkshopPanelsTest, OrderBandsStackFromTheLowestOnlyForDrawnOrders) {
+    const auto bandTops = [&] {
+        std::vector<int> tops;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_RIGHT)))
+            if (e.ints[3] - e.ints[1] == 100) tops.push_back(e.ints[1]);
+        return tops;
+    };
+    plat::ClearDrawLog();
+    town->DrawOrderList(30, 720);
+    EXPECT_TRUE(plat::GetDrawLog().empty());
+
+    workshopOrders[2] = {kItem, 45, 0};
+    plat::ClearDrawLog();
+    town->DrawOrderList(30, 720);
+    EXPECT_EQ(bandTops(), std::vector<int>{720});
+    EXPECT_TRUE(Drawn(u"Item12    T184 45"));
+
+    workshopOrders[0] = {7, 3, 0};
+    // An order whose item lies outside the tables is no order.
+    workshopOrders[1] = {ITEM_ID_COUNT, 9, 0};
+    plat::ClearDrawLog();
+    town->DrawOrderList(30, 720);
+    EXPECT_EQ(bandTops(), (std::vector<int>{720, 608}));
+    EXPECT_EQ(TextsEqual(u"T183").size(), 2u);
+}
+
+TEST_F(WorkshopPanelsTest, PriceLimitReadsTheHeldOrderCredits) {
+    for (const int credits : {0, 3}) {
+        itemCount[ITEM_ORDER_CREDIT] = credits;
+        plat::ClearDrawLog();
+        town->DrawOrderLimitPanel(552, 255);
+        const auto limit = FindText(U(std::to_string(1000 * credits)));
+        EXPECT_EQ(Head(limit, 2), (std::vector<int>{48, 600}));
+        EXPECT_EQ(limit.blendParam, 255);
+    }
+    // The alpha scales every blend.
+    plat::ClearDrawLog();
+    town->DrawOrderLimitPanel(552, 128);
+    EXPECT_EQ(FindText(u"3000").blendParam, 128);
+    EXPECT_EQ(FindText(u"T180").blendParam, 128);
+    itemCount[ITEM_ORDER_CREDIT] = 0;
+}
+
+} // namespace

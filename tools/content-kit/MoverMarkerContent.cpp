@@ -1,0 +1,109 @@
+// What the barriers, levers, inspection points, lights and movable objects read: their event text files in both
+// languages (fillers where lines are skipped), their sounds and the sliding object's picture.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/TextTable.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kit {
+namespace mover_marker_content {
+
+struct MoverLine {
+    int line;
+    const char* english;
+    const char* japanese;
+};
+
+struct MoverText {
+    int number;
+    std::vector<MoverLine> lines;
+};
+
+// The barrier's line n describes its condition n.
+const MoverText kMoverTexts[] = {
+    {15,
+     {{1, "A barrier bars the way.@It will lift once the guardian of the upper hall falls.",
+       "結界が道を塞いでいる。@上の広間の番人を倒せば消えるだろう。"},
+      {2, "A barrier bars the way.@It answers only to a band of ten companions.",
+       "結界が道を塞いでいる。@十人の仲間が揃えば応えるようだ。"},
+      {3, "A barrier bars the way.@It will lift once what waits deeper is settled.",
+       "結界が道を塞いでいる。@奥で待つものに決着がつけば消えるだろう。"},
+      {4, "A barrier bars the way.@Something sealed nearby holds it in place.",
+       "結界が道を塞いでいる。@近くに封じられた何かが支えているようだ。"},
+      {5, "A barrier bars the way.@It wants four opened treasure chests of this depth.",
+       "結界が道を塞いでいる。@この階層の宝箱を四つ開ければ消えるようだ。"},
+      {6, "A barrier bars the way.@It wants eight opened treasure chests of this depth.",
+       "結界が道を塞いでいる。@この階層の宝箱を八つ開ければ消えるようだ。"},
+      {7, "A barrier bars the way.@It wants twelve opened treasure chests of this depth.",
+       "結界が道を塞いでいる。@この階層の宝箱を十二開ければ消えるようだ。"},
+      {8, "A barrier bars the way.@It wants twenty-four opened treasure chests of this depth.",
+       "結界が道を塞いでいる。@この階層の宝箱を二十四開ければ消えるようだ。"},
+      {11, "A barrier bars the way.@Word from the town may open it.",
+       "結界が道を塞いでいる。@町での知らせが鍵のようだ。"}}},
+    {21, {{1, "You pulled the lever. Something far off shifted.", "レバーを引いた。遠くで何かが動いた。"}}},
+    {921, {{1, "The seal glowed and faded. Something has stirred.", "封印が光り、消えた。何かが目覚めたようだ。"}}},
+};
+
+std::string Padded(int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%05d", number);
+    return text;
+}
+
+TextTable MoverFile(const MoverText& marker, Lang lang) {
+    const bool en = lang == Lang::English;
+    int last = 0;
+    for (const MoverLine& l : marker.lines)
+        last = l.line > last ? l.line : last;
+    TextTable table;
+    for (int n = 1; n <= last; ++n)
+        table.Add(std::string(en ? "-" : "－") + "\t0\t");
+    for (const MoverLine& l : marker.lines)
+        table.Set(l.line, std::string(en ? l.english : l.japanese) + "\t0\t");
+    return table;
+}
+
+Note Tone(Wave wave, double startHz, double endHz, double seconds) {
+    Note n;
+    n.wave = wave;
+    n.startHz = startHz;
+    n.endHz = endHz;
+    n.seconds = seconds;
+    n.volume = 0.35;
+    return n;
+}
+
+// The block that slides one cell: a crate seen from the view's angle, centred like a map symbol.
+Image SlidingBlock() {
+    Image img(160, 160);
+    const Rgba top = FromHsv(30, 0.45, 0.8), left = FromHsv(30, 0.5, 0.55), right = FromHsv(30, 0.5, 0.4);
+    img.Polygon({{80, 20}, {150, 55}, {80, 90}, {10, 55}}, top);
+    img.Polygon({{10, 55}, {80, 90}, {80, 150}, {10, 115}}, left);
+    img.Polygon({{80, 90}, {150, 55}, {150, 115}, {80, 150}}, right);
+    return img;
+}
+
+} // namespace mover_marker_content
+
+void WriteMoverMarkerContent(Output& out) {
+    using namespace mover_marker_content;
+    for (const MoverText& marker : kMoverTexts)
+        for (Lang lang : kLangs)
+            out.Write(std::string("Content/txt1/") + LangFolder(lang) + "/Event/" + Padded(marker.number) + ".tsv",
+                      MoverFile(marker, lang).Encode());
+    // The light's glow, the barrier's opening and the seal's flash.
+    WriteSound(out, "Content/se1/Event/00016.ogg",
+               SoundRecipe{22050, 1, {Tone(Wave::Sine, 660, 990, 0.3), Tone(Wave::Sine, 1320, 1320, 0.3)}}, 3016);
+    WriteSound(out, "Content/se1/Event/00025.ogg",
+               SoundRecipe{22050, 1, {Tone(Wave::Triangle, 220, 880, 0.35), Tone(Wave::Noise, 0, 0, 0.1)}}, 3025);
+    WriteSound(out, "Content/se1/Event/00010.ogg",
+               SoundRecipe{22050, 1, {Tone(Wave::Sine, 1760, 880, 0.25), Tone(Wave::Triangle, 440, 440, 0.3)}}, 3010);
+    out.WritePng("Content/img1/Dungeon/Symbol/Symbol19a.png", SlidingBlock());
+}
+
+} // namespace kit
