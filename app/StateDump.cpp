@@ -15,6 +15,8 @@
 
 #include "spells/CSpell.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <cxxabi.h>
@@ -98,8 +100,24 @@ std::string TownJson(const CTown& town) {
            ", \"hubCursor\": " + std::to_string(town.hubCursor) +
            ", \"trainingState\": " + std::to_string(town.trainingState) +
            ", \"enhanceState\": " + std::to_string(town.enhanceState) +
+           ", \"guildState\": " + std::to_string(town.guildState) +
+           ", \"workshopState\": " + std::to_string(town.workshopState) +
+           ", \"gateState\": " + std::to_string(town.gateState) +
+           ", \"archiveState\": " + std::to_string(town.archiveState) +
            ", \"rematchCooldown\": " + std::to_string(town.rematchCooldown) +
            ", \"winStreak\": " + std::to_string(town.winStreak) + "}";
+}
+
+// The running game's slot and the used flag of slots 1..6 as their headers on disk say now.
+std::string SaveJson(CGameSystem& system) {
+    const auto kept = std::to_array(system.slotSummaries);
+    std::string out = "{\"currentSlot\": " + std::to_string(system.currentSlot) + ", \"slots\": [";
+    for (int slot = 1; slot <= CGameSystem::SAVE_SLOT_COUNT; ++slot) {
+        system.ReadSlotHeader(slot);
+        out += (slot > 1 ? ", " : "") + std::to_string(system.slotSummaries[slot].used);
+    }
+    std::copy(kept.begin(), kept.end(), std::begin(system.slotSummaries));
+    return out + "]}";
 }
 
 std::string BattleJson(const CBattle& battle) {
@@ -158,6 +176,7 @@ std::string StateJson(const World& world) {
     if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
     if (world.eventManager) out += ", \"event\": " + EventJson(*world.eventManager);
     if (world.town) out += ", \"town\": " + TownJson(*world.town);
+    if (world.system) out += ", \"save\": " + SaveJson(*world.system);
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();
     return out;

@@ -171,6 +171,9 @@ public:
     // The current dungeon (0 before the first floor) and floor, and the party's cell 0..149.
     int dungeonNo = 0;
     int floorNo = 0;
+    // 1 from the load of a game until the next EnterFloor: the floor in memory is the game before's, and the return to
+    // the town must not store its automap over the loaded one.
+    int staleFloor = 0;
     int x = 0;
     int y = 0;
     int encounterGauge = 0;

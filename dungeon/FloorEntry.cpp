@@ -29,7 +29,6 @@ constexpr EncounterBaseRow kEncounterBases[] = {{1, 1, 17}, {1, 2, 20}, {1, 3, 1
 constexpr int kDefaultEncounterBase = 18;
 
 constexpr int kFlagFirstDungeonNamed = 132;
-constexpr int kAutosaveSlot = 6;
 
 } // namespace dungeon_floor_entry
 
@@ -48,6 +47,7 @@ void CDungeon::EnterFloor(int dungeon, int floor) {
         eventManager->PlaceGatherPoints(dungeon, floor);
     }
     LoadAutomap(dungeon, floor);
+    staleFloor = 0;
     for (int i = 0; i < 4; ++i)
         themeColor[i] = GetThemeColor(dungeon, i, 0);
     encounterBase = EncounterBaseOf(dungeon, floor);
@@ -66,7 +66,7 @@ void CDungeon::ReturnToTown() {
         town->winStreak = battle->battleStreak;
         battle->battleStreak = 0;
     }
-    SaveAutomap(dungeonNo, floorNo);
+    if (!staleFloor) SaveAutomap(dungeonNo, floorNo);
     if (party) {
         // A provision used up on the expedition comes back with one use.
         for (int& slot : party->provisions)
@@ -84,8 +84,8 @@ void CDungeon::ReturnToTown() {
         }
     }
     if (eventManager) eventManager->AdvanceReturnCounters();
-    system->SaveGame(dungeon_floor_entry::kAutosaveSlot);
-    system->WriteSlotHeader(dungeon_floor_entry::kAutosaveSlot);
+    // The second header write gives the same bytes; after a failed save it would mark a damaged slot as used.
+    if (system->SaveGame(CGameSystem::AUTOSAVE_SLOT)) system->WriteSlotHeader(CGameSystem::AUTOSAVE_SLOT);
 }
 
 int CDungeon::GetThemeColor(int dungeon, int component, int reserved) {

@@ -209,7 +209,7 @@ public:
     int spareTable1[40] = {};
     int moneyOverflow = 0;
     int spareCount3 = 0, spareCount4 = 0;
-    int spareTable2[200] = {};
+    int spareTable2[202] = {};
     int extraSpells[10] = {};
     int elemIcons[28] = {};
     int elemIconsG[28] = {};

@@ -252,6 +252,10 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
 // Writes a temporary file beside the target, flushes it and renames it over the target. False on any failure
 // (the old file then stays as it was).
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size);
+// While deferred, WriteFileAtomic renames without flushing each file; SyncWrites then flushes them all at once (one
+// filesystem sync instead of one per file, for writers of many files that mark them complete only afterwards).
+void SetDeferredSync(bool on);
+bool SyncWrites();
 // Creates one directory; true when it exists afterwards.
 bool MakeDirectory(std::string_view path);
 

@@ -73,14 +73,15 @@ struct TransitionBand {
     int y = 0, height = 0, duration = 0;
 };
 
-struct SlotSummary {
+// The overview of one save slot, as its header file holds it; all zero for an empty slot.
+struct SaveSlotInfo {
     int used = 0;
     int64_t playSeconds = 0;
     int averageLevel = 0;
     int memberCount = 0;
     int64_t money = 0;
     int battlesWon = 0;
-    int achievements = 0;
+    int achievementCount = 0;
     int formation[12] = {};
 };
 
@@ -90,6 +91,9 @@ public:
     static constexpr int POPUP_TEXT_COUNT = 100;
     static constexpr int TRANSITION_BAND_COUNT = 50;
     static constexpr int SAVE_SLOT_COUNT = 6;
+    // Slot 0 given to the loaders starts a new game; slot 6 is written by the game itself.
+    static constexpr int NEW_GAME_SLOT = 0;
+    static constexpr int AUTOSAVE_SLOT = 6;
 
     // Loads the system sounds, images and fonts and makes the work surfaces: the platform must be started.
     CGameSystem();
@@ -173,8 +177,7 @@ public:
     void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake);
     void DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn, int shake);
     void DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake);
-    void DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans,
-                       int shake);
+    void DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans, int shake);
     void DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image);
     void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
     void BeginScreenBlend();
@@ -186,8 +189,7 @@ public:
     int DrawTextLinesCounted(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
     void DrawTextLinesCentred(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
     int DrawSlantedTextLines(int x, int y, uint32_t colour, int step, int gap, int font, std::u16string_view text);
-    void DrawTextLinesAlongAngle(int x, int y, uint32_t colour, int angle, int gap, int font,
-                                 std::u16string_view text);
+    void DrawTextLinesAlongAngle(int x, int y, uint32_t colour, int angle, int gap, int font, std::u16string_view text);
     int DrawColonLines(int x, int y, uint32_t colour, int gap, int font, std::u16string_view text);
     int DrawWrappedText(int x, int y, int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
                         std::u16string_view text);
@@ -195,8 +197,7 @@ public:
     int WrappedTextHeight(int maxWidth, int font, int gap, std::u16string_view text);
     int MeasureWrappedLastLine(int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
                                std::u16string_view text);
-    int MeasureWrappedWidth(int maxWidth, int breakFlag, uint32_t colour, int gap, int font,
-                            std::u16string_view text);
+    int MeasureWrappedWidth(int maxWidth, int breakFlag, uint32_t colour, int gap, int font, std::u16string_view text);
     static int CountTextLines(std::u16string_view text);
     int TextLinesHeight(int font, int gap, std::u16string_view text) const;
     static int CountColonFields(std::u16string_view text);
@@ -275,9 +276,19 @@ public:
     void LoadOptions();
     bool SaveKeyConfig(int mode);
     void LoadKeyConfig();
-    // Writes every file of a save slot, and its header; false when the slot could not be written.
+    // Writes every file of a save slot (1..6), the header last; false when the slot could not be written.
     bool SaveGame(int slot);
+    // Writes the header of slot 1..6 from the running game; false when it could not be written.
     bool WriteSlotHeader(int slot);
+    // Slot 0: a new game's state. Slot 1..6: the slot's files are read and checked first and take effect only when
+    // the whole slot is sound; false (and nothing changed, in memory or on disk) otherwise.
+    bool LoadGame(int slot);
+    // slotSummaries[slot] from the slot's header; a missing or damaged header reads as an empty slot.
+    void ReadSlotHeader(int slot);
+    // One character's file of slot 1..6 (id 1..48); LoadCharacter with slot 0 gives the new-game values. Both leave
+    // the record recomputed with MP and TP full.
+    bool SaveCharacter(int slot, int id);
+    bool LoadCharacter(int slot, int id);
     // The working automap of a floor from save slot `slot` (0: all unseen); a missing slot copy gives all unseen.
     bool RestoreAutomapFile(int slot, int dungeon, int floor);
     // The working automap of a floor copied into save slot `slot`.
@@ -331,7 +342,10 @@ public:
     int sePercent = 100;
     int bgmAppliedVolume = 100;
     int currentSlot = -1;
-    SlotSummary slotSummaries[SAVE_SLOT_COUNT + 1] = {};
+    // 1 when slot currentSlot holds this game (it was loaded from it or saved into it); a new game plays in slot 1
+    // without owning it, so the archive still asks before overwriting another game's save there.
+    int currentSlotOwned = 0;
+    SaveSlotInfo slotSummaries[SAVE_SLOT_COUNT + 1] = {};
     SystemParticle overlayParticles[OVERLAY_PARTICLE_COUNT] = {};
     SystemParticle sceneParticles[OVERLAY_PARTICLE_COUNT] = {};
     AttributeColor attributeColors[27] = {};
@@ -352,7 +366,7 @@ public:
     int glowHalf = 0, glowBlurred = 0;
 
     // Default key bindings, in the order of keyBindings.
-    static constexpr KeyBinding kDefaultKeyBindings[8] = {{17, 8}, {31, 1}, {32, 4}, {30, 2},
+    static constexpr KeyBinding kDefaultKeyBindings[8] = {{17, 8},  {31, 1},  {32, 4},  {30, 2},
                                                           {44, 16}, {45, 32}, {46, 64}, {47, 128}};
 
 private:

@@ -13,7 +13,8 @@ endif()
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --event 101 --frames 600 --no-raster --autoplay
                         --state ${WORK}/played.json RESULT_VARIABLE rc)
 file(READ ${WORK}/played.json state)
-if(NOT rc EQUAL 0 OR NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[101\\], \"markers\": \\[\\]}")
+# (Autoplay then walks on from the hub, so only the scene's own outcome is checked.)
+if(NOT rc EQUAL 0 OR NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[101\\],")
     message(FATAL_ERROR "scene 101 with autoplay: ${rc} ${state}")
 endif()
 

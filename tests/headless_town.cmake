@@ -18,7 +18,7 @@ endfunction()
 # announces the achievements the default party has earned.
 run_town(start 3 "")
 if(NOT state MATCHES "\"scene\": 1," OR NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[[0-9, ]*1029, 1039\\]"
-   OR NOT state MATCHES "\"town\": {\"facility\": 0, \"hubState\": 1000, \"hubCursor\": 0, \"trainingState\": 0, \"enhanceState\": 0, \"rematchCooldown\": 30, \"winStreak\": 0}")
+   OR NOT state MATCHES "\"town\": {\"facility\": 0, \"hubState\": 1000, \"hubCursor\": 0, \"trainingState\": 0, \"enhanceState\": 0, \"guildState\": 0, \"workshopState\": 0, \"gateState\": 0, \"archiveState\": 0, \"rematchCooldown\": 30, \"winStreak\": 0}")
     message(FATAL_ERROR "--scene town start: ${state}")
 endif()
 
@@ -31,8 +31,8 @@ if(NOT state MATCHES "\"town\": {\"facility\": 3, \"hubState\": 2, \"hubCursor\"
     message(FATAL_ERROR "entering the guild: ${state}")
 endif()
 
-# OK through the scene's lines ends it: 103 is done and nothing else is due there; Cancel then leaves for the hub,
-# whose first frame asks again.
+# OK through the scene's lines ends it: 103 is done and nothing else is due there (the OKs left over open the guild's
+# catalog); Cancel back to the guild's menu, Cancel again leaves for the hub, whose first frame asks again.
 set(lines "")
 foreach(f RANGE 340 700 20)
     string(APPEND lines "${f} ok\n")
@@ -41,7 +41,7 @@ run_town(played 720 "${toGuild}${lines}")
 if(NOT state MATCHES "\"event\": {\"current\": 0, \"done\": \\[103, " OR NOT state MATCHES "\"facility\": 3,")
     message(FATAL_ERROR "playing scene 103: ${state}")
 endif()
-run_town(back 820 "${toGuild}${lines}730 cancel\n")
+run_town(back 860 "${toGuild}${lines}730 cancel\n750 cancel\n")
 if(NOT state MATCHES "\"town\": {\"facility\": 0, \"hubState\": 0, \"hubCursor\": 2,")
     message(FATAL_ERROR "leaving the guild: ${state}")
 endif()

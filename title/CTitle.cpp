@@ -4,7 +4,10 @@
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
 
-CTitle::CTitle(CGameSystem* system_) : system(system_) {}
+CTitle::CTitle(CGameSystem* system_) : system(system_) {
+    sounds[0] = plat::LoadSound("Content/se1/Title/00000.ogg", 1);
+    sounds[1] = plat::LoadSound("Content/se1/Title/00001.ogg", 1);
+}
 
 void CTitle::Update() {
     UpdatePlaceholder();

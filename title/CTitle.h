@@ -22,6 +22,8 @@ public:
 
     int state = 0;
     int frame = 0;
+    // Sound handles; [0] also plays in the town archive when a save completes and when a load starts.
+    int sounds[100] = {};
 
 private:
     void UpdatePlaceholder();

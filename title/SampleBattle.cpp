@@ -177,4 +177,15 @@ void StartTown(CGameSystem& system) {
     system.frameCounter = 0;
 }
 
+bool StartLoadedGame(CGameSystem& system, int slot) {
+    if (slot < 1 || slot > CGameSystem::SAVE_SLOT_COUNT || !system.town) return false;
+    system.ReadSlotHeader(slot);
+    if (system.slotSummaries[slot].used == 0 || !system.LoadGame(slot)) return false;
+    system.scene = SCENE_TOWN;
+    system.PlayBgm(BGM_TOWN);
+    system.frameCounter = 0;
+    system.town->facility = FACILITY_HUB;
+    return true;
+}
+
 } // namespace sample

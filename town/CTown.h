@@ -95,6 +95,31 @@ public:
 
     // Places the party at a gate entry: dungeon, floor, cell and (where the entry has one) facing. Loads nothing.
     void SetEntryPosition(int entryCode);
+    // Dungeons the story has opened, 1..10.
+    int CountOpenDungeons() const;
+    // Fills entryCodes with the unlocked entry codes of a dungeon; their number (0 for a dungeon without entries).
+    int BuildEntryPoints(int dungeon);
+    // The gate's screen, and its entry-point panel with its left edge at x in the colour (r, g, b).
+    void DrawGate();
+    void DrawEntryPoints(int x, int cursor, int cursorFrame, int openFrame, int r, int g, int b);
+
+    // ---- Reward counts of the hub's badges.
+    // Fills quests with the mapping quests of a dungeon and their mapped cells now (the second argument is unused).
+    void BuildQuestList(int dungeon, int ignored);
+    int CountFinishedQuests();
+    // Reached, unclaimed kill-collection milestones of range 0..2; 0 for another range.
+    int CountClaimableCollections(int range) const;
+    int CountClaimableMilestones() const;
+
+    // ---- The archive.
+    void DrawArchive();
+    // The full-screen save-slot chooser of slots 1..slotCount with `selected` highlighted; hue is not used.
+    void DrawSavePanel(int selected, int timer, int slotCount, const char16_t* title, const char16_t* subtitle, int red,
+                       int green, int blue, int hue);
+    // The slanted side list of type 1 formation presets, 2 held chests, 3 recruits, 4 tips.
+    void DrawSideList(int x, int y, int width, int cursor, int cursorFrame, int frame, int type);
+    // Entries of recruitList before the first empty one.
+    int CountRecruits() const;
     // Seconds until a guild rematch against an enemy of this level pays again.
     static int GetRematchCooldown(int level);
     // Full-screen overlays of the formation editor (the base's and the battle's); they only draw. The slot detail
@@ -116,6 +141,38 @@ public:
     // The dealer's 19 offers in a panel whose left edge is x; frame drives the slide-in.
     void DrawDealerList(int x, int frame);
     // ---- End of the facility displays.
+
+    // ---- Training and enhancement rules.
+    // ---- End of the training and enhancement rules.
+
+    // ---- The guild.
+    // Rules
+    // Fills listItems with the killed kinds of catalog category 0..3 (another value: 3) in id order, at most
+    // GUILD_LIST_SIZE of them; listLast is -1 when none.
+    void BuildCatalogList(int category);
+    // The rematch roster: each boss on its own row once its story flag is done; rows not yet offered stay 0.
+    void BuildRematchList();
+    // Screens
+    // The whole guild for its guildState. Only draws, except that the previewed enemy's idle animation advances and
+    // the catalog re-tints a shared glow image.
+    void DrawGuild();
+    // The rematch plate (character 10's card and the cooldown line) with its top-left corner at (x, y); nothing
+    // until the rematches are open.
+    void DrawRematchStatus(int x, int y);
+    // The kill catalog (state 10) and the rematch screens (states 40..42) around the enemy previewed in slot 14.
+    void DrawCatalogScreen();
+    void DrawRematchScreens();
+    // The slanted list of catalog entries with the cursor entry on its middle row; entries past listLast are not read.
+    void DrawCatalogList(int x, int y, int length, int cursor, int cursorFrame, int openFrame, int r, int g, int b);
+    // The slanted rematch list (rows 0..listLast) with its turned title and cooldown status.
+    void DrawRematchList(int x, int y, int cursor, int cursorFrame, int openFrame, int r, int g, int b);
+    // ---- End of the guild.
+
+    // ---- The workshop.
+    void DrawWorkshop();
+    // What the dealer asks for an offer: the item's value times the percent / 100, truncated; 0 without an item.
+    static int64_t DealerPrice(const DealerOffer& offer);
+    // ---- End of the workshop.
 
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
@@ -141,6 +198,7 @@ public:
     int rosterCursor = 0;
     int rosterTimer = 0;
     int rowCursor = 0;
+    // Also the first tip shown by the tips list.
     int rowPage = 0;
     int rowTimer = 0;
     // 0 choosing, 2 leaving for a facility, 1000 achievement announcement, 1001 its closing.

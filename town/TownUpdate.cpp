@@ -1,6 +1,7 @@
 // The town's per-frame step: the current facility is drawn, then (unless a town scene runs on top) its update step
 // reads the input. The facilities' own screens grow here; what every one shares is the due-scene check on the first
 // frame of its base state and the way back to the hub.
+#include "town/TownUpdate.h"
 #include "town/CTown.h"
 
 #include "events/CEventManager.h"
@@ -10,16 +11,20 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace town_update {
 
 constexpr int kBaseState = 0;
 constexpr int kLeavingState = 2;
 
+constexpr int kSkillTreeFlag = 3011;
+
 bool Triggered(const CGameSystem& s, int button) {
     return s.IsTriggered(button) != 0;
 }
 
-// Starts the town scene due here, if any; true when one started (the facility skips its input this frame).
 bool StartDueScene(CTown& town) {
     if (!town.eventManager) return false;
     CEventManager& events = *town.eventManager;
@@ -29,19 +34,22 @@ bool StartDueScene(CTown& town) {
     return events.current != nullptr;
 }
 
-// The first frame of a facility's base state asks for its due scene; true when the facility's input is skipped.
 bool FirstFrameOfBase(CTown& town, int state) {
     return state == kBaseState && town.system->frameCounter == 1 && StartDueScene(town);
 }
 
-void StartLeaving(CGameSystem& s, int& state) {
+void StartLeaving(CGameSystem& s, int& state, int sound) {
     state = kLeavingState;
     s.transitionStyle = 0;
     s.transitionCounter = TRANSITION_START;
-    s.PlaySystemSe(SE_CANCEL);
+    s.PlaySystemSe(sound);
 }
 
-// Back at the hub once the leaving transition covers the screen; the hub's entry animations replay.
+void StartLeaving(CGameSystem& s, int& state) {
+    StartLeaving(s, state, SE_CANCEL);
+}
+
+// The hub's entry animations replay after the return.
 bool ReturnWhenCovered(CTown& town) {
     CGameSystem& s = *town.system;
     if (s.transitionCounter != TRANSITION_COVERED) return false;
@@ -63,18 +71,21 @@ void UpdatePlainFacility(CTown& town, int& state) {
     }
 }
 
-bool Joined(const CParty& party, int c) {
-    return c >= 0 && c < CHARACTER_COUNT && party.joined[c] >= 1;
-}
-
+// Every formation member recomputed and fully healed: HP, MP and TP at their maxima.
 void RestoreFormation(CParty& party) {
     for (const int id : party.formation) {
-        if (!Joined(party, id)) continue;
+        if (id == 0) continue;
         CCharacter* c = party.Character(id);
         if (!c) continue;
-        // Refilling sets the current HP, MP and TP to their maxima.
         c->RecalcStats(1, 0, 0, 0, 0);
+        c->hp = c->stats[STAT_MAX_HP];
+        c->mp = c->stats[STAT_MAX_MP];
+        c->tp = c->stats[STAT_MAX_TP];
     }
+}
+
+bool FlagDone(const CTown& town, int flag) {
+    return town.eventManager && town.eventManager->GetFlag(flag) >= EVENT_FLAG_DONE;
 }
 
 } // namespace town_update
@@ -90,6 +101,18 @@ void CTown::Update() {
         break;
     case FACILITY_ENHANCE:
         DrawEnhancement();
+        break;
+    case FACILITY_GUILD:
+        DrawGuild();
+        break;
+    case FACILITY_WORKSHOP:
+        DrawWorkshop();
+        break;
+    case FACILITY_ARCHIVE:
+        DrawArchive();
+        break;
+    case FACILITY_GATE:
+        DrawGate();
         break;
     default:
         DrawFacilityBackground(facility);
@@ -136,10 +159,12 @@ void CTown::UpdateHub() {
             s.PlayBgm(BGM_TOWN);
             if (party) RestoreFormation(*party);
             CountReadyRewards();
-            StartDueScene(*this);
-            return;
-        }
-        if (s.frameCounter == 2) {
+            if (FlagDone(*this, kSkillTreeFlag)) {
+                s.skillTreeExtended = 1;
+                s.skillTreeRowLock = 0;
+            }
+            if (StartDueScene(*this)) return;
+        } else if (s.frameCounter == 2) {
             if (party && party->CheckAchievements(0) > 0) {
                 stageTimer = 0;
                 hubState = 1000;
@@ -166,8 +191,8 @@ void CTown::UpdateHub() {
                 gateColor[2] = c.blue;
             }
         } else if (Triggered(s, BUTTON_CANCEL)) {
-            s.PlaySystemSe(SE_CANCEL);
             if (menu) menu->Open(MENU_FROM_TOWN);
+            s.PlaySystemSe(SE_CANCEL);
         }
         break;
     case 2:
@@ -177,6 +202,9 @@ void CTown::UpdateHub() {
         s.frameCounter = 0;
         if (facility == FACILITY_TRAINING) trainingState = 0;
         if (facility == FACILITY_ENHANCE) enhanceState = 0;
+        // The guild's rematch fights with the formation and puts it back afterwards.
+        if (facility == FACILITY_GUILD && party)
+            std::copy(std::begin(party->formation), std::end(party->formation), std::begin(party->formationBackup));
         break;
     case 1000:
         stageTimer = AddSaturate(stageTimer, 1);
@@ -191,9 +219,9 @@ void CTown::UpdateHub() {
         stageTimer = AddSaturate(stageTimer, 1);
         if (stageTimer >= 30) {
             if (party)
-                for (int& a : party->achievements)
-                    if (a == ACHIEVEMENT_NEW) a = ACHIEVEMENT_SEEN;
-            CountReadyRewards();
+                for (int id = 1; id <= 100; ++id)
+                    if (party->achievements[id] == ACHIEVEMENT_NEW) party->achievements[id] = ACHIEVEMENT_SEEN;
+            milestonesReady = CountClaimableMilestones();
             stageTimer = 0;
             hubState = 0;
         }
@@ -203,76 +231,6 @@ void CTown::UpdateHub() {
     }
 }
 
-void CTown::UpdateTraining() {
-    using namespace town_update;
-    CGameSystem& s = *system;
-    facilityTimer = AddSaturate(facilityTimer, 1);
-    menuTimer = AddSaturate(menuTimer, 1);
-    if (trainingState == kBaseState) {
-        if (FirstFrameOfBase(*this, trainingState)) return;
-        if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {
-            menuCursor = (menuCursor + (Triggered(s, BUTTON_UP) ? 5 : 1)) % 6;
-            menuTimer = 0;
-            s.PlaySystemSe(SE_SELECT);
-        } else if (Triggered(s, BUTTON_CANCEL)) {
-            StartLeaving(s, trainingState);
-        }
-    } else if (trainingState == kLeavingState) {
-        ReturnWhenCovered(*this);
-    }
-}
-
-void CTown::UpdateEnhancement() {
-    using namespace town_update;
-    CGameSystem& s = *system;
-    menuTimer = AddSaturate(menuTimer, 1);
-    facilityTimer = AddSaturate(facilityTimer, 1);
-    if (enhanceState == kBaseState) {
-        if (FirstFrameOfBase(*this, enhanceState)) return;
-        if (Triggered(s, BUTTON_UP) || Triggered(s, BUTTON_DOWN)) {
-            menuCursor = (menuCursor + (Triggered(s, BUTTON_UP) ? 2 : 1)) % 3;
-            menuTimer = 0;
-            s.PlaySystemSe(SE_SELECT);
-        } else if (Triggered(s, BUTTON_CANCEL)) {
-            StartLeaving(s, enhanceState);
-        }
-    } else if (enhanceState == kLeavingState) {
-        ReturnWhenCovered(*this);
-    }
-}
-
-void CTown::UpdateGuild() {
-    town_update::UpdatePlainFacility(*this, guildState);
-}
-
-void CTown::UpdateWorkshop() {
-    town_update::UpdatePlainFacility(*this, workshopState);
-}
-
 void CTown::UpdateBase() {
     town_update::UpdatePlainFacility(*this, baseState);
-}
-
-void CTown::UpdateArchive() {
-    town_update::UpdatePlainFacility(*this, archiveState);
-}
-
-void CTown::UpdateGate() {
-    town_update::UpdatePlainFacility(*this, gateState);
-}
-
-void CTown::CountReadyRewards() {
-    if (!party) return;
-    const CParty& p = *party;
-    const int unlocked = p.CountAchievements();
-    milestonesReady = 0;
-    for (int i = 0; i < 20; ++i)
-        if (p.milestoneClaimed[i] == 0 && unlocked >= 5 * (i + 1)) ++milestonesReady;
-    const int killed[3] = {p.CountKindsKilledNormal(), p.CountKindsKilled6000(), p.CountKindsKilled5000()};
-    const int step[3] = {8, 2, 3};
-    for (int c = 0; c < 3; ++c) {
-        collectionsReady[c] = 0;
-        for (int i = 0; i < 20; ++i)
-            if (p.collectionClaimed[c][i] == 0 && killed[c] >= step[c] * (i + 1)) ++collectionsReady[c];
-    }
 }

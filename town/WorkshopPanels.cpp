@@ -26,12 +26,6 @@ bool IsItem(int id) {
     return id >= 1 && id < ITEM_ID_COUNT;
 }
 
-// The dealer's price of an offer.
-int64_t OfferPrice(const DealerOffer& offer) {
-    if (!IsItem(offer.itemId)) return 0;
-    return int64_t{itemValue[offer.itemId]} * offer.pricePercent / 100;
-}
-
 void DrawDealerRow(CTown& town, int i, int x, int t) {
     CGameSystem& s = *town.system;
     const Colour c = FacilityColour(town, town.facility);
@@ -41,7 +35,7 @@ void DrawDealerRow(CTown& town, int i, int x, int t) {
     const int q = offer.pricePercent;
     const int rx = x + Ease(240, 10, 4.0, t - i) - 220 + (i == town.rowCursor ? 16 : 0);
     const int ry = 48 + 36 * i;
-    const int64_t price = OfferPrice(offer);
+    const int64_t price = CTown::DealerPrice(offer);
     const int64_t money = town.party ? town.party->money : 0;
     const int l = empty || price > money ? 2 : 1;
 

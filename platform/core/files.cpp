@@ -118,6 +118,22 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
     return true;
 }
 
+namespace {
+bool g_deferredSync = false;
+} // namespace
+
+void SetDeferredSync(bool on) {
+    g_deferredSync = on;
+}
+
+bool SyncWrites() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
     const std::string target = Normalise(path);
     const std::string temp = target + ".tmp";
@@ -135,7 +151,7 @@ bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && !g_deferredSync && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());

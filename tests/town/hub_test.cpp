@@ -1,6 +1,7 @@
 // The hub through the draw log (crossfade, reward tags, the rematch line) and the town's update steps: the hub's
 // cursor and its way into a facility, the due scene on a facility's first frame and the way back.
 #include "tests/party/PartyPanelFixture.h"
+#include "tests/support/ButtonFrames.h"
 
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
@@ -26,17 +27,7 @@ protected:
     }
 
     // The button is the only one triggered on the next update.
-    void Press(int button) {
-        for (int& t : sys->triggered)
-            t = 0;
-        if (button == 0) return;
-        for (int& t : sys->triggered) {
-            t = 1;
-            if (sys->IsTriggered(button)) return;
-            t = 0;
-        }
-        ADD_FAILURE() << "no slot for button " << button;
-    }
+    void Press(int button) { testsupport::TriggerOnly(*sys, button); }
 
     void Step(int button = 0) {
         Press(button);
@@ -246,6 +237,66 @@ TEST_F(HubTest, AnnouncementAfterTheFirstFrames) {
     EXPECT_EQ(town->stageTimer, 0);
     EXPECT_EQ(party->achievements[6], ACHIEVEMENT_SEEN);
     EXPECT_EQ(town->milestonesReady, 0);
+}
+
+TEST_F(HubTest, ArrivalHealsTheFormationAndOpensTheTreeRows) {
+    CCharacter& member = Member(3, 12, 5, 200);
+    CCharacter& outside = Member(4, 12, 5, 200);
+    party->formation[2] = 3;
+    member.mp = member.tp = 0;
+    struct Case {
+        int flag, extended, rowLock;
+    };
+    for (const Case c : {Case{EVENT_FLAG_ARMED, 0, 1}, Case{EVENT_FLAG_DONE, 1, 0}}) {
+        SCOPED_TRACE(c.flag);
+        em->flags[3011] = c.flag;
+        sys->skillTreeExtended = 0;
+        sys->skillTreeRowLock = 1;
+        member.hp = 1;
+        outside.hp = 1;
+        sys->frameCounter = 0;
+        Step();
+        EXPECT_GT(member.stats[STAT_MAX_HP], 0);
+        EXPECT_EQ(member.hp, member.stats[STAT_MAX_HP]);
+        EXPECT_EQ(member.mp, member.stats[STAT_MAX_MP]);
+        EXPECT_EQ(member.tp, member.stats[STAT_MAX_TP]);
+        EXPECT_EQ(outside.hp, 1);
+        EXPECT_EQ(sys->skillTreeExtended, c.extended);
+        EXPECT_EQ(sys->skillTreeRowLock, c.rowLock);
+    }
+}
+
+TEST_F(HubTest, FirstFrameTakesInputUnlessASceneIsDue) {
+    // No scene due: the arrival frame also moves the cursor.
+    sys->frameCounter = 0;
+    Step(BUTTON_DOWN);
+    EXPECT_EQ(town->hubCursor, 1);
+    EXPECT_FALSE(em->current);
+    // A due scene starts instead, and the cursor stays.
+    em->flags[110] = EVENT_FLAG_ARMED;
+    sys->frameCounter = 0;
+    Step(BUTTON_DOWN);
+    ASSERT_TRUE(em->current);
+    EXPECT_EQ(em->current->number, 110);
+    EXPECT_EQ(town->hubCursor, 1);
+    em->current.reset();
+}
+
+TEST_F(HubTest, OnlyTheGuildBacksUpTheFormation) {
+    Member(3);
+    for (int f = FACILITY_TRAINING; f <= FACILITY_GATE; ++f) {
+        SCOPED_TRACE(f);
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        std::fill(std::begin(party->formationBackup), std::end(party->formationBackup), 0);
+        party->formation[5] = 3;
+        town->facility = FACILITY_HUB;
+        town->hubState = 2;
+        town->hubCursor = f - 1;
+        sys->transitionCounter = TRANSITION_COVERED;
+        Step();
+        EXPECT_EQ(town->facility, f);
+        EXPECT_EQ(party->formationBackup[5], f == FACILITY_GUILD ? 3 : 0);
+    }
 }
 
 } // namespace hub_test

@@ -1,6 +1,8 @@
 // Images of the dungeon scene that the character introduction and the dungeon lists show: the title-name ornament
 // (Content/img1/Dungeon/TitleName.png, drawn at 0.8 scale in the introduction's header) and each dungeon's grid
-// icon (Content/img1/Dungeon/D<nn>/GridIcon.png, drawn at half size beside the chosen row of a dungeon list).
+// icon (Content/img1/Dungeon/D<nn>/GridIcon.png, drawn at half size beside the chosen row of a dungeon list), and the
+// gate's picture of each dungeon that has one (Content/img1/Dungeon/D<nn>/DungeonThumbnail.png, drawn at full size
+// centred right of the dungeon list).
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 
@@ -12,6 +14,8 @@ namespace {
 constexpr int kTitleWidth = 640, kTitleHeight = 120;
 constexpr int kIconSize = 128;
 constexpr int kDungeons = 20;
+constexpr int kThumbnailWidth = 640, kThumbnailHeight = 360;
+constexpr int kThumbnailDungeons = 10;
 
 Image TitleName() {
     Image img(kTitleWidth, kTitleHeight);
@@ -35,6 +39,21 @@ Image GridIcon(int n) {
     return img;
 }
 
+// A framed landscape in the dungeon's own hue with its number.
+Image Thumbnail(int n) {
+    Image img(kThumbnailWidth, kThumbnailHeight);
+    const double hue = n * 47.0;
+    img.GradientV(0, 0, kThumbnailWidth, kThumbnailHeight, FromHsv(hue, 0.5, 0.35), FromHsv(hue, 0.7, 0.8));
+    const Rgba hill = FromHsv(hue + 20, 0.6, 0.25);
+    img.Triangle({-60, 360}, {180, 160}, {420, 360}, hill);
+    img.Triangle({260, 360}, {470, 120}, {700, 360}, hill);
+    img.Frame(0, 0, kThumbnailWidth, kThumbnailHeight, 6, WithAlpha(kWhite, 220));
+    char text[16];
+    std::snprintf(text, sizeof text, "DUNGEON %02d", n);
+    img.Label(text, kWhite, kBlack, 6);
+    return img;
+}
+
 } // namespace
 
 void WriteDungeonListContent(Output& out) {
@@ -43,6 +62,10 @@ void WriteDungeonListContent(Output& out) {
     for (int n = 1; n <= kDungeons; ++n) {
         std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/GridIcon.png", n);
         out.WritePng(path, GridIcon(n));
+    }
+    for (int n = 1; n <= kThumbnailDungeons; ++n) {
+        std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/DungeonThumbnail.png", n);
+        out.WritePng(path, Thumbnail(n));
     }
 }
 

@@ -17,7 +17,8 @@ namespace kit {
 namespace {
 
 // The 45 ids with a class of their own, the ids the event battles and deeper encounters build with the fallback
-// class, and nothing else: name and description (Enemy.tsv and EnemyDesc.tsv, line = id) in English and Japanese.
+// class, and a few more ordinary kinds so that the guild's catalog of monsters runs past one screen of 25 rows:
+// name and description (Enemy.tsv and EnemyDesc.tsv, line = id) in English and Japanese.
 struct EnemyText {
     int id;
     const char* nameEn;
@@ -40,12 +41,26 @@ constexpr EnemyText kEnemies[] = {
     {111, "Iron Snail", "アイアンスネイル", "A snail with an iron shell and very few HP.@It gathers strength on every other turn.", "鉄の殻をもつカタツムリ。HPは少ない。@一手おきに力を溜める。"},
     {112, "Mire Moth", "マイアモス", "The moth a mire larva becomes.@It strikes with blade and spell alike.", "マイアラーヴァが羽化した姿。@剣も魔法も使いこなす。"},
     {113, "Bog Golem", "ボグゴーレム", "A golem of packed peat, slow and very tough.", "泥炭を固めたゴーレム。@動きは遅いがとても頑丈。"},
+    {114, "Peat Crab", "ピートクラブ", "A crab that burrows in the peat.", "泥炭に潜るカニ。"},
+    {115, "Reed Viper", "リードヴァイパー", "A thin snake that waits among the reeds.", "葦の間で待ち伏せる細い蛇。"},
+    {116, "Murk Bat", "マークバット", "A bat of the murky pools.", "濁った水辺のコウモリ。"},
+    {117, "Silt Beetle", "シルトビートル", "A beetle armoured in dried silt.", "乾いた泥をまとった甲虫。"},
+    {118, "Bog Lantern", "ボグランタン", "A lantern fish that floats out of the bog.", "沼から浮かび上がる提灯魚。"},
+    {119, "Moss Troll", "モストロール", "A troll overgrown with moss.", "苔に覆われたトロール。"},
+    {120, "Mire Leech", "マイアリーチ", "A leech as long as an arm.", "腕ほどもあるヒル。"},
     {201, "Ash Hound", "アッシュハウンド", "A hound of the ash fields that breathes hot cinders.", "灰の野をうろつく猟犬。@熱い燃えさしを吐く。"},
     {202, "Cinder Imp", "シンダーインプ", "A quick imp.@It plays a trick on odd turns and scratches on even ones.", "すばしこい小鬼。@奇数の番にはいたずらをする。"},
     {203, "Ember Sage", "エンバーセージ", "An old caster of the ember halls who goes through his three spells in turn.", "燠火の広間の老術師。@三つの呪文を順に唱える。"},
     {204, "Flare Jelly", "フレアジェリー", "A jelly full of fire.@Its magic grows quiet after its fourth turn.", "炎を湛えたクラゲ。@四度目の番を過ぎると魔法が弱まる。"},
     {205, "Dust Runner", "ダストランナー", "A very fast runner that strikes from the dust clouds it raises.", "砂煙を上げて走る俊足の魔物。@煙の中から襲いかかる。"},
     {206, "Slag Knight", "スラグナイト", "A knight of cooled slag.@Deeper down it wears a harder form.", "冷えた鉱滓の騎士。@深い階層ではより硬い姿で現れる。"},
+    {207, "Soot Raven", "スートレイヴン", "A raven black with soot.", "煤で黒く染まったカラス。"},
+    {208, "Kiln Golem", "キルンゴーレム", "A golem baked hard in the kilns.", "窯で焼き固められたゴーレム。"},
+    {209, "Ember Lizard", "エンバーリザード", "A lizard with glowing scales.", "鱗が赤く光るトカゲ。"},
+    {210, "Char Wolf", "チャーウルフ", "A wolf with a coat of charred fur.", "焦げた毛皮のオオカミ。"},
+    {211, "Smoke Wisp", "スモークウィスプ", "A drifting wisp of hot smoke.", "漂う熱い煙の精。"},
+    {212, "Cinder Mole", "シンダーモール", "A mole that digs through hot ash.", "熱い灰を掘り進むモグラ。"},
+    {213, "Forge Spider", "フォージスパイダー", "A spider that spins wire in the forges.", "炉で針金を紡ぐクモ。"},
     {301, "Hollow Pot", "ホロウポット", "An empty pot with a great deal of HP and nothing else.", "中身のない空っぽの壺。@HPだけがやたらと多い。"},
     {302, "Great Hollow Pot", "グレートホロウポット", "An even bigger empty pot, with even more HP.", "さらに大きな空っぽの壺。@HPはさらに多い。"},
     {5011, "Gilded Shellback", "ギルデッドシェル", "A shellback covered in gold.@It flees at the first chance.", "金に覆われたシェルバック。@隙あらば逃げ出す。"},

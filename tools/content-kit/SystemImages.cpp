@@ -1,4 +1,4 @@
-// The 60 shared interface images under Content/img1/System/.
+// The 60 shared interface images under Content/img1/System/, and the menu's pictures under Content/img1/Menu/.
 //
 // Most are white so the game can tint them with its colour multiplier. Gradations are opaque on the side opposite
 // their name and fade toward it: *_Up is opaque at the bottom and transparent at the top, *_Left opaque at the
@@ -376,11 +376,33 @@ const SystemImage kSystemImages[] = {
 };
 static_assert(std::size(kSystemImages) == 60);
 
+// A labelled flat picture standing in for one of the menu's illustrations.
+Image MenuPicture(int w, int h, Rgba fill, const char* label) {
+    Image img(w, h, fill);
+    img.Frame(0, 0, w, h, 4, kWhite);
+    img.Label(label, kWhite);
+    return img;
+}
+
+// The in-game menu's pictures: the provisions picture, the skill trees' full-screen blind (a dark veil with hatching)
+// and one picture per dungeon control mode.
+void WriteMenuImages(Output& out) {
+    const std::string dir = "Content/img1/Menu/";
+    out.WritePng(dir + "RestDinner.png", MenuPicture(480, 320, {120, 70, 30, 255}, "DINNER"));
+    Image blind(1920, 1080, {0, 0, 0, 160});
+    blind.Hatch(0, 0, 1920, 1080, 48, 4, {0, 0, 0, 220});
+    out.WritePng(dir + "SkillTreeBlind.png", blind);
+    const char* const modes[3] = {"MODE 1", "MODE 2", "MODE 3"};
+    for (int k = 0; k < 3; ++k)
+        out.WritePng(dir + "Option0" + std::to_string(k) + ".png", MenuPicture(400, 240, {20, 60, 60, 230}, modes[k]));
+}
+
 } // namespace
 
 void WriteSystemImages(Output& out) {
     for (const SystemImage& image : kSystemImages)
         out.WritePng(std::string("Content/img1/System/") + image.stem + ".png", image.make());
+    WriteMenuImages(out);
 }
 
 } // namespace kit

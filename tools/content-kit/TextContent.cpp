@@ -45,8 +45,30 @@ constexpr int kPadDirectionLine = 300;
 constexpr int kPadButtonLine = 304;
 constexpr int kPadButtons = 28;
 
+// The bar's eight entries (lines 10..17) with their descriptions (50..57).
+const char* const kBarEntriesEn[8] = {"Status",    "Equipment",   "Items",      "Return to town",
+                                      "Formation", "Skill trees", "Provisions", "Options"};
+const char* const kBarEntriesJp[8] = {"ステータス", "装備", "アイテム", "帰還", "隊列", "スキルツリー", "食料", "設定"};
+const char* const kBarDescriptionsEn[8] = {"View each member's status", "Change each member's equipment",
+                                           "Browse the items held",     "Leave the dungeon and return to town",
+                                           "Arrange the formation",     "Learn skills on the skill trees",
+                                           "Set and eat provisions",    "Change the game's settings"};
+const char* const kBarDescriptionsJp[8] = {"メンバーの状態を見る",     "装備を変更する",        "所持アイテムを見る",
+                                           "ダンジョンを出て町へ帰る", "隊列を組み替える",      "スキルを習得する",
+                                           "食料を準備して食べる",     "ゲームの設定を変更する"};
+constexpr int kBarEntryLine = 10;
+constexpr int kBarDescriptionLine = 50;
+
 TextTable MakeMenuTable(Lang lang) {
     TextTable table = MakeLineTable({"Menu.tsv", "Menu", "メニュー", 1, 400}, lang);
+    const bool en = lang == Lang::English;
+    for (int k = 0; k < 8; ++k) {
+        table.Set(kBarEntryLine + k, en ? kBarEntriesEn[k] : kBarEntriesJp[k]);
+        table.Set(kBarDescriptionLine + k, en ? kBarDescriptionsEn[k] : kBarDescriptionsJp[k]);
+    }
+    table.Set(20, en ? "Average Lv" : "平均Lv");
+    table.Set(40, en ? "Place someone in the front row" : "前衛に誰かを配置してください");
+    table.Set(80, en ? "Return to town?" : "町へ帰還しますか？");
     table.Set(kUnnamedKeyLine, "---");
     for (size_t i = 0; i < std::size(kKeyNames); ++i)
         table.Set(kFirstKeyLine + static_cast<int>(i), kKeyNames[i]);

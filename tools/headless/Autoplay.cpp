@@ -7,6 +7,7 @@
 #include "party/CUnit.h"
 #include "system/CGameSystem.h"
 #include "tools/headless/InputScript.h"
+#include "town/CTown.h"
 
 #include <algorithm>
 
@@ -115,6 +116,7 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
             return Button::Ok;
         }
     }
+    if (system.scene == SCENE_TOWN && world.town) return ChooseInTown(*world.town, system);
     if (system.scene != SCENE_BATTLE && system.scene != SCENE_TOWN_BATTLE) return Button::None;
     const CBattle& battle = *world.battle;
     if (battle.state != BATTLE_COMMAND) turnActor_ = -1;
@@ -180,6 +182,43 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     case COMMAND_ATTACK_TARGET:
         if (!AnyEnemy(battle)) return Button::Cancel;
         return Occupied(battle, battle.targetCursor) ? Button::Ok : Button::Right;
+    default:
+        return Button::Cancel;
+    }
+}
+
+// The hub's gate, the highest open dungeon the gate lets the party into, its first entry point; an announcement is
+// closed and any other facility left.
+Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& system) {
+    constexpr int kGateDestination = FACILITY_GATE - 1;
+    constexpr int kAnnouncing = 1000;
+    constexpr int kAnnouncementClosable = 180;
+    constexpr int kGateDungeons = 0;
+    constexpr int kGateEntries = 10;
+    switch (town.facility) {
+    case FACILITY_HUB:
+        if (town.hubState == kAnnouncing) return town.stageTimer >= kAnnouncementClosable ? Button::Ok : Button::None;
+        // The first two frames of an arrival take no input.
+        if (town.hubState != 0 || system.frameCounter <= 2) return Button::None;
+        if (town.hubCursor != kGateDestination)
+            return town.hubCursor >= kGateDestination / 2 ? Button::Down : Button::Up;
+        return Button::Ok;
+    case FACILITY_GATE: {
+        if (town.gateState == kGateEntries) {
+            gateOkAt_ = -1;
+            return town.rowCursor != 0 ? Button::Up : Button::Ok;
+        }
+        if (town.gateState != kGateDungeons || system.frameCounter <= 1) return Button::None;
+        // A confirmed row that left the gate on its list has no entry point: aim below it.
+        if (gateOkAt_ >= 1 && town.menuCursor == gateOkAt_) gateRefusedAt_ = std::min(gateRefusedAt_, gateOkAt_);
+        gateOkAt_ = -1;
+        const int target = std::max(1, std::min(town.CountOpenDungeons(), gateRefusedAt_ - 1));
+        if (town.menuCursor == target) {
+            gateOkAt_ = target;
+            return Button::Ok;
+        }
+        return town.menuCursor == 0 || town.menuCursor > target ? Button::Up : Button::Down;
+    }
     default:
         return Button::Cancel;
     }

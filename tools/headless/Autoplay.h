@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+class CGameSystem;
+class CTown;
+
 namespace app {
 struct World;
 }
@@ -21,6 +24,7 @@ public:
 private:
     enum class Button { None, Up, Down, Right, Ok, Cancel };
     Button Choose(const app::World& world);
+    Button ChooseInTown(const CTown& town, const CGameSystem& system);
 
     DungeonWalker walker_;
     bool pressedLast_ = false;
@@ -32,6 +36,9 @@ private:
     int targetTries_ = 0;
     // The choice cursor value at which Up was last pressed in an event, -1 none.
     int choiceUpAt_ = -1;
+    // The gate's dungeon row confirmed last (-1 none), and the lowest row the gate refused to enter (no entries).
+    int gateOkAt_ = -1;
+    int gateRefusedAt_ = 1000;
 };
 
 } // namespace headless

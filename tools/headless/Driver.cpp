@@ -7,6 +7,7 @@
 #include "events/EventRegistry.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
+#include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/Autoplay.h"
@@ -65,10 +66,14 @@ constexpr const char* kUsageTail =
                              an event class is refused
   --scene town               start at the town's hub with a new game's state after the prologue (its scenes
                              done, the first town scenes armed) and the default party
+  --load SLOT                load save slot SLOT (1..6) at start as the title's load does: the town's hub with
+                             the town music; an empty or damaged slot is refused (exit code 1, no file changed)
   --autoplay                 whenever the battle awaits input, choose the first usable command and target and
                              confirm every screen that waits for a button; in the dungeon, confirm the title card
                              and walk to the nearest unexplored reachable cell, then to the stairs down; while an
-                             event runs, confirm every line (moving a choice cursor to the first choice first)
+                             event runs, confirm every line (moving a choice cursor to the first choice first); in
+                             the town, close the achievement announcement, else go through the gate into the
+                             highest open dungeon at its first entry point
   --help                     this text
 )";
 
@@ -106,6 +111,7 @@ struct Options {
     std::optional<std::array<int, 5>> dungeon;
     std::optional<int> event;
     std::optional<std::string> scene;
+    std::optional<int> load;
     bool autoplay = false;
 };
 
@@ -217,6 +223,10 @@ int Parse(int argc, char** argv, Options* opt) {
             // The title and the in-game menu join as their scenes are built.
             if (!value(&v) || v != "town") return Fail("--scene needs a scene name: town");
             opt->scene = v;
+        } else if (a == "--load") {
+            if (!value(&v) || !ParseInt(v, 1, CGameSystem::SAVE_SLOT_COUNT, &n))
+                return Fail("--load needs a save slot 1..6");
+            opt->load = static_cast<int>(n);
         } else if (a == "--autoplay") {
             opt->autoplay = true;
         } else {
@@ -224,9 +234,10 @@ int Parse(int argc, char** argv, Options* opt) {
         }
     }
     if ((opt->gallery ? 1 : 0) + (opt->spell ? 1 : 0) + (opt->battle ? 1 : 0) + (opt->encounter ? 1 : 0) +
-            (opt->dungeon ? 1 : 0) + (opt->event ? 1 : 0) + (opt->scene ? 1 : 0) >
+            (opt->dungeon ? 1 : 0) + (opt->event ? 1 : 0) + (opt->scene ? 1 : 0) + (opt->load ? 1 : 0) >
         1)
-        return Fail("--gallery, --spell, --battle, --encounter, --dungeon, --event and --scene cannot be combined");
+        return Fail(
+            "--gallery, --spell, --battle, --encounter, --dungeon, --event, --scene and --load cannot be combined");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -271,6 +282,10 @@ public:
         }
         if (opt_.event) sample::StartEvent(*world.system, *opt_.event);
         if (opt_.scene) sample::StartTown(*world.system);
+        if (opt_.load && !sample::StartLoadedGame(*world.system, *opt_.load)) {
+            failed_ = "save slot " + std::to_string(*opt_.load) + " is empty or damaged; nothing was loaded";
+            loadRefused_ = true;
+        }
     }
 
     void BeforeFrame(int frame) override {
@@ -309,7 +324,7 @@ public:
         if (drawLog_.is_open()) WriteDrawLog(frame);
     }
 
-    bool StopAfter(int frame) override { return frame >= opt_.frames; }
+    bool StopAfter(int frame) override { return loadRefused_ || frame >= opt_.frames; }
 
     void BeforeExit() override {
         // The spell viewer plays on game objects of its own: its battle is the one to report.
@@ -365,6 +380,7 @@ private:
     std::string failed_;
     std::string state_;
     bool enemiesReported_ = false;
+    bool loadRefused_ = false;
 };
 
 } // namespace
