@@ -7,6 +7,7 @@
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
+#include "menu/CMenu.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
@@ -108,6 +109,15 @@ std::string TownJson(const CTown& town) {
            ", \"winStreak\": " + std::to_string(town.winStreak) + "}";
 }
 
+std::string MenuJson(const CMenu& menu) {
+    return "{\"screen\": " + std::to_string(menu.screen) + ", \"origin\": " + std::to_string(menu.origin) +
+           ", \"barPhase\": " + std::to_string(menu.barPhase) + ", \"barCursor\": " + std::to_string(menu.barCursor) +
+           ", \"formationState\": " + std::to_string(menu.formationState) +
+           ", \"optionsState\": " + std::to_string(menu.optionsState) +
+           ", \"optionRow\": " + std::to_string(menu.optionCursors[0]) +
+           ", \"keyCell\": " + std::to_string(menu.optionCursors[1]) + "}";
+}
+
 // The running game's slot and the used flag of slots 1..6 as their headers on disk say now.
 std::string SaveJson(CGameSystem& system) {
     const auto kept = std::to_array(system.slotSummaries);
@@ -176,6 +186,7 @@ std::string StateJson(const World& world) {
     if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
     if (world.eventManager) out += ", \"event\": " + EventJson(*world.eventManager);
     if (world.town) out += ", \"town\": " + TownJson(*world.town);
+    if (world.menu) out += ", \"menu\": " + MenuJson(*world.menu);
     if (world.system) out += ", \"save\": " + SaveJson(*world.system);
     if (world.battle) out += ", \"battle\": " + BattleJson(*world.battle);
     out += ", \"items\": " + ItemsJson();

@@ -1,15 +1,21 @@
 // The town's hub: the arrival frame (formation restored, badge counts with the mapping quests' automap reads, the due
-// scene asked for) against an ordinary hub frame, in no-raster mode (arg 0) and rasterised (arg 1). Run it in a game
-// folder (build/game) so the content loads.
+// scene asked for) against an ordinary hub frame; a frame of the guild's kill catalog (every kind killed, the preview
+// enemy standing), of the workshop's menu, and of the in-game menu's status detail. In no-raster mode (arg 0) and
+// rasterised (arg 1). Run it in a game folder (build/game) so the content loads.
 #include "app/World.h"
 #include "bench/support/BenchWorld.h"
 #include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
 #include "town/CTown.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +47,60 @@ void BM_HubIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_HubArrival)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HubIdle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Frames of facility `facility` held in `state` (the state field given), the frame counter past every opening.
+void FacilityFrames(benchmark::State& state, int facility, int CTown::*stateField, int facilityState) {
+    plat::SetNoRaster(state.range(0) == 0);
+    CGameSystem& s = *g_world->system;
+    sample::StartTown(s);
+    CTown& town = *g_world->town;
+    CParty& party = *g_world->party;
+    for (int kind = 1; kind < 10000; ++kind)
+        party.killCounts[kind] = 1;
+    town.facility = facility;
+    town.*stateField = facilityState;
+    if (facility == FACILITY_GUILD) town.BuildCatalogList(0);
+    for (auto _ : state) {
+        s.frameCounter = 100;
+        town.*stateField = facilityState;
+        bench::RunFrame(*g_world);
+        bench::Sync();
+    }
+    std::fill(std::begin(party.killCounts), std::end(party.killCounts), 0);
+    town.facility = FACILITY_HUB;
+    town.*stateField = 0;
+    plat::SetNoRaster(false);
+}
+
+void BM_GuildCatalog(benchmark::State& state) {
+    constexpr int kCatalogState = 10;
+    FacilityFrames(state, FACILITY_GUILD, &CTown::guildState, kCatalogState);
+}
+void BM_WorkshopMenu(benchmark::State& state) {
+    FacilityFrames(state, FACILITY_WORKSHOP, &CTown::workshopState, 0);
+}
+BENCHMARK(BM_GuildCatalog)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorkshopMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The status screen's detail of the first member, opened as the player opens it (one capture and blur).
+void BM_MenuStatusDetail(benchmark::State& state) {
+    plat::SetNoRaster(state.range(0) == 0);
+    CGameSystem& s = *g_world->system;
+    sample::StartMenu(s);
+    CMenu& menu = *g_world->menu;
+    constexpr int kDetailShown = 11;
+    menu.screen = MENU_STATUS;
+    menu.statusState = kDetailShown;
+    for (auto _ : state) {
+        s.frameCounter = 100;
+        bench::RunFrame(*g_world);
+        bench::Sync();
+    }
+    menu.screen = MENU_BAR;
+    menu.statusState = 0;
+    plat::SetNoRaster(false);
+}
+BENCHMARK(BM_MenuStatusDetail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,7 +3,8 @@
 //   menu/CMenu.cpp          construction
 //   menu/MenuFrame.cpp      Open, Close, the per-frame dispatch and the bar's input
 //   menu/MenuDrawing.cpp    the backdrop, the screen frame, the bar and the return-to-town question
-//   menu/MenuScreenStubs.cpp  screens 1..8 until each has a file of its own
+//   menu/StatusScreen.cpp, ItemsScreen.cpp, EquipmentScreen.cpp (+ EquipmentFilter.cpp), ReturnToTownScreen.cpp,
+//   FormationScreen.cpp, SkillTreeScreen.cpp, ProvisionsScreen.cpp (+ ProvisionEffects.cpp), OptionsScreen.cpp
 #pragma once
 
 #include "system/TextTable.h"
@@ -62,12 +63,14 @@ public:
     bool IsBarEntryOffered(int entry) const;
 
     // ---- Shared drawing steps, the bar and the return question (MenuDrawing.cpp)
-    void DrawBackdrop(int look);
+    void DrawBackdrop(int look, bool withBand = true);
+    // One drifting spark in the theme colour every fourth frame, then the scene particles.
+    void DrawDriftingSparks();
     void DrawScreenFrame();
     void DrawBar();
     void DrawReturnToTown();
 
-    // ---- The screens (one file each; MenuScreenStubs.cpp until then)
+    // ---- The screens (one file each)
     void DrawStatus();
     void DrawEquipment();
     void DrawItems();
@@ -161,4 +164,23 @@ public:
     // The scene current when the menu was opened. A lost guild rematch runs as SCENE_TOWN_BATTLE and must get that
     // scene back, or the rematch's reset of the guild never runs.
     int openerScene = 0;
+
+    // ---- Equipment screen (menu/EquipmentScreen.cpp)
+    // The filter panel over the sub-equipment list while CParty::filterPanelOpen is 1.
+    void DrawEquipFilter();
+
+    // ---- Options page and key configuration (menu/OptionsScreen.cpp); the title runs the same page.
+    // The page in colour (r, g, b); the hue is the row list's.
+    void DrawOptions(int r, int g, int b, int hue);
+    // Whether a keyboard key may be bound to a button (the fixed keys and a few others never are).
+    static bool IsCapturableKey(int scanCode);
 };
+
+// OptionsState: sub-state of the options page.
+constexpr int OPTIONS_LIST = 0;
+constexpr int OPTIONS_KEYS = 20;
+constexpr int OPTIONS_KEY_CAPTURE = 21;
+constexpr int OPTIONS_PAD_CAPTURE = 22;
+constexpr int OPTIONS_RESET_ASK = 23;
+constexpr int OPTIONS_RESET_DONE = 24;
+constexpr int OPTIONS_TO_TITLE = 30;

@@ -187,7 +187,11 @@ bool LocationShownOnBar(const CMenu& m) {
 
 } // namespace menu_drawing
 
-void CMenu::DrawBackdrop(int look) {
+void CMenu::DrawDriftingSparks() {
+    menu_drawing::DrawSparks(*this);
+}
+
+void CMenu::DrawBackdrop(int look, bool withBand) {
     using namespace menu_drawing;
     CGameSystem& s = *system;
     const int f = s.frameCounter;
@@ -207,9 +211,11 @@ void CMenu::DrawBackdrop(int look) {
     Tint(theme);
     plat::SetDrawBlendMode(plat::kBlendAdd, kTintUpFade.At(look, f));
     s.DrawImageStretched(0, 0, plat::kScreenWidth, plat::kScreenHeight, img[IMG_GRADATION_W_UP], 1, 0);
-    Tint(Half(theme));
-    plat::SetDrawBlendMode(plat::kBlendMul, kBandFade.At(look, f));
-    s.DrawSlantedBand(2000, 0, 320, 1188, 105, img[IMG_GRADATION_W_UP], 0);
+    if (withBand) {
+        Tint(Half(theme));
+        plat::SetDrawBlendMode(plat::kBlendMul, kBandFade.At(look, f));
+        s.DrawSlantedBand(2000, 0, 320, 1188, 105, img[IMG_GRADATION_W_UP], 0);
+    }
     ResetDrawState();
 }
 

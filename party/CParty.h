@@ -42,6 +42,8 @@ public:
     // Builds the 100 character records once every object exists and is linked.
     void CreateCharacters();
     void CopyToPreview(int dst, int src);
+    // Rewrites filterResults from the filter's ticked stats and kinds (menu/EquipmentFilter.cpp).
+    void RunEquipFilter();
 
     // ---- Levels, experience, money and joining
     void GainLevels(int id, int levels);

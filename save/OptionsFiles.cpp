@@ -4,6 +4,7 @@
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
 // damaged file can put an option or a binding out of range.
 #include "system/CGameSystem.h"
+#include "system/CapturableKeys.h"
 #include "system/io/Binary.h"
 #include "system/io/Files.h"
 #include "system/io/Path.h"
@@ -104,8 +105,12 @@ void CGameSystem::LoadKeyConfig() {
 }
 
 void CGameSystem::LoadKeyConfigFrom(io::BinaryReader& file) {
-    for (int i = 0; i < 8; ++i)
-        keyBindings[i].scanCode = ReadChecked(file, 4, 1, 255, kDefaultKeyBindings[i].scanCode);
+    for (int i = 0; i < 8; ++i) {
+        const int64_t v = ReadBigEndian(4, file);
+        // Only a key the options page could have captured; the fixed keys and anything else keep the default.
+        keyBindings[i].scanCode =
+            !file.Short() && capturable_keys::IsCapturable(v) ? static_cast<int>(v) : kDefaultKeyBindings[i].scanCode;
+    }
     file.Skip(kKeyReservedMiddle * 4);
     for (int i = 0; i < 8; ++i) {
         const int64_t v = ReadBigEndian(4, file);

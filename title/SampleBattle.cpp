@@ -5,6 +5,7 @@
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
 #include "events/FloorMarkerLists.h"
+#include "menu/CMenu.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -175,6 +176,11 @@ void StartTown(CGameSystem& system) {
     system.dungeon->dungeonNo = 0;
     system.scene = SCENE_TOWN;
     system.frameCounter = 0;
+}
+
+void StartMenu(CGameSystem& system) {
+    StartTown(system);
+    if (system.menu) system.menu->Open(MENU_FROM_TOWN);
 }
 
 bool StartLoadedGame(CGameSystem& system, int slot) {

@@ -24,6 +24,8 @@ bool StartEvent(CGameSystem& system, int number);
 // The town's hub as a new game reaches it after the prologue: a new game's flags with the prologue's scenes done and
 // the first town scenes armed, and the default party.
 void StartTown(CGameSystem& system);
+// The town's in-game menu opened from the hub, over StartTown's state.
+void StartMenu(CGameSystem& system);
 // Save slot `slot` (1..6) loaded as the title loads one: the town's hub with the town music. False, and nothing
 // changed, when the slot is empty or damaged.
 bool StartLoadedGame(CGameSystem& system, int slot);

@@ -174,6 +174,17 @@ public:
     static int64_t DealerPrice(const DealerOffer& offer);
     // ---- End of the workshop.
 
+    // ---- The base.
+    // Rules
+    // Rebuilds recruitList: characters 4..10 and 26 that have not joined, in that order, once the recruiting story
+    // flag is done; empty before.
+    void BuildRecruitList();
+    // Screens
+    // The whole base for its baseState: the backdrop, then the view of that state with its question or message.
+    // Only draws, except that the chest views sort the held chests and the backdrop spawns its drifting particles.
+    void DrawBase();
+    // ---- End of the base.
+
     CGameSystem* system = nullptr;
     CParty* party = nullptr;
     CDungeon* dungeon = nullptr;

@@ -108,6 +108,9 @@ void CTown::Update() {
     case FACILITY_WORKSHOP:
         DrawWorkshop();
         break;
+    case FACILITY_BASE:
+        DrawBase();
+        break;
     case FACILITY_ARCHIVE:
         DrawArchive();
         break;
@@ -229,8 +232,4 @@ void CTown::UpdateHub() {
     default:
         break;
     }
-}
-
-void CTown::UpdateBase() {
-    town_update::UpdatePlainFacility(*this, baseState);
 }

@@ -230,7 +230,7 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         const bool en = std::string(lang) == "EN";
         const std::map<int, std::u16string> expected = {
             {2, en ? u"Menu 2" : u"メニュー2"},
-            {188, en ? u"Menu 188" : u"メニュー188"},
+            {188, en ? u"Press a key (Esc cancels)" : u"キーを押してください（Escでキャンセル）"},
             {189, u"---"},
             {190, u"Backspace"},
             {192, u"Enter"},

@@ -165,8 +165,8 @@ TEST_F(OptionsFilesTest, SaveOptionsWritesTheExactLayoutAndZerosTheReservedAreas
 }
 
 TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
-    const KeyBinding custom[8] = {{200, 1 << 8}, {208, 1 << 9}, {205, 1 << 10}, {203, 1 << 11},
-                                  {28, 1 << 16}, {1, 1 << 13},  {57, 1 << 14},  {15, 1 << 15}};
+    const KeyBinding custom[8] = {{30, 1 << 8},  {48, 1 << 9},  {46, 1 << 10}, {32, 1 << 11},
+                                  {18, 1 << 16}, {33, 1 << 13}, {57, 1 << 14}, {15, 1 << 15}};
     std::vector<uint32_t> good;
     for (const KeyBinding& b : custom)
         good.push_back(static_cast<uint32_t>(b.scanCode));
@@ -180,7 +180,8 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
     ASSERT_EQ(full.size(), 400u);
 
     std::vector<uint32_t> bad = good;
-    const uint32_t badCodes[8] = {0, 256, 0xFFFFFFFF, 0x80000000, 200, 208, 205, 203};
+    // The arrows and Return are fixed keys, never bindings; 34 and 35 are keys a capture could take.
+    const uint32_t badCodes[8] = {0, 256, 0xFFFFFFFF, 0x80000000, 200, 28, 34, 35};
     const uint32_t badMasks[8] = {0, 3, 0xFFFFFFFF, 0x80000000, 0x80000001, 1, 2, 0x00010100};
     for (int i = 0; i < 8; ++i) {
         bad[static_cast<size_t>(i)] = badCodes[i];
@@ -197,8 +198,9 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
     Bindings firstFour = defaults; // a file cut after the fourth scan code
     for (int i = 0; i < 4; ++i)
         firstFour[static_cast<size_t>(i)].first = custom[i].scanCode;
-    // Codes 0, 256, 2^32-1 and 2^31 and masks 0, 3, 2^32-1, 2^31+1 and 0x10100 take the defaults; 2^31 is a button.
-    const Bindings mixed = {{17, 8}, {31, 1}, {32, 4}, {30, INT_MIN}, {200, 16}, {208, 1}, {205, 2}, {203, 128}};
+    // Codes 0, 256, 2^32-1, 2^31, an arrow and Return and masks 0, 3, 2^32-1, 2^31+1 and 0x10100 take the defaults;
+    // 2^31 is a button.
+    const Bindings mixed = {{17, 8}, {31, 1}, {32, 4}, {30, INT_MIN}, {44, 16}, {45, 1}, {34, 2}, {35, 128}};
 
     struct Case {
         const char* name;
@@ -238,8 +240,8 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
 
 TEST_F(OptionsFilesTest, SaveKeyConfigWritesCodesMasksAndZeros) {
     testsupport::WriteBytes("SaveData/key.vqx", std::string(400, '\x55'));
-    const KeyBinding bindings[8] = {{200, 8}, {208, 1}, {205, 4},      {203, 2},
-                                    {28, 16}, {1, 32},  {57, 1 << 30}, {15, INT_MIN}};
+    const KeyBinding bindings[8] = {{30, 8},  {48, 1},  {46, 4},       {32, 2},
+                                    {18, 16}, {33, 32}, {57, 1 << 30}, {15, INT_MIN}};
     for (int i = 0; i < 8; ++i)
         system_->keyBindings[i] = bindings[i];
     ASSERT_TRUE(system_->SaveKeyConfig(0));

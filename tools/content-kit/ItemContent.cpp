@@ -155,6 +155,46 @@ const Words kProvisions[] = {{"Bread", "パン"},   {"Stew", "シチュー"}, {"
                              {"Salad", "サラダ"}, {"Soup", "スープ"},   {"Tart", "タルト"}, {"Jerky", "干し肉"},
                              {"Porridge", "粥"},  {"Cake", "ケーキ"}};
 
+// What each provision does, as its description says it: 701..726 restore MP or TP (kind 0 MP, 1 TP, 2 TP spent for
+// MP regeneration) of the first front member, the front row or the formation; the others feed a dungeon counter
+// that runs down per step, per encounter or per battle.
+struct Restore {
+    int kind, who, amount;
+};
+constexpr Restore kRestores[26] = {{0, 0, 12}, {1, 0, 2},  {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0}, {-1, 0, 0},
+                                   {-1, 0, 0}, {2, 0, 5},  {2, 0, 4},  {2, 1, 5},  {2, 1, 4},  {2, 2, 5},  {2, 2, 4},
+                                   {0, 0, 24}, {0, 0, 40}, {0, 1, 20}, {0, 1, 30}, {0, 2, 14}, {0, 2, 24}, {1, 0, 3},
+                                   {1, 0, 5},  {1, 1, 2},  {1, 1, 3},  {1, 2, 1},  {1, 2, 2}};
+constexpr int kCounterAmounts[81] = {
+    0, 0,  0, 6,  200, 8,  8,  12, 8, 0,  0,  0,  0,  0,  0,   0,   0,   0,   0,  0,  0,  0,  0,  0,  0,  0,  0,
+    4, 8,  4, 3,  8,   10, 8,  10, 8, 10, 8,  10, 8,  10, 300, 400, 500, 600, 20, 5,  30, 5,  20, 5,  30, 5,  20,
+    5, 30, 5, 20, 24,  15, 30, 2,  5, 15, 20, 20, 15, 30, 24,  10,  11,  12,  13, 10, 10, 20, 20, 20, 20, 10, 10};
+
+std::string ProvisionEffect(Lang lang, int id) {
+    const bool en = lang == Lang::English;
+    const int k = id - 700;
+    if (id <= 726 && kRestores[id - 701].kind >= 0) {
+        const Restore& r = kRestores[id - 701];
+        const char* const whoEn[3] = {"the first front member", "each front-row member", "each member"};
+        const char* const whoJp[3] = {"先頭の前衛", "前衛全員", "全員"};
+        const std::string n = std::to_string(r.amount);
+        if (r.kind == 2)
+            return en ? std::string("Spends ") + (r.amount == 5 ? "2" : "1") + " TP of " + whoEn[r.who] +
+                            " to restore " + n + " times its MP regeneration."
+                      : std::string(whoJp[r.who]) + "のTPを" + (r.amount == 5 ? "2" : "1") + "使い、MP再生の" + n +
+                            "倍のMPを回復する。";
+        const char* res = r.kind == 0 ? "MP" : "TP";
+        return en ? std::string("Restores ") + n + " " + res + " of " + whoEn[r.who] + "."
+                  : std::string(whoJp[r.who]) + "の" + res + "を" + n + "回復する。";
+    }
+    const bool perStep = k == 4 || (k >= 41 && k <= 44);
+    const bool perEncounter = k == 59 || k == 60 || k == 63 || k == 64 || k == 73 || k == 74;
+    const std::string n = std::to_string(kCounterAmounts[k]);
+    const char* unitEn = perStep ? " steps." : perEncounter ? " encounters." : " battles.";
+    const char* unitJp = perStep ? "歩の間続く。" : perEncounter ? "回の遭遇の間続く。" : "戦闘の間続く。";
+    return en ? "Eaten before exploring, its effect lasts " + n + unitEn : "探索前に食べると効果が" + n + unitJp;
+}
+
 TextTable RestItems(Lang lang) {
     TextTable t(TableFormat{.bom = false});
     for (int id = 701; id <= 780; ++id) {
@@ -165,9 +205,7 @@ TextTable RestItems(Lang lang) {
         const int parts = k >= 60 ? 0 : 2 + Pick(id, 1, 3); // the last ones are found, never cooked
         const std::vector<int> recipe = Recipe(id, tier, parts, 5, 1);
         numbers.insert(numbers.end(), recipe.begin(), recipe.end());
-        const std::string about = lang == Lang::English ? "Food for the road: its effect lasts while exploring."
-                                                        : "旅の食料。探索中に効果が続く。";
-        t.Add(Closed(Join(name, numbers), about));
+        t.Add(Closed(Join(name, numbers), ProvisionEffect(lang, id)));
     }
     return t;
 }

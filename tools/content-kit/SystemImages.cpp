@@ -384,13 +384,19 @@ Image MenuPicture(int w, int h, Rgba fill, const char* label) {
     return img;
 }
 
-// The in-game menu's pictures: the provisions picture, the skill trees' full-screen blind (a dark veil with hatching)
-// and one picture per dungeon control mode.
+// The in-game menu's pictures: the provisions picture, the skill trees' blind (a dark hatched veil over the tree rows
+// 5..8, which the screen draws over the whole screen while those rows are closed; clear elsewhere) and one picture per
+// dungeon control mode.
 void WriteMenuImages(Output& out) {
     const std::string dir = "Content/img1/Menu/";
     out.WritePng(dir + "RestDinner.png", MenuPicture(480, 320, {120, 70, 30, 255}, "DINNER"));
-    Image blind(1920, 1080, {0, 0, 0, 160});
-    blind.Hatch(0, 0, 1920, 1080, 48, 4, {0, 0, 0, 220});
+    // The tree rows sit 72 pixels apart with row 1 centred at y 216.
+    constexpr int kVeilTop = 216 + 72 * 4 - 36, kVeilHeight = 72 * 4;
+    Image blind(1920, 1080);
+    blind.FillRect(0, kVeilTop, 1920, kVeilHeight, {0, 0, 0, 170});
+    blind.Hatch(0, kVeilTop, 1920, kVeilHeight, 48, 4, {0, 0, 0, 230});
+    blind.FillRect(0, kVeilTop, 1920, 3, {120, 70, 180, 255});
+    blind.FillRect(0, kVeilTop + kVeilHeight - 3, 1920, 3, {120, 70, 180, 255});
     out.WritePng(dir + "SkillTreeBlind.png", blind);
     const char* const modes[3] = {"MODE 1", "MODE 2", "MODE 3"};
     for (int k = 0; k < 3; ++k)

@@ -59,6 +59,122 @@ const char* const kBarDescriptionsJp[8] = {"メンバーの状態を見る",    
 constexpr int kBarEntryLine = 10;
 constexpr int kBarDescriptionLine = 50;
 
+// The options page: on/off words, the row labels, descriptions and values, the key grid and its dialogs.
+void AddOptionTexts(TextTable& table, bool en) {
+    table.Set(38, en ? "On" : "オン");
+    table.Set(39, en ? "Off" : "オフ");
+    const char* const labelsEn[14] = {"Window size",         "Music volume",   "Sound volume",      "Dungeon controls",
+                                      "Battle speed-up",     "Language",       "Key configuration", "Run in background",
+                                      "Hide enemy details",  "Skip hit stop",  "Full screen",       "Wait for V-sync",
+                                      "Auto-advance battle", "Return to title"};
+    const char* const labelsJp[14] = {"ウィンドウサイズ", "BGM音量",
+                                      "SE音量",           "ダンジョン操作",
+                                      "戦闘高速化",       "言語",
+                                      "キーコンフィグ",   "バックグラウンド動作",
+                                      "敵の詳細を隠す",   "ヒットストップ省略",
+                                      "フルスクリーン",   "垂直同期",
+                                      "戦闘自動送り",     "タイトルへ戻る"};
+    const char* const descriptionsEn[14] = {"Size of the window (from the next start)",
+                                            "Volume of the music",
+                                            "Volume of the sound effects",
+                                            "How the direction buttons walk in the dungeon",
+                                            "Speed up battle animations",
+                                            "Language of the texts (menus from the next start)",
+                                            "Bind the buttons to keys and joypad buttons",
+                                            "Keep running while the window is in the background (from the next start)",
+                                            "Hide the details of enemies in battle",
+                                            "Skip the pause when a blow lands",
+                                            "Play in full screen or in a window",
+                                            "Wait for the vertical sync (from the next start)",
+                                            "Advance battle messages automatically",
+                                            "Quit this game and return to the title"};
+    const char* const descriptionsJp[14] = {"ウィンドウの大きさ（次回起動から）",
+                                            "BGMの音量",
+                                            "効果音の音量",
+                                            "ダンジョンでの方向ボタンの操作",
+                                            "戦闘の演出を高速化する",
+                                            "テキストの言語（メニューは次回起動から）",
+                                            "ボタンにキーとパッドのボタンを割り当てる",
+                                            "非アクティブ時も動作する（次回起動から）",
+                                            "戦闘で敵の詳細を表示しない",
+                                            "攻撃が当たった時の停止を省く",
+                                            "フルスクリーンかウィンドウか",
+                                            "垂直同期を待つ（次回起動から）",
+                                            "戦闘メッセージを自動で送る",
+                                            "ゲームを終えてタイトルへ戻る"};
+    for (int row = 0; row < 14; ++row) {
+        table.Set(90 + row, en ? labelsEn[row] : labelsJp[row]);
+        table.Set(110 + row, en ? descriptionsEn[row] : descriptionsJp[row]);
+    }
+    const char* const sizes[6] = {"1920x1080", "1600x900", "1280x720", "1024x576", "2560x1440", "3840x2160"};
+    for (int k = 0; k < 6; ++k)
+        table.Set(130 + k, sizes[k]);
+    const char* const modesEn[3] = {"Direct", "Turning", "Diagonal"};
+    const char* const modesJp[3] = {"方向", "回転", "斜め"};
+    for (int k = 0; k < 3; ++k)
+        table.Set(140 + k, en ? modesEn[k] : modesJp[k]);
+    table.Set(150, en ? "Normal" : "通常");
+    table.Set(151, en ? "Fast" : "高速");
+    table.Set(160, "日本語");
+    table.Set(161, "English");
+    table.Set(167, en ? "Fixed key" : "固定キー");
+    table.Set(168, en ? "Keyboard" : "キーボード");
+    table.Set(169, en ? "Joypad" : "パッド");
+    const char* const buttonsEn[8] = {"Up", "Down", "Right", "Left", "OK", "Cancel", "Extra 1", "Extra 2"};
+    const char* const buttonsJp[8] = {"上", "下", "右", "左", "決定", "キャンセル", "サブ1", "サブ2"};
+    for (int k = 0; k < 8; ++k)
+        table.Set(170 + k, en ? buttonsEn[k] : buttonsJp[k]);
+    table.Set(184, en ? "The default keys were restored" : "初期設定に戻しました");
+    table.Set(185, en ? "Restore the default keys?" : "キー設定を初期化しますか？");
+    table.Set(186, en ? "Restore defaults" : "初期設定に戻す");
+    table.Set(187, en ? "Press a joypad button (Esc cancels)" : "パッドのボタンを押してください（Escでキャンセル）");
+    table.Set(188, en ? "Press a key (Esc cancels)" : "キーを押してください（Escでキャンセル）");
+}
+
+// The provisions screen: heading, slot labels and the hints beside the slot cursor ("@" breaks a line).
+void AddProvisionTexts(TextTable& table, bool en) {
+    table.Set(61, en ? "Provisions" : "食料");
+    table.Set(62, en ? "(empty slot)" : "（空き）");
+    table.Set(63, en ? "Eaten" : "食事済み");
+    table.Set(64, en ? "OK: load a provision" : "決定：食料をセットする");
+    table.Set(65, en ? "OK: change the provision" : "決定：食料を入れ替える");
+    table.Set(66, en ? "OK: eat" : "決定：食べる");
+    table.Set(67, en ? "Already eaten@Ready again back in town" : "食事済み@町へ戻ると再び食べられる");
+    table.Set(68, en ? "Nothing loaded@Load provisions in town" : "食料なし@町で食料をセットできる");
+    table.Set(69, en ? "Extra 1: eat on entering the dungeon@(mark on or off)"
+                     : "サブ1：ダンジョン突入時に食べる@（印の切り替え）");
+}
+
+// The status and items screens: the items title, the detail's labels, panel titles with their subtitles, bar
+// hint and title, and the five tab descriptions ("@" breaks a line).
+void AddStatusItemsTexts(TextTable& table, bool en) {
+    table.Set(12, en ? "Items" : "アイテム");
+    table.Set(21, en ? "EXP" : "経験値");
+    table.Set(22, en ? "Next" : "次のレベルまで");
+    table.Set(23, en ? "Equipment" : "装備");
+    table.Set(24, "EQUIPMENT");
+    table.Set(25, en ? "Status" : "能力値");
+    table.Set(26, "STATUS");
+    table.Set(27, en ? "Resistances" : "耐性");
+    table.Set(28, "RESISTANCE");
+    table.Set(41, en ? "Left/Right: other member   OK: profile   Cancel: back"
+                     : "左右：メンバー切り替え　決定：プロフィール　キャンセル：戻る");
+    table.Set(42, "STATUS");
+    table.Set(81, en ? "Items that fill a main weapon's SP slots" : "メイン武器のSPスロットに付ける品");
+    table.Set(82, en ? "Accessories a member wears in three slots" : "メンバーが3枠に装備する品");
+    table.Set(83, en ? "Materials for crafting and upgrades@Found in the dungeon"
+                     : "製作と強化の素材@ダンジョンで手に入る");
+    table.Set(84, en ? "Food cooked at the base@Set them as provisions" : "拠点で調理した料理@食料としてセットする");
+    table.Set(85, en ? "Keys and other precious things" : "鍵などの貴重品");
+}
+
+// The skill trees' panel over the rows that stay closed until the story opens them (lines 74 and 75).
+void AddSkillTreeTexts(TextTable& table, bool en) {
+    table.Set(74, en ? "Sealed rows" : "封印された段");
+    table.Set(75, en ? "These rows of the skill tree are still sealed. They open as the story moves on."
+                     : "スキルツリーのこの段はまだ封印されている。物語が進むと解放される。");
+}
+
 TextTable MakeMenuTable(Lang lang) {
     TextTable table = MakeLineTable({"Menu.tsv", "Menu", "メニュー", 1, 400}, lang);
     const bool en = lang == Lang::English;
@@ -69,6 +185,10 @@ TextTable MakeMenuTable(Lang lang) {
     table.Set(20, en ? "Average Lv" : "平均Lv");
     table.Set(40, en ? "Place someone in the front row" : "前衛に誰かを配置してください");
     table.Set(80, en ? "Return to town?" : "町へ帰還しますか？");
+    AddProvisionTexts(table, en);
+    AddStatusItemsTexts(table, en);
+    AddOptionTexts(table, en);
+    AddSkillTreeTexts(table, en);
     table.Set(kUnnamedKeyLine, "---");
     for (size_t i = 0; i < std::size(kKeyNames); ++i)
         table.Set(kFirstKeyLine + static_cast<int>(i), kKeyNames[i]);
@@ -166,6 +286,21 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(82, en ? "Class tree" : "クラスツリー");
     table.Set(84, "pt");
     table.Set(160, en ? "Condition:" : "条件：");
+    // The base: a recruit cost's held count and the formation view's two hints.
+    table.Set(92, en ? "held" : "所持");
+    table.Set(200, en ? "Extra: take out" : "サブ：外す");
+    table.Set(201, en ? "OK: choose a character" : "決定：キャラクターを選ぶ");
+    // The items screen's five tabs: two label lines each (also the item band's category label), then the titles.
+    const char* const tabLabelsEn[10] = {"SP",        "Items", "Sub",        "Equip",   "Craft",
+                                         "Materials", "Food",  "Provisions", "Special", "Items"};
+    const char* const tabLabelsJp[10] = {"SP",       "アイテム", "サブ", "装備", "素材",
+                                         "アイテム", "料理",     "食料", "特殊", "アイテム"};
+    const char* const tabTitlesEn[5] = {"SP items", "Sub-equipment", "Materials", "Provisions", "Special items"};
+    const char* const tabTitlesJp[5] = {"SPアイテム", "サブ装備", "素材", "食料", "特殊アイテム"};
+    for (int k = 0; k < 10; ++k)
+        table.Set(120 + k, en ? tabLabelsEn[k] : tabLabelsJp[k]);
+    for (int k = 0; k < 5; ++k)
+        table.Set(130 + k, en ? tabTitlesEn[k] : tabTitlesJp[k]);
 }
 
 // Battle.tsv lines the battle rules append to their popups: 96 before a resource gain, 97 after a buff lost, 98

@@ -66,6 +66,7 @@ constexpr const char* kUsageTail =
                              an event class is refused
   --scene town               start at the town's hub with a new game's state after the prologue (its scenes
                              done, the first town scenes armed) and the default party
+  --scene menu               the same, with the in-game menu opened from the hub
   --load SLOT                load save slot SLOT (1..6) at start as the title's load does: the town's hub with
                              the town music; an empty or damaged slot is refused (exit code 1, no file changed)
   --autoplay                 whenever the battle awaits input, choose the first usable command and target and
@@ -220,8 +221,8 @@ int Parse(int argc, char** argv, Options* opt) {
                             "that has an event class");
             opt->event = static_cast<int>(n);
         } else if (a == "--scene") {
-            // The title and the in-game menu join as their scenes are built.
-            if (!value(&v) || v != "town") return Fail("--scene needs a scene name: town");
+            // The title joins as its scene is built.
+            if (!value(&v) || (v != "town" && v != "menu")) return Fail("--scene needs a scene name: town or menu");
             opt->scene = v;
         } else if (a == "--load") {
             if (!value(&v) || !ParseInt(v, 1, CGameSystem::SAVE_SLOT_COUNT, &n))
@@ -281,7 +282,8 @@ public:
             sample::StartDungeon(*world.system, d[0], d[1], d[4] == 1, d[2], d[3]);
         }
         if (opt_.event) sample::StartEvent(*world.system, *opt_.event);
-        if (opt_.scene) sample::StartTown(*world.system);
+        if (opt_.scene == "town") sample::StartTown(*world.system);
+        if (opt_.scene == "menu") sample::StartMenu(*world.system);
         if (opt_.load && !sample::StartLoadedGame(*world.system, *opt_.load)) {
             failed_ = "save slot " + std::to_string(*opt_.load) + " is empty or damaged; nothing was loaded";
             loadRefused_ = true;

@@ -1,0 +1,360 @@
+// The equipment screen and its filter, driven through CMenu::Update (every frame drawn, then its input): the filter's
+// ranking, equipping and removing with whole item counts, SP slots opened by the weapon grade, installing SP items,
+// the list's page wrap with the preview copy, and the filter panel's cursor, ticks, equip and Cancel.
+#include "tests/party/PartyPanelFixture.h"
+#include "tests/platform/audio_test_util.h"
+#include "tests/support/ButtonFrames.h"
+
+#include "menu/CMenu.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+namespace equipment_test {
+
+using namespace partypanel;
+
+constexpr int kSounds[] = {SE_DECISION, SE_SELECT, SE_CANCEL, SE_ERROR, SE_FORGE};
+constexpr int kSilent = -1;
+constexpr int kMember = 1;
+
+class EquipmentTest : public PartyPanelTest {
+protected:
+    void SetUp() override {
+        PartyPanelTest::SetUp();
+        plat::SetNoRaster(true);
+        menu = world.menu.get();
+        testsupport::WriteBytes("menu_se.wav", audiotest::MakeDcWav(48000, 1000));
+        for (int id : kSounds)
+            sys->seHandles[id] = plat::LoadSound("menu_se.wav", 1);
+        for (auto& row : subEquipStats)
+            std::fill(std::begin(row), std::end(row), 0);
+        for (auto& row : subEquipFilter)
+            std::fill(std::begin(row), std::end(row), 0);
+        for (auto& row : spItemSlots)
+            std::fill(std::begin(row), std::end(row), 0);
+        std::fill(std::begin(spItemEffect), std::end(spItemEffect), 0);
+        std::fill(std::begin(party->filterStatFlags), std::end(party->filterStatFlags), 0);
+        std::fill(std::begin(party->filterKindFlags), std::end(party->filterKindFlags), 0);
+        Member(kMember);
+        party->formation[0] = kMember;
+        member = party->Character(kMember);
+        member->weaponGrade = 3;
+
+        sys->scene = SCENE_TOWN;
+        menu->Open(MENU_FROM_TOWN);
+        menu->barPhase = MENU_BAR_OPEN;
+        menu->screen = MENU_EQUIPMENT;
+    }
+    void TearDown() override {
+        for (int id : kSounds)
+            plat::DeleteSound(sys->seHandles[id]);
+        PartyPanelTest::TearDown();
+    }
+
+    int Step(int button = 0) {
+        return testsupport::StepWithButton(
+            *sys, button, kSounds, [&] { menu->Update(); }, kSilent);
+    }
+
+    // The slot view of the member on row `row`, settled.
+    void ToView(int row) {
+        menu->equipState = 0;
+        menu->slotCursor = 0;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        menu->equipRow = row;
+        for (int f = 0; f < 20; ++f)
+            Step();
+        ASSERT_EQ(menu->equipState, 11);
+    }
+
+    // A seen sub-equipment item with bonuses by StatId.
+    static void Item(int id, std::initializer_list<std::pair<int, int>> bonuses, int seen = 1) {
+        for (auto [stat, value] : bonuses)
+            subEquipStats[id][stat] = value;
+        itemSeen[id] = seen;
+    }
+
+    std::vector<int> Results() const {
+        std::vector<int> out;
+        for (int id : party->filterResults)
+            if (id) out.push_back(id);
+        return out;
+    }
+
+    CMenu* menu = nullptr;
+    CCharacter* member = nullptr;
+};
+
+TEST_F(EquipmentTest, FilterListsSeenItemsRaisingEveryTickedStatAndHavingEveryTickedKind) {
+    struct Case {
+        const char* name;
+        std::vector<int> stats, kinds;
+        std::vector<int> expected;
+    };
+    // 3: HP 5, ATK 5, MAG 100. 4: HP 20, ATK 1. 5: ATK 50, DEF -1, kind 2. 6: ATK 1, DEF 1. 7: HP 10, kind 2.
+    // 8: ATK 99, never seen.
+    Item(3, {{STAT_MAX_HP, 5}, {STAT_ATK, 5}, {STAT_MAG, 100}});
+    Item(4, {{STAT_MAX_HP, 20}, {STAT_ATK, 1}});
+    Item(5, {{STAT_ATK, 50}, {STAT_DEF, -1}});
+    Item(6, {{STAT_ATK, 1}, {STAT_DEF, 1}});
+    Item(7, {{STAT_MAX_HP, 10}});
+    Item(8, {{STAT_ATK, 99}}, 0);
+    subEquipFilter[5][2] = 1;
+    subEquipFilter[7][2] = 1;
+    const Case cases[] = {
+        {"NothingTicked", {}, {}, {}},
+        {"OnlyKindsTicked", {}, {2}, {}},
+        {"NoSeenItemRaisesIt", {STAT_SPD}, {}, {}},
+        {"RankedBySumOfTickedBonuses", {STAT_MAX_HP, STAT_ATK}, {}, {4, 3}},
+        {"NegativeBonusExcludes", {STAT_ATK, STAT_DEF}, {}, {6}},
+        {"UnseenNeverListed", {STAT_ATK}, {}, {5, 3, 4, 6}},
+        {"KindRequired", {STAT_ATK}, {2}, {5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(party->filterStatFlags), std::end(party->filterStatFlags), 0);
+        std::fill(std::begin(party->filterKindFlags), std::end(party->filterKindFlags), 0);
+        std::fill(std::begin(party->filterResults), std::end(party->filterResults), 77);
+        for (int s : c.stats)
+            party->filterStatFlags[s] = 1;
+        for (int k : c.kinds)
+            party->filterKindFlags[k] = 1;
+        party->RunEquipFilter();
+        EXPECT_EQ(Results(), c.expected);
+        EXPECT_EQ(std::count(std::begin(party->filterResults), std::end(party->filterResults), 0),
+                  20 - static_cast<long>(c.expected.size()));
+    }
+}
+
+TEST_F(EquipmentTest, FilterKeepsTheTwentyBestScoresWithTiesInIdOrder) {
+    // Scores: ids 1..10 ATK 1, 11..20 ATK 2, 21..25 ATK 3, 30 ATK 5; 26 scores 9 but was never seen.
+    for (int id = 1; id <= 30; ++id)
+        Item(id, {{STAT_ATK, id <= 10 ? 1 : id <= 20 ? 2 : id <= 25 ? 3 : 0}});
+    Item(30, {{STAT_ATK, 5}});
+    Item(26, {{STAT_ATK, 9}}, 0);
+    party->filterStatFlags[STAT_ATK] = 1;
+    std::vector<int> expected = {30, 21, 22, 23, 24, 25};
+    for (int id = 11; id <= 20; ++id)
+        expected.push_back(id);
+    for (int id = 1; id <= 4; ++id)
+        expected.push_back(id);
+
+    party->RunEquipFilter();
+    EXPECT_EQ(Results(), expected);
+    // Held counts play no part.
+    itemCount[30] = 3;
+    party->RunEquipFilter();
+    EXPECT_EQ(Results(), expected);
+}
+
+TEST_F(EquipmentTest, EquippingAndRemovingKeepsEveryItemEitherHeldOrInOneSlot) {
+    struct Case {
+        const char* name;
+        int slotBefore, held5, held6, seen5, cell;
+        int sound, slotAfter, held5After, held6After;
+    };
+    // Item 5 is cell 6 of page 0; cells 0 and 1 remove.
+    const Case cases[] = {
+        {"IntoEmptySlot", 0, 2, 0, 1, 6, SE_DECISION, 5, 1, 0},
+        {"SameItemAgain", 5, 1, 0, 1, 6, SE_DECISION, 5, 1, 0},
+        {"ReplacingGivesTheOldBack", 6, 1, 0, 1, 6, SE_DECISION, 5, 0, 1},
+        {"Remove", 6, 0, 0, 1, 1, SE_DECISION, 0, 0, 1},
+        {"RemoveFromEmptyRefused", 0, 0, 0, 1, 0, SE_ERROR, 0, 0, 0},
+        {"NotHeldRefused", 6, 0, 0, 1, 6, SE_ERROR, 6, 0, 0},
+        {"UnseenRefused", 0, 1, 0, 0, 6, SE_ERROR, 0, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemSeen[5] = c.seen5;
+        itemSeen[6] = 1;
+        itemCount[5] = c.held5;
+        itemCount[6] = c.held6;
+        member->subEquip[0] = c.slotBefore;
+        ToView(1);
+        menu->pickerPage = 0;
+        menu->pickerCursor = c.cell;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(menu->equipState, 30);
+
+        EXPECT_EQ(Step(BUTTON_OK), c.sound);
+        EXPECT_EQ(member->subEquip[0], c.slotAfter);
+        EXPECT_EQ(itemCount[5], c.held5After);
+        EXPECT_EQ(itemCount[6], c.held6After);
+        EXPECT_EQ(menu->equipState, c.sound == SE_ERROR ? 30 : 11);
+    }
+}
+
+TEST_F(EquipmentTest, SpSlotsOpenUpToTheWeaponGrade) {
+    for (int slot = 0; slot < 5; ++slot) {
+        SCOPED_TRACE(slot);
+        ToView(0);
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(menu->equipState, 20);
+        menu->spSlotCursor = slot;
+        EXPECT_EQ(Step(BUTTON_OK), slot < 3 ? SE_DECISION : SE_ERROR);
+        EXPECT_EQ(menu->equipState, slot < 3 ? 21 : 20);
+    }
+    member->weaponGrade = 0;
+    ToView(0);
+    EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+    EXPECT_EQ(menu->equipState, 11);
+}
+
+TEST_F(EquipmentTest, InstallingConsumesTheItemAndOverwritesTheSlot) {
+    member->spSlots[1] = 5003;
+    itemCount[1002] = 2;
+    itemCount[1003] = 1;
+    spItemEffect[2] = 7010;
+    spItemSlots[2][1] = 1; // 1002 fits slot 1; 1003 fits none
+    ToView(0);
+    ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+    menu->spSlotCursor = 1;
+    ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+    menu->spItemPage = 0;
+
+    menu->spItemCursor = 2;
+    EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+    EXPECT_EQ(menu->effectTimer, 60);
+    EXPECT_EQ(menu->equipState, 21);
+
+    menu->spItemCursor = 1;
+    ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+    ASSERT_EQ(menu->equipState, 22);
+    EXPECT_EQ(sys->choiceCursor, 1);
+    // "No" first, then "yes".
+    EXPECT_EQ(Step(BUTTON_OK), SE_CANCEL);
+    EXPECT_EQ(menu->equipState, 21);
+    ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(Step(BUTTON_UP), SE_SELECT);
+    EXPECT_EQ(Step(BUTTON_OK), SE_FORGE);
+    EXPECT_EQ(menu->equipState, 20);
+    EXPECT_EQ(menu->effectTimer, 30);
+    EXPECT_EQ(member->spSlots[1], 7010);
+    EXPECT_EQ(itemCount[1002], 1);
+    // The flash runs down in the slot choice.
+    Step();
+    EXPECT_EQ(menu->effectTimer, 29);
+}
+
+TEST_F(EquipmentTest, ListWrapsPagesAndRowsAndPreviewsTheSeenItem) {
+    struct Case {
+        const char* name;
+        int page, cell, button;
+        int pageAfter, cellAfter;
+    };
+    const Case cases[] = {
+        {"LeftFromPage0LeftColumn", 0, 2, BUTTON_LEFT, 6, 3}, {"RightFromPage6RightColumn", 6, 3, BUTTON_RIGHT, 0, 2},
+        {"RightWithinPage", 2, 4, BUTTON_RIGHT, 2, 5},        {"UpFromRemoveRow", 3, 1, BUTTON_UP, 3, 21},
+        {"DownFromLastRow", 3, 20, BUTTON_DOWN, 3, 0},
+    };
+    member->subEquip[0] = 9;
+    for (int id = 1; id <= 140; id += 2)
+        itemSeen[id] = 1; // odd ids seen
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ToView(1);
+        menu->pickerPage = c.page;
+        menu->pickerCursor = c.cell;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        EXPECT_EQ(Step(c.button), SE_SELECT);
+        EXPECT_EQ(menu->pickerPage, c.pageAfter);
+        EXPECT_EQ(menu->pickerCursor, c.cellAfter);
+        // The remove row previews an empty slot, an unseen item leaves the member's own.
+        const int item = c.cellAfter < 2 ? 0 : c.pageAfter * 20 + c.cellAfter - 1;
+        const int previewed = item == 0 ? 0 : (item % 2 ? item : 9);
+        EXPECT_EQ(party->Character(0)->subEquip[0], previewed) << item;
+        ASSERT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+        EXPECT_EQ(menu->equipState, 11);
+    }
+}
+
+TEST_F(EquipmentTest, FilterPanelCursorMoves) {
+    struct Case {
+        int from, button, to;
+    };
+    const Case cases[] = {
+        {0, BUTTON_UP, 0},       {9, BUTTON_RIGHT, 0},     {10, BUTTON_LEFT, 17},   {19, BUTTON_LEFT, 26},
+        {64, BUTTON_RIGHT, 50},  {8, BUTTON_DOWN, 17},     {13, BUTTON_DOWN, 22},   {21, BUTTON_DOWN, 53},
+        {52, BUTTON_UP, 20},     {60, BUTTON_UP, 26},      {61, BUTTON_DOWN, 100},  {62, BUTTON_DOWN, 101},
+        {100, BUTTON_UP, 50},    {101, BUTTON_UP, 62},     {105, BUTTON_UP, 103},   {118, BUTTON_DOWN, 100},
+        {119, BUTTON_DOWN, 101}, {104, BUTTON_RIGHT, 105}, {105, BUTTON_LEFT, 104}, {26, BUTTON_UP, 17},
+    };
+    ToView(1);
+    ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
+    ASSERT_EQ(party->filterPanelOpen, 1);
+    ASSERT_EQ(menu->equipState, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " button " << c.button);
+        party->filterCursor = c.from;
+        EXPECT_EQ(Step(c.button), SE_SELECT);
+        EXPECT_EQ(party->filterCursor, c.to);
+    }
+}
+
+TEST_F(EquipmentTest, FilterPanelTicksEquipsAResultAndCancelReturnsToTheList) {
+    Item(5, {{STAT_ATK, 4}});
+    Item(6, {{STAT_ATK, 8}});
+    itemCount[5] = 1; // 6 is seen but not held
+    member->subEquip[0] = 9;
+    ToView(1);
+    ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
+    EXPECT_TRUE(Results().empty());
+
+    // Tick ATK: the results appear at once.
+    party->filterCursor = STAT_ATK;
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(party->filterStatFlags[STAT_ATK], 1);
+    EXPECT_EQ(Results(), (std::vector<int>{6, 5}));
+    EXPECT_TRUE(Drawn(u"P210")); // the kind row is drawn while the panel is open
+
+    // A result under the cursor is previewed; one not held is refused.
+    party->filterCursor = 100;
+    EXPECT_EQ(Step(), kSilent);
+    EXPECT_EQ(party->Character(0)->subEquip[0], 6);
+    EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+    EXPECT_EQ(member->subEquip[0], 9);
+
+    // Cancel closes the panel only; the list stays, and a second Cancel leaves it.
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(party->filterPanelOpen, 0);
+    EXPECT_GE(menu->equipState, 30);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->equipState, 11);
+
+    // Reopened with the criteria kept: equip the held result.
+    ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
+    EXPECT_EQ(Results(), (std::vector<int>{6, 5}));
+    party->filterCursor = 101;
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(member->subEquip[0], 5);
+    EXPECT_EQ(itemCount[5], 0);
+    EXPECT_EQ(itemCount[9], 1);
+    EXPECT_EQ(party->filterPanelOpen, 0);
+    EXPECT_EQ(menu->equipState, 11);
+}
+
+TEST_F(EquipmentTest, ViewPassesOverEmptySlotsWhereOkAndExtraAreRefused) {
+    ToView(1);
+    EXPECT_EQ(Step(BUTTON_RIGHT), SE_SELECT);
+    EXPECT_EQ(menu->slotCursor, 1);
+    EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+    EXPECT_EQ(Step(BUTTON_EXTRA1), SE_ERROR);
+    EXPECT_EQ(Step(BUTTON_DOWN), SE_SELECT);
+    EXPECT_EQ(menu->equipRow, 2);
+    EXPECT_EQ(menu->equipState, 11);
+    EXPECT_EQ(Step(BUTTON_LEFT), SE_SELECT);
+    EXPECT_EQ(Step(BUTTON_LEFT), SE_SELECT);
+    EXPECT_EQ(menu->slotCursor, 11);
+    // Out to the member grid, then to the bar with the cursors reset.
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->equipState, 0);
+    EXPECT_EQ(menu->equipRow, 0);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->screen, MENU_BAR);
+    EXPECT_EQ(menu->slotCursor, 0);
+}
+
+} // namespace equipment_test

@@ -1,0 +1,351 @@
+// Provisions: the effect of every provision on the formation and on the dungeon's counters, and the provisions
+// screen through CMenu::Update: the slot count and its wrap, loading from the stock (the old provision back whole),
+// the automatic-use mark, eating in the dungeon with its 30 held frames, and the use given back by the return to town.
+#include "tests/party/PartyPanelFixture.h"
+#include "tests/platform/audio_test_util.h"
+#include "tests/support/ButtonFrames.h"
+
+#include "dungeon/CDungeon.h"
+#include "menu/CMenu.h"
+#include "system/DrawHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace provisions_test {
+
+using namespace partypanel;
+
+constexpr int kSounds[] = {SE_DECISION, SE_SELECT, SE_CANCEL, SE_ERROR, SE_REST};
+constexpr int kSilent = -1;
+constexpr int kSlotItem = 819;
+
+class ProvisionsTest : public PartyPanelTest {
+protected:
+    void SetUp() override {
+        PartyPanelTest::SetUp();
+        plat::SetNoRaster(true);
+        menu = world.menu.get();
+        dungeon = world.dungeon.get();
+        testsupport::WriteBytes("menu_se.wav", audiotest::MakeDcWav(48000, 1000));
+        for (int id : kSounds)
+            sys->seHandles[id] = plat::LoadSound("menu_se.wav", 1);
+        std::fill(std::begin(dungeon->provisionEffects), std::end(dungeon->provisionEffects), 0);
+    }
+    void TearDown() override {
+        for (int id : kSounds)
+            plat::DeleteSound(sys->seHandles[id]);
+        PartyPanelTest::TearDown();
+    }
+
+    // The menu on the provisions screen, opened from the town or the dungeon.
+    void OpenProvisions(int origin) {
+        sys->scene = origin == MENU_FROM_TOWN ? SCENE_TOWN : SCENE_DUNGEON;
+        menu->Open(origin);
+        menu->barPhase = MENU_BAR_OPEN;
+        menu->screen = MENU_PROVISIONS;
+        menu->provisionState = 0;
+        menu->provisionCursor = 0;
+    }
+
+    int Step(int button = 0) {
+        return testsupport::StepWithButton(
+            *sys, button, kSounds, [&] { menu->Update(); }, kSilent);
+    }
+
+    CMenu* menu = nullptr;
+    CDungeon* dungeon = nullptr;
+};
+
+// Every provision on a formation whose slot 0 is empty: the first front member is the one in slot 1.
+TEST_F(ProvisionsTest, EveryEffect) {
+    enum Who { kNone, kFirst, kFront, kAll };
+    struct Case {
+        int id;
+        Who who;
+        int mp, tp; // change of each reached member (before clamping to 0..max)
+        int counter;
+    };
+    // Regeneration 3: the rests restore 15 (5 x) or 12 (4 x).
+    const Case cases[] = {
+        {701, kFirst, 12, 0, 0},  {702, kFirst, 0, 2, 0},   {703, kNone, 0, 0, 6},    {704, kNone, 0, 0, 200},
+        {705, kNone, 0, 0, 8},    {706, kNone, 0, 0, 8},    {707, kNone, 0, 0, 12},   {708, kNone, 0, 0, 8},
+        {709, kFirst, 15, -2, 0}, {710, kFirst, 12, -1, 0}, {711, kFront, 15, -2, 0}, {712, kFront, 12, -1, 0},
+        {713, kAll, 15, -2, 0},   {714, kAll, 12, -1, 0},   {715, kFirst, 24, 0, 0},  {716, kFirst, 40, 0, 0},
+        {717, kFront, 20, 0, 0},  {718, kFront, 30, 0, 0},  {719, kAll, 14, 0, 0},    {720, kAll, 24, 0, 0},
+        {721, kFirst, 0, 3, 0},   {722, kFirst, 0, 5, 0},   {723, kFront, 0, 2, 0},   {724, kFront, 0, 3, 0},
+        {725, kAll, 0, 1, 0},     {726, kAll, 0, 2, 0},
+    };
+    const int counters727[] = {4,  8,  4,  3,  8,  10, 8,  10, 8,  10, 8,  10, 8,  10, 300, 400, 500, 600,
+                               20, 5,  30, 5,  20, 5,  30, 5,  20, 5,  30, 5,  20, 24, 15,  30,  2,   5,
+                               15, 20, 20, 15, 30, 24, 10, 11, 12, 13, 10, 10, 20, 20, 20,  20,  10,  10};
+    static_assert(std::size(counters727) == 780 - 727 + 1);
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int k = 0; k < static_cast<int>(std::size(counters727)); ++k)
+        all.push_back({727 + k, kNone, 0, 0, counters727[k]});
+    // Ids without an effect.
+    for (int id : {0, 700, 781, 800, 9999, -701})
+        all.push_back({id, kNone, 0, 0, 0});
+
+    // Slot 1 first front member, slot 3 the other front member, slot 7 in reserve.
+    constexpr int kFirstId = 2, kFrontId = 3, kReserveId = 5;
+    for (const Case& c : all) {
+        SCOPED_TRACE(c.id);
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        party->formation[1] = kFirstId;
+        party->formation[3] = kFrontId;
+        party->formation[7] = kReserveId;
+        for (int id : {kFirstId, kFrontId, kReserveId}) {
+            CCharacter& m = Member(id);
+            m.mp = 20;
+            m.stats[STAT_MAX_MP] = 100;
+            m.tp = 10;
+            m.mpRegen = 3;
+        }
+        Member(9).mp = 20; // joined, but outside the formation
+        std::fill(std::begin(dungeon->provisionEffects), std::end(dungeon->provisionEffects), 0);
+        dungeon->provisionEffects[3] = 1; // a running counter is extended
+
+        menu->UseProvision(c.id);
+
+        const auto reached = [&](int id) {
+            return (c.who == kAll) || (c.who == kFront && id != kReserveId) || (c.who == kFirst && id == kFirstId);
+        };
+        for (int id : {kFirstId, kFrontId, kReserveId}) {
+            EXPECT_EQ(party->Character(id)->mp, reached(id) ? 20 + c.mp : 20) << "member " << id;
+            EXPECT_EQ(party->Character(id)->tp, reached(id) ? 10 + c.tp : 10) << "member " << id;
+        }
+        EXPECT_EQ(party->Character(9)->mp, 20);
+        for (int k = 0; k < PROVISION_EFFECT_COUNT; ++k) {
+            const int before = k == 3 ? 1 : 0;
+            const bool hit = c.counter != 0 && k == c.id - 700;
+            EXPECT_EQ(dungeon->provisionEffects[k], hit ? before + c.counter : before) << "counter " << k;
+        }
+    }
+}
+
+TEST_F(ProvisionsTest, RestsAndRestoresClamp) {
+    struct Case {
+        const char* name;
+        int id, tp, regen, maxMp, maxTp;
+        int mpAfter, tpAfter;
+    };
+    const Case cases[] = {
+        // The TP cost is taken though it cannot be paid, and the MP still comes.
+        {"RestAtOneTp", 709, 1, 10, 100, 100, 70, 0},     {"RestStopsAtMaxMp", 709, 1, 10, 60, 100, 60, 0},
+        {"RestWithoutRegen", 710, 5, 0, 100, 100, 20, 4}, {"MpStopsAtMax", 716, 5, 0, 50, 100, 50, 5},
+        {"TpStopsAtMax", 722, 98, 0, 100, 100, 20, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::fill(std::begin(party->formation), std::end(party->formation), 0);
+        party->formation[0] = 1;
+        CCharacter& m = Member(1);
+        m.mp = 20;
+        m.tp = c.tp;
+        m.mpRegen = c.regen;
+        m.stats[STAT_MAX_MP] = c.maxMp;
+        m.stats[STAT_MAX_TP] = c.maxTp;
+        menu->UseProvision(c.id);
+        EXPECT_EQ(m.mp, c.mpAfter);
+        EXPECT_EQ(m.tp, c.tpAfter);
+    }
+
+    // An empty formation takes nothing and fails nothing; a counter twice adds twice.
+    std::fill(std::begin(party->formation), std::end(party->formation), 0);
+    menu->UseProvision(701);
+    menu->UseProvision(704);
+    menu->UseProvision(704);
+    EXPECT_EQ(dungeon->provisionEffects[4], 400);
+}
+
+TEST_F(ProvisionsTest, SlotCursorWrapsOverHeldSlots) {
+    struct Case {
+        int held, from, button, to;
+    };
+    const Case cases[] = {
+        {0, 0, BUTTON_UP, 2},   {0, 2, BUTTON_DOWN, 0},   {2, 0, BUTTON_UP, 4},   {2, 3, BUTTON_DOWN, 4},
+        {17, 0, BUTTON_UP, 19}, {40, 19, BUTTON_DOWN, 0}, {40, 0, BUTTON_UP, 19}, {-5, 0, BUTTON_UP, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.held << " held, from " << c.from);
+        itemCount[kSlotItem] = c.held;
+        OpenProvisions(MENU_FROM_TOWN);
+        menu->provisionCursor = c.from;
+        menu->cursorFrames[0] = 9;
+        EXPECT_EQ(Step(c.button), SE_SELECT);
+        EXPECT_EQ(menu->provisionCursor, c.to);
+        EXPECT_EQ(menu->cursorFrames[0], 0);
+    }
+    itemCount[kSlotItem] = 0;
+}
+
+TEST_F(ProvisionsTest, AutoUseMark) {
+    struct Case {
+        int origin, slot, mark;
+        int sound, markAfter;
+    };
+    const Case cases[] = {
+        {MENU_FROM_TOWN, 7011, 0, SE_ERROR, 0},    {MENU_FROM_TOWN, 7021, 0, SE_ERROR, 0},
+        {MENU_FROM_TOWN, 7091, 0, SE_ERROR, 0},    {MENU_FROM_TOWN, 7261, 0, SE_ERROR, 0},
+        {MENU_FROM_TOWN, 0, 0, SE_ERROR, 0},       {MENU_FROM_TOWN, 7031, 0, SE_DECISION, 1},
+        {MENU_FROM_TOWN, 7080, 0, SE_DECISION, 1}, {MENU_FROM_TOWN, 7271, 1, SE_DECISION, 0},
+        {MENU_FROM_TOWN, 7801, 5, SE_DECISION, 0}, {MENU_FROM_DUNGEON, 7031, 0, kSilent, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        OpenProvisions(c.origin);
+        menu->provisionCursor = 1;
+        party->provisions[1] = c.slot;
+        party->provisionAuto[1] = c.mark;
+        EXPECT_EQ(Step(BUTTON_EXTRA1), c.sound);
+        EXPECT_EQ(party->provisionAuto[1], c.markAfter);
+        EXPECT_EQ(party->provisions[1], c.slot);
+        EXPECT_EQ(menu->provisionState, 0);
+    }
+}
+
+TEST_F(ProvisionsTest, LoadingFromTheStock) {
+    struct Case {
+        const char* name;
+        int slot, mark, oldHeld, newHeld;
+        int sound, slotAfter, oldHeldAfter, newHeldAfter;
+    };
+    // Provision 705 is loaded; the slot's old one is 703.
+    const Case cases[] = {
+        {"IntoEmptySlot", 0, 0, 0, 2, SE_DECISION, 7051, 0, 1},
+        {"SpentOneBackWhole", 7030, 1, 4, 1, SE_DECISION, 7051, 5, 0},
+        {"ReadyOneBack", 7031, 0, 0, 3, SE_DECISION, 7051, 1, 2},
+        {"SameOneClearsMark", 7051, 1, 0, 1, SE_DECISION, 7051, 0, 1},
+        {"NotHeldRefused", 7030, 1, 4, 0, SE_ERROR, 7030, 4, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemCount[703] = c.oldHeld;
+        itemCount[705] = c.newHeld;
+        OpenProvisions(MENU_FROM_TOWN);
+        menu->provisionCursor = 2;
+        party->provisions[2] = c.slot;
+        party->provisionAuto[2] = c.mark;
+        menu->panelFrames[1] = menu->cursorFrames[1] = 7;
+        ASSERT_EQ(Step(BUTTON_OK), SE_DECISION);
+        ASSERT_EQ(menu->provisionState, 10);
+        EXPECT_EQ(menu->panelFrames[1], 0);
+        // Cell 4 of page 0 is provision 705.
+        menu->stockPage = 0;
+        menu->stockCursor = 4;
+        EXPECT_EQ(Step(BUTTON_OK), c.sound);
+        EXPECT_EQ(party->provisions[2], c.slotAfter);
+        EXPECT_EQ(itemCount[703], c.oldHeldAfter);
+        EXPECT_EQ(itemCount[705], c.newHeldAfter);
+        EXPECT_EQ(party->provisionAuto[2], c.sound == SE_DECISION ? 0 : c.mark);
+        EXPECT_EQ(menu->provisionState, c.sound == SE_DECISION ? 0 : 10);
+    }
+
+    // The stock cursor walks the four pages as one band and keeps its place; Cancel returns to the slots.
+    OpenProvisions(MENU_FROM_TOWN);
+    menu->provisionState = 10;
+    menu->stockPage = 0;
+    menu->stockCursor = 0;
+    EXPECT_EQ(Step(BUTTON_LEFT), SE_SELECT);
+    EXPECT_EQ(menu->stockPage, 3);
+    EXPECT_EQ(menu->stockCursor, 1);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->provisionState, 0);
+    EXPECT_EQ(menu->stockPage, 3);
+}
+
+TEST_F(ProvisionsTest, EatingInTheDungeon) {
+    std::fill(std::begin(party->formation), std::end(party->formation), 0);
+    party->formation[0] = 1;
+    party->formationBackup[0] = 1;
+    CCharacter& m = Member(1);
+    m.mp = 10;
+    itemCount[701] = 3;
+    itemCount[704] = 0;
+    party->provisions[0] = 7011;
+    party->provisions[1] = 7040;
+    party->provisions[2] = 0;
+    OpenProvisions(MENU_FROM_DUNGEON);
+
+    // Spent and empty slots are refused.
+    for (int slot : {1, 2}) {
+        menu->provisionCursor = slot;
+        EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+        EXPECT_EQ(menu->provisionState, 0);
+    }
+
+    // Eating takes the use and applies the effect at once, silently; the sound comes on the next frame.
+    menu->provisionCursor = 0;
+    EXPECT_EQ(Step(BUTTON_OK), kSilent);
+    EXPECT_EQ(menu->provisionState, 21);
+    EXPECT_EQ(party->provisions[0], 7010);
+    EXPECT_EQ(m.mp, 22);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_REST);
+    // The screen holds for 30 frames: no button acts.
+    for (int frame = 2; frame < 30; ++frame) {
+        EXPECT_EQ(Step(frame % 2 ? BUTTON_CANCEL : BUTTON_DOWN), kSilent) << frame;
+        EXPECT_EQ(menu->provisionState, 21) << frame;
+    }
+    EXPECT_EQ(Step(BUTTON_DOWN), kSilent);
+    EXPECT_EQ(menu->provisionState, 0);
+    EXPECT_EQ(menu->provisionCursor, 0);
+    EXPECT_EQ(menu->screen, MENU_PROVISIONS);
+    EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
+    EXPECT_EQ(m.mp, 22);
+
+    // Cancel leaves for the bar with the slot cursor back at 0.
+    menu->provisionCursor = 2;
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->screen, MENU_BAR);
+    EXPECT_EQ(menu->provisionCursor, 0);
+    EXPECT_EQ(menu->panelFrames[0], 0);
+
+    // The return to town gives spent slots their use back and leaves the stock alone.
+    dungeon->staleFloor = 1;
+    dungeon->ReturnToTown();
+    EXPECT_EQ(party->provisions[0], 7011);
+    EXPECT_EQ(party->provisions[1], 7041);
+    EXPECT_EQ(party->provisions[2], 0);
+    EXPECT_EQ(itemCount[701], 3);
+    EXPECT_EQ(itemCount[704], 0);
+}
+
+TEST_F(ProvisionsTest, SlotRowsDrawn) {
+    itemCount[kSlotItem] = 1; // four slots
+    OpenProvisions(MENU_FROM_DUNGEON);
+    party->provisions[0] = 7051;
+    party->provisions[1] = 7030;
+    party->provisions[2] = 0;
+    party->provisions[3] = 7121;
+    menu->provisionCursor = 1;
+    menu->panelFrames[0] = 40;
+    menu->cursorFrames[0] = 40;
+    plat::ClearDrawLog();
+    menu->DrawProvisions();
+
+    // Row j starts at (504 - 10j, 450 + 37j).
+    const auto row = [](int j) { return std::array<int, 2>{504 - 10 * j, 450 + 37 * j}; };
+    const uint32_t grey = plat::GetColour(85, 85, 85);
+    const auto expectText = [&](const std::u16string& text, int x, int y, uint32_t colour) {
+        const auto e = FindText(text);
+        EXPECT_EQ(e.ints[0], x) << Narrow(text);
+        EXPECT_EQ(e.ints[1], y) << Narrow(text);
+        EXPECT_EQ(static_cast<uint32_t>(e.ints[2]), colour) << Narrow(text);
+    };
+    expectText(u"Item705", row(0)[0] + 26, row(0)[1] + 3, uidraw::kWhite);
+    expectText(u"Item703", row(1)[0] + 26, row(1)[1] + 3, grey);
+    expectText(u"M62", row(2)[0] + 6, row(2)[1] + 3, grey);
+    expectText(u"Item712", row(3)[0] + 26, row(3)[1] + 3, uidraw::kWhite);
+    // The eaten label ends 12 pixels before the row's end; the cursor row's hint is the dimmed "eaten" one.
+    expectText(u"M63", row(1)[0] + 708 - Width(u"M63", FONT_EDGE_20), row(1)[1] + 9, plat::GetColour(0, 85, 66));
+    expectText(u"M67", row(1)[0] + 736, row(1)[1] + 3, plat::GetColour(128, 128, 128));
+    EXPECT_FALSE(Drawn(u"M66"));
+    EXPECT_FALSE(Drawn(u"Item0"));
+    itemCount[kSlotItem] = 0;
+}
+
+} // namespace provisions_test

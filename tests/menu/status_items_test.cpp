@@ -1,0 +1,302 @@
+// The status and items screens through CMenu::Update: the status list, detail and profile steps with their slot
+// wrap and refusals, the detail's one capture and blur, the item tabs and the cell moves across pages, the page
+// kept between visits, and which item the information band shows.
+#include "tests/party/PartyPanelFixture.h"
+#include "tests/platform/audio_test_util.h"
+#include "tests/support/ButtonFrames.h"
+
+#include "menu/CMenu.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace status_items_test {
+
+using namespace partypanel;
+
+constexpr int kSounds[] = {SE_DECISION, SE_SELECT, SE_CANCEL, SE_ERROR};
+constexpr int kSilent = -1;
+
+class StatusItemsTest : public PartyPanelTest {
+protected:
+    void SetUp() override {
+        PartyPanelTest::SetUp();
+        plat::SetNoRaster(true);
+        menu = world.menu.get();
+        testsupport::WriteBytes("status_items_se.wav", audiotest::MakeDcWav(48000, 1000));
+        for (int id : kSounds)
+            sys->seHandles[id] = plat::LoadSound("status_items_se.wav", 1);
+        // Front row 1, 2 and 4 and reserve slot 5 hold characters; the rest are empty.
+        for (int slot : {0, 1, 3, 5}) {
+            Member(slot + 1);
+            party->formation[slot] = slot + 1;
+        }
+        sys->scene = SCENE_TOWN;
+        menu->Open(MENU_FROM_TOWN);
+        menu->barPhase = MENU_BAR_OPEN;
+    }
+    void TearDown() override {
+        for (int id : kSounds)
+            plat::DeleteSound(sys->seHandles[id]);
+        PartyPanelTest::TearDown();
+    }
+
+    int Step(int button = 0) {
+        return testsupport::StepWithButton(
+            *sys, button, kSounds, [&] { menu->Update(); }, kSilent);
+    }
+
+    CMenu* menu = nullptr;
+};
+
+TEST_F(StatusItemsTest, StatusSteps) {
+    struct Case {
+        const char* name;
+        int state, slot, frame, button;
+        // Expected after the frame.
+        int sound, screen, newState, newSlot, frameCounter, statusFrame;
+    };
+    // statusFrame starts at 30 and is 31 after a frame that does not reset it; the frame is the one the screen sees.
+    const Case cases[] = {
+        {"OkOnCharacterOpensDetail", 0, 3, 9, BUTTON_OK, SE_DECISION, MENU_STATUS, 10, 3, 0, 0},
+        {"OkOnEmptySlotRefused", 0, 2, 9, BUTTON_OK, SE_ERROR, MENU_STATUS, 0, 2, 9, 31},
+        {"CancelBackToBar", 0, 5, 9, BUTTON_CANCEL, SE_CANCEL, MENU_BAR, 0, 0, 0, 0},
+        {"ListRightWrapsInFrontRow", 0, 3, 9, BUTTON_RIGHT, SE_SELECT, MENU_STATUS, 0, 0, 9, 0},
+        {"ListDownToReserve", 0, 1, 9, BUTTON_DOWN, SE_SELECT, MENU_STATUS, 0, 5, 9, 0},
+        {"OpeningStaysBeforeFrameTwenty", 10, 0, 19, 0, kSilent, MENU_STATUS, 10, 0, 19, 31},
+        {"OpeningEndsOnFrameTwenty", 10, 0, 20, 0, kSilent, MENU_STATUS, 11, 0, 0, 31},
+        {"OpeningEndsAndMoves", 10, 0, 20, BUTTON_RIGHT, SE_SELECT, MENU_STATUS, 11, 1, 0, 0},
+        {"DetailRightOnElevenWraps", 11, 11, 9, BUTTON_RIGHT, SE_SELECT, MENU_STATUS, 11, 0, 9, 0},
+        {"DetailLeftOnZeroWraps", 11, 0, 9, BUTTON_LEFT, SE_SELECT, MENU_STATUS, 11, 11, 9, 0},
+        {"DetailRightOntoEmptySlot", 11, 1, 9, BUTTON_RIGHT, SE_SELECT, MENU_STATUS, 11, 2, 9, 0},
+        {"DetailOkOnEmptySlotRefused", 11, 11, 9, BUTTON_OK, SE_ERROR, MENU_STATUS, 11, 11, 9, 31},
+        {"DetailOkOpensProfile", 11, 5, 9, BUTTON_OK, SE_DECISION, MENU_STATUS, 12, 5, 9, 31},
+        {"OpeningOkOpensProfile", 10, 0, 5, BUTTON_OK, SE_DECISION, MENU_STATUS, 12, 0, 5, 31},
+        {"DetailCancelToList", 11, 5, 9, BUTTON_CANCEL, SE_CANCEL, MENU_STATUS, 0, 5, 0, 0},
+        {"DetailUpIgnored", 11, 5, 9, BUTTON_UP, kSilent, MENU_STATUS, 11, 5, 9, 31},
+        {"ProfileOkBack", 12, 5, 9, BUTTON_OK, SE_CANCEL, MENU_STATUS, 11, 5, 9, 31},
+        {"ProfileCancelBack", 12, 5, 9, BUTTON_CANCEL, SE_CANCEL, MENU_STATUS, 11, 5, 9, 31},
+        {"ProfileRightIgnored", 12, 5, 9, BUTTON_RIGHT, kSilent, MENU_STATUS, 12, 5, 9, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->screen = MENU_STATUS;
+        menu->statusState = c.state;
+        menu->slotCursor = c.slot;
+        menu->statusFrame = 30;
+        menu->cursorFrame = 7;
+        menu->panelFrames[0] = 40;
+        town->textScroll = 55;
+        town->textScrollMax = 90;
+        sys->frameCounter = c.frame - 1;
+        sys->SpawnSceneParticle(0, 0, 1, 1, 1, 1, 1, 1, 100, 100, 0, 0, 100, 100, 12000, -1, 1);
+        sys->SpawnOverlayParticle(0, 0, 1, 1, 1, 1, 1, 1, 100, 100, 0, 0, 100, 100, 12000, -1, 1);
+
+        EXPECT_EQ(Step(c.button), c.sound);
+        EXPECT_EQ(menu->screen, c.screen);
+        EXPECT_EQ(menu->statusState, c.newState);
+        EXPECT_EQ(menu->slotCursor, c.newSlot);
+        EXPECT_EQ(sys->frameCounter, c.frameCounter);
+        EXPECT_EQ(menu->statusFrame, c.statusFrame);
+        // The bar's cursor clock runs under the member list only.
+        EXPECT_EQ(menu->cursorFrame, c.state == 0 ? 8 : 7);
+        // Entering or leaving the detail clears the scene's sparks; only entering clears the overlay's.
+        const bool entered = c.state == 0 && c.newState == 10;
+        const bool left = c.state != 0 && c.newState == 0;
+        EXPECT_EQ(sys->sceneParticles[0].age == 0, entered || left);
+        EXPECT_EQ(sys->overlayParticles[0].age == 0, entered);
+        // The profile's clock and scroll.
+        const bool leftProfile = c.state == 12 && c.newState == 11;
+        const int profileClock = c.newState == 12 ? (c.state == 12 ? 41 : 0) : (leftProfile ? 0 : 40);
+        EXPECT_EQ(menu->panelFrames[0], profileClock);
+        EXPECT_EQ(town->textScroll, leftProfile ? 0 : 55);
+        if (leftProfile) EXPECT_EQ(town->textScrollMax, 0);
+        sys->ClearSceneParticles();
+        sys->ClearOverlayParticles();
+    }
+}
+
+TEST_F(StatusItemsTest, DetailCapturesAndBlursOnceWhenItOpens) {
+    menu->screen = MENU_STATUS;
+    menu->slotCursor = 0;
+    Step();
+    plat::ClearDrawLog();
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    const auto capture = Ops("GetDrawScreenGraph", sys->workScreens[SCREEN_CAPTURE2]);
+    ASSERT_EQ(capture.size(), 1u);
+    EXPECT_EQ(Head(capture[0], 4), std::vector<int>({0, 0, plat::kScreenWidth, plat::kScreenHeight}));
+    const auto blur = Ops("FilterGauss", sys->workScreens[SCREEN_CAPTURE2]);
+    ASSERT_EQ(blur.size(), 1u);
+    EXPECT_EQ(Head(blur[0], 3), std::vector<int>({sys->workScreens[SCREEN_CAPTURE2_BLUR], 32, 4800}));
+
+    // Opening, detail, other slots (empty ones too) and the profile draw without capturing or blurring again.
+    plat::ClearDrawLog();
+    for (int f = 0; f < 25; ++f)
+        Step();
+    EXPECT_EQ(menu->statusState, 11);
+    for (int button : {BUTTON_LEFT, BUTTON_LEFT, BUTTON_RIGHT, BUTTON_RIGHT, BUTTON_OK, 0, BUTTON_CANCEL})
+        Step(button);
+    EXPECT_EQ(menu->statusState, 11);
+    // (Glow texts blur their own canvases; only the screen captures count here.)
+    EXPECT_TRUE(Ops("GetDrawScreenGraph", sys->workScreens[SCREEN_CAPTURE2]).empty());
+    EXPECT_TRUE(Ops("FilterGauss", sys->workScreens[SCREEN_CAPTURE2]).empty());
+    EXPECT_TRUE(Ops("GetDrawScreenGraph", sys->workScreens[SCREEN_CAPTURE]).empty());
+
+    // The opening's first frame: the blurred capture at 13 over the sharp one.
+    menu->statusState = 0;
+    Step();
+    Step(BUTTON_OK);
+    plat::ClearDrawLog();
+    Step();
+    const auto blurred = Ops("DrawGraph", sys->workScreens[SCREEN_CAPTURE2_BLUR]);
+    ASSERT_EQ(blurred.size(), 1u);
+    EXPECT_EQ(blurred[0].blendMode, plat::kBlendAlpha);
+    EXPECT_EQ(blurred[0].blendParam, 13);
+}
+
+TEST_F(StatusItemsTest, DetailOfEmptySlotInThemeColourWithoutCharacter) {
+    struct Case {
+        const char* name;
+        int slot;
+        bool character;
+    };
+    const Case cases[] = {{"Occupied", 0, true}, {"Empty", 11, false}};
+    party->Character(1)->color[0] = 11;
+    party->Character(1)->color[1] = 22;
+    party->Character(1)->color[2] = 33;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->screen = MENU_STATUS;
+        menu->statusState = 11;
+        menu->slotCursor = c.slot;
+        plat::ClearDrawLog();
+        Step();
+        // The screen bar is a box in the detail's colour.
+        const uint32_t colour = c.character
+                                    ? plat::GetColour(11, 22, 33)
+                                    : plat::GetColour(menu->themeColor[0], menu->themeColor[1], menu->themeColor[2]);
+        bool bar = false;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 5) == std::vector<int>({8, 1048, 1912, 1072, static_cast<int>(colour)})) bar = true;
+        EXPECT_TRUE(bar);
+        EXPECT_EQ(Drawn(U("M21")), c.character);
+        EXPECT_EQ(Drawn(U("P49")), c.character);
+        EXPECT_TRUE(Drawn(U("M42")));
+    }
+}
+
+TEST_F(StatusItemsTest, ItemsSteps) {
+    struct Case {
+        const char* name;
+        int state, tab, page, cell, button;
+        // Expected after the frame.
+        int sound, screen, newState, newTab, newPage, newCell;
+    };
+    const Case cases[] = {
+        {"TabRightWraps", 0, 4, 2, 7, BUTTON_RIGHT, SE_SELECT, MENU_ITEMS, 0, 0, 0, 0},
+        {"TabLeftWraps", 0, 0, 2, 7, BUTTON_LEFT, SE_SELECT, MENU_ITEMS, 0, 4, 0, 0},
+        {"TabRight", 0, 1, 2, 7, BUTTON_RIGHT, SE_SELECT, MENU_ITEMS, 0, 2, 0, 0},
+        {"OkBrowsesKeepingPage", 0, 2, 3, 7, BUTTON_OK, SE_DECISION, MENU_ITEMS, 30, 2, 3, 7},
+        {"TabRowCancelToBar", 0, 2, 3, 7, BUTTON_CANCEL, SE_CANCEL, MENU_BAR, 0, 2, 3, 7},
+        {"TabRowUpIgnored", 0, 2, 3, 7, BUTTON_UP, kSilent, MENU_ITEMS, 0, 2, 3, 7},
+        {"RightInLeftColumn", 20, 1, 2, 4, BUTTON_RIGHT, SE_SELECT, MENU_ITEMS, 20, 1, 2, 5},
+        {"RightInRightColumnNextPage", 20, 1, 2, 5, BUTTON_RIGHT, SE_SELECT, MENU_ITEMS, 20, 1, 3, 4},
+        {"RightOnLastPageWraps", 20, 1, 6, 19, BUTTON_RIGHT, SE_SELECT, MENU_ITEMS, 20, 1, 0, 18},
+        {"LeftInRightColumn", 50, 4, 1, 5, BUTTON_LEFT, SE_SELECT, MENU_ITEMS, 50, 4, 1, 4},
+        {"LeftInLeftColumnPreviousPage", 50, 4, 1, 4, BUTTON_LEFT, SE_SELECT, MENU_ITEMS, 50, 4, 0, 5},
+        {"LeftOnFirstPageWraps", 50, 4, 0, 0, BUTTON_LEFT, SE_SELECT, MENU_ITEMS, 50, 4, 2, 1},
+        {"UpOnTopRowWraps", 10, 0, 0, 1, BUTTON_UP, SE_SELECT, MENU_ITEMS, 10, 0, 0, 19},
+        {"Up", 10, 0, 0, 6, BUTTON_UP, SE_SELECT, MENU_ITEMS, 10, 0, 0, 4},
+        {"DownOnBottomRowWraps", 10, 0, 0, 18, BUTTON_DOWN, SE_SELECT, MENU_ITEMS, 10, 0, 0, 0},
+        {"Down", 40, 3, 3, 7, BUTTON_DOWN, SE_SELECT, MENU_ITEMS, 40, 3, 3, 9},
+        {"CancelKeepsPageAndCell", 40, 3, 3, 7, BUTTON_CANCEL, SE_CANCEL, MENU_ITEMS, 0, 3, 3, 7},
+        {"OkWhileBrowsingIgnored", 40, 3, 3, 7, BUTTON_OK, kSilent, MENU_ITEMS, 40, 3, 3, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->screen = MENU_ITEMS;
+        menu->itemsState = c.state;
+        menu->itemTab = c.tab;
+        menu->itemPage = c.page;
+        menu->itemCursor = c.cell;
+        menu->itemTabFrame = 30;
+        menu->itemCursorFrame = 30;
+        sys->frameCounter = 8;
+
+        EXPECT_EQ(Step(c.button), c.sound);
+        EXPECT_EQ(menu->screen, c.screen);
+        EXPECT_EQ(menu->itemsState, c.newState);
+        EXPECT_EQ(menu->itemTab, c.newTab);
+        EXPECT_EQ(menu->itemPage, c.newPage);
+        EXPECT_EQ(menu->itemCursor, c.newCell);
+        const bool tabChanged = c.state == 0 && c.sound == SE_SELECT;
+        const bool backedOut = c.sound == SE_CANCEL;
+        EXPECT_EQ(menu->itemTabFrame, tabChanged || backedOut ? 0 : 31);
+        EXPECT_EQ(menu->itemCursorFrame, c.sound == SE_SELECT || c.sound == SE_DECISION ? 0 : 31);
+        const bool counterReset = c.sound == SE_DECISION || c.screen == MENU_BAR;
+        EXPECT_EQ(sys->frameCounter, counterReset ? 0 : 9);
+    }
+}
+
+TEST_F(StatusItemsTest, ItemsResumeWhereLeftAcrossVisits) {
+    // From the bar: items, tab 1, browse to page 1 cell 3, back out to the bar and in again.
+    menu->screen = MENU_BAR;
+    menu->barCursor = 2;
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(menu->screen, MENU_ITEMS);
+    Step(BUTTON_RIGHT);
+    Step(BUTTON_OK);
+    for (int button : {BUTTON_RIGHT, BUTTON_RIGHT, BUTTON_DOWN, BUTTON_RIGHT})
+        EXPECT_EQ(Step(button), SE_SELECT);
+    EXPECT_EQ(menu->itemPage, 1);
+    EXPECT_EQ(menu->itemCursor, 3);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
+    EXPECT_EQ(menu->screen, MENU_BAR);
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(menu->itemTab, 1);
+    EXPECT_EQ(Step(BUTTON_OK), SE_DECISION);
+    EXPECT_EQ(menu->itemsState, 20);
+    EXPECT_EQ(menu->itemPage, 1);
+    EXPECT_EQ(menu->itemCursor, 3);
+    // Another tab starts at its first page.
+    Step(BUTTON_CANCEL);
+    Step(BUTTON_RIGHT);
+    Step(BUTTON_LEFT);
+    EXPECT_EQ(menu->itemTab, 1);
+    EXPECT_EQ(menu->itemPage, 0);
+    EXPECT_EQ(menu->itemCursor, 0);
+}
+
+TEST_F(StatusItemsTest, InformationBandShowsSeenItemsOnly) {
+    struct Case {
+        const char* name;
+        int state, count, seen;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"SeenAndHeld", 10, 2, 1, true},
+        {"SeenNoneHeld", 10, 0, 1, true},
+        {"NeverSeen", 10, 3, 0, false},
+        {"TabRowHasNoBand", 0, 2, 1, false},
+    };
+    // Tab 0, page 1, cell 5: item 1026.
+    constexpr int kItem = 1001 + 20 + 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemCount[kItem] = c.count;
+        itemSeen[kItem] = c.seen;
+        menu->screen = MENU_ITEMS;
+        menu->itemsState = c.state;
+        menu->itemTab = 0;
+        menu->itemPage = 1;
+        menu->itemCursor = 5;
+        plat::ClearDrawLog();
+        Step();
+        // The band's category label of a main SP item.
+        EXPECT_EQ(Drawn(U("P120 P121")), c.shown);
+    }
+}
+
+} // namespace status_items_test
