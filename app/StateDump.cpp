@@ -12,6 +12,7 @@
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "system/CGameSystem.h"
+#include "title/CTitle.h"
 #include "town/CTown.h"
 
 #include "spells/CSpell.h"
@@ -118,6 +119,11 @@ std::string MenuJson(const CMenu& menu) {
            ", \"keyCell\": " + std::to_string(menu.optionCursors[1]) + "}";
 }
 
+std::string TitleJson(const CTitle& title) {
+    return "{\"state\": " + std::to_string(title.state) + ", \"menuCursor\": " + std::to_string(title.menuCursor) +
+           ", \"stateFrame\": " + std::to_string(title.stateFrame) + "}";
+}
+
 // The running game's slot and the used flag of slots 1..6 as their headers on disk say now.
 std::string SaveJson(CGameSystem& system) {
     const auto kept = std::to_array(system.slotSummaries);
@@ -182,6 +188,7 @@ std::string StateJson(const World& world) {
         out += ", \"scene\": " + std::to_string(world.system->scene);
         out += ", \"language\": " + std::to_string(world.system->language);
     }
+    if (world.title) out += ", \"title\": " + TitleJson(*world.title);
     if (world.party) out += ", \"party\": " + PartyJson(*world.party);
     if (world.dungeon) out += ", \"dungeon\": " + DungeonJson(*world.dungeon, world.party.get());
     if (world.eventManager) out += ", \"event\": " + EventJson(*world.eventManager);

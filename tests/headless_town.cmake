@@ -46,7 +46,7 @@ if(NOT state MATCHES "\"town\": {\"facility\": 0, \"hubState\": 0, \"hubCursor\"
     message(FATAL_ERROR "leaving the guild: ${state}")
 endif()
 
-foreach(name title dungeon "")
+foreach(name bogus dungeon "")
     execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --scene ${name} --frames 1
                     RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
     if(rc EQUAL 0 OR NOT err MATCHES "--scene needs")

@@ -1,79 +1,279 @@
 #include "title/CTitle.h"
 
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
-#include "title/SampleBattle.h"
+#include "system/io/Path.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace title_scene {
+
+constexpr int kTitleEntries = 5;
+constexpr int kMenuNewGame = 1;
+constexpr int kMenuLoad = 2;
+constexpr int kMenuOptions = 3;
+constexpr int kMenuHelp = 4;
+constexpr int kMenuQuit = 5;
+
+// The new-game sequence: the second sound stops on kEncounterFrame, every frame from kSlowMotionFrame on is held
+// longer.
+constexpr int kEncounterFrame = 360;
+constexpr int kSlowMotionFrame = 363;
+constexpr int kSlowMs = 35;
+constexpr int kStartX = 57;
+constexpr int kStartY = 123;
+constexpr int kStartEntry = 1;
+constexpr int kProloguePosition = 100;
+
+constexpr int kLoadTransitionFrame = 60;
+constexpr int kQuitFrames = 60;
+constexpr int kQuitFadeStep = 2;
+constexpr int kHelpScrollStep = 30;
+
+struct ImageFile {
+    int index;
+    const char* path;
+};
+// The logo (entry 0) depends on the language and is loaded apart.
+constexpr ImageFile kImageFiles[] = {
+    {1, "Content/img1/Title/01.png"},  {3, "Content/img1/Title/03.png"},  {4, "Content/img1/Title/04.png"},
+    {5, "Content/img1/Title/05.png"},  {6, "Content/img1/Title/06.png"},  {7, "Content/img1/Title/07.png"},
+    {8, "Content/img1/Title/08.png"},  {9, "Content/img1/Title/09.png"},  {10, "Content/img1/Title/10.png"},
+    {11, "Content/img1/Title/11.png"}, {12, "Content/img1/Title/12.png"},
+};
+
+void ReadAllSlotHeaders(CGameSystem& s) {
+    for (int k = 1; k <= CGameSystem::SAVE_SLOT_COUNT; ++k)
+        s.ReadSlotHeader(k);
+}
+
+} // namespace title_scene
 
 CTitle::CTitle(CGameSystem* system_) : system(system_) {
-    sounds[0] = plat::LoadSound("Content/se1/Title/00000.ogg", 1);
-    sounds[1] = plat::LoadSound("Content/se1/Title/00001.ogg", 1);
+    using namespace title_scene;
+    const bool english = system->language == LANG_ENGLISH;
+    images[0] = plat::LoadImage(english ? "Content/img1/Title/00_EN.png" : "Content/img1/Title/00.png");
+    for (const ImageFile& file : kImageFiles)
+        images[file.index] = plat::LoadImage(file.path);
+    sounds[0] = plat::LoadSound("Content/se1/Title/00000.ogg", 3);
+    sounds[1] = plat::LoadSound("Content/se1/Title/00001.ogg", 3);
+    // One header line, then lines 2..9999; lines past the end of a short file stay empty.
+    text.LoadLines(io::TextPath(system->language, "Title.tsv"), 1, 9998, 2);
 }
 
 void CTitle::Update() {
-    UpdatePlaceholder();
+    Draw();
+    switch (state) {
+    case TITLE_INTRO:
+        UpdateIntro();
+        break;
+    case TITLE_MENU:
+        UpdateMenu();
+        break;
+    case TITLE_NEW_GAME:
+        UpdateNewGame();
+        break;
+    case TITLE_LOAD_LIST:
+        UpdateLoadList();
+        break;
+    case TITLE_LOAD_START:
+        UpdateLoadStart();
+        break;
+    case TITLE_OPTIONS:
+        if (system->menu) system->menu->UpdateOptions();
+        break;
+    case TITLE_HELP:
+        UpdateHelp();
+        break;
+    case TITLE_QUIT:
+        UpdateQuit();
+        break;
+    default:
+        break;
+    }
 }
 
-// Until the title scene is built, a placeholder shows the shared services at work: music, glow text, wrapped text,
-// the choice menu with its cursor, particles, popup texts and the screen wipe.
-void CTitle::UpdatePlaceholder() {
+void CTitle::UpdateIntro() {
     CGameSystem& s = *system;
-    ++frame;
-    if (frame == 1) {
-        s.PlayBgm(BGM_TITLE);
-        s.choiceCursor = 0;
+    ++stateFrame;
+    if (stateFrame == 1) s.PlayBgm(BGM_TITLE);
+    if (stateFrame >= kIntroFrames || s.IsTriggered(BUTTON_OK) || s.IsTriggered(BUTTON_CANCEL)) {
+        state = TITLE_MENU;
+        stateFrame = 0;
     }
+}
 
-    s.FillBox(0, 0, 1920, 1080, plat::GetColour(10, 12, 26), 0, 255);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, 160);
-    plat::SetDrawBright(40, 80, 160);
-    s.DrawImageStretched(0, 540, 1920, 1080, s.systemImages[IMG_GRADATION_W_UP], 1, 0);
-    plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+void CTitle::UpdateMenu() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    ++stateFrame;
+    ++highlightTimer;
+    if (s.IsTriggered(BUTTON_UP)) {
+        menuCursor = menuCursor <= 1 ? kTitleEntries : menuCursor - 1;
+        highlightTimer = 0;
+        s.PlaySystemSe(SE_SELECT);
+    } else if (s.IsTriggered(BUTTON_DOWN)) {
+        menuCursor = menuCursor >= kTitleEntries ? 1 : menuCursor + 1;
+        highlightTimer = 0;
+        s.PlaySystemSe(SE_SELECT);
+    } else if (s.IsTriggered(BUTTON_OK)) {
+        switch (menuCursor) {
+        case kMenuNewGame:
+            state = TITLE_NEW_GAME;
+            selectedSlot = 1;
+            stateFrame = 0;
+            s.PlaySe(sounds[0]);
+            s.PlaySe(sounds[1]);
+            s.frameCounter = 0;
+            listTimer = 0;
+            ReadAllSlotHeaders(s);
+            break;
+        case kMenuLoad:
+            state = TITLE_LOAD_LIST;
+            selectedSlot = 1;
+            s.frameCounter = 0;
+            listTimer = 0;
+            ReadAllSlotHeaders(s);
+            break;
+        case kMenuOptions:
+            state = TITLE_OPTIONS;
+            s.frameCounter = 0;
+            break;
+        case kMenuHelp:
+            state = TITLE_HELP;
+            listTimer = 0;
+            if (town) town->textScrollMax = town->textScroll = 0;
+            break;
+        case kMenuQuit:
+            state = TITLE_QUIT;
+            s.frameCounter = 0;
+            break;
+        default:
+            // A cursor written from outside the menu's range: show the menu again from Load.
+            menuCursor = kMenuLoad;
+            return;
+        }
+        s.PlaySystemSe(SE_DECISION);
+    } else if (s.IsTriggered(BUTTON_CANCEL)) {
+        menuCursor = kMenuQuit;
+        highlightTimer = 0;
+        s.PlaySystemSe(SE_CANCEL);
+    }
+}
 
-    s.DrawSceneParticles(50, 50);
-    s.DrawGlowText(120, 90, plat::GetColour(255, 255, 255), 60, 120, 255, 128, 255, 85, s.fonts[FONT_AA_120],
-                   u"Mirehold");
-    s.DrawGlowNumber(128, 250, plat::GetColour(200, 220, 255), 120, 60, 200, 96, 255, 64, s.fonts[FONT_AA_36],
-                     s.AnimPhase(6000));
-    s.DrawWrappedText(
-        128, 330, 760, 1, plat::GetColour(230, 230, 240), 6, s.fonts[FONT_AA_26],
-        u"A placeholder title. The party gathers in town, explores the grid dungeons floor by floor, "
-        u"and every action in battle is a spell.@Up and Down move the cursor, OK chooses; in battle Extra 2 attacks, "
-        u"Extra 1 gives up; "
-        u"迷宮の奥へ進むと、新しい仲間が待っている。");
-    s.DrawMessageMark(20, 700, 80, 140, 255, 255);
-    s.DrawTagLabel(1920, 6, 100, 255, 160, 60, 255, u"Notice");
+void CTitle::UpdateNewGame() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    ++stateFrame;
+    ++highlightTimer;
+    ++listTimer;
+    if (stateFrame == kEncounterFrame) {
+        plat::StopSound(sounds[1]);
+        s.PlaySystemSe(SE_ENCOUNT);
+    }
+    // The last frames before the switch are held longer: a slow-motion effect (instant under the virtual clock).
+    if (stateFrame >= kSlowMotionFrame) plat::WaitMs(kSlowMs);
+    if (stateFrame == kNewGameFrames) StartNewGame();
+}
 
-    s.UpdateChoiceCursor(3);
-    s.DrawChoiceMenu(480, 3, 80, 140, 255, {u"Sample battle", u"Options", u"Quit"});
+void CTitle::StartNewGame() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    s.LoadGame(CGameSystem::NEW_GAME_SLOT);
+    s.currentSlot = selectedSlot;
+    if (CEventManager* events = s.eventManager)
+        events->current = events->CreateEvent(kProloguePosition, kProloguePosition, EVENT_PROLOGUE, 0, -1);
+    if (party) std::copy(std::begin(party->formation), std::end(party->formation), std::begin(party->formationBackup));
+    s.scene = SCENE_DUNGEON;
+    if (town) town->SetEntryPosition(kStartEntry);
+    if (dungeon) {
+        dungeon->x = kStartX;
+        dungeon->y = kStartY;
+        dungeon->facing = FACING_RIGHT;
+        dungeon->EnterFloor(dungeon->dungeonNo, dungeon->floorNo);
+        dungeon->RevealAround(kStartX, kStartY);
+    }
+}
+
+void CTitle::UpdateLoadList() {
+    CGameSystem& s = *system;
+    ++stateFrame;
+    ++highlightTimer;
+    ++listTimer;
+    const int before = selectedSlot;
+    s.MoveCursorInRange(selectedSlot, 1, CGameSystem::SAVE_SLOT_COUNT, listTimer);
+    if (selectedSlot != before) return;
     if (s.IsTriggered(BUTTON_OK)) {
-        if (s.choiceCursor == 2) {
-            s.scene = SCENE_QUIT;
+        const bool inRange = selectedSlot >= 1 && selectedSlot <= CGameSystem::SAVE_SLOT_COUNT;
+        if (!inRange || s.slotSummaries[selectedSlot].used == 0) {
+            s.PlaySystemSe(SE_ERROR);
             return;
         }
-        // Until the town and the dungeon lead into battles, the title starts one of the first dungeon's encounters.
-        if (s.choiceCursor == 0) {
-            s.PlaySe(s.seHandles[SE_DECISION]);
-            sample::StartEncounter(s, 1, 1, 10, 10);
-            return;
-        }
-        s.PlaySe(s.seHandles[SE_DECISION]);
-        s.transitionStyle = s.choiceCursor;
-        s.transitionCounter = TRANSITION_START;
+        state = TITLE_LOAD_START;
+        stateFrame = 0;
+        s.secondaryFrameCounter = s.choiceTimer = s.choiceCursor = 0;
+        s.PlaySystemSe(SE_DECISION);
+        s.PlaySe(sounds[0]);
+    } else if (s.IsTriggered(BUTTON_CANCEL)) {
+        state = TITLE_MENU;
+        listTimer = 0;
+        s.PlaySystemSe(SE_CANCEL);
     }
+}
 
-    // Motes drifting up, sparks over everything, a popup every 20 frames and a wipe on frame 100.
-    if (frame % 3 == 0)
-        s.SpawnSceneParticle(plat::Rand(192000), 108000, 60, 120, 255, 120, 180, 255, 60 + plat::Rand(120), 100,
-                             27000 + CGameSystem::RandomSigned(1500), 0, 300 + plat::Rand(500), 101, 400, -3, 1);
-    if (frame % 2 == 0)
-        s.SpawnOverlayParticle(150000 + plat::Rand(30000), 20000 + plat::Rand(20000), 255, 160, 60, 255, 220, 120,
-                               200 + plat::Rand(600), 104, plat::Rand(35999), 0, 600 + plat::Rand(600), 103, 500, -8,
-                               1);
-    if (frame % 20 == 0)
-        s.AddPopupText(1300, 700, s.fonts[FONT_EDGE_36], 255, 200, 80, u"%d damage", 100 + plat::Rand(899));
-    if (frame == 100) {
+void CTitle::UpdateLoadStart() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    ++stateFrame;
+    ++highlightTimer;
+    ++listTimer;
+    if (stateFrame == kLoadTransitionFrame) {
         s.transitionStyle = 0;
         s.transitionCounter = TRANSITION_START;
+        return;
     }
+    if (s.transitionCounter != TRANSITION_COVERED) return;
+    // A slot that turns out damaged changes nothing: the list comes back behind the transition.
+    if (!s.LoadGame(selectedSlot)) {
+        state = TITLE_LOAD_LIST;
+        listTimer = 0;
+        s.PlaySystemSe(SE_ERROR);
+        return;
+    }
+    s.scene = SCENE_TOWN;
+    s.PlayBgm(BGM_TOWN);
+    s.frameCounter = 0;
+    if (town) town->facility = FACILITY_HUB;
+}
+
+void CTitle::UpdateHelp() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    ++listTimer;
+    if (s.IsHeld(BUTTON_UP)) {
+        if (town) town->textScroll = std::max(0, town->textScroll - kHelpScrollStep);
+    } else if (s.IsHeld(BUTTON_DOWN)) {
+        if (town) town->textScroll = std::min(town->textScrollMax, town->textScroll + kHelpScrollStep);
+    } else if (s.IsTriggered(BUTTON_CANCEL)) {
+        state = TITLE_MENU;
+        listTimer = 0;
+        if (town) town->textScrollMax = town->textScroll = 0;
+        s.PlaySystemSe(SE_CANCEL);
+    }
+}
+
+void CTitle::UpdateQuit() {
+    using namespace title_scene;
+    CGameSystem& s = *system;
+    ++stateFrame;
+    ++highlightTimer;
+    s.bgmPercent = std::max(0, s.bgmPercent - kQuitFadeStep);
+    if (s.frameCounter >= kQuitFrames) s.scene = SCENE_QUIT;
 }

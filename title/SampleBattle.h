@@ -1,6 +1,5 @@
-// A battle with a default party, started the way the game starts one, so the real battle loop runs from its first
-// frame: the driver's battle scenarios, and the placeholder title's way into a battle until the town and the dungeon
-// lead there.
+// The driver's scenario starts: a battle, a floor, a scene, the town, the menu or a save slot, each begun the way the
+// game begins it (with a default party where the scenario needs one), so the real loop runs from its first frame.
 #pragma once
 
 class CGameSystem;

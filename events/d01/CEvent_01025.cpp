@@ -1,12 +1,114 @@
-// Story event 01025 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// The prologue of a new game: character 15 alone on the first floor, a battle at once, the story in three runs of
+// dialogue, a second battle with the same set-up, and an ending that arms the first dungeon's next events.
 #include "events/d01/StoryEvents_D01.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01025 {
+
+using namespace storyframe;
+
+constexpr Colour kEncounter = {150, 0, 255};
+constexpr int kAfterBattleMusic = 502;
+constexpr int kHero = 15;
+constexpr int kTownBackground = 96;
+
+constexpr FrameSetup kSetup = {
+    .slotMask = Slots({9, 10}),
+    .background = 100,
+    .clearParticles = true,
+    .drawParticles = true,
+    .advanceTownCounter = true,
+};
+
+// The party's sprite sheet of the prologue: the cell size differs from the usual sheet.
+void SwapPartySprite(CEvent& e) {
+    if (!e.dungeon) return;
+    for (int& handle : e.dungeon->partySprite) {
+        plat::DeleteImage(handle);
+        handle = 0;
+    }
+    plat::LoadDivImage("Content/img1/Dungeon/CharaDot01.png", 32, 8, 4, 108, 144, e.dungeon->partySprite);
+}
+
+// The first hand-over copies the screen with its first flash and swaps the sprite before the battle is set up.
+void BeforeFirstBattle(CEvent& e) {
+    CaptureScreen(e);
+    SwapPartySprite(e);
+}
+
+// The first battle's intro plays the encounter sound on its frame 10; without the sound it stays silent.
+void SilenceEncounter(CEvent& e) {
+    if (!e.system) return;
+    int& handle = e.system->seHandles[SE_ENCOUNT];
+    plat::DeleteSound(handle);
+    handle = 0;
+}
+
+void ReloadEncounter(CEvent& e) {
+    if (!e.system) return;
+    int& handle = e.system->seHandles[SE_ENCOUNT];
+    plat::DeleteSound(handle);
+    handle = plat::LoadSound("Content/se1/Encount.wav", 3);
+}
+
+void RefillHeroTp(CEvent& e) {
+    if (!e.system || !e.system->party) return;
+    CCharacter* hero = e.system->party->characters[kHero].get();
+    if (hero) hero->tp = hero->stats[STAT_MAX_TP];
+}
+
+constexpr HandOver kFirstBattle = {
+    .colour = kEncounter,
+    .style = kIntroQuick,
+    .beforeSetup = BeforeFirstBattle,
+    .afterSetup = SilenceEncounter,
+};
+constexpr HandOver kSecondBattle = {.colour = kEncounter, .style = kIntroQuick};
+constexpr ReturnFade kFade = {.music = kAfterBattleMusic, .atStart = RefillHeroTp};
+
+constexpr FlagWrite kArmed[] = {
+    {1026, 1029, EVENT_FLAG_ARMED},
+    {1039, 1039, EVENT_FLAG_ARMED},
+    {0, 99, EVENT_FLAG_ARMED},
+    {901, 929, EVENT_FLAG_ARMED},
+};
+constexpr Ending kEnding = {.writes = kArmed};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::HandOver, .handOver = &kFirstBattle},
+    {.step = 1, .kind = Row::Background, .frame = 1, .a = kTownBackground},
+    {.step = 1, .kind = Row::Capture, .frame = 30},
+    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 2},
+    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 200},
+    {.step = 2, .kind = Row::Call, .frame = 1, .call = ReloadEncounter},
+    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
+    {.step = 10, .lastStep = 30, .kind = Row::Dialogue, .a = 30, .b = 1},
+    {.step = 31, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 202},
+    {.step = 31, .kind = Row::Goto, .frame = 75, .a = 40},
+    {.step = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
+    {.step = 41, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 227},
+    {.step = 41, .kind = Row::Portrait, .frame = 10, .a = 8, .b = 227},
+    {.step = 41, .kind = Row::Goto, .frame = 50, .a = 50},
+    {.step = 50, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
+    {.step = 111, .kind = Row::BuildUp, .colour = kEncounter, .tint = kEncounter},
+    {.step = 112, .kind = Row::HandOver, .handOver = &kSecondBattle},
+    {.step = 113, .kind = Row::ReturnFade, .fade = &kFade},
+    {.step = 114, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 200},
+    {.step = 114, .kind = Row::Goto, .frame = 60, .a = 150},
+    {.step = 150, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01025 final : public CEvent {
 public:
@@ -14,7 +116,13 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1025);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        // The still copy of the screen taken on the first frame stays under the first hand-over.
+        if (step == 0 && system) system->DrawImage(0, 0, images[EVENT_IMAGE_CAPTURE], 1, 0);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01025

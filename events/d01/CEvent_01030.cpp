@@ -1,12 +1,26 @@
-// Story event 01030 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01030 of dungeon 1, floor 1: nine lines of dialogue over the picture of the dungeon the party is in.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01030 {
+
+using storyframe::Row;
+
+// The picture of the dungeon the party is in.
+constexpr storyframe::FrameSetup kSetup{.background = 100};
+constexpr storyframe::Ending kEnding{};
+
+constexpr storyframe::ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01030 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1030);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        storyframe::BeginFrame(*this, kSetup);
+        storyframe::DrawFrame(*this, kSetup);
+        return storyframe::RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01030

@@ -1,12 +1,35 @@
-// Story event 01034 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01034 of dungeon 1, floor 1: dialogue up to the first terminator line, which ends the scene at once;
+// it opens town scene 111.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "events/d01/FloorOneScenes.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01034 {
+
+using storyframe::Row;
+
+// The last step a text file can feed (line 999).
+constexpr int kLastDialogueStep = 9990;
+
+void Dialogue(CEvent& e) {
+    floorone::StepNextLine(e, kLastDialogueStep, EVENT_STEP_ENDING, EVENT_STEP_ENDING);
+}
+
+constexpr storyframe::FrameSetup kSetup{};
+constexpr storyframe::FlagWrite kWrites[] = {{.first = 111, .last = 111, .value = EVENT_FLAG_ARMED}};
+constexpr storyframe::Ending kEnding{.writes = kWrites};
+
+constexpr storyframe::ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::Call, .call = Dialogue},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01034 final : public CEvent {
 public:
@@ -14,7 +37,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1034);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        storyframe::BeginFrame(*this, kSetup);
+        storyframe::DrawFrame(*this, kSetup);
+        return storyframe::RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01034

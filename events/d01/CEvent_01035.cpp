@@ -1,12 +1,66 @@
-// Story event 01035 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01035 of dungeon 1, floor 1: dialogue of at most 18 lines, then the party receives an order credit;
+// it opens town scene 108.
 #include "events/d01/StoryEvents_D01.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "events/d01/FloorOneScenes.h"
+#include "items/CItemData.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01035 {
+
+using storyframe::Row;
+
+constexpr int kLastDialogueStep = 180;
+constexpr int kGiftStep = 190;
+constexpr int kNoticeY = 400;
+// The gift's sounds: a chime, then the item sound with the system's own.
+constexpr int kChimeFrame = 20;
+constexpr int kItemSoundFrame = 54;
+// Neither key closes the notice before this frame.
+constexpr int kNoticeCloseFrame = 60;
+
+void Dialogue(CEvent& e) {
+    floorone::StepNextLine(e, kLastDialogueStep, kGiftStep, kGiftStep);
+}
+
+void Gift(CEvent& e) {
+    if (!e.system) return;
+    CGameSystem& s = *e.system;
+    const int f = e.frame;
+    if (f == 1 && s.itemData) s.itemData->AddItem(ITEM_ORDER_CREDIT, 1);
+    if (f == kChimeFrame) s.PlaySe(e.sounds[1]);
+    if (f == kItemSoundFrame) {
+        s.PlaySe(e.sounds[0]);
+        s.PlaySystemSe(SE_ITEM_GET);
+    }
+    const int zero[4] = {};
+    const int* colour = e.dungeon ? e.dungeon->themeColor : zero;
+    s.DrawItemGetNotice(kNoticeY, ITEM_ORDER_CREDIT, 1, 0, f, colour[0], colour[1], colour[2], colour[3], 255, 0);
+    if (f < kNoticeCloseFrame) return;
+    const bool ok = s.IsTriggered(BUTTON_OK) != 0;
+    if (!ok && s.IsTriggered(BUTTON_CANCEL) == 0) return;
+    storyframe::GoTo(e, EVENT_STEP_ENDING);
+    s.PlaySystemSe(ok ? SE_DECISION : SE_CANCEL);
+}
+
+constexpr const char* kSounds[] = {"Content/se1/Event/00015.ogg", "Content/se1/Event/00026.ogg"};
+constexpr storyframe::FrameSetup kSetup{.sounds = kSounds};
+constexpr storyframe::FlagWrite kWrites[] = {{.first = 108, .last = 108, .value = EVENT_FLAG_ARMED}};
+constexpr storyframe::Ending kEnding{.writes = kWrites};
+
+constexpr storyframe::ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::Call, .call = Dialogue},
+    {.step = kGiftStep, .kind = Row::Call, .call = Gift},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01035 final : public CEvent {
 public:
@@ -14,7 +68,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1035);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        storyframe::BeginFrame(*this, kSetup);
+        storyframe::DrawFrame(*this, kSetup);
+        return storyframe::RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01035

@@ -1,12 +1,23 @@
-// Town scene 101: the placeholder scene until its script is written.
+// Town scene 101, at the training ground: a conversation and two banner lines in the ground's colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00101 {
+
+using townframe::Shape;
+
+constexpr int kTraining = 1;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 290, .next = 300},
+    {.shape = Shape::Banner, .first = 300, .last = 310, .next = EVENT_STEP_ENDING, .colour = kTraining},
+};
+
+constexpr townframe::TownScene kScene{.background = kTraining, .steps = kSteps};
 
 class CEvent_00101 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 101);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00101

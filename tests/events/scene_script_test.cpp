@@ -119,7 +119,7 @@ TEST_F(SceneScriptTest, EachSceneWritesItsOwnFlagValue) {
         bool text;
         int flag;
     };
-    for (const Case& c : {Case{127, true, 100}, Case{112, true, 100}, Case{101, true, 2}, Case{1030, false, 2}}) {
+    for (const Case& c : {Case{127, true, 100}, Case{112, true, 100}, Case{101, true, 2}, Case{1111, false, 2}}) {
         SCOPED_TRACE(c.number);
         if (c.text) WriteText(c.number);
         const std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, c.number, 0, -1);

@@ -122,6 +122,10 @@ TEST(KitDungeonFloors, RequiredCellsAreEnterableAndReachableFromEveryStart) {
         SCOPED_TRACE(testing::Message() << "floor " << fl.dungeon << "." << fl.floor);
         std::vector<XY> starts = Starts(fl.dungeon, fl.floor);
         std::vector<XY> required = Required(fl.dungeon, fl.floor);
+        // The opening of a new game lies apart, below a wall row: each side is whole from its own starts.
+        const bool divided = fl.dungeon == kit::kPrologueFloor.dungeon && fl.floor == kit::kPrologueFloor.floor;
+        const auto side = [&](const XY& c) { return divided && c.y > kit::kPrologueDividerY ? 1 : 0; };
+        if (divided) starts.push_back({kit::kNewGameX, kit::kNewGameY});
         for (const XY& s : starts)
             required.push_back(s);
         if (starts.empty()) {
@@ -139,9 +143,11 @@ TEST(KitDungeonFloors, RequiredCellsAreEnterableAndReachableFromEveryStart) {
             closed[static_cast<size_t>(i)] = raft && fl.layers.g[static_cast<size_t>(i)] == raft;
         for (const XY& s : starts) {
             const std::vector<bool> seen = Reach(fl, s, closed);
-            for (const XY& c : required)
-                EXPECT_TRUE(seen[static_cast<size_t>(c.y * N + c.x)])
+            for (const XY& c : required) {
+                const bool reached = seen[static_cast<size_t>(c.y * N + c.x)];
+                EXPECT_EQ(reached, side(c) == side(s))
                     << "(" << c.x << "," << c.y << ") from (" << s.x << "," << s.y << ")";
+            }
         }
     }
 }

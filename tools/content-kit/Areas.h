@@ -39,9 +39,16 @@ void WriteEventContent(Output& out);
 void WriteMarkerContent(Output& out);
 void WriteMoverMarkerContent(Output& out);
 void WriteTownContent(Output& out);
+void WriteTitleContent(Output& out);
+// After WriteEventContent: its dialogue files of 01027 and 01029 give way to the scenes' own.
+void WritePrologueFinaleContent(Output& out);
+// After WriteEventContent: the dialogue files of 01025, 01026 and 01028 and the prologue's sprite sheet.
+void WritePrologueContent(Output& out);
 
 // The lines of the party's and the dungeon's tables that the markers show (MarkerContent.cpp).
 void AddMarkerTexts(TextTable& table, std::string_view file, Lang lang);
+// The title's menu, load-list and help lines, into Title.tsv (TitleContent.cpp).
+void AddTitleTexts(TextTable& table, Lang lang);
 // The full names of the event speakers, into FullName.tsv (EventContent.cpp).
 void AddSpeakerNames(TextTable& fullNames, Lang lang);
 

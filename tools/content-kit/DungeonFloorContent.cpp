@@ -3,9 +3,10 @@
 //
 // A floor is one open hall around every cell the game's tables name for it (markers, warp destinations, gate entries,
 // stairs arrivals), ringed by wall, with isolated pillars and short wall segments that never touch those cells and can
-// never cut the hall apart. Dungeons with rafts get a pond with a raft on its shore; dungeons with ice get a short ice
-// run that ends at a wall. Each hidden passage crosses a wall one cell thick; in the sliding dungeon each movable
-// object has a hole beside it. The ids come from the game's tile tables; the cells from its marker and entry tables.
+// never cut the hall apart (the first floor alone has a wall row keeping the new game's opening apart). Dungeons with
+// rafts get a pond with a raft on its shore; dungeons with ice get a short ice run that ends at a wall. Each hidden
+// passage crosses a wall one cell thick; in the sliding dungeon each movable object has a hole beside it. The ids come
+// from the game's tile tables; the cells from its marker and entry tables.
 #include "tools/content-kit/DungeonFloorContent.h"
 
 #include "tools/content-kit/Areas.h"
@@ -108,6 +109,7 @@ public:
             }
         }
         PlacePassageWalls();
+        if (dungeon_ == kPrologueFloor.dungeon && floor_ == kPrologueFloor.floor) PlaceDivider(kPrologueDividerY);
         if (dungeon_ == kSlideDungeon) PlaceHoles();
         if (t && t->raft) PlacePond(t->raft, t->water);
         if (t && t->ice) PlaceIceRun(t->ice);
@@ -273,6 +275,17 @@ private:
             }
         }
         return false;
+    }
+
+    // A wall row across the whole hall; nothing else is placed within two cells of it.
+    void PlaceDivider(int y) {
+        for (int x = hall_.x0; x <= hall_.x1; ++x) {
+            const int i = Index(x, y);
+            layers_.g[i] = kRingWall;
+            layers_.b[i] = -1;
+            layers_.h[i] = 0;
+            Reserve(x, y, 2);
+        }
     }
 
     void PlaceSegment() {

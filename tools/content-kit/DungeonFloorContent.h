@@ -16,6 +16,13 @@ struct KitFloor {
     int dungeon, floor;
 };
 
+// The first floor keeps the new game's opening apart: the cells of its first scenes lie below this wall row, the rest
+// of the floor (where the party is set down after them) above it, so a walk through the opening cannot wander off.
+constexpr KitFloor kPrologueFloor = {1, 1};
+constexpr int kPrologueDividerY = 121;
+// Where a new game sets the party down, below the divider.
+constexpr int kNewGameX = 57, kNewGameY = 123;
+
 // The floors the kit writes, in writing order.
 std::span<const KitFloor> KitFloors();
 

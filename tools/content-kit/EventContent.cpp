@@ -8,6 +8,7 @@
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Png.h"
+#include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <cstdio>
@@ -42,6 +43,14 @@ std::string Padded(int number) {
     return text;
 }
 
+// Scenes whose scripts show more than six lines by number: floor one's 01030 (nine lines), 01031 (ten and four
+// banner lines), 01032 (line 11 before character 1 joins) and 01033 (nine once character 2 has joined).
+struct LongScene {
+    int number;
+    int lines;
+};
+constexpr LongScene kLongScenes[] = {{1030, 9}, {1031, 14}, {1032, 11}, {1033, 9}};
+
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
 // speakers over the table.
 TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeakers) {
@@ -73,6 +82,14 @@ TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeake
                                     : "イベント" + scene + "・" + std::to_string(line) + "行目：" + r.japanese;
         table.Add(text + "\t" + r.keyword + "\t");
         ++line;
+    }
+    // Scenes that show lines by number past the six: narration lines up to their last.
+    for (const LongScene& longer : kLongScenes) {
+        if (longer.number != number) continue;
+        for (; line <= longer.lines; ++line)
+            table.Add((en ? "Event " + scene + ", line " + std::to_string(line) + ": the story goes on."
+                          : "イベント" + scene + "・" + std::to_string(line) + "行目：物語は続く。") +
+                      "\t0\t");
     }
     // A narration line of one character ends the dialogue.
     table.Add(".\t0\t");
@@ -144,6 +161,13 @@ void WriteEventContent(Output& out) {
         out.Write("Content/img1/Chara/RectL_" + std::to_string(s) + ".png", rect);
     }
     out.WritePng("Content/img1/etc/EventList_SerifBase.png", WindowBase());
+    // A floor-one barrier dissolving: a rising chime over a breath of noise.
+    WriteSound(out, "Content/se1/Event/00024.ogg",
+               SoundRecipe{22050,
+                           1,
+                           {Note{.wave = Wave::Sine, .startHz = 523, .endHz = 1568, .seconds = 0.5, .volume = 0.35},
+                            Note{.wave = Wave::Noise, .startHz = 0, .endHz = 0, .seconds = 0.2, .volume = 0.2}}},
+               3024);
     for (int n : kTownBackgrounds)
         out.WritePng("Content/img1/Town/BackGround" + std::to_string(n) + ".png", Background(n));
 }

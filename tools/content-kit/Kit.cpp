@@ -47,6 +47,9 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteMarkerContent(out); },
         [&] { WriteMoverMarkerContent(out); },
         [&] { WriteTownContent(out); },
+        [&] { WriteTitleContent(out); },
+        [&] { WritePrologueFinaleContent(out); },
+        [&] { WritePrologueContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

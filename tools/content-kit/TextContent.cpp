@@ -327,6 +327,7 @@ void WriteTextTables(Output& out) {
             if (std::string(layout.file) == "FullName.tsv") AddSpeakerNames(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
+            if (std::string(layout.file) == "Title.tsv") AddTitleTexts(table, lang);
             AddMarkerTexts(table, layout.file, lang);
             WriteTable(out, lang, layout.file, table);
         }

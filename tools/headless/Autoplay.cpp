@@ -6,6 +6,7 @@
 #include "events/CEventManager.h"
 #include "party/CUnit.h"
 #include "system/CGameSystem.h"
+#include "title/CTitle.h"
 #include "tools/headless/InputScript.h"
 #include "town/CTown.h"
 
@@ -94,6 +95,7 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
 
 Autoplay::Button Autoplay::Choose(const app::World& world) {
     const CGameSystem& system = *world.system;
+    if (system.scene == SCENE_TITLE && world.title) return ChooseInTitle(*world.title, system);
     if (world.eventManager && world.eventManager->current && system.scene != SCENE_BATTLE &&
         system.scene != SCENE_TOWN_BATTLE) {
         // A choice goes to its first entry before it is confirmed. A cursor that Up leaves where it was belongs to no
@@ -221,6 +223,41 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
     }
     default:
         return Button::Cancel;
+    }
+}
+
+// The load list reads the six slot headers when it opens: it goes to slot 6 when used, else to the lowest used slot;
+// with none used it is left again and the menu starts a new game. Options and help are left, the rest waits.
+Autoplay::Button Autoplay::ChooseInTitle(const CTitle& title, const CGameSystem& system) {
+    constexpr int kNewGameEntry = 1;
+    constexpr int kLoadEntry = 2;
+    switch (title.state) {
+    case TITLE_INTRO:
+        return Button::Ok;
+    case TITLE_MENU: {
+        const int wanted = noSavedGame_ ? kNewGameEntry : kLoadEntry;
+        if (title.menuCursor == wanted) return Button::Ok;
+        return title.menuCursor > wanted ? Button::Up : Button::Down;
+    }
+    case TITLE_LOAD_LIST: {
+        int target = 0;
+        for (int slot = CGameSystem::SAVE_SLOT_COUNT; slot >= 1; --slot)
+            if (system.slotSummaries[slot].used != 0) target = slot;
+        if (system.slotSummaries[CGameSystem::AUTOSAVE_SLOT].used != 0) target = CGameSystem::AUTOSAVE_SLOT;
+        if (target == 0) {
+            noSavedGame_ = true;
+            return Button::Cancel;
+        }
+        if (title.selectedSlot == target) return Button::Ok;
+        // The list wraps: go the shorter way round.
+        const int down = (target - title.selectedSlot + CGameSystem::SAVE_SLOT_COUNT) % CGameSystem::SAVE_SLOT_COUNT;
+        return down <= CGameSystem::SAVE_SLOT_COUNT / 2 ? Button::Down : Button::Up;
+    }
+    case TITLE_OPTIONS:
+    case TITLE_HELP:
+        return Button::Cancel;
+    default:
+        return Button::None;
     }
 }
 

@@ -1,6 +1,7 @@
 // The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, it
 // confirms every screen that waits for a button (every line and the first choice of an event), and in the dungeon it
-// walks the floor. Buttons are pressed on every other frame so each press is a new one.
+// walks the floor; on the title it loads the autosave (or the lowest used slot) or, without a save, starts a new game.
+// Buttons are pressed on every other frame so each press is a new one.
 #pragma once
 
 #include "tools/headless/DungeonWalker.h"
@@ -8,6 +9,7 @@
 #include <cstdint>
 
 class CGameSystem;
+class CTitle;
 class CTown;
 
 namespace app {
@@ -25,6 +27,7 @@ private:
     enum class Button { None, Up, Down, Right, Ok, Cancel };
     Button Choose(const app::World& world);
     Button ChooseInTown(const CTown& town, const CGameSystem& system);
+    Button ChooseInTitle(const CTitle& title, const CGameSystem& system);
 
     DungeonWalker walker_;
     bool pressedLast_ = false;
@@ -39,6 +42,8 @@ private:
     // The gate's dungeon row confirmed last (-1 none), and the lowest row the gate refused to enter (no entries).
     int gateOkAt_ = -1;
     int gateRefusedAt_ = 1000;
+    // Set once the title's load list showed no used slot: the menu then starts a new game.
+    bool noSavedGame_ = false;
 };
 
 } // namespace headless

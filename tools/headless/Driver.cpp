@@ -64,6 +64,8 @@ constexpr const char* kUsageTail =
                              in the dungeon and floor its number names (DDFNN, F from 0) at the floor's start
                              cell, from its start with the default party and its own flag armed; a number without
                              an event class is refused
+  --scene title              start at the title's intro, as the game itself starts (also without any of these
+                             options)
   --scene town               start at the town's hub with a new game's state after the prologue (its scenes
                              done, the first town scenes armed) and the default party
   --scene menu               the same, with the in-game menu opened from the hub
@@ -74,7 +76,8 @@ constexpr const char* kUsageTail =
                              and walk to the nearest unexplored reachable cell, then to the stairs down; while an
                              event runs, confirm every line (moving a choice cursor to the first choice first); in
                              the town, close the achievement announcement, else go through the gate into the
-                             highest open dungeon at its first entry point
+                             highest open dungeon at its first entry point; on the title, load save slot 6
+                             (else the lowest used slot) or, when no slot is used, start a new game
   --help                     this text
 )";
 
@@ -221,8 +224,8 @@ int Parse(int argc, char** argv, Options* opt) {
                             "that has an event class");
             opt->event = static_cast<int>(n);
         } else if (a == "--scene") {
-            // The title joins as its scene is built.
-            if (!value(&v) || (v != "town" && v != "menu")) return Fail("--scene needs a scene name: town or menu");
+            if (!value(&v) || (v != "title" && v != "town" && v != "menu"))
+                return Fail("--scene needs a scene name: title, town or menu");
             opt->scene = v;
         } else if (a == "--load") {
             if (!value(&v) || !ParseInt(v, 1, CGameSystem::SAVE_SLOT_COUNT, &n))

@@ -49,20 +49,41 @@ bool DungeonWalker::IsTarget(const CDungeon& dungeon, int x, int y, bool explori
     return goal_[Index(x, y)] != 0;
 }
 
-int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, bool exploring) {
-    const int start = Index(dungeon.x, dungeon.y);
-    if (!exploring) {
-        std::fill(goal_.begin(), goal_.end(), 0);
-        bool any = false;
-        if (events) {
-            for (const auto& marker : events->markers) {
-                if (!marker || marker->number != markers::MARKER_STAIRS_DOWN || !OnMap(marker->x, marker->y)) continue;
-                goal_[Index(marker->x, marker->y)] = 1;
-                any = true;
-            }
+// An armed story marker that starts when the party steps on it (story events are numbered from 01000 up).
+bool IsStoryGoal(const CEvent& marker, const CEventManager& events) {
+    constexpr int kFirstStoryEvent = 1000;
+    return marker.number >= kFirstStoryEvent && marker.trigger == TRIGGER_STEP_ON && marker.blocks == 0 &&
+           events.GetFlag(marker.number) == EVENT_FLAG_ARMED;
+}
+
+int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, Goal goal) {
+    if (goal == Goal::Unexplored) return SearchFrom(dungeon, true);
+    if (!events) return 0;
+    std::fill(goal_.begin(), goal_.end(), 0);
+    bool any = false;
+    for (const auto& marker : events->markers) {
+        if (!marker || !OnMap(marker->x, marker->y)) continue;
+        bool wanted = false;
+        switch (goal) {
+        case Goal::SeenStory:
+            wanted = IsStoryGoal(*marker, *events) && dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
+            break;
+        case Goal::Story:
+            wanted = IsStoryGoal(*marker, *events);
+            break;
+        default:
+            wanted = marker->number == markers::MARKER_STAIRS_DOWN;
+            break;
         }
-        if (!any) return 0;
+        if (!wanted) continue;
+        goal_[Index(marker->x, marker->y)] = 1;
+        any = true;
     }
+    return any ? SearchFrom(dungeon, false) : 0;
+}
+
+int DungeonWalker::SearchFrom(const CDungeon& dungeon, bool exploring) {
+    const int start = Index(dungeon.x, dungeon.y);
     std::fill(from_.begin(), from_.end(), -1);
     size_t head = 0, tail = 0;
     queue_[tail++] = start;
@@ -107,8 +128,13 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     lastX_ = dungeon.x;
     lastY_ = dungeon.y;
 
-    int facing = Search(dungeon, events, true);
-    if (facing == 0) facing = Search(dungeon, events, false);
+    // An armed story marker already on the map first, then the unexplored cells, then any armed story marker, then
+    // the stairs down.
+    int facing = 0;
+    for (const Goal goal : {Goal::SeenStory, Goal::Unexplored, Goal::Story, Goal::Stairs}) {
+        facing = Search(dungeon, events, goal);
+        if (facing != 0) break;
+    }
     if (facing == 0) {
         // Everything reachable is explored and no stairs lead on: walk the floor again.
         rewalk_ = true;

@@ -1,5 +1,6 @@
 // The driver's walk through a dungeon floor: breadth-first toward the nearest reachable cell not yet explored (only
-// known walls block the search), then toward the stairs down; when nothing is left it walks the floor again.
+// known walls block the search), then toward the stairs down; an armed story marker goes first once the map shows it.
+// When nothing is left it walks the floor again.
 #pragma once
 
 #include <vector>
@@ -18,8 +19,11 @@ private:
     void ResetFloor(const CDungeon& dungeon);
     bool KnownWall(const CDungeon& dungeon, int x, int y) const;
     bool IsTarget(const CDungeon& dungeon, int x, int y, bool exploring) const;
-    // The first step toward the nearest target, 0 when none is reachable.
-    int Search(const CDungeon& dungeon, const CEventManager* events, bool exploring);
+    enum class Goal { SeenStory, Unexplored, Story, Stairs };
+    // The first step toward the nearest cell of that kind, 0 when none is reachable.
+    int Search(const CDungeon& dungeon, const CEventManager* events, Goal goal);
+    // The breadth-first search toward the cells of `goal_` (or unexplored cells when exploring).
+    int SearchFrom(const CDungeon& dungeon, bool exploring);
 
     int dungeonNo_ = -1, floorNo_ = -1;
     int lastX_ = -1, lastY_ = -1, lastFacing_ = 0;

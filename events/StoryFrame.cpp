@@ -1,0 +1,367 @@
+#include "events/StoryFrame.h"
+
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace storyframe {
+
+namespace storyframe_detail {
+
+constexpr int kScreenW = 1920, kScreenH = 1080;
+constexpr int kCentreX = 960, kCentreY = 540;
+constexpr int kBlurPixelWidth = 32;
+constexpr int kBlurStrength = 8000;
+constexpr int kCaptureFrame = 30;
+constexpr int kOpeningFrames = 90;
+constexpr int kSoundBuffers = 3;
+constexpr double kRadiansPerDegree = 0.01745329;
+constexpr int kEndingFrames = 30;
+constexpr int kPushBackMoveFrame = 60;
+constexpr int kPushBackEndFrame = 90;
+
+// A ring of the encounter ornament: its still scale, where it closes from, and its turn per frame in degrees.
+struct Ring {
+    double still;
+    double from;
+    double turn;
+};
+constexpr Ring kRings[] = {
+    {0.1, 6.4, 16}, {0.2, 10, -16}, {0.4, 16.4, 32}, {2, 24, -32}, {4, 0.4, -16},
+};
+
+int Clamp255(int64_t v) {
+    return static_cast<int>(std::clamp<int64_t>(v, 0, 255));
+}
+
+uint32_t ColourOf(Colour c) {
+    return plat::GetColour(c.r, c.g, c.b);
+}
+
+enum class RingMotion { Closing, Still, Turning };
+
+// The five rings in the blend already set.
+void DrawRings(CGameSystem& s, RingMotion motion, int f) {
+    const int image = s.systemImages[IMG_RECT_ORNAMENT3];
+    for (const Ring& ring : kRings) {
+        double scale = ring.still;
+        double degrees = 0;
+        if (motion != RingMotion::Still) degrees = ring.turn * f;
+        if (motion == RingMotion::Closing) {
+            const double travel = ring.still - ring.from;
+            const double tween = CGameSystem::TweenReal(std::abs(travel), kBuildUpFrames, TWEEN_EASE_OUT, 3.0, f);
+            scale = ring.from + (travel < 0 ? -tween : tween);
+        }
+        s.DrawRotatedImage(kCentreX, kCentreY, scale, degrees * kRadiansPerDegree, image, 1, 0, 0);
+    }
+}
+
+void PlayMusic(CEvent& e, int music) {
+    if (music >= 1 && e.system) e.system->PlayBgm(music);
+}
+
+void EnableSlotMask(CEvent& e, int mask) {
+    auto on = [mask](int s) { return (mask >> s) & 1; };
+    e.EnablePortraitSlots(on(0), on(1), on(2), on(3), on(4), on(5), on(6), on(7), on(8), on(9), on(10), on(11));
+}
+
+void BlackCover(CEvent& e, int blend, int strength) {
+    if (!e.system) return;
+    plat::SetDrawBright(255, 255, 255);
+    e.system->FillBox(0, 0, kScreenW, kScreenH, 0x000000, blend, Clamp255(strength));
+}
+
+bool InRow(const ScriptRow& row, int step) {
+    const int last = row.lastStep < row.step ? row.step : row.lastStep;
+    return step >= row.step && step <= last;
+}
+
+} // namespace storyframe_detail
+
+void BeginFrame(CEvent& e, const FrameSetup& setup) {
+    using namespace storyframe_detail;
+    if (e.step == 0 && e.frame == 0) {
+        e.LoadText(e.number);
+        if (setup.clearParticles && e.system) e.system->ClearSceneParticles();
+        EnableSlotMask(e, setup.slotMask);
+        for (const ExtraImage& image : setup.images) {
+            if (image.slot < 0 || image.slot >= EVENT_IMAGE_COUNT || !image.path) continue;
+            plat::DeleteImage(e.images[image.slot]);
+            e.images[image.slot] = plat::LoadImage(image.path);
+        }
+        e.LoadBackground(setup.background);
+        int slot = 0;
+        for (const char* path : setup.sounds) {
+            if (slot >= EVENT_SOUND_COUNT) break;
+            if (path) {
+                plat::DeleteSound(e.sounds[slot]);
+                e.sounds[slot] = plat::LoadSound(path, kSoundBuffers);
+            }
+            ++slot;
+        }
+    }
+    e.frame = AddSaturate(e.frame, 1);
+    // The town's own update does not run under an event, so the event keeps its animation counter going.
+    if (setup.advanceTownCounter && e.system && e.system->town) {
+        CTown& town = *e.system->town;
+        int& counter = town.facility == FACILITY_HUB ? town.hubTimer : town.facilityTimer;
+        counter = AddSaturate(counter, 1);
+    }
+}
+
+void DrawFrame(CEvent& e, const FrameSetup& setup) {
+    e.DrawBackdrop(1);
+    e.DrawPortraits();
+    if (setup.drawParticles && e.system) e.system->DrawSceneParticles(50, 50);
+    e.DrawTextWindow(e.currentLine);
+}
+
+void CaptureScreen(CEvent& e) {
+    using namespace storyframe_detail;
+    plat::GetDrawScreenGraph(0, 0, kScreenW, kScreenH, e.CaptureSurface());
+}
+
+void CaptureAndBlur(CEvent& e) {
+    using namespace storyframe_detail;
+    CaptureScreen(e);
+    plat::FilterGauss(e.CaptureSurface(), e.CaptureBlurSurface(), kBlurPixelWidth, kBlurStrength);
+}
+
+void GoTo(CEvent& e, int next) {
+    e.step = next;
+    e.frame = 0;
+}
+
+void SpawnRisingParticle(CEvent& e, Colour tint, int speedSpread, int f) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    const int x = plat::Rand(kScreenW) * 100;
+    const int speed = SaturateInt(int64_t{1000} + plat::Rand(std::max(0, speedSpread)));
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = SaturateInt(int64_t{5} * f + 100 + plat::Rand(2400));
+    const int scaleDivisor = 102 + plat::Rand(2);
+    e.system->SpawnSceneParticle(x, 118800, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, 115, -9000, turn,
+                                 scale, scaleDivisor, 1200, -40, 1);
+}
+
+void SpawnRisingSparks(CEvent& e, int count, int f) {
+    for (int i = 0; i < count; ++i)
+        SpawnRisingParticle(e, {150, 0, 255}, SaturateInt(int64_t{500} * f), f);
+}
+
+void DrawWhiteFlash(CEvent& e, int strength) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    plat::SetDrawBright(255, 255, 255);
+    e.system->FillBox(0, 0, kScreenW, kScreenH, 0xFFFFFF, plat::kBlendAdd, Clamp255(strength));
+}
+
+void RunBuildUp(CEvent& e, Colour flash, Colour tint) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    if (e.system) {
+        CGameSystem& s = *e.system;
+        if (f == 1) s.PlaySe(s.seHandles[SE_BOSS_ENCOUNT]);
+        if (f >= 1 && f < kBuildUpFrames)
+            for (int i = 0; i < 5; ++i)
+                SpawnRisingParticle(e, tint, 20000, f);
+        s.FillBox(0, 0, kScreenW, kScreenH, ColourOf(flash), plat::kBlendAdd, Clamp255(int64_t{12} * f));
+        plat::SetDrawBlendMode(plat::kBlendAdd, Clamp255(int64_t{30} * f));
+        DrawRings(s, RingMotion::Closing, f);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    if (f >= kBuildUpFrames) GoTo(e, e.step + 1);
+}
+
+int HandOverFrames(int style) {
+    return style == kIntroLong ? kLongHandOverFrames : kQuickHandOverFrames;
+}
+
+void SetUpEventBattle(CEvent& e, int battleId) {
+    if (!e.battle) return;
+    CBattle& b = *e.battle;
+    if (e.system && e.system->party) std::copy_n(e.system->party->formation, 12, b.savedFormation);
+    b.battleId = battleId;
+    b.eventBattleLevel = e.param;
+    b.SetupEventBattle(b.battleId);
+}
+
+void RunHandOver(CEvent& e, const HandOver& h) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    const int frames = HandOverFrames(h.style);
+    if (e.system) {
+        CGameSystem& s = *e.system;
+        const int strength = Clamp255(int64_t{240} - int64_t{10} * f);
+        plat::SetDrawBlendMode(plat::kBlendAdd, strength);
+        plat::DrawBox(0, 0, kScreenW, kScreenH, ColourOf(h.colour), true);
+        DrawRings(s, h.turningRings ? RingMotion::Turning : RingMotion::Still, f);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    if (f == 1) {
+        if (h.beforeSetup) h.beforeSetup(e);
+        SetUpEventBattle(e, h.battleId != 0 ? h.battleId : e.number);
+        if (h.afterSetup) h.afterSetup(e);
+    }
+    if (e.dungeon && e.battle) {
+        const int* tint = e.battle->tintColor;
+        e.dungeon->DrawBattleIntro(f, tint[0], tint[1], tint[2], tint[3], h.style);
+    }
+    if (f >= frames) {
+        if (h.atHandOver) h.atHandOver(e);
+        GoTo(e, e.step + 1);
+        e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        e.currentLine = 0;
+        if (e.system) {
+            e.system->scene = SCENE_BATTLE;
+            e.system->frameCounter = frames;
+        }
+    }
+}
+
+void RunReturnFade(CEvent& e, const ReturnFade& fade) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    BlackCover(e, plat::kBlendAlpha, int64_t{255} - int64_t{2} * f);
+    if (f == 1) {
+        PlayMusic(e, fade.music);
+        if (fade.atStart) fade.atStart(e);
+    }
+    if (f >= kReturnFadeFrames) {
+        GoTo(e, e.step + 1);
+        if (fade.atEnd) fade.atEnd(e);
+    }
+}
+
+void ResetSecondaryCounter(CEvent& e) {
+    if (e.system) e.system->secondaryFrameCounter = 0;
+}
+
+void RunAfterBattlePause(CEvent& e, const Pause& pause) {
+    using namespace storyframe_detail;
+    if (e.frame == 1) PlayMusic(e, pause.musicAtStart);
+    if (e.frame >= kPauseFrames) {
+        PlayMusic(e, pause.musicAtEnd);
+        if (pause.slotMaskAtEnd != 0) EnableSlotMask(e, pause.slotMaskAtEnd);
+        GoTo(e, e.step + 1);
+    }
+}
+
+int RunEnding(CEvent& e, const Ending& ending) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    if (f == 1) e.currentLine = 0;
+    const bool pushBack = ending.kind == EndingKind::PushBackDown || ending.kind == EndingKind::PushBackAgainstFacing;
+    if (!pushBack) {
+        if (f < kEndingFrames) return EVENT_CONTINUE;
+        if (ending.kind == EndingKind::Ordinary && e.manager) {
+            e.manager->SetFlag(e.number, EVENT_FLAG_DONE);
+            for (const FlagWrite& w : ending.writes)
+                for (int n = w.first; n <= w.last; ++n)
+                    e.manager->SetFlag(n, w.value);
+        }
+        if (ending.kind == EndingKind::Ordinary) PlayMusic(e, ending.music);
+        return EVENT_FINISHED;
+    }
+    if (f >= kCaptureFrame && f < kPushBackMoveFrame) BlackCover(e, plat::kBlendAlpha, int64_t{10} * (f - 30));
+    if (f >= kPushBackMoveFrame && f < kPushBackEndFrame)
+        BlackCover(e, plat::kBlendAlpha, int64_t{300} - int64_t{10} * (f - 60));
+    if (f == kPushBackMoveFrame && e.dungeon) {
+        CDungeon& d = *e.dungeon;
+        if (ending.kind == EndingKind::PushBackDown) {
+            d.y += 1;
+        } else {
+            switch (d.facing) {
+            case FACING_UP:
+                d.y += 1;
+                break;
+            case FACING_RIGHT:
+                d.x -= 1;
+                break;
+            case FACING_DOWN:
+                d.y -= 1;
+                break;
+            default:
+                d.x += 1;
+                break;
+            }
+        }
+    }
+    return f >= kPushBackEndFrame ? EVENT_FINISHED : EVENT_CONTINUE;
+}
+
+void StepNextLineDialogue(CEvent& e, int last, int increment) {
+    if (e.frame == 1) e.ShowLine(e.currentLine + 1);
+    // StepDialogue shows line step / 10 on frame 1; from frame 2 on it only waits for OK.
+    if (e.frame >= 2) e.StepDialogue(last, increment);
+}
+
+int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
+    using namespace storyframe_detail;
+    const int step = e.step;
+    for (const ScriptRow& row : rows) {
+        if (e.step != step) break;
+        if (!InRow(row, step)) continue;
+        const bool onFrame = e.frame == row.frame;
+        switch (row.kind) {
+        case Row::Opening:
+            if (e.frame == kCaptureFrame) CaptureAndBlur(e);
+            if (e.frame >= kOpeningFrames) GoTo(e, row.a);
+            break;
+        case Row::Dialogue:
+            e.StepDialogue(row.a, row.b);
+            break;
+        case Row::NextLine:
+            StepNextLineDialogue(e, row.a, row.b);
+            break;
+        case Row::BuildUp:
+            RunBuildUp(e, row.colour, row.tint);
+            break;
+        case Row::HandOver:
+            if (row.handOver) RunHandOver(e, *row.handOver);
+            break;
+        case Row::ReturnFade:
+            if (row.fade) RunReturnFade(e, *row.fade);
+            break;
+        case Row::Pause:
+            if (row.pause) RunAfterBattlePause(e, *row.pause);
+            break;
+        case Row::Ending:
+            if (row.ending) return RunEnding(e, *row.ending);
+            return RunEnding(e, Ending{});
+        case Row::Portrait:
+            if (onFrame) e.SetPortrait(row.a, row.b);
+            break;
+        case Row::Background:
+            if (onFrame) e.LoadBackground(row.a);
+            break;
+        case Row::Capture:
+            if (onFrame) CaptureAndBlur(e);
+            break;
+        case Row::Music:
+            if (onFrame) PlayMusic(e, row.a);
+            break;
+        case Row::Sound:
+            if (onFrame && e.system && row.a >= 0 && row.a < EVENT_SOUND_COUNT) e.system->PlaySe(e.sounds[row.a]);
+            break;
+        case Row::Goto:
+            if (e.frame >= row.frame) GoTo(e, row.a);
+            break;
+        case Row::Call:
+            if (row.call && (row.frame == 0 || onFrame)) row.call(e);
+            break;
+        }
+    }
+    return EVENT_CONTINUE;
+}
+
+} // namespace storyframe

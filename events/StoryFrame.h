@@ -1,0 +1,211 @@
+// The frame of the first dungeon's story events and the phases around their battles: the set-up and drawing of
+// every frame, the encounter build-up, the hand-over to the battle scene, the return fade, the after-battle pause,
+// sparks and flashes, and the endings. A story event is a table of script rows run by RunScript; a step that no
+// row can express calls a function of its own through a Call row.
+//
+// A script's Update, in order:
+//   storyframe::BeginFrame(e, setup);      // set-up on the first call, then frame + 1
+//   storyframe::DrawFrame(e, setup);       // backdrop, portraits, scene particles, text window
+//   return storyframe::RunScript(e, rows); // the rows of the current step
+#pragma once
+
+#include "events/CEvent.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+namespace storyframe {
+
+struct Colour {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+// The battle-intro styles and the frame on which each hands over to the battle scene.
+constexpr int kIntroQuick = 0;
+constexpr int kIntroLong = 1;
+constexpr int kQuickHandOverFrames = 60;
+constexpr int kLongHandOverFrames = 220;
+// Frames of the build-up, the return fade and the after-battle pause.
+constexpr int kBuildUpFrames = 20;
+constexpr int kReturnFadeFrames = 60;
+constexpr int kPauseFrames = 60;
+
+// Portrait slot masks: bit i enables slot i.
+constexpr int Slots(std::initializer_list<int> slots) {
+    int mask = 0;
+    for (int s : slots)
+        if (s >= 0 && s < EVENT_PORTRAIT_SLOTS) mask |= 1 << s;
+    return mask;
+}
+constexpr int kSlots7To11 = (1 << 7) | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 11);
+
+// The first dungeon's picture, whatever the floor (CEvent::LoadBackground's fixed-dungeon range).
+constexpr int kFirstDungeonPicture = 101;
+
+struct ExtraImage {
+    int slot = 0;
+    const char* path = nullptr;
+};
+
+// What the first call loads and what every frame draws.
+struct FrameSetup {
+    int slotMask = kSlots7To11;
+    // CEvent::LoadBackground number.
+    int background = kFirstDungeonPicture;
+    bool clearParticles = false;
+    bool drawParticles = false;
+    // The town's animation counter goes on while an event runs over it.
+    bool advanceTownCounter = false;
+    std::span<const ExtraImage> images = {};
+    // Loaded into CEvent::sounds[0..] with 3 playback buffers each.
+    std::span<const char* const> sounds = {};
+};
+
+// On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, images,
+// background, sounds. Then, on every call, frame + 1 (and the town counter when asked).
+void BeginFrame(CEvent& e, const FrameSetup& setup);
+// Backdrop with the blurred copy, portraits, scene particles (when drawn), text window.
+void DrawFrame(CEvent& e, const FrameSetup& setup);
+
+// The screen copied into EVENT_IMAGE_CAPTURE and blurred into EVENT_IMAGE_CAPTURE_BLUR.
+void CaptureAndBlur(CEvent& e);
+// The screen copied into EVENT_IMAGE_CAPTURE only.
+void CaptureScreen(CEvent& e);
+// Goes to `next` with frame 0.
+void GoTo(CEvent& e, int next);
+
+// A dialogue step that shows the line after the current one (not line step / 10) and waits for OK as
+// CEvent::StepDialogue does.
+void StepNextLineDialogue(CEvent& e, int last, int increment);
+
+// ---- Battle phases, run on every frame of their step
+
+// 20 frames: boss encounter sound, rising particles of tint P, the flash of colour C and five closing rings; then
+// step + 1.
+void RunBuildUp(CEvent& e, Colour flash, Colour tint);
+
+struct HandOver {
+    Colour colour = {};
+    int style = kIntroQuick;
+    // 0: the event's number.
+    int battleId = 0;
+    // Turning rings keep spinning at their still scales; still rings stand.
+    bool turningRings = false;
+    // Frame 1, before the battle is set up (refills, the prologue's screen copy) and after it.
+    void (*beforeSetup)(CEvent&) = nullptr;
+    void (*afterSetup)(CEvent&) = nullptr;
+    // On the hand-over frame, before the scene switches.
+    void (*atHandOver)(CEvent&) = nullptr;
+};
+int HandOverFrames(int style);
+// The fading flash with the rings, the battle set-up on frame 1, the battle intro, and on the style's hand-over
+// frame: step + 1, portraits emptied, text window cleared, scene SCENE_BATTLE, frame counter at the hand-over
+// frame. The event resumes in the next step after a won battle.
+void RunHandOver(CEvent& e, const HandOver& h);
+// The battle set-up of frame 1: formation saved, battle id and level (the event's param), SetupEventBattle.
+void SetUpEventBattle(CEvent& e, int battleId);
+
+struct ReturnFade {
+    // Music played on frame 1; below 1 none.
+    int music = 0;
+    void (*atStart)(CEvent&) = nullptr;
+    void (*atEnd)(CEvent&) = nullptr;
+};
+// A black cover fading out over 60 frames; then step + 1.
+void RunReturnFade(CEvent& e, const ReturnFade& fade);
+// Ready-made extra work of the fades.
+void ResetSecondaryCounter(CEvent& e);
+
+struct Pause {
+    // Music on frame 1 and at the end; below 1 none.
+    int musicAtStart = 0;
+    int musicAtEnd = 0;
+    // Slots enabled at the end; 0 leaves them.
+    int slotMaskAtEnd = 0;
+};
+// After a battle: nothing drawn of the event's own for 60 frames; then step + 1.
+void RunAfterBattlePause(CEvent& e, const Pause& pause);
+
+// One rising particle from below the screen (frame f of its step scales it); speed 1000 + random 0..speedSpread.
+void SpawnRisingParticle(CEvent& e, Colour tint, int speedSpread, int f);
+// `count` sparks of the purple tint whose speed spread grows with the frame.
+void SpawnRisingSparks(CEvent& e, int count, int f);
+// A full-screen additive white box at `strength`.
+void DrawWhiteFlash(CEvent& e, int strength);
+
+// ---- Endings, run from EVENT_STEP_ENDING
+
+struct FlagWrite {
+    int first = 0;
+    int last = 0;
+    int value = EVENT_FLAG_ARMED;
+};
+
+enum class EndingKind {
+    // The event's own flag done, then the writes.
+    Ordinary,
+    // No flag write: the event plays again each time it is triggered.
+    Replay,
+    // A black cover; on frame 60 the party one cell down (y + 1), finished on frame 90 without a flag write.
+    PushBackDown,
+    // As PushBackDown, against the party's facing.
+    PushBackAgainstFacing,
+};
+
+struct Ending {
+    EndingKind kind = EndingKind::Ordinary;
+    std::span<const FlagWrite> writes = {};
+    // Music played with the flag writes; below 1 none.
+    int music = 0;
+};
+// EVENT_CONTINUE until the ending's last frame, then EVENT_FINISHED.
+int RunEnding(CEvent& e, const Ending& ending);
+
+// ---- Script tables
+
+enum class Row {
+    // Every frame of steps step..lastStep.
+    Opening,    // a = next step
+    Dialogue,   // CEvent::StepDialogue(a, b)
+    NextLine,   // dialogue showing currentLine + 1: a = last step, b = increment
+    BuildUp,    // colour = flash, tint = particles
+    HandOver,   // handOver
+    ReturnFade, // fade
+    Pause,      // pause
+    Ending,     // ending
+    // Once, on `frame` of the step.
+    Portrait,   // CEvent::SetPortrait(a, b)
+    Background, // CEvent::LoadBackground(a)
+    Capture,    // CaptureAndBlur
+    Music,      // PlayBgm(a)
+    Sound,      // PlaySe(CEvent::sounds[a])
+    Goto,       // step a (on `frame` and later)
+    // On `frame` of the step, or every frame when frame is 0.
+    Call, // call(e)
+};
+
+struct ScriptRow {
+    int step = 0;
+    // Last step the row covers; below `step`: `step` alone.
+    int lastStep = -1;
+    Row kind = Row::Call;
+    int frame = 0;
+    int a = 0;
+    int b = 0;
+    Colour colour = {};
+    Colour tint = {};
+    const HandOver* handOver = nullptr;
+    const ReturnFade* fade = nullptr;
+    const Pause* pause = nullptr;
+    const Ending* ending = nullptr;
+    void (*call)(CEvent&) = nullptr;
+};
+
+// Runs, in table order, the rows of the step the frame began in; a row that changes the step ends the frame's
+// work. Returns the ending's result, EVENT_CONTINUE otherwise.
+int RunScript(CEvent& e, std::span<const ScriptRow> rows);
+
+} // namespace storyframe

@@ -1,0 +1,223 @@
+// The prologue (1025) and the first floor's battle scenes (1026, 1028), played whole on the real objects with OK on
+// every frame and each battle won at once: where they hand over, what the battle is given, where they resume, which
+// lines they show, the music after the battle and the flags they leave. A lost battle that sends the party home
+// discards the event with its flag still armed.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kOkSlot = 0;
+
+struct Battle {
+    int handOverStep;
+    int battleId;
+};
+
+struct StoryCase {
+    int number;
+    int param;
+    std::vector<Battle> battles;
+    int musicAfter;
+    std::set<int> shownLines;
+    int finalStep;
+};
+
+const StoryCase kCases[] = {
+    {1025, 0, {{0, 1025}, {112, 1025}}, 502, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17}, 10170},
+    {1026, 30, {{42, 1026}}, 502, {1, 2, 3, 4, 7, 8, 9}, 10090},
+    {1028, 1, {{22, 1028}}, 201, {1, 2, 6}, 10060},
+};
+
+// Every flag the prologue's ending arms.
+const std::vector<int> kArmedByPrologue = [] {
+    std::vector<int> v = {1026, 1027, 1028, 1029, 1039};
+    for (int n = 0; n <= 99; ++n)
+        v.push_back(n);
+    for (int n = 901; n <= 929; ++n)
+        v.push_back(n);
+    return v;
+}();
+
+void PrintTo(const StoryCase& c, std::ostream* os) {
+    *os << "event " << c.number;
+}
+
+std::string Utf16(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+class StoryEventsBattleTest : public ::testing::TestWithParam<StoryCase> {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        sys = world.system.get();
+        events = world.eventManager.get();
+        plat::SetNoRaster(true);
+        sys->scene = SCENE_DUNGEON;
+        world.dungeon->dungeonNo = 1;
+        world.dungeon->floorNo = 1;
+        world.party->formation[0] = 15;
+    }
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    // Twenty narration lines, none of them a terminator.
+    void WriteText(int number) {
+        std::string text;
+        for (int i = 1; i <= 20; ++i)
+            text += "Line " + std::to_string(i) + "\t0\t\r\n";
+        char path[64];
+        std::snprintf(path, sizeof path, "Content/txt1/JP/Event/%05d.tsv", number);
+        testsupport::WriteBytes(path, Utf16(text));
+    }
+
+    int Update(CEvent& e) {
+        sys->triggered[kOkSlot] = 1;
+        ++sys->frameCounter;
+        return e.Update();
+    }
+
+    testsupport::ScopedWorkDir dir{"story_events_battle"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CEventManager* events = nullptr;
+};
+
+TEST_P(StoryEventsBattleTest, PlaysThroughItsBattlesAndEndsWithItsFlags) {
+    const StoryCase& c = GetParam();
+    WriteText(c.number);
+    // Locked first, so that the prologue's arming shows.
+    for (int n : kArmedByPrologue)
+        events->flags[n] = EVENT_FLAG_LOCKED;
+    events->flags[c.number] = EVENT_FLAG_ARMED;
+    std::vector<int> before(std::begin(events->flags), std::end(events->flags));
+    std::unique_ptr<CEvent> e = events->CreateEvent(74, 135, c.number, c.param, -1);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->battle, world.battle.get());
+
+    std::set<int> shown;
+    size_t battles = 0;
+    int result = EVENT_CONTINUE;
+    int lastStep = 0;
+    for (int frame = 0; frame < 20000 && result == EVENT_CONTINUE; ++frame) {
+        const int before = e->step;
+        result = Update(*e);
+        if (e->currentLine != 0) shown.insert(e->currentLine);
+        if (e->step != before) lastStep = before;
+        if (sys->scene != SCENE_BATTLE) continue;
+
+        ASSERT_LT(battles, c.battles.size());
+        const Battle& b = c.battles[battles];
+        SCOPED_TRACE(b.handOverStep);
+        EXPECT_EQ(lastStep, b.handOverStep);
+        EXPECT_EQ(e->step, b.handOverStep + 1);
+        EXPECT_EQ(sys->frameCounter, 60);
+        EXPECT_EQ(world.battle->battleId, b.battleId);
+        EXPECT_EQ(world.battle->eventBattleLevel, c.param);
+        EXPECT_EQ(world.battle->savedFormation[0], 15);
+        ++battles;
+
+        // The main loop leaves the event alone during the battle; a won battle returns to the dungeon.
+        sys->scene = SCENE_DUNGEON;
+        ASSERT_EQ(Update(*e), EVENT_CONTINUE);
+        EXPECT_EQ(e->step, b.handOverStep + 1);
+        EXPECT_EQ(e->frame, 1);
+    }
+    ASSERT_EQ(result, EVENT_FINISHED);
+    EXPECT_EQ(battles, c.battles.size());
+    EXPECT_EQ(e->step, c.finalStep);
+    EXPECT_EQ(shown, c.shownLines);
+    EXPECT_EQ(sys->bgmId, c.musicAfter);
+    EXPECT_EQ(events->flags[c.number], EVENT_FLAG_DONE);
+    // Only the prologue writes other flags.
+    before[c.number] = EVENT_FLAG_DONE;
+    if (c.number == 1025)
+        for (int n : kArmedByPrologue)
+            before[n] = EVENT_FLAG_ARMED;
+    for (int n = 0; n < CEventManager::FLAG_COUNT; ++n)
+        EXPECT_EQ(events->flags[n], before[n]) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, StoryEventsBattleTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+using StoryDefeatTest = StoryEventsBattleTest;
+
+TEST_F(StoryDefeatTest, LeavingAfterADefeatDiscardsTheEventWithItsFlagStillArmed) {
+    WriteText(1026);
+    events->flags[1026] = EVENT_FLAG_ARMED;
+    events->current = events->CreateEvent(74, 135, 1026, 30, -1);
+    for (int frame = 0; frame < 5000 && sys->scene != SCENE_BATTLE; ++frame)
+        Update(*events->current);
+    ASSERT_EQ(sys->scene, SCENE_BATTLE);
+
+    // The defeat screen's leave, at the transition frame where it takes the party home.
+    CBattle& b = *world.battle;
+    b.menuCursor = GAME_OVER_CHOSEN;
+    b.listCursor = GAME_OVER_LEAVE;
+    sys->transitionCounter = 32;
+    b.UpdateGameOver();
+    EXPECT_EQ(events->current, nullptr);
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(events->flags[1026], EVENT_FLAG_ARMED);
+
+    // Triggered again, the scene plays from its opening.
+    const std::unique_ptr<CEvent> again = events->CreateEvent(74, 135, 1026, 30, -1);
+    Update(*again);
+    EXPECT_EQ(again->step, 0);
+    EXPECT_EQ(again->frame, 1);
+}
+
+TEST_F(StoryDefeatTest, PrologueSwapsThePartySpriteSilencesTheFirstIntroAndRefillsTp) {
+    WriteText(1025);
+    CCharacter* hero = world.party->characters[15].get();
+    ASSERT_NE(hero, nullptr);
+    hero->stats[STAT_MAX_TP] = 80;
+    hero->tp = 3;
+    // A live handle in the sheet shows that the usual sheet is released before the prologue's is loaded.
+    const int sheetBefore = plat::MakeScreen(8, 8, false);
+    world.dungeon->partySprite[0] = sheetBefore;
+    std::unique_ptr<CEvent> e = events->CreateEvent(100, 100, 1025, 0, -1);
+    Update(*e);
+    // The screen copy of the first frame shows under the first hand-over.
+    EXPECT_NE(e->images[EVENT_IMAGE_CAPTURE], 0);
+    int w = 0, h = 0;
+    EXPECT_NE(plat::GetImageSize(sheetBefore, &w, &h), 0);
+    EXPECT_NE(world.dungeon->partySprite[0], sheetBefore);
+    EXPECT_EQ(sys->seHandles[SE_ENCOUNT], 0);
+    for (int frame = 0; frame < 20000 && e->step < 113; ++frame) {
+        Update(*e);
+        if (sys->scene == SCENE_BATTLE) sys->scene = SCENE_DUNGEON;
+    }
+    // Reloaded in step 2, so the second battle's intro is heard.
+    EXPECT_NE(sys->seHandles[SE_ENCOUNT], 0);
+    Update(*e);
+    EXPECT_EQ(hero->tp, 80);
+}
+
+} // namespace

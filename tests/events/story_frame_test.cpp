@@ -1,0 +1,229 @@
+// The shared frame of the first dungeon's story events on the real objects: the battle hand-over (its frame, the
+// battle's set-up and the switch to the battle scene), the encounter build-up, the return fade, the endings and the
+// script runner's rule that a step change ends the frame's work.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/StoryFrame.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using namespace storyframe;
+
+class StoryFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        sys = world.system.get();
+        plat::SetNoRaster(true);
+        event.manager = world.eventManager.get();
+        event.system = sys;
+        event.dungeon = world.dungeon.get();
+        event.battle = world.battle.get();
+        event.number = 1026;
+        event.param = 30;
+        sys->scene = SCENE_DUNGEON;
+    }
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    int LiveSceneParticles() const {
+        int n = 0;
+        for (const SystemParticle& p : sys->sceneParticles)
+            n += p.alpha > 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir{"story_frame"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CEvent event;
+};
+
+int g_hookCalls = 0;
+void CountHook(CEvent&) {
+    ++g_hookCalls;
+}
+
+TEST_F(StoryFrameTest, HandOverSetsUpTheBattleAndSwitchesSceneOnItsStylesFrame) {
+    struct Case {
+        int style;
+        bool turning;
+        int battleId;
+        int expectedFrames;
+        int expectedBattle;
+    };
+    const Case cases[] = {
+        {kIntroQuick, false, 0, 60, 1026},
+        {kIntroLong, false, 0, 220, 1026},
+        {kIntroLong, true, 1025, 220, 1025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style * 10 + (c.turning ? 1 : 0));
+        event.step = 42;
+        event.frame = 0;
+        event.currentLine = 4;
+        event.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 200);
+        sys->scene = SCENE_DUNGEON;
+        world.party->formation[0] = 15;
+        world.party->formation[5] = 1;
+        world.battle->eventBattleLevel = -1;
+        g_hookCalls = 0;
+        const HandOver h = {.colour = {170, 85, 255},
+                            .style = c.style,
+                            .battleId = c.battleId,
+                            .turningRings = c.turning,
+                            .beforeSetup = CountHook,
+                            .afterSetup = CountHook};
+        for (int f = 1; f < c.expectedFrames; ++f) {
+            event.frame = f;
+            RunHandOver(event, h);
+            ASSERT_EQ(event.step, 42) << f;
+            ASSERT_EQ(sys->scene, SCENE_DUNGEON) << f;
+        }
+        EXPECT_EQ(g_hookCalls, 2);
+        EXPECT_EQ(world.battle->battleId, c.expectedBattle);
+        EXPECT_EQ(world.battle->eventBattleLevel, 30);
+        EXPECT_EQ(world.battle->savedFormation[0], 15);
+        EXPECT_EQ(world.battle->savedFormation[5], 1);
+        EXPECT_EQ(event.portraits[11].id, 200);
+
+        event.frame = c.expectedFrames;
+        RunHandOver(event, h);
+        EXPECT_EQ(event.step, 43);
+        EXPECT_EQ(event.frame, 0);
+        EXPECT_EQ(sys->scene, SCENE_BATTLE);
+        EXPECT_EQ(sys->frameCounter, c.expectedFrames);
+        EXPECT_EQ(event.currentLine, 0);
+        EXPECT_EQ(event.portraits[11].id, 0);
+    }
+}
+
+TEST_F(StoryFrameTest, BuildUpSpawnsRisingParticlesForNineteenFramesAndMovesOnAtTwenty) {
+    sys->ClearSceneParticles();
+    event.step = 41;
+    for (int f = 1; f <= kBuildUpFrames; ++f) {
+        event.frame = f;
+        RunBuildUp(event, {0, 255, 150}, {0, 255, 150});
+        if (f < kBuildUpFrames) {
+            ASSERT_EQ(event.step, 41) << f;
+        }
+    }
+    EXPECT_EQ(event.step, 42);
+    EXPECT_EQ(event.frame, 0);
+    EXPECT_EQ(LiveSceneParticles(), 5 * (kBuildUpFrames - 1));
+    for (const SystemParticle& p : sys->sceneParticles) {
+        if (p.alpha <= 0) continue;
+        EXPECT_EQ(p.bodyGreen, 255);
+        EXPECT_EQ(p.direction, -9000);
+        break;
+    }
+}
+
+TEST_F(StoryFrameTest, ReturnFadePlaysItsMusicFirstAndRunsItsEndWorkOnFrameSixty) {
+    event.step = 43;
+    sys->secondaryFrameCounter = 77;
+    const ReturnFade fade = {.music = 502, .atEnd = ResetSecondaryCounter};
+    for (int f = 1; f < kReturnFadeFrames; ++f) {
+        event.frame = f;
+        RunReturnFade(event, fade);
+        ASSERT_EQ(event.step, 43);
+    }
+    EXPECT_EQ(sys->bgmId, 502);
+    EXPECT_EQ(sys->secondaryFrameCounter, 77);
+    event.frame = kReturnFadeFrames;
+    RunReturnFade(event, fade);
+    EXPECT_EQ(event.step, 44);
+    EXPECT_EQ(sys->secondaryFrameCounter, 0);
+}
+
+TEST_F(StoryFrameTest, EndingsWriteTheirFlagsOrMoveThePartyAndFinishOnTheirFrame) {
+    CEventManager& m = *world.eventManager;
+    CDungeon& d = *world.dungeon;
+    const FlagWrite writes[] = {{1027, 1028, EVENT_FLAG_ARMED}};
+    struct Case {
+        EndingKind kind;
+        int facing;
+        int finishFrame;
+        int ownFlag; // after the ending
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {EndingKind::Ordinary, FACING_UP, 30, EVENT_FLAG_DONE, 0, 0},
+        {EndingKind::Replay, FACING_UP, 30, EVENT_FLAG_ARMED, 0, 0},
+        {EndingKind::PushBackDown, FACING_LEFT, 90, EVENT_FLAG_ARMED, 0, 1},
+        {EndingKind::PushBackAgainstFacing, FACING_UP, 90, EVENT_FLAG_ARMED, 0, 1},
+        {EndingKind::PushBackAgainstFacing, FACING_RIGHT, 90, EVENT_FLAG_ARMED, -1, 0},
+        {EndingKind::PushBackAgainstFacing, FACING_DOWN, 90, EVENT_FLAG_ARMED, 0, -1},
+        {EndingKind::PushBackAgainstFacing, FACING_LEFT, 90, EVENT_FLAG_ARMED, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.facing);
+        m.flags[1026] = m.flags[1027] = m.flags[1028] = EVENT_FLAG_ARMED;
+        m.flags[1028] = EVENT_FLAG_LOCKED;
+        d.x = 40;
+        d.y = 40;
+        d.facing = c.facing;
+        event.step = EVENT_STEP_ENDING + 30;
+        event.currentLine = 9;
+        const Ending ending = {.kind = c.kind, .writes = writes};
+        for (int f = 1; f < c.finishFrame; ++f) {
+            event.frame = f;
+            ASSERT_EQ(RunEnding(event, ending), EVENT_CONTINUE) << f;
+            // The party moves while the screen is black, on frame 60 exactly.
+            ASSERT_EQ(d.y - 40 == c.dy && d.x - 40 == c.dx, c.dx == 0 && c.dy == 0 ? true : f >= 60) << f;
+        }
+        EXPECT_EQ(event.currentLine, 0);
+        event.frame = c.finishFrame;
+        EXPECT_EQ(RunEnding(event, ending), EVENT_FINISHED);
+        EXPECT_EQ(m.flags[1026], c.ownFlag);
+        const bool ordinary = c.kind == EndingKind::Ordinary;
+        EXPECT_EQ(m.flags[1028], ordinary ? EVENT_FLAG_ARMED : EVENT_FLAG_LOCKED);
+        EXPECT_EQ(d.x - 40, c.dx);
+        EXPECT_EQ(d.y - 40, c.dy);
+    }
+}
+
+TEST_F(StoryFrameTest, ScriptRunsTheRowsOfTheFramesStepOnlyAndStopsAtAStepChange) {
+    g_hookCalls = 0;
+    const ScriptRow rows[] = {
+        {.step = 5, .kind = Row::Portrait, .frame = 1, .a = 3, .b = 200},
+        {.step = 5, .kind = Row::Goto, .frame = 2, .a = 6},
+        // Same step, after the change: must not run on the frame the step changed.
+        {.step = 5, .kind = Row::Call, .call = CountHook},
+        // Every frame of step 6: must not run on the change frame either.
+        {.step = 6, .lastStep = 8, .kind = Row::Call, .call = CountHook},
+        {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    };
+    event.step = 5;
+    event.frame = 1;
+    EXPECT_EQ(RunScript(event, rows), EVENT_CONTINUE);
+    EXPECT_EQ(event.portraits[3].id, 200);
+    EXPECT_EQ(g_hookCalls, 1);
+    event.frame = 2;
+    RunScript(event, rows);
+    EXPECT_EQ(event.step, 6);
+    EXPECT_EQ(g_hookCalls, 1);
+    event.frame = 1;
+    RunScript(event, rows);
+    EXPECT_EQ(g_hookCalls, 2);
+
+    event.step = EVENT_STEP_ENDING + 70;
+    event.frame = 30;
+    EXPECT_EQ(RunScript(event, rows), EVENT_FINISHED);
+    EXPECT_EQ(world.eventManager->flags[1026], EVENT_FLAG_DONE);
+}
+
+} // namespace
