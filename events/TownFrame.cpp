@@ -72,7 +72,10 @@ void RunDialogue(CEvent& e, const Step& s) {
         e.ShowLine(s.line == LineRule::Next ? e.currentLine + 1 : e.step / 10);
         return;
     }
-    if (e.frame >= kDialogueWaitFrames && OkTriggered(e)) Advance(e, s);
+    if (e.frame < kDialogueWaitFrames || !OkTriggered(e)) return;
+    const bool leaving = e.step >= s.last;
+    Advance(e, s);
+    if (leaving && s.hideText) e.currentLine = 0;
 }
 
 void RunBanner(CEvent& e, const Step& s) {

@@ -74,6 +74,8 @@ struct Step {
     int character = 0;
     // Called on every frame of the step before its own logic (a pause's portraits leaving, an overlay).
     void (*hook)(CEvent& e) = nullptr;
+    // Dialogue: leaving the run from its last step also hides the text window at once.
+    bool hideText = false;
 };
 
 enum class EffectKind { Join, Gift };

@@ -1,12 +1,23 @@
-// Town scene 102: the placeholder scene until its script is written.
+// Town scene 102, at the enhancement facility: a conversation and two banner lines in the facility's colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00102 {
+
+using townframe::Shape;
+
+constexpr int kEnhancement = 2;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 350, .next = 360, .line = townframe::LineRule::Next},
+    {.shape = Shape::Banner, .first = 360, .last = 370, .next = EVENT_STEP_ENDING, .colour = kEnhancement},
+};
+
+constexpr townframe::TownScene kScene{.background = kEnhancement, .steps = kSteps};
 
 class CEvent_00102 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 102);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00102

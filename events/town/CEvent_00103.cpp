@@ -1,12 +1,23 @@
-// Town scene 103: the placeholder scene until its script is written.
+// Town scene 103, at the guild: a conversation and one banner line in the guild's colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00103 {
+
+using townframe::Shape;
+
+constexpr int kGuild = 3;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 190, .next = 200, .line = townframe::LineRule::Next},
+    {.shape = Shape::Banner, .first = 200, .last = 200, .next = EVENT_STEP_ENDING, .colour = kGuild},
+};
+
+constexpr townframe::TownScene kScene{.background = kGuild, .steps = kSteps};
 
 class CEvent_00103 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 103);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00103

@@ -1,12 +1,23 @@
-// Town scene 104: the placeholder scene until its script is written.
+// Town scene 104, at the workshop: a conversation and one banner line in the workshop's colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00104 {
+
+using townframe::Shape;
+
+constexpr int kWorkshop = 4;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 160, .next = 170, .line = townframe::LineRule::Next},
+    {.shape = Shape::Banner, .first = 170, .last = 170, .next = EVENT_STEP_ENDING, .colour = kWorkshop},
+};
+
+constexpr townframe::TownScene kScene{.background = kWorkshop, .steps = kSteps};
 
 class CEvent_00104 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 104);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00104

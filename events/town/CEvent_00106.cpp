@@ -1,12 +1,23 @@
-// Town scene 106: the placeholder scene until its script is written.
+// Town scene 106, at the archive: a conversation and two banner lines in the archive's colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00106 {
+
+using townframe::Shape;
+
+constexpr int kArchive = 6;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 290, .next = 300, .line = townframe::LineRule::Next},
+    {.shape = Shape::Banner, .first = 300, .last = 310, .next = EVENT_STEP_ENDING, .colour = kArchive},
+};
+
+constexpr townframe::TownScene kScene{.background = kArchive, .steps = kSteps};
 
 class CEvent_00106 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 106);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00106

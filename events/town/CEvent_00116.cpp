@@ -1,12 +1,22 @@
-// Town scene 116: the placeholder scene until its script is written.
+// Town scene 116, at the base: a conversation.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00116 {
+
+using townframe::Shape;
+
+constexpr int kBase = 5;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 160, .next = EVENT_STEP_ENDING},
+};
+
+constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps};
 
 class CEvent_00116 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 116);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00116

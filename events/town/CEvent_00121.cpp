@@ -1,12 +1,38 @@
-// Town scene 121: the placeholder scene until its script is written.
+// Town scene 121, at the guild: a conversation, one banner line in the guild's colour, and character 10 joins.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
+#include "system/CGameSystem.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00121 {
+
+using townframe::Shape;
+
+constexpr int kGuild = 3;
+constexpr int kNewcomer = 10;
+constexpr int kIntroductionStep = 211;
+
+// The banner timer stays at 0 through the conversation, so the banner line enters from its first frame.
+void HoldBannerTimer(CEvent& e) {
+    if (e.system) e.system->secondaryFrameCounter = 0;
+}
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 200, .next = 210, .hook = HoldBannerTimer},
+    {.shape = Shape::Banner, .first = 210, .last = 210, .next = kIntroductionStep, .colour = kGuild},
+    {.shape = Shape::Introduction,
+     .first = kIntroductionStep,
+     .last = kIntroductionStep,
+     .next = EVENT_STEP_ENDING + kIntroductionStep,
+     .character = kNewcomer},
+};
+
+constexpr townframe::Effect kEffects[] = {{.kind = townframe::EffectKind::Join, .character = kNewcomer, .level = 1}};
+
+constexpr townframe::TownScene kScene{.background = kGuild, .steps = kSteps, .effects = kEffects};
 
 class CEvent_00121 final : public CEvent {
 public:
@@ -14,7 +40,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 121);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00121

@@ -1,12 +1,22 @@
-// Town scene 125: the placeholder scene until its script is written.
+// Town scene 125, at the gate: a long conversation whose last line leads to ending step 10530.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00125 {
+
+using townframe::Shape;
+
+constexpr int kGate = 7;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 530, .next = EVENT_STEP_ENDING + 530},
+};
+
+constexpr townframe::TownScene kScene{.background = kGate, .steps = kSteps};
 
 class CEvent_00125 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 125);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00125

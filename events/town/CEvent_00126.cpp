@@ -1,12 +1,22 @@
-// Town scene 126: the placeholder scene until its script is written.
+// Town scene 126, at the training ground: a conversation whose last line leads to ending step 10220.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00126 {
+
+using townframe::Shape;
+
+constexpr int kTraining = 1;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 220, .next = EVENT_STEP_ENDING + 220},
+};
+
+constexpr townframe::TownScene kScene{.background = kTraining, .steps = kSteps};
 
 class CEvent_00126 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 126);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00126

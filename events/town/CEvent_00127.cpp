@@ -1,12 +1,29 @@
-// Town scene 127: the placeholder scene until its script is written.
+// Town scene 127, in the hub after a few returns: an open conversation that runs to its text's first terminator. The
+// town stands still under it. Its counter flag closes at 100, and it arms scenes 128 to 130.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00127 {
+
+using townframe::Shape;
+
+constexpr int kHub = 0;
+constexpr int kCounterClosed = 100;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::OpenDialogue, .first = 10, .last = EVENT_STEP_ENDING - 1},
+};
+
+constexpr townframe::FlagWrite kFlags[] = {{.flag = 130, .value = EVENT_FLAG_ARMED},
+                                           {.flag = 129, .value = EVENT_FLAG_ARMED},
+                                           {.flag = 128, .value = EVENT_FLAG_ARMED}};
+
+constexpr townframe::TownScene kScene{
+    .background = kHub, .steps = kSteps, .finalFlag = kCounterClosed, .flags = kFlags, .advanceTown = false};
 
 class CEvent_00127 final : public CEvent {
 public:
@@ -14,8 +31,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 127);
     }
 
-    // Its flag ends at 100 rather than at done.
-    int Update() override { return PlayPlaceholderScene(*this, 100); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00127

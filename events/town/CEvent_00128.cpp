@@ -1,12 +1,26 @@
-// Town scene 128: the placeholder scene until its script is written.
+// Town scene 128, at the workshop once enough sub-equipment has been crafted: a conversation, and character 6 joins.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00128 {
+
+using townframe::Shape;
+
+constexpr int kWorkshop = 4;
+constexpr int kNewcomer = 6;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 120, .next = 130},
+    {.shape = Shape::Introduction, .first = 130, .last = 130, .next = EVENT_STEP_ENDING, .character = kNewcomer},
+};
+
+constexpr townframe::Effect kEffects[] = {{.kind = townframe::EffectKind::Join, .character = kNewcomer, .level = 1}};
+
+constexpr townframe::TownScene kScene{.background = kWorkshop, .steps = kSteps, .effects = kEffects};
 
 class CEvent_00128 final : public CEvent {
 public:
@@ -14,7 +28,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 128);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00128
