@@ -4,71 +4,56 @@
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "spells/c01_02/Spells.h"
+#include "spells/c03_05/Spells.h"
+#include "spells/c06_07/Spells.h"
+#include "spells/c08_09/Spells.h"
+#include "spells/c10_11/Spells.h"
+#include "spells/c12_14/Spells.h"
+#include "spells/c15_16/Spells.h"
+#include "spells/c17_18/Spells.h"
+#include "spells/c19_20/Spells.h"
+#include "spells/c21_22/Spells.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 // Named, not anonymous: the spell folder may be compiled as one unity batch.
 namespace spellregistry {
 
-struct SpellClassEntry {
-    int id;
-    SpellFactory make;
-};
-
-// One line per spell class that exists, in id order.
-constexpr SpellClassEntry kSpellClasses[] = {
-    {SPELL_ATTACK, &MakeSpell_00010},         // attack
-    {SPELL_MAGIC_ATTACK, &MakeSpell_00011},   // magic attack
-    {SPELL_CHARGE, &MakeSpell_00012},         // charge
-    {SPELL_DEFEND, &MakeSpell_00013},         // defend, and every id without a class
-    {SPELL_ESCAPE, &MakeSpell_00014},         // escape
-    {SPELL_PURSUIT, &MakeSpell_00015},        // pursuit after ATK power
-    {SPELL_PURSUIT_MAGIC, &MakeSpell_00016},  // pursuit after MAG power
-    {SPELL_ATTACK_VARIANT, &MakeSpell_00017}, // attack with a short cut-in
-    {SPELL_FOLLOW_UP, &MakeSpell_00018},      // follow-up of buff 302
-    {21, &MakeSpell_00021},                   // character 1: streaks onto magic circles
-    {22, &MakeSpell_00022},                   // character 1: falling card, blue
-    {23, &MakeSpell_00023},                   // character 1: falling card, cyan
-    {24, &MakeSpell_00024},                   // character 1: falling card, red, with a rising trail
-    {25, &MakeSpell_00025},                   // character 1: sweeping streaks, rays and bands
-    {26, &MakeSpell_00026},                   // character 1: fireworks in three colours
-    {27, &MakeSpell_00027},                   // character 1: descending card, blue
-    {28, &MakeSpell_00028},                   // character 1: descending card, red
-    {39, &MakeSpell_00039},                   // character 1: last act of a knocked-out member
-    {41, &MakeSpell_00041},                   // character 2: rising lights, MP and turn for the target
-    {42, &MakeSpell_00042},                   // character 2: rising lights, green
-    {43, &MakeSpell_00043},                   // character 2: rising lights, green, larger
-    {44, &MakeSpell_00044},                   // character 2: light column, blue (DEF, MND)
-    {45, &MakeSpell_00045},                   // character 2: light column, red (ATK, MAG)
-    {46, &MakeSpell_00046},                   // character 2: light column, yellow (SPD)
-    {47, &MakeSpell_00047},                   // character 2: light column, green (ACC)
-    {48, &MakeSpell_00048},                   // character 2: light column with circles and petals
-    {49, &MakeSpell_00049},                   // character 2: mandala, ailments
+// Every folder's table, in id order of the folders.
+constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
+    kCommandAndCharacter1_2Spells, kCharacter3_5Spells,   kCharacter6_7Spells,   kCharacter8_9Spells,
+    kCharacter10_11Spells,         kCharacter12_14Spells, kCharacter15_16Spells, kCharacter17_18Spells,
+    kCharacter19_20Spells,         kCharacter21_22Spells,
 };
 
 constexpr bool EntriesValid() {
-    for (size_t i = 0; i < std::size(kSpellClasses); ++i) {
-        const SpellClassEntry& e = kSpellClasses[i];
-        if (e.id < 0 || e.id >= SPELL_ID_COUNT || !HasOwnSpellClass(e.id)) return false;
-        for (size_t j = 0; j < i; ++j)
-            if (kSpellClasses[j].id == e.id) return false;
-    }
+    std::array<bool, SPELL_ID_COUNT> seen{};
+    for (const auto& folder : kSpellFolders)
+        for (const SpellClassEntry& e : folder) {
+            if (e.id == 0 && !e.make) continue; // a folder's placeholder
+            if (e.id < 0 || e.id >= SPELL_ID_COUNT || !HasOwnSpellClass(e.id) || !e.make) return false;
+            if (seen[static_cast<size_t>(e.id)]) return false;
+            seen[static_cast<size_t>(e.id)] = true;
+        }
     return true;
 }
 static_assert(EntriesValid(), "a spell class with an id outside the class table, or registered twice");
 
 constexpr std::array<SpellFactory, SPELL_ID_COUNT> BuildTable() {
     std::array<SpellFactory, SPELL_ID_COUNT> table{};
-    for (const SpellClassEntry& e : kSpellClasses)
-        table[static_cast<size_t>(e.id)] = e.make;
+    for (const auto& folder : kSpellFolders)
+        for (const SpellClassEntry& e : folder)
+            if (e.make) table[static_cast<size_t>(e.id)] = e.make;
     return table;
 }
 constexpr std::array<SpellFactory, SPELL_ID_COUNT> kSpellTable = BuildTable();
 
 constexpr bool Registers(int id) {
-    for (const SpellClassEntry& e : kSpellClasses)
-        if (e.id == id) return true;
+    for (const auto& folder : kSpellFolders)
+        for (const SpellClassEntry& e : folder)
+            if (e.make && e.id == id) return true;
     return false;
 }
 static_assert(Registers(SPELL_DEFEND), "the fallback class must be registered");

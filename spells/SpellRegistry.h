@@ -9,6 +9,13 @@ class CBattle;
 
 using SpellFactory = std::unique_ptr<CSpell> (*)(int spellId, int param, CBattle* battle);
 
+// One registered class: the id it is built for and its factory. Each spell folder's Spells.h holds the table of its
+// classes; an entry {0, nullptr} is a folder's placeholder before its first class and is skipped.
+struct SpellClassEntry {
+    int id;
+    SpellFactory make;
+};
+
 struct SpellIdRange {
     int first, last; // inclusive
 };
