@@ -23,8 +23,8 @@ namespace spellregistry {
 
 // Every folder's table, in id order of the folders.
 constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
-    kCommandAndCharacter1_2Spells, kCharacter3_5Spells,   kCharacter6_7Spells,   kCharacter8_9Spells,
-    kCharacter10_11Spells,         kCharacter12_14Spells, kCharacter15_16Spells, kCharacter17_18Spells,
+    kCommandAndCharacter1_2Spells, kCharacter3_5Spells,   kCharacter6Spells,  kCharacter7Spells,  kCharacter8_9Spells,
+    kCharacter10_11Spells,         kCharacter12_14Spells, kCharacter15Spells, kCharacter16Spells, kCharacter17_18Spells,
     kCharacter19_20Spells,         kCharacter21_22Spells,
 };
 

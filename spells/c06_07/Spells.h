@@ -1,9 +1,5 @@
-// Factories of the classes of characters 6 and 7 (spell ids 121..159), and their registry table.
+// The registry tables of the spell classes of characters 6 and 7, one header per character.
 #pragma once
 
-#include "spells/SpellRegistry.h"
-
-// One line per class that exists, in id order: {id, &MakeSpell_NNNNN}.
-inline constexpr SpellClassEntry kCharacter6_7Spells[] = {
-    {0, nullptr}, // placeholder until the first class of the folder; skipped by the registry
-};
+#include "spells/c06_07/Spells6.h"
+#include "spells/c06_07/Spells7.h"
