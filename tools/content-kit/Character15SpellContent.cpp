@@ -1,0 +1,11 @@
+// The images and sounds of character 15's spells that no earlier area writes.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Output.h"
+
+namespace kit {
+
+void WriteCharacter15SpellContent(Output& out) {
+    (void)out;
+}
+
+} // namespace kit
