@@ -50,6 +50,8 @@ void WriteTitleContent(Output& out);
 void WritePrologueFinaleContent(Output& out);
 // After WriteEventContent: the dialogue files of 01025, 01026 and 01028 and the prologue's sprite sheet.
 void WritePrologueContent(Output& out);
+void WriteFirstDungeonStoryContent(Output& out);
+void WriteTownSceneContent(Output& out);
 
 // The lines of the party's and the dungeon's tables that the markers show (MarkerContent.cpp).
 void AddMarkerTexts(TextTable& table, std::string_view file, Lang lang);

@@ -56,6 +56,8 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteTitleContent(out); },
         [&] { WritePrologueFinaleContent(out); },
         [&] { WritePrologueContent(out); },
+        [&] { WriteFirstDungeonStoryContent(out); },
+        [&] { WriteTownSceneContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {
