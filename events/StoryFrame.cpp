@@ -28,6 +28,7 @@ constexpr double kRadiansPerDegree = 0.01745329;
 constexpr int kEndingFrames = 30;
 constexpr int kPushBackMoveFrame = 60;
 constexpr int kPushBackEndFrame = 90;
+constexpr int kIntroductionWait = 120;
 
 // A ring of the encounter ornament: its still scale, where it closes from, and its turn per frame in degrees.
 struct Ring {
@@ -186,12 +187,12 @@ int HandOverFrames(int style) {
     return style == kIntroLong ? kLongHandOverFrames : kQuickHandOverFrames;
 }
 
-void SetUpEventBattle(CEvent& e, int battleId) {
+void SetUpEventBattle(CEvent& e, int battleId, bool writeLevel) {
     if (!e.battle) return;
     CBattle& b = *e.battle;
     if (e.system && e.system->party) std::copy_n(e.system->party->formation, 12, b.savedFormation);
     b.battleId = battleId;
-    b.eventBattleLevel = e.param;
+    if (writeLevel) b.eventBattleLevel = e.param;
     b.SetupEventBattle(b.battleId);
 }
 
@@ -199,7 +200,7 @@ void RunHandOver(CEvent& e, const HandOver& h) {
     using namespace storyframe_detail;
     const int f = e.frame;
     const int frames = HandOverFrames(h.style);
-    if (e.system) {
+    if (e.system && h.flash) {
         CGameSystem& s = *e.system;
         const int strength = Clamp255(int64_t{240} - int64_t{10} * f);
         plat::SetDrawBlendMode(plat::kBlendAdd, strength);
@@ -209,15 +210,19 @@ void RunHandOver(CEvent& e, const HandOver& h) {
     }
     if (f == 1) {
         if (h.beforeSetup) h.beforeSetup(e);
-        SetUpEventBattle(e, h.battleId != 0 ? h.battleId : e.number);
+        SetUpEventBattle(e, h.battleId != 0 ? h.battleId : e.number, h.writeLevel);
         if (h.afterSetup) h.afterSetup(e);
     }
-    if (e.dungeon && e.battle) {
+    if (h.ownIntroTint && e.dungeon) {
+        const Colour c = h.introColour;
+        e.dungeon->DrawBattleIntro(f, c.r, c.g, c.b, h.introHue, h.style);
+    } else if (e.dungeon && e.battle) {
         const int* tint = e.battle->tintColor;
         e.dungeon->DrawBattleIntro(f, tint[0], tint[1], tint[2], tint[3], h.style);
     }
     if (f >= frames) {
         if (h.atHandOver) h.atHandOver(e);
+        if (h.slotMaskAtHandOver != 0) EnableSlotMask(e, h.slotMaskAtHandOver);
         GoTo(e, e.step + 1);
         e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
         e.currentLine = 0;
@@ -252,7 +257,7 @@ void RunAfterBattlePause(CEvent& e, const Pause& pause) {
     if (e.frame >= kPauseFrames) {
         PlayMusic(e, pause.musicAtEnd);
         if (pause.slotMaskAtEnd != 0) EnableSlotMask(e, pause.slotMaskAtEnd);
-        GoTo(e, e.step + 1);
+        GoTo(e, pause.next != 0 ? pause.next : e.step + 1);
     }
 }
 
@@ -262,14 +267,20 @@ int RunEnding(CEvent& e, const Ending& ending) {
     if (f == 1) e.currentLine = 0;
     const bool pushBack = ending.kind == EndingKind::PushBackDown || ending.kind == EndingKind::PushBackAgainstFacing;
     if (!pushBack) {
-        if (f < kEndingFrames) return EVENT_CONTINUE;
-        if (ending.kind == EndingKind::Ordinary && e.manager) {
+        const bool ordinary = ending.kind == EndingKind::Ordinary;
+        if (f < kEndingFrames) {
+            if (ordinary && ending.musicFade > 0) LowerMusic(e, ending.musicFade);
+            return EVENT_CONTINUE;
+        }
+        if (ordinary && ending.effects) ending.effects(e);
+        if (ordinary && e.manager) {
             e.manager->SetFlag(e.number, EVENT_FLAG_DONE);
             for (const FlagWrite& w : ending.writes)
                 for (int n = w.first; n <= w.last; ++n)
                     e.manager->SetFlag(n, w.value);
         }
-        if (ending.kind == EndingKind::Ordinary) PlayMusic(e, ending.music);
+        if (ordinary && ending.musicFade > 0 && e.system) e.system->bgmPercent = 100;
+        if (ordinary) PlayMusic(e, ending.music);
         return EVENT_FINISHED;
     }
     if (f >= kCaptureFrame && f < kPushBackMoveFrame) BlackCover(e, plat::kBlendAlpha, int64_t{10} * (f - 30));
@@ -297,6 +308,71 @@ int RunEnding(CEvent& e, const Ending& ending) {
         }
     }
     return f >= kPushBackEndFrame ? EVENT_FINISHED : EVENT_CONTINUE;
+}
+
+void SpawnDriftingSpark(CEvent& e, Colour tint) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    const int x = CGameSystem::RandomSigned(kScreenW) * 100;
+    const int y = (360 + CGameSystem::RandomSigned(kScreenH)) * 100;
+    const int speed = 60 + plat::Rand(2000);
+    const int speedDivisor = 102 + plat::Rand(5);
+    const int direction = -9000 + CGameSystem::RandomSigned(3000);
+    const int turn = CGameSystem::RandomSigned(120);
+    const int scale = 10 + plat::Rand(2000);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    const int alpha = 1000 + plat::Rand(2000);
+    const int alphaStep = -20 - plat::Rand(20);
+    e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor, direction,
+                                 turn, scale, scaleDivisor, alpha, alphaStep, 1);
+}
+
+int FlashStrength(const Flash& flash, int f) {
+    using namespace storyframe_detail;
+    const int64_t v = f < flash.pivot ? int64_t{flash.rise} * f : int64_t{flash.base} - int64_t{flash.fall} * f;
+    return Clamp255(v);
+}
+
+void DrawFlash(CEvent& e, const Flash& flash) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    plat::SetDrawBright(255, 255, 255);
+    e.system->FillBox(0, 0, kScreenW, kScreenH, ColourOf(flash.colour), plat::kBlendAdd, FlashStrength(flash, e.frame));
+}
+
+void RunCurtain(CEvent& e, const Curtain& c) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    const int64_t opacity = f < c.pivot ? int64_t{c.rate} * f : int64_t{300} - int64_t{c.rate} * (f - c.pivot);
+    BlackCover(e, plat::kBlendAlpha, Clamp255(opacity));
+    if (f == c.change) {
+        e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        e.currentLine = 0;
+        if (c.atChange) c.atChange(e);
+    }
+    if (f >= c.end) GoTo(e, c.next);
+}
+
+void RunIntroduction(CEvent& e, int character, int next) {
+    using namespace storyframe_detail;
+    CParty* party = e.manager && e.manager->party ? e.manager->party : (e.system ? e.system->party : nullptr);
+    if (party) party->DrawCharacterIntro(character, e.frame, 1);
+    if (e.frame < kIntroductionWait || !e.system || !e.system->IsTriggered(BUTTON_OK)) return;
+    GoTo(e, next);
+    if (e.system->town) {
+        e.system->town->textScrollMax = 0;
+        e.system->town->textScroll = 0;
+    }
+}
+
+void LowerMusic(CEvent& e, int by) {
+    if (e.system) e.system->bgmPercent = std::max(0, e.system->bgmPercent - by);
+}
+
+void StartMusic(CEvent& e, int music) {
+    if (!e.system) return;
+    e.system->bgmPercent = 100;
+    e.system->PlayBgm(music);
 }
 
 void StepNextLineDialogue(CEvent& e, int last, int increment) {
@@ -338,6 +414,21 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
         case Row::Ending:
             if (row.ending) return RunEnding(e, *row.ending);
             return RunEnding(e, Ending{});
+        case Row::Curtain:
+            if (row.curtain) RunCurtain(e, *row.curtain);
+            break;
+        case Row::Flash:
+            if (row.flash) DrawFlash(e, *row.flash);
+            break;
+        case Row::Sparks:
+            if (e.frame >= 1 && e.frame <= row.b) SpawnRisingSparks(e, row.a, e.frame);
+            break;
+        case Row::MusicFade:
+            if (row.b == 0 || e.frame <= row.b) LowerMusic(e, row.a);
+            break;
+        case Row::Introduction:
+            RunIntroduction(e, row.a, row.b);
+            break;
         case Row::Portrait:
             if (onFrame) e.SetPortrait(row.a, row.b);
             break;
@@ -349,6 +440,12 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             break;
         case Row::Music:
             if (onFrame) PlayMusic(e, row.a);
+            break;
+        case Row::FullMusic:
+            if (onFrame) StartMusic(e, row.a);
+            break;
+        case Row::SlotMask:
+            if (onFrame) EnableSlotMask(e, row.a);
             break;
         case Row::Sound:
             if (onFrame && e.system && row.a >= 0 && row.a < EVENT_SOUND_COUNT) e.system->PlaySe(e.sounds[row.a]);

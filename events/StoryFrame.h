@@ -99,14 +99,25 @@ struct HandOver {
     void (*afterSetup)(CEvent&) = nullptr;
     // On the hand-over frame, before the scene switches.
     void (*atHandOver)(CEvent&) = nullptr;
+    // Slots enabled on the hand-over frame; 0 leaves them.
+    int slotMaskAtHandOver = 0;
+    // Off: no coloured flash and no rings, only the battle intro.
+    bool flash = true;
+    // Off: CBattle::eventBattleLevel keeps what it holds.
+    bool writeLevel = true;
+    // On: the battle intro in this colour and hue instead of the battle's own tint.
+    bool ownIntroTint = false;
+    Colour introColour = {};
+    int introHue = 0;
 };
 int HandOverFrames(int style);
 // The fading flash with the rings, the battle set-up on frame 1, the battle intro, and on the style's hand-over
 // frame: step + 1, portraits emptied, text window cleared, scene SCENE_BATTLE, frame counter at the hand-over
 // frame. The event resumes in the next step after a won battle.
 void RunHandOver(CEvent& e, const HandOver& h);
-// The battle set-up of frame 1: formation saved, battle id and level (the event's param), SetupEventBattle.
-void SetUpEventBattle(CEvent& e, int battleId);
+// The battle set-up of frame 1: formation saved, battle id and level (the event's param, unless writeLevel is
+// false), SetupEventBattle.
+void SetUpEventBattle(CEvent& e, int battleId, bool writeLevel = true);
 
 struct ReturnFade {
     // Music played on frame 1; below 1 none.
@@ -125,8 +136,10 @@ struct Pause {
     int musicAtEnd = 0;
     // Slots enabled at the end; 0 leaves them.
     int slotMaskAtEnd = 0;
+    // The step after the pause; 0: step + 1.
+    int next = 0;
 };
-// After a battle: nothing drawn of the event's own for 60 frames; then step + 1.
+// After a battle: nothing drawn of the event's own for 60 frames; then the pause's next step.
 void RunAfterBattlePause(CEvent& e, const Pause& pause);
 
 // One rising particle from below the screen (frame f of its step scales it); speed 1000 + random 0..speedSpread.
@@ -135,6 +148,42 @@ void SpawnRisingParticle(CEvent& e, Colour tint, int speedSpread, int f);
 void SpawnRisingSparks(CEvent& e, int count, int f);
 // A full-screen additive white box at `strength`.
 void DrawWhiteFlash(CEvent& e, int strength);
+// One spark drifting upwards from anywhere over the middle of the screen, wavering as it goes.
+void SpawnDriftingSpark(CEvent& e, Colour tint);
+
+// A full-screen additive box whose strength rises by `rise` per frame below `pivot` and is base - fall x frame from
+// the pivot on (pivot 0: the falling formula from the first frame). White unless coloured.
+struct Flash {
+    int rise = 0;
+    int pivot = 0;
+    int base = 0;
+    int fall = 0;
+    Colour colour = {255, 255, 255};
+};
+int FlashStrength(const Flash& flash, int f);
+void DrawFlash(CEvent& e, const Flash& flash);
+
+// A black box rising and falling: opacity rate x frame below the pivot, 300 - rate x (frame - pivot) from it. On
+// `change` the portraits and the text window are cleared and atChange runs (a new picture under full cover); on
+// `end` the step is `next`.
+struct Curtain {
+    int rate = 0;
+    int pivot = 0;
+    int change = 0;
+    int end = 0;
+    int next = 0;
+    void (*atChange)(CEvent&) = nullptr;
+};
+void RunCurtain(CEvent& e, const Curtain& curtain);
+
+// A character's introduction: drawn every frame; from frame 120 on OK goes to `next` and resets the commentary's
+// scroll (no sound).
+void RunIntroduction(CEvent& e, int character, int next);
+
+// The music fade factor lowered by `by`, not below 0.
+void LowerMusic(CEvent& e, int by);
+// The fade factor back to full and `music` started.
+void StartMusic(CEvent& e, int music);
 
 // ---- Endings, run from EVENT_STEP_ENDING
 
@@ -160,6 +209,11 @@ struct Ending {
     std::span<const FlagWrite> writes = {};
     // Music played with the flag writes; below 1 none.
     int music = 0;
+    // Ordinary endings: the music fade factor lowered by this on each frame before the last, and back to full
+    // with the flag writes.
+    int musicFade = 0;
+    // Ordinary endings: the event's effects on the last frame, before its own flag.
+    void (*effects)(CEvent&) = nullptr;
 };
 // EVENT_CONTINUE until the ending's last frame, then EVENT_FINISHED.
 int RunEnding(CEvent& e, const Ending& ending);
@@ -168,19 +222,26 @@ int RunEnding(CEvent& e, const Ending& ending);
 
 enum class Row {
     // Every frame of steps step..lastStep.
-    Opening,    // a = next step
-    Dialogue,   // CEvent::StepDialogue(a, b)
-    NextLine,   // dialogue showing currentLine + 1: a = last step, b = increment
-    BuildUp,    // colour = flash, tint = particles
-    HandOver,   // handOver
-    ReturnFade, // fade
-    Pause,      // pause
-    Ending,     // ending
+    Opening,      // a = next step
+    Dialogue,     // CEvent::StepDialogue(a, b)
+    NextLine,     // dialogue showing currentLine + 1: a = last step, b = increment
+    BuildUp,      // colour = flash, tint = particles
+    HandOver,     // handOver
+    ReturnFade,   // fade
+    Pause,        // pause
+    Ending,       // ending
+    Curtain,      // curtain
+    Flash,        // flash, drawn every frame of the step
+    Sparks,       // a rising sparks on each frame 1..b
+    MusicFade,    // music fade factor - a on each frame 1..b (b 0: every frame)
+    Introduction, // character a, then step b
     // Once, on `frame` of the step.
     Portrait,   // CEvent::SetPortrait(a, b)
     Background, // CEvent::LoadBackground(a)
     Capture,    // CaptureAndBlur
     Music,      // PlayBgm(a)
+    FullMusic,  // fade factor back to full, PlayBgm(a)
+    SlotMask,   // portrait slots of mask a enabled, all others disabled
     Sound,      // PlaySe(CEvent::sounds[a])
     Goto,       // step a (on `frame` and later)
     // On `frame` of the step, or every frame when frame is 0.
@@ -202,6 +263,8 @@ struct ScriptRow {
     const Pause* pause = nullptr;
     const Ending* ending = nullptr;
     void (*call)(CEvent&) = nullptr;
+    const Curtain* curtain = nullptr;
+    const Flash* flash = nullptr;
 };
 
 // Runs, in table order, the rows of the step the frame began in; a row that changes the step ends the frame's

@@ -13,6 +13,7 @@
 #include "spells/c17_18/Spells.h"
 #include "spells/c19_20/Spells.h"
 #include "spells/c21_22/Spells.h"
+#include "spells/e1501_1518/Spells.h"
 
 #include <array>
 #include <cstddef>
@@ -23,9 +24,21 @@ namespace spellregistry {
 
 // Every folder's table, in id order of the folders.
 constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
-    kCommandAndCharacter1_2Spells, kCharacter3_5Spells,   kCharacter6Spells,  kCharacter7Spells,  kCharacter8_9Spells,
-    kCharacter10_11Spells,         kCharacter12_14Spells, kCharacter15Spells, kCharacter16Spells, kCharacter17_18Spells,
-    kCharacter19_20Spells,         kCharacter21_22Spells,
+    kCommandAndCharacter1_2Spells,
+    kCharacter3_5Spells,
+    kCharacter6Spells,
+    kCharacter7Spells,
+    kCharacter8_9Spells,
+    kCharacter10_11Spells,
+    kCharacter12Spells,
+    kCharacter13Spells,
+    kCharacter14Spells,
+    kCharacter15Spells,
+    kCharacter16Spells,
+    kCharacter17_18Spells,
+    kCharacter19_20Spells,
+    kCharacter21_22Spells,
+    kEnemySkill1501Spells,
 };
 
 constexpr bool EntriesValid() {

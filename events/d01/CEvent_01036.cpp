@@ -1,12 +1,125 @@
-// Story event 01036 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01036 of dungeon 1, floor 1: the first-floor boss. The scene darkens into new music, bursts into a
+// purple storm, talks over a column of sparks rising on the right, calls up the boss battle and, after the victory,
+// ends the talk and arms town event 00109.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01036 {
+
+using namespace storyframe;
+
+constexpr Colour kPurple = {150, 0, 255};
+constexpr int kFigure = 203;
+constexpr int kTalkMusic = 206;
+constexpr int kFloorMusic = 201;
+
+constexpr int kStormSound = 1;
+constexpr int kColumnSound = 0;
+constexpr const char* kSounds[] = {"Content/se1/Event/00005.ogg", "Content/se1/Event/00020.ogg"};
+constexpr FrameSetup kSetup = {
+    .slotMask = Slots({9, 10, 11}),
+    .clearParticles = true,
+    .drawParticles = true,
+    .sounds = kSounds,
+};
+
+// The column of sparks rises through these steps, the dialogue between them included.
+constexpr int kColumnFirstStep = 171;
+constexpr int kColumnLastStep = 421;
+constexpr int kStormFrames = 24;
+constexpr int kStormShake = 20;
+
+// One spark of the column on the right side of the screen.
+void SpawnColumnSpark(CEvent& e) {
+    if (!e.system) return;
+    const int x = (1680 + CGameSystem::RandomSigned(240)) * 100;
+    const int speed = 100 + plat::Rand(10000);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(2400);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    const Colour c = kPurple;
+    e.system->SpawnSceneParticle(x, 118800, c.r, c.g, c.b, c.r, c.g, c.b, speed, 115, -9000, turn, scale, scaleDivisor,
+                                 1200, -40, 1);
+}
+
+// Sparks blown in from the left edge by the storm.
+void SpawnStormSpark(CEvent& e) {
+    if (!e.system) return;
+    const int y = plat::Rand(1080) * 100;
+    const int speed = 3200 + plat::Rand(32000);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(4000);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    const Colour c = kPurple;
+    e.system->SpawnSceneParticle(-19200, y, c.r, c.g, c.b, c.r, c.g, c.b, speed, 115, 0, turn, scale, scaleDivisor,
+                                 1200, -40, 1);
+}
+
+void Column(CEvent& e) {
+    SpawnColumnSpark(e);
+}
+
+void Storm(CEvent& e) {
+    SpawnStormSpark(e);
+    SpawnStormSpark(e);
+    if (e.system) e.system->shakeRequest = e.frame < kStormShake ? kStormShake - e.frame : 0;
+    e.StepFade(110, kStormFrames, static_cast<int>(plat::GetColour(kPurple.r, kPurple.g, kPurple.b)), 250, -16);
+}
+
+// The advance from line 69 also takes the portrait of slot 11 away.
+void LeaveSlot11OnAdvance(CEvent& e) {
+    if (e.frame >= 5 && e.system && e.system->IsTriggered(BUTTON_OK)) e.SetPortrait(11, 0);
+}
+
+constexpr Curtain kDarkening = {.rate = 6, .pivot = 60, .change = 50, .end = 120, .next = 42};
+constexpr Flash kColumnFlash = {.rise = 6, .pivot = 60, .base = 720, .fall = 6, .colour = kPurple};
+constexpr HandOver kBattle = {
+    .colour = kPurple, .style = kIntroLong, .turningRings = true, .slotMaskAtHandOver = kSlots7To11};
+constexpr Pause kPause = {.musicAtEnd = kFloorMusic, .next = 510};
+constexpr FlagWrite kWrites[] = {{109, 109, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = kColumnFirstStep, .lastStep = kColumnLastStep, .kind = Row::Call, .call = Column},
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 40, .kind = Row::NextLine, .a = 40, .b = 1},
+    {.step = 41, .kind = Row::Curtain, .curtain = &kDarkening},
+    {.step = 41, .kind = Row::MusicFade, .a = 2, .b = 60},
+    {.step = 41, .kind = Row::FullMusic, .frame = 60, .a = kTalkMusic},
+    {.step = 42, .kind = Row::Sound, .frame = 1, .a = kStormSound},
+    {.step = 42, .kind = Row::Call, .call = Storm},
+    {.step = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
+    {.step = 111, .kind = Row::Portrait, .frame = 1, .a = 7, .b = kFigure},
+    {.step = 111, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9})},
+    {.step = 111, .kind = Row::Goto, .frame = 60, .a = 120},
+    {.step = 120, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = 1},
+    {.step = 151, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 0},
+    {.step = 151, .kind = Row::Portrait, .frame = 1, .a = 10, .b = kFigure},
+    {.step = 151, .kind = Row::Goto, .frame = 40, .a = 160},
+    {.step = 160, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = 1},
+    {.step = 171, .kind = Row::Sparks, .a = 2, .b = 99},
+    {.step = 171, .kind = Row::Flash, .flash = &kColumnFlash},
+    {.step = 171, .kind = Row::Sound, .frame = 1, .a = kColumnSound},
+    {.step = 171, .kind = Row::Goto, .frame = 160, .a = 180},
+    {.step = 180, .lastStep = 290, .kind = Row::Dialogue, .a = 290, .b = 1},
+    {.step = 291, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 0},
+    {.step = 291, .kind = Row::Goto, .frame = 40, .a = 300},
+    {.step = 300, .lastStep = 420, .kind = Row::Dialogue, .a = 420, .b = 1},
+    {.step = 421, .kind = Row::BuildUp, .colour = kPurple, .tint = kPurple},
+    {.step = 422, .kind = Row::HandOver, .handOver = &kBattle},
+    {.step = 423, .kind = Row::Pause, .pause = &kPause},
+    {.step = 690, .kind = Row::Call, .call = LeaveSlot11OnAdvance},
+    {.step = 510, .lastStep = 730, .kind = Row::Dialogue, .a = 730, .b = EVENT_STEP_ENDING - 730},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01036 final : public CEvent {
 public:
@@ -14,7 +127,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1036);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01036

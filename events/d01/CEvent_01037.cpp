@@ -1,12 +1,53 @@
-// Story event 01037 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01037 of dungeon 1, floor 1: the second boss of the first floor. The floor's music fades out during the
+// opening, the talk runs to new music, the boss battle follows, and after the victory a figure vanishes in a white
+// flash. The ending opens the second floor's story and stops the return counter of town event 00115.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01037 {
+
+using namespace storyframe;
+
+constexpr Colour kPurple = {150, 0, 255};
+constexpr int kFigure = 203;
+constexpr int kTalkMusic = 206;
+constexpr int kFloorMusic = 201;
+// Out of the counting range of the town's return counter for good.
+constexpr int kCounterStopped = 100;
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11})};
+
+constexpr HandOver kBattle = {
+    .colour = kPurple, .style = kIntroLong, .turningRings = true, .slotMaskAtHandOver = kSlots7To11};
+constexpr Pause kPause = {.slotMaskAtEnd = kSlots7To11, .next = 210};
+constexpr Flash kVanishing = {.rise = 8, .pivot = 100, .base = 580, .fall = 3};
+constexpr FlagWrite kWrites[] = {{115, 115, kCounterStopped}, {1110, 1110, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::MusicFade, .a = 2},
+    {.step = 0, .kind = Row::FullMusic, .frame = 90, .a = kTalkMusic},
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 20, .kind = Row::Portrait, .frame = 1, .a = 0, .b = kFigure},
+    {.step = 10, .lastStep = 100, .kind = Row::NextLine, .a = 100, .b = 1},
+    {.step = 101, .kind = Row::BuildUp, .colour = kPurple, .tint = kPurple},
+    {.step = 102, .kind = Row::HandOver, .handOver = &kBattle},
+    {.step = 103, .kind = Row::Pause, .pause = &kPause},
+    // Line 21 on its own: its advance leads to the flash, not to line 22.
+    {.step = 210, .kind = Row::Portrait, .frame = 1, .a = 2, .b = kFigure},
+    {.step = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
+    {.step = 211, .kind = Row::Flash, .flash = &kVanishing},
+    {.step = 211, .kind = Row::Portrait, .frame = 100, .a = 2, .b = 0},
+    {.step = 211, .kind = Row::Goto, .frame = 240, .a = 220},
+    {.step = 220, .lastStep = 440, .kind = Row::Dialogue, .a = 440, .b = EVENT_STEP_ENDING - 440},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01037 final : public CEvent {
 public:
@@ -14,7 +55,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1037);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01037

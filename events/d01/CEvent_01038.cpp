@@ -1,12 +1,27 @@
-// Story event 01038 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01038 of dungeon 1, floor 1: the barrier next to the first boss's marker: eight lines, then the party is
+// pushed back one cell down, whatever way it faces. It plays again on every step onto it until town event 00109 closes
+// it.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01038 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr Ending kEnding = {.kind = EndingKind::PushBackDown};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 80, .kind = Row::NextLine, .a = 80, .b = EVENT_STEP_ENDING - 80},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01038 final : public CEvent {
 public:
@@ -14,7 +29,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1038);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01038

@@ -1,12 +1,26 @@
-// Story event 01039 of dungeon 1, floor 1: the placeholder scene until its script is written.
+// Story event 01039 of dungeon 1, floor 1: an object that answers with three lines each time the party examines it,
+// until event 01029 closes it.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01039 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr Ending kEnding = {.kind = EndingKind::Replay};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 30, .kind = Row::NextLine, .a = 30, .b = EVENT_STEP_ENDING - 30},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01039 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1039);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01039

@@ -1,12 +1,30 @@
-// Story event 01110 of dungeon 1, floor 2: the placeholder scene until its script is written.
+// Story event 01110 of dungeon 1, floor 2: the second floor's first talk. Its ending arms the floor's scenes, the third
+// floor's scenes (met in any order) and town event 00131.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01110 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
+                                 {1114, 1114, EVENT_FLAG_ARMED},
+                                 {131, 131, EVENT_FLAG_ARMED},
+                                 {1211, 1215, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 190, .kind = Row::NextLine, .a = 190, .b = EVENT_STEP_ENDING - 190},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01110 final : public CEvent {
 public:
@@ -14,7 +32,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1110);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01110

@@ -1,12 +1,26 @@
-// Story event 01112 of dungeon 1, floor 2: the placeholder scene until its script is written.
+// Story event 01112 of dungeon 1, floor 2: a talk of 25 lines that arms town event 00112.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01112 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr FlagWrite kWrites[] = {{112, 112, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 250, .kind = Row::NextLine, .a = 250, .b = EVENT_STEP_ENDING - 250},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01112 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1112);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01112

@@ -1,12 +1,28 @@
-// Story event 01113 of dungeon 1, floor 2: the placeholder scene until its script is written.
+// Story event 01113 of dungeon 1, floor 2: a talk of 17 lines; the portrait of slot 9 leaves before line 4. It arms
+// town event 00117.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01113 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr FlagWrite kWrites[] = {{117, 117, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 40, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 0},
+    {.step = 10, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = EVENT_STEP_ENDING - 170},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01113 final : public CEvent {
 public:
@@ -14,7 +30,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1113);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01113

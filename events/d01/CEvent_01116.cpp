@@ -1,12 +1,26 @@
-// Story event 01116 of dungeon 1, floor 2: the placeholder scene until its script is written.
+// Story event 01116 of dungeon 1, floor 2: a barrier of seven lines that pushes the party back one cell against its
+// facing. It plays again on every step onto one of its three cells until town event 00119 closes it.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01116 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr Ending kEnding = {.kind = EndingKind::PushBackAgainstFacing};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 70, .kind = Row::NextLine, .a = 70, .b = EVENT_STEP_ENDING - 70},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01116 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1116);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01116

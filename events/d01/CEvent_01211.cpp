@@ -1,12 +1,25 @@
-// Story event 01211 of dungeon 1, floor 3: the placeholder scene until its script is written.
+// Story event 01211 of dungeon 1, floor 3: a talk of twelve lines.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01211 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr Ending kEnding = {};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01211 final : public CEvent {
 public:
@@ -14,7 +27,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1211);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01211

@@ -1,12 +1,25 @@
-// Story event 01212 of dungeon 1, floor 3: the placeholder scene until its script is written.
+// Story event 01212 of dungeon 1, floor 3: a talk of sixteen lines, met on either of its two cells.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01212 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {};
+constexpr Ending kEnding = {};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = EVENT_STEP_ENDING - 160},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01212 final : public CEvent {
 public:
@@ -14,7 +27,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1212);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01212

@@ -1,12 +1,59 @@
-// Story event 01213 of dungeon 1, floor 3: the placeholder scene until its script is written.
+// Story event 01213 of dungeon 1, floor 3: character 14 joins. A long talk in four parts between black curtains,
+// the third against a picture of its own, ends with the character's introduction; the ending makes it join at level
+// 1 and arms town event 00122.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "events/TownFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01213 {
+
+using namespace storyframe;
+
+constexpr int kJoining = 14;
+constexpr int kThirdPartPicture = 99;
+
+// The scene plays over the town's clock as the town scenes do.
+constexpr FrameSetup kSetup = {.advanceTownCounter = true};
+
+void ShowThirdPartPicture(CEvent& e) {
+    e.LoadBackground(kThirdPartPicture);
+}
+void ShowDungeonPictureAgain(CEvent& e) {
+    e.LoadBackground(kFirstDungeonPicture);
+}
+
+// Level 1 before the join; a character who has joined already is left as it is.
+constexpr townframe::Effect kJoin[] = {{.kind = townframe::EffectKind::Join, .character = kJoining, .level = 1}};
+void JoinTheCharacter(CEvent& e) {
+    townframe::ApplyEffects(e, kJoin);
+}
+
+constexpr Curtain kFirstCurtain = {.rate = 15, .pivot = 60, .change = 60, .end = 120, .next = 110};
+constexpr Curtain kSecondCurtain = {
+    .rate = 15, .pivot = 60, .change = 60, .end = 120, .next = 410, .atChange = ShowThirdPartPicture};
+constexpr Curtain kThirdCurtain = {
+    .rate = 15, .pivot = 60, .change = 60, .end = 120, .next = 610, .atChange = ShowDungeonPictureAgain};
+constexpr FlagWrite kWrites[] = {{122, 122, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites, .effects = JoinTheCharacter};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
+    {.step = 41, .kind = Row::Curtain, .curtain = &kFirstCurtain},
+    {.step = 110, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
+    {.step = 351, .kind = Row::Curtain, .curtain = &kSecondCurtain},
+    {.step = 410, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = 1},
+    {.step = 511, .kind = Row::Curtain, .curtain = &kThirdCurtain},
+    {.step = 610, .lastStep = 660, .kind = Row::Dialogue, .a = 660, .b = 1},
+    {.step = 661, .kind = Row::Introduction, .a = kJoining, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01213 final : public CEvent {
 public:
@@ -14,7 +61,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1213);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01213

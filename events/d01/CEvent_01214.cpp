@@ -1,12 +1,43 @@
-// Story event 01214 of dungeon 1, floor 3: the placeholder scene until its script is written.
+// Story event 01214 of dungeon 1, floor 3: two lines, a picture that fades in and out on its own, then twelve more
+// lines.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01214 {
+
+using namespace storyframe;
+
+constexpr int kPicture = 0;
+constexpr ExtraImage kImages[] = {{kPicture, "Content/img1/Event/Graph05.png"}};
+constexpr FrameSetup kSetup = {.images = kImages};
+constexpr Ending kEnding = {};
+
+// Fully shown from frame 52, fading from frame 129, gone from frame 180.
+void Picture(CEvent& e) {
+    if (!e.system) return;
+    const int f = e.frame;
+    plat::SetDrawBlendMode(plat::kBlendAlpha, std::clamp(f < 120 ? 5 * f - 5 : 900 - 5 * f, 0, 255));
+    e.system->DrawImage(0, 0, e.images[kPicture], 1, 0);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
+    {.step = 21, .kind = Row::Call, .call = Picture},
+    {.step = 21, .kind = Row::Goto, .frame = 210, .a = 30},
+    {.step = 30, .lastStep = 140, .kind = Row::Dialogue, .a = 140, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_01214 final : public CEvent {
 public:
@@ -14,7 +45,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1214);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event01214

@@ -1,9 +1,9 @@
-// Story event 01216 of dungeon 1, floor 3: the placeholder scene until its script is written.
+// Story event 01216 of dungeon 1, floor 3: a marker that never starts (nothing arms it); played anyway, it ends at
+// once without drawing or changing anything.
 #include "events/d01/StoryEvents_D01.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01216 {
@@ -14,7 +14,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 1216);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return EVENT_FINISHED; }
 };
 
 } // namespace event01216

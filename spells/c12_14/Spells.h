@@ -1,9 +1,6 @@
-// Factories of the classes of characters 12 to 14 (spell ids 241..299), and their registry table.
+// The registry tables of the spell classes of characters 12 to 14, one header per character.
 #pragma once
 
-#include "spells/SpellRegistry.h"
-
-// One line per class that exists, in id order: {id, &MakeSpell_NNNNN}.
-inline constexpr SpellClassEntry kCharacter12_14Spells[] = {
-    {0, nullptr}, // placeholder until the first class of the folder; skipped by the registry
-};
+#include "spells/c12_14/Spells12.h"
+#include "spells/c12_14/Spells13.h"
+#include "spells/c12_14/Spells14.h"

@@ -1,11 +1,306 @@
-// The images and sounds of the spells of characters 3 to 5 that no earlier area writes.
+// The images and sounds of the spells of characters 3 to 5 (so far 61 to 68 and 81 to 83), by the names their
+// animations load: glows, balls, beams, sparks, fog, rings, crescents, yin-yang and magic circles, an eye, a moon,
+// paralysis bolts, a gear and a fragment, in the shades the names end with (RE red, OR orange, YE yellow, OL olive,
+// GL gold, GR green, CY cyan, BL blue, PU purple, PI pink, PH pale pink, WH white); short tones for the sounds (Ogg
+// Vorbis, and the kit's one MP3 tone for the MP3 names). Files another area also writes are written again alike.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kit {
 
+namespace character3_5content {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Shade {
+    const char* code;
+    double hue, saturation, value;
+};
+constexpr Shade kShades[] = {{"RE", 0, 0.6, 1.0},    {"OR", 28, 0.65, 1.0}, {"YE", 55, 0.6, 1.0},
+                             {"OL", 70, 0.55, 0.8},  {"GL", 45, 0.7, 0.9},  {"GR", 125, 0.55, 1.0},
+                             {"CY", 185, 0.55, 1.0}, {"BL", 220, 0.6, 1.0}, {"PU", 275, 0.55, 1.0},
+                             {"PI", 330, 0.5, 1.0},  {"PH", 320, 0.3, 1.0}, {"WH", 0, 0.0, 1.0}};
+
+Shade ShadeOf(std::string_view code) {
+    for (const Shade& s : kShades)
+        if (code == s.code) return s;
+    return kShades[11];
+}
+Rgba Colour(const Shade& s, int alpha = 255) {
+    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
+}
+Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
+    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
+}
+
+Image Glow(const Shade& s, int size, double core) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
+    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
+    return img;
+}
+
+// A beam lying along x, brightest along its middle line and fading to both ends.
+Image Beam(const Shade& s, int width, int height) {
+    Image img(width, height);
+    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
+    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
+    Image fade(width, height);
+    fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
+    fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
+    img.MaskAlpha(fade);
+    return img;
+}
+
+Image Spark(const Shade& s, int rays) {
+    Image img(64, 64);
+    img.Glow(32, 32, 16, Colour(s, 220), 2.5);
+    for (int i = 0; i < rays; ++i) {
+        const double a = kPi * i / rays, c = std::cos(a), d = std::sin(a);
+        img.Polygon({{32 + 30 * c, 32 + 30 * d},
+                     {32 - 2 * d, 32 + 2 * c},
+                     {32 - 30 * c, 32 - 30 * d},
+                     {32 + 2 * d, 32 - 2 * c}},
+                    Pale(s, 0.6, 230));
+    }
+    return img;
+}
+
+Image Fog(const Shade& s) {
+    Image img(96, 96);
+    img.Glow(48, 48, 36, Colour(s, 110), 1.2);
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * kPi * i / 6 + 0.4 * (i % 2);
+        img.Glow(48 + (18 + 4 * (i % 3)) * std::cos(a), 48 + 16 * std::sin(a), 14 + 2 * (i % 3), Colour(s, 90), 1.4);
+    }
+    img.Blur(2, 2);
+    return img;
+}
+
+Image Ring(const Shade& s, int size, double thickness) {
+    Image img(size, size);
+    const double r = size / 2.0;
+    img.Ring(r, r, r - 1, r * (1 - thickness), Colour(s, 170));
+    img.Ring(r, r, r * (1 - thickness / 3), r * (1 - 2 * thickness / 3), Pale(s, 0.6));
+    return img;
+}
+
+Image Crescent(const Shade& s) {
+    Image img(256, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const double ox = (x + 0.5 - 128) / 120, oy = (y + 0.5 - 64) / 60;
+            const double cx = (x + 0.5 - 128) / 110, cy = (y + 0.5 - 40) / 55;
+            const double outer = ox * ox + oy * oy, cut = cx * cx + cy * cy;
+            if (outer > 1 || cut < 1) continue;
+            const double edge = std::min(1.0, (1 - outer) * 6) * std::min(1.0, (cut - 1) * 6);
+            img.Set(x, y, WithAlpha(Lerp(Colour(s), kWhite, edge * 0.6), static_cast<int>(255 * edge)));
+        }
+    return img;
+}
+
+// A yin-yang disc: two halves with their dots, inside a rim (a circle of them when `ring`).
+Image Yinyang(const Shade& s, bool ring) {
+    Image img(256, 256);
+    img.Disc(128, 128, 100, Pale(s, 0.7, 220));
+    for (int y = 28; y < 228; ++y)
+        for (int x = 128; x < 228; ++x) {
+            const double dx = x + 0.5 - 128, dy = y + 0.5 - 128;
+            if (dx * dx + dy * dy < 100 * 100) img.Set(x, y, Colour(s, 220));
+        }
+    img.Disc(128, 78, 50, Colour(s, 220));
+    img.Disc(128, 178, 50, Pale(s, 0.7, 220));
+    img.Disc(128, 78, 14, Pale(s, 0.7, 230));
+    img.Disc(128, 178, 14, Colour(s, 230));
+    img.Ring(128, 128, 104, 100, Pale(s, 0.4));
+    if (ring) {
+        img.Ring(128, 128, 126, 120, Pale(s, 0.3, 230));
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * kPi * i / 12;
+            img.Disc(128 + 113 * std::cos(a), 128 + 113 * std::sin(a), 4, Pale(s, 0.5));
+        }
+    }
+    return img;
+}
+
+// Rings with a star of `points` and runes; or teeth around a hub (a gear).
+Image Circle(const Shade& s, int points, bool gear) {
+    Image img(256, 256);
+    const Rgba line = Pale(s, 0.3, 230);
+    if (gear) {
+        for (int i = 0; i < 16; ++i) {
+            const double a = 2 * kPi * i / 16, b = a + 2 * kPi / 40;
+            img.Polygon({{128 + 100 * std::cos(a), 128 + 100 * std::sin(a)},
+                         {128 + 124 * std::cos(a), 128 + 124 * std::sin(a)},
+                         {128 + 124 * std::cos(b), 128 + 124 * std::sin(b)},
+                         {128 + 100 * std::cos(b), 128 + 100 * std::sin(b)}},
+                        line);
+        }
+        img.Ring(128, 128, 104, 80, line);
+        img.Ring(128, 128, 30, 18, line);
+        return img;
+    }
+    img.Ring(128, 128, 126, 121, line);
+    img.Ring(128, 128, 100, 96, line);
+    img.Ring(128, 128, 40, 37, line);
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * kPi * i / points - kPi / 2, b = 2 * kPi * (i + 2) / points - kPi / 2;
+        const Point p{128 + 96 * std::cos(a), 128 + 96 * std::sin(a)},
+            q{128 + 96 * std::cos(b), 128 + 96 * std::sin(b)};
+        const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy), nx = -dy / len * 1.5,
+                     ny = dx / len * 1.5;
+        img.Polygon({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, line);
+    }
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2 * kPi * i / 24;
+        img.Disc(128 + 110 * std::cos(a), 128 + 110 * std::sin(a), 3, Colour(s, 220));
+    }
+    return img;
+}
+
+// An eye: a pointed almond with an iris and a pupil.
+Image Eye(const Shade& s) {
+    Image img(256, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const double u = (x + 0.5 - 128) / 120, v = (y + 0.5 - 64) / 50;
+            if (std::abs(u) < 1 && std::abs(v) < 1 - u * u) img.Set(x, y, Pale(s, 0.6, 220));
+        }
+    img.Disc(128, 64, 38, Colour(s, 240));
+    img.Disc(128, 64, 16, Rgba{20, 10, 30, 255});
+    img.Disc(116, 52, 6, kWhite);
+    return img;
+}
+
+Image Moon(const Shade& s) {
+    Image img(128, 128);
+    img.Glow(64, 64, 62, Colour(s, 120), 2.0);
+    img.Disc(64, 64, 48, Pale(s, 0.4));
+    img.Disc(50, 54, 9, Colour(s, 200));
+    img.Disc(78, 80, 6, Colour(s, 200));
+    return img;
+}
+
+// A jagged bolt across a soft glow.
+Image Bolt(const Shade& s) {
+    Image img(128, 128);
+    img.Glow(64, 64, 60, Colour(s, 90), 2.0);
+    const Point pts[] = {{20, 30}, {56, 50}, {44, 68}, {92, 82}, {76, 98}, {110, 108}};
+    for (int i = 0; i + 1 < 6; ++i) {
+        const Point a = pts[i], b = pts[i + 1];
+        const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy), nx = -dy / len * 3, ny = dx / len * 3;
+        img.Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+                    Pale(s, 0.7));
+    }
+    return img;
+}
+
+Image Fragment(const Shade& s) {
+    Image img(64, 64);
+    img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
+    img.Triangle({20, 44}, {44, 38}, {31, 16}, Pale(s, 0.6, 240));
+    return img;
+}
+
+// A small round icon marked with an arrow (an evasion sign).
+Image Icon(const Shade& s) {
+    Image img(64, 64);
+    img.Disc(32, 32, 28, Colour(s, 200));
+    img.Ring(32, 32, 30, 27, Pale(s, 0.2));
+    img.Triangle({18, 40}, {46, 22}, {40, 44}, Rgba{60, 60, 90, 255});
+    return img;
+}
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Blur01") return Glow(s, 128, 0);
+    if (stem == "Ball01") return Glow(s, 128, 0.2);
+    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Line02") return Beam(s, 256, 24);
+    if (stem == "Slash01") return Beam(s, 64, 256);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
+    if (stem == "SRing01") return Ring(s, 128, 0.12);
+    if (stem == "SRing01Big") return Ring(s, 256, 0.08);
+    if (stem == "SRing02") return Ring(s, 128, 0.2);
+    if (stem == "SRing02Big") return Ring(s, 256, 0.15);
+    if (stem == "SRing03") return Ring(s, 256, 0.05);
+    if (stem == "SlashMoon02") return Crescent(s);
+    if (stem == "YinyangCircle01") return Yinyang(s, true);
+    if (stem == "Yinyang01" || stem == "Yinyang02") return Yinyang(s, false);
+    if (stem == "MagicCircle01") return Circle(s, 5, false);
+    if (stem == "MagicCircle02") return Circle(s, 6, false);
+    if (stem == "MagicCircle03") return Circle(s, 8, false);
+    if (stem == "Gear01") return Circle(s, 0, true);
+    if (stem == "Eye02") return Eye(s);
+    if (stem == "Moon01") return Moon(s);
+    if (stem == "Paralys01") return Bolt(s);
+    if (stem == "Fragment01") return Fragment(s);
+    return Icon(s);
+}
+
+// Every image the animations of spells 61 to 68 and 81 to 83 load.
+constexpr const char* kImages[] = {
+    "Ball01_BL",      "Ball01_PU",      "Ball01_WH",      "Ball02_CY",          "Ball02_GR",         "Ball02_PU",
+    "Blur01_BL",      "Blur01_CY",      "Blur01_GR",      "Blur01_OL",          "Blur01_OR",         "Blur01_PH",
+    "Blur01_PI",      "Blur01_PU",      "Blur01_RE",      "Blur01_YE",          "CLight01_PI",       "CLine01_BL",
+    "CLine01_CY",     "CLine01_GR",     "CLine01_OL",     "CLine01_OR",         "CLine01_PH",        "CLine01_PI",
+    "CLine01_PU",     "CLine01_RE",     "CLine01_YE",     "CLine02_BL",         "Eye02_PU",          "Fog01C_BL",
+    "Fog01C_PH",      "Fog01_BL",       "Fog01_CY",       "Fog01_OR",           "Fog01_PU",          "Fragment01_OL",
+    "Gear01_PH",      "IconEva01_WH",   "Line02_GR",      "MagicCircle01_PI",   "MagicCircle02_PU",  "MagicCircle03_PU",
+    "Moon01_OR",      "Paralys01_PU",   "SRing01Big_CY",  "SRing01_CY",         "SRing01_PH",        "SRing01_PI",
+    "SRing02Big_BL",  "SRing02Big_GR",  "SRing02Big_PH",  "SRing02_BL",         "SRing03_BL",        "SRing03_CY",
+    "Slash01_PU",     "SlashMoon02_BL", "SlashMoon02_CY", "SlashMoon02_GR",     "SlashMoon02_OL",    "SlashMoon02_OR",
+    "SlashMoon02_PI", "SlashMoon02_PU", "SlashMoon02_RE", "SlashMoon02_YE",     "Spark01_BL",        "Spark01_CY",
+    "Spark01_OL",     "Spark01_OR",     "Spark01_PI",     "Spark01_PU",         "Spark01_RE",        "Spark01_YE",
+    "Spark02_WH",     "Yinyang01_BL",   "Yinyang02_GL",   "YinyangCircle01_GR", "YinyangCircle01_PU"};
+
+} // namespace character3_5content
+
 void WriteCharacter3_5SpellContent(Output& out) {
-    (void)out;
+    using namespace character3_5content;
+    for (const char* name : kImages) {
+        const std::string_view n(name);
+        const size_t cut = n.rfind('_');
+        out.WritePng(std::string("Content/img1/Spell/") + name + ".png",
+                     Make(n.substr(0, cut), ShadeOf(n.substr(cut + 1))));
+    }
+
+    // Dark hums and curses, bubbles, chimes for the lights, thuds and blasts for character 4's bursts.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"debuff002_1.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
+        {"bubble001_1.ogg",
+         {22050, 1, {Note{Wave::Sine, 400, 900, 0.08, 0.3}, Note{Wave::Sine, 500, 1100, 0.08, 0.3}}}},
+        {"curse002_2.ogg", {22050, 1, {Note{Wave::Square, 140, 90, 0.4, 0.25}}}},
+        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
+        {"light001.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.3, 0.25}}}},
+        {"00025.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.3, 0.3}}}},
+        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.25, 0.3}}}},
+        {"00003.ogg", {22050, 1, {Note{Wave::Sine, 180, 120, 0.3, 0.35}}}},
+        {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
+    };
+    int serial = 4300;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"magic012", "magic012_1", "magic012_2", "magic003_1", "magic005", "dark001", "dark002",
+                            "debuff001", "bash002", "bash004", "bash006", "bash008_1", "bomb001_1", "impact006",
+                            "light001", "light001_2", "light006_2", "wind004_1", "wind004_2"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

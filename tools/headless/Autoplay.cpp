@@ -29,6 +29,14 @@ bool AnyEnemy(const CBattle& battle) {
     return false;
 }
 
+// Whether the defeat menu lets the party leave: once the first dungeon's scene that allows it has been seen, and
+// never in the scripted battles that can only be retried.
+bool LeaveAllowed(const app::World& world, int battleId) {
+    constexpr int kFlagLeaveAllowed = 1030, kFlagDone = 2;
+    if (battleId >= 301101 && battleId <= 301103) return false;
+    return world.eventManager && world.eventManager->flags[kFlagLeaveAllowed] >= kFlagDone;
+}
+
 // The buttons that walk toward a facing under the dungeon's control mode.
 void HoldFacing(int mode, int facing, uint8_t keys[256]) {
     const char* first = nullptr;
@@ -126,9 +134,13 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     switch (battle.state) {
     case BATTLE_ACTION:
         return battle.giveUpStep != 0 ? Button::Cancel : Button::Ok;
+    case BATTLE_GAME_OVER:
+        // A lost event battle is left for the town when the game allows it, else retried.
+        if (battle.menuCursor == GAME_OVER_MENU && LeaveAllowed(world, battle.battleId))
+            return battle.listCursor != GAME_OVER_LEAVE ? Button::Down : Button::Ok;
+        return Button::Ok;
     case BATTLE_KNOCKOUT:
     case BATTLE_VICTORY:
-    case BATTLE_GAME_OVER:
         return Button::Ok;
     case BATTLE_COMMAND:
         break;
@@ -161,9 +173,11 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     }
     case COMMAND_SPELL_LIST: {
         triedSpells_ = false;
+        // The list is sorted by id and a character's own spells come after the common commands: the usable entry
+        // nearest the end is the one most likely to win the fight.
         const int last = std::clamp(battle.spellListLast, -1, SPELL_LIST_SIZE - 1);
         int first = -1;
-        for (int i = 0; i <= last && first < 0; ++i)
+        for (int i = last; i >= 0 && first < 0; --i)
             if (battle.spellList[i].usability == USABILITY_USABLE) first = i;
         if (first < 0 || spellsRefused_) {
             spellsRefused_ = true;

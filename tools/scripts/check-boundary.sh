@@ -14,8 +14,13 @@ pattern='#include[[:space:]]*[<"](SDL|GL/|epoxy/|ft2build|freetype/|fontconfig/|
 pattern+='|#include[[:space:]]*<random>|\bs?rand[[:space:]]*\(|\btime[[:space:]]*\(|std::chrono::[a-z_]*clock'
 pattern+='|\bfopen\b|std::[io]?fstream'
 
-# Comment lines do not count.
-hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "${dirs[@]}" | grep -vE '^[^:]+:[0-9]+:[[:space:]]*//' || true)
+# Comments do not count: a comment line, or the part of a line after "//".
+hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "${dirs[@]}" |
+    while IFS= read -r hit; do
+        code=${hit#*:*:}
+        code=${code%%//*}
+        if grep -qE "$pattern" <<<"$code"; then echo "$hit"; fi
+    done || true)
 if [ -n "$hits" ]; then
     echo "Platform boundary violated (use platform/plat.h):"
     echo "$hits"

@@ -1,0 +1,213 @@
+#include "spells/Implosion.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <string>
+
+namespace implosion {
+
+namespace implosion_records {
+constexpr int kLineFirst = 200, kLineEnd = 400;
+constexpr int kOrbFirst = 400, kOrbEnd = 600;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+// An inward line: its drawn point lies `radius` from (x, y) along its angle; it closes in and shrinks.
+namespace line {
+constexpr int kRadius = 3, kWidth = 4, kLength = 5, kAngle = 6, kShrink = 7, kImage = 19;
+}
+// A shadow orb: a dark bloom that drifts, turns and shrinks, spraying glows while it is large.
+namespace orb {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
+              kSizeDivisor = 9, kImage = 19;
+}
+} // namespace implosion_records
+
+using namespace implosion_records;
+
+class Timeline {
+public:
+    Timeline(CSpell& spell, const Files& files) : s_(spell), sys_(*spell.system), files_(files) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 48, 220);
+        if (f == 1) Load();
+        if (f == 1) s_.PlaySound(0);
+        if (f == 10)
+            for (int slot = 1; slot <= 4; ++slot)
+                s_.PlaySound(slot);
+        SwellingRings(f);
+        LateRings(f);
+        InwardLines(f);
+        ShadowOrbs(f);
+        if (f >= 10 && f <= 35)
+            for (int i = 0; i < (36 - f) / 4 + 1; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = int64_t{s_.TargetCenterX()} * 100,
+                           .y = int64_t{s_.TargetCenterY()} * 100,
+                           .speed = 400 + SpellRand(12000),
+                           .speedDivisor = 90 - SpellRand(10),
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(900),
+                           .scale = 400 + SpellRand(400),
+                           .scaleDivisor = 90 - SpellRand(10),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 0});
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 10 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 200 - 8 * f);
+        if (f >= 10 && f <= 29) sys_.shakeRequest = (30 - f) / 2;
+        s_.HitStop(f, 15, 18, 35);
+    }
+
+private:
+    void Load() {
+        for (const File& file : files_.images)
+            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+        for (const File& file : files_.sounds)
+            s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+    }
+    void Draw(int x, int y, double scale, double angle, int image) {
+        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
+    }
+    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
+
+    void SwellingRings(int f) {
+        if (f < 10) return;
+        const int64_t t = int64_t{f} - 10;
+        SpellBlend(plat::kBlendAdd, f <= 19 ? 15 * t : 300 - 20 * (int64_t{f} - 20));
+        const int tt = static_cast<int>(t > 1000 ? 1000 : t); // the tweens hold from t = 12 on
+        const double lin = static_cast<double>(t);
+        const double scales[] = {
+            0.5 + 0.05 * lin + CGameSystem::TweenReal(4.0, 12, TWEEN_EASE_IN, 2.0, tt),
+            0.5 + 0.1 * lin + CGameSystem::TweenReal(8.0, 12, TWEEN_EASE_IN, 4.0, tt),
+            0.5 + 0.1 * lin + CGameSystem::TweenReal(12.0, 12, TWEEN_EASE_IN, 4.0, tt),
+        };
+        for (double scale : scales)
+            for (int image : {40, 40, 41, 41})
+                Draw(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
+    }
+
+    void LateRings(int f) {
+        if (f < 15) return;
+        const int64_t t = int64_t{f} - 15;
+        SpellBlend(plat::kBlendAdd, f <= 24 ? 15 * t : 300 - 20 * (int64_t{f} - 25));
+        const double scale =
+            0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, static_cast<int>(t > 1000 ? 1000 : t));
+        for (int image : {31, 31, 32, 32})
+            Draw(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
+    }
+
+    void InwardLines(int f) {
+        if (f >= 1 && f <= 23)
+            for (int i = 0; i < f / 4 + 1; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd)) {
+                    using namespace line;
+                    r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+                    r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+                    r[kRadius] = (320 + int64_t{SpellRand(3200)}) * 100;
+                    r[kWidth] = r[kRadius] * 100 / 100000;
+                    r[kWidth] = r[kWidth] * (200 + SpellRand(1200)) / 100;
+                    r[kLength] = r[kRadius] * 100 / 100000;
+                    r[kAngle] = SpellRand(3599);
+                    r[kShrink] = 130 + SpellRand(20);
+                    r[kImage] = 3;
+                }
+        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace line;
+            const double theta = Tenths(r[kAngle]);
+            const int x = SpellPixels(PolarX(r[kRadius], theta) + r[PARTICLE_X]);
+            const int y = SpellPixels(PolarY(r[kRadius], theta) + r[PARTICLE_Y]);
+            const double width = static_cast<double>(r[kWidth]), length = static_cast<double>(r[kLength]);
+            SpellBlend(plat::kBlendAdd, 100);
+            sys_.DrawRotatedImageXY(x, y, width / 16, length / 16, theta, s_.Image(r[kImage] + 1), 1);
+            SpellBlend(plat::kBlendAdd, 200);
+            sys_.DrawRotatedImageXY(x, y, width / 100, length / 100, theta, s_.Image(r[kImage]), 1);
+            if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+            r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrink]);
+            r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
+            r[kLength] = ScaleDiv(r[kLength], 100, r[kShrink]);
+        });
+    }
+
+    void ShadowOrbs(int f) {
+        if (f >= 8 && f <= 24)
+            for (int i = 0; i < 2; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd)) {
+                    using namespace orb;
+                    const int64_t k = int64_t{f} - 8;
+                    r[PARTICLE_X] = (s_.TargetCenterX() + int64_t{SpellRandSigned(40 * k + 120)}) * 100;
+                    r[PARTICLE_Y] = (s_.TargetCenterY() + int64_t{SpellRandSigned(30 * k + 90)}) * 100;
+                    r[kSpeed] = SpellRand(400);
+                    r[kSpeedDivisor] = 110 + SpellRand(15);
+                    r[kDirection] = SpellRand(3599);
+                    r[kRotation] = SpellRand(3599);
+                    r[kSize] = 40 * k + 400 + SpellRand(100 * k + 1200);
+                    r[kRotationStep] = 20 + SpellRand(4);
+                    r[kSizeDivisor] = 112 + SpellRand(18);
+                    r[kImage] = 34;
+                }
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace orb;
+            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            SpellBlend(plat::kBlendAlpha, 255);
+            plat::SetDrawBright(50, 50, 50);
+            Draw(x, y, size / 800, turn, 34);
+            Draw(x, y, size / 660, turn, 34);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+            plat::SetDrawBright(255, 255, 255);
+        });
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace orb;
+            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            SpellBlend(plat::kBlendAdd, 33);
+            Draw(x, y, size / 660, turn, 36);
+            SpellBlend(plat::kBlendAdd, 66);
+            Draw(x, y, size / 800, turn, 34);
+            SpellBlend(plat::kBlendAdd, 255);
+            Draw(x, y, size / 1000, turn, 35);
+            const int64_t s = r[kSize];
+            if (s > 330)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * s),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * s),
+                           .speed = 100 + SpellRand(3 * s),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(s),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 0});
+            ++r[PARTICLE_AGE];
+            const double direction = Tenths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+            r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - 33;
+            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+            r[kRotation] += r[kRotationStep];
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Files& files_;
+};
+
+int Animate(CSpell& spell, int frame, const Files& files) {
+    spell.endFrame = 48;
+    spell.hitFrame = 10;
+    if (spell.system) Timeline(spell, files).Run(frame);
+    return spell.FrameResult(frame);
+}
+
+} // namespace implosion

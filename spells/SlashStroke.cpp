@@ -1,0 +1,243 @@
+#include "spells/SlashStroke.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+namespace slashstroke {
+
+namespace slashstrokedetail {
+
+constexpr int kHalfTurn = 18000; // hundredths of a degree
+
+int Px(int64_t hundredths) {
+    return SaturateInt(hundredths / 100);
+}
+
+double Hundredths(int64_t angle) {
+    return static_cast<double>(angle) * angles::kHundredthDegree;
+}
+
+void Blend(int mode, int64_t param) {
+    plat::SetDrawBlendMode(mode, SaturateInt(param));
+}
+
+void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
+    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(image), 1, 0, 1);
+}
+
+void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
+    s.system->DrawRotatedImageXY(Px(x), Px(y), scaleX, scaleY, radians, s.Image(image), 1);
+}
+
+// Offset of a card drawn `steps` quarter (or half) distances along its line, in whole pixels.
+int64_t Along(int64_t part, int64_t steps, double radians, bool y) {
+    const int64_t length = MulSaturate64(part, steps);
+    return int64_t{y ? PolarY(length, radians) : PolarX(length, radians)} / 100;
+}
+
+void SpawnSlash(CSpell& s, const Numbers& n, const SpellInt* c) {
+    using namespace slash;
+    SpellInt* r = s.SpawnRecord(n.slashes.first, n.slashes.end);
+    if (!r) return;
+    const int64_t distance = c[card::kDistance];
+    const double back = Hundredths(c[card::kDirection] + kHalfTurn);
+    r[PARTICLE_X] = c[PARTICLE_X] + int64_t{PolarX(2 * distance, back)};
+    r[PARTICLE_Y] = c[PARTICLE_Y] + int64_t{PolarY(2 * distance, back)};
+    r[kSpeed] = distance;
+    r[kSpeedPercent] = 80;
+    r[kDirection] = c[card::kDirection];
+    r[kDirectionPercent] = 100;
+    r[kWidth] = c[card::kSize];
+    r[kHeight] = c[card::kSize] / 2;
+    r[kWidthPercent] = 97;
+    r[kHeightPercent] = 90;
+    r[kLineAlpha] = 1;
+    r[kImageBase] = c[card::kImageBase];
+}
+
+void SpawnTrail(CSpell& s, const Numbers& n, const SpellInt* sl) {
+    using namespace afterimage;
+    SpellInt* r = s.SpawnRecord(n.trails.first, n.trails.end);
+    if (!r) return;
+    r[PARTICLE_X] = sl[PARTICLE_X];
+    r[PARTICLE_Y] = sl[PARTICLE_Y];
+    r[kWidth] = sl[slash::kWidth];
+    r[kHeight] = sl[slash::kHeight];
+    r[kDirection] = sl[slash::kDirection];
+    r[kImageBase] = sl[slash::kImageBase];
+    r[kAlpha] = 300 - 5 * sl[PARTICLE_AGE];
+}
+
+// The puff, burst and sparks where the slash crosses a card with the flourish.
+void Flourish(CSpell& s, const Numbers& n, const SpellInt* c, int64_t age) {
+    const int64_t x = c[PARTICLE_X], y = c[PARTICLE_Y], size = c[card::kSize];
+    if (age == 8)
+        for (int i = 0; i < 30; ++i)
+            s.SpawnSmokeParticle(n.smoke.first, n.smoke.end, SaturateInt(x), SaturateInt(y),
+                                 SaturateInt(size / 60 + 30), 108, 85, 5, n.smokeAlpha, -28, n.smokeImage, 0);
+    if (age >= 8 && age <= 10)
+        s.SpawnBurst(n.bursts.first, n.bursts.end, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
+                     SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, n.burstImage);
+    if (age < 8 || age > 13) return;
+    for (int i = 0; i < 16; ++i)
+        SpawnGlow(s, n.glows.first, n.glows.end,
+                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(size) + 500,
+                            SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                            SpellRand(400) + 100, SpellRand(size / 3) + 100, SpellRand(10) + 115, 255, 0, n.glowImage});
+    for (int i = 0; i < 12; ++i)
+        SpawnGlow(s, n.glows.first, n.glows.end,
+                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(4 * size) + 500,
+                            SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                            SpellRand(400) + 100, SpellRand(2 * size) + 500, SpellRand(10) + 115, 255, 0, n.glowImage});
+}
+
+void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
+    using namespace card;
+    const int64_t x = Px(c[PARTICLE_X]), y = Px(c[PARTICLE_Y]);
+    const double size = static_cast<double>(c[kSize]);
+    const int64_t b = c[kImageBase];
+    const bool flourish = c[kFlourish] != 0;
+    const auto slot = [b](int k) { return SaturateInt(b + k); };
+    if (a >= 1 && a <= 9) {
+        Blend(plat::kBlendAdd, 50 * a);
+        Draw(s, x, y, size / 5000, 0, slot(1));
+        Draw(s, x, y, size / 10000, 0, slot(1));
+        Blend(plat::kBlendAdd, 30 * a);
+        // The ring closes to nothing at age 5 and opens again turned by half a turn (a negative scale).
+        if (flourish) Draw(s, x, y, 6 - 1.2 * static_cast<double>(a), 0, slot(0));
+        if (n.earlyCard) {
+            const int64_t half = c[kDistance] / 2;
+            const double back = Hundredths(c[kDirection] + kHalfTurn);
+            const int64_t ax = Along(half, 10 - a, back, false), ay = Along(half, 10 - a, back, true);
+            Blend(plat::kBlendAlpha, 255);
+            for (int i = 0; i < 2; ++i)
+                Draw(s, x + ax, y + ay, size / 1000, 24.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+        }
+    } else if (a >= 10) {
+        Blend(plat::kBlendAdd, 300 - 15 * (a - 10));
+        Draw(s, x, y, size / 1600, 0, slot(2));
+        Draw(s, x, y, size / 4000, 0, slot(1));
+        if (flourish) Draw(s, x, y, size / 1000, 0, slot(6));
+        const int64_t quarter = c[kDistance] / 4;
+        const double ahead = Hundredths(c[kDirection]);
+        Draw(s, x + Along(quarter, a - 10, ahead, false), y + Along(quarter, a - 10, ahead, true), size / 1000,
+             12.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+    }
+}
+
+} // namespace slashstrokedetail
+
+using namespace slashstrokedetail;
+
+void SpawnCard(CSpell& spell, const Numbers& n, const CardSpawn& c) {
+    SpellInt* r = spell.SpawnRecord(n.cards.first, n.cards.end);
+    if (!r) return;
+    r[PARTICLE_X] = c.x;
+    r[PARTICLE_Y] = c.y;
+    r[card::kDirection] = c.direction;
+    r[card::kDistance] = c.distance;
+    r[card::kSize] = c.size;
+    r[card::kImageBase] = c.imageBase;
+    r[card::kFlourish] = c.flourish;
+}
+
+void UpdateCards(CSpell& spell, const Numbers& n) {
+    spell.ForEachLive(n.cards.first, n.cards.end, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
+        const int64_t a = c[PARTICLE_AGE];
+        if (spell.system) DrawCard(spell, n, c, a);
+        if (a == 8) SpawnSlash(spell, n, c);
+        if (c[card::kFlourish] != 0) Flourish(spell, n, c, a);
+        // Never freed: from age 30 every layer has faded out.
+        ++c[PARTICLE_AGE];
+    });
+    Blend(plat::kBlendNone, 255);
+}
+
+void UpdateSlashes(CSpell& spell, const Numbers& n) {
+    using namespace slash;
+    spell.ForEachLive(n.slashes.first, n.slashes.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int64_t a = r[PARTICLE_AGE];
+        const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
+        const double direction = Hundredths(r[kDirection]);
+        const int64_t b = r[kImageBase];
+        if (spell.system) {
+            const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
+            Blend(plat::kBlendAdd, 300 - 20 * a);
+            DrawXY(spell, x, y, w / 100 + 1.0, h / 500 + 0.2, direction, SaturateInt(b + 4));
+            Blend(plat::kBlendAdd, 300 - 10 * a);
+            DrawXY(spell, x, y, w / 1000 + 3.3, h / 1000 + 3.3, direction, SaturateInt(b + 5));
+            DrawXY(spell, x, y, w / 1000 + 0.6, h / 1000 + 0.6, direction, SaturateInt(b + 5));
+            Blend(plat::kBlendAdd, r[kLineAlpha]);
+            DrawXY(spell, x, y, w / 1000, h / 1000, direction, SaturateInt(b + 3));
+        }
+        const int64_t age = ++r[PARTICLE_AGE];
+        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
+        --r[kSpeedPercent];
+        r[kDirection] = ScaleDiv(r[kDirection], r[kDirectionPercent], 100);
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightPercent], 100);
+        r[kWidthPercent] -= 3;
+        --r[kHeightPercent];
+        r[kLineAlpha] += 35;
+        if (age >= 1 && age <= 20)
+            for (int i = 0; i < 2; ++i)
+                SpawnTrail(spell, n, r);
+        const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
+        const int64_t heading = r[kDirection];
+        for (int64_t i = 0; age <= 12 && i < 12 - age; ++i)
+            SpawnGlow(spell, n.glows.first, n.glows.end,
+                      GlowSpawn{x + SpellRandSigned(2400), y + SpellRandSigned(2400), SpellRand(6400) + 100,
+                                SpellRand(15) + 110, SaturateInt(heading + SpellRandSigned(100)), SpellRandSigned(100),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(640) + 160, SpellRand(10) + 106, 255,
+                                0, n.glowImage});
+        for (int64_t i = 0; age <= 6 && i < 6 - age; ++i)
+            SpawnGlow(spell, n.glows.first, n.glows.end,
+                      GlowSpawn{x + SpellRandSigned(4800), y + SpellRandSigned(4800), SpellRand(25600) + 100,
+                                SpellRand(15) + 110, SaturateInt(heading + SpellRandSigned(100)), SpellRandSigned(100),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(7200) + 2400, SpellRand(10) + 106,
+                                255, 0, n.glowImage});
+        // Never freed: its layers fade out and it shrinks to nothing.
+    });
+    Blend(plat::kBlendNone, 255);
+}
+
+void UpdateTrails(CSpell& spell, const Numbers& n) {
+    using namespace afterimage;
+    spell.ForEachLive(n.trails.first, n.trails.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        if (spell.system) {
+            Blend(plat::kBlendAdd, r[kAlpha]);
+            DrawXY(spell, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kWidth]) / 1000 + 0.12,
+                   static_cast<double>(r[kHeight]) / 1000, Hundredths(r[kDirection]), SaturateInt(r[kImageBase] + 3));
+        }
+        ++r[PARTICLE_AGE];
+        r[kAlpha] -= 20;
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+    });
+    Blend(plat::kBlendNone, 255);
+}
+
+void DrawApproachingCards(CSpell& spell, const Numbers& n) {
+    if (!spell.system) return;
+    spell.ForEachLive(n.cards.first, n.cards.end, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
+        const int64_t age = c[PARTICLE_AGE];
+        if (age > 9) return;
+        const int64_t half = c[card::kDistance] / 2;
+        const double back = Hundredths(c[card::kDirection] + kHalfTurn);
+        const int64_t x = Px(c[PARTICLE_X]) + Along(half, 10 - age, back, false);
+        const int64_t y = Px(c[PARTICLE_Y]) + Along(half, 10 - age, back, true);
+        const double size = static_cast<double>(c[card::kSize]);
+        for (int i = 0; i < n.approachCount; ++i) {
+            Blend(n.approach[i].blendMode, 255);
+            Draw(spell, x, y, size / n.approach[i].sizeDivisor, 24.0 * static_cast<double>(age) * angles::kDegree,
+                 SaturateInt(c[card::kImageBase] + 7));
+        }
+    });
+    Blend(plat::kBlendNone, 255);
+}
+
+} // namespace slashstroke

@@ -1,0 +1,74 @@
+// The frame-1 loads and the sound cues of the animations of characters 3 to 5.
+#include "spells/c03_05/Character3_5.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/TargetLayers.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+#include <string>
+
+namespace character3_5 {
+
+void LoadFiles(CSpell& spell, std::span<const ImageFile> images, std::span<const SoundFile> sounds) {
+    for (const ImageFile& image : images)
+        spell.LoadImageAt(image.slot, (std::string("Content/img1/Spell/") + image.name + ".png").c_str());
+    int pitch = 0;
+    for (const SoundFile& sound : sounds) {
+        if (sound.pitch != kPitchKept) {
+            pitch = sound.pitch;
+            plat::SetCreateSoundPitch(pitch);
+        }
+        spell.LoadSoundAt(sound.slot, (std::string("Content/se1/Spell/") + sound.name).c_str());
+    }
+    if (pitch != 0) plat::SetCreateSoundPitch(0);
+}
+
+void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues) {
+    for (const SoundCue& cue : cues) {
+        if (cue.frame != frame) continue;
+        for (int i = 0; i < cue.count && i < 6; ++i)
+            spell.PlaySound(cue.slots[i]);
+    }
+}
+
+void GatheringLight(CSpell& spell, int frame, int x, int y, int64_t ringBase, int64_t ringFall, int ringImage) {
+    const int64_t f = frame;
+    SpellBlend(plat::kBlendAdd, 12 * f);
+    targetlayers::Draw(spell, x, y, 10 - 0.5 * frame, 0, 1);
+    targetlayers::Draw(spell, x, y, 0.1 * frame, 0, 1);
+    SpellBlend(plat::kBlendAdd, ringBase - ringFall * f);
+    targetlayers::Draw(spell, x, y, 13.3 - 0.66 * frame, 0, ringImage);
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void SpawnRisingStreak(CSpell& spell, int frame, int64_t x, int image) {
+    const int64_t f = frame;
+    const int speed = SaturateInt(SpellRand(800 * f + 24000) + 200 * f + 6000);
+    const int factor = SpellRand(4) + 100;
+    const int stretch = SpellRand(300) + 100;
+    spell.SpawnTrailParticle(5000, 6000, SaturateInt(x), 135000, speed, factor, -9000, 0, 200, stretch, 255, image, 10,
+                             5);
+}
+
+void UpdateRisingStreaks(CSpell& spell) {
+    const int childSpeedDivisor = SpellRand(10) + 125;
+    const int childScaleDivisor = SpellRand(5) + 110;
+    spell.UpdateTrailParticles(5000, 6000, 8000, 10000, 2, 200, 1, childSpeedDivisor, 12, childScaleDivisor);
+}
+
+void BurstCircle(CSpell& spell, int frame, int x, int y) {
+    const int64_t f = frame;
+    spell.system->BeginScreenBlend();
+    SpellBlend(plat::kBlendAdd, 240 - 4 * f);
+    targetlayers::Draw(spell, x, y, 2.0, 0, 5);
+    spell.system->EndScreenBlend();
+    SpellBlend(plat::kBlendAdd, 600 - 15 * f);
+    targetlayers::Draw(spell, x, y, 1.0, 0, 5);
+    SpellBlend(plat::kBlendAdd, 900 - 30 * f);
+    targetlayers::Draw(spell, x, y, 1.25, 0, 7);
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+} // namespace character3_5

@@ -1,0 +1,310 @@
+// Spells 124 and 125's animation: green gears spiral in toward the target while speed lines converge on it; then a
+// ring of green glows opens around it, each glow spinning and streaking fog trails and sparks along the ring, while a
+// growing burst of sparks erupts from the target, with a white flash and a shake. Spell 125 is the longer form: more
+// gears and lines, a ring of 32 glows, a large gear turning over the target and a later hit.
+//
+// Records of 20 ints: 0-99 speed lines, 100-199 gears, 200-299 ring glows, 300-999 fog trails, 6000-9999 sparks.
+#include "spells/c06_07/Character6.h"
+
+#include "system/CGameSystem.h"
+
+namespace character6 {
+
+namespace gearring {
+
+constexpr int kLineFirst = 0, kLineEnd = 100;
+constexpr int kGearFirst = 100, kGearEnd = 200;
+constexpr int kRingFirst = 200, kRingEnd = 300;
+constexpr int kFogFirst = 300, kFogEnd = 1000;
+constexpr int kSparkFirst = 6000, kSparkEnd = 10000;
+
+// The fields of the records that orbit a centre (fields 1, 2): speed lines and gears.
+namespace line {
+constexpr int kRadius = 3;
+constexpr int kLength = 4, kThickness = 5; // 1/100 of the image
+constexpr int kAngle = 6;                  // tenths of a degree
+constexpr int kShrink = 7;                 // radius and thickness x 100 / this each frame
+constexpr int kLife = 20;
+} // namespace line
+namespace gear {
+constexpr int kRadius = 3, kRadiusFactor = 4;
+constexpr int kAngle = 5, kAngleStep = 6;
+constexpr int kWidth = 7, kWidthFactor = 8;
+constexpr int kHeight = 9, kHeightFactor = 10;
+constexpr int kRotation = 11, kRotationStep = 12;
+constexpr int kAlpha = 13, kAlphaStep = 14;
+} // namespace gear
+namespace ring {
+constexpr int kRotation = 3, kRotationStep = 4;
+constexpr int kWidth = 5, kWidthFactor = 6;
+constexpr int kHeight = 7, kHeightFactor = 8;
+constexpr int kAlpha = 9, kAlphaStep = 10;
+} // namespace ring
+namespace fog {
+constexpr int kAngle = 3;
+constexpr int kWidth = 4, kHeight = 5;
+constexpr int kWidthFactor = 6, kHeightFactor = 7;
+constexpr int kAlpha = 8, kAlphaStep = 9;
+} // namespace fog
+
+struct Kind {
+    int hitFrame, endFrame;
+    const char* sounds[4];
+    bool largeGear;
+    int lineLast, gearLast, gearRadiusFactor;
+    int ringFrame, ringCount, ringStep; // glows at ringStep x i hundredths of a degree; i and i + count / 2 share
+    int ringTurn, ringAlpha;
+    int embers, ringSparks, sparkLast, fogLast;
+    int burstFirst, burstLast;
+    int flashFirst;
+    int stopFrom, stopTo;
+};
+
+constexpr Kind kKinds[] = {
+    {40, 72, {"zp_ves_001.mp3"}, false, 29, 15, 90, 40, 20, 3600, 100, 400, 2, 5, 20, 24, 30, 49, 40, 34, 38},
+    {56,   100, {"zp_ves_002.mp3", "charge001.mp3", "impact005.mp3", "bash008.mp3"},
+     true, 43,  29,
+     91,   56,  32,
+     2250, 50,  800,
+     4,    10,  30,
+     30,   40,  71,
+     60,   50,  56},
+};
+
+class Animation {
+public:
+    Animation(CSpell& spell, int kind) : s_(spell), sys_(*spell.system), k_(kKinds[kind]), spell125_(kind == 1) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, k_.endFrame, 210);
+        if (f == 1) {
+            Load();
+            s_.PlaySound(0);
+            if (spell125_) s_.PlaySound(1);
+        }
+        if (spell125_ && f == 48) s_.PlaySound(2);
+        if (spell125_ && f == 54) s_.PlaySound(3);
+        if (k_.largeGear && f >= 30) {
+            Additive(f <= 59 ? 10 * (f - 30) : 300 - 8 * (int64_t{f} - 60));
+            sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), 1.0 + (f - 30) * 0.01, Degrees(8.0 * f),
+                                  s_.Image(30), 1, 0, 1);
+        }
+        if (f >= 6 && f <= k_.lineLast)
+            for (int i = 0; i < 6; ++i)
+                SpawnLine();
+        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Line(r); });
+        if (f <= k_.gearLast) SpawnGear();
+        s_.ForEachLive(kGearFirst, kGearEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Gear(r); });
+        if (f == k_.ringFrame) SpawnRing();
+        s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { RingGlow(r); });
+        s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fog(r); });
+        if (f >= k_.burstFirst && f <= k_.burstLast)
+            for (int i = 0; i < 4; ++i)
+                Burst(f);
+        s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 50);
+        if (f >= k_.flashFirst && f <= k_.flashFirst + 7)
+            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
+                         80 - 10 * (f - k_.flashFirst));
+        Shake(f);
+        s_.HitStop(f, k_.stopFrom, k_.stopTo, 35);
+    }
+
+private:
+    void Load() {
+        static constexpr SpellImageFile kImages[] = {
+            {0, "Blur01_GR"},   {1, "MagicCircle02_GR"}, {2, "Ball02_GR"},  {3, "Blur01_CY"},  {10, "Blur01_OR"},
+            {11, "Spark01_GR"}, {12, "Spark02_WH"},      {20, "Fog01C_GR"}, {30, "Gear01_GR"}, {40, "Blur01_OL"},
+            {41, "Spark01_GR"}, {42, "Spark02_WH"},      {50, "CLine01_GR"}};
+        LoadImages(s_, kImages);
+        for (int i = 0; i < 4; ++i)
+            LoadSound(s_, i, k_.sounds[i]);
+    }
+
+    // Spell 124 holds the shake at 0 outside its fall; spell 125 leaves the request alone there.
+    void Shake(int f) {
+        if (!spell125_) {
+            sys_.shakeRequest = f >= 40 && f <= 59 ? 60 - f : 0;
+            return;
+        }
+        if (f >= 45 && f <= 59) sys_.shakeRequest = 60 - f;
+        if (f >= 60 && f <= 89) sys_.shakeRequest = (90 - f) * 3 / 2;
+    }
+
+    void Centre(SpellInt* r) {
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+    }
+
+    void SpawnLine() {
+        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
+        if (!r) return;
+        using namespace line;
+        Centre(r);
+        r[kRadius] = (int64_t{R(2000)} + 320) * 100;
+        const int64_t t = r[kRadius] * 100 / 160000;
+        r[kLength] = (int64_t{R(1200)} + 200) * t / 100;
+        r[kThickness] = t;
+        r[kAngle] = R(3599);
+        r[kShrink] = R(20) + 120;
+    }
+
+    void Line(SpellInt* r) {
+        using namespace line;
+        const double angle = Tenths(r[kAngle]);
+        Additive(200);
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], angle)),
+                                SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], angle)), Ratio(r[kLength], 100),
+                                Ratio(r[kThickness], 100), angle, s_.Image(50), 1);
+        ++r[PARTICLE_AGE];
+        if (r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
+        r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrink]);
+        r[kLength] = ScaleDiv(r[kLength], 100, 120);
+        r[kThickness] = ScaleDiv(r[kThickness], 100, r[kShrink]);
+    }
+
+    void SpawnGear() {
+        SpellInt* r = s_.SpawnRecord(kGearFirst, kGearEnd);
+        if (!r) return;
+        using namespace gear;
+        Centre(r);
+        r[kRadius] = int64_t{R(1920)} * 100 + 40000;
+        r[kRadiusFactor] = k_.gearRadiusFactor - R(10);
+        r[kAngle] = R(35999);
+        r[kAngleStep] = RS(800);
+        // Gears spawned beyond 1000 px get negative scales: drawn turned half round.
+        r[kWidth] = (100000 - r[kRadius]) / 6;
+        r[kWidthFactor] = r[kRadiusFactor];
+        r[kHeight] = (int64_t{R(50)} + 50) * r[kWidth] / 100;
+        r[kHeightFactor] = r[kRadiusFactor];
+        r[kRotation] = R(35999);
+        r[kRotationStep] = RS(1600);
+        r[kAlpha] = 0;
+        r[kAlphaStep] = R(8) + 12;
+    }
+
+    void Gear(SpellInt* r) {
+        using namespace gear;
+        const double angle = Hundredths(r[kAngle]);
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], angle);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
+        Additive(r[kAlpha]);
+        White();
+        sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000),
+                                Hundredths(r[kRotation]), s_.Image(30), 1);
+        ++r[PARTICLE_AGE];
+        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - 400;
+        r[kAngle] += r[kAngleStep];
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+        r[kRotation] += r[kRotationStep];
+        r[kAlpha] += r[kAlphaStep];
+        if (r[kRadius] < 0) r[PARTICLE_AGE] = 0;
+        // Dust from the point drawn, also on the frame the gear is freed (its negative radius spreads it as well).
+        for (int i = 0; i < 2; ++i)
+            SpawnGlow(s_, kSparkFirst, kSparkEnd,
+                      {px + RS(r[kRadius] / 20), py + RS(r[kRadius] / 20), R(1000) + 100, R(15) + 120, R(35999), 0,
+                       R(35999), R(400) + 100, SaturateInt(int64_t{R(r[kWidth])} + 1000), R(8) + 116, r[kAlpha].Get(),
+                       0, 40});
+    }
+
+    void SpawnRing() {
+        using namespace ring;
+        const int half = k_.ringCount / 2;
+        for (int i = 0; i < k_.ringCount; ++i) {
+            SpellInt* r = s_.SpawnRecord(kRingFirst, kRingEnd);
+            if (!r) return;
+            const double at = Hundredths(int64_t{k_.ringStep} * i);
+            r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100 + PolarX(16000, at);
+            r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100 + PolarY(16000, at);
+            // The two glows of a point face opposite ways and turn opposite ways.
+            r[kRotation] = int64_t{k_.ringStep} * i + (i < half ? 9000 : -9000);
+            r[kRotationStep] = i < half ? k_.ringTurn : -k_.ringTurn;
+            r[kWidth] = 500;
+            r[kWidthFactor] = 100;
+            r[kHeight] = 500;
+            r[kHeightFactor] = 100;
+            r[kAlpha] = k_.ringAlpha;
+            r[kAlphaStep] = -20;
+        }
+    }
+
+    void RingGlow(SpellInt* r) {
+        using namespace ring;
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        Additive(r[kAlpha]);
+        White();
+        for (int image = 0; image < 3; ++image)
+            sys_.DrawRotatedImageXY(x, y, Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000), Hundredths(r[kRotation]),
+                                    s_.Image(image), 1);
+        ++r[PARTICLE_AGE];
+        r[kRotation] += r[kRotationStep];
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+        r[kAlpha] += r[kAlphaStep];
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        const int64_t a = r[PARTICLE_AGE], px = r[PARTICLE_X], py = r[PARTICLE_Y], turn = r[kRotation];
+        const int alpha = r[kAlpha].Get();
+        for (int i = 0; i < k_.embers; ++i)
+            SpawnGlow(s_, kSparkFirst, kSparkEnd,
+                      {px + RS(3600), py + RS(3600), R(2400) + 100, R(15) + 110, SaturateInt(turn + RS(4500) + 18000),
+                       RS(240), R(35999), R(400) + 100, R(1200) + 240, R(10) + 106, alpha, 0, 10});
+        if (a >= 1 && a <= k_.sparkLast)
+            for (int i = 0; i < k_.ringSparks; ++i)
+                SpawnGlow(s_, kSparkFirst, kSparkEnd,
+                          {px + RS(2400), py + RS(2400), R(30000) + 5000, R(15) + 120, SaturateInt(turn), 0, R(35999),
+                           R(400) + 100, R(5000) + 10, R(8) + 116, 255, 0, 10});
+        if (a >= 1 && a < k_.fogLast) SpawnFog(px, py, turn, a);
+    }
+
+    void SpawnFog(int64_t x, int64_t y, int64_t angle, int64_t a) {
+        SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd);
+        if (!r) return;
+        using namespace fog;
+        r[PARTICLE_X] = x;
+        r[PARTICLE_Y] = y;
+        r[kAngle] = angle;
+        r[kWidth] = 1000;
+        r[kHeight] = 33 + (a < 12 ? 10 * (12 - a) * (12 - a) : 0);
+        r[kWidthFactor] = 166;
+        r[kHeightFactor] = 100;
+        r[kAlpha] = 300;
+        r[kAlphaStep] = -30;
+    }
+
+    void Fog(SpellInt* r) {
+        using namespace fog;
+        Additive(r[kAlpha]);
+        White();
+        const double flicker = CGameSystem::RandomStep(0.3, 0.001);
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000),
+                                Ratio(r[kHeight], 1000) + flicker, Hundredths(r[kAngle]), s_.Image(20), 1);
+        ++r[PARTICLE_AGE];
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+        r[kAlpha] += r[kAlphaStep];
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    // Sparks from the target centre whose speed and size ranges grow each frame (negative before frame 38).
+    void Burst(int f) {
+        SpawnGlow(s_, kSparkFirst, kSparkEnd,
+                  {int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100,
+                   R((f - 40) * 1200 + 3000) + 100, R(15) + 120, R(35999), 0, R(35999), R(400) + 100,
+                   R((f - 40) * 500 + 1000) + 100, R(8) + 116, 255, 0, 40});
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Kind& k_;
+    bool spell125_;
+};
+
+} // namespace gearring
+
+int AnimateGearRing(CSpell& spell, int frame, GearRing kind) {
+    const int k = kind == GearRing::WithLargeGear ? 1 : 0;
+    return RunAnimation<gearring::Animation>(spell, frame, gearring::kKinds[k].hitFrame, gearring::kKinds[k].endFrame,
+                                             k);
+}
+
+} // namespace character6

@@ -1,0 +1,159 @@
+// The flier of character 7's comets and wind blades, what it sheds (sparks along its heading, drifting feathers that
+// spark in turn), the sparks racing in from the left edge, and the streaks that hang from the top of the screen.
+#include "spells/c06_07/Character7.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+
+#include <string>
+
+namespace character7 {
+
+namespace character7fliers {
+
+double Radians(int64_t hundredths) {
+    return static_cast<double>(hundredths) * angles::kHundredthDegree;
+}
+
+} // namespace character7fliers
+
+using namespace character7fliers;
+
+const ShedStyle kShedPlain{10, 102, 115, 10000, 10000, 2000, 600, 20, 20};
+const ShedStyle kShedSlash{16, 104, 110, 12000, 24000, 2000, 900, 10, 30};
+const ShedStyle kShedGreater{10, 102, 115, 10000, 10000, 1200, 600, 20, 20};
+
+void LoadFileList(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
+    for (int i = 0; i < imageCount; ++i)
+        spell.LoadImageAt(images[i].slot, (std::string("Content/img1/Spell/") + images[i].name + ".png").c_str());
+    for (int i = 0; i < soundCount; ++i)
+        spell.LoadSoundAt(sounds[i].slot, (std::string("Content/se1/Spell/") + sounds[i].name).c_str());
+}
+
+void SetFlight(SpellInt* r, int speed, int speedFactor, int direction, int scale, int alpha) {
+    using namespace flier;
+    r[kSpeed] = speed;
+    r[kSpeedFactor] = speedFactor;
+    r[kDirection] = direction;
+    r[kTurn] = 0;
+    r[kTurnFactor] = 100;
+    r[kScale] = scale;
+    r[kScaleFactor] = 100;
+    r[kAlpha] = alpha;
+    r[kKind] = 0;
+}
+
+void MoveFlier(SpellInt* r, int slow) {
+    using namespace flier;
+    const double heading = Radians(r[kDirection]);
+    r[PARTICLE_X] += PolarX(r[kSpeed], heading) / slow;
+    r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / slow;
+    r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+    r[kDirection] += r[kTurn].Get();
+    r[kTurn] = ScaleDiv(r[kTurn], r[kTurnFactor], 100);
+    r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
+}
+
+void ShedSparks(CSpell& spell, const SpellInt* r, int count, int first, int end, const ShedStyle& style) {
+    using namespace flier;
+    for (int i = 0; i < count; ++i)
+        SpawnGlow(spell, first, end,
+                  {r[PARTICLE_X] + RS(20000), r[PARTICLE_Y] + RS(20000), R(r[kSpeed]),
+                   R(style.sparkSpeedDivisorRange) + style.sparkSpeedDivisorBase, SaturateInt(r[kDirection] + RS(1200)),
+                   RS(120), R(35999), R(400) + 100, R(5000) + 100, R(10) + style.sparkScaleDivisorBase, 255, 0, 0});
+}
+
+void ShedFeathers(CSpell& spell, const SpellInt* r, int count, int first, int end, const ShedStyle& style) {
+    using namespace flier;
+    for (int i = 0; i < count; ++i)
+        SpawnGlow(spell, first, end,
+                  {r[PARTICLE_X] + RS(style.featherSpreadX), r[PARTICLE_Y] + RS(style.featherSpreadY), R(r[kSpeed]),
+                   R(10) + 105, SaturateInt(r[kDirection] + RS(1200) - 600), RS(120), R(35999), R(1200) + 100,
+                   R(style.featherScaleRange) + 100, R(5) + 100, style.featherAlpha,
+                   -(R(style.featherFadeRange) + style.featherFadeBase), 40});
+}
+
+void FeatherSparkles(CSpell& spell, int first, int end, int sparkFirst, int sparkEnd) {
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpawnGlow(spell, sparkFirst, sparkEnd,
+                  {r[PARTICLE_X] + RS(1000), r[PARTICLE_Y] + RS(1000), R(r[glow::kSpeed]), R(10) + 105,
+                   SaturateInt(r[glow::kDirection] + RS(1200)), RS(120), R(35999), R(400) + 100, R(1000) + 100,
+                   R(10) + 115, 255, 0, 0});
+    });
+}
+
+void EdgeSparkle(CSpell& spell, int first, int end) {
+    SpawnGlow(spell, first, end,
+              {-19200, int64_t{R(1188)} * 100, R(50000) + 4000, R(15) + 110, RS(500), RS(100), R(35999), R(400) + 100,
+               R(10000) + 100, R(10) + 110, 255, 0, 0});
+}
+
+void DrawBlade(CSpell& spell, const SpellInt* r) {
+    using namespace flier;
+    CGameSystem& sys = *spell.system;
+    const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+    const double angle = Radians(r[kDirection]), scale = static_cast<double>(r[kScale]);
+    const struct {
+        int image;
+        int64_t alpha;
+        double divisor;
+    } layers[] = {{11, 128, 1000}, {11, 128, 200}, {10, r[kAlpha], 1000}};
+    for (const auto& layer : layers) {
+        plat::SetDrawBright(255, 255, 255);
+        SpellBlend(plat::kBlendAdd, layer.alpha);
+        sys.DrawRotatedImage(x, y, scale / layer.divisor, angle, spell.Image(layer.image), 1, 0, 1);
+    }
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+void SpawnHangingStreaks(CSpell& spell, int frame) {
+    using namespace hanging;
+    for (int i = 0; i < 5; ++i) {
+        SpellInt* r = spell.SpawnRecord(kHangingFirst, kHangingEnd);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{spell.TargetCenterX()} + RS(MulSaturate64(int64_t{frame} - 40, 50))) * 100;
+        r[PARTICLE_Y] = 0;
+        r[kSpeedY] = 0;
+        r[kScaleX] = R(360) + 360;
+        r[kScaleY] = R(240) + 120;
+        r[kAlpha] = R(200) + 500;
+        r[kGrowth] = R(50) + 150;
+        r[kAngle] = 9000;
+    }
+}
+
+void UpdateHangingStreaks(CSpell& spell, int first, int end, int image, int draws) {
+    using namespace hanging;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        for (int i = 0; i < draws; ++i)
+            sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                   static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                                   Radians(r[kAngle]), spell.Image(image), 1);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_Y] += r[kSpeedY];
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kGrowth], 100);
+        r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], 100, 105)} - 4;
+        if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
+        r[kAlpha] -= 5;
+    });
+}
+
+void ShootLightStreak(CSpell& spell, int first, int end, int64_t x, int y, int64_t speedRange, int64_t speedBase,
+                      int direction, int image) {
+    const int speed = SaturateInt(R(speedRange) + speedBase);
+    const int factor = R(4) + 100;
+    const int stretch = R(300) + 100;
+    spell.SpawnTrailParticle(first, end, SaturateInt(x), y, speed, factor, direction, 0, 200, stretch, 255, image, 10,
+                             5);
+}
+
+int SteadyShake(int frame) {
+    if (frame >= 1 && frame <= 23) return 8;
+    return frame >= 24 && frame <= 31 ? 32 - frame : 0;
+}
+
+} // namespace character7

@@ -1,0 +1,46 @@
+// What the classes of character 9's spells share: their frame-1 file lists, the falling-icicle animation of spells
+// 181 and 183, the shield animation of spells 185 and 186, and the rules several of them run.
+#pragma once
+
+#include "spells/SpellToolkit.h"
+
+#include <cstdint>
+
+class CSpell;
+
+namespace character9 {
+
+// An image or sound slot and its file: an image stem under Content/img1/Spell/ (".png" is added) or a whole sound
+// file name under Content/se1/Spell/.
+struct FileSlot {
+    int slot;
+    const char* name;
+};
+void LoadImages(CSpell& spell, const FileSlot* files, int count);
+void LoadSounds(CSpell& spell, const FileSlot* files, int count);
+template <int N> void LoadImages(CSpell& spell, const FileSlot (&files)[N]) {
+    LoadImages(spell, files, N);
+}
+template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
+    LoadSounds(spell, files, N);
+}
+
+// Draws spell image `image` centred at (x, y), transparent, unmirrored and shaken; the angle in degrees.
+void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image);
+
+// Spells 181 and 183: one icicle (a volley of six) falling from the upper left onto the target's floor.
+enum class IcicleSpell { Spell181, Spell183 };
+int AnimateIcicles(CSpell& spell, int frame, IcicleSpell which);
+
+// Spells 185 and 186: light gathering on the target into a shield; 186 lacks the second circle.
+enum class ShieldSpell { Spell185, Spell186 };
+int AnimateShield(CSpell& spell, int frame, ShieldSpell which);
+
+// Whether the action's actor is an enemy for the constructors' enemy variants: a unit id above 100.
+bool EnemyCaster(const CSpell& spell);
+// Spells 183 and 184 at the cast: with skill 2512, the actor's stock (buff 323) raises the ailment's chance.
+void AddStockChance(CSpell& spell);
+// The acting unit's turn count, or -1 when the actor slot is empty.
+int64_t ActorTurnCount(const CSpell& spell);
+
+} // namespace character9

@@ -1,0 +1,49 @@
+// The file loading, drawing and rules that character 9's spell classes share.
+#include "spells/c08_09/Character9.h"
+
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+#include <string>
+
+namespace character9 {
+
+constexpr int kBuffAilmentAtk = 11;
+constexpr int kBuffStock = 323;
+
+void LoadImages(CSpell& spell, const FileSlot* files, int count) {
+    for (int i = 0; i < count; ++i)
+        spell.LoadImageAt(files[i].slot, (std::string("Content/img1/Spell/") + files[i].name + ".png").c_str());
+}
+
+void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
+    for (int i = 0; i < count; ++i)
+        spell.LoadSoundAt(files[i].slot, (std::string("Content/se1/Spell/") + files[i].name).c_str());
+}
+
+void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image) {
+    if (!spell.system) return;
+    spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, degrees * angles::kDegree, spell.Image(image),
+                                   1, 0, 1);
+}
+
+bool EnemyCaster(const CSpell& spell) {
+    return spell.battle && spell.battle->actorUnitId > 100;
+}
+
+int64_t ActorTurnCount(const CSpell& spell) {
+    const CUnit* actor = spell.ActorUnit();
+    return actor ? actor->turnCount : -1;
+}
+
+void AddStockChance(CSpell& spell) {
+    if (!spell.battle || !spell.ActorUnit() || !spell.ActorSlotHasSkill(2512)) return;
+    const int stock = spell.battle->GetBuff(spell.battle->actorSlot, kBuffStock);
+    if (stock < 1) return;
+    spell.effects[kBuffAilmentAtk].chance = AddSaturate(spell.effects[kBuffAilmentAtk].chance, 2 * int64_t{stock});
+}
+
+} // namespace character9

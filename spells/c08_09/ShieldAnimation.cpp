@@ -1,0 +1,270 @@
+// Spells 185 and 186: light gathers on the target under a dim screen: a flat circle spins at its centre, shards fly
+// in and shrink, mist drifts and rays converge from far away; from the hit frame a shield icon shows with ice and
+// blur layers, sparkles burst out, the screen flashes white and the shake fades. Spell 185 adds a second, larger
+// circle from the hit frame.
+//
+// Records of 20 ints in the spell's work area:
+//   1-199      mist (record 0 unused)       200-299    shards       300-499    rays
+//   8000-9999  sparkles (glows)
+#include "spells/c08_09/Character9.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+
+namespace character9 {
+
+namespace shield {
+
+constexpr int kEndFrame = 56, kHitFrame = 24;
+constexpr int kMistFirst = 1, kMistEnd = 200;
+constexpr int kShardFirst = 200, kShardEnd = 300;
+constexpr int kRayFirst = 300, kRayEnd = 500;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+constexpr double kRightAngleUp = -1.5707961;
+
+// A shard: a point at a shrinking distance from a fixed centre (fields 1, 2).
+namespace shard {
+constexpr int kDistance = 3;  // 1/100 pixel
+constexpr int kDirection = 4; // 1/10 degree
+constexpr int kSize = 5;      // 1/1000
+constexpr int kRotation = 6;  // 1/10 degree
+constexpr int kRotationStep = 7;
+constexpr int kDistanceKept = 8; // percent each frame
+constexpr int kSizeKept = 9;
+} // namespace shard
+
+// A puff of mist drifting and slowing; never freed, it fades to nothing.
+namespace mist {
+constexpr int kDirection = 3; // degrees
+constexpr int kSpeed = 4;
+constexpr int kScale = 5; // 1/1000
+constexpr int kAngle = 6; // 1/10 degree
+constexpr int kAlpha = 7;
+constexpr int kAngleStep = 8;
+} // namespace mist
+
+// A ray: a line pointing at a fixed centre (fields 1, 2), rushing in and shrinking.
+namespace ray {
+constexpr int kDistance = 3;
+constexpr int kScaleX = 4; // 1/100
+constexpr int kScaleY = 5;
+constexpr int kDirection = 6; // 1/10 degree; also the draw angle
+constexpr int kShrink = 7;    // divisor, percent
+} // namespace ray
+
+class Animation {
+public:
+    Animation(CSpell& spell, ShieldSpell which)
+        : s_(spell), sys_(*spell.system), secondCircle_(which == ShieldSpell::Spell185) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, s_.endFrame, 210);
+        if (f == 1) {
+            static constexpr FileSlot kImages[] = {
+                {0, "MagicCircle02_CY"}, {1, "Blur01_BL"},  {2, "Ball01_CY"},   {3, "Fog01_CY"},
+                {4, "CLine01_CY"},       {10, "Blur01_BL"}, {11, "Spark01_CY"}, {12, "Spark02_WH"},
+                {20, "Ice04_BL"},        {21, "Blur01_BL"}, {22, "Blur01_CY"},  {30, "IconDef01_PH"},
+            };
+            static constexpr FileSlot kSounds[] = {{0, "zp_bel_003.mp3"}};
+            LoadImages(s_, kImages);
+            LoadSounds(s_, kSounds);
+            s_.PlaySound(0);
+        }
+        const int64_t g = f;
+        SpellBlend(plat::kBlendAdd, f < 10 ? 12 * g : 120 - 6 * (g - 10));
+        DrawAt(s_, cx_, cy_, 6.0, 0, 1);
+        Circles(f);
+        SpellBlend(plat::kBlendAdd, f < 10 ? 25 * g : 255 - 6 * (g - 10));
+        DrawAt(s_, cx_, cy_, 4.0, 0, 1);
+        if (f >= 25) Shield(f - 24);
+        if (f >= 1 && f <= 19) SpawnShard();
+        s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Shard(r); });
+        if (f >= 1 && f <= 31)
+            for (int i = 0; i < (f <= 23 ? 3 : 5); ++i)
+                SpawnMist(f <= 23);
+        s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Mist(r); });
+        if (f >= 1 && f <= 19)
+            for (int i = 0; i < 6; ++i)
+                SpawnRay();
+        s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ray(r); });
+        if (f >= 24 && f <= 31)
+            for (int i = 0; i < 12; ++i)
+                BurstSparkle();
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 24 && f <= 31)
+            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
+        sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 35 ? 2 * (36 - f) : 0;
+        s_.HitStop(f, 26, 28, 35);
+    }
+
+private:
+    void Circles(int f) {
+        const double angle = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, f < 10 ? 30 * int64_t{f} : 400 - 10 * (int64_t{f} - 10));
+        const double s = 1.5 + 0.01 * f;
+        sys_.DrawTransformedImage(cx_, cy_, s, s / 3, angle, s_.Image(0));
+        if (secondCircle_ && f >= 24) {
+            SpellBlend(plat::kBlendAdd, 300 - 15 * (int64_t{f} - 24));
+            const double t = 2.8 + 0.02 * f;
+            sys_.DrawTransformedImage(cx_, cy_, t, t / 3, angle, s_.Image(0));
+        }
+        sys_.EndScreenBlend();
+    }
+
+    void Layer(int64_t alpha, int image, double scale, double radians) {
+        SpellBlend(plat::kBlendAdd, alpha);
+        sys_.DrawRotatedImage(cx_, cy_, scale, radians, s_.Image(image), 1, 0, 1);
+    }
+
+    void Shield(int64_t g) {
+        Layer(400 - 24 * g, 20, 2.0 + 0.033 * static_cast<double>(g), kRightAngleUp);
+        Layer(400 - 20 * g, 30, 1.33 + 0.01 * static_cast<double>(g), 0);
+        Layer(450 - 15 * g, 20, 1.5 + 0.01 * static_cast<double>(g), kRightAngleUp);
+        Layer(450 - 15 * g, 21, 3.6 + 0.12 * static_cast<double>(g), kRightAngleUp);
+        Layer(450 - 15 * g, 22, 1.0 + 0.02 * static_cast<double>(g), kRightAngleUp);
+    }
+
+    void SpawnShard() {
+        SpellInt* r = s_.SpawnRecord(kShardFirst, kShardEnd);
+        if (!r) return;
+        using namespace shard;
+        r[PARTICLE_X] = int64_t{cx_} * 100;
+        r[PARTICLE_Y] = int64_t{cy_} * 100;
+        r[kDistance] = SpellRand(24000) + 24000;
+        r[kDirection] = SpellRand(3599);
+        r[kSize] = SpellRand(1200) + 600;
+        r[kRotation] = SpellRand(3599);
+        r[kRotationStep] = SpellRand(48) - 24;
+        r[kDistanceKept] = 96 - SpellRand(6);
+        r[kSizeKept] = 88 - SpellRand(10);
+    }
+
+    void Shard(SpellInt* r) {
+        using namespace shard;
+        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
+        const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
+        SpellBlend(plat::kBlendAdd, 128);
+        DrawAt(s_, px / 100, py / 100, static_cast<double>(r[kSize]) / 2500, 0, 1);
+        SpellBlend(plat::kBlendAdd, 255);
+        sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
+                              static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(2), 1, 0, 1);
+        ++r[PARTICLE_AGE];
+        r[kDistance] = r[kDistance] * r[kDistanceKept] / 100;
+        r[kSize] = r[kSize] * r[kSizeKept] / 100 - 10;
+        if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
+        r[kRotation] += r[kRotationStep];
+        if (r[PARTICLE_AGE] < 1 || r[PARTICLE_AGE] >= 20) return;
+        // A sparkle drawn toward the centre.
+        GlowSpawn g{};
+        g.x = px + SpellRandSigned(800);
+        g.y = py + SpellRandSigned(800);
+        g.speed = SpellRand(800);
+        g.speedDivisor = SpellRand(10) + 115;
+        g.direction = SaturateInt(int64_t{CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py),
+                                                                       r[PARTICLE_X].Get(), r[PARTICLE_Y].Get())} +
+                                  SpellRand(1200));
+        g.directionStep = SpellRandSigned(100);
+        g.rotation = SpellRand(35999);
+        g.rotationStep = SpellRand(400) + 100;
+        g.scale = SpellRand(10 * r[kSize]) + 10;
+        g.scaleDivisor = SpellRand(10) + 115;
+        g.alpha = 255;
+        g.alphaStep = 0;
+        g.image = 10;
+        SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
+    }
+
+    void SpawnMist(bool early) {
+        SpellInt* r = s_.SpawnRecord(kMistFirst, kMistEnd);
+        if (!r) return;
+        using namespace mist;
+        const int spread = early ? 80 : 120;
+        r[PARTICLE_X] = (int64_t{cx_} + SpellRandSigned(spread)) * 100;
+        r[PARTICLE_Y] = (int64_t{cy_} + SpellRandSigned(spread)) * 100;
+        r[kDirection] = SpellRand(359);
+        r[kSpeed] = early ? SpellRand(2400) + 1000 : SpellRand(4800) + 800;
+        r[kScale] = early ? SpellRand(500) + 500 : SpellRand(660) + 660;
+        r[kAngle] = SpellRand(3599);
+        r[kAlpha] = early ? SpellRand(70) + 70 : SpellRand(80) + 80;
+        r[kAngleStep] = 20 - SpellRand(40);
+    }
+
+    void Mist(SpellInt* r) {
+        using namespace mist;
+        SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
+        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                              static_cast<double>(r[kScale]) / 1000,
+                              static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(3), 1, 0, 1);
+        ++r[PARTICLE_AGE];
+        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
+        r[kSpeed] = r[kSpeed] * 100 / 122;
+        r[kAngle] += r[kAngleStep];
+        r[kAlpha] -= 7;
+        r[kScale] = r[kScale] * 102 / 100;
+    }
+
+    void SpawnRay() {
+        SpellInt* r = s_.SpawnRecord(kRayFirst, kRayEnd);
+        if (!r) return;
+        using namespace ray;
+        r[PARTICLE_X] = int64_t{cx_} * 100;
+        r[PARTICLE_Y] = int64_t{cy_} * 100;
+        const int64_t d = (int64_t{SpellRand(2000)} + 320) * 100;
+        r[kDistance] = d;
+        r[kScaleX] = d * 100 / 160000 * (SpellRand(1200) + 200) / 100;
+        r[kScaleY] = d * 100 / 160000;
+        r[kDirection] = SpellRand(3599);
+        r[kShrink] = SpellRand(20) + 120;
+    }
+
+    void Ray(SpellInt* r) {
+        using namespace ray;
+        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
+        const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
+        SpellBlend(plat::kBlendAdd, 200);
+        sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 100,
+                                static_cast<double>(r[kScaleY]) / 100, direction, s_.Image(4), 1);
+        ++r[PARTICLE_AGE];
+        if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+        r[kDistance] = r[kDistance] * 100 / r[kShrink];
+        r[kScaleX] = r[kScaleX] * 100 / 120;
+        r[kScaleY] = r[kScaleY] * 100 / r[kShrink];
+    }
+
+    void BurstSparkle() {
+        GlowSpawn g{};
+        g.x = int64_t{cx_} * 100 + SpellRandSigned(8000);
+        g.y = int64_t{cy_} * 100 + SpellRandSigned(12000);
+        g.speed = SpellRand(10000) + 100;
+        g.speedDivisor = SpellRand(10) + 125;
+        g.direction = SpellRandSigned(35999);
+        g.directionStep = SpellRandSigned(100);
+        g.rotation = SpellRand(35999);
+        g.rotationStep = SpellRand(400) + 100;
+        g.scale = SpellRand(5000) + 100;
+        g.scaleDivisor = SpellRand(10) + 115;
+        g.alpha = 2000;
+        g.alphaStep = -100;
+        g.image = 10;
+        SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const bool secondCircle_;
+    const int cx_ = s_.TargetCenterX(), cy_ = s_.TargetCenterY();
+};
+
+} // namespace shield
+
+int AnimateShield(CSpell& spell, int frame, ShieldSpell which) {
+    return RunAnimation<shield::Animation>(spell, frame, shield::kHitFrame, shield::kEndFrame, which);
+}
+
+} // namespace character9

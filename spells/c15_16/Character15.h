@@ -1,0 +1,116 @@
+// What the classes of character 15's spells share: the marks and charges their rules read and spend, the
+// animation of the mark spells 304 to 310, and the record kinds several of the animations keep (converging
+// streaks, shadowed orbs, spinning ring waves).
+#pragma once
+
+#include "spells/SlashStroke.h"
+#include "spells/SpellToolkit.h"
+
+#include <cstdint>
+
+class CSpell;
+
+namespace character15 {
+
+// The seven marks (at most one on a unit), the charge counter and the area state.
+constexpr int kMarkFirst = 337;
+constexpr int kMarkLast = 343;
+constexpr int kMarkCount = kMarkLast - kMarkFirst + 1;
+constexpr int kBuffCharges = 344;
+constexpr int kBuffArea = 345;
+// The element flag each mark lends to spells 301 and 302, by mark - kMarkFirst.
+constexpr int kMarkElement[kMarkCount] = {3, 4, 2, 1, 6, 0, 5};
+// Ranges of the mark spells while the actor bears the area state.
+constexpr int kRangeOpposingSide = 30;
+constexpr int kRangeOwnSide = 130;
+
+// ---- Rules
+// The element rule of spells 301 (gains charges) and 302 (spends them): with skill 2833 every mark borne in the
+// front row or by an enemy adds its element and counts once; the count (plus one without skill 2834) moves the
+// actor's charges, with the skill's popup.
+enum class ChargeFlow { Gain, Spend };
+void ElementRule(CSpell& spell, ChargeFlow flow);
+// Spends charges of the actor (through the battle's buff rules).
+void SpendCharges(CSpell& spell, int charges);
+// While the actor bears the area state, a mark spell reaches a whole side.
+void AreaRule(CSpell& spell, int areaRange);
+
+// ---- The frame-1 files of an animation: slots and names under Content/img1/Spell/ or Content/se1/Spell/.
+struct FileSlot {
+    int slot;
+    const char* name;
+};
+void LoadImages(CSpell& spell, const FileSlot* files, int count);
+void LoadSounds(CSpell& spell, const FileSlot* files, int count);
+template <int N> void LoadImages(CSpell& spell, const FileSlot (&files)[N]) {
+    LoadImages(spell, files, N);
+}
+template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
+    LoadSounds(spell, files, N);
+}
+
+// ---- Spells 301 and 302: cards struck by slashes.
+// The numbers of their strokes (302 also draws its cards while they fly in, and its puffs are fainter).
+enum class CardSpell { Spell301, Spell302 };
+const slashstroke::Numbers& CardNumbers(CardSpell which);
+// Images 0-17 and sounds 0-3 of the cards, slashes, sparks and sounds.
+void LoadCardFiles(CSpell& spell);
+// Glows shooting in from the left screen edge: at the target's height on frames 14, 15, 18 and 19, anywhere on
+// frames 28 to 35.
+void SideStreaks(CSpell& spell, int frame);
+
+// ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
+int AnimateMark(CSpell& spell, int frame);
+
+// ---- Converging streak (records of 20 ints): rushes in on the point it was spawned at, shrinking.
+namespace streak {
+constexpr int kDistance = 3; // 1/100 pixel
+constexpr int kLength = 4;   // x scale, 1/100
+constexpr int kWidth = 5;    // y scale, 1/100
+constexpr int kAngle = 6;    // tenths of a degree
+constexpr int kShrink = 7;   // distance and width x 100 / this each frame
+constexpr int kLife = 20;    // freed when the age reaches it
+} // namespace streak
+void SpawnConvergingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y);
+void UpdateConvergingStreaks(CSpell& spell, int first, int end, int image);
+
+// ---- Shadowed orb (records of 20 ints): a dark shadow under a glowing ball that drifts, spins and shrinks,
+// shedding glows while it is large.
+namespace orb {
+constexpr int kSpeed = 3;     // 1/100 pixel per frame
+constexpr int kSlowdown = 4;  // speed x 100 / this each frame
+constexpr int kDirection = 5; // tenths of a degree
+constexpr int kRotation = 6;  // tenths of a degree
+constexpr int kSize = 7;
+constexpr int kSpin = 8;
+constexpr int kShrink = 9; // size x 100 / this - 33 each frame
+} // namespace orb
+// size = sizeBase + rand(sizeRange), drawn in the spawn's random order.
+void SpawnShadowedOrb(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t sizeBase, int64_t sizeRange);
+// Shadows of all, then the glow pass (images base, base + 1, base + 2); glows go to 6000..9999 with glowImage.
+void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int glowImage);
+
+// ---- Ring wave (records of 20 ints): a ring that spins faster every frame, fades in to its peak and out again.
+namespace wave {
+constexpr int kAngle = 3; // hundredths of a degree
+constexpr int kSpin = 4;
+constexpr int kSpinGrowth = 5; // percent
+constexpr int kWidth = 8;      // 1/1000
+constexpr int kWidthGrowth = 9;
+constexpr int kHeight = 10;
+constexpr int kHeightGrowth = 11;
+constexpr int kAlpha = 12;
+constexpr int kAlphaStep = 13;
+constexpr int kFading = 14;
+constexpr int kPeak = 15;
+} // namespace wave
+enum class WaveShape { Wide, Narrow };
+void SpawnWave(CSpell& spell, int first, int end, int64_t x, int64_t y, WaveShape shape);
+// Drawn at each record's own point with images 31 (x 1/960) and 30 (x 1/1000).
+void UpdateWaves(CSpell& spell, int first, int end);
+
+// Blend mode parameter clamped, and the draws every animation here makes (transparent, shaken).
+void Blend(int mode, int64_t param);
+void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
+
+} // namespace character15

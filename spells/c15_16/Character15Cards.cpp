@@ -1,0 +1,55 @@
+// What spells 301 and 302 share: the numbers of their card strokes, their files and the glows shooting in from
+// the left screen edge.
+#include "spells/c15_16/Character15.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/SafeMath.h"
+
+namespace character15 {
+
+namespace character15cards {
+
+constexpr slashstroke::ApproachLayer kApproach301[] = {{plat::kBlendAdd, 1400}, {plat::kBlendAlpha, 1500}};
+constexpr slashstroke::ApproachLayer kApproach302[] = {
+    {plat::kBlendAdd, 540}, {plat::kBlendAdd, 540}, {plat::kBlendAlpha, 800}, {plat::kBlendAlpha, 600}};
+
+// Records: cards 0-99, slashes 100-199, afterimages 200-999, smoke 5000-5999, bursts 6000-7999, glows 8000-9999.
+constexpr slashstroke::Numbers kNumbers301 = {
+    {0, 100}, {100, 200}, {200, 1000}, {5000, 6000}, {6000, 8000}, {8000, 10000}, 6, 3, 0, 400, false, kApproach301, 2};
+constexpr slashstroke::Numbers kNumbers302 = {
+    {0, 100}, {100, 200}, {200, 1000}, {5000, 6000}, {6000, 8000}, {8000, 10000}, 6, 3, 0, 300, true, kApproach302, 4};
+
+} // namespace character15cards
+
+const slashstroke::Numbers& CardNumbers(CardSpell which) {
+    return which == CardSpell::Spell301 ? character15cards::kNumbers301 : character15cards::kNumbers302;
+}
+
+void LoadCardFiles(CSpell& spell) {
+    // The glows draw 0 as halo and 1, 2 as cores; the bursts 3 and 4 (their ring, 5, stays empty); 6 is the smoke.
+    const FileSlot images[] = {{0, "Blur01_PH.png"},      {1, "Spark01_PU.png"}, {2, "Spark02_WH.png"},
+                               {3, "CLine02_PU.png"},     {4, "CLine02_PH.png"}, {6, "Slash01_PH.png"},
+                               {10, "SRing01_PH.png"},    {11, "Blur01_PU.png"}, {12, "Blur01_PH.png"},
+                               {13, "CLine01_PH.png"},    {14, "Fog01_PU.png"},  {15, "Blur01_PH.png"},
+                               {16, "SRing02Big_PH.png"}, {17, "Card01_PH.png"}};
+    LoadImages(spell, images);
+    const FileSlot sounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
+    LoadSounds(spell, sounds);
+}
+
+void SideStreaks(CSpell& spell, int f) {
+    const bool atTarget = f == 14 || f == 15 || f == 18 || f == 19;
+    const bool anywhere = f >= 28 && f <= 35;
+    if (!atTarget && !anywhere) return;
+    for (int i = 0; i < (atTarget ? 4 : 10); ++i) {
+        const int64_t y =
+            atTarget ? (int64_t{spell.TargetCenterY()} + SpellRandSigned(270)) * 100 : int64_t{SpellRand(1080)} * 100;
+        SpawnGlow(spell, 8000, 10000,
+                  GlowSpawn{-19200, y, SpellRand(50000) + 30000, SpellRand(15) + 110, SpellRandSigned(500),
+                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
+                            SpellRand(10) + 110, 2000, -100, 0});
+    }
+}
+
+} // namespace character15

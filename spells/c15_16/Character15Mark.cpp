@@ -1,0 +1,212 @@
+// The mark spells 304 to 310: a blur, a ring and the common mandala close in on the target while streaks converge
+// on it; on frame 20 a burst of balls, two sprays of glows and a white flash go off, and the spell's own mandala,
+// a blur, a ring and a flattened turning magic circle grow and fade over the target. The hit lands on frame 16,
+// done from frame 48.
+//
+// Records of 20 ints: 0-99 converging streaks, 100-499 balls, 6000-9999 glows.
+#include "spells/c15_16/Character15.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+#include "system/SafeMath.h"
+
+namespace character15 {
+
+namespace character15mark {
+
+constexpr int kStreakFirst = 0, kStreakEnd = 100;
+constexpr int kBallFirst = 100, kBallEnd = 500;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+
+// A ball thrown out of the target by the burst; never freed, it fades through alpha 0.
+namespace ball {
+constexpr int kDirection = 3; // tenths of a degree
+constexpr int kSpeed = 4;
+constexpr int kScale = 5;    // 1/10000
+constexpr int kRotation = 6; // degrees
+constexpr int kAlpha = 7;
+constexpr int kTurn = 8;
+} // namespace ball
+
+// What differs between the seven spells.
+struct Member {
+    int spellId;
+    const char* mandala; // images[6]
+    const char* blur;    // images[7]
+    const char* circle;  // images[8]
+    const char* halo;    // images[10]
+    const char* spark;   // images[11]
+    const char* opening; // sounds[0]
+    const char* burst;   // sounds[1]
+    double base, rate;   // scale of the spell's own mandala: base + rate x t
+    int haloAlpha;       // of the glows' halos
+};
+
+constexpr Member kMembers[] = {
+    {304, "Mandara_15Jadrine_02.png", "Blur01_OL.png", "MagicCircle02_OL.png", "Blur01_OL.png", "Spark01_YE.png",
+     "debuff001.mp3", "magic009_2.mp3", 0.6, 0.005, 33},
+    {305, "Mandara_15Jadrine_03.png", "Blur01_PI.png", "MagicCircle02_CH.png", "Blur01_PI.png", "Spark01_PI.png",
+     "buff004.ogg", "magic006.mp3", 0.6, 0.005, 33},
+    {306, "Mandara_15Jadrine_04.png", "Blur01_OR.png", "MagicCircle02_YE.png", "Blur01_PU.png", "Spark01_YE.png",
+     "debuff001.mp3", "thunder008.mp3", 0.8, 0.005, 33},
+    {307, "Mandara_15Jadrine_05.png", "Blur01_CY.png", "MagicCircle02_CY.png", "Blur01_BL.png", "Spark01_CY.png",
+     "buff004.ogg", "hl002.ogg", 0.9, 0.005, 33},
+    {308, "Mandara_15Jadrine_06.png", "Blur01_BL.png", "MagicCircle02_PU.png", "Blur01_PU.png", "Spark01_BL.png",
+     "debuff001.mp3", "shout002_1.mp3", 0.9, 0.005, 33},
+    {309, "Mandara_15Jadrine_07.png", "Blur01_OR.png", "MagicCircle02_RE.png", "Blur01_RE.png", "Spark01_YE.png",
+     "debuff001.mp3", "fire003.mp3", 0.9, 0.001, 33},
+    {310, "Mandara_15Jadrine_08.png", "Blur01_YE.png", "MagicCircle02_CY.png", "Blur01_CY.png", "Spark01_YE.png",
+     "buff004.ogg", "magic007_1.ogg", 0.8, 0.005, 50},
+};
+
+const Member& MemberOf(int spellId) {
+    for (const Member& m : kMembers)
+        if (m.spellId == spellId) return m;
+    return kMembers[0];
+}
+
+class Animation {
+public:
+    Animation(CSpell& spell, const Member& member) : s_(spell), sys_(*spell.system), m_(member) {}
+
+    void Run(int frame) {
+        // The battle calls on long after the end: frame arithmetic is done in 64 bits.
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 48, 220);
+        if (f == 1) {
+            Load();
+            s_.PlaySound(0);
+        }
+        if (f == 20) s_.PlaySound(1);
+        if (f <= 19) Opening(f);
+        if (f >= 20 && f <= 49) Mandala(f, f - 20);
+        if (f <= 11)
+            for (int i = 0; i < 6; ++i)
+                SpawnConvergingStreak(s_, kStreakFirst, kStreakEnd, int64_t{s_.TargetCenterX()} * 100,
+                                      int64_t{s_.TargetCenterY()} * 100);
+        UpdateConvergingStreaks(s_, kStreakFirst, kStreakEnd, 0);
+        if (f == 20)
+            for (int i = 0; i < 30; ++i)
+                SpawnBall();
+        UpdateBalls();
+        if (f >= 20 && f <= 25)
+            for (int i = 0; i < 6; ++i)
+                SprayA();
+        if (f >= 20 && f <= 28)
+            for (int i = 0; i < 10; ++i)
+                SprayB(f);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, m_.haloAlpha, 50);
+        if (f >= 20 && f <= 27)
+            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 40 - 5 * (f - 20));
+    }
+
+private:
+    void Load() {
+        const FileSlot images[] = {{0, "CLine01_PU.png"},
+                                   {1, "Blur01_PU.png"},
+                                   {2, "SRing01_PU.png"},
+                                   {3, "Ball01_PU.png"},
+                                   {4, "Mandara_15Jadrine_01.png"},
+                                   {5, "SRing02_PU.png"},
+                                   {6, m_.mandala},
+                                   {7, m_.blur},
+                                   {8, m_.circle},
+                                   {10, m_.halo},
+                                   {11, m_.spark},
+                                   {12, "Spark02_WH.png"}};
+        LoadImages(s_, images);
+        const FileSlot sounds[] = {{0, m_.opening}, {1, m_.burst}};
+        LoadSounds(s_, sounds);
+    }
+
+    void Draw(double scale, double degrees, int image) {
+        DrawAt(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, degrees * angles::kDegree, image);
+    }
+
+    void Opening(int64_t f) {
+        Blend(plat::kBlendAdd, 12 * f);
+        Draw(10 - 0.5 * f, 0, 1);
+        Draw(0.1 * f, 0, 1);
+        Blend(plat::kBlendAdd, 300 - 15 * f);
+        Draw(13.3 - 0.66 * f, 0, 2);
+        Draw(13.3 - 0.66 * f, 6.0 * f, 4);
+        Blend(plat::kBlendNone, 255);
+    }
+
+    void Mandala(int64_t f, int64_t t) {
+        Blend(plat::kBlendAdd, 300 - 15 * t);
+        Draw(4 * (1 + 0.005 * t), 0, 7);
+        Draw(m_.base + m_.rate * t, 0, 6);
+        Draw(1.66 + 0.0033 * t, 0, 4);
+        sys_.DrawTransformedImage(
+            s_.TargetCenterX(), s_.TargetCenterY(), CGameSystem::TweenReal(2.4, 20, TWEEN_EASE_OUT, 3.0, t),
+            CGameSystem::TweenReal(2.4, 12, TWEEN_EASE_OUT, 3.0, t) / 3, 8.0 * f * angles::kDegree, s_.Image(8));
+        Blend(plat::kBlendAdd, 300 - 50 * t);
+        Draw(3 + 0.1 * t, 0, 5);
+    }
+
+    void SpawnBall() {
+        using namespace ball;
+        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + 40 - SpellRand(80)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + 40 - SpellRand(80)) * 100;
+        r[kDirection] = SpellRand(3599);
+        r[kSpeed] = SpellRand(1500) + 500;
+        r[kScale] = SpellRand(500) + 80;
+        r[kRotation] = SpellRand(3599);
+        r[kAlpha] = SpellRand(200) + 300;
+        r[kTurn] = SpellRand(64) - 32;
+    }
+
+    void UpdateBalls() {
+        using namespace ball;
+        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            Blend(plat::kBlendAdd, r[kAlpha]);
+            DrawAt(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kScale]) / 10000,
+                   static_cast<double>(r[kRotation]) * angles::kDegree, 3);
+            ++r[PARTICLE_AGE];
+            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
+            r[kScale] = ScaleDiv(r[kScale], 100, 106);
+            r[kAlpha] -= 10;
+            r[kDirection] += r[kTurn];
+        });
+        Blend(plat::kBlendNone, 255);
+    }
+
+    // Out of the target centre, fast and large.
+    void SprayA() {
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  GlowSpawn{int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100,
+                            SpellRand(12000) + 100, SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100),
+                            SpellRand(35999), SpellRand(400) + 100, SpellRand(4800) + 100, SpellRand(10) + 115, 3000,
+                            -100, 10});
+    }
+
+    // Scattered over a square that widens every frame, drifting slowly.
+    void SprayB(int64_t f) {
+        const int64_t spread = (int64_t{f} - 10) * 5000;
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  GlowSpawn{int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(spread),
+                            int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(spread), SpellRand(500) + 500,
+                            SpellRand(10) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
+                            SpellRand(400) + 100, SpellRand(1000) + 10, SpellRand(8) + 112, 2000, -100, 10});
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Member& m_;
+};
+
+} // namespace character15mark
+
+int AnimateMark(CSpell& spell, int frame) {
+    return RunAnimation<character15mark::Animation>(spell, frame, 16, 48, character15mark::MemberOf(spell.spellId));
+}
+
+} // namespace character15

@@ -1,0 +1,206 @@
+// The falling-ball strike of enemy skills 1501 to 1518: a glowing ball drops onto the target trailing spinning
+// crescents and bursts on frame 20 into rings (or a seal on the ground), layered glows, line bursts, sparks, smoke,
+// streaks, fog, orbs and, for most members, shards, with a white flash and a shake; some add ice crystals, petals,
+// rising motes or a magic circle. Hit 18, done 50. The members share one timeline; each is a Style of numbers,
+// files and glow layers.
+#pragma once
+
+#include <span>
+
+class CSpell;
+
+namespace fallingball {
+
+// A file under Content/img1/Spell/ loaded into an image slot on frame 1.
+struct ImageFile {
+    int slot;
+    const char* name;
+};
+// A sound played on its frame; cues of one frame play in list order.
+struct SoundCue {
+    int slot;
+    int frame;
+};
+
+// One additive draw of a particle: the blend parameter is `alpha`, or the record's own alpha / alphaDivisor when the
+// divisor is not 0; the image is `image` or, for ownImage, the record's image index; the scale is size / sizeDivisor;
+// rotated layers turn by the record's rotation.
+struct Layer {
+    int alpha;
+    int alphaDivisor;
+    int image;
+    int sizeDivisor;
+    bool rotated;
+    bool ownImage;
+};
+constexpr Layer Fixed(int alpha, int image, int sizeDivisor, bool rotated = false) {
+    return {alpha, 0, image, sizeDivisor, rotated, false};
+}
+constexpr Layer OfAlpha(int divisor, int image, int sizeDivisor) {
+    return {0, divisor, image, sizeDivisor, false, false};
+}
+constexpr Layer OwnImage(int divisor, int sizeDivisor) {
+    return {0, divisor, 0, sizeDivisor, true, true};
+}
+
+// A group of line bursts spawned on frames 20 to 22: radius base + random 0..radiusRand, plus random 0..jitter minus
+// jitterOffset per line; width base + random 0..widthRand, plus random 0..widthExtra per line.
+struct LineBursts {
+    int first, end; // records of 10 ints
+    int groups;
+    int radiusBase, radiusRand, jitter, jitterOffset;
+    int widthBase, widthRand, widthExtra, widthOffset;
+    int speedBase, speedRand;
+};
+
+// Sparks (and shards) of one kind: count per spawn frame, x = TX + random 0..xRange - xOffset, y alike.
+struct SparkKind {
+    int count;
+    int xRange, xOffset, yRange, yOffset;
+    int speedBase, speedRand, speedDivisorBase, speedDivisorRand;
+    int sizeRand, sizeDivisorRand;
+};
+// Orbs of one kind.
+struct OrbKind {
+    int count;
+    int xRange, xOffset, yRange, yOffset;
+};
+
+// One pass over the live orbs: an optional dark shadow (alpha 255 under a grey colour multiplier: image 3 at size /
+// 800, and again at size / 660 when `shadowTwice`), then the glow layers (under the grey too when
+// `layersUnderShadow`), then, when `advances`, the orb's motion. An orb freed by a pass is skipped by the next.
+struct OrbPass {
+    int shadowGrey; // colour multiplier of the shadow; -1 draws no shadow
+    bool shadowTwice;
+    bool layersUnderShadow;
+    std::span<const Layer> layers;
+    bool advances;
+};
+
+enum class Impact {
+    // A fast ring and a slow ring spread flat at the target.
+    Rings,
+    // A seal on the ground through a screen blend, the slow ring, and a glow over the target.
+    Seal,
+};
+
+struct Style {
+    int dimAlpha;
+    int drop; // pixels above the target the ball falls from
+    std::span<const ImageFile> images;
+    std::span<const char* const> sounds; // slot i: Content/se1/Spell/<name>
+    std::span<const SoundCue> cues;
+    bool quieter;        // sound effects of the whole action at 90 percent
+    bool ringOverTarget; // a tinted ring (image 52) swelling over the target from frame 20
+    int ringColour[3];
+    LineBursts lines;
+    int crescentFirst, crescentEnd, crescentPasses;
+    Impact impact;
+    double slowRingBase, slowRingStep;
+    int glowBase, glowStep; // Seal: the glow over the target
+    int sparkDirection, sparkLastFrame;
+    std::span<const SparkKind> sparkKinds;
+    std::span<const Layer> sparkLayers;
+    int smokeSpeedRand;
+    bool fogDrawsDirection; // the drifting fog draws a (never used) direction at spawn
+    int orbFirst, orbEnd, orbLastFrame;
+    std::span<const OrbKind> orbKinds;
+    std::span<const OrbPass> orbPasses;
+    bool crystals;                      // seven ice crystals stand around the target from frame 20
+    std::span<const Layer> shardLayers; // none: no shards
+    bool petals;                        // 64 petals swirl on a flat ring, widen and rise
+    bool motes;                         // light motes rise straight up
+    bool magicCircle;                   // a flat magic circle (image 20) over the target
+    int flashLastFrame, flashBase;
+    int shakePeak, shakeTail, shakeStep, shakeTailFrames;
+    bool pauseOnFrame22; // a fixed 35 ms wait, whatever the hit-stop option
+};
+
+// One frame: sets the hit and end frames, draws when a game system is linked, and gives the standard result.
+int Animate(CSpell& spell, int frame, const Style& style);
+
+// The members that share the timeline of 1502 to 1508 (seal, glow over the target, shards): images, sounds and
+// layers differ; everything else is these numbers.
+namespace seal {
+inline constexpr SparkKind kSparks[] = {
+    {6, 240, 120, 80, 40, 400, 12000, 115, 15, 1200, 10},
+    {6, 560, 280, 80, 80, 100, 1600, 110, 15, 1200, 10},
+};
+inline constexpr OrbKind kOrbs[] = {{4, 640, 320, 120, 120}};
+} // namespace seal
+
+constexpr Style SealMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+                           std::span<const SoundCue> cues, int glowBase, int glowStep,
+                           std::span<const Layer> sparkLayers, std::span<const OrbPass> orbPasses,
+                           std::span<const Layer> shardLayers) {
+    Style s{};
+    s.dimAlpha = 210;
+    s.drop = 800;
+    s.images = images;
+    s.sounds = sounds;
+    s.cues = cues;
+    s.lines = {10000, 10500, 6, 240, 100, 100, 50, 12, 12, 24, 0, 600, 2400};
+    s.crescentFirst = 1400;
+    s.crescentEnd = 1500;
+    s.crescentPasses = 1;
+    s.impact = Impact::Seal;
+    s.slowRingBase = 5.0;
+    s.slowRingStep = 0.025;
+    s.glowBase = glowBase;
+    s.glowStep = glowStep;
+    s.sparkDirection = -1050;
+    s.sparkLastFrame = 24;
+    s.sparkKinds = seal::kSparks;
+    s.sparkLayers = sparkLayers;
+    s.smokeSpeedRand = 5000;
+    s.orbFirst = 2400;
+    s.orbEnd = 2500;
+    s.orbLastFrame = 24;
+    s.orbKinds = seal::kOrbs;
+    s.orbPasses = orbPasses;
+    s.shardLayers = shardLayers;
+    s.flashLastFrame = 24;
+    s.flashBase = 50;
+    s.shakePeak = 40;
+    s.shakeTail = 30;
+    s.shakeStep = 6;
+    s.shakeTailFrames = 5;
+    return s;
+}
+
+// The members that fall from 1200 pixels with a tinted ring over the target and a seal (1512 to 1518): everything
+// but the files, the ring's colour, the layers, the orb passes and kinds, the shard window and the extras.
+namespace high {
+inline constexpr SparkKind kSparks[] = {
+    {6, 240, 120, 80, 40, 400, 12000, 115, 15, 1200, 10},
+    {6, 560, 280, 80, 80, 100, 1600, 110, 15, 1200, 10},
+    {6, 880, 440, 160, 60, 100, 1000, 110, 15, 800, 6},
+};
+inline constexpr OrbKind kOrbsOneWide[] = {{4, 640, 320, 120, 120}, {1, 1280, 640, 640, 380}};
+inline constexpr OrbKind kOrbsTwoWide[] = {{4, 640, 320, 120, 120}, {2, 1280, 640, 640, 380}};
+} // namespace high
+
+constexpr Style HighMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+                           std::span<const SoundCue> cues, int red, int green, int blue,
+                           std::span<const Layer> sparkLayers, std::span<const OrbKind> orbKinds,
+                           std::span<const OrbPass> orbPasses, std::span<const Layer> shardLayers) {
+    Style s = SealMember(images, sounds, cues, 210, 7, sparkLayers, orbPasses, shardLayers);
+    s.drop = 1200;
+    s.quieter = true;
+    s.ringOverTarget = true;
+    s.ringColour[0] = red;
+    s.ringColour[1] = green;
+    s.ringColour[2] = blue;
+    s.lines = {10100, 10500, 8, 320, 100, 200, 100, 24, 6, 88, 22, 800, 4800};
+    s.crescentFirst = 10500;
+    s.crescentEnd = 10600;
+    s.sparkKinds = high::kSparks;
+    s.fogDrawsDirection = true;
+    s.orbKinds = orbKinds;
+    s.shakeTail = 32;
+    s.shakeStep = 5;
+    s.shakeTailFrames = 7;
+    return s;
+}
+
+} // namespace fallingball

@@ -1,0 +1,450 @@
+// The first dungeon's boss battles and short story scenes, played on the real objects with OK on every frame and
+// each battle won at once: where they hand over and what the battle is given, which lines they show, the flags they
+// leave, the music after them, the push-back barriers, character 15's stay in the formation during 01215 and the
+// join of 01213.
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/StoryFrame.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace first_dungeon_story_test {
+
+constexpr int kOkSlot = 0;
+constexpr int kStartX = 60, kStartY = 60;
+
+std::set<int> Lines(std::initializer_list<std::pair<int, int>> runs) {
+    std::set<int> out;
+    for (const auto& [first, last] : runs)
+        for (int n = first; n <= last; ++n)
+            out.insert(n);
+    return out;
+}
+
+struct Battle {
+    int handOverStep;
+    int battleId;
+    int level;
+};
+
+struct FlagValue {
+    int flag;
+    int value;
+};
+
+struct SceneCase {
+    int number;
+    int param;
+    std::vector<Battle> battles;
+    std::set<int> shownLines;
+    // Every flag the scene changes, its own included; nothing else may change.
+    std::vector<FlagValue> flags;
+    // Music playing after the ending; 0: whatever played before.
+    int music;
+    // Where the party stands after the scene, relative to where it started (facing up).
+    int dx, dy;
+};
+
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << "event " << c.number;
+}
+
+std::vector<FlagValue> Armed(std::initializer_list<int> flags) {
+    std::vector<FlagValue> out;
+    for (int n : flags)
+        out.push_back({n, EVENT_FLAG_ARMED});
+    return out;
+}
+
+const SceneCase kScenes[] = {
+    {1036, 3, {{422, 1036, 3}}, Lines({{1, 4}, {11, 42}, {51, 73}}), {{1036, 2}, {109, 1}}, 201, 0, 0},
+    {1037, 6, {{102, 1037, 6}}, Lines({{1, 10}, {21, 44}}), {{1037, 2}, {115, 100}, {1110, 1}}, 201, 0, 0},
+    {1038, 0, {}, Lines({{1, 8}}), {}, 0, 0, 1},
+    {1039, 0, {}, Lines({{1, 3}}), {}, 0, 0, 0},
+    {1110,
+     0,
+     {},
+     Lines({{1, 19}}),
+     {{1110, 2}, {1111, 1}, {1112, 1}, {1114, 1}, {131, 1}, {1211, 1}, {1212, 1}, {1213, 1}, {1214, 1}, {1215, 1}},
+     0,
+     0,
+     0},
+    {1111, 0, {}, Lines({{1, 20}, {31, 38}, {41, 55}}), {{1111, 2}, {1115, 1}, {118, 1}}, 0, 0, 0},
+    {1112, 0, {}, Lines({{1, 25}}), {{1112, 2}, {112, 1}}, 0, 0, 0},
+    {1113, 0, {}, Lines({{1, 17}}), {{1113, 2}, {117, 1}}, 0, 0, 0},
+    {1114,
+     9,
+     {{162, 1114, 9}},
+     Lines({{1, 16}, {21, 38}}),
+     {{1114, 2}, {1116, 1}, {119, 1}, {120, 1}, {121, 1}, {118, 2}},
+     201,
+     0,
+     0},
+    {1115, 0, {}, Lines({{1, 9}}), {}, 0, 0, 1},
+    {1116, 0, {}, Lines({{1, 7}}), {}, 0, 0, 1},
+    {1211, 0, {}, Lines({{1, 12}}), {{1211, 2}}, 0, 0, 0},
+    {1212, 1, {}, Lines({{1, 16}}), {{1212, 2}}, 0, 0, 0},
+    {1213, 0, {}, Lines({{1, 4}, {11, 35}, {41, 51}, {61, 66}}), {{1213, 2}, {122, 1}}, 0, 0, 0},
+    {1214, 0, {}, Lines({{1, 14}}), {{1214, 2}}, 0, 0, 0},
+    // The second battle keeps the first one's level.
+    {1215,
+     14,
+     {{342, 121501, 14}, {652, 121502, 14}},
+     Lines({{1, 34}, {41, 65}, {71, 130}}),
+     {{1215, 2}, {132, 1}, {107, 2}, {116, 2}, {1112, 2}},
+     201,
+     0,
+     0},
+    {1216, 0, {}, {}, {}, 0, 0, 0},
+};
+
+// UTF-16LE bytes of an ASCII text.
+std::string Utf16(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+class FirstDungeonStoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        sys = world.system.get();
+        events = world.eventManager.get();
+        plat::SetNoRaster(true);
+        sys->scene = SCENE_DUNGEON;
+        CDungeon& d = *world.dungeon;
+        d.dungeonNo = 1;
+        d.floorNo = 1;
+        d.x = kStartX;
+        d.y = kStartY;
+        d.facing = FACING_UP;
+        world.party->formation[0] = 15;
+    }
+    void TearDown() override {
+        events->current.reset();
+        plat::SetNoRaster(false);
+    }
+
+    // 140 narration lines, none of them a terminator, so that the line after the current one is always line
+    // step / 10.
+    static void WriteText(int number) {
+        std::string text;
+        for (int i = 1; i <= 140; ++i)
+            text += "Line " + std::to_string(i) + "\t0\t\r\n";
+        char path[64];
+        std::snprintf(path, sizeof path, "Content/txt1/JP/Event/%05d.tsv", number);
+        testsupport::WriteBytes(path, Utf16(text));
+    }
+
+    int Update(CEvent& e, bool ok = true) {
+        sys->triggered[kOkSlot] = ok ? 1 : 0;
+        ++sys->frameCounter;
+        return e.Update();
+    }
+
+    struct Run {
+        std::set<int> shown;
+        std::vector<Battle> battles;
+        std::vector<int> frameCountersAtHandOver;
+        int result = EVENT_CONTINUE;
+        int frames = 0;
+    };
+
+    // Plays the event to its end with OK on every frame; each battle is won at once, as the main loop leaves the
+    // event alone while it lasts and a won battle returns to the dungeon.
+    Run Play(CEvent& e, int limit = 30000) {
+        Run run;
+        int lastStep = 0;
+        while (run.frames < limit && run.result == EVENT_CONTINUE) {
+            const int before = e.step;
+            run.result = Update(e);
+            ++run.frames;
+            if (e.currentLine != 0) run.shown.insert(e.currentLine);
+            if (e.step != before) lastStep = before;
+            if (sys->scene != SCENE_BATTLE) continue;
+            run.battles.push_back({lastStep, world.battle->battleId, world.battle->eventBattleLevel});
+            run.frameCountersAtHandOver.push_back(sys->frameCounter);
+            sys->scene = SCENE_DUNGEON;
+        }
+        return run;
+    }
+
+    std::unique_ptr<CEvent> Start(int number, int param) {
+        WriteText(number);
+        events->flags[number] = EVENT_FLAG_ARMED;
+        return events->CreateEvent(kStartX, kStartY, number, param, -1);
+    }
+
+    testsupport::ScopedWorkDir dir{"first_dungeon_story"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CEventManager* events = nullptr;
+};
+
+class FirstDungeonSceneTest : public FirstDungeonStoryTest, public ::testing::WithParamInterface<SceneCase> {
+protected:
+    void SetUp() override { FirstDungeonStoryTest::SetUp(); }
+    void TearDown() override { FirstDungeonStoryTest::TearDown(); }
+};
+
+TEST_P(FirstDungeonSceneTest, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
+    const SceneCase& c = GetParam();
+    // A counter in the middle of its range, to show that 01037 stops it whatever it was.
+    events->flags[115] = 50;
+    std::unique_ptr<CEvent> e = Start(c.number, c.param);
+    ASSERT_NE(e, nullptr);
+    std::vector<int> expected(std::begin(events->flags), std::end(events->flags));
+    for (const FlagValue& f : c.flags)
+        expected[static_cast<size_t>(f.flag)] = f.value;
+    const int musicBefore = sys->bgmId;
+
+    const Run run = Play(*e);
+    ASSERT_EQ(run.result, EVENT_FINISHED);
+    EXPECT_EQ(run.shown, c.shownLines);
+    ASSERT_EQ(run.battles.size(), c.battles.size());
+    for (size_t i = 0; i < c.battles.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(run.battles[i].handOverStep, c.battles[i].handOverStep);
+        EXPECT_EQ(run.battles[i].battleId, c.battles[i].battleId);
+        EXPECT_EQ(run.battles[i].level, c.battles[i].level);
+        EXPECT_EQ(run.frameCountersAtHandOver[i], 220);
+    }
+    for (int n = 0; n < CEventManager::FLAG_COUNT; ++n)
+        EXPECT_EQ(events->flags[n], expected[static_cast<size_t>(n)]) << "flag " << n;
+    EXPECT_EQ(sys->bgmId, c.music != 0 ? c.music : musicBefore);
+    EXPECT_EQ(sys->bgmPercent, 100);
+    EXPECT_EQ(world.dungeon->x, kStartX + c.dx);
+    EXPECT_EQ(world.dungeon->y, kStartY + c.dy);
+    if (c.number == 1216) EXPECT_EQ(run.frames, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, FirstDungeonSceneTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+// The barriers move the party one cell on the 60th frame of their ending, under full cover: 01038 always down,
+// 01115 and 01116 against the facing; the flag stays armed, so the next step onto the marker plays them again.
+TEST_F(FirstDungeonStoryTest, PushBackMovesOneCellOnTheSixtiethEndingFrame) {
+    struct Case {
+        int number;
+        int facing;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {1038, FACING_RIGHT, 0, 1}, {1038, FACING_DOWN, 0, 1}, {1115, FACING_UP, 0, 1},   {1115, FACING_RIGHT, -1, 0},
+        {1115, FACING_DOWN, 0, -1}, {1115, FACING_LEFT, 1, 0}, {1116, FACING_LEFT, 1, 0}, {1116, FACING_DOWN, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " facing " << c.facing);
+        CDungeon& d = *world.dungeon;
+        d.x = kStartX;
+        d.y = kStartY;
+        d.facing = c.facing;
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        int result = EVENT_CONTINUE;
+        for (int frame = 0; frame < 5000 && e->step < EVENT_STEP_ENDING; ++frame)
+            result = Update(*e);
+        ASSERT_EQ(result, EVENT_CONTINUE);
+        ASSERT_GE(e->step, EVENT_STEP_ENDING);
+        while (e->frame < 59)
+            ASSERT_EQ(Update(*e, false), EVENT_CONTINUE);
+        EXPECT_EQ(d.x, kStartX);
+        EXPECT_EQ(d.y, kStartY);
+        Update(*e, false);
+        EXPECT_EQ(d.x, kStartX + c.dx);
+        EXPECT_EQ(d.y, kStartY + c.dy);
+        while (e->frame < 89)
+            ASSERT_EQ(Update(*e, false), EVENT_CONTINUE);
+        EXPECT_EQ(Update(*e, false), EVENT_FINISHED);
+        EXPECT_EQ(events->flags[c.number], EVENT_FLAG_ARMED);
+    }
+}
+
+// Character 15 takes the first empty entry on frame 60 of its introduction (unless it already stands in the
+// formation or none is empty) and the ending empties every entry that holds it, leaving the others in place.
+TEST_F(FirstDungeonStoryTest, CharacterFifteenFillsTheFirstEmptyEntryForTheSecondBattleAndLeavesAtTheEnding) {
+    using Formation = std::array<int, 12>;
+    struct Case {
+        const char* name;
+        Formation before;
+        Formation duringSecondBattle;
+        Formation after;
+    };
+    const Case cases[] = {
+        {"front row gap",
+         {1, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1, 2, 15, 3, 0, 0, 0, 0, 0, 0, 0, 0},
+         {1, 2, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"full without it",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"already there",
+         {1, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0},
+         {1, 0, 0, 0, 15, 0, 0, 0, 0, 0, 0, 0},
+         {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CParty& party = *world.party;
+        std::copy(c.before.begin(), c.before.end(), party.formation);
+        std::unique_ptr<CEvent> e = Start(1215, 14);
+        ASSERT_NE(e, nullptr);
+        for (int frame = 0; frame < 20000 && !(e->step == 651 && e->frame == 59); ++frame) {
+            Update(*e);
+            if (sys->scene == SCENE_BATTLE) sys->scene = SCENE_DUNGEON;
+        }
+        ASSERT_EQ(e->step, 651);
+        EXPECT_TRUE(std::equal(c.before.begin(), c.before.end(), party.formation));
+        Update(*e);
+        EXPECT_TRUE(std::equal(c.duringSecondBattle.begin(), c.duringSecondBattle.end(), party.formation));
+        const Run run = Play(*e);
+        ASSERT_EQ(run.result, EVENT_FINISHED);
+        ASSERT_EQ(run.battles.size(), 1u);
+        // The battle was set up with the formation that character 15 joined.
+        EXPECT_TRUE(std::equal(c.duringSecondBattle.begin(), c.duringSecondBattle.end(), world.battle->savedFormation));
+        EXPECT_TRUE(std::equal(c.after.begin(), c.after.end(), party.formation));
+    }
+}
+
+// 01213 makes character 14 join at level 1 with the party's experience and no skill points of its own; a
+// character that has joined already is left as it is.
+TEST_F(FirstDungeonStoryTest, CharacterFourteenJoinsAtLevelOneUnlessAlreadyJoined) {
+    struct Case {
+        bool joinedBefore;
+        int levelBefore;
+        int levelAfter;
+    };
+    for (const Case& c : {Case{false, 7, 1}, Case{true, 20, 20}}) {
+        SCOPED_TRACE(c.joinedBefore);
+        CParty& party = *world.party;
+        CCharacter& ferna = *party.characters[14];
+        party.joined[14] = c.joinedBefore ? 1 : 0;
+        ferna.level = c.levelBefore;
+        ferna.rewardedLevel = c.levelBefore;
+        const int pointsBefore = ferna.treeMPoints;
+        const std::array<int, 12> formationBefore = [&] {
+            std::array<int, 12> f{};
+            std::copy(std::begin(party.formation), std::end(party.formation), f.begin());
+            return f;
+        }();
+        std::unique_ptr<CEvent> e = Start(1213, 0);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+        EXPECT_NE(party.joined[14], 0);
+        EXPECT_EQ(ferna.level, c.levelAfter);
+        EXPECT_EQ(ferna.rewardedLevel, c.levelAfter);
+        EXPECT_EQ(ferna.treeMPoints, pointsBefore);
+        EXPECT_TRUE(std::equal(formationBefore.begin(), formationBefore.end(), party.formation));
+        EXPECT_EQ(events->flags[122], EVENT_FLAG_ARMED);
+    }
+}
+
+// The introduction of 01213 cannot be left before its 120th frame, however often OK is pressed.
+TEST_F(FirstDungeonStoryTest, CharacterFourteenIntroductionLastsAtLeast120Frames) {
+    std::unique_ptr<CEvent> e = Start(1213, 0);
+    ASSERT_NE(e, nullptr);
+    int introFrames = 0;
+    for (int frame = 0; frame < 20000 && e->step < EVENT_STEP_ENDING; ++frame) {
+        Update(*e);
+        if (e->step == 661) introFrames = e->frame;
+    }
+    // OK on frame 120 left it at once.
+    EXPECT_EQ(introFrames, 119);
+    EXPECT_EQ(e->step, EVENT_STEP_ENDING);
+}
+
+// 01036's storm lasts 24 frames with two sparks on each and a shake weakening from 19 to 1, then still; the music
+// fades to silence by frame 50 of the curtain and the talk's music starts at full volume on frame 60.
+TEST_F(FirstDungeonStoryTest, FirstBossStormShakesForNineteenFramesAndTheMusicChangesUnderTheCurtain) {
+    std::unique_ptr<CEvent> e = Start(1036, 3);
+    ASSERT_NE(e, nullptr);
+    sys->bgmPercent = 100;
+    std::vector<int> shakes;
+    int percentAt50 = -1, percentAt59 = -1, musicAt60 = 0, percentAt60 = -1, stormFrames = 0;
+    for (int frame = 0; frame < 5000 && e->step <= 42; ++frame) {
+        Update(*e);
+        if (e->step == 41 && e->frame == 50) percentAt50 = sys->bgmPercent;
+        if (e->step == 41 && e->frame == 59) percentAt59 = sys->bgmPercent;
+        if (e->step == 41 && e->frame == 60) {
+            musicAt60 = sys->bgmId;
+            percentAt60 = sys->bgmPercent;
+        }
+        if (e->step == 42 && e->frame >= 1) {
+            shakes.push_back(sys->shakeRequest);
+            stormFrames = e->frame;
+        }
+    }
+    EXPECT_EQ(e->step, 110);
+    EXPECT_EQ(stormFrames, 23);
+    EXPECT_EQ(percentAt50, 0);
+    EXPECT_EQ(percentAt59, 0);
+    EXPECT_EQ(musicAt60, 206);
+    EXPECT_EQ(percentAt60, 100);
+    // The 24th frame moved the scene on, so 23 frames were seen in step 42, and the last one's shake with them.
+    const std::vector<int> expected = {19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0};
+    EXPECT_EQ(shakes, expected);
+    EXPECT_EQ(sys->shakeRequest, 0);
+}
+
+// The flashes rise up to their pivot and fall from it, clamped to what the platform draws; a curtain clears the
+// scene on its change frame only and moves on on its end frame.
+TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
+    struct FlashCase {
+        storyframe::Flash flash;
+        int frame;
+        int strength;
+    };
+    const storyframe::Flash vanishing = {.rise = 8, .pivot = 100, .base = 580, .fall = 3};
+    const storyframe::Flash fading = {.base = 160, .fall = 4};
+    const FlashCase flashes[] = {
+        {vanishing, 1, 8},     {vanishing, 31, 248},  {vanishing, 32, 255}, {vanishing, 99, 255},
+        {vanishing, 100, 255}, {vanishing, 150, 130}, {vanishing, 193, 1},  {vanishing, 194, 0},
+        {fading, 1, 156},      {fading, 39, 4},       {fading, 40, 0},      {fading, 60, 0},
+    };
+    for (const FlashCase& c : flashes)
+        EXPECT_EQ(storyframe::FlashStrength(c.flash, c.frame), c.strength) << c.frame;
+
+    std::unique_ptr<CEvent> e = Start(1213, 0);
+    ASSERT_NE(e, nullptr);
+    const storyframe::Curtain curtain = {.rate = 15, .pivot = 60, .change = 60, .end = 120, .next = 110};
+    e->step = 41;
+    e->currentLine = 4;
+    e->SetPortrait(11, 1);
+    for (int f = 1; f <= 120; ++f) {
+        e->frame = f;
+        storyframe::RunCurtain(*e, curtain);
+        const bool cleared = f >= 60;
+        ASSERT_EQ(e->currentLine == 0, cleared) << f;
+        ASSERT_EQ(e->portraits[11].id == 0, cleared) << f;
+        ASSERT_EQ(e->step, f < 120 ? 41 : 110) << f;
+    }
+    EXPECT_EQ(e->frame, 0);
+}
+
+} // namespace first_dungeon_story_test

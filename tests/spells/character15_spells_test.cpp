@@ -1,0 +1,553 @@
+// Character 15's spells 301 to 312 and 319: their numbers by the acting character, the marks, charges and area
+// rules they run at the cast and the impact, and their timelines (impact, end, sounds, shakes, hit stops) with
+// their animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kCharacter = 15;
+constexpr int kIds[] = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 319};
+
+constexpr const char* kSounds[] = {
+    "slash002_1.mp3", "slash002.mp3",     "wind010.mp3",    "ss001_1.ogg",   "charge002.mp3",    "curse001.mp3.mp3",
+    "light003.mp3",   "bomb001_1.ogg",    "impact005.mp3",  "flare001.mp3",  "debuff001.mp3",    "magic009_2.mp3",
+    "buff004.ogg",    "magic006.mp3",     "thunder008.mp3", "hl002.ogg",     "shout002_1.mp3",   "fire003.mp3",
+    "magic007_1.ogg", "light006_1.mp3",   "water004.mp3",   "fire005.mp3",   "diffusion001.mp3", "ice002_3.mp3",
+    "thunder001.ogg", "thunder001_1.ogg", "thunder003.mp3", "thunder002.ogg"};
+
+class Character15SpellTest : public rulestest::RulesTest {
+protected:
+    Character15SpellTest() : dir_("character15_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string mp3 =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kSounds)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
+        RulesTest::SetUp();
+        Unlearn(kCharacter);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    // Character 15 knows exactly these skills.
+    void Teach(const std::vector<int>& skills) {
+        Unlearn(kCharacter);
+        for (int skill : skills)
+            party->characters[kCharacter]->AddLearnedSkill(skill);
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static int Live(const CSpell& s, int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+std::vector<int> Flags(const CSpell& s) {
+    return std::vector<int>(std::begin(s.elementFlags), std::end(s.elementFlags));
+}
+
+// ---- Constructors (rows: action value 4000 + id, cast-turn multiple 0)
+
+TEST_F(Character15SpellTest, ConstructorsTakeTheRowThenTheCastersSkills) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int cutIn, actionValue, castTurnMultiple;
+        std::vector<Entry> effects; // every other entry stays empty
+    };
+    const std::vector<Entry> weaken = {{40, -20, 0, 77}, {41, -20, 0, 77},   {42, -20, 0, 77},
+                                       {43, -20, 0, 77}, {89, 20, 1, 10000}, {90, -20, 1, 10000}};
+    const Case cases[] = {
+        {301, {}, CUTIN_SHORT, 4301, 0, {}},
+        {301, {2835}, CUTIN_SHORT, 4801, 0, {}},
+        {302, {2835, 2814}, CUTIN_MEDIUM, 4802, 0, {}},
+        {303, {2835}, CUTIN_MEDIUM, 4303, 0, {}},
+        {304, {}, CUTIN_SHORT, 4304, 0, {{337, 1, 0, 10000}}},
+        {305, {}, CUTIN_SHORT, 4305, 0, {{338, 1, 0, 10000}}},
+        {306, {}, CUTIN_SHORT, 4306, 0, {{339, 3, 0, 10000}}},
+        {307, {}, CUTIN_SHORT, 4307, 0, {{340, 1, 0, 10000}}},
+        {308, {2805}, CUTIN_SHORT, 4308, 0, {{341, 1, 0, 10000}}},
+        {309, {}, CUTIN_SHORT, 4309, 0, {{342, 1, 0, 10000}}},
+        {310, {}, CUTIN_SHORT, 4310, 0, {{343, 1, 0, 10000}}},
+        {311, {2803}, CUTIN_MEDIUM, 4311, 0, weaken},
+        {312, {}, CUTIN_MEDIUM, 4312, 0, {{345, 1, 0, 10000}}},
+        {312, {2814}, CUTIN_MEDIUM, 4312, 4, {{345, 1, 0, 10000}}},
+        {312, {2815}, CUTIN_MEDIUM, 4312, 3, {{345, 1, 0, 10000}}},
+        {312, {2814, 2815}, CUTIN_MEDIUM, 4312, 3, {{345, 1, 0, 10000}}},
+        {319, {2803}, CUTIN_MEDIUM, 4319, 0, {}},
+    };
+    // Character 15 in battle, in the menu's skill screen (no actor slot), and an enemy actor (no skills count).
+    for (int setting : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "setting " << setting << " spell " << c.id << " skills " << c.skills.size());
+            Teach(c.skills);
+            if (setting == 0) Act(0, kCharacter, 12);
+            if (setting == 1) Act(-1, kCharacter, 0);
+            if (setting == 2) Act(12, 101, 0);
+            const CSpell& s = Make(c.id);
+            EXPECT_EQ(SpellClassOf(c.id), c.id);
+            EXPECT_EQ(s.spellId, c.id);
+            EXPECT_EQ(s.cutInLevel, c.cutIn);
+            EXPECT_EQ(s.actionValue, setting == 2 ? 4000 + c.id : c.actionValue);
+            EXPECT_EQ(s.castTurnMultiple, setting == 2 ? 0 : c.castTurnMultiple);
+            ExpectEffects(s, c.effects);
+        }
+    }
+}
+
+// ---- The element rule of 301 and 302, and the charge bonus of 301
+
+TEST_F(Character15SpellTest, MarksOnTheFieldLendElementsAndMoveCharges) {
+    struct Mark {
+        int slot, buff;
+    };
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        std::vector<Mark> marks;
+        int charges;
+        int ratioRaise;
+        std::vector<int> flags; // the eight element flags afterwards (the row's attribute gives flag 0 for 301, 1..)
+        int chargesAfter;
+        std::vector<std::u16string> popups;
+    };
+    const std::vector<int> newGame = {2826, 2829, 2830, 2832, 2833};
+    // Row 301's attribute 1 sets flag 0; row 302's attribute 2 sets flag 1.
+    const Case cases[] = {
+        {"the new game",
+         301,
+         newGame,
+         {{13, 339}, {1, 340}},
+         4,
+         20,
+         {1, 1, 1, 0, 0, 0, 0, 0},
+         7,
+         {u"S2832 L99", u"S2833 L99"}},
+        {"no mark anywhere", 301, newGame, {}, 4, 20, {1, 0, 0, 0, 0, 0, 0, 0}, 4, {u"S2832 L99"}},
+        {"no charges, no bonus", 301, newGame, {{12, 337}}, 0, 0, {1, 0, 0, 1, 0, 0, 0, 0}, 2, {u"S2833 L99"}},
+        {"one mark on two enemies counts once",
+         301,
+         {2833},
+         {{12, 342}, {13, 342}},
+         4,
+         0,
+         {1, 0, 0, 0, 0, 0, 0, 0},
+         6,
+         {u"S2833 L99"}},
+        {"a mark in the reserve counts for nothing",
+         301,
+         {2833, 2832},
+         {{5, 338}},
+         1,
+         5,
+         {1, 0, 0, 0, 0, 0, 0, 0},
+         1,
+         {u"S2832 L99"}},
+        {"with skill 2834 no extra charge",
+         301,
+         {2833, 2834},
+         {{2, 343}, {12, 341}},
+         0,
+         0,
+         {1, 0, 0, 0, 0, 1, 1, 0},
+         2,
+         {u"S2833 L99"}},
+        {"without skill 2833 nothing", 301, {2832}, {{12, 337}}, 3, 15, {1, 0, 0, 0, 0, 0, 0, 0}, 3, {u"S2832 L99"}},
+        {"302 spends three kinds plus one",
+         302,
+         {2833},
+         {{12, 337}, {13, 341}, {1, 338}},
+         9,
+         0,
+         {0, 1, 0, 1, 1, 0, 1, 0},
+         5,
+         {u"S2833 L99"}},
+        {"302 with skill 2834",
+         302,
+         {2833, 2834},
+         {{12, 337}, {13, 341}, {1, 338}},
+         9,
+         0,
+         {0, 1, 0, 1, 1, 0, 1, 0},
+         6,
+         {u"S2833 L99"}},
+    };
+    NameThings({2832, 2833}, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            battle->units[slot].reset();
+        Member(0, kCharacter);
+        Member(1, 3);
+        Member(2, 4);
+        Member(5, 5);
+        Enemy(12);
+        Enemy(13);
+        for (const Mark& m : c.marks)
+            SetBuff(m.slot, m.buff, m.buff == 339 ? 3 : 1);
+        SetBuff(0, 344, c.charges);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+        Act(0, kCharacter, 12);
+        CSpell& s = Make(c.id);
+        const int ratio = s.damageRatio;
+        s.OnCast();
+        EXPECT_EQ(s.damageRatio, ratio + c.ratioRaise);
+        EXPECT_EQ(Flags(s), c.flags);
+        EXPECT_EQ(Buff(0, 344).value, c.chargesAfter);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+// ---- Charges spent at the impact, marks widened by the area state, the magic mark's value
+
+TEST_F(Character15SpellTest, ImpactsSpendChargesThroughTheBuffRules) {
+    struct Case {
+        int id;
+        int charges, after;
+    };
+    const Case cases[] = {{301, 5, 5}, {302, 5, 2}, {303, 9, 1}, {303, 5, 0}, {304, 5, 5},
+                          {310, 5, 3}, {311, 5, 5}, {312, 3, 0}, {319, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SetBuff(0, 344, c.charges);
+        Make(c.id).OnImpact();
+        EXPECT_EQ(Buff(0, 344).value, c.after);
+    }
+    // An actor gone from its slot spends nothing.
+    battle->actorSlot = 3;
+    Make(302).OnImpact();
+    EXPECT_EQ(Buff(0, 344).value, 5);
+}
+
+TEST_F(Character15SpellTest, TheAreaStateWidensTheMarkSpells) {
+    const std::map<int, int> area = {{304, 30}, {305, 130}, {306, 30}, {307, 130}, {308, 30}, {309, 30}, {310, 130}};
+    for (int areaState : {0, 1}) {
+        SetBuff(0, 345, areaState);
+        for (int id : kIds) {
+            SCOPED_TRACE(testing::Message() << "spell " << id << " area " << areaState);
+            CSpell& s = Make(id);
+            const int rowRange = s.range;
+            s.OnCast();
+            EXPECT_EQ(s.range, areaState && area.count(id) ? area.at(id) : rowRange);
+        }
+    }
+}
+
+TEST_F(Character15SpellTest, Spell308MarksWithHalfTheCastersMagic) {
+    struct Case {
+        int mag;
+        std::vector<int> skills;
+        int actor; // slot; 12 is an enemy
+        int amount;
+    };
+    const Case cases[] = {{301, {}, 0, 150}, {301, {2805}, 0, 200}, {1, {2805}, 0, 0}, {301, {2805}, 12, 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mag << " actor " << c.actor);
+        Teach(c.skills);
+        battle->units[c.actor]->stats[STAT_MAG] = c.mag;
+        ASSERT_EQ(battle->GetStat(c.actor, STAT_MAG, 1, 1, 1), c.mag);
+        Act(c.actor, c.actor == 0 ? kCharacter : 101, 13);
+        CSpell& s = Make(308);
+        s.OnCast();
+        EXPECT_EQ(s.effects[341].amount, c.amount);
+        EXPECT_EQ(s.effects[341].chance, 10000);
+    }
+}
+
+// ---- 311 hits only marked units; 319 may renew the countdown mark
+
+TEST_F(Character15SpellTest, Spell311TurnsUnmarkedTargetsIntoMisses) {
+    Enemy(13);
+    Enemy(14);
+    Enemy(15);
+    SetBuff(12, 341, 150);
+    SetBuff(13, 338, 1); // an ally mark does not count
+    SetBuff(14, 339, 2);
+    const int before[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100, 100, 100, -1};
+    std::copy(std::begin(before), std::end(before), battle->targetFlags);
+    battle->pendingDamage[13] = 77;
+    Make(311).OnImpact();
+    const std::vector<int> after(std::begin(battle->targetFlags), std::end(battle->targetFlags));
+    EXPECT_EQ(after, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 100, -1, 100, -1, -1}));
+    EXPECT_EQ(battle->pendingDamage[13], 77);
+}
+
+TEST_F(Character15SpellTest, Spell319RenewsTheCountdownByChance) {
+    struct Case {
+        std::vector<int> skills;
+        int actor;
+        int roll;
+        int amount;
+    };
+    const Case cases[] = {{{2803}, 0, 39, 3}, {{2803}, 0, 40, 0}, {{}, 0, 0, 0}, {{2803}, 12, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.roll << " actor " << c.actor);
+        Teach(c.skills);
+        Act(c.actor, c.actor == 0 ? kCharacter : 101, c.actor);
+        CSpell& s = Make(319);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
+        s.OnCast();
+        EXPECT_EQ(s.effects[339].amount, c.amount);
+        EXPECT_EQ(s.effects[339].chance, c.amount ? 10000 : 0);
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds; // frame -> slots played
+    struct Stop {
+        int first, last, ms;
+    };
+    std::vector<Stop> stops;
+    std::function<int(int)> shake; // the request written on a frame, -1 when left alone
+};
+
+std::vector<Timeline> Timelines() {
+    auto mark = [](int id) { return Timeline{id, 16, 48, {{1, {0}}, {20, {1}}}, {}, [](int) { return -1; }}; };
+    std::map<int, std::vector<int>> sounds302 = {{1, {2}}, {40, {1, 4}}};
+    for (int f = 3; f <= 39; f += 6)
+        sounds302[f].push_back(3);
+    for (int f = 6; f <= 42; f += 6)
+        sounds302[f].insert(sounds302[f].begin(), 0);
+    return {
+        {301,
+         32,
+         60,
+         {{1, {2}}, {6, {3}}, {12, {0, 3}}, {18, {0}}, {24, {3}}, {32, {1}}},
+         {{35, 38, 50}},
+         [](int f) {
+             return f >= 12 && f <= 17   ? 20
+                    : f >= 18 && f <= 27 ? 2 * (28 - f)
+                    : f >= 32 && f <= 51 ? 2 * (52 - f)
+                                         : -1;
+         }},
+        {302,
+         40,
+         80,
+         sounds302,
+         {{40, 45, 50}},
+         [](int f) { return f >= 4 && f <= 43    ? 48
+                            : f >= 44 && f <= 59 ? 2 * (60 - f)
+                                                 : -1; }},
+        {303,
+         50,
+         92,
+         {{1, {1, 2, 3}}, {50, {11, 12}}, {60, {13}}},
+         {{40, 44, 35}, {54, 58, 50}},
+         [](int f) { return f >= 20 && f <= 49   ? (f - 20) / 2
+                            : f >= 50 && f <= 79 ? (80 - f) * 3 / 2
+                                                 : -1; }},
+        mark(304),
+        mark(305),
+        mark(306),
+        mark(307),
+        mark(308),
+        mark(309),
+        mark(310),
+        {311,
+         30,
+         72,
+         {{1, {1, 2, 3, 4}}, {30, {11, 12, 13}}, {38, {21, 22}}},
+         {{22, 27, 18}, {34, 37, 67}},
+         [](int f) { return f >= 30 && f <= 59   ? 40
+                            : f >= 60 && f <= 79 ? (80 - f) / 2
+                                                 : -1; }},
+        {312, 16, 60, {{1, {1}}, {20, {2}}}, {{22, 24, 35}}, [](int f) { return f >= 20 && f <= 34 ? 35 - f : 0; }},
+        {319,
+         30,
+         70,
+         {{1, {1, 2, 3}}, {30, {11, 12, 13}}},
+         {{20, 24, 35}, {34, 37, 67}},
+         [](int f) {
+             return f <= 26 ? (f - 1) / 2 : f <= 46 ? 60 : f <= 66 ? 67 - f : -1;
+         }},
+    };
+}
+
+TEST_F(Character15SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
+    for (const Timeline& t : Timelines()) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = 1; f <= t.end + 20; ++f) {
+            const plat::Stats before = plat::GetStats();
+            system->shakeRequest = -1;
+            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            EXPECT_EQ(system->shakeRequest, t.shake(f)) << "frame " << f;
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 30; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const Timeline::Stop& stop : t.stops)
+            for (int f = stop.first; f <= stop.last; ++f)
+                stops[f] = {1, stop.ms};
+        EXPECT_EQ(waits, stops);
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character15SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(1);
+    // Kinds that are never freed: 301/302's cards and slashes, the mark spells' balls, 311's orbiters.
+    const std::map<int, std::vector<std::pair<int, int>>> kept = {{301, {{0, 3}, {100, 3}}}, {302, {{0, 9}, {100, 9}}},
+                                                                  {304, {{100, 30}}},        {305, {{100, 30}}},
+                                                                  {306, {{100, 30}}},        {307, {{100, 30}}},
+                                                                  {308, {{100, 30}}},        {309, {{100, 30}}},
+                                                                  {310, {{100, 30}}},        {311, {{0, 7}}}};
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f) == ANIMATE_DONE, f >= s.endFrame) << "frame " << f;
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+        int keptCount = 0;
+        if (kept.count(id))
+            for (const auto& [first, count] : kept.at(id)) {
+                EXPECT_EQ(Live(s, first, first + 100), count) << "from " << first;
+                keptCount += count;
+            }
+        EXPECT_EQ(Live(s, 0, 10000), keptCount);
+    }
+}
+
+// ---- A few marks of the animations
+
+TEST_F(Character15SpellTest, CardsStrikeOnTheirFramesAndTheLastLandsOnTheTarget) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<int> cardFrames;
+        int size; // of the last card
+    };
+    const Case cases[] = {{301, {6, 10, 24}, 3200}, {302, {4, 8, 12, 16, 20, 24, 28, 32, 36}, 1600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 44; ++f) {
+            s.Animate(f);
+            const auto cards = std::count_if(c.cardFrames.begin(), c.cardFrames.end(), [f](int k) { return k <= f; });
+            // A card's slash follows seven frames after it.
+            const auto slashes =
+                std::count_if(c.cardFrames.begin(), c.cardFrames.end(), [f](int k) { return k + 7 <= f; });
+            ASSERT_EQ(Live(s, 0, 100), cards) << "frame " << f;
+            ASSERT_EQ(Live(s, 100, 200), slashes) << "frame " << f;
+        }
+        const int last = static_cast<int>(c.cardFrames.size()) - 1;
+        EXPECT_EQ(s.particles.Peek(last * SPELL_PARTICLE_INTS + 5), c.size);
+        if (c.id == 301) {
+            EXPECT_EQ(s.particles.Peek(last * SPELL_PARTICLE_INTS + 1), s.TargetCenterX() * 100);
+            EXPECT_EQ(s.particles.Peek(last * SPELL_PARTICLE_INTS + 2), s.TargetCenterY() * 100);
+        }
+    }
+}
+
+TEST_F(Character15SpellTest, RecordsFillAndFreeAsPlanned) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, first, end;
+        std::map<int, int> live; // frame -> live records of [first, end) after it
+    };
+    const Case cases[] = {
+        // Six streaks a frame on frames 1 to 11, each drawn on 19 frames.
+        {"mark streaks", 307, 0, 100, {{1, 6}, {11, 66}, {18, 66}, {19, 60}, {29, 0}}},
+        {"mark balls", 309, 100, 500, {{19, 0}, {20, 30}, {200, 30}}},
+        // Fog: frame / 4 + 1 puffs a frame, each drawn on 19 frames.
+        {"303 fog", 303, 600, 1000, {{3, 3}, {7, 11}, {18, 54}, {19, 58}}},
+        {"303 orbs", 303, 10, 500, {{49, 0}, {50, 10}}},
+        {"311 orbiters", 311, 0, 10, {{1, 7}, {400, 7}}},
+        {"319 orbits", 319, 0, 10, {{1, 3}, {43, 3}, {44, 0}}},
+        {"319 falling bolts", 319, 600, 800, {{3, 0}, {4, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(c.id);
+        const int last = c.live.rbegin()->first;
+        for (int f = 1; f <= last; ++f) {
+            s.Animate(f);
+            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+        }
+    }
+    // The seven orbiters of 311 start 51.43 degrees apart and turn 32 degrees on their first frame.
+    CSpell& s = Make(311);
+    s.Animate(1);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(s.particles.Peek(k * SPELL_PARTICLE_INTS + 6), k * 5143 + 3200) << k;
+}
+
+} // namespace

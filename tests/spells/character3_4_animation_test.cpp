@@ -1,0 +1,244 @@
+// The animations of spells 61 to 68 and 81 to 83: impact and end frames, the sounds of each frame, the shake
+// requests and hit stops, a few counts of their layers, and the animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "magic012_2.mp3", "magic003_1.mp3", "debuff002_1.ogg", "magic012_1.mp3", "bubble001_1.ogg", "magic005.mp3",
+    "curse002_2.ogg", "dark001.mp3",    "dark002.mp3",     "light007_1.ogg", "light001.ogg",    "magic012.mp3",
+    "00025.ogg",      "debuff001.mp3",  "fire002.ogg",     "bash002.mp3",    "00003.ogg",       "light001.mp3",
+    "buff002.ogg",    "light006_2.mp3", "light001_2.mp3",  "bash008_1.mp3",  "wind004_1.mp3",   "bomb001_1.mp3",
+    "impact006.mp3",  "bash006.mp3",    "wind004_2.mp3",   "bash004.mp3"};
+
+class Character3_4AnimationTest : public rulestest::RulesTest {
+protected:
+    Character3_4AnimationTest() : dir_("character3_4_animations") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short tone under every name: the sounds load by their content.
+        const std::string tone =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kSoundNames)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+        RulesTest::SetUp();
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, 3);
+        Enemy(12);
+        battle->actorSlot = 0;
+        battle->actorUnitId = 3;
+        battle->targetSlot = 12;
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static int Live(const CSpell& s, int first, int end, int width) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * width) > 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+// A piece of the shake: a + b x f on frames from..to.
+struct ShakePiece {
+    int from, to, a, b;
+};
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::set<int>> sounds; // slots started on each frame
+    std::vector<ShakePiece> shake;       // 0 on every other frame
+    int stopFirst, stopLast, stopMs;     // stopMs 0: no hit stop
+};
+
+const std::set<int> k013 = {0, 1, 3};
+const Timeline kTimelines[] = {
+    {61,
+     12,
+     50,
+     {{8, {0, 1, 2}}, {14, {0, 1}}, {20, {0, 1}}, {26, {0, 1}}},
+     {{4, 23, 24, 0}, {24, 35, 72, -2}},
+     0,
+     0,
+     0},
+    {62,
+     16,
+     56,
+     {{1, {4}}, {8, {0, 1, 2, 3}}, {14, k013}, {20, k013}, {26, k013}},
+     {{8, 29, 36, 0}, {30, 41, 84, -2}},
+     0,
+     0,
+     0},
+    {63,
+     36,
+     66,
+     {{1, {4, 5, 6, 7, 8, 9}}, {8, {0, 1, 2, 3}}, {14, k013}, {20, k013}, {26, k013}, {30, k013}},
+     {{8, 39, 24, 0}, {40, 51, 104, -2}},
+     40,
+     43,
+     50},
+    {64,
+     36,
+     66,
+     {{1, {4, 5, 6}}, {8, {0, 1, 2, 3}}, {14, k013}, {20, {0, 1, 3, 7, 8}}, {26, k013}, {30, k013}},
+     {{8, 39, 36, 0}, {40, 51, 156, -3}},
+     40,
+     43,
+     50},
+    {65,
+     36,
+     80,
+     {{1, {12, 16}},
+      {9, {11, 13, 14}},
+      {12, {0, 10}},
+      {18, {0, 10}},
+      {24, {1, 10}},
+      {30, {1, 10}},
+      {36, {1, 10}},
+      {39, {2, 10, 15}}},
+     {{8, 39, 40, 0}, {40, 51, 156, -3}},
+     40,
+     43,
+     50},
+    {66, 18, 50, {{8, {2}}, {20, {0, 1}}}, {{20, 24, 25, -1}}, 22, 24, 36},
+    {67, 18, 50, {{1, {3, 4}}, {8, {2}}, {20, {0, 1}}}, {{20, 24, 25, -1}}, 22, 25, 36},
+    {68, 20, 58, {{1, {12, 16}}, {9, {11, 13, 14}}}, {{16, 23, 144, -6}}, 0, 0, 0},
+    {81, 17, 50, {{1, {0, 3}}, {20, {1, 2}}}, {{20, 34, 72, -2}}, 23, 25, 50},
+    {82, 18, 50, {{1, {0, 3}}, {20, {1, 2, 4}}}, {{20, 24, 50, 0}, {25, 29, 240, -8}}, 22, 25, 35},
+    {83, 20, 50, {{1, {0, 3}}, {20, {1, 2, 4, 5}}}, {{20, 39, 85, -2}}, 23, 26, 50},
+};
+
+int Expected(const Timeline& t, int f) {
+    return f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+}
+
+TEST_F(Character3_4AnimationTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(SpellClassOf(t.id), t.id);
+        std::map<int, std::set<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = 1; f <= t.end + 20; ++f) {
+            system->shakeRequest = 0; // as the clock update leaves it
+            const plat::Stats before = plat::GetStats();
+            ASSERT_EQ(s.Animate(f), Expected(t, f)) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].insert(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+            int shake = 0;
+            for (const ShakePiece& p : t.shake)
+                if (f >= p.from && f <= p.to) shake = p.a + p.b * f;
+            EXPECT_EQ(system->shakeRequest, shake) << "frame " << f;
+        }
+        EXPECT_EQ(played, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = t.stopFirst; t.stopMs > 0 && f <= t.stopLast; ++f)
+            stops[f] = {1, t.stopMs};
+        EXPECT_EQ(waits, stops);
+    }
+}
+
+TEST_F(Character3_4AnimationTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(7);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), Expected(t, f));
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+        // Glows, trails and smoke have all run out; only the layers that are never freed keep records.
+        EXPECT_EQ(Live(s, 5000, 10000, SPELL_PARTICLE_INTS), 0);
+    }
+}
+
+// ---- A few counts of the layers
+
+TEST_F(Character3_4AnimationTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id;
+        int first, end, width;                      // the record range counted
+        std::vector<std::pair<int, int>> liveAfter; // {frame, live records after it}
+    };
+    const Case cases[] = {
+        // Spell 61's closing burst: none on frames 1-3, then f / 4 a frame (its only glows).
+        {"61 closing burst", 61, 8000, 10000, 20, {{3, 0}, {4, 1}, {7, 4}, {8, 6}}},
+        // 25 shards around a new point on frames 9, 12, ...; none on frame 8; each lives at least 3 frames.
+        {"61 shards", 61, 500, 1000, 10, {{8, 0}, {9, 25}, {11, 25}}},
+        // Ten lines a frame, each drawn on 19 frames.
+        {"64 lines", 64, 1100, 1300, 10, {{1, 10}, {18, 180}, {19, 180}, {30, 180}}},
+        // One orb every third frame from 9 to 39, never freed; one streak each.
+        {"63 orbs", 63, 0, 100, 20, {{8, 0}, {9, 1}, {11, 1}, {39, 11}, {60, 11}}},
+        {"63 streaks", 63, 100, 200, 20, {{9, 1}, {39, 11}}},
+        // Three paralysis marks a frame on frames 1 to 39, never freed.
+        {"65 marks", 65, 1800, 2000, 20, {{1, 3}, {39, 117}, {50, 117}}},
+        // Five lights a frame on frames 20 to 23.
+        {"66 lights", 66, 300, 500, 10, {{19, 0}, {20, 5}}},
+        // Spell 82's crescents follow the orb on frames 8 to 19 and are freed on the update that makes them 20.
+        {"82 crescents", 82, 1400, 1500, 10, {{7, 0}, {8, 1}, {19, 12}, {25, 12}, {26, 11}, {37, 0}}},
+        // Spell 83's crescents: three a frame on frames 1 to 5, kept (hidden) from frame 20.
+        {"83 crescents", 83, 500, 600, 20, {{5, 15}, {40, 15}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SeedRand(3);
+        CSpell& s = Make(c.id);
+        int f = 0;
+        for (const auto& [frame, live] : c.liveAfter) {
+            while (f < frame)
+                s.Animate(++f);
+            EXPECT_EQ(Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
+        }
+    }
+}
+
+TEST_F(Character3_4AnimationTest, Spell67CirclesTheMiddleOfTheTargetSide) {
+    // Its orbiting orbs and mist (within 80 px, and one step of at most 18 px) centre on the middle of the screen at
+    // the target side's base line.
+    CSpell& s = Make(67);
+    s.Animate(1);
+    EXPECT_EQ(s.particles.Peek(200 * 10 + 1), 96000);
+    EXPECT_EQ(s.particles.Peek(200 * 10 + 2), s.TargetBaseY() * 100);
+    const int64_t mistX = s.particles.Peek(1 * 10 + 1), mistY = s.particles.Peek(1 * 10 + 2);
+    EXPECT_LE(std::abs(mistX - 96000), 9800);
+    EXPECT_LE(std::abs(mistY - s.TargetBaseY() * 100), 9800);
+}
+
+} // namespace

@@ -1,0 +1,434 @@
+// Character 6's spells 121 to 130: their numbers by the acting character, the heat counter (buff 305) their casts
+// and impacts read and change, their timelines (impact, end, sounds, shakes, hit stops), how long their records
+// live, and their animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundFiles[] = {"water001.mp3",    "zp_ves_001.mp3",   "zp_ves_002.mp3", "zp_ves_003.mp3",
+                                       "zp_ves_004.mp3",  "zp_ves_004_1.mp3", "impact005.mp3",  "charge001.mp3",
+                                       "charge004_1.mp3", "bash006.mp3",      "bash008.mp3",    "00025_4.mp3",
+                                       "ice003.mp3",      "fire001.ogg",      "fire002.ogg",    "fire004.ogg",
+                                       "00004.ogg",       "00026_2.ogg",      "buff004.ogg",    "light009.ogg"};
+
+constexpr int kHeat = 305;
+
+// Character 6 acts from slot 0 on the enemy in slot 12, over a complete spell table (row id: range id % 7, damage
+// ratio 100 + id % 10, hit bonus id % 5).
+class Character6SpellTest : public rulestest::RulesTest {
+protected:
+    Character6SpellTest() : dir_("character6_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string tone =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kSoundFiles)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+        RulesTest::SetUp();
+        Unlearn(6);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        NameThings({2361, 2362}, {});
+        Member(0, 6);
+        Enemy(12);
+        Act(0, 6, 12);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    // Character 6 knows exactly these skills, and no popup is showing.
+    void Teach(const std::vector<int>& skills) {
+        Unlearn(6);
+        for (int skill : skills)
+            party->characters[6]->AddLearnedSkill(skill);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static int Live(const CSpell& s, int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        return n;
+    }
+    static int Field(const CSpell& s, int record, int field) {
+        return s.particles.Peek(record * SPELL_PARTICLE_INTS + field);
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+std::vector<Entry> Raises(int amount, int heat) {
+    std::vector<Entry> entries;
+    for (int buff = 40; buff <= 44; ++buff)
+        entries.push_back({buff, amount, 0, 10000});
+    entries.push_back({kHeat, heat, 0, 10000});
+    return entries;
+}
+
+// ---- Constructors
+
+TEST_F(Character6SpellTest, ConstructorsTakeTheRowThenTheCastersSkills) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int range, damageRatio, hitBonus; // 0 range: the row's
+        std::vector<Entry> effects;       // every other entry stays empty
+    };
+    const std::vector<Entry> evasion128 = {{46, 40, 0, 10000}, {kHeat, 3, 0, 10000}};
+    const std::vector<Entry> evasion129 = {{46, 72, 0, 10000}, {90, 50, 1, 10000}, {kHeat, 6, 0, 10000}};
+    const Case cases[] = {
+        {121, {}, 0, 101, 1, {}},
+        {121, {2360}, 0, 101, 1, {{41, -15, 0, 60}}},
+        {122, {}, 0, 102, 2, {}},
+        {122, {2373}, 10, 102, 2, {}},
+        {123, {}, 0, 103, 3, {}},
+        {123, {2373, 2370, 2371}, 0, 103, 3, {}},
+        {124, {}, 0, 104, 4, {}},
+        {124, {2370}, 0, 104 + 15, 4, {}},
+        {124, {2371}, 0, 104 + 34, 4, {}},
+        {125, {}, 0, 105, 0, {}},
+        {125, {2370, 2371}, 0, 105 + 35, 0, {}}, // the third only, never both
+        {125, {2370}, 0, 105 + 15, 0, {}},
+        {126, {}, 0, 106, 1, {}},
+        {126, {2386}, 0, 106, -20, {}},
+        {126, {2387}, 0, 106, 0, {}},
+        {126, {2386, 2387, 2371}, 0, 106 + 35, 0, {}},
+        {126, {2386, 2370}, 0, 106 + 15, -20, {}},
+        {127, {}, 0, 107, 2, {}},
+        {127, {2370, 2371, 2360}, 0, 107, 2, {}},
+        {128, {}, 0, 108, 3, evasion128},
+        {128, {2372}, 0, 108, 3, {{46, 40, 0, 10000}, {90, 25, 1, 10000}, {kHeat, 3, 0, 10000}}},
+        {129, {}, 0, 109, 4, evasion129},
+        {129, {2372}, 0, 109, 4, evasion129},
+        {130, {}, 0, 100, 0, Raises(8, 2)},
+        {130, {2376}, 0, 100, 0, Raises(12, 2)},
+        {130, {2377}, 0, 100, 0, Raises(16, 3)},
+        {130, {2376, 2377, 2378}, 100, 100, 0, Raises(20, 3)},
+    };
+    // Character 6 in battle, character 6 in the menu's preview (no actor slot), and an enemy actor.
+    for (int setting : {0, 1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "setting " << setting << " spell " << c.id << " skills " << c.skills.size());
+            Teach(c.skills);
+            if (setting == 0) Act(0, 6, 12);
+            if (setting == 1) Act(-1, 6, 0);
+            if (setting == 2) Act(12, 101, 0);
+            const bool adjusted = setting != 2 && !c.skills.empty();
+            const Case* plain = std::find_if(std::begin(cases), std::end(cases),
+                                             [&](const Case& k) { return k.id == c.id && k.skills.empty(); });
+            ASSERT_NE(plain, std::end(cases));
+            const Case& expected = adjusted ? c : *plain;
+            const CSpell& s = Make(c.id);
+            EXPECT_EQ(SpellClassOf(c.id), c.id);
+            EXPECT_EQ(s.spellId, c.id);
+            EXPECT_EQ(s.cutInLevel, c.id == 123 || c.id == 126 ? CUTIN_MEDIUM : CUTIN_SHORT);
+            EXPECT_EQ(s.range, expected.range ? expected.range : c.id % 7);
+            EXPECT_EQ(s.damageRatio, expected.damageRatio);
+            EXPECT_EQ(s.hitBonus, expected.hitBonus);
+            EXPECT_EQ(s.actionValue, 4000 + c.id);
+            ExpectEffects(s, expected.effects);
+        }
+    }
+}
+
+// ---- The heat counter at the cast and at the impact
+
+TEST_F(Character6SpellTest, CastsAndImpactsReadAndChangeTheHeat) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int64_t heatAtCast, heatAtImpact;
+        int power0;               // after the cast (the row's is 100)
+        int defAmount, defChance; // effect 41 after the impact
+        int64_t heatAfter;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"121 heat into attack", 121, {2361}, 3, 3, 112, 0, 0, 3, {u"S2361L99"}},
+        {"121 no heat, no attack", 121, {2361, 2362}, 0, 0, 100, 0, 0, 0, {}},
+        {"121 heat without the skills", 121, {2360}, 5, 5, 100, -15, 60, 5, {}},
+        {"121 a sharper DEF cut", 121, {2362}, 4, 4, 100, -12, 24, 4, {u"S2362L99"}},
+        {"121 on top of 2360", 121, {2360, 2362}, 4, 4, 100, -27, 84, 4, {u"S2362L99"}},
+        {"121 one point for two skills", 121, {2363, 2365}, 2, 2, 100, 0, 0, 1, {}},
+        {"121 the cut reads the heat before it is spent", 121, {2362, 2364}, 1, 1, 100, -3, 6, 0, {u"S2362L99"}},
+        {"121 each rule reads its own moment", 121, {2361, 2362}, 2, 5, 108, -15, 30, 5, {u"S2361L99", u"S2362L99"}},
+        {"122 cools by 2 whatever the skills", 122, {2370, 2371, 2363}, 10, 10, 100, 0, 0, 8, {}},
+        {"123 cools by 3", 123, {}, 10, 10, 100, 0, 0, 7, {}},
+        {"124 plain", 124, {}, 0, 0, 100, 0, 0, 2, {}},
+        {"124 with 2370", 124, {2370}, 1, 1, 100, 0, 0, 4, {}},
+        {"124 with 2371", 124, {2371}, 0, 0, 100, 0, 0, 4, {}},
+        {"124 with both", 124, {2370, 2371}, 0, 0, 100, 0, 0, 5, {}},
+        {"125 with both", 125, {2370, 2371}, 0, 0, 100, 0, 0, 6, {}},
+        {"126 plain", 126, {}, 2, 2, 100, 0, 0, 9, {}},
+        {"126 with both", 126, {2371, 2370}, 0, 0, 100, 0, 0, 10, {}},
+        {"127 leaves it", 127, {2370, 2371, 2363}, 3, 3, 100, 0, 0, 3, {}},
+        {"128 gives it to the units hit only", 128, {2372}, 1, 1, 100, 0, 0, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        SetBuff(0, kHeat, c.heatAtCast);
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        EXPECT_EQ(s.power[0], c.power0);
+        SetBuff(0, kHeat, c.heatAtImpact);
+        s.OnImpact();
+        EXPECT_EQ(s.effects[41].amount, c.defAmount);
+        EXPECT_EQ(s.effects[41].chance, c.defChance);
+        EXPECT_EQ(Buff(0, kHeat).value, c.heatAfter);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+TEST_F(Character6SpellTest, AnEnemyCasterOrAGoneActorHasNoSkills) {
+    for (auto& record : party->characters)
+        for (int skill : {2361, 2362, 2363, 2370, 2371})
+            if (record) record->AddLearnedSkill(skill);
+    SetBuff(12, kHeat, 4);
+    Act(12, 101, 0);
+    CSpell& s = Make(121);
+    s.OnCast();
+    s.OnImpact();
+    EXPECT_EQ(s.power[0], 100);
+    EXPECT_EQ(s.effects[41].amount, 0);
+    EXPECT_EQ(Buff(12, kHeat).value, 4);
+    Make(124).OnImpact(); // an enemy heats up by the plain amount
+    EXPECT_EQ(Buff(12, kHeat).value, 6);
+
+    Act(3, 6, 12); // character 6's slot is empty
+    for (int id = 121; id <= 130; ++id) {
+        CSpell& gone = Make(id);
+        gone.OnCast();
+        gone.OnImpact();
+        EXPECT_EQ(gone.power[0], 100) << id;
+    }
+    EXPECT_TRUE(Popups().empty());
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;  // frame: the slots that start playing
+    std::vector<std::pair<int, int>> shakes; // frame, request (-1: the frame leaves the request alone)
+    std::vector<std::vector<int>> stops;     // first frame, last frame, milliseconds
+};
+
+const Timeline kTimelines[] = {
+    {121, 16, 60, {{1, {0}}}, {{3, 0}, {4, 40}, {43, 1}, {44, 0}}, {{4, 10, 35}}},
+    {122, 16, 60, {{8, {0, 1, 2}}}, {{8, 0}, {17, 18}, {18, 20}, {29, 20}, {30, 20}, {49, 1}, {50, 0}}, {{16, 20, 35}}},
+    {123, 28, 74, {{8, {0, 1, 2, 3}}}, {{17, 27}, {18, 30}, {59, 1}, {60, 0}}, {{20, 24, 35}}},
+    {124, 40, 72, {{1, {0}}}, {{39, 0}, {40, 20}, {59, 1}, {60, 0}}, {{34, 38, 35}}},
+    {125,
+     56,
+     100,
+     {{1, {0, 1}}, {48, {2}}, {54, {3}}},
+     {{44, -1}, {45, 15}, {59, 1}, {60, 45}, {89, 1}, {90, -1}},
+     {{50, 56, 35}}},
+    {126,
+     80,
+     110,
+     {{1, {0, 5}}, {20, {4}}, {40, {3}}, {80, {1, 2}}},
+     {{29, -1}, {30, 10}, {39, 1}, {40, -1}, {48, 60}, {79, 60}, {80, 88}, {89, 88}, {90, 28}, {103, 2}, {104, -1}},
+     {{52, 55, 50}, {84, 88, 80}}},
+    {127, 15, 46, {{1, {0, 1, 2, 3}}}, {{13, 0}, {14, 20}, {21, 20}, {22, 40}, {31, 4}, {32, 0}}, {{15, 18, 50}}},
+    {128, 20, 58, {{1, {0, 1}}}, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}, {}},
+    {129, 20, 58, {{1, {0, 1, 2}}}, {{16, 48}, {24, 0}}, {}},
+    {130, 20, 58, {{1, {0}}}, {{16, 48}, {24, 0}}, {}},
+};
+
+TEST_F(Character6SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        std::map<int, int> shakes;
+        for (int f = 1; f <= t.end + 20; ++f) {
+            const plat::Stats before = plat::GetStats();
+            system->shakeRequest = -1;
+            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            shakes[f] = system->shakeRequest;
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 10; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, t.sounds);
+        for (const auto& [frame, shake] : t.shakes)
+            EXPECT_EQ(shakes[frame], shake) << "frame " << frame;
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const std::vector<int>& stop : t.stops)
+            for (int f = stop[0]; f <= stop[1]; ++f)
+                stops[f] = {1, stop[2]};
+        EXPECT_EQ(waits, stops);
+    }
+}
+
+// ---- How long the records live
+
+TEST_F(Character6SpellTest, RecordsLiveTheirSpans) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, first, end;                    // a record range of 20 ints
+        std::vector<std::pair<int, int>> live; // after frame: live records
+    };
+    const Case cases[] = {
+        {"121 bubbles: one a frame from 4 to 26, 31 draws each",
+         121,
+         0,
+         100,
+         {{3, 0}, {4, 1}, {26, 23}, {33, 23}, {34, 22}, {55, 1}, {56, 0}}},
+        {"122 one fireball from 8, freed on its 46th frame", 122, 1, 100, {{7, 0}, {8, 1}, {52, 1}, {53, 0}}},
+        {"123 three fireballs, the last freed on 65",
+         123,
+         1,
+         100,
+         {{13, 1}, {14, 2}, {20, 3}, {53, 2}, {64, 1}, {65, 0}}},
+        {"124 a ring of 20 glows from 40 to 60", 124, 200, 300, {{39, 0}, {40, 20}, {59, 20}, {60, 0}}},
+        {"125 a ring of 32 glows from 56 to 96", 125, 200, 300, {{55, 0}, {56, 32}, {95, 32}, {96, 0}}},
+        {"126 seven meteors, none on 54 and 58, the last freed on 105",
+         126,
+         0,
+         100,
+         {{29, 0}, {30, 1}, {50, 6}, {62, 7}, {72, 7}, {73, 6}, {104, 1}, {105, 0}}},
+        {"127 three rings, never freed", 127, 0, 100, {{11, 0}, {12, 1}, {18, 3}, {3000, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(c.id);
+        int f = 0;
+        for (const auto& [frame, live] : c.live) {
+            while (f < frame)
+                s.Animate(++f);
+            EXPECT_EQ(Live(s, c.first, c.end), live) << "after frame " << frame;
+        }
+    }
+}
+
+TEST_F(Character6SpellTest, MarksOfTheAnimations) {
+    system->skipHitStop = 1;
+    // Spell 121's small bubbles are updated twice a frame. The first are shed on frame 8 (by the bubbles of frames 4
+    // and 5, aged 4 to 12 on an even frame): two frames old at once, four the frame after.
+    plat::SeedRand(7);
+    CSpell& rain = Make(121);
+    auto ages = [&] {
+        std::vector<int> found;
+        for (int i = 100; i < 500; ++i)
+            if (Field(rain, i, 0) > 0) found.push_back(Field(rain, i, 0));
+        return found;
+    };
+    for (int f = 1; f <= 7; ++f)
+        rain.Animate(f);
+    EXPECT_TRUE(ages().empty());
+    rain.Animate(8);
+    const size_t shed = ages().size();
+    EXPECT_GE(shed, 1u);
+    EXPECT_LE(shed, 8u);
+    EXPECT_EQ(ages(), std::vector<int>(shed, 3));
+    rain.Animate(9); // an odd frame sheds none
+    EXPECT_EQ(ages(), std::vector<int>(ages().size(), 5));
+
+    CSpell& meteors = Make(126);
+    for (int f = 1; f <= 62; ++f)
+        meteors.Animate(f);
+    // Record 6, spawned on frame 62: exactly at the target's feet, larger than the others.
+    EXPECT_EQ(Field(meteors, 6, 1), meteors.TargetX() * 100);
+    EXPECT_EQ(Field(meteors, 6, 2), meteors.TargetY() * 100);
+    EXPECT_EQ(Field(meteors, 6, 8), 720);
+    EXPECT_EQ(Field(meteors, 0, 8), 300);
+
+    // The drill falls 160 px a frame from 1200 px above the target centre, hovers at 16 px a frame from frame 14
+    // to 21, then plunges on; every step (and its start) truncates a 1/100 px below the full length.
+    CSpell& drill = Make(127);
+    const struct {
+        int frame, offset; // from the target centre after the frame, in 1/100 px
+    } path[] = {{8, -119999 + 15999}, {13, -119999 + 6 * 15999}, {21, -24005 + 8 * 1599}, {22, -11213 + 15999}};
+    int f = 0;
+    for (const auto& p : path) {
+        while (f < p.frame)
+            drill.Animate(++f);
+        EXPECT_EQ(Field(drill, 1000, 1), drill.TargetCenterX() * 100) << p.frame;
+        EXPECT_EQ(Field(drill, 1000, 2), drill.TargetCenterY() * 100 + p.offset) << p.frame;
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character6SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(1);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        if (t.id != 127) {
+            EXPECT_EQ(Live(s, 0, 10000), 0); // every record has run out
+            continue;
+        }
+        // Spell 127's rings, streaks and drill are never freed, and the drill sheds its ten shards a frame on.
+        EXPECT_EQ(Live(s, 0, 100), 3);
+        EXPECT_EQ(Live(s, 100, 200), 3);
+        EXPECT_EQ(Live(s, 200, 1000), 0);
+        EXPECT_EQ(Live(s, 1000, 1100), 1);
+        EXPECT_EQ(Live(s, 1100, 1500), 10);
+        EXPECT_EQ(Live(s, 6000, 8000), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// Character 7's spells 141 to 150: their numbers by the acting character and its wind (buff 308), the rules they
+// run at the cast and the impact (readiness buffs 306 and 307, the wind and gale counters 308 and 309, the raises,
+// the pushes of the target's gauge), their timelines, and their animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kActor = 0, kTarget = 12, kCharacter = 7;
+
+// Character 7 acts from slot 0 on the enemy in slot 12, over a spell table whose row id has action value 4000 + id,
+// range id % 7 and attack share 100.
+class Character7SpellTest : public rulestest::RulesTest {
+protected:
+    Character7SpellTest() : dir_("character7_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        RulesTest::SetUp();
+        system->skipHitStop = 1;
+        plat::SetNoRaster(true);
+        NameThings({2413, 2414, 2424, 2427}, {});
+        Member(kActor, kCharacter);
+        Enemy(kTarget);
+        Act(kActor, kCharacter, kTarget);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    // Character 7 knows exactly these skills, and no popup is showing.
+    void Teach(const std::vector<int>& skills) {
+        Unlearn(kCharacter);
+        for (int skill : skills)
+            party->characters[kCharacter]->AddLearnedSkill(skill);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static int Field(const CSpell& s, int record, int field) {
+        return s.particles.Peek(record * SPELL_PARTICLE_INTS + field);
+    }
+    static int Live(const CSpell& s, int first, int end) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += Field(s, i, 0) > 0 ? 1 : 0;
+        return n;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Raise {
+    int buffId, amount, chance;
+};
+
+// ---- Constructors
+
+TEST_F(Character7SpellTest, ConstructorsTakeTheRowThenSkillsAndWind) {
+    enum Setting { InBattle, Preview, EnemyActor };
+    struct Case {
+        const char* what;
+        int id;
+        Setting setting;
+        std::vector<int> skills;
+        int wind; // buff 308 of the unit in the actor's slot
+        int actionValue, attackShare, range;
+        std::vector<Raise> raises; // entries 44 and 46
+    };
+    const Case cases[] = {
+        {"144 three points", 144, InBattle, {2411}, 3, 4144 + 600, 115, 144 % 7, {}},
+        {"145 three points", 145, InBattle, {2411}, 3, 4145 + 600, 115, 145 % 7, {}},
+        {"145 five points", 145, InBattle, {2411}, 5, 4145 + 1000, 125, 145 % 7, {}},
+        {"144 no wind", 144, InBattle, {2411}, 0, 4144, 100, 144 % 7, {}},
+        {"144 no skill", 144, InBattle, {2407, 2408}, 3, 4144, 100, 144 % 7, {}},
+        {"144 enemy actor", 144, EnemyActor, {2411}, 3, 4144, 100, 144 % 7, {}},
+        // The preview names the character but reads the actor slot: here empty, so no wind.
+        {"144 preview", 144, Preview, {2411}, 3, 4144, 100, 144 % 7, {}},
+        {"146 whole side", 146, InBattle, {2413}, 0, 4146, 100, 30, {}},
+        {"146 whole side in preview", 146, Preview, {2413}, 0, 4146, 100, 30, {}},
+        {"146 row range", 146, InBattle, {2411, 2414}, 3, 4146, 100, 146 % 7, {}},
+        {"147", 147, InBattle, {2411, 2415}, 3, 4147, 100, 147 % 7, {}},
+        {"148", 148, InBattle, {2424}, 3, 4148, 100, 148 % 7, {}},
+        {"149 speed only", 149, InBattle, {}, 0, 4149, 100, 149 % 7, {{44, 48, 10000}}},
+        {"149 with evasion", 149, InBattle, {2425}, 0, 4149, 100, 149 % 7, {{44, 48, 10000}, {46, 12, 10000}}},
+        {"149 enemy actor", 149, EnemyActor, {2425}, 0, 4149, 100, 149 % 7, {{44, 48, 10000}}},
+        {"149 preview reads the empty slot", 149, Preview, {2425}, 0, 4149, 100, 149 % 7, {{44, 48, 10000}}},
+        {"150", 150, InBattle, {2425}, 0, 4150, 100, 150 % 7, {}},
+        {"141", 141, InBattle, {2411, 2404}, 3, 4141, 100, 141 % 7, {}},
+        {"142", 142, InBattle, {2405}, 3, 4142, 100, 142 % 7, {}},
+        {"143", 143, InBattle, {2406}, 3, 4143, 100, 143 % 7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        battle->units[kActor].reset();
+        battle->units[kTarget].reset();
+        if (c.setting == InBattle) {
+            Member(kActor, kCharacter);
+            Act(kActor, kCharacter, kTarget);
+        } else if (c.setting == EnemyActor) {
+            Enemy(kTarget);
+            Act(kTarget, 101, kActor);
+        } else {
+            Act(kActor, kCharacter, 0);
+        }
+        if (battle->units[battle->actorSlot]) SetBuff(battle->actorSlot, 308, c.wind);
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(SpellClassOf(c.id), c.id);
+        EXPECT_EQ(s.spellId, c.id);
+        EXPECT_EQ(s.cutInLevel, CUTIN_SHORT);
+        EXPECT_EQ(s.actionValue, c.actionValue);
+        EXPECT_EQ(s.power[0], c.attackShare);
+        EXPECT_EQ(s.range, c.range);
+        for (int buffId = 40; buffId <= 46; ++buffId) {
+            Raise want{buffId, 0, 0};
+            for (const Raise& r : c.raises)
+                if (r.buffId == buffId) want = r;
+            EXPECT_EQ(s.effects[buffId].amount, want.amount) << "effect " << buffId;
+            EXPECT_EQ(s.effects[buffId].turns, 0) << "effect " << buffId;
+            EXPECT_EQ(s.effects[buffId].chance, want.chance) << "effect " << buffId;
+        }
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            ASSERT_EQ(s.images[slot], 0) << "a constructor loads nothing";
+    }
+}
+
+// ---- Cast and impact rules
+
+TEST_F(Character7SpellTest, ImpactsSetSpendAndGatherTheCounters) {
+    struct Buffs {
+        int ready142, ready143, wind, gale, speed, evasion;
+    };
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        Buffs before, after;
+        int gaugeRaise;
+        std::vector<Raise> raises; // entries 40 to 43 after the impact
+        std::vector<std::u16string> popups;
+    };
+    const Buffs none{0, 0, 0, 0, 0, 0};
+    const std::vector<Raise> four = {{40, 12, 10000}, {41, 12, 10000}, {42, 12, 10000}, {43, 12, 10000}};
+    const Case cases[] = {
+        {"141 readies 142", 141, {142}, none, {2, 0, 0, 0, 0, 0}, 0, {}, {}},
+        {"141 with 2404", 141, {142, 2404}, none, {4, 0, 0, 0, 0, 0}, 0, {}, {}},
+        {"141 again sets, not adds", 141, {142, 2404}, {4, 0, 0, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, 0, {}, {}},
+        {"141 without spell 142", 141, {2404}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, 0, {}, {}},
+        {"142 readies 143", 142, {143}, none, {0, 2, 0, 0, 0, 0}, 0, {}, {}},
+        {"142 with 2405", 142, {143, 2405}, {3, 0, 0, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, 0, {}, {}},
+        {"143 does nothing", 143, {142, 143, 2404, 2405}, {1, 1, 1, 1, 0, 0}, {1, 1, 1, 1, 0, 0}, 0, {}, {}},
+        {"144 all skills", 144, {2407, 2408, 2411}, {0, 0, 2, 0, 5, 95}, {0, 0, 3, 0, 15, 100}, 0, {}, {}},
+        {"144 wind capped", 144, {2411}, {0, 0, 5, 0, 0, 0}, {0, 0, 5, 0, 0, 0}, 0, {}, {}},
+        {"144 no skills", 144, {2409, 2410}, none, none, 0, {}, {}},
+        {"145 all skills", 145, {2409, 2410, 2411}, none, {0, 0, 1, 0, 16, 16}, 0, {}, {}},
+        {"145 not 144's skills", 145, {2407, 2408}, none, none, 0, {}, {}},
+        {"146 spends and halves", 146, {}, {0, 0, 2, 3, 75, -9}, {0, 0, 1, 2, 37, -4}, 0, {}, {}},
+        {"146 floors at 0", 146, {}, {0, 0, 0, 0, 1, 0}, none, 0, {}, {}},
+        {"147 plain", 147, {}, none, none, 3000, {}, {}},
+        {"147 with 2415", 147, {2415}, none, none, 3600, {}, {}},
+        {"148 spends two", 148, {}, {0, 0, 0, 5, 0, 0}, {0, 0, 0, 3, 0, 0}, 10000, {}, {}},
+        {"148 never below 0", 148, {}, {0, 0, 0, 1, 0, 0}, none, 10000, {}, {}},
+        {"149 three points", 149, {2427}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 3, 0, 0}, 0, {}, {}},
+        {"149 four points", 149, {2427}, {0, 0, 0, 4, 0, 0}, {0, 0, 0, 4, 0, 0}, 0, four, {u"S2427L99"}},
+        {"149 gains after the test", 149, {2427, 2426}, {0, 0, 0, 3, 0, 0}, {0, 0, 0, 4, 0, 0}, 0, {}, {}},
+        {"149 gain only", 149, {2426}, none, {0, 0, 0, 1, 0, 0}, 0, {}, {}},
+        {"149 gain capped", 149, {2426, 2427}, {0, 0, 0, 5, 0, 0}, {0, 0, 0, 5, 0, 0}, 0, four, {u"S2427L99"}},
+        {"150 spends all", 150, {}, {1, 1, 1, 7, 0, 0}, {1, 1, 1, 0, 0, 0}, 0, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Member(kActor, kCharacter);
+        Enemy(kTarget);
+        const int buffIds[] = {306, 307, 308, 309, 44, 46};
+        const int before[] = {c.before.ready142, c.before.ready143, c.before.wind,
+                              c.before.gale,     c.before.speed,    c.before.evasion};
+        const int after[] = {c.after.ready142, c.after.ready143, c.after.wind,
+                             c.after.gale,     c.after.speed,    c.after.evasion};
+        for (int i = 0; i < 6; ++i)
+            SetBuff(kActor, buffIds[i], before[i], 3);
+        battle->gauges[kTarget] = 9500;
+        battle->gauges[kActor] = 100;
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        s.OnImpact();
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(Buff(kActor, buffIds[i]).value, after[i]) << "buff " << buffIds[i];
+        EXPECT_EQ(battle->gauges[kTarget], 9500 + c.gaugeRaise);
+        EXPECT_EQ(battle->gauges[kActor], 100);
+        for (int buffId = 40; buffId <= 43; ++buffId) {
+            Raise want{buffId, 0, 0};
+            for (const Raise& r : c.raises)
+                if (r.buffId == buffId) want = r;
+            EXPECT_EQ(s.effects[buffId].amount, want.amount) << "effect " << buffId;
+            EXPECT_EQ(s.effects[buffId].chance, want.chance) << "effect " << buffId;
+        }
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+TEST_F(Character7SpellTest, EnemiesAndEmptySlotsGainNothing) {
+    // An enemy casting the chain gains no readiness; a push into an empty slot changes no gauge.
+    Enemy(13);
+    Act(13, 101, kActor);
+    for (int id : {141, 142}) {
+        CSpell& s = Make(id);
+        s.OnImpact();
+        EXPECT_EQ(battle->units[13]->buffs[306].value + battle->units[13]->buffs[307].value, 0);
+    }
+    Teach({2415});
+    Act(kActor, kCharacter, 14);
+    for (int id : {147, 148}) {
+        battle->gauges[14] = 0;
+        Make(id).OnImpact();
+        EXPECT_EQ(battle->gauges[14], 0) << id;
+    }
+}
+
+TEST_F(Character7SpellTest, Spell148KeepsTheGaleByChanceWithItsSkill) {
+    struct Case {
+        const char* what;
+        bool skill;
+        bool low; // the keep roll below 60
+        int galeAfter;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"no skill, a high roll still spends", false, false, 2, {}},
+        {"skill, roll below 60 spends", true, true, 2, {}},
+        {"skill, roll of 60 or more keeps", true, false, 4, {u"S2424 L99"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skill ? std::vector<int>{2424} : std::vector<int>{});
+        SetBuff(kActor, 309, 4);
+        battle->gauges[kTarget] = 0;
+        CSpell& s = Make(148);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return c.low ? d[0] < 60 : d[0] >= 60; });
+        s.OnImpact();
+        EXPECT_EQ(Buff(kActor, 309).value, c.galeAfter);
+        EXPECT_EQ(battle->gauges[kTarget], 10000);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+TEST_F(Character7SpellTest, Spell146BoostsItsAttackAtTheCast) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int turnCount, gale, speed, evasion;
+        int attackShare;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"every eighth turn", {2413}, 16, 0, 0, 0, 130, {u"S2413L99"}},
+        {"turn plus gale", {2413}, 13, 3, 0, 0, 130, {u"S2413L99"}},
+        {"off the eighth turn", {2413}, 13, 1, 0, 0, 100, {}},
+        {"turn 0 counts", {2413}, 0, 5, 0, 0, 130, {u"S2413L99"}},
+        {"negative sum divides evenly", {2413}, 3, -11, 0, 0, 130, {u"S2413L99"}},
+        {"both raises high, one popup", {2414}, 1, 0, 66, 66, 169, {u"S2414L99"}},
+        {"one raise high", {2414}, 1, 0, 65, 100, 130, {u"S2414L99"}},
+        {"no raise high", {2414}, 1, 0, 65, 65, 100, {}},
+        {"all three boosts", {2413, 2414}, 8, 0, 70, 80, 219, {u"S2413L99", u"S2414L99"}},
+        {"no skills", {}, 16, 0, 100, 100, 100, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        battle->units[kActor]->turnCount = c.turnCount;
+        SetBuff(kActor, 309, c.gale);
+        SetBuff(kActor, 44, c.speed);
+        SetBuff(kActor, 46, c.evasion);
+        CSpell& s = Make(146);
+        s.OnCast();
+        EXPECT_EQ(s.power[0], c.attackShare);
+        EXPECT_EQ(Popups(), c.popups);
+        EXPECT_EQ(Buff(kActor, 309).value, c.gale) << "the cast spends nothing";
+    }
+}
+
+// ---- Timelines
+
+TEST_F(Character7SpellTest, TimelinesHitEndAndRunOnDefined) {
+    struct Case {
+        int id, hit, end;
+        int shakeFrame, shake; // the request written on that frame (-7: not written)
+        int lastFrame;         // well past the frame where every growing value has reached its bound
+    };
+    // The comets and the crossing blades are never freed and keep their pools full, so they run on for fewer frames.
+    const Case cases[] = {
+        {141, 20, 56, 20, 30, 1200}, {142, 22, 60, 25, 60, 1200}, {143, 22, 60, 25, 72, 1200},
+        {144, 32, 64, 45, 15, 1200}, {145, 50, 82, 45, -7, 1200}, {146, 56, 94, 40, 14, 3000},
+        {147, 12, 50, 28, 4, 3000},  {148, 12, 50, 60, 0, 3000},  {149, 20, 58, 16, 48, 3000},
+        {150, 24, 72, 23, 8, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        Teach({142, 143, 2404, 2405, 2407, 2408, 2409, 2410, 2411, 2413, 2414, 2415, 2424, 2425, 2426, 2427});
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.lastFrame; ++f) {
+            system->shakeRequest = -7;
+            const int result = s.Animate(f);
+            const int want = f >= c.end ? ANIMATE_DONE : (f >= c.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+            ASSERT_EQ(result, want) << "frame " << f;
+            if (f == c.shakeFrame) EXPECT_EQ(system->shakeRequest, c.shake);
+        }
+        EXPECT_EQ(s.hitFrame, c.hit);
+        EXPECT_EQ(s.endFrame, c.end);
+    }
+}
+
+// ---- What the animations keep in their records
+
+TEST_F(Character7SpellTest, FliersStartWhereTheirSpellsSay) {
+    // The comet starts 640 px left of the screen, 160 px above the target's centre, and takes its first step of
+    // 360 at 30 degrees down on frame 1.
+    {
+        CSpell& s = Make(141);
+        s.Animate(1);
+        const double heading = 3000 * 0.0001745329;
+        EXPECT_EQ(Field(s, 0, 1), -64000 + static_cast<int>(360 * std::cos(heading)));
+        EXPECT_EQ(Field(s, 0, 2), (s.TargetCenterY() - 160) * 100 + static_cast<int>(360 * std::sin(heading)));
+        EXPECT_EQ(Field(s, 0, 3), 432) << "speed x 1.2";
+        EXPECT_EQ(Field(s, 0, 6), -44) << "turn x 1.1";
+        EXPECT_EQ(Live(s, 1000, 1200), 0);
+        for (int f = 2; f <= 19; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1000, 1200), 0) << "no wave ring before frame 20";
+        s.Animate(20);
+        EXPECT_EQ(Live(s, 1000, 1200), 1);
+    }
+    // Spell 144's blades alternate sides; spell 145's great blade takes record 6 and falls straight down.
+    {
+        CSpell& s = Make(144);
+        for (int f = 1; f <= 16; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 100), 4);
+        for (int j = 0; j < 4; ++j) {
+            const int direction = Field(s, j, 5);
+            EXPECT_LE(std::abs(direction - j * 18000), 3000) << "blade " << j;
+        }
+    }
+    {
+        CSpell& s = Make(145);
+        for (int f = 1; f <= 36; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 100), 7);
+        EXPECT_EQ(Field(s, 6, 5), 9000);
+        EXPECT_EQ(Field(s, 6, 1), s.TargetCenterX() * 100);
+        EXPECT_EQ(Field(s, 6, 11), 1);
+    }
+    // Spell 146's eight blades strike the ellipse and are gone by frame 51; the great blade lives 29 frames.
+    {
+        CSpell& s = Make(146);
+        for (int f = 1; f <= 22; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 90), 8);
+        EXPECT_EQ(Field(s, 0, 12), s.TargetCenterX() * 100 + 64000);
+        EXPECT_EQ(Field(s, 2, 13), s.TargetCenterY() * 100 + 64000 / 3);
+        for (int f = 23; f <= 51; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 90), 0);
+        EXPECT_EQ(Live(s, 90, 100), 1);
+        for (int f = 52; f <= 61; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 90, 100), 0);
+    }
+}
+
+TEST_F(Character7SpellTest, OrbitsAndMistKeepToTheirPools) {
+    struct Case {
+        int id;
+        int first, end; // the pool
+        int peakFrame;  // the last frame that spawns
+        int peak;       // records live after it
+        int goneAfter;  // all freed by the end of this frame (0: never freed)
+    };
+    const Case cases[] = {
+        {148, 1, 200, 23, 69, 0},     // mist, never freed
+        {148, 500, 600, 1, 4, 32},    // feathers, freed by frame 32's update
+        {150, 500, 1000, 20, 120, 0}, // feathers; checked for their count only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " pool " << c.first);
+        CSpell& s = Make(c.id);
+        int f = 1;
+        for (; f <= c.peakFrame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, c.first, c.end), c.peak);
+        for (; f <= 120; ++f) {
+            s.Animate(f);
+            ASSERT_LE(Live(s, c.first, c.end), c.peak) << "frame " << f;
+            if (c.goneAfter && f >= c.goneAfter) ASSERT_EQ(Live(s, c.first, c.end), 0) << "frame " << f;
+        }
+        if (!c.goneAfter && c.id == 148) EXPECT_EQ(Live(s, c.first, c.end), c.peak);
+    }
+}
+
+} // namespace

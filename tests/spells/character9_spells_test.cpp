@@ -1,0 +1,469 @@
+// The spells of character 9 (181 to 187, 199) and character 8's first charge-circle spells (161 to 163): their
+// numbers by the acting character (an enemy caster included), the rules they run at the cast and the impact, their
+// timelines (impact, end, sounds, hit stops, shakes) and their animations running on, defined, long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "zp_bel_002_1.mp3", "ice001.mp3",       "zp_bel_002.mp3", "ice005.ogg",    "ice001_1.mp3",     "zp_bel_001.mp3",
+    "zp_bel_003.mp3",   "zp_bel_003_1.mp3", "wind010.mp3",    "wind003.mp3",   "zp_bel_001_1.mp3", "zp_sen_001.mp3",
+    "charge002.mp3",    "light003.mp3",     "impact005.mp3",  "fire004_1.mp3", "fire001.ogg",      "water002.mp3",
+    "water004.mp3",     "water001.mp3",     "wind001_1.mp3",  "wind005.mp3",   "wind010.mp33",
+};
+
+constexpr int kCharacter = 9;
+constexpr int kBoss = 7001;
+
+class Character9SpellTest : public rulestest::RulesTest {
+protected:
+    Character9SpellTest() : dir_("character9_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string mp3 =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kSoundNames)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
+        RulesTest::SetUp();
+        Unlearn(kCharacter);
+        Unlearn(8);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    void Teach(int id, const std::vector<int>& skills) {
+        Unlearn(id);
+        for (int skill : skills)
+            party->characters[id]->AddLearnedSkill(skill);
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    int LivePopups() const { return static_cast<int>(Popups().size()); }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+// ---- Numbers of the constructors (rows: ATK 100, MAG 50, DEF weight 50, ratio 100 + id % 10, action 4000 + id)
+
+enum class Caster { Party, Preview, Boss, Id100 };
+
+TEST_F(Character9SpellTest, ConstructorsTakeTheRowThenSkillsOrTheEnemyVariant) {
+    struct Case {
+        int id;
+        Caster caster;
+        std::vector<int> skills; // of the acting character (character 9, or 8 for 161..163)
+        int atk, mag, ratio, actionValue, defense;
+        std::vector<Entry> effects; // every other entry stays empty
+    };
+    const Entry shield321{321, 16, 5, 10000}, shield322{322, 14, 5, 10000};
+    const Case cases[] = {
+        {181, Caster::Party, {}, 100, 50, 101, 4181, 50, {}},
+        {181, Caster::Party, {2501, 2502, 2503, 2504}, 120, 50, 101, 4181, 50, {{44, -40, 0, 108}}},
+        {181, Caster::Preview, {2501}, 100, 50, 101, 4181, 50, {{44, -20, 0, 88}}},
+        {181, Caster::Boss, {2501, 2504}, 144, 50, 72, 4181, 50, {{44, -24, 0, 88}}},
+        {181, Caster::Id100, {2501}, 100, 50, 101, 4181, 50, {}}, // neither a character nor an enemy
+        {182, Caster::Party, {}, 100, 50, 102, 4182, 50, {}},
+        {182, Caster::Party, {2516}, 100, 50, 102, 4182, 25, {}},
+        {182, Caster::Boss, {2516}, 100, 50, 102, 4182, 50, {}},
+        {183, Caster::Party, {}, 100, 50, 103, 4183, 50, {{11, 6000, 0, 60}}},
+        {183, Caster::Party, {2515}, 100, 50, 103, 4183, 50, {{11, 6000, 0, 70}}},
+        {183, Caster::Boss, {2515}, 56, 50, 400, 2400, 50, {{11, 6000, 0, 60}}},
+        {184, Caster::Party, {}, 100, 50, 104, 4184, 50, {{44, -24, 0, 70}, {11, 4800, 0, 60}}},
+        // Skill 2525 drives both of its rules (see the class).
+        {184, Caster::Party, {2525}, 110, 60, 104, 4184, 50, {{44, -24, 0, 86}, {11, 4800, 0, 60}}},
+        {184, Caster::Boss, {2525}, 70, 70, 132, 0, 50, {{44, -24, 0, 70}, {11, 4800, 0, 60}}},
+        {185, Caster::Party, {}, 100, 50, 105, 4185, 50, {shield321}},
+        {185, Caster::Preview, {2507}, 100, 50, 105, 4185, 50, {{321, 8, 100, 10000}}},
+        {185, Caster::Boss, {2507}, 100, 50, 105, 8000, 50, {{41, 100, 0, 10000}}},
+        {186, Caster::Party, {2508}, 100, 50, 106, 4186, 50, {{322, 7, 100, 10000}}},
+        {186, Caster::Boss, {2508}, 100, 50, 106, 4186, 50, {shield322}},
+        {187, Caster::Party, {2501, 2525}, 100, 50, 107, 4187, 50, {{121, 30, 1, 10000}}},
+        {187, Caster::Boss, {}, 100, 50, 107, 4187, 50, {{121, 30, 1, 10000}}},
+        {199, Caster::Party, {}, 100, 50, 109, 4199, 50, {{44, -33, 0, 1000}}},
+        {199, Caster::Party, {2520}, 100, 50, 109, 4199, 50, {{44, -66, 0, 1000}}},
+        {199, Caster::Party, {2521}, 100, 50, 109, 4199, 50, {{44, -27, 0, 1000}, {54, -6, 0, 1000}}},
+        {199, Caster::Party, {2520, 2521}, 100, 50, 109, 4199, 50, {{44, -60, 0, 1000}, {54, -6, 0, 1000}}},
+        {161, Caster::Party, {}, 100, 50, 101, 4161, 50, {}},
+        {161, Caster::Party, {2467, 2485}, 100, 62, 121, 4161, 50, {}},
+        {161, Caster::Boss, {2467, 2485}, 100, 50, 101, 4161, 50, {}},
+        {162, Caster::Preview, {2469}, 100, 62, 102, 4162, 50, {}},
+        {162, Caster::Party, {2467, 2485}, 100, 50, 122, 4162, 50, {}}, // 2467 is 161's skill
+        {163, Caster::Party, {2471, 2485}, 100, 62, 123, 4163, 50, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " caster " << static_cast<int>(c.caster) << " skills "
+                                        << c.skills.size());
+        const int character = c.id < 180 ? 8 : kCharacter;
+        Teach(character, c.skills);
+        if (c.caster == Caster::Party) Act(0, character, 12);
+        if (c.caster == Caster::Preview) Act(-1, character, 0);
+        if (c.caster == Caster::Boss) Act(12, kBoss, 0);
+        if (c.caster == Caster::Id100) Act(12, 100, 0);
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(SpellClassOf(c.id), c.id);
+        EXPECT_EQ(s.spellId, c.id);
+        EXPECT_EQ(s.cutInLevel, c.id == 199 ? CUTIN_NONE : c.id < 180 ? CUTIN_MEDIUM : CUTIN_SHORT);
+        EXPECT_EQ((std::vector<int>{s.power[0], s.power[1], s.damageRatio, s.actionValue, s.defense[0]}),
+                  (std::vector<int>{c.atk, c.mag, c.ratio, c.actionValue, c.defense}));
+        ExpectEffects(s, c.effects);
+    }
+}
+
+// ---- Rules at the cast and the impact
+
+TEST_F(Character9SpellTest, Spell181StrengthensItsSpdEntryFromTheNinthTurn) {
+    struct Case {
+        const char* what;
+        bool boss;
+        std::vector<int> skills;
+        int turn;
+        int amount, chance, popups;
+    };
+    const Case cases[] = {
+        {"turn 8", false, {2501, 2505}, 8, -20, 88, 0},
+        {"turn 9 doubles", false, {2501, 2505}, 9, -40, 176, 1},
+        {"turn 10 adds a tenth", false, {2501, 2505}, 10, -22, 96, 1},
+        {"turn 12 adds a tenth", false, {2501, 2505}, 12, -22, 96, 1},
+        {"without skill 2505", false, {2501}, 9, -20, 88, 0},
+        {"an enemy runs no skill test", true, {2501, 2505}, 9, -24, 88, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(kCharacter, c.skills);
+        Member(0, kCharacter)->turnCount = c.turn;
+        Enemy(12)->turnCount = c.turn;
+        if (c.boss)
+            Act(12, kBoss, 0);
+        else
+            Act(0, kCharacter, 12);
+        CSpell& s = Make(181);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int>{s.effects[44].amount, s.effects[44].turns, s.effects[44].chance}),
+                  (std::vector<int>{c.amount, 0, c.chance}));
+        EXPECT_EQ(LivePopups(), c.popups);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+}
+
+TEST_F(Character9SpellTest, Spell182WeighsTheChosenTargetsState) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int64_t ailment, spd; // buffs 11 and 44 of the target
+        int64_t pending;
+        int64_t pendingAfter, ailmentAfter, spdAfter;
+        int popups;
+    };
+    const Case cases[] = {
+        {"untouched target, halved toward zero", {}, 0, 0, 7, 3, 0, 0, 0},
+        {"untouched target, a heal", {}, 0, 0, -7, -3, 0, 0, 0},
+        {"raised SPD counts as untouched", {2517}, 0, 10, 7, 3, 0, 10, 0},
+        {"SPD lowered only", {}, 0, -10, 7, 7, 0, -10, 0},
+        {"ailment only", {2517, 2518}, 100, 0, 7, 7, 100, 0, 0},
+        {"weakened, no skills", {}, 100, -10, 7, 7, 100, -10, 0},
+        {"weakened, 2517 adds half", {2517}, 100, -10, 7, 10, 100, -10, 1},
+        {"weakened, 2517 on a heal", {2517}, 100, -10, -7, -10, 100, -10, 1},
+        {"weakened, 2518 passes the SPD floor", {2518}, 100, -50, 7, 7, 120, -60, 1},
+        {"weakened, both", {2517, 2518}, 100, -50, 8, 12, 120, -60, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(kCharacter, c.skills);
+        Member(0, kCharacter);
+        Enemy(12);
+        SetBuff(12, 11, c.ailment, 3);
+        SetBuff(12, 44, c.spd, 3);
+        Act(0, kCharacter, 12);
+        battle->pendingDamage[12] = c.pending;
+        battle->pendingDamage[13] = 9; // another unit hit is never looked at
+        CSpell& s = Make(182);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[12], c.pendingAfter);
+        EXPECT_EQ(battle->pendingDamage[13], 9);
+        EXPECT_EQ(Buff(12, 11).value, c.ailmentAfter);
+        EXPECT_EQ(Buff(12, 44).value, c.spdAfter);
+        EXPECT_EQ(LivePopups(), c.popups);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+    // An empty target slot skips the rules.
+    battle->units[12].reset();
+    battle->pendingDamage[12] = 7;
+    Make(182).OnImpact();
+    EXPECT_EQ(battle->pendingDamage[12], 7);
+}
+
+TEST_F(Character9SpellTest, Spells183And184RaiseTheirChancesAtTheCast) {
+    struct Case {
+        const char* what;
+        int id;
+        bool boss;
+        std::vector<int> skills;
+        int stock;         // buff 323 of the actor
+        bool enemyAilment; // an enemy in slot 14 holds buff 11
+        int turn;
+        int ailmentChance, spdChance, popups;
+    };
+    const Case cases[] = {
+        {"183 plain", 183, false, {}, 5, false, 1, 60, 0, 0},
+        {"183 stock", 183, false, {2512}, 5, false, 1, 70, 0, 0},
+        {"183 no stock", 183, false, {2512}, 0, false, 1, 60, 0, 0},
+        {"183 enemy with stock", 183, true, {2512}, 5, false, 1, 60, 0, 0},
+        {"184 stock", 184, false, {2512}, 7, false, 1, 74, 70, 0},
+        {"184 2528 without an ailing enemy", 184, false, {2528}, 0, false, 1, 60, 70, 0},
+        {"184 2528 with an ailing enemy", 184, false, {2528}, 0, true, 1, 60, 86, 1},
+        {"184 2529 on turn 9", 184, false, {2529}, 0, false, 9, 360, 70, 0},
+        {"184 2529 on turn 10", 184, false, {2529}, 0, false, 10, 60, 70, 0},
+        {"184 enemy", 184, true, {2512, 2528, 2529}, 5, true, 9, 60, 70, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(kCharacter, c.skills);
+        const int actor = c.boss ? 12 : 0;
+        CUnit* unit = c.boss ? Enemy(12) : Member(0, kCharacter);
+        unit->turnCount = c.turn;
+        SetBuff(actor, 323, c.stock);
+        Enemy(14);
+        SetBuff(14, 11, c.enemyAilment ? 600 : 0);
+        Act(actor, c.boss ? kBoss : kCharacter, 14);
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(s.effects[11].chance, c.ailmentChance);
+        EXPECT_EQ(s.effects[44].chance, c.spdChance);
+        EXPECT_EQ(LivePopups(), c.popups);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+        battle->units[14].reset();
+    }
+    // An empty actor slot skips every rule.
+    Teach(kCharacter, {2512, 2528, 2529});
+    Act(5, kCharacter, 12);
+    CSpell& s = Make(184);
+    s.OnCast();
+    EXPECT_EQ(s.effects[11].chance, 60);
+    EXPECT_EQ(s.effects[44].chance, 70);
+}
+
+TEST_F(Character9SpellTest, Spell199KnocksItsCasterOutAgain) {
+    Member(2, kCharacter);
+    Act(2, kCharacter, 12);
+    CSpell& s = Make(199);
+    s.OnCast();
+    EXPECT_EQ(battle->koFlags[2], 0);
+    s.OnImpact();
+    EXPECT_EQ((std::vector<int>(battle->koFlags, battle->koFlags + 4)), (std::vector<int>{0, 0, 1, 0}));
+    // A spell of 185..187 changes nothing at its cast or impact.
+    for (int id : {185, 186, 187}) {
+        battle->koFlags[2] = 0;
+        battle->pendingDamage[12] = 7;
+        CSpell& other = Make(id);
+        other.OnCast();
+        other.OnImpact();
+        EXPECT_EQ(battle->koFlags[2], 0);
+        EXPECT_EQ(battle->pendingDamage[12], 7);
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;     // frame: slots played
+    std::vector<std::pair<int, int>> stopSpans; // first..last frames of 1 wait each
+    int stopMs;
+};
+
+const Timeline kTimelines[] = {
+    {161, 70, 120, {{1, {0, 1, 2}}, {60, {3, 4, 5}}}, {{66, 70}}, 50},
+    {162, 70, 120, {{1, {0, 1, 2}}, {60, {4, 5, 6}}}, {{66, 70}}, 50},
+    {163, 70, 120, {{1, {0, 1, 2}}, {60, {4, 5, 6}}}, {{66, 70}}, 50},
+    {181, 22, 54, {{1, {0}}, {20, {1}}}, {{16, 20}, {28, 30}}, 35},
+    {182, 26, 48, {{1, {0}}, {16, {1}}}, {{22, 26}}, 35},
+    {183, 26, 72, {{1, {0}}}, {{16, 20}, {26, 30}}, 35},
+    {184, 60, 112, {{1, {0}}}, {{59, 62}}, 67},
+    {185, 24, 56, {{1, {0}}}, {{26, 28}}, 35},
+    {186, 24, 56, {{1, {0}}}, {{26, 28}}, 35},
+    {187, 50, 100, {{1, {0}}}, {}, 0},
+    {199, 24, 64, {{1, {0, 1, 2}}}, {}, 0},
+};
+
+TEST_F(Character9SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = 1; f <= t.end + 10; ++f) {
+            const plat::Stats before = plat::GetStats();
+            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 10; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last] : t.stopSpans)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, t.stopMs};
+        EXPECT_EQ(waits, stops);
+    }
+    // No hit stop at all when they are switched off.
+    system->skipHitStop = 1;
+    CSpell& s = Make(161);
+    const plat::Stats before = plat::GetStats();
+    for (int f = 1; f <= 80; ++f)
+        s.Animate(f);
+    EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+TEST_F(Character9SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {161, {{19, kNone}, {20, -5}, {28, -1}, {30, 0}, {58, 14}, {60, 80}, {99, 2}, {100, kNone}}},
+        {162, {{25, -2}, {60, 80}, {99, 2}, {100, kNone}}},
+        {163, {{25, -2}, {60, 100}, {109, 2}, {110, kNone}}},
+        {181, {{1, 0}, {21, 20}, {22, 52}, {47, 2}, {48, 0}}},
+        {182, {{9, kNone}, {10, 28}, {15, 18}, {16, 80}, {35, 4}, {36, kNone}}},
+        {183, {{3, 1}, {23, 11}, {24, 40}, {48, 32}, {63, 2}, {64, 0}}},
+        {184, {{56, kNone}, {57, 80}, {60, 40}, {99, 1}, {100, kNone}}},
+        {185, {{1, 8}, {23, 8}, {24, 24}, {35, 2}, {36, 0}}},
+        {186, {{24, 24}, {36, 0}}},
+        {187, {{1, kNone}, {50, kNone}, {99, kNone}}},
+        {199, {{9, 0}, {10, 0}, {15, 10}, {20, 20}, {45, 10}, {50, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        for (int f = 1; f <= want.rbegin()->first; ++f) {
+            system->shakeRequest = kNone;
+            s.Animate(f);
+            if (want.count(f)) EXPECT_EQ(system->shakeRequest, want[f]) << "frame " << f;
+        }
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character9SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(3);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+    }
+}
+
+// ---- A few marks of the animations
+
+int Live(const CSpell& s, int first, int end) {
+    int n = 0;
+    for (int i = first; i < end; ++i)
+        n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+    return n;
+}
+
+TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, frames, first, end, live;
+    };
+    const Case cases[] = {
+        {"181: one icicle from frame 7", 181, 6, 0, 100, 0},
+        {"181: one icicle from frame 7", 181, 7, 0, 100, 1},
+        {"183: six icicles by frame 24", 183, 3, 0, 100, 0},
+        {"183: six icicles by frame 24", 183, 60, 0, 100, 6},
+        {"182: two bursts, kept", 182, 40, 0, 100, 2},
+        {"182: two spikes, kept", 182, 40, 100, 200, 2},
+        {"184: every shard still swirls before the hit", 184, 59, 0, 1000, 864},
+        {"187: twinkles stay out of records 0..9", 187, 31, 0, 10, 0},
+        {"185: no mist record 0", 185, 31, 0, 1, 0},
+        {"185: forty mist records", 185, 31, 1, 200, 3 * 23 + 5 * 8},
+        {"199: only glows", 199, 39, 0, 8000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.frames; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+    // The main burst of 182 lies exactly at the target's centre; its icicle lands exactly on 181's hit frame.
+    CSpell& spikes = Make(182);
+    for (int f = 1; f <= 14; ++f)
+        spikes.Animate(f);
+    EXPECT_EQ(spikes.particles.Peek(SPELL_PARTICLE_INTS + 1), spikes.TargetCenterX() * 100);
+    EXPECT_EQ(spikes.particles.Peek(SPELL_PARTICLE_INTS + 2), spikes.TargetCenterY() * 100);
+    CSpell& icicle = Make(181);
+    for (int f = 1; f <= 21; ++f)
+        icicle.Animate(f);
+    EXPECT_EQ(icicle.particles.Peek(3), 0);
+    EXPECT_EQ(icicle.particles.Peek(0), 16);
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// The charge-circle frame as spells 161 (at the screen centre) and 187 (at the target, with its own numbers) draw
+// it: which layers show on which frames, and with which blend parameter.
+#include "spells/SpellRegistry.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ChargeCircleTest : public spelltest::SpellWorldTest {
+protected:
+    void SetUp() override {
+        SpellWorldTest::SetUp();
+        system->skipHitStop = 1;
+        plat::SetNoRaster(true);
+        Put(0, 8);
+        Put(12, 101, 100);
+        battle->actorSlot = 0;
+        battle->actorUnitId = 8;
+        battle->targetSlot = 12;
+    }
+    void TearDown() override {
+        plat::SetNoRaster(false);
+        SpellWorldTest::TearDown();
+    }
+};
+
+TEST_F(ChargeCircleTest, LayersShowOnTheirOwnFramesAndRamps) {
+    struct Case {
+        int id, frame, slot; // image slot of the layer
+        int draws, param;    // draws of that image in the frame, and the blend parameter of the first
+    };
+    const Case cases[] = {
+        {161, 5, 2, 1, 125},   {187, 5, 2, 1, 125},   // the ring ramps up alike
+        {161, 80, 2, 1, 180},  {187, 80, 2, 0, 0},    // 187's ring ends with its charge
+        {161, 60, 23, 3, 240}, {187, 60, 23, 3, 240}, // the circle trio
+        {161, 49, 23, 0, 0},   {187, 49, 23, 0, 0},
+        {161, 70, 21, 2, 250}, {187, 70, 21, 0, 0},  // the shock ring is 161's alone
+        {161, 45, 22, 1, 255}, {187, 85, 22, 1, 30}, // the summon circle
+        {187, 60, 30, 1, 200}, {187, 49, 30, 0, 0},  // 187's ice crystal from the hit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " image " << c.slot);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        // Stand-in images (the spell releases them): loads happen on frame 1 only.
+        s.images[c.slot] = plat::MakeScreen(8, 8, true);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<int> params;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[c.slot]) params.push_back(e.blendParam);
+        ASSERT_EQ(static_cast<int>(params.size()), c.draws);
+        if (c.draws > 0) EXPECT_EQ(params[0], c.param);
+    }
+}
+
+} // namespace

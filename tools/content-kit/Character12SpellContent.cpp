@@ -1,0 +1,11 @@
+// The images and sounds of the spells of character 12 that no earlier area writes.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Output.h"
+
+namespace kit {
+
+void WriteCharacter12SpellContent(Output& out) {
+    (void)out;
+}
+
+} // namespace kit

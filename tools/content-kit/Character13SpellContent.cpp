@@ -1,0 +1,11 @@
+// The images and sounds of the spells of character 13 that no earlier area writes.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Output.h"
+
+namespace kit {
+
+void WriteCharacter13SpellContent(Output& out) {
+    (void)out;
+}
+
+} // namespace kit
