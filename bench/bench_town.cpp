@@ -1,10 +1,13 @@
 // The town's hub: the arrival frame (formation restored, badge counts with the mapping quests' automap reads, the due
 // scene asked for) against an ordinary hub frame; a frame of the guild's kill catalog (every kind killed, the preview
 // enemy standing), of the workshop's menu, and of the in-game menu's status detail. In no-raster mode (arg 0) and
-// rasterised (arg 1). Run it in a game folder (build/game) so the content loads.
+// rasterised (arg 1); and the busiest frames of the heaviest town scene (156). Run it in a game folder (build/game) so
+// the content loads.
 #include "app/World.h"
 #include "bench/support/BenchWorld.h"
+#include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/TownFrame.h"
 #include "menu/CMenu.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
@@ -101,6 +104,45 @@ void BM_MenuStatusDetail(benchmark::State& state) {
     plat::SetNoRaster(false);
 }
 BENCHMARK(BM_MenuStatusDetail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The heaviest town scene's busiest frames: scene 156 over the base, its opening played (town copied and blurred),
+// then frame `frame` of its step `step` again and again: the violet wave (particles spawned and drawn, glow, shake)
+// or the impact (white flash, shake).
+void TownSceneFrames(benchmark::State& state, int step, int frame) {
+    plat::SetNoRaster(state.range(0) == 0);
+    CGameSystem& s = *g_world->system;
+    sample::StartTown(s);
+    CEventManager& events = *g_world->eventManager;
+    CTown& town = *g_world->town;
+    town.facility = FACILITY_BASE;
+    events.current = events.CreateEvent(0, 0, 156, 0, -1);
+    s.ClearSceneParticles();
+    for (int f = 0; f < townframe::kOpeningFrames && events.current; ++f)
+        bench::RunFrame(*g_world);
+    for (auto _ : state) {
+        if (!events.current) break;
+        events.current->step = step;
+        events.current->frame = frame - 1;
+        bench::RunFrame(*g_world);
+        bench::Sync();
+    }
+    events.current.reset();
+    s.ClearSceneParticles();
+    s.shakeRequest = 0;
+    town.facility = FACILITY_HUB;
+    plat::SetNoRaster(false);
+}
+
+void BM_TownSceneWave(benchmark::State& state) {
+    constexpr int kWaveStep = 331;
+    TownSceneFrames(state, kWaveStep, 10);
+}
+void BM_TownSceneImpact(benchmark::State& state) {
+    constexpr int kImpactStep = 261;
+    TownSceneFrames(state, kImpactStep, 5);
+}
+BENCHMARK(BM_TownSceneWave)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TownSceneImpact)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

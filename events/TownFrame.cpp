@@ -2,6 +2,7 @@
 
 #include "events/CEventManager.h"
 #include "events/SceneScript.h"
+#include "events/StoryFrame.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
@@ -15,8 +16,12 @@
 namespace townframe {
 
 constexpr int kScreenW = 1920, kScreenH = 1080;
-constexpr int kCurtainPeak = 300;
 constexpr uint32_t kBlack = 0;
+constexpr int kSoundBuffers = 3;
+// The spark flash's white glow: 6 per frame up to frame 60, then down from 360.
+constexpr int kSparkGlowRate = 6;
+constexpr int kSparkGlowPeak = 360;
+constexpr int kSparkSpawnsPerFrame = 2;
 
 CTown* TownOf(const CEvent& e) {
     return e.manager ? e.manager->town : nullptr;
@@ -32,6 +37,16 @@ void SetUp(CEvent& e, const TownScene& scene) {
     e.EnablePortraitSlots(slot(0), slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8), slot(9),
                           slot(10), slot(11));
     e.LoadBackground(scene.background);
+    if (scene.sceneParticles && e.system) e.system->ClearSceneParticles();
+    for (const SoundFile& sound : scene.sounds) {
+        if (sound.slot < 0 || sound.slot >= EVENT_SOUND_COUNT || !sound.path) continue;
+        plat::DeleteSound(e.sounds[sound.slot]);
+        e.sounds[sound.slot] = plat::LoadSound(sound.path, kSoundBuffers);
+    }
+}
+
+void HoldBannerTimer(CEvent& e) {
+    if (e.system) e.system->secondaryFrameCounter = 0;
 }
 
 // The town's own update does not run under a scene, so the scene keeps the shown place's animation counter going.
@@ -105,7 +120,8 @@ void ClearScene(CEvent& e) {
 
 void RunCurtain(CEvent& e, const Step& s) {
     const int64_t rate = s.rate, frame = e.frame;
-    const int64_t opacity = frame < s.pivot ? rate * frame : kCurtainPeak - rate * (frame - s.pivot);
+    const int64_t fall = s.fall != 0 ? s.fall : rate;
+    const int64_t opacity = frame < s.pivot ? rate * frame : int64_t{s.peak} - fall * (frame - s.pivot);
     if (e.system)
         e.system->FillBox(0, 0, kScreenW, kScreenH, kBlack, plat::kBlendAlpha,
                           static_cast<int>(std::clamp<int64_t>(opacity, 0, 255)));
@@ -121,6 +137,64 @@ void RunIntroduction(CEvent& e, const Step& s) {
     if (e.frame < kIntroductionWaitFrames || !OkTriggered(e)) return;
     GoTo(e, s.next);
     if (CTown* town = TownOf(e)) town->textScroll = town->textScrollMax = 0;
+}
+
+// The same rising violet spark as the scene pool's, but drawn over the text window and without additive blend.
+void SpawnOverlaySpark(CGameSystem& system, int frame) {
+    const int speed = SaturateInt(int64_t{1000} + plat::Rand(SaturateInt(int64_t{500} * frame)));
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = SaturateInt(int64_t{5} * frame + 100 + plat::Rand(2400));
+    system.SpawnOverlayParticle(plat::Rand(kScreenW) * 100, 118800, 150, 0, 255, 150, 0, 255, speed, 115, -9000, turn,
+                                scale, 102 + plat::Rand(2), 1200, -40, 0);
+}
+
+void RunSpark(CEvent& e, const Step& s) {
+    const int f = e.frame;
+    if (f >= 1 && f <= kSparkSpawnFrames) {
+        storyframe::SpawnRisingSparks(e, kSparkSpawnsPerFrame, f);
+        if (s.overlayCopies && e.system) SpawnOverlaySpark(*e.system, f);
+    }
+    const int64_t strength = f < kSparkChangeFrame ? int64_t{kSparkGlowRate} * f
+                                                   : kSparkGlowPeak - int64_t{kSparkGlowRate} * (f - kSparkChangeFrame);
+    storyframe::DrawWhiteFlash(e, static_cast<int>(std::clamp<int64_t>(strength, 0, 255)));
+    if (f >= s.end) GoTo(e, s.next);
+}
+
+void RunCue(CEvent& e, const Cue& cue) {
+    switch (cue.kind) {
+    case CueKind::SetPortrait:
+        e.SetPortrait(cue.a, cue.b);
+        break;
+    case CueKind::ReplacePortrait:
+        e.ReplacePortrait(cue.a, cue.b);
+        break;
+    case CueKind::EnableSlots: {
+        auto on = [&](int i) { return (cue.a >> i) & 1; };
+        e.EnablePortraitSlots(on(0), on(1), on(2), on(3), on(4), on(5), on(6), on(7), on(8), on(9), on(10), on(11));
+        break;
+    }
+    case CueKind::HideText:
+        e.currentLine = 0;
+        break;
+    }
+}
+
+// What any step may add to its shape: cues, a sound, a shake request and a glow.
+void RunExtras(CEvent& e, const Step& s) {
+    for (const Cue& cue : s.cues)
+        if (cue.frame == e.frame) RunCue(e, cue);
+    if (!e.system) return;
+    CGameSystem& system = *e.system;
+    if (s.sound != 0 && e.frame == 1 && s.sound < EVENT_SOUND_COUNT) system.PlaySe(e.sounds[s.sound]);
+    if (s.shake.divisor != 0)
+        system.shakeRequest =
+            e.frame >= 1 && e.frame <= s.shake.lastFrame ? (s.shake.top - e.frame) / s.shake.divisor : 0;
+    const Glow& g = s.glow;
+    if (e.frame >= 1 && e.frame <= g.lastFrame) {
+        const int64_t strength = int64_t{g.base} + int64_t{g.slope} * e.frame;
+        system.FillBox(0, 0, kScreenW, kScreenH, plat::GetColour(g.red, g.green, g.blue), plat::kBlendAdd,
+                       static_cast<int>(std::clamp<int64_t>(strength, 0, 255)));
+    }
 }
 
 void RunStep(CEvent& e, const Step& s) {
@@ -145,6 +219,9 @@ void RunStep(CEvent& e, const Step& s) {
         break;
     case Shape::Pause:
         if (e.frame >= s.end) GoTo(e, s.next);
+        break;
+    case Shape::Spark:
+        RunSpark(e, s);
         break;
     }
 }
@@ -188,7 +265,10 @@ void ApplyEffects(CEvent& e, std::span<const Effect> effects) {
 }
 
 int RunEnding(CEvent& e, const TownScene& scene) {
-    if (e.frame == 1) e.currentLine = 0;
+    if (e.frame == 1) {
+        if (scene.endingStart) scene.endingStart(e);
+        e.currentLine = 0;
+    }
     if (e.frame < kEndingFrames) return EVENT_CONTINUE;
     ApplyEffects(e, scene.effects);
     if (e.manager) {
@@ -196,6 +276,7 @@ int RunEnding(CEvent& e, const TownScene& scene) {
         for (const FlagWrite& w : scene.flags)
             e.manager->SetFlag(w.flag, w.value);
     }
+    if (scene.finish) scene.finish(e);
     return EVENT_FINISHED;
 }
 
@@ -206,6 +287,7 @@ int PlayTownScene(CEvent& e, const TownScene& scene) {
 
     e.DrawBackdrop(1);
     e.DrawPortraits();
+    if (scene.sceneParticles && e.system) e.system->DrawSceneParticles(50, 50);
     if (scene.overlay) scene.overlay(e);
     e.DrawTextWindow(e.currentLine);
 
@@ -221,6 +303,7 @@ int PlayTownScene(CEvent& e, const TownScene& scene) {
         return EVENT_CONTINUE;
     }
     if (s->hook) s->hook(e);
+    RunExtras(e, *s);
     RunStep(e, *s);
     return EVENT_CONTINUE;
 }

@@ -9,11 +9,15 @@
 namespace converginglines {
 
 void Spawn(CSpell& spell, const Spec& spec, int cx, int cy, int count) {
+    SpawnAround(spell, spec, int64_t{cx} * 100, int64_t{cy} * 100, count);
+}
+
+void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int count) {
     for (int i = 0; i < count; ++i) {
         SpellInt* r = spell.SpawnRecord(spec.first, spec.end, spec.recordInts);
         if (!r) return;
-        r[PARTICLE_X] = int64_t{cx} * 100;
-        r[PARTICLE_Y] = int64_t{cy} * 100;
+        r[PARTICLE_X] = cx;
+        r[PARTICLE_Y] = cy;
         const int64_t radius = (int64_t{SpellRand(2000)} + 320) * 100;
         r[kRadius] = radius;
         const int64_t length = radius * 100 / 160000;

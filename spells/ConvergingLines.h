@@ -3,6 +3,8 @@
 // fast it shrinks, and whether each line picks its image from a series.
 #pragma once
 
+#include <cstdint>
+
 class CSpell;
 
 namespace converginglines {
@@ -30,6 +32,8 @@ struct Spec {
 
 // `count` new lines around (cx, cy) in pixels.
 void Spawn(CSpell& spell, const Spec& spec, int cx, int cy, int count);
+// The same around a centre given in 1/100 pixel (a moving source keeps its fraction of a pixel).
+void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int count);
 // Draws every live line (additive 200) and advances it; ends with blend mode none.
 void Update(CSpell& spell, const Spec& spec);
 

@@ -35,8 +35,10 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kCharacter14Spells,
     kCharacter15Spells,
     kCharacter16Spells,
-    kCharacter17_18Spells,
-    kCharacter19_20Spells,
+    kCharacter17Spells,
+    kCharacter18Spells,
+    kCharacter19Spells,
+    kCharacter20Spells,
     kCharacter21_22Spells,
     kEnemySkill1501Spells,
 };

@@ -320,8 +320,8 @@ void UpdateDrift(CSpell& spell, const Drift& d) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         const double turn = tl::Tenths(r[k::kRotation]);
         const int64_t alpha = r[k::kAlpha];
-        if (d.draw == DriftDraw::Single) {
-            SpellBlend(plat::kBlendAdd, alpha);
+        if (d.draw == DriftDraw::Single || d.draw == DriftDraw::SingleHalf) {
+            SpellBlend(plat::kBlendAdd, d.draw == DriftDraw::Single ? alpha : alpha / 2);
             Draw(spell, px, py, tl::Over(r[k::kSize], 1000), turn, d.image);
         } else {
             SpellBlend(plat::kBlendMul, alpha);

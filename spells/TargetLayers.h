@@ -51,8 +51,8 @@ struct Bubbles {
 void UpdateBubbles(CSpell& spell, int frame, int x, int y, const Bubbles& b);
 
 // ---- Drifting puffs: fog (a multiplicative and a lighter second draw, growing 6 % a frame, a flattened drift)
-// and mist (one additive draw). Never freed: they fade out through the clamped alpha.
-enum class DriftDraw { FogAdditive, FogAlpha, Single };
+// and mist (one additive draw, at full or half alpha). Never freed: they fade out through the clamped alpha.
+enum class DriftDraw { FogAdditive, FogAlpha, Single, SingleHalf };
 struct Drift {
     int first, end, recordInts;
     int spreadX, spreadY;      // spawn within this many pixels of the point

@@ -153,6 +153,9 @@ bool StartEvent(CGameSystem& system, int number) {
         StartDungeon(system, number / 1000, number / 100 % 10 + 1, false, 0, 0);
         x = system.dungeon->x;
         y = system.dungeon->y;
+        // Every story scene after the one that lets a lost battle be left comes after it in any game.
+        constexpr int kLeaveScene = 1030;
+        if (number > kLeaveScene) events->flags[kLeaveScene] = EVENT_FLAG_DONE;
     }
     events->flags[number] = EVENT_FLAG_ARMED;
     events->current = events->CreateEvent(x, y, number, 0, -1);

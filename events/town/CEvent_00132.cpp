@@ -1,12 +1,42 @@
-// Town scene 132: the placeholder scene until its script is written.
+// Town scene 132, in the hub: a long conversation, then character 12 is introduced and joins at level 25 with eight
+// nodes of its tree M already learned; town scene 123 is armed.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00132 {
+
+using townframe::Shape;
+
+constexpr int kNewcomer = 12;
+constexpr int kJoinLevel = 25;
+constexpr int kHub = 0;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 700, .next = 701},
+    {.shape = Shape::Introduction, .first = 701, .last = 701, .next = EVENT_STEP_ENDING + 701, .character = kNewcomer},
+};
+
+using townframe::EffectKind;
+
+constexpr townframe::Effect kEffects[] = {
+    {.kind = EffectKind::Join, .character = kNewcomer, .level = kJoinLevel},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 1, .column = 4, .skill = 241},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 2, .column = 4, .skill = 2666},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 1, .column = 6, .skill = 242},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 2, .column = 7, .skill = 2674},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 3, .column = 3, .skill = 2657},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 3, .column = 7, .skill = 2683},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 4, .column = 2, .skill = 2651},
+    {.kind = EffectKind::Gift, .character = kNewcomer, .row = 4, .column = 8, .skill = 2688},
+};
+
+constexpr townframe::FlagWrite kFlags[] = {{.flag = 123, .value = EVENT_FLAG_ARMED}};
+
+constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps, .effects = kEffects, .flags = kFlags};
 
 class CEvent_00132 final : public CEvent {
 public:
@@ -14,7 +44,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 132);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00132

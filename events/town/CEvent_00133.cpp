@@ -1,12 +1,22 @@
-// Town scene 133: the placeholder scene until its script is written.
+// Town scene 133, in the hub: a conversation only.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00133 {
+
+using townframe::Shape;
+
+constexpr int kHub = 0;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 300, .next = EVENT_STEP_ENDING + 300},
+};
+
+constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps};
 
 class CEvent_00133 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 133);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00133

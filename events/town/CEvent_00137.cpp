@@ -1,12 +1,40 @@
-// Town scene 137: the placeholder scene until its script is written.
+// Town scene 137, at the base: a short talk, a black-out that changes the picture behind it, the talk resumes and a
+// banner line in the base's colour closes it.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00137 {
+
+using townframe::Shape;
+
+// The picture behind the black-out.
+constexpr int kAfterDark = 95;
+constexpr int kBase = 5;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 30, .next = 31},
+    // Up by 13 a frame to frame 20, then down by 12 a frame from 468 on frame 21 (480 - 12), clear after frame 60;
+    // the picture changes on frame 20, under full black.
+    {.shape = Shape::Curtain,
+     .first = 31,
+     .last = 31,
+     .next = 40,
+     .rate = 13,
+     .pivot = 21,
+     .change = 20,
+     .end = 120,
+     .picture = kAfterDark,
+     .peak = 468,
+     .fall = 12},
+    {.shape = Shape::Dialogue, .first = 40, .last = 220, .next = 230, .hook = townframe::HoldBannerTimer},
+    {.shape = Shape::Banner, .first = 230, .last = 230, .next = EVENT_STEP_ENDING + 230, .colour = kBase},
+};
+
+constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps};
 
 class CEvent_00137 final : public CEvent {
 public:
@@ -14,7 +42,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 137);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00137

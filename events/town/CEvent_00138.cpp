@@ -1,12 +1,24 @@
-// Town scene 138: the placeholder scene until its script is written.
+// Town scene 138, at the base: a conversation that arms the hub's scene 139.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00138 {
+
+using townframe::Shape;
+
+constexpr int kBase = 5;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 250, .next = EVENT_STEP_ENDING + 250},
+};
+
+constexpr townframe::FlagWrite kFlags[] = {{.flag = 139, .value = EVENT_FLAG_ARMED}};
+
+constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps, .flags = kFlags};
 
 class CEvent_00138 final : public CEvent {
 public:
@@ -14,7 +26,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 138);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00138

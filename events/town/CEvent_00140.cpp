@@ -1,12 +1,23 @@
-// Town scene 140: the placeholder scene until its script is written.
+// Town scene 140, at the enhancement facility: a conversation closed by two banner lines in its colour.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00140 {
+
+using townframe::Shape;
+
+constexpr int kEnhancement = 2;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 110, .next = 120, .hook = townframe::HoldBannerTimer},
+    {.shape = Shape::Banner, .first = 120, .last = 130, .next = EVENT_STEP_ENDING + 130, .colour = kEnhancement},
+};
+
+constexpr townframe::TownScene kScene{.background = kEnhancement, .steps = kSteps};
 
 class CEvent_00140 final : public CEvent {
 public:
@@ -14,7 +25,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 140);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00140

@@ -1,12 +1,22 @@
-// Town scene 141: the placeholder scene until its script is written.
+// Town scene 141, at the archive: a conversation only.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00141 {
+
+using townframe::Shape;
+
+constexpr int kArchive = 6;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 170, .next = EVENT_STEP_ENDING + 170},
+};
+
+constexpr townframe::TownScene kScene{.background = kArchive, .steps = kSteps};
 
 class CEvent_00141 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 141);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00141

@@ -1,12 +1,22 @@
-// Town scene 152: the placeholder scene until its script is written.
+// Town scene 152, over the base's picture: a long conversation only. Only ever started by its number.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00152 {
+
+using townframe::Shape;
+
+constexpr int kBase = 5;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 920, .next = EVENT_STEP_ENDING + 920},
+};
+
+constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps};
 
 class CEvent_00152 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 152);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00152

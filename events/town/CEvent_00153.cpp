@@ -1,12 +1,22 @@
-// Town scene 153: the placeholder scene until its script is written.
+// Town scene 153, in the hub: a conversation only. Only ever started by its number.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00153 {
+
+using townframe::Shape;
+
+constexpr int kHub = 0;
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Dialogue, .first = 10, .last = 190, .next = EVENT_STEP_ENDING + 190},
+};
+
+constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps};
 
 class CEvent_00153 final : public CEvent {
 public:
@@ -14,7 +24,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 153);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00153

@@ -1,12 +1,46 @@
-// Town scene 158: the placeholder scene until its script is written.
+// Town scene 158, in the hub: speaker 201 opens the talk, three characters leave, a white fade brings speaker 224, and
+// a burst of violet sparks under a white glow brings speaker 201 back.
 #include "events/town/TownScenes.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/TownFrame.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00158 {
+
+using townframe::CueKind;
+using townframe::Shape;
+
+constexpr int kHub = 0;
+
+constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 201}};
+
+constexpr townframe::Cue kCues151[] = {{.frame = 1, .kind = CueKind::ReplacePortrait, .a = 22, .b = 0},
+                                       {.frame = 11, .kind = CueKind::ReplacePortrait, .a = 13, .b = 0},
+                                       {.frame = 21, .kind = CueKind::ReplacePortrait, .a = 1, .b = 0}};
+
+constexpr townframe::Cue kCues191[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 224}};
+
+constexpr townframe::Cue kCues251[] = {
+    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::SetPortrait, .a = 11, .b = 201},
+    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::HideText, .a = 0, .b = 0}};
+
+// Fully white on frames 1 to 4, clear from frame 30.
+constexpr townframe::Glow kWhiteFade{.red = 255, .green = 255, .blue = 255, .base = 300, .slope = -10, .lastFrame = 90};
+
+constexpr townframe::Step kSteps[] = {
+    {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 50, .cues = kCues1},
+    {.shape = Shape::Dialogue, .first = 10, .last = 150, .next = 151},
+    {.shape = Shape::Pause, .first = 151, .last = 151, .next = 190, .end = 81, .cues = kCues151},
+    {.shape = Shape::Dialogue, .first = 190, .last = 190, .next = 191},
+    {.shape = Shape::Pause, .first = 191, .last = 191, .next = 230, .end = 90, .cues = kCues191, .glow = kWhiteFade},
+    {.shape = Shape::Dialogue, .first = 230, .last = 250, .next = 251},
+    {.shape = Shape::Spark, .first = 251, .last = 251, .next = 290, .end = 160, .cues = kCues251},
+    {.shape = Shape::Dialogue, .first = 290, .last = 380, .next = EVENT_STEP_ENDING + 380},
+};
+
+constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps, .firstStep = 1, .sceneParticles = true};
 
 class CEvent_00158 final : public CEvent {
 public:
@@ -14,7 +48,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 158);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return townframe::PlayTownScene(*this, kScene); }
 };
 
 } // namespace event00158

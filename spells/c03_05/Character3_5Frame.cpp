@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/TargetLayers.h"
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -70,5 +71,65 @@ void BurstCircle(CSpell& spell, int frame, int x, int y) {
     targetlayers::Draw(spell, x, y, 1.25, 0, 7);
     SpellBlend(plat::kBlendNone, 255);
 }
+
+void YinyangBurstRings(CSpell& spell, int frame, int x, int y) {
+    CGameSystem& sys = *spell.system;
+    const int64_t t = frame;
+    sys.BeginScreenBlend();
+    SpellBlend(plat::kBlendAlpha, 500 - 10 * t);
+    sys.DrawTransformedImage(x, y, 1.5, 0.5, 0, spell.Image(1));
+    sys.EndScreenBlend();
+    const double near = 4.5 + 0.15 * (frame - 20), far = 8 + 0.04 * (frame - 20);
+    const struct {
+        int64_t param;
+        int image;
+        double scaleX, scaleY;
+    } rows[] = {{900 - 30 * t, 2, near, near / 3},
+                {600 - 15 * t, 2, far, far / 3},
+                {1200 - 35 * t, 0, 1.5, 0.5},
+                {600 - 12 * t, 3, 3.0, 1.0},
+                {200 - 4 * t, 3, 6.0, 2.0}};
+    for (const auto& row : rows) {
+        SpellBlend(plat::kBlendAdd, row.param);
+        sys.DrawRotatedImageXY(x, y, row.scaleX, row.scaleY, 0, spell.Image(row.image), 1);
+    }
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+namespace dollspark {
+
+void Spawn(CSpell& spell, int first, int end, const Spark& p) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = p.x;
+    r[PARTICLE_Y] = p.y;
+    r[kSpeed] = p.speed;
+    r[kSpeedDivisor] = p.speedDivisor;
+    r[kDirection] = p.direction;
+    r[kRotation] = p.rotation;
+    r[kScale] = p.scale;
+    r[kRotationStep] = p.rotationStep;
+    r[kScaleDivisor] = p.scaleDivisor;
+    r[kDirectionStep] = p.directionStep;
+    r[kAlpha] = p.alpha;
+}
+
+void Move(SpellInt* r, double radiansPerUnit) {
+    const double heading = static_cast<double>(r[kDirection]) * radiansPerUnit;
+    r[PARTICLE_X] += PolarX(r[kSpeed], heading);
+    r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+}
+
+void Advance(SpellInt* r, double radiansPerUnit, int shrink, int minScale) {
+    r[PARTICLE_AGE] += 1;
+    Move(r, radiansPerUnit);
+    r[kDirection] += r[kDirectionStep];
+    r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - shrink;
+    if (r[kScale] < minScale) r[PARTICLE_AGE] = 0;
+    r[kRotation] += r[kRotationStep];
+}
+
+} // namespace dollspark
 
 } // namespace character3_5

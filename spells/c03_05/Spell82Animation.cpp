@@ -82,7 +82,7 @@ public:
             tl::Draw(s_, tx, ty + Drop(f) - 800, 1.5, 0, 0);
             SpellBlend(plat::kBlendNone, 255);
         }
-        if (f >= 20) Burst(f, tx, ty);
+        if (f >= 20) YinyangBurstRings(s_, f, tx, ty);
         Crescents(f, tx, ty);
         const bool bursting = f >= 20 && f <= 23;
         if (bursting) tl::SpawnDrift(s_, kMist, tx, ty, 8);
@@ -99,28 +99,6 @@ public:
     }
 
 private:
-    void Burst(int f, int tx, int ty) {
-        const int64_t t = f;
-        sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAlpha, 500 - 10 * t);
-        sys_.DrawTransformedImage(tx, ty, 1.5, 0.5, 0, s_.Image(1));
-        sys_.EndScreenBlend();
-        const struct {
-            int64_t param;
-            int image;
-            double scaleX, scaleY;
-        } rows[] = {{900 - 30 * t, 2, 4.5 + 0.15 * (f - 20), (4.5 + 0.15 * (f - 20)) / 3},
-                    {600 - 15 * t, 2, 8 + 0.04 * (f - 20), (8 + 0.04 * (f - 20)) / 3},
-                    {1200 - 35 * t, 0, 1.5, 0.5},
-                    {600 - 12 * t, 3, 3.0, 1.0},
-                    {200 - 4 * t, 3, 6.0, 2.0}};
-        for (const auto& row : rows) {
-            SpellBlend(plat::kBlendAdd, row.param);
-            sys_.DrawRotatedImageXY(tx, ty, row.scaleX, row.scaleY, 0, s_.Image(row.image), 1);
-        }
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     // Crescents left where the orb passes; each turns and grows where it was left.
     void Crescents(int f, int tx, int ty) {
         namespace k = crescent;

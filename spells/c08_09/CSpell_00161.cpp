@@ -7,7 +7,7 @@
 
 namespace spell00161 {
 
-class CSpell_00161 final : public CSpell {
+class CSpell_00161 final : public character8::Character8Spell<161> {
 public:
     CSpell_00161(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);

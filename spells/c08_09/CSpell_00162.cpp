@@ -7,7 +7,7 @@
 
 namespace spell00162 {
 
-class CSpell_00162 final : public CSpell {
+class CSpell_00162 final : public character8::Character8Spell<162> {
 public:
     CSpell_00162(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);

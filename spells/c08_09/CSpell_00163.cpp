@@ -7,7 +7,7 @@
 
 namespace spell00163 {
 
-class CSpell_00163 final : public CSpell {
+class CSpell_00163 final : public character8::Character8Spell<163> {
 public:
     CSpell_00163(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);

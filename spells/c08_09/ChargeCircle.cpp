@@ -16,6 +16,7 @@ constexpr int kSize = 3;    // 1/1000; negative turns the flare by half a turn
 constexpr int kStretch = 4; // height as a percentage of the width
 constexpr int kAngle = 5;   // 1/100 degree
 constexpr int kSpin = 6;
+constexpr int kImage = 7; // of the shaded twinkles
 constexpr int kAlpha = 8;
 constexpr int kPeak = 9;
 constexpr int kFading = 10;
@@ -68,7 +69,8 @@ void ChargeCircle::ChargeCore(int f) {
             scale += CGameSystem::TweenReal(20, 20, TWEEN_EASE_IN, 3, f - n_.ringTweenFrom);
         Draw(2, scale, 12.0 * f);
     }
-    Draw(1, 1, 0);
+    if (n_.ringOnly) return;
+    if (n_.coreBlur) Draw(1, 1, 0);
     Draw(0, 0.5 + 0.02 * f + SpellRand(200) / 1000.0, 0);
     SpellBlend(plat::kBlendAdd, ramp(n_.outerAlpha));
     double outer = 0.75 + SpellRand(100) / 1000.0;
@@ -80,6 +82,7 @@ void ChargeCircle::CoreFlash(int f) {
     if (f < n_.flashFrom) return;
     SpellBlend(plat::kBlendAdd, n_.flashBlur.At(f));
     Draw(1, 8, 0);
+    if (!n_.flashWhiteLayer) return;
     SpellBlend(plat::kBlendAdd, n_.flashWhite.At(f));
     Draw(7, 2, 0);
 }
@@ -127,8 +130,39 @@ void ChargeCircle::CentreStack(int f) {
     CoreFlash(f);
     SummonCircle(f);
     CircleTrio(f);
-    CoreBlurPair(f);
+    if (n_.blurPair) CoreBlurPair(f);
     ShockRing(f);
+}
+
+void ChargeCircle::ChargeSigil(int f) {
+    // The turn eases out to rest at frame 56, four frames before the sigil jumps.
+    const double angle = CGameSystem::TweenReal(18.0, 56, TWEEN_EASE_OUT, 2.0, f) - 18;
+    sys_.BeginScreenBlend();
+    if (f < 60) {
+        const int y = n_.reflections ? y_ + 32 : y_;
+        SpellBlend(plat::kBlendAdd, 5 * int64_t{f});
+        sys_.DrawRotatedImage(x_, y, 1 + 0.005 * f, angle, s_.Image(24), 1, 0, 1);
+        const double flat = 2 + 0.01 * f;
+        if (n_.reflections) sys_.DrawTransformedImage(x_, y, flat, flat / 4, angle, s_.Image(24));
+    } else {
+        SpellBlend(plat::kBlendAdd, 180 - 3 * (int64_t{f} - 60));
+        for (int i = 0; i < 2; ++i)
+            sys_.DrawRotatedImage(948, 496, 3 + 0.005 * f, angle, s_.Image(24), 1, 0, 1);
+        const double flat = 3 + 0.05 * f;
+        if (n_.reflections) sys_.DrawTransformedImage(948, 496, flat, flat / 4, angle, s_.Image(24));
+    }
+    sys_.EndScreenBlend();
+}
+
+void ChargeCircle::BurstCircle(int f) {
+    if (f < 60) return;
+    SpellBlend(plat::kBlendAdd, 500 - 10 * (int64_t{f} - 60));
+    const double scale = CGameSystem::TweenReal(6.0, 30, TWEEN_EASE_OUT, 3.0, f - 60);
+    Draw(22, scale, 8.0 * f);
+    Draw(22, scale, 8.0 * f);
+    if (!n_.reflections) return;
+    const double flat = CGameSystem::TweenReal(10.0, 30, TWEEN_EASE_OUT, 3.0, f - 60);
+    sys_.DrawTransformedImage(x_, y_, flat, flat / 4, 8.0 * f * angles::kDegree, s_.Image(22));
 }
 
 void ChargeCircle::ChargeTwinkles(int f) {
@@ -190,11 +224,11 @@ void ChargeCircle::ImpactCentreBurst(int f) {
 }
 
 void ChargeCircle::UpdateGlows() {
-    s_.UpdateGlowParticles(n_.glowFirst, kGlowEnd, 50, 50);
+    s_.UpdateGlowParticles(n_.glowFirst, kGlowEnd, n_.glowHalo, n_.glowHaloScale > 0 ? n_.glowHaloScale : n_.glowHalo);
 }
 
 void ChargeCircle::WarmGlowFill(int f) {
-    constexpr uint32_t kWarm = 0xFFC880; // (255, 200, 128)
+    const uint32_t kWarm = n_.warmColour;
     if (f >= n_.warmStart && f < n_.warmPeak)
         sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, kWarm, plat::kBlendAdd, 3 * (f - n_.warmStart));
     if (f >= n_.warmPeak && f <= n_.warmEnd)
@@ -225,13 +259,13 @@ void ChargeCircle::Frame(int f) {
     CircleHitStop(f);
 }
 
-void ChargeCircle::SpawnTwinkle(int first, int end, int f, int tripleChance) {
+void ChargeCircle::SpawnTwinkle(int first, int end, int f, int tripleChance, int sizeBase) {
     SpellInt* r = s_.SpawnRecord(first, end);
     if (!r) return;
     using namespace twinkle;
     r[PARTICLE_X] = int64_t{x_} * 100;
     r[PARTICLE_Y] = int64_t{y_} * 100;
-    r[kSize] = SpellRand(800) + 20 * int64_t{f} - 600;
+    r[kSize] = SpellRand(800) + 20 * int64_t{f} + sizeBase;
     r[kStretch] = SpellRand(200) + 1;
     r[kAngle] = SpellRand(35999);
     r[kSpin] = SpellRandSigned(8);
@@ -243,23 +277,80 @@ void ChargeCircle::SpawnTwinkle(int first, int end, int f, int tripleChance) {
     if (tripleChance >= 0 && SpellRand(tripleChance) == 0) r[kSize] *= 3;
 }
 
+void ChargeCircle::DrawTwinkle(const SpellInt* r, double factor, int image) {
+    using namespace twinkle;
+    const double size = static_cast<double>(r[kSize]) / 1000;
+    sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), factor * size,
+                            factor * size * static_cast<double>(r[kStretch]) / 100,
+                            static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(image), 1);
+}
+
+void ChargeCircle::AdvanceTwinkle(SpellInt* r) {
+    using namespace twinkle;
+    ++r[PARTICLE_AGE];
+    r[kAngle] += r[kSpin];
+    r[kSize] += r[kGrowth];
+    if (r[kFading] == 0)
+        r[kAlpha] += r[kAlphaStep];
+    else
+        r[kAlpha] -= r[kAlphaStep];
+    if (r[kAlpha] >= r[kPeak]) r[kFading] = 1;
+    if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+}
+
 void ChargeCircle::UpdateTwinkles(int first, int end, int image) {
     s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[twinkle::kAlpha]);
+        DrawTwinkle(r, 1, image);
+        AdvanceTwinkle(r);
+    });
+}
+
+void ChargeCircle::SpawnShadedTwinkle(int first, int end, int f, bool colours) {
+    SpellInt* r = s_.SpawnRecord(first, end);
+    if (!r) return;
+    using namespace twinkle;
+    r[PARTICLE_X] = int64_t{x_} * 100;
+    r[PARTICLE_Y] = int64_t{y_} * 100;
+    r[kSize] = SpellRand(800) + 30 * (76 - int64_t{f}) + 800 + (f >= 60 ? 500 : 0);
+    r[kStretch] = SpellRand(200) + 1;
+    r[kAngle] = SpellRand(35999);
+    r[kSpin] = SpellRandSigned(8);
+    if (colours)
+        r[kImage] = SpellRand(8) + 60;
+    else
+        r[kImage] = f >= 60 && SpellRand(1) == 0 ? 14 : 10;
+    r[kAlpha] = 20;
+    r[kPeak] = SpellRand(100) + 50;
+    r[kFading] = 0;
+    r[kAlphaStep] = SpellRand(1) + 8;
+    r[kGrowth] = SpellRandSigned(20);
+    if (SpellRand(10) == 0) r[kSize] *= 3;
+}
+
+void ChargeCircle::UpdateShadedTwinkles(int first, int end, int f, bool colours) {
+    s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace twinkle;
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        const double size = static_cast<double>(r[kSize]) / 1000;
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size,
-                                size * static_cast<double>(r[kStretch]) / 100,
-                                static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(image), 1);
-        ++r[PARTICLE_AGE];
-        r[kAngle] += r[kSpin];
-        r[kSize] += r[kGrowth];
-        if (r[kFading] == 0)
-            r[kAlpha] += r[kAlphaStep];
-        else
-            r[kAlpha] -= r[kAlphaStep];
-        if (r[kAlpha] >= r[kPeak]) r[kFading] = 1;
-        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        const int image = SaturateInt(r[kImage]);
+        if (colours) {
+            SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
+            if (f >= 60) DrawTwinkle(r, 1, image);
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawTwinkle(r, 0.9, image);
+            AdvanceTwinkle(r);
+            return;
+        }
+        if (f >= 60) {
+            SpellBlend(plat::kBlendMul, r[kAlpha] / 2);
+            DrawTwinkle(r, 1.1, image);
+            DrawTwinkle(r, 1.1, image);
+            SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+            DrawTwinkle(r, 1, image);
+            DrawTwinkle(r, 1, image);
+        }
+        SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
+        DrawTwinkle(r, 0.9, image);
+        AdvanceTwinkle(r);
     });
 }
 

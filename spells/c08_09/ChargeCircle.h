@@ -63,6 +63,18 @@ struct Numbers {
 
     // CircleHitStop (0 ms: none).
     int stopFirst, stopLast, stopMs;
+
+    // The glows' halo alpha and scale, in percent of the glow's own (a scale of 0: the alpha's percent).
+    int glowHalo = 50;
+    int glowHaloScale = 0;
+    // The colour of WarmGlowFill (0x00RRGGBB).
+    uint32_t warmColour = 0xFFC880;
+    // Layers some spells leave out: the core's blur, the flash's white blur, the core blur pair.
+    bool coreBlur = true, flashWhiteLayer = true, blurPair = true;
+    // The core shows its ring alone.
+    bool ringOnly = false;
+    // The sigil stands 32 pixels below the centre with a flattened reflection, and the burst circle has one.
+    bool reflections = false;
 };
 
 // Spell 161's numbers, which most of character 8's spells share.
@@ -104,7 +116,7 @@ inline constexpr Numbers kCharacter8 = {
 };
 
 // The image slots the blocks draw: 0 ball, 1 blur, 2 ring, 3 spark halo (and glow image), 4 and 5 spark cores,
-// 7 white blur, 10 twinkle, 20 blur pair, 21 shock ring, 22 summon circle, 23 circle trio.
+// 7 white blur, 10 twinkle, 20 blur pair, 21 shock ring, 22 summon circle, 23 circle trio, 24 sigil.
 class ChargeCircle {
 public:
     // The circle at (x, y) in pixels.
@@ -119,6 +131,12 @@ public:
     void ShockRing(int f);
     // ChargeCore, CoreFlash, SummonCircle, CircleTrio, CoreBlurPair and ShockRing, in this order.
     void CentreStack(int f);
+
+    // The sigil of the pair spells (image 24), spinning to rest, composited through a screen blend; from frame 60
+    // drawn twice, large, at (948, 496). With reflections a flattened copy follows each.
+    void ChargeSigil(int f);
+    // From frame 60 the summon circle (image 22) opens outward, twice.
+    void BurstCircle(int f);
 
     // ---- Particles
     void ChargeTwinkles(int f);   // spawns on frames 10..31, draws every frame
@@ -137,10 +155,16 @@ public:
     void Frame(int f);
 
     // ---- The record layouts, for the blocks above and a spell's own layers.
-    // A twinkle at the centre, its size tripled when R(tripleChance) is 0 (no draw for a chance below 0).
-    void SpawnTwinkle(int first, int end, int f, int tripleChance = -1);
+    // A twinkle at the centre of size R(800) + 20 f + sizeBase, tripled when R(tripleChance) is 0 (no draw for a
+    // chance below 0).
+    void SpawnTwinkle(int first, int end, int f, int tripleChance = -1, int sizeBase = -600);
     // Draws and advances the live twinkles of [first, end) with image slot `image`.
     void UpdateTwinkles(int first, int end, int image = 10);
+    // A large twinkle gathering at the centre that carries its image slot: 10, or 14 from frame 60 by chance; or
+    // with `colours` one of slots 60 to 68. Drawn as an additive layer, from frame 60 over a multiplicative and an
+    // alpha layer (with `colours` over a soft alpha underlay).
+    void SpawnShadedTwinkle(int first, int end, int f, bool colours = false);
+    void UpdateShadedTwinkles(int first, int end, int f, bool colours = false);
     void SpawnSwirl(int f);
     void UpdateSwirls();
     // An ember (a dark halo under three glow layers) spawned around the centre on frame f of a burst starting
@@ -152,6 +176,8 @@ public:
 
 private:
     void Draw(int image, double scale, double degrees);
+    void DrawTwinkle(const SpellInt* r, double factor, int image);
+    static void AdvanceTwinkle(SpellInt* r);
 
     CSpell& s_;
     CGameSystem& sys_;

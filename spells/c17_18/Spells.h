@@ -1,9 +1,5 @@
-// Factories of the classes of characters 17 and 18 (spell ids 341..379), and their registry table.
+// The registry tables of the spell classes of characters 17 and 18, one header per character.
 #pragma once
 
-#include "spells/SpellRegistry.h"
-
-// One line per class that exists, in id order: {id, &MakeSpell_NNNNN}.
-inline constexpr SpellClassEntry kCharacter17_18Spells[] = {
-    {0, nullptr}, // placeholder until the first class of the folder; skipped by the registry
-};
+#include "spells/c17_18/Spells17.h"
+#include "spells/c17_18/Spells18.h"

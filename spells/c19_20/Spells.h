@@ -1,9 +1,5 @@
-// Factories of the classes of characters 19 and 20 (spell ids 381..419), and their registry table.
+// The registry tables of the spell classes of characters 19 and 20, one header per character.
 #pragma once
 
-#include "spells/SpellRegistry.h"
-
-// One line per class that exists, in id order: {id, &MakeSpell_NNNNN}.
-inline constexpr SpellClassEntry kCharacter19_20Spells[] = {
-    {0, nullptr}, // placeholder until the first class of the folder; skipped by the registry
-};
+#include "spells/c19_20/Spells19.h"
+#include "spells/c19_20/Spells20.h"

@@ -1,9 +1,7 @@
 // Character 15's spells 301 to 312 and 319: their numbers by the acting character, the marks, charges and area
 // rules they run at the cast and the impact, and their timelines (impact, end, sounds, shakes, hit stops) with
 // their animations running on, defined, long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +15,10 @@
 
 namespace {
 
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
 constexpr int kCharacter = 15;
 constexpr int kIds[] = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 319};
 
@@ -27,71 +29,20 @@ constexpr const char* kSounds[] = {
     "magic007_1.ogg", "light006_1.mp3",   "water004.mp3",   "fire005.mp3",   "diffusion001.mp3", "ice002_3.mp3",
     "thunder001.ogg", "thunder001_1.ogg", "thunder003.mp3", "thunder002.ogg"};
 
-class Character15SpellTest : public rulestest::RulesTest {
+class Character15SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character15SpellTest() : dir_("character15_spells") {}
+    Character15SpellTest() : SpellGroupTest("character15_spells", kSounds) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string mp3 =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kSounds)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kCharacter);
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
         Member(0, kCharacter);
         Enemy(12);
         Act(0, kCharacter, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
     // Character 15 knows exactly these skills.
-    void Teach(const std::vector<int>& skills) {
-        Unlearn(kCharacter);
-        for (int skill : skills)
-            party->characters[kCharacter]->AddLearnedSkill(skill);
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-    static int Live(const CSpell& s, int first, int end) {
-        int n = 0;
-        for (int i = first; i < end; ++i)
-            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-        return n;
-    }
-
-    testsupport::ScopedWorkDir dir_;
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kCharacter, skills); }
 };
-
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const SpellEffectEntry& got = s.effects[id];
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
-                  (std::vector<int>{e.amount, e.turns, e.chance}))
-            << "effect " << id;
-    }
-}
 
 std::vector<int> Flags(const CSpell& s) {
     return std::vector<int>(std::begin(s.elementFlags), std::end(s.elementFlags));
@@ -425,31 +376,17 @@ TEST_F(Character15SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
     for (const Timeline& t : Timelines()) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, std::pair<int64_t, int64_t>> waits;
-        for (int f = 1; f <= t.end + 20; ++f) {
-            const plat::Stats before = plat::GetStats();
-            system->shakeRequest = -1;
-            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
-            ASSERT_EQ(s.hitFrame, t.hit);
-            ASSERT_EQ(s.endFrame, t.end);
+        system->shakeRequest = -1;
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 20, [&](int f) {
             EXPECT_EQ(system->shakeRequest, t.shake(f)) << "frame " << f;
-            const plat::Stats after = plat::GetStats();
-            if (after.waitCalls != before.waitCalls)
-                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
-            for (int slot = 0; slot < 30; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
-        }
-        EXPECT_EQ(played, t.sounds);
+            system->shakeRequest = -1;
+        });
+        EXPECT_EQ(log.sounds, t.sounds);
         std::map<int, std::pair<int64_t, int64_t>> stops;
         for (const Timeline::Stop& stop : t.stops)
             for (int f = stop.first; f <= stop.last; ++f)
                 stops[f] = {1, stop.ms};
-        EXPECT_EQ(waits, stops);
+        EXPECT_EQ(log.waits, stops);
     }
 }
 

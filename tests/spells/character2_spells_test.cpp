@@ -1,8 +1,6 @@
 // Character 2's spells 41 to 49: their numbers by the acting character, the rules they run at the impact, their
 // timelines (impact, end, sounds, hit stops) and their animations running on, defined, long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,85 +12,31 @@
 
 namespace {
 
-constexpr const char* kOggSounds[] = {"buff004", "buff002", "buff003",      "hl002",      "buff004a",
-                                      "hl001",   "fire001", "thunder001_1", "light007_1", "ice002_1",
-                                      "00021_1", "00021_2", "00026_4"};
-constexpr const char* kMp3Sounds[] = {"wind006", "wind009", "ice003", "buff005", "buff004", "buff003"};
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
 
-class Character2SpellTest : public rulestest::RulesTest {
+constexpr const char* kSoundFiles[] = {
+    "buff004.ogg",      "buff002.ogg",    "buff003.ogg",  "hl002.ogg",   "buff004a.ogg", "hl001.ogg",   "fire001.ogg",
+    "thunder001_1.ogg", "light007_1.ogg", "ice002_1.ogg", "00021_1.ogg", "00021_2.ogg",  "00026_4.ogg", "wind006.mp3",
+    "wind009.mp3",      "ice003.mp3",     "buff005.mp3",  "buff004.mp3", "buff003.mp3"};
+
+// Some of these spells keep records ten ints wide.
+constexpr int kShortWidth = 10;
+
+class Character2SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character2SpellTest() : dir_("character2_spells") {}
+    Character2SpellTest() : SpellGroupTest("character2_spells", kSoundFiles) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string mp3 =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kOggSounds)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".ogg", mp3);
-        for (const char* name : kMp3Sounds)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".mp3", mp3);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(2);
         Unlearn(3);
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
         Member(0, 2);
         Enemy(12);
         Act(0, 2, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
-    // Character `id` knows exactly these skills.
-    void Teach(int id, const std::vector<int>& skills) {
-        Unlearn(id);
-        for (int skill : skills)
-            party->characters[id]->AddLearnedSkill(skill);
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-    static int LiveShort(const CSpell& s, int first, int end) {
-        int n = 0;
-        for (int i = first; i < end; ++i)
-            n += s.particles.Peek(i * 10) > 0 ? 1 : 0;
-        return n;
-    }
-    static int LiveLong(const CSpell& s, int first, int end) {
-        int n = 0;
-        for (int i = first; i < end; ++i)
-            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-        return n;
-    }
-
-    testsupport::ScopedWorkDir dir_;
 };
-
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const SpellEffectEntry& got = s.effects[id];
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
-                  (std::vector<int>{e.amount, e.turns, e.chance}))
-            << "effect " << id;
-    }
-}
 
 // ---- Numbers of the constructors (rows: action value 4000 + id, damage ratio 100 + id % 10)
 
@@ -367,28 +311,12 @@ TEST_F(Character2SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, std::pair<int64_t, int64_t>> waits;
-        for (int f = 1; f <= t.end + 20; ++f) {
-            const plat::Stats before = plat::GetStats();
-            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
-            ASSERT_EQ(s.hitFrame, t.hit);
-            ASSERT_EQ(s.endFrame, t.end);
-            const plat::Stats after = plat::GetStats();
-            if (after.waitCalls != before.waitCalls)
-                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
-            for (int slot = 0; slot < 10; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
-        }
-        EXPECT_EQ(played, (std::map<int, std::vector<int>>{{1, t.sounds}}));
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 20);
+        EXPECT_EQ(log.sounds, (std::map<int, std::vector<int>>{{1, t.sounds}}));
         std::map<int, std::pair<int64_t, int64_t>> stops;
         for (int f = t.stopFirst; f <= t.stopLast; ++f)
             stops[f] = {1, t.stopMs};
-        EXPECT_EQ(waits, stops);
+        EXPECT_EQ(log.waits, stops);
     }
 }
 
@@ -400,10 +328,7 @@ TEST_F(Character2SpellTest, AnimatingFarPastTheEndStaysDefined) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         int blend = 0, param = 0;
         plat::GetDrawBlendMode(&blend, &param);
         EXPECT_EQ(blend, plat::kBlendNone);
@@ -413,15 +338,15 @@ TEST_F(Character2SpellTest, AnimatingFarPastTheEndStaysDefined) {
         const int rising = t.id >= 44 && t.id <= 47 ? 33 : t.id == 48 ? 41 : 0;
         // (Spell 49 keeps only records of 20 ints; spell 48's petals share ints with short records 1000-1999.)
         if (t.id == 49) {
-            EXPECT_EQ(LiveLong(s, 1, 200), 199);
-            EXPECT_EQ(LiveLong(s, 200, 10000), 0);
+            EXPECT_EQ(Live(s, 1, 200), 199);
+            EXPECT_EQ(Live(s, 200, 10000), 0);
             continue;
         }
-        EXPECT_EQ(LiveShort(s, 1, 200), 0);
-        EXPECT_EQ(LiveShort(s, 200, 300), t.id == 41 ? glows41 : rising);
-        if (t.id != 48) EXPECT_EQ(LiveShort(s, 1000, 1300), 0);
-        EXPECT_EQ(LiveShort(s, 2000, 4000), 0);
-        EXPECT_EQ(LiveLong(s, 500, 10000), 0);
+        EXPECT_EQ(Live(s, 1, 200, kShortWidth), 0);
+        EXPECT_EQ(Live(s, 200, 300, kShortWidth), t.id == 41 ? glows41 : rising);
+        if (t.id != 48) EXPECT_EQ(Live(s, 1000, 1300, kShortWidth), 0);
+        EXPECT_EQ(Live(s, 2000, 4000, kShortWidth), 0);
+        EXPECT_EQ(Live(s, 500, 10000), 0);
     }
 }
 
@@ -435,9 +360,7 @@ TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
     const Case cases[] = {{41, 11, 1, 8, 100, 30}, {43, 11, 1, 8, 100, 30}, {43, 15, 1000, 6, 50, 45}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " from " << c.first);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f <= c.frames; ++f)
-            s.Animate(f);
+        CSpell& s = MakeThrough(c.id, c.frames);
         for (int k = 0; k < c.count; ++k) {
             const int rec = c.first + k;
             EXPECT_GT(s.particles.Peek(rec * 10), 0) << rec;
@@ -447,12 +370,10 @@ TEST_F(Character2SpellTest, CrescentColumnsStandWhereTheyWereSpawned) {
         EXPECT_EQ(s.particles.Peek((c.first + c.count) * 10), 0);
     }
     // Spell 49's fog takes its 199 records by frame 34, six a frame, and then spawns no more.
-    CSpell& fog = Make(49);
-    for (int f = 1; f <= 33; ++f)
-        fog.Animate(f);
-    EXPECT_EQ(LiveLong(fog, 1, 200), 198);
+    CSpell& fog = MakeThrough(49, 33);
+    EXPECT_EQ(Live(fog, 1, 200), 198);
     fog.Animate(34);
-    EXPECT_EQ(LiveLong(fog, 1, 200), 199);
+    EXPECT_EQ(Live(fog, 1, 200), 199);
 }
 
 } // namespace

@@ -1,9 +1,7 @@
 // Character 6's spells 121 to 130: their numbers by the acting character, the heat counter (buff 305) their casts
 // and impacts read and change, their timelines (impact, end, sounds, shakes, hit stops), how long their records
 // live, and their animations running on, defined, long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,77 +25,24 @@ constexpr int kHeat = 305;
 
 // Character 6 acts from slot 0 on the enemy in slot 12, over a complete spell table (row id: range id % 7, damage
 // ratio 100 + id % 10, hit bonus id % 5).
-class Character6SpellTest : public rulestest::RulesTest {
+class Character6SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character6SpellTest() : dir_("character6_spells") {}
+    Character6SpellTest() : SpellGroupTest("character6_spells", kSoundFiles) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string tone =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kSoundFiles)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(6);
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
         NameThings({2361, 2362}, {});
         Member(0, 6);
         Enemy(12);
         Act(0, 6, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
     // Character 6 knows exactly these skills, and no popup is showing.
-    void Teach(const std::vector<int>& skills) {
-        Unlearn(6);
-        for (int skill : skills)
-            party->characters[6]->AddLearnedSkill(skill);
-        for (PopupText& popup : system->popupTexts)
-            popup.timer = 0;
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-    static int Live(const CSpell& s, int first, int end) {
-        int n = 0;
-        for (int i = first; i < end; ++i)
-            n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-        return n;
-    }
-    static int Field(const CSpell& s, int record, int field) {
-        return s.particles.Peek(record * SPELL_PARTICLE_INTS + field);
-    }
-
-    testsupport::ScopedWorkDir dir_;
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(6, skills); }
 };
 
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const SpellEffectEntry& got = s.effects[id];
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
-                  (std::vector<int>{e.amount, e.turns, e.chance}))
-            << "effect " << id;
-    }
-}
+using spelltest::Entry;
+using spelltest::ExpectEffects;
 
 std::vector<Entry> Raises(int amount, int heat) {
     std::vector<Entry> entries;

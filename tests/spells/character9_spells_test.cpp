@@ -1,9 +1,7 @@
 // The spells of character 9 (181 to 187, 199) and character 8's first charge-circle spells (161 to 163): their
 // numbers by the acting character (an enemy caster included), the rules they run at the cast and the impact, their
 // timelines (impact, end, sounds, hit stops, shakes) and their animations running on, defined, long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,10 @@
 
 namespace {
 
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
 constexpr const char* kSoundNames[] = {
     "zp_bel_002_1.mp3", "ice001.mp3",       "zp_bel_002.mp3", "ice005.ogg",    "ice001_1.mp3",     "zp_bel_001.mp3",
     "zp_bel_003.mp3",   "zp_bel_003_1.mp3", "wind010.mp3",    "wind003.mp3",   "zp_bel_001_1.mp3", "zp_sen_001.mp3",
@@ -25,66 +27,20 @@ constexpr const char* kSoundNames[] = {
 constexpr int kCharacter = 9;
 constexpr int kBoss = 7001;
 
-class Character9SpellTest : public rulestest::RulesTest {
+class Character9SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character9SpellTest() : dir_("character9_spells") {}
+    Character9SpellTest() : SpellGroupTest("character9_spells", kSoundNames) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string mp3 =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kSoundNames)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kCharacter);
         Unlearn(8);
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
         Member(0, kCharacter);
         Enemy(12);
         Act(0, kCharacter, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
-    void Teach(int id, const std::vector<int>& skills) {
-        Unlearn(id);
-        for (int skill : skills)
-            party->characters[id]->AddLearnedSkill(skill);
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
     int LivePopups() const { return static_cast<int>(Popups().size()); }
-
-    testsupport::ScopedWorkDir dir_;
 };
-
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const SpellEffectEntry& got = s.effects[id];
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
-                  (std::vector<int>{e.amount, e.turns, e.chance}))
-            << "effect " << id;
-    }
-}
 
 // ---- Numbers of the constructors (rows: ATK 100, MAG 50, DEF weight 50, ratio 100 + id % 10, action 4000 + id)
 
@@ -338,29 +294,13 @@ TEST_F(Character9SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, std::pair<int64_t, int64_t>> waits;
-        for (int f = 1; f <= t.end + 10; ++f) {
-            const plat::Stats before = plat::GetStats();
-            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
-            ASSERT_EQ(s.hitFrame, t.hit);
-            ASSERT_EQ(s.endFrame, t.end);
-            const plat::Stats after = plat::GetStats();
-            if (after.waitCalls != before.waitCalls)
-                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
-            for (int slot = 0; slot < 10; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
-        }
-        EXPECT_EQ(played, t.sounds);
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
         std::map<int, std::pair<int64_t, int64_t>> stops;
         for (const auto& [first, last] : t.stopSpans)
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, t.stopMs};
-        EXPECT_EQ(waits, stops);
+        EXPECT_EQ(log.waits, stops);
     }
     // No hit stop at all when they are switched off.
     system->skipHitStop = 1;
@@ -394,12 +334,8 @@ TEST_F(Character9SpellTest, ShakeRequestsByFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        std::map<int, int> want(c.shakes.begin(), c.shakes.end());
-        for (int f = 1; f <= want.rbegin()->first; ++f) {
-            system->shakeRequest = kNone;
-            s.Animate(f);
-            if (want.count(f)) EXPECT_EQ(system->shakeRequest, want[f]) << "frame " << f;
-        }
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
     }
 }
 
@@ -411,21 +347,11 @@ TEST_F(Character9SpellTest, AnimatingFarPastTheEndStaysDefined) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 
 // ---- A few marks of the animations
-
-int Live(const CSpell& s, int first, int end) {
-    int n = 0;
-    for (int i = first; i < end; ++i)
-        n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-    return n;
-}
 
 TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
     system->skipHitStop = 1;
@@ -448,20 +374,14 @@ TEST_F(Character9SpellTest, RecordCountsOfTheSpawns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CSpell& s = Make(c.id);
-        for (int f = 1; f <= c.frames; ++f)
-            s.Animate(f);
+        CSpell& s = MakeThrough(c.id, c.frames);
         EXPECT_EQ(Live(s, c.first, c.end), c.live);
     }
     // The main burst of 182 lies exactly at the target's centre; its icicle lands exactly on 181's hit frame.
-    CSpell& spikes = Make(182);
-    for (int f = 1; f <= 14; ++f)
-        spikes.Animate(f);
+    CSpell& spikes = MakeThrough(182, 14);
     EXPECT_EQ(spikes.particles.Peek(SPELL_PARTICLE_INTS + 1), spikes.TargetCenterX() * 100);
     EXPECT_EQ(spikes.particles.Peek(SPELL_PARTICLE_INTS + 2), spikes.TargetCenterY() * 100);
-    CSpell& icicle = Make(181);
-    for (int f = 1; f <= 21; ++f)
-        icicle.Animate(f);
+    CSpell& icicle = MakeThrough(181, 21);
     EXPECT_EQ(icicle.particles.Peek(3), 0);
     EXPECT_EQ(icicle.particles.Peek(0), 16);
 }

@@ -1,8 +1,6 @@
 // The enemy skills 1501 to 1518: their construction, their falling-ball timelines (impact, end, sounds, shakes, the
 // fixed pause of 1501, the quieter sounds of 1511) and their animations running on long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,50 +11,31 @@
 
 namespace {
 
-constexpr const char* kOggSounds[] = {"00026_2",      "ice004",  "debuff002_1", "light007_1", "curse002_2",
-                                      "fire002",      "SS001_1", "fire001",     "magic006_1", "bash005",
-                                      "thunder001_2", "bash002", "magic009"};
-constexpr const char* kMp3Sounds[] = {"bash004",    "bash006",   "bash008",        "fire002",  "fire003",
-                                      "ice001",     "light005",  "diffusion001_1", "magic005", "wind009",
-                                      "flare001_3", "impact005", "curse008"};
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {
+    "00026_2.ogg",   "ice004.ogg",   "debuff002_1.ogg",    "light007_1.ogg", "curse002_2.ogg",   "fire002.ogg",
+    "SS001_1.ogg",   "fire001.ogg",  "magic006_1.ogg",     "bash005.ogg",    "thunder001_2.ogg", "bash002.ogg",
+    "magic009.ogg",  "bash004.mp3",  "bash006.mp3",        "bash008.mp3",    "fire002.mp3",      "fire003.mp3",
+    "ice001.mp3",    "light005.mp3", "diffusion001_1.mp3", "magic005.mp3",   "wind009.mp3",      "flare001_3.mp3",
+    "impact005.mp3", "curse008.mp3"};
 
 constexpr int kFallingBall[] = {1501, 1502, 1503, 1504, 1505, 1506, 1507, 1508,
                                 1511, 1512, 1513, 1514, 1515, 1516, 1517, 1518};
 
-class EnemySkill1501Test : public rulestest::RulesTest {
+class EnemySkill1501Test : public spelltest::SpellGroupTest {
 protected:
-    EnemySkill1501Test() : dir_("enemy_skills_1501") {}
+    EnemySkill1501Test() : SpellGroupTest("enemy_skills_1501", kSoundFiles) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string mp3 =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kOggSounds)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".ogg", mp3);
-        for (const char* name : kMp3Sounds)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name + ".mp3", mp3);
-        RulesTest::SetUp();
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
+        SpellGroupTest::SetUp();
         Member(0, 2);
         Enemy(14);
         // The enemy casts on the party, as the skills are cast in the game.
-        battle->actorSlot = 14;
-        battle->actorUnitId = 7003;
-        battle->targetSlot = 0;
+        Act(14, 7003, 0);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 TEST_F(EnemySkill1501Test, NoCutInAndMostLowerAtkByChance) {
@@ -67,14 +46,7 @@ TEST_F(EnemySkill1501Test, NoCutInAndMostLowerAtkByChance) {
         EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
         EXPECT_EQ(s.actionValue, 4000 + id); // the row's numbers stay
         const bool lowers = id != 1501 && id != 1511 && id != 1518;
-        for (int buff = 0; buff < SPELL_EFFECT_COUNT; ++buff) {
-            const SpellEffectEntry& e = s.effects[buff];
-            if (buff == 40 && lowers) {
-                EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}), (std::vector<int>{-12, 0, 50}));
-            } else {
-                EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}), (std::vector<int>{0, 0, 0})) << buff;
-            }
-        }
+        ExpectEffects(s, lowers ? std::vector<Entry>{{40, -12, 0, 50}} : std::vector<Entry>{});
     }
 }
 
@@ -112,29 +84,19 @@ TEST_F(EnemySkill1501Test, ImpactEndSoundsShakeAndPauseByFrame) {
         SCOPED_TRACE(t.id);
         system->sePercent = 100;
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, int64_t> waits;
-        for (int f = 1; f <= 70; ++f) {
-            const plat::Stats before = plat::GetStats();
-            system->shakeRequest = -1;
-            ASSERT_EQ(s.Animate(f), f >= 50 ? ANIMATE_DONE : f >= 18 ? ANIMATE_IMPACT : ANIMATE_RUNNING) << f;
-            ASSERT_EQ(s.hitFrame, 18);
-            ASSERT_EQ(s.endFrame, 50);
+        // Every frame writes the shake request, 0 outside its window.
+        system->shakeRequest = -1;
+        const spelltest::FrameLog log = RunFrames(s, 18, 50, 70, [&](int f) {
             const int shake = f >= 20 && f <= 24                      ? t.shakePeak
                               : f >= 25 && f < 25 + t.shakeTailFrames ? t.shakeTail - t.shakeStep * (f - 25)
                                                                       : 0;
-            ASSERT_EQ(system->shakeRequest, shake) << f;
-            const plat::Stats after = plat::GetStats();
-            if (after.waitMsTotal != before.waitMsTotal) waits[f] = after.waitMsTotal - before.waitMsTotal;
-            for (int slot = 0; slot < 10; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
+            EXPECT_EQ(system->shakeRequest, shake) << f;
+            system->shakeRequest = -1;
             if (f == 1) EXPECT_EQ(system->sePercent, t.sePercent);
-        }
-        EXPECT_EQ(played, t.sounds);
-        EXPECT_EQ(waits, t.pause ? (std::map<int, int64_t>{{22, 35}}) : (std::map<int, int64_t>{}));
+        });
+        EXPECT_EQ(log.sounds, t.sounds);
+        using Waits = std::map<int, std::pair<int64_t, int64_t>>;
+        EXPECT_EQ(log.waits, t.pause ? (Waits{{22, {1, 35}}}) : (Waits{}));
     }
     system->sePercent = 100;
 }
@@ -153,18 +115,8 @@ TEST_F(EnemySkill1501Test, AnimatingFarPastTheEndStaysDefined) {
         EXPECT_EQ(blend, plat::kBlendNone);
         EXPECT_EQ(param, 255);
         // Only the smoke and the fog stay (8 and 1 a frame on frames 20 to 23); every other kind has run out.
-        const auto liveShort = [&s](int first, int end) {
-            int n = 0;
-            for (int i = first; i < end; ++i)
-                n += s.particles.Peek(i * 10) > 0 ? 1 : 0;
-            return n;
-        };
-        const auto liveLong = [&s](int first, int end) {
-            int n = 0;
-            for (int i = first; i < end; ++i)
-                n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-            return n;
-        };
+        const auto liveShort = [&s](int first, int end) { return Live(s, first, end, 10); };
+        const auto liveLong = [&s](int first, int end) { return Live(s, first, end); };
         EXPECT_EQ(liveShort(1000, 1100), 32);
         EXPECT_EQ(liveShort(1300, 1400), 4);
         EXPECT_EQ(liveShort(1200, 1300) + liveShort(1400, 1500) + liveShort(2000, 2100) + liveShort(2300, 2500) +
@@ -177,37 +129,21 @@ TEST_F(EnemySkill1501Test, AnimatingFarPastTheEndStaysDefined) {
 }
 
 TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
-    battle->actorSlot = 0;
-    battle->actorUnitId = 2;
-    battle->targetSlot = 14;
+    Act(0, 2, 14);
     CSpell& s = Make(1301);
     EXPECT_EQ(SpellClassOf(1301), 1301);
     EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
-    std::map<int, std::vector<int>> effects;
-    for (int buff = 0; buff < SPELL_EFFECT_COUNT; ++buff)
-        if (s.effects[buff].amount || s.effects[buff].turns || s.effects[buff].chance)
-            effects[buff] = {s.effects[buff].amount, s.effects[buff].turns, s.effects[buff].chance};
-    EXPECT_EQ(effects,
-              (std::map<int, std::vector<int>>{{11, {12000, 0, 60}}, {14, {6000, 0, 60}}, {15, {12000, 0, 60}}}));
+    ExpectEffects(s, {{11, 12000, 0, 60}, {14, 6000, 0, 60}, {15, 12000, 0, 60}});
 
-    std::map<int, std::vector<int>> played;
-    std::map<int, int64_t> waits;
     std::vector<int> shakes;
-    for (int f = 1; f <= 60; ++f) {
-        const plat::Stats before = plat::GetStats();
-        system->shakeRequest = -1;
-        ASSERT_EQ(s.Animate(f), f >= 48 ? ANIMATE_DONE : f >= 10 ? ANIMATE_IMPACT : ANIMATE_RUNNING) << f;
+    system->shakeRequest = -1;
+    const spelltest::FrameLog log = RunFrames(s, 10, 48, 60, [&](int) {
         shakes.push_back(system->shakeRequest);
-        const plat::Stats after = plat::GetStats();
-        if (after.waitMsTotal != before.waitMsTotal) waits[f] = after.waitMsTotal - before.waitMsTotal;
-        for (int slot = 0; slot < 10; ++slot)
-            if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                played[f].push_back(slot);
-                plat::StopSound(s.sounds[slot]);
-            }
-    }
-    EXPECT_EQ(played, (std::map<int, std::vector<int>>{{1, {0}}, {10, {1, 2, 3, 4}}}));
-    EXPECT_EQ(waits, (std::map<int, int64_t>{{15, 35}, {16, 35}, {17, 35}, {18, 35}}));
+        system->shakeRequest = -1;
+    });
+    EXPECT_EQ(log.sounds, (std::map<int, std::vector<int>>{{1, {0}}, {10, {1, 2, 3, 4}}}));
+    using Waits = std::map<int, std::pair<int64_t, int64_t>>;
+    EXPECT_EQ(log.waits, (Waits{{15, {1, 35}}, {16, {1, 35}}, {17, {1, 35}}, {18, {1, 35}}}));
     // Written on frames 10 to 29 only: 10, 9, 9, 8, 8 ... 1, 1, 0.
     for (int f = 1; f <= 60; ++f)
         EXPECT_EQ(shakes[static_cast<size_t>(f - 1)], f >= 10 && f <= 29 ? (30 - f) / 2 : -1) << f;
@@ -216,10 +152,7 @@ TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
     for (int f = 61; f <= 3000; ++f)
         ASSERT_EQ(s.Animate(f), ANIMATE_DONE);
     EXPECT_EQ(s.Animate(INT_MAX), ANIMATE_DONE);
-    int live = 0;
-    for (int i = 200; i < 10000; ++i)
-        live += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-    EXPECT_EQ(live, 0);
+    EXPECT_EQ(Live(s, 200, 10000), 0);
 }
 
 } // namespace

@@ -1,11 +1,146 @@
-// The images and sounds of the spells of characters 10 and 11 that no earlier area writes.
+// The images and sounds of the spells of characters 10 and 11: glows, balls, sparks, beams, fog, rings, magic
+// circles, a crescent, bubbles, an eye, rocks and the three emblems (a spear, a curved bead, a mirror), in the shades
+// the file names end with, and short tones under every sound name (Ogg Vorbis, and the kit's MP3 tone).
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace kit {
 
+namespace character10_11content {
+
+using namespace shapes;
+constexpr double kPi = std::numbers::pi;
+
+// A jagged rock with a lit edge; `variant` turns its outline.
+Image Rock(const Shade& s, int variant) {
+    Image img(96, 96);
+    std::vector<Point> outline;
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * i / 9 + variant * 0.4, r = 30 + ((i * 7 + variant * 3) % 5) * 3;
+        outline.push_back({48 + r * std::cos(a), 48 + r * std::sin(a)});
+    }
+    img.Polygon(outline, Colour(s));
+    img.Triangle(outline[0], outline[1], {48, 48}, Pale(s, 0.4));
+    return img;
+}
+
+// The emblems: a long spear lying along x, a curved bead, a round mirror.
+Image Spear(const Shade& s) {
+    Image img(256, 48);
+    img.FillRect(20, 21, 176, 6, Pale(s, 0.3));
+    img.Triangle({196, 6}, {252, 24}, {196, 42}, Pale(s, 0.6));
+    img.Disc(20, 24, 8, Colour(s));
+    return img;
+}
+Image Bead(const Shade& s) {
+    Image img(96, 96);
+    img.Disc(40, 40, 30, Colour(s));
+    img.Triangle({20, 56}, {70, 56}, {66, 92}, Colour(s));
+    img.Disc(40, 36, 9, Pale(s, 0.8));
+    return img;
+}
+Image Mirror(const Shade& s) {
+    Image img(128, 128);
+    img.Disc(64, 64, 60, Colour(s));
+    img.Disc(64, 64, 48, Pale(s, 0.85));
+    img.Ring(64, 64, 56, 52, Pale(s, 0.3));
+    return img;
+}
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Blur01") return Glow(s, 128, 0);
+    if (stem == "Ball01") return Glow(s, 128, 0.2);
+    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Line02") return Beam(s, 256, 24);
+    if (stem == "Fog01C" || stem == "Fog02") return Fog(s, 128, 64);
+    if (stem == "SRing02") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "Ring01") return LightRing(s, 256, 0.06);
+    if (stem == "Circle02") return LightRing(s, 128, 0.35);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 8);
+    if (stem == "MagicCircle05") return MagicCircle(s, 5);
+    if (stem == "SlashMoon02") return Crescent(s, 256, 128);
+    if (stem == "Bubble01") return Bubble(s, 128);
+    if (stem == "Bubble02") return Bubble(s, 128);
+    if (stem == "Bubble03") return Bubble(s, 128);
+    if (stem == "Eye02") return Eye(s, 128, 64);
+    if (stem == "Rock01") return Rock(s, 0);
+    if (stem == "Rock02") return Rock(s, 1);
+    if (stem == "Rock03") return Rock(s, 2);
+    if (stem == "SpearL01") return Spear(s);
+    if (stem == "Magatama01") return Bead(s);
+    return Mirror(s);
+}
+
+// Every image the animations of spells 201 to 212 and 221 to 228 load.
+constexpr const char* kImages[] = {
+    "Ball01_CY",        "Ball01_PU",        "Ball01_WH",        "Ball02_BL",        "Ball02_PU",
+    "Ball02_RE",        "Blur01_BL",        "Blur01_CY",        "Blur01_GR",        "Blur01_OL",
+    "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",        "Blur01_RE",
+    "Blur01_YE",        "Bubble01_BL",      "Bubble01_RE",      "Bubble02_SP1",     "Bubble03_SP1",
+    "CLight01_GR",      "CLine01_BL",       "CLine01_GR",       "CLine01_OR",       "CLine01_PH",
+    "CLine01_PU",       "CLine01_RE",       "CLine02_BL",       "CLine02_CY",       "CLine02_GR",
+    "CLine02_OL",       "CLine02_OR",       "CLine02_PH",       "CLine02_PI",       "CLine02_PU",
+    "CLine02_RE",       "CLine02_YE",       "Circle02_PU",      "Eye02_PU",         "Fog01C_BL",
+    "Fog01C_OR",        "Fog01C_PI",        "Fog01C_PU",        "Fog02_PH",         "Line02_GR",
+    "Magatama01_DA",    "MagicCircle02_CH", "MagicCircle02_CY", "MagicCircle02_PI", "MagicCircle02_PU",
+    "MagicCircle03_CY", "MagicCircle03_OR", "MagicCircle03_PH", "MagicCircle03_PU", "MagicCircle05_BL",
+    "MagicCircle05_PU", "Mirrir01_PH",      "Ring01_BL",        "Ring01_OR",        "Ring01_PH",
+    "Ring01_PU",        "Rock01_BR",        "Rock02_BR",        "Rock03_BR",        "SRing02Big_BL",
+    "SRing02Big_CY",    "SRing02Big_PU",    "SRing02_CY",       "SRing02_PU",       "SlashMoon02_PH",
+    "Spark01_BL",       "Spark01_CY",       "Spark01_GR",       "Spark01_OL",       "Spark01_OR",
+    "Spark01_PI",       "Spark01_PU",       "Spark01_RE",       "Spark01_YE",       "Spark02_WH",
+    "SpearL01_YE",
+};
+
+} // namespace character10_11content
+
 void WriteCharacter10_11SpellContent(Output& out) {
-    (void)out;
+    using namespace character10_11content;
+    WriteSpellImages(out, kImages, Make);
+    // Soft chimes for the emblems, bubbling blips, a low rumble for the rocks, glassy tones for the ice.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.3}}}},
+        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.25, 0.3}}}},
+        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 784, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
+        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 1046, 1568, 0.3, 0.25}}}},
+        {"00026_2.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.35, 0.35}}}},
+        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
+        {"curse002_1.ogg", {22050, 1, {Note{Wave::Square, 130, 90, 0.4, 0.25}}}},
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
+        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
+        {"magic002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.3, 0.3}}}},
+        {"magic009.ogg", {22050, 1, {Note{Wave::Saw, 330, 165, 0.35, 0.25}}}},
+    };
+    int serial = 4600;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 :
+         {"00025_3",     "bash004",    "bubble02_2", "charge004",  "curse001", "curse008",   "dark002",
+          "debuff001_1", "hit001",     "impact005",  "light002_1", "light003", "light005_1", "light006_3",
+          "light009_1",  "magic002_1", "magic002_2", "pan001",     "water001", "water002",   "water004",
+          "wind004_3",   "zp_ask_001", "zp_tor_001", "zp_tor_002"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

@@ -1,11 +1,108 @@
-// The images and sounds of the spells of character 12 that no earlier area writes.
+// The images and sounds of character 12's spells 241 to 247: glows, balls, sparks, light lines, rings, magic
+// circles, fog, a card, an eye, yin-yang marks, a foxtail emblem, a gear and a petal in the shades the file names
+// end with (OR orange, YE yellow, PU purple, PI pink, PH magenta, BL blue, CY cyan, WH white), and short sounds (Ogg
+// Vorbis, and the kit's one MP3 tone for the MP3 names). Flat shapes and small sizes: the spells only need them
+// to exist and to read as what they are.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
 
 namespace kit {
 
+namespace character12content {
+
+using namespace shapes;
+const Shade kOrange = ShadeOf("OR"), kYellow = ShadeOf("YE"), kPurple = ShadeOf("PU"), kPink = ShadeOf("PI"),
+            kMagenta = ShadeOf("PH"), kBlue = ShadeOf("BL"), kCyan = ShadeOf("CY"), kWhiteShade = ShadeOf("WH");
+constexpr double kPi = std::numbers::pi;
+
+// The foxtail emblem: five curved tails fanned around a centre.
+Image Foxtail(const Shade& s) {
+    Image img(256, 256);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * kPi * i / 5;
+        for (int k = 0; k < 12; ++k) {
+            const double t = k / 11.0, r = 20 + 90 * t, b = a + 0.6 * t;
+            img.Disc(128 + r * std::cos(b), 128 + r * std::sin(b), 22 * (1 - 0.7 * t), Colour(s, 200));
+        }
+    }
+    img.Disc(128, 128, 18, Pale(s, 0.8));
+    return img;
+}
+
+} // namespace character12content
+
 void WriteCharacter12SpellContent(Output& out) {
-    (void)out;
+    using namespace character12content;
+    for (const Shade& s : {kOrange, kPurple, kPink, kMagenta, kBlue, kCyan, kYellow})
+        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+    for (const Shade& s : {kYellow, kPurple})
+        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+    out.WritePng(SpellImageName("Ball01", kPink), Glow(kPink, 128, 0.2));
+    for (const Shade& s : {kPurple, kYellow})
+        out.WritePng(SpellImageName("CLight01", s), Glow(s, 64, 0.15));
+    for (const Shade& s : {kYellow, kPink, kMagenta, kCyan, kOrange, kPurple, kBlue, kWhiteShade})
+        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
+    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 3));
+    for (const Shade& s : {kMagenta, kCyan, kPurple})
+        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+    for (const Shade& s : {kBlue, kCyan})
+        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 24));
+    for (const Shade& s : {kPurple, kPink})
+        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
+    for (const Shade& s : {kMagenta, kPurple, kCyan})
+        out.WritePng(SpellImageName("SRing01", s), LightRing(s, 256, 0.1));
+    out.WritePng(SpellImageName("SRing01B", kMagenta), LightRing(kMagenta, 256, 0.25));
+    for (const Shade& s : {kPink, kPurple, kCyan})
+        out.WritePng(SpellImageName("SRing02", s), LightRing(s, 256, 0.25));
+    for (const Shade& s : {kPurple, kYellow})
+        out.WritePng(SpellImageName("Ring02", s), LightRing(s, 256, 0.1));
+    for (const Shade& s : {kYellow, kPurple})
+        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
+    out.WritePng(SpellImageName("MagicCircle03", kBlue), MagicCircle(kBlue, 6));
+    out.WritePng(SpellImageName("YinyangCircle01", kPurple), Yinyang(kPurple, 256, true));
+    for (const Shade& s : {kPurple, kCyan})
+        out.WritePng(SpellImageName("Yinyang01", s), Yinyang(s, 128, false));
+    out.WritePng(SpellImageName("Yinyang04", kPurple), Yinyang(kPurple, 128, true));
+    out.WritePng(SpellImageName("Card02", kPurple), Card(kPurple, 64, 96));
+    for (const Shade& s : {kPurple, kCyan})
+        out.WritePng(SpellImageName("Eye02", s), Eye(s, 256, 128));
+    for (const Shade& s : {kYellow, kPurple})
+        out.WritePng(SpellImageName("Fog01C", s), Fog(s));
+    out.WritePng(SpellImageName("Fog01", kPurple), Fog(kPurple));
+    for (const Shade& s : {kPurple, kCyan, kYellow})
+        out.WritePng(SpellImageName("Fog03", s), Fog(s));
+    out.WritePng(SpellImageName("_Foxtail01", kYellow), Foxtail(kYellow));
+    out.WritePng(SpellImageName("Gear01", kPink), Gear(kPink, 256));
+    out.WritePng(SpellImageName("Petal05", kPink), Petal(kPink));
+
+    // Low hums and chimes for the marks and the card, a wash for the fog, a thud for the lances' flash.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00025_2.ogg", {22050, 1, {Note{Wave::Sine, 330, 220, 0.3, 0.3}}}},
+        {"00025.ogg", {22050, 1, {Note{Wave::Triangle, 440, 330, 0.3, 0.3}}}},
+        {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.3, 0.25}}}},
+        {"ss001.ogg", {22050, 1, {Note{Wave::Noise, 1800, 1800, 0.15, 0.25}}}},
+        {"00026_1.ogg", {22050, 1, {Note{Wave::Sine, 140, 90, 0.35, 0.35}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 660, 880, 0.3, 0.25}}}},
+        {"00012.ogg", {22050, 1, {Note{Wave::Sine, 990, 1320, 0.25, 0.25}}}},
+        {"00026_4.ogg", {22050, 1, {Note{Wave::Sine, 110, 80, 0.4, 0.35}}}},
+    };
+    int serial = 4400;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"magic003_1", "light005", "impact007", "debuff001", "bash002", "00025_3", "impact006",
+                            "impact005", "light008", "light001", "light004", "light007", "curse002", "magic008"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

@@ -1,11 +1,259 @@
-// The images and sounds of the spells of character 13 that no earlier area writes.
+// The images and sounds of character 13's spells: glows, balls, sparks, beams, light rings, stars, fog, a magic
+// circle, an earth, a rock, explosions, a slash, a mantra ring and a two-tone disc in the shades the file names end
+// with (GR green, CY cyan, PI rose, PU purple, WH white, BL blue, YE yellow, PH pink, RE red, OR orange, BR brown),
+// short Ogg tones and the kit's MP3 tone under the spells' sound names. Names other areas write too are written
+// again with these shapes.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
 
 namespace kit {
 
+namespace character13content {
+
+struct Shade {
+    const char* code;
+    double hue, saturation = 0.6, value = 1.0;
+};
+constexpr Shade kGreen{"GR", 130}, kCyan{"CY", 185}, kRose{"PI", 340, 0.45}, kPurple{"PU", 275},
+    kWhiteShade{"WH", 0, 0.0}, kBlue{"BL", 220}, kYellow{"YE", 55}, kPink{"PH", 320}, kRed{"RE", 0, 0.75},
+    kOrange{"OR", 28}, kBrown{"BR", 25, 0.7, 0.55}, kOlive{"OL", 70, 0.6, 0.75};
+constexpr double kPi = std::numbers::pi;
+
+Rgba Colour(const Shade& s, int alpha = 255) {
+    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
+}
+Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
+    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
+}
+std::string Name(const char* stem, const Shade& s) {
+    return std::string("Content/img1/Spell/") + stem + "_" + s.code + ".png";
+}
+
+// A soft glow (Blur01); with a bright core, a ball (Ball02).
+Image Glow(const Shade& s, int size, double core) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
+    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
+    return img;
+}
+
+// A four-rayed spark (Spark01, Spark02).
+Image Spark(const Shade& s) {
+    Image img(64, 64);
+    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
+    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, Pale(s, 0.6, 230));
+    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, Pale(s, 0.6, 230));
+    return img;
+}
+
+// A beam lying along x, brightest along its middle and fading to both ends (CLine01, CLine02).
+Image Beam(const Shade& s, int width, int height) {
+    Image img(width, height);
+    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
+    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
+    Image fade(width, height);
+    fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
+    fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
+    img.MaskAlpha(fade);
+    return img;
+}
+
+// A thin ring of light (SRing01; the B variant is filled faintly).
+Image LightRing(const Shade& s, int size, int band, bool filled) {
+    Image img(size, size);
+    const double c = size / 2.0;
+    if (filled) img.Glow(c, c, c - 2, Colour(s, 70), 0.8);
+    img.Ring(c, c, c - 2, c - 2 - band, Colour(s, 200));
+    img.Ring(c, c, c - 2 - band / 3.0, c - 2 - band * 2 / 3.0, Pale(s, 0.7));
+    return img;
+}
+
+// A five-pointed star (Star01).
+Image Star(const Shade& s) {
+    Image img(64, 64);
+    std::vector<Point> points;
+    for (int i = 0; i < 10; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double r = i % 2 == 0 ? 30 : 12;
+        points.push_back({32 + r * std::cos(a), 32 + r * std::sin(a)});
+    }
+    img.Glow(32, 32, 20, Colour(s, 150), 2.0);
+    img.Polygon(points, Pale(s, 0.5, 240));
+    return img;
+}
+
+// Puffs of fog around a denser middle (Fog01, Fog01C).
+Image Fog(const Shade& s) {
+    Image img(96, 96);
+    img.Glow(48, 48, 40, Colour(s, 120), 1.2);
+    for (int i = 0; i < 5; ++i) {
+        const double a = 2 * kPi * i / 5;
+        img.Glow(48 + 22 * std::cos(a), 48 + 16 * std::sin(a), 16, Colour(s, 80), 1.5);
+    }
+    return img;
+}
+
+// Rings with a polygon of `points` chords between them (MagicCircle02, Mantra01, Mandara).
+Image Circle(const Shade& s, int points, int size) {
+    Image img(size, size);
+    const double c = size / 2.0;
+    const Rgba line = Pale(s, 0.3, 230);
+    img.Ring(c, c, c - 2, c - 6, line);
+    img.Ring(c, c, c * 0.78, c * 0.78 - 3, line);
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * kPi * i / points, b = 2 * kPi * (i + 2) / points, r = c * 0.75;
+        img.Polygon({{c + r * std::cos(a), c + r * std::sin(a)},
+                     {c + r * std::cos(b), c + r * std::sin(b)},
+                     {c + (r - 3) * std::cos(b), c + (r - 3) * std::sin(b)},
+                     {c + (r - 3) * std::cos(a), c + (r - 3) * std::sin(a)}},
+                    line);
+    }
+    return img;
+}
+
+// An earth: a large disc lit from above (Earth01).
+Image Earth(const Shade& s) {
+    Image img(256, 256);
+    img.Disc(128, 128, 124, Colour(s, 200));
+    img.Glow(128, 70, 90, Pale(s, 0.5, 160), 1.5);
+    return img;
+}
+
+// A jagged rock (Rock04).
+Image Rock(const Shade& s) {
+    Image img(64, 64);
+    img.Polygon({{10, 30}, {22, 8}, {44, 6}, {58, 26}, {52, 52}, {26, 58}, {8, 46}}, Colour(s));
+    img.Polygon({{22, 12}, {42, 10}, {50, 24}, {30, 28}}, Pale(s, 0.3));
+    return img;
+}
+
+// An explosion: a bright core in a ragged cloud (Exp01, Exp02).
+Image Explosion(const Shade& s) {
+    Image img(128, 128);
+    for (int i = 0; i < 8; ++i) {
+        const double a = 2 * kPi * i / 8;
+        img.Glow(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 30, Colour(s, 150), 1.5);
+    }
+    img.Glow(64, 64, 40, Pale(s, 0.7), 1.8);
+    return img;
+}
+
+// A crescent slash: a thick arc thinning to both ends (Slash01).
+Image Slash(const Shade& s) {
+    Image img(128, 128);
+    for (int i = 0; i < 20; ++i) {
+        const double a = kPi * (0.2 + 0.6 * i / 20), b = kPi * (0.2 + 0.6 * (i + 1) / 20);
+        const double w = 2 + 8 * std::sin(kPi * i / 20);
+        img.Polygon({{64 + 56 * std::cos(a), 64 + 56 * std::sin(a)},
+                     {64 + 56 * std::cos(b), 64 + 56 * std::sin(b)},
+                     {64 + (56 - w) * std::cos(b), 64 + (56 - w) * std::sin(b)},
+                     {64 + (56 - w) * std::cos(a), 64 + (56 - w) * std::sin(a)}},
+                    Pale(s, 0.4, 230));
+    }
+    return img;
+}
+
+// A disc of two halves in a ring (YinyangCircle01).
+Image TwoTone(const Shade& s) {
+    Image img(128, 128);
+    img.Disc(64, 64, 50, Colour(s, 200));
+    img.Polygon({{14, 64}, {114, 64}, {100, 100}, {64, 114}, {28, 100}}, Pale(s, 0.7, 200));
+    img.Ring(64, 64, 62, 56, Pale(s, 0.4, 220));
+    return img;
+}
+
+} // namespace character13content
+
 void WriteCharacter13SpellContent(Output& out) {
-    (void)out;
+    using namespace character13content;
+    for (const Shade& s : {kGreen, kCyan, kRose, kPurple, kBlue, kPink, kYellow, kBrown, kRed})
+        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
+    out.WritePng(Name("Ball02", kPurple), Glow(kPurple, 128, 0.3));
+    for (const Shade& s : {kGreen, kBlue, kYellow, kOrange})
+        out.WritePng(Name("Spark01", s), Spark(s));
+    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
+    for (const Shade& s : {kGreen, kPink, kRose, kOrange})
+        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+    for (const Shade& s : {kCyan, kGreen, kRose, kPurple, kYellow, kRed, kOrange})
+        out.WritePng(Name("CLine02", s), Beam(s, 256, 24));
+    for (const Shade& s : {kGreen, kPink, kRose})
+        out.WritePng(Name("SRing01", s), LightRing(s, 128, 6, false));
+    for (const Shade& s : {kGreen, kRose})
+        out.WritePng(Name("SRing01B", s), LightRing(s, 128, 6, true));
+    out.WritePng(Name("SRing02", kRose), LightRing(kRose, 128, 16, false));
+    out.WritePng(Name("SRing04", kRose), LightRing(kRose, 128, 28, true));
+    for (const Shade& s : {kPink, kOrange})
+        out.WritePng(Name("SRing02Big", s), LightRing(s, 256, 28, false));
+    for (const Shade& s : {kGreen, kPurple})
+        out.WritePng(Name("Star01", s), Star(s));
+    out.WritePng(Name("Fog01", kBlue), Fog(kBlue));
+    out.WritePng(Name("Fog01C", kOrange), Fog(kOrange));
+    out.WritePng(Name("Slash01", kCyan), Slash(kCyan));
+    out.WritePng(Name("Earth01", kBlue), Earth(kBlue));
+    out.WritePng(Name("MagicCircle02", kRose), Circle(kRose, 7, 256));
+    out.WritePng(Name("Mantra01", kOrange), Circle(kOrange, 12, 256));
+    out.WritePng(Name("YinyangCircle01", kOrange), TwoTone(kOrange));
+    out.WritePng(Name("Rock04", kBrown), Rock(kBrown));
+    out.WritePng(Name("Exp01", kRed), Explosion(kRed));
+    out.WritePng(Name("Exp02", kRose), Explosion(kRose));
+    out.WritePng(Name("Ball02", kOrange), Glow(kOrange, 128, 0.3));
+    out.WritePng(Name("Spark01", kRose), Spark(kRose));
+    out.WritePng(Name("Line01", kPurple), Beam(kPurple, 256, 16));
+    out.WritePng(Name("Line02", kRose), Beam(kRose, 256, 24));
+    out.WritePng(Name("CLine01", kPurple), Beam(kPurple, 256, 32));
+    out.WritePng(Name("CLight01", kRose), Glow(kRose, 96, 0.15));
+    out.WritePng(Name("Fog01", kRose), Fog(kRose));
+    out.WritePng(Name("MagicCircle03", kRose), Circle(kRose, 6, 256));
+    out.WritePng(Name("Blood01", kRed), Rock(kRed));
+    out.WritePng(Name("IconAtk01", kWhiteShade), Spark(kWhiteShade));
+    out.WritePng(Name("MagicCircle02", kPurple), Circle(kPurple, 7, 256));
+    out.WritePng(Name("SRing01B", kPurple), LightRing(kPurple, 128, 6, true));
+    out.WritePng(Name("SRing04", kPurple), LightRing(kPurple, 128, 28, true));
+    out.WritePng(Name("SRing02", kPurple), LightRing(kPurple, 128, 16, false));
+    out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
+    out.WritePng(Name("Ball01", kPurple), Glow(kPurple, 128, 0.2));
+    out.WritePng("Content/img1/Spell/Slash01_PU2.png", Slash(kPurple));
+    out.WritePng(Name("Moon01", kOrange), Earth(kOrange));
+    out.WritePng(Name("MagicCircle02", kOlive), Circle(kOlive, 7, 256));
+    out.WritePng(Name("CLine01", kCyan), Beam(kCyan, 256, 32));
+    out.WritePng(Name("Blur01", kOlive), Glow(kOlive, 128, 0));
+    out.WritePng(Name("Blur01", kOrange), Glow(kOrange, 128, 0));
+    out.WritePng(Name("Ball02", kOlive), Glow(kOlive, 128, 0.3));
+    out.WritePng(Name("Ball05", kYellow), Glow(kYellow, 160, 0.35));
+    for (const Shade& s : {kOlive, kCyan, kPurple})
+        out.WritePng(Name("Spark01", s), Spark(s));
+    for (const Shade& s : {kYellow, kRed, kBlue})
+        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+    for (const Shade& s : {kRed, kOrange, kYellow, kGreen, kCyan, kBlue, kPurple})
+        out.WritePng(Name("Fog01C", s), Fog(s));
+    out.WritePng("Content/img1/Spell/Mandara_13Quill_01.png", Circle(kYellow, 13, 256));
+    out.WritePng(Name("Wave02", kYellow), LightRing(kYellow, 128, 10, false));
+    out.WritePng(Name("Wave01B", kOrange), LightRing(kOrange, 128, 10, true));
+    // A whoosh and a bright chime in Ogg; everything else is the kit's MP3 tone.
+    WriteSound(out, "Content/se1/Spell/wind010.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.45, 0.25}}}, 5300);
+    WriteSound(out, "Content/se1/Spell/light007_1.ogg",
+               {22050, 1, {Note{Wave::Sine, 880, 1320, 0.3, 0.3}, Note{Wave::Sine, 1760, 1760, 0.2, 0.2}}}, 5301);
+    int serial = 5302;
+    for (const char* ogg : {"buff004", "00022", "00023", "00021_2", "00021_1", "00023_1", "magic012", "ice002_1"}) {
+        const double hz = 440 + 110.0 * (serial - 5302);
+        WriteSound(out, std::string("Content/se1/Spell/") + ogg + ".ogg",
+                   {22050, 1, {Note{Wave::Sine, hz, hz * 1.5, 0.25, 0.3}}}, serial);
+        ++serial;
+    }
+    for (const char* mp3 :
+         {"zp_qui_001", "zp_qui_001_1", "zp_qui_002",   "zp_ask_001",   "light009_1w", "wind010",    "impact005",
+          "bomb001_2",  "bash004",      "bash008",      "bash001",      "wind006",     "light007_2", "bash006",
+          "bomb001_1",  "curse004",     "zp_qui_002_1", "zp_ask_001_1", "laser002_2",  "ice003",     "charge001",
+          "thunder006", "laser001",     "wind003",      "thunder009",   "light006_1",  "light006_3"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

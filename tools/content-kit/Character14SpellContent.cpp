@@ -1,11 +1,135 @@
-// The images and sounds of the spells of character 14 that no earlier area writes.
+// The images and sounds of the spells of character 14 that no earlier area writes: ghosts, hearts, a bouquet, red
+// fog, splashes and blood drops, a slash, crescents, a yellow ring, character 14's three cut-in pictures, and short
+// MP3 tones for its curse, debuff, shout and fall sounds.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
 
 namespace kit {
 
+namespace character14content {
+
+constexpr double kPi = std::numbers::pi;
+constexpr shapes::Shade kRedShade{"RE", 355, 0.8, 0.9};
+const shapes::Shade kPurpleShade = shapes::ShadeOf("PU"), kYellowShade = shapes::ShadeOf("YE");
+const Rgba kRed = shapes::Colour(kRedShade), kPurple = shapes::Colour(kPurpleShade), kDark = FromHsv(260, 0.35, 0.35),
+           kPink = FromHsv(330, 0.45, 1.0);
+
+std::string Spell(const char* name) {
+    return std::string("Content/img1/Spell/") + name + ".png";
+}
+
+// A heart: two discs over a downward triangle.
+void Heart(Image& img, double cx, double cy, double r, Rgba c) {
+    img.Disc(cx - r * 0.5, cy - r * 0.2, r * 0.55, c);
+    img.Disc(cx + r * 0.5, cy - r * 0.2, r * 0.55, c);
+    img.Triangle({cx - r * 1.02, cy}, {cx + r * 1.02, cy}, {cx, cy + r * 1.05}, c);
+}
+
+// A ghost: a round head over a body that ends in three tails, two hollow eyes; `core` brightens the middle.
+Image Ghost(bool core) {
+    Image img(128, 160);
+    const Rgba body = WithAlpha(Lerp(kDark, kWhite, core ? 0.35 : 0.15), 220);
+    img.Disc(64, 56, 44, body);
+    img.FillRect(20, 56, 89, 70, body);
+    for (int i = 0; i < 3; ++i)
+        img.Triangle({20.0 + 30 * i, 125}, {49.0 + 30 * i, 125}, {34.5 + 30 * i, 156}, body);
+    if (core) img.Glow(64, 70, 40, WithAlpha(kWhite, 160), 1.5);
+    img.Disc(48, 52, 8, kBlack);
+    img.Disc(80, 52, 8, kBlack);
+    img.Blur(1, 1);
+    return img;
+}
+
+Image SmallHeart(Rgba c) {
+    Image img(64, 64);
+    img.Glow(32, 32, 30, WithAlpha(c, 120), 2.0);
+    Heart(img, 32, 30, 20, c);
+    return img;
+}
+
+// Roses on stems: red discs with paler centres over green strokes.
+Image Bouquet() {
+    Image img(192, 192);
+    const Rgba stem = FromHsv(120, 0.6, 0.6);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -kPi / 2 + (i - 2) * 0.35;
+        img.Polygon({{96 - 3, 180},
+                     {96 + 3, 180},
+                     {96 + 80 * std::cos(a) + 3, 100 + 80 * std::sin(a)},
+                     {96 + 80 * std::cos(a) - 3, 100 + 80 * std::sin(a)}},
+                    stem);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const double a = 2 * kPi * i / 7, x = 96 + 44 * std::cos(a), y = 70 + 34 * std::sin(a);
+        img.Disc(x, y, 22, kRed);
+        img.Disc(x, y, 9, Lerp(kRed, kWhite, 0.5));
+    }
+    img.Disc(96, 70, 24, kRed);
+    img.Disc(96, 70, 10, Lerp(kRed, kWhite, 0.5));
+    return img;
+}
+
+// A splash: a blot with droplets flung around it (`spread` sets how far).
+Image Splash(double spread) {
+    Image img(128, 128);
+    img.Disc(64, 64, 26, kRed);
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * i / 9 + 0.3 * (i % 2), d = 30 + spread * (i % 3);
+        img.Disc(64 + d * std::cos(a), 64 + d * std::sin(a), 6 + 2 * (i % 3), kRed);
+    }
+    return img;
+}
+
+Image Drop() {
+    Image img(32, 48);
+    img.Disc(16, 32, 12, kRed);
+    img.Triangle({5, 28}, {27, 28}, {16, 2}, kRed);
+    return img;
+}
+
+// One of character 14's cut-in pictures: a pale card with a figure, hearts and the picture's number; the first two
+// are drawn multiplied, so they are light with dark marks.
+Image CutIn(int n) {
+    Image img(384, 512, WithAlpha(Lerp(kPink, kWhite, 0.7), 230));
+    const Rgba ink = n == 3 ? kPink : kDark;
+    img.Ring(192, 200, 170, 162, ink);
+    img.Disc(192, 150, 56, ink);
+    img.Polygon({{110, 440}, {274, 440}, {236, 230}, {148, 230}}, ink);
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * kPi * i / 6 + 0.2 * n;
+        Heart(img, 192 + 150 * std::cos(a), 200 + 150 * std::sin(a), 14, n == 3 ? kWhite : kRed);
+    }
+    img.Text(150, 470, "14-" + std::to_string(n), 4, ink);
+    return img;
+}
+
+} // namespace character14content
+
 void WriteCharacter14SpellContent(Output& out) {
-    (void)out;
+    using namespace character14content;
+    out.WritePng(Spell("Ghost01C_DA"), Ghost(true));
+    out.WritePng(Spell("Ghost01_DA"), Ghost(false));
+    out.WritePng(Spell("Heart01_PU_Small"), SmallHeart(kPurple));
+    out.WritePng(Spell("Bouquet01_RE"), Bouquet());
+    out.WritePng(Spell("Fog02_RE"), shapes::Fog(kRedShade));
+    out.WritePng(Spell("Splash01_RE"), Splash(8));
+    out.WritePng(Spell("Splash02_RE"), Splash(22));
+    out.WritePng(Spell("Blood01_RE"), Drop());
+    out.WritePng(Spell("Slash01_RE"), shapes::Crescent(kRedShade, 256, 48));
+    out.WritePng(Spell("SlashMoon01_RE"), shapes::Crescent(kRedShade, 256, 128));
+    out.WritePng(Spell("SlashMoon01_PU"), shapes::Crescent(kPurpleShade, 256, 128));
+    out.WritePng(Spell("SRing02_YE"), shapes::LightRing(kYellowShade, 128, 0.16));
+    for (int n = 1; n <= 3; ++n)
+        out.WritePng(Spell(("Mandara_14Ferna_0" + std::to_string(n)).c_str()), CutIn(n));
+    for (const char* mp3 : {"curse001", "debuff001_2", "down001", "shout001_1"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

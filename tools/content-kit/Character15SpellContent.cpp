@@ -7,150 +7,19 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kit {
 
 namespace character15content {
 
+using namespace shapes;
 constexpr double kPi = std::numbers::pi;
-
-struct Shade {
-    const char* code;
-    double hue, saturation = 0.6, value = 1.0;
-};
-constexpr Shade kShades[] = {{"PH", 320},       {"PU", 275}, {"WH", 0, 0.0}, {"OL", 70, 0.55, 0.8},
-                             {"PI", 340, 0.45}, {"OR", 28},  {"CY", 185},    {"BL", 220},
-                             {"RE", 0},         {"YE", 55},  {"CH", 90},     {"NA", 230, 0.7, 0.45},
-                             {"CPU", 275}};
-
-Shade ShadeOf(std::string_view code) {
-    for (const Shade& s : kShades)
-        if (code == s.code) return s;
-    return kShades[2];
-}
-Rgba Colour(const Shade& s, int alpha = 255) {
-    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
-}
-Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
-    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
-}
-
-// A soft glow, with a bright core for the balls.
-Image Glow(const Shade& s, int size, double core) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
-    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A four- or six-rayed spark.
-Image Spark(const Shade& s, int rays) {
-    Image img(64, 64);
-    img.Glow(32, 32, 16, Colour(s, 220), 2.5);
-    for (int i = 0; i < rays / 2; ++i) {
-        const double a = 2 * kPi * i / rays, c = std::cos(a), d = std::sin(a);
-        img.Polygon({{32 + 30 * c, 32 + 30 * d},
-                     {32 - 2 * d, 32 + 2 * c},
-                     {32 - 30 * c, 32 - 30 * d},
-                     {32 + 2 * d, 32 - 2 * c}},
-                    Pale(s, 0.6, 230));
-    }
-    return img;
-}
-
-// A line of light along x, brightest along its middle, fading to both ends.
-Image Line(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
-    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
-    Image fade(width, height);
-    fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
-    fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
-    img.MaskAlpha(fade);
-    return img;
-}
-
-// A ring of light; `thin` for the shock rings, else a broad soft band (waves).
-Image Ring(const Shade& s, int size, double thickness) {
-    Image img(size, size);
-    const double r = size / 2.0;
-    img.Ring(r, r, r - 2, r * (1 - thickness), Colour(s, 170));
-    img.Ring(r, r, r * (1 - thickness / 3), r * (1 - 2 * thickness / 3), Pale(s, 0.6));
-    return img;
-}
-
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(48, 48, 36, Colour(s, 110), 1.2);
-    for (int i = 0; i < 6; ++i) {
-        const double a = 2 * kPi * i / 6 + 0.4 * (i % 2);
-        img.Glow(48 + (18 + 4 * (i % 3)) * std::cos(a), 48 + 16 * std::sin(a), 14 + 2 * (i % 3), Colour(s, 90), 1.4);
-    }
-    img.Blur(2, 2);
-    return img;
-}
-
-// A playing card with a pink border and a star.
-Image Card(const Shade& s) {
-    Image img(64, 96, kClear);
-    img.FillRect(2, 2, 60, 92, Pale(s, 0.85, 240));
-    img.Frame(2, 2, 60, 92, 3, Colour(s));
-    for (int k = 0; k < 2; ++k) {
-        const double turn = kPi * k - kPi / 2;
-        img.Triangle({32 + 18 * std::cos(turn), 48 + 18 * std::sin(turn)},
-                     {32 + 18 * std::cos(turn + 2 * kPi / 3), 48 + 18 * std::sin(turn + 2 * kPi / 3)},
-                     {32 + 18 * std::cos(turn + 4 * kPi / 3), 48 + 18 * std::sin(turn + 4 * kPi / 3)}, Colour(s));
-    }
-    return img;
-}
-
-// A slash: a thin crescent lying along x.
-Image Slash(const Shade& s) {
-    Image img(256, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double u = (x + 0.5 - 128) / 124, v = (y + 0.5 - 32) / 28;
-            const double outer = u * u + v * v, cut = u * u + (v + 0.35) * (v + 0.35) / 0.7;
-            if (outer > 1 || cut < 0.9) continue;
-            img.Set(x, y, Pale(s, 0.5, static_cast<int>(230 * std::min(1.0, (1 - outer) * 4))));
-        }
-    return img;
-}
-
-// Concentric rings with a hexagram (magic circles), or a circle halved into light and dark (yin-yang).
-Image Circle(const Shade& s, bool yinyang) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 230);
-    img.Ring(128, 128, 126, 120, line);
-    if (yinyang) {
-        img.Disc(128, 128, 112, Colour(s, 120));
-        for (int y = 16; y < 240; ++y)
-            for (int x = 128; x < 240; ++x)
-                if ((x - 128) * (x - 128) + (y - 128) * (y - 128) < 112 * 112) img.Set(x, y, Pale(s, 0.7, 200));
-        img.Disc(128, 72, 56, Pale(s, 0.7, 200));
-        img.Disc(128, 184, 56, Colour(s, 120));
-        img.Disc(128, 72, 14, Colour(s, 200));
-        img.Disc(128, 184, 14, Pale(s, 0.8, 220));
-        return img;
-    }
-    img.Ring(128, 128, 100, 96, line);
-    for (int k = 0; k < 2; ++k)
-        for (int i = 0; i < 3; ++i) {
-            const double a = kPi * k / 3 + 2 * kPi * i / 3 - kPi / 2, b = a + 2 * kPi / 3;
-            const Point p{128 + 96 * std::cos(a), 128 + 96 * std::sin(a)},
-                q{128 + 96 * std::cos(b), 128 + 96 * std::sin(b)};
-            const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy), nx = -dy / len * 1.5,
-                         ny = dx / len * 1.5;
-            img.Polygon({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, line);
-        }
-    return img;
-}
 
 // A jagged bolt down the image, thin and bright.
 Image Lightning(const Shade& s, int seed) {
@@ -192,19 +61,20 @@ Image Mandala(int number) {
 Image Picture(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, stem == "Ball01" ? 0.2 : 0.3);
-    if (stem == "Spark01") return Spark(s, 6);
-    if (stem == "Spark02") return Spark(s, 4);
-    if (stem == "CLine01" || stem == "LightningBlur01") return Line(s, 256, 32);
-    if (stem == "CLine02") return Line(s, 256, 16);
-    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing04" || stem == "Ring01") return Ring(s, 256, 0.08);
-    if (stem == "SRing02" || stem == "SRing02Big") return Ring(s, stem == "SRing02Big" ? 512 : 256, 0.05);
-    if (stem == "Wave01B" || stem == "Wave02") return Ring(s, 256, stem == "Wave02" ? 0.3 : 0.5);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLine01" || stem == "LightningBlur01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing04" || stem == "Ring01")
+        return LightRing(s, 256, 0.08);
+    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, stem == "SRing02Big" ? 512 : 256, 0.05);
+    if (stem == "Wave01B" || stem == "Wave02") return LightRing(s, 256, stem == "Wave02" ? 0.3 : 0.5);
     if (stem == "Fog01" || stem == "Fog01C") return Fog(s);
-    if (stem == "Card01") return Card(s);
-    if (stem == "Slash01") return Slash(s);
-    if (stem == "MagicCircle02") return Circle(s, false);
-    if (stem == "YinyangCircle01") return Circle(s, true);
-    if (stem == "CLight01") return Spark(s, 8);
+    if (stem == "Card01") return Card(s, 64, 96);
+    if (stem == "Slash01") return Crescent(s, 256, 64);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
+    if (stem == "CLight01") return Spark(s, 4);
     if (stem.substr(0, 11) == "Lightning01") return Lightning(s, stem.back());
     return Glow(s, 64, 0);
 }
@@ -228,12 +98,7 @@ constexpr const char* kImages[] = {
 
 void WriteCharacter15SpellContent(Output& out) {
     using namespace character15content;
-    for (const char* name : kImages) {
-        const std::string_view full(name);
-        const size_t cut = full.rfind('_');
-        out.WritePng(std::string("Content/img1/Spell/") + name + ".png",
-                     Picture(full.substr(0, cut), ShadeOf(full.substr(cut + 1))));
-    }
+    WriteSpellImages(out, kImages, Picture);
     for (int n = 1; n <= 8; ++n)
         out.WritePng("Content/img1/Spell/Mandara_15Jadrine_0" + std::to_string(n) + ".png", Mandala(n));
 

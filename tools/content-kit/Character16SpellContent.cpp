@@ -1,11 +1,129 @@
-// The images and sounds of character 16's spells that no earlier area writes.
+// The images and sounds of character 16's spells 321 to 335: glows, balls, sparks, light lines, fog, rings, magic
+// circles, yin-yang signs and discs, cards, mantras, paper figures, a petal, a heart and a pillar in the shades the
+// file names end with, and their short sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Files that
+// other areas also write are written again under the same name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
 
 namespace kit {
 
+namespace character16content {
+
+using namespace shapes;
+const Shade kRed = ShadeOf("RE"), kOrange = ShadeOf("OR"), kYellow = ShadeOf("YE"), kCyan = ShadeOf("CY"),
+            kBlue = ShadeOf("BL"), kPurple = ShadeOf("PU"), kPink = ShadeOf("PH"), kPeach = ShadeOf("PI"),
+            kWhiteShade = ShadeOf("WH");
+
+// A column of glyphs (Mantra01).
+Image Mantra(const Shade& s) {
+    Image img(64, 256);
+    const char* glyphs[] = {"A", "U", "M", "H", "O"};
+    for (int i = 0; i < 5; ++i)
+        img.Text(20, 12 + 48 * i, glyphs[i], 4, Pale(s, 0.5), Colour(s, 160));
+    return img;
+}
+
+// A paper figure: head, body and sleeves (Shikigami01).
+Image Figure() {
+    Image img(96, 128);
+    const Rgba paper = Pale(kWhiteShade, 1.0, 235);
+    img.Disc(48, 22, 16, paper);
+    img.Polygon({{30, 40}, {66, 40}, {80, 120}, {16, 120}}, paper);
+    img.Polygon({{30, 44}, {4, 80}, {14, 86}, {36, 60}}, paper);
+    img.Polygon({{66, 44}, {92, 80}, {82, 86}, {60, 60}}, paper);
+    return img;
+}
+
+// A heart: two discs over a triangle (Heart01).
+Image Heart(const Shade& s) {
+    Image img(64, 64);
+    img.Disc(21, 24, 15, Colour(s));
+    img.Disc(43, 24, 15, Colour(s));
+    img.Triangle({7, 30}, {57, 30}, {32, 58}, Colour(s));
+    return img;
+}
+
+} // namespace character16content
+
 void WriteCharacter16SpellContent(Output& out) {
-    (void)out;
+    using namespace character16content;
+    for (const Shade& s : {kBlue, kRed, kOrange, kCyan, kPink, kPurple, kPeach})
+        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+    for (const Shade& s : {kCyan, kOrange})
+        out.WritePng(SpellImageName("Ball01", s), Glow(s, 128, 0.2));
+    for (const Shade& s : {kBlue, kRed, kCyan, kOrange, kPink, kPurple})
+        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+    for (const Shade& s : {kCyan, kYellow, kBlue, kRed, kPink, kPurple})
+        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
+    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 2));
+    for (const Shade& s : {kRed, kBlue})
+        out.WritePng(SpellImageName("CLight01", s), Spark(s, 2));
+    for (const Shade& s : {kPeach, kYellow, kCyan, kOrange, kPurple, kRed})
+        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
+    for (const Shade& s : {kRed, kYellow, kBlue, kCyan})
+        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 48));
+    for (const Shade& s : {kCyan, kWhiteShade, kRed, kOrange, kBlue})
+        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
+    out.WritePng(SpellImageName("Pillar01", kBlue), Beam(kBlue, 256, 64));
+    for (const Shade& s : {kBlue, kRed})
+        out.WritePng(SpellImageName("Fog01C", s), Fog(s));
+    for (const Shade& s : {kOrange, kCyan})
+        out.WritePng(SpellImageName("Fog01", s), Fog(s));
+    out.WritePng(SpellImageName("SRing01B", kBlue), LightRing(kBlue, 256, 0.14));
+    for (const Shade& s : {kOrange, kCyan})
+        out.WritePng(SpellImageName("SRing02", s), LightRing(s, 256, 0.14));
+    out.WritePng(SpellImageName("SRing02Big", kCyan), LightRing(kCyan, 512, 0.14));
+    for (const Shade& s : {kBlue, kRed})
+        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 6));
+    for (const Shade& s : {kCyan, kPink, kPurple, kRed})
+        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 8));
+    for (const Shade& s : {kCyan, kBlue, kRed})
+        out.WritePng(SpellImageName("MagicCircle04", s), MagicCircle(s, 12));
+    for (const Shade& s : {kRed, kBlue, kCyan})
+        out.WritePng(SpellImageName("YinyangCircle01", s), Yinyang(s, 256, true));
+    for (const Shade& s : {kRed, kBlue}) {
+        out.WritePng(SpellImageName("Yinyang01", s), Yinyang(s, 256, false));
+        out.WritePng(SpellImageName("Yinyang04", s, "2"), Yinyang(s, 256, true));
+    }
+    for (const Shade& s : {kOrange, kBlue})
+        out.WritePng(SpellImageName("Card02", s), Card(s, 128, 192));
+    for (const Shade& s : {kBlue, kCyan, kRed})
+        out.WritePng(SpellImageName("Mantra01", s), Mantra(s));
+    out.WritePng(SpellImageName("Shikigami01", kWhiteShade), Figure());
+    out.WritePng(SpellImageName("Petal03", kPeach), Petal(kPeach));
+    out.WritePng(SpellImageName("Heart01", kPeach), Heart(kPeach));
+
+    // Chimes and hums for the summons and stances, rushes of noise for the strikes, a meow.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00324.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
+        {"00027.ogg", {22050, 1, {Note{Wave::Sine, 330, 660, 0.3, 0.3}}}},
+        {"00026_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.25, 0.3}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.25}}}},
+        {"00012.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.2, 0.3}}}},
+        {"ice005.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
+        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 700, 700, 0.3, 0.3}}}},
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
+        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1500, 900, 0.2, 0.2}}}},
+        {"light007_1.ogg", {22050, 1, {Note{Wave::Triangle, 990, 1980, 0.35, 0.25}}}},
+        {"light006_1.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.3, 0.25}}}},
+    };
+    int serial = 5160;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 :
+         {"zp_oke_001", "zp_oke_002", "zp_oke_003", "zp_oke_004", "diffusion002", "charge001",  "charge002",
+          "impact001",  "impact005",  "bash006",    "light003",   "light008",     "light006_1", "light006_3",
+          "fire003",    "ice001",     "magic002_1", "buff004_1",  "buff006",      "summon001",  "cat001"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 
 } // namespace kit

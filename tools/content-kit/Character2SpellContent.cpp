@@ -7,157 +7,27 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <vector>
 
 namespace kit {
 
 namespace character2content {
 
-struct Shade {
-    const char* code;
-    double hue, saturation = 0.55, value = 1.0;
-};
-constexpr Shade kRed{"RE", 0}, kYellow{"YE", 55}, kOlive{"OL", 70, 0.55, 0.8}, kGold{"GL", 45, 0.7, 0.9},
-    kGreen{"GR", 125}, kCyan{"CY", 185}, kBlue{"BL", 220}, kPink{"PH", 320}, kPurple{"PU", 275},
-    kWhiteShade{"WH", 0, 0.0};
-
-Rgba Colour(const Shade& s, int alpha = 255) {
-    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
-}
-Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
-    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
-}
-std::string Name(const char* stem, const Shade& s) {
-    return std::string("Content/img1/Spell/") + stem + "_" + s.code + ".png";
-}
+using namespace shapes;
+const Shade kRed = ShadeOf("RE"), kYellow = ShadeOf("YE"), kOlive = ShadeOf("OL"), kGold = ShadeOf("GL"),
+            kGreen = ShadeOf("GR"), kCyan = ShadeOf("CY"), kBlue = ShadeOf("BL"), kPink = ShadeOf("PH"),
+            kPurple = ShadeOf("PU"), kWhiteShade = ShadeOf("WH");
 constexpr double kPi = std::numbers::pi;
-
-// A crescent: a bright disc with an offset disc cut out of it.
-Image Crescent(const Shade& s) {
-    Image img(256, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double ox = (x + 0.5 - 128) / 120, oy = (y + 0.5 - 64) / 60;
-            const double cx = (x + 0.5 - 128) / 110, cy = (y + 0.5 - 40) / 55;
-            const double outer = ox * ox + oy * oy, cut = cx * cx + cy * cy;
-            if (outer > 1 || cut < 1) continue;
-            const double edge = std::min(1.0, (1 - outer) * 6) * std::min(1.0, (cut - 1) * 6);
-            img.Set(x, y, WithAlpha(Lerp(Colour(s), kWhite, edge * 0.6), static_cast<int>(255 * edge)));
-        }
-    return img;
-}
-
-// A soft glow (Blur01) and a ball: a glow with a bright core (Ball01, Ball02).
-Image Glow(const Shade& s, int size, double core) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
-    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A six-rayed spark.
-Image Spark(const Shade& s) {
-    Image img(64, 64);
-    img.Glow(32, 32, 16, Colour(s, 220), 2.5);
-    for (int i = 0; i < 3; ++i) {
-        const double a = kPi * i / 3, c = std::cos(a), d = std::sin(a);
-        img.Polygon({{32 + 30 * c, 32 + 30 * d},
-                     {32 - 2 * d, 32 + 2 * c},
-                     {32 - 30 * c, 32 - 30 * d},
-                     {32 + 2 * d, 32 - 2 * c}},
-                    Pale(s, 0.6, 230));
-    }
-    return img;
-}
-
-// A light beam lying along x (Line02, CLine01): brightest along its middle line, fading to both ends.
-Image Beam(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
-    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
-    Image fade(width, height);
-    fade.GradientH(0, 0, width / 2, height, WithAlpha(kWhite, 0), kWhite);
-    fade.GradientH(width / 2, 0, width - width / 2, height, kWhite, WithAlpha(kWhite, 0));
-    img.MaskAlpha(fade);
-    return img;
-}
 
 // A shard: an irregular thin triangle.
 Image Fragment(const Shade& s) {
     Image img(64, 64);
     img.Triangle({8, 52}, {56, 40}, {30, 6}, Colour(s, 230));
     img.Triangle({20, 44}, {44, 38}, {31, 16}, Pale(s, 0.6, 240));
-    return img;
-}
-
-// Fog: faint puffs around a denser middle, blurred (Fog01, Fog01C).
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(48, 48, 36, Colour(s, 110), 1.2);
-    for (int i = 0; i < 6; ++i) {
-        const double a = 2 * kPi * i / 6 + 0.4 * (i % 2);
-        img.Glow(48 + (18 + 4 * (i % 3)) * std::cos(a), 48 + 16 * std::sin(a), 14 + 2 * (i % 3), Colour(s, 90), 1.4);
-    }
-    img.Blur(2, 2);
-    return img;
-}
-
-// Concentric rings with spokes and a hexagram (MagicCircle03), or teeth around a hub (Gear01).
-Image Circle(const Shade& s, bool gear) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 230);
-    if (gear) {
-        for (int i = 0; i < 16; ++i) {
-            const double a = 2 * kPi * i / 16, b = a + 2 * kPi / 40;
-            img.Polygon({{128 + 100 * std::cos(a), 128 + 100 * std::sin(a)},
-                         {128 + 124 * std::cos(a), 128 + 124 * std::sin(a)},
-                         {128 + 124 * std::cos(b), 128 + 124 * std::sin(b)},
-                         {128 + 100 * std::cos(b), 128 + 100 * std::sin(b)}},
-                        line);
-        }
-        img.Ring(128, 128, 104, 80, line);
-        img.Ring(128, 128, 30, 18, line);
-        return img;
-    }
-    img.Ring(128, 128, 126, 121, line);
-    img.Ring(128, 128, 96, 92, line);
-    img.Ring(128, 128, 40, 37, line);
-    for (int k = 0; k < 2; ++k) {
-        const double turn = kPi * k / 3 - kPi / 2;
-        std::vector<Point> tri;
-        for (int i = 0; i < 3; ++i)
-            tri.push_back({128 + 92 * std::cos(turn + 2 * kPi * i / 3), 128 + 92 * std::sin(turn + 2 * kPi * i / 3)});
-        for (int i = 0; i < 3; ++i) {
-            const Point a = tri[i], b = tri[(i + 1) % 3];
-            const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy), nx = -dy / len * 1.5,
-                         ny = dx / len * 1.5;
-            img.Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}}, line);
-        }
-    }
-    return img;
-}
-
-// A thin ring of light (Ring02).
-Image Ring(const Shade& s) {
-    Image img(256, 256);
-    img.Ring(128, 128, 126, 110, Colour(s, 160));
-    img.Ring(128, 128, 120, 116, Pale(s, 0.6));
-    return img;
-}
-
-// A petal: a pointed oval.
-Image Petal(const Shade& s) {
-    Image img(64, 64);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const double u = (x + 0.5 - 32) / 30, v = (y + 0.5 - 32) / 14;
-            const double d = u * u + v * v / (1 - u * u + 1e-9);
-            if (std::abs(u) < 1 && d < 1) img.Set(x, y, Pale(s, 0.3, static_cast<int>(230 * (1 - d * 0.5))));
-        }
     return img;
 }
 
@@ -187,28 +57,28 @@ Image Mandala() {
 void WriteCharacter2SpellContent(Output& out) {
     using namespace character2content;
     for (const Shade& s : {kCyan, kBlue, kGreen, kOlive})
-        out.WritePng(Name("SlashMoon01", s), Crescent(s));
-    out.WritePng(Name("Ball01", kCyan), Glow(kCyan, 128, 0.2));
+        out.WritePng(SpellImageName("SlashMoon01", s), Crescent(s, 256, 128));
+    out.WritePng(SpellImageName("Ball01", kCyan), Glow(kCyan, 128, 0.2));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kPink})
-        out.WritePng(Name("Ball02", s), Glow(s, 128, 0.3));
+        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
     for (const Shade& s : {kGold, kOlive, kWhiteShade})
-        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
+        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
     for (const Shade& s : {kPurple, kWhiteShade})
-        out.WritePng(Name("Spark01", s), Spark(s));
+        out.WritePng(SpellImageName("Spark01", s), Spark(s, 3));
     for (const Shade& s : {kGreen, kRed, kYellow, kPink})
-        out.WritePng(Name("Line02", s), Beam(s, 256, 24));
-    out.WritePng(Name("CLine01", kCyan), Beam(kCyan, 256, 32));
-    out.WritePng(Name("CLight01", kOlive), Spark(kOlive));
+        out.WritePng(SpellImageName("Line02", s), Beam(s, 256, 24));
+    out.WritePng(SpellImageName("CLine01", kCyan), Beam(kCyan, 256, 32));
+    out.WritePng(SpellImageName("CLight01", kOlive), Spark(kOlive, 3));
     for (const Shade& s : {kBlue, kRed, kYellow, kGreen, kWhiteShade})
-        out.WritePng(Name("Fragment01", s), Fragment(s));
+        out.WritePng(SpellImageName("Fragment01", s), Fragment(s));
     for (const Shade& s : {kCyan, kRed, kYellow, kGreen})
-        out.WritePng(Name("Fog01", s), Fog(s));
-    out.WritePng(Name("Fog01", Shade{"OR", 28}), Fog(Shade{"OR", 28}));
-    out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
-    out.WritePng(Name("MagicCircle03", kPink), Circle(kPink, false));
-    out.WritePng(Name("Gear01", kPurple), Circle(kPurple, true));
-    out.WritePng(Name("Ring02", kBlue), Ring(kBlue));
-    out.WritePng(Name("Petal05", kWhiteShade), Petal(kWhiteShade));
+        out.WritePng(SpellImageName("Fog01", s), Fog(s));
+    out.WritePng(SpellImageName("Fog01", ShadeOf("OR")), Fog(ShadeOf("OR")));
+    out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
+    out.WritePng(SpellImageName("MagicCircle03", kPink), MagicCircle(kPink, 6));
+    out.WritePng(SpellImageName("Gear01", kPurple), Gear(kPurple, 256));
+    out.WritePng(SpellImageName("Ring02", kBlue), LightRing(kBlue, 256, 0.14));
+    out.WritePng(SpellImageName("Petal05", kWhiteShade), Petal(kWhiteShade));
     out.WritePng("Content/img1/Spell/Mandara_02Osmi_01.png", Mandala());
 
     // Chimes for the support spells, wind and elements for the column, a low hum for the mandala.

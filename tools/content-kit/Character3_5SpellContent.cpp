@@ -1,8 +1,9 @@
-// The images and sounds of the spells of characters 3 to 5 (so far 61 to 68 and 81 to 83), by the names their
-// animations load: glows, balls, beams, sparks, fog, rings, crescents, yin-yang and magic circles, an eye, a moon,
-// paralysis bolts, a gear and a fragment, in the shades the names end with (RE red, OR orange, YE yellow, OL olive,
-// GL gold, GR green, CY cyan, BL blue, PU purple, PI pink, PH pale pink, WH white); short tones for the sounds (Ogg
-// Vorbis, and the kit's one MP3 tone for the MP3 names). Files another area also writes are written again alike.
+// The images and sounds of the spells of characters 3 to 5, by the names their animations load: glows, balls,
+// beams, sparks, fog, rings, waves, crescents, yin-yang and magic circles, an eye, a moon, paralysis bolts, a gear,
+// fragments, dolls, blood blots and icons, in the shades the names end with (RE red, OR orange, YE yellow, OL olive,
+// GL gold, GR green, CY cyan, BL blue, PU purple, PI pink, PH pale pink, BR brown, SP1 pale rainbow, WH white); short
+// tones for the sounds (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Files another area also writes are
+// written again alike.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Mp3Tone.h"
@@ -28,12 +29,13 @@ struct Shade {
 constexpr Shade kShades[] = {{"RE", 0, 0.6, 1.0},    {"OR", 28, 0.65, 1.0}, {"YE", 55, 0.6, 1.0},
                              {"OL", 70, 0.55, 0.8},  {"GL", 45, 0.7, 0.9},  {"GR", 125, 0.55, 1.0},
                              {"CY", 185, 0.55, 1.0}, {"BL", 220, 0.6, 1.0}, {"PU", 275, 0.55, 1.0},
-                             {"PI", 330, 0.5, 1.0},  {"PH", 320, 0.3, 1.0}, {"WH", 0, 0.0, 1.0}};
+                             {"PI", 330, 0.5, 1.0},  {"PH", 320, 0.3, 1.0}, {"BR", 25, 0.6, 0.6},
+                             {"SP1", 200, 0.2, 1.0}, {"WH", 0, 0.0, 1.0}};
 
 Shade ShadeOf(std::string_view code) {
     for (const Shade& s : kShades)
         if (code == s.code) return s;
-    return kShades[11];
+    return kShades[std::size(kShades) - 1];
 }
 Rgba Colour(const Shade& s, int alpha = 255) {
     return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
@@ -220,6 +222,43 @@ Image Icon(const Shade& s) {
     return img;
 }
 
+// A doll: a round head with hair, a dress and two arms, on a soft glow.
+Image Doll(const Shade& s) {
+    Image img(128, 128);
+    img.Glow(64, 64, 60, Colour(s, 70), 2.0);
+    img.Triangle({64, 50}, {36, 116}, {92, 116}, Colour(s, 230));
+    img.Triangle({60, 60}, {30, 80}, {34, 86}, Pale(s, 0.5, 230));
+    img.Triangle({68, 60}, {98, 80}, {94, 86}, Pale(s, 0.5, 230));
+    img.Disc(64, 36, 20, Rgba{250, 225, 205, 255});
+    img.Disc(64, 26, 16, Rgba{240, 220, 120, 255});
+    img.Disc(57, 38, 2, Rgba{40, 40, 80, 255});
+    img.Disc(71, 38, 2, Rgba{40, 40, 80, 255});
+    return img;
+}
+
+// A wavy ring: its radius swells and dips around the circle.
+Image WaveRing(const Shade& s, int lobes) {
+    Image img(256, 256);
+    for (int i = 0; i < 360; ++i) {
+        const double a = 2 * kPi * i / 360, r = 100 + 14 * std::sin(lobes * a);
+        img.Disc(128 + r * std::cos(a), 128 + r * std::sin(a), 4, Pale(s, 0.4, 200));
+    }
+    return img;
+}
+
+// A splash: a blot with a few drops around it.
+Image Blot(const Shade& s) {
+    Image img(128, 128);
+    img.Disc(64, 64, 30, Colour(s, 230));
+    for (int i = 0; i < 7; ++i) {
+        const double a = 2 * kPi * i / 7 + 0.3 * (i % 2);
+        img.Disc(64 + (40 + 8 * (i % 3)) * std::cos(a), 64 + (40 + 8 * (i % 3)) * std::sin(a), 5 + i % 3,
+                 Colour(s, 220));
+    }
+    img.Blur(1, 1);
+    return img;
+}
+
 Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Blur01") return Glow(s, 128, 0);
     if (stem == "Ball01") return Glow(s, 128, 0.2);
@@ -248,24 +287,50 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Moon01") return Moon(s);
     if (stem == "Paralys01") return Bolt(s);
     if (stem == "Fragment01") return Fragment(s);
+    if (stem == "Doll01" || stem == "Doll02") return Doll(s);
+    if (stem == "Wave01B") return WaveRing(s, 6);
+    if (stem == "Wave02") return WaveRing(s, 9);
+    if (stem == "Ring01") return Ring(s, 256, 0.06);
+    if (stem == "SRing01B") return Ring(s, 128, 0.3);
+    if (stem == "SRing04") return Ring(s, 256, 0.1);
+    if (stem == "CLine01C") return Beam(s, 256, 32);
+    if (stem == "Line01") return Beam(s, 256, 12);
+    if (stem == "LINE04") return Beam(s, 256, 64);
+    if (stem == "Blood01") return Blot(s);
+    if (stem == "SlashMoon01") return Crescent(s);
+    if (stem == "HLight01") return Spark(s, 6);
     return Icon(s);
 }
 
-// Every image the animations of spells 61 to 68 and 81 to 83 load.
+// Every image the animations of spells 61 to 68, 81 to 90 and 101 to 110 load.
 constexpr const char* kImages[] = {
-    "Ball01_BL",      "Ball01_PU",      "Ball01_WH",      "Ball02_CY",          "Ball02_GR",         "Ball02_PU",
-    "Blur01_BL",      "Blur01_CY",      "Blur01_GR",      "Blur01_OL",          "Blur01_OR",         "Blur01_PH",
-    "Blur01_PI",      "Blur01_PU",      "Blur01_RE",      "Blur01_YE",          "CLight01_PI",       "CLine01_BL",
-    "CLine01_CY",     "CLine01_GR",     "CLine01_OL",     "CLine01_OR",         "CLine01_PH",        "CLine01_PI",
-    "CLine01_PU",     "CLine01_RE",     "CLine01_YE",     "CLine02_BL",         "Eye02_PU",          "Fog01C_BL",
-    "Fog01C_PH",      "Fog01_BL",       "Fog01_CY",       "Fog01_OR",           "Fog01_PU",          "Fragment01_OL",
-    "Gear01_PH",      "IconEva01_WH",   "Line02_GR",      "MagicCircle01_PI",   "MagicCircle02_PU",  "MagicCircle03_PU",
-    "Moon01_OR",      "Paralys01_PU",   "SRing01Big_CY",  "SRing01_CY",         "SRing01_PH",        "SRing01_PI",
-    "SRing02Big_BL",  "SRing02Big_GR",  "SRing02Big_PH",  "SRing02_BL",         "SRing03_BL",        "SRing03_CY",
-    "Slash01_PU",     "SlashMoon02_BL", "SlashMoon02_CY", "SlashMoon02_GR",     "SlashMoon02_OL",    "SlashMoon02_OR",
-    "SlashMoon02_PI", "SlashMoon02_PU", "SlashMoon02_RE", "SlashMoon02_YE",     "Spark01_BL",        "Spark01_CY",
-    "Spark01_OL",     "Spark01_OR",     "Spark01_PI",     "Spark01_PU",         "Spark01_RE",        "Spark01_YE",
-    "Spark02_WH",     "Yinyang01_BL",   "Yinyang02_GL",   "YinyangCircle01_GR", "YinyangCircle01_PU"};
+    "Ball01_BL",        "Ball01_CY",        "Ball01_PH",          "Ball01_PU",          "Ball01_RE",
+    "Ball01_WH",        "Ball02_CY",        "Ball02_GR",          "Ball02_OR",          "Ball02_PU",
+    "Ball02_RE",        "Blood01_RE",       "Blur01_BL",          "Blur01_CY",          "Blur01_GR",
+    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",          "Blur01_PI",          "Blur01_PU",
+    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",          "CLight01_BL",        "CLight01_CY",
+    "CLight01_GR",      "CLight01_OL",      "CLight01_OR",        "CLight01_PI",        "CLight01_PU",
+    "CLight01_RE",      "CLight01_YE",      "CLine01C_CY",        "CLine01_BL",         "CLine01_CY",
+    "CLine01_GR",       "CLine01_OL",       "CLine01_OR",         "CLine01_PH",         "CLine01_PI",
+    "CLine01_PU",       "CLine01_RE",       "CLine01_YE",         "CLine02_BL",         "CLine02_PH",
+    "Doll01_CY",        "Doll02_CY",        "Eye02_PU",           "Fog01C_BL",          "Fog01C_PH",
+    "Fog01C_PU",        "Fog01_BL",         "Fog01_CY",           "Fog01_OL",           "Fog01_OR",
+    "Fog01_PH",         "Fog01_PU",         "Fog01_YE",           "Fragment01_BL",      "Fragment01_CY",
+    "Fragment01_GR",    "Fragment01_OL",    "Fragment01_OR",      "Fragment01_PI",      "Fragment01_PU",
+    "Fragment01_RE",    "Fragment01_YE",    "Gear01_PH",          "HLight01_CY",        "IconDef01_PH",
+    "IconEva01_WH",     "LINE04_SP1",       "Line01_RE",          "Line02_BL",          "Line02_GR",
+    "Line02_OL",        "Line02_WH",        "MagicCircle01_PI",   "MagicCircle02_BL",   "MagicCircle02_CY",
+    "MagicCircle02_PH", "MagicCircle02_PI", "MagicCircle02_PU",   "MagicCircle03_PH",   "MagicCircle03_PU",
+    "Moon01_OR",        "Paralys01_PU",     "Ring01_PH",          "SRing01B_BL",        "SRing01B_PH",
+    "SRing01Big_CY",    "SRing01_BL",       "SRing01_CY",         "SRing01_PH",         "SRing01_PI",
+    "SRing02Big_BL",    "SRing02Big_GR",    "SRing02Big_OR",      "SRing02Big_PH",      "SRing02Big_SP1",
+    "SRing02_BL",       "SRing02_PH",       "SRing03_BL",         "SRing03_CY",         "SRing04_PH",
+    "Slash01_PU",       "SlashMoon01_BL",   "SlashMoon01_CY",     "SlashMoon02_BL",     "SlashMoon02_CY",
+    "SlashMoon02_GR",   "SlashMoon02_OL",   "SlashMoon02_OR",     "SlashMoon02_PI",     "SlashMoon02_PU",
+    "SlashMoon02_RE",   "SlashMoon02_YE",   "Spark01_BL",         "Spark01_BR",         "Spark01_CY",
+    "Spark01_OL",       "Spark01_OR",       "Spark01_PI",         "Spark01_PU",         "Spark01_RE",
+    "Spark01_YE",       "Spark02_PH",       "Spark02_WH",         "Wave01B_PH",         "Wave02_PH",
+    "Yinyang01_BL",     "Yinyang02_GL",     "YinyangCircle01_CY", "YinyangCircle01_GR", "YinyangCircle01_PU"};
 
 } // namespace character3_5content
 
@@ -278,7 +343,8 @@ void WriteCharacter3_5SpellContent(Output& out) {
                      Make(n.substr(0, cut), ShadeOf(n.substr(cut + 1))));
     }
 
-    // Dark hums and curses, bubbles, chimes for the lights, thuds and blasts for character 4's bursts.
+    // Dark hums and curses, bubbles, chimes for the lights, thuds and blasts for character 4's bursts,
+    // fire and lasers for character 5's dolls.
     const struct {
         const char* file;
         SoundRecipe recipe;
@@ -293,13 +359,27 @@ void WriteCharacter3_5SpellContent(Output& out) {
         {"fire002.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.25, 0.3}}}},
         {"00003.ogg", {22050, 1, {Note{Wave::Sine, 180, 120, 0.3, 0.35}}}},
         {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
+        {"buff003.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.25, 0.3}}}},
+        {"buff004.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.3, 0.3}}}},
+        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 587, 1174, 0.3, 0.3}}}},
+        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1046, 1568, 0.35, 0.25}}}},
+        {"00013.ogg", {22050, 1, {Note{Wave::Sine, 392, 784, 0.3, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Square, 330, 660, 0.25, 0.2}}}},
+        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
+        {"fire003_1.ogg", {22050, 1, {Note{Wave::Noise, 900, 900, 0.25, 0.3}}}},
+        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.35, 0.3}}}},
+        {"ss001_2.ogg", {22050, 1, {Note{Wave::Noise, 2000, 2000, 0.15, 0.25}}}},
+        {"curse002_1.ogg", {22050, 1, {Note{Wave::Square, 120, 80, 0.4, 0.25}}}},
     };
     int serial = 4300;
     for (const auto& s : sounds)
         WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
-    for (const char* mp3 : {"magic012", "magic012_1", "magic012_2", "magic003_1", "magic005", "dark001", "dark002",
-                            "debuff001", "bash002", "bash004", "bash006", "bash008_1", "bomb001_1", "impact006",
-                            "light001", "light001_2", "light006_2", "wind004_1", "wind004_2"})
+    for (const char* mp3 : {"magic012",  "magic012_1", "magic012_2", "magic003_1", "magic005",   "dark001",
+                            "dark002",   "debuff001",  "bash002",    "bash004",    "bash006",    "bash008_1",
+                            "bomb001_1", "impact006",  "light001",   "light001_2", "light006_2", "wind004_1",
+                            "wind004_2", "bash007",    "impact003",  "impact005",  "light002_1", "light006_3",
+                            "charge001", "charge002",  "charge004",  "bomb001_2",  "laser002_2", "laser002_3",
+                            "curse007",  "string001",  "light005",   "wind005",    "wind006",    "wind010"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
 }
 

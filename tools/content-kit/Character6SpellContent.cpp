@@ -7,6 +7,7 @@
 #include "tools/content-kit/Mp3Tone.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,24 +18,12 @@ namespace kit {
 
 namespace character6content {
 
-struct Shade {
-    const char* code;
-    double hue, saturation = 0.6, value = 1.0;
-};
-constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kOlive{"OL", 70, 0.55, 0.8}, kGreen{"GR", 125},
-    kCyan{"CY", 185}, kBlue{"BL", 220}, kPink{"PH", 320}, kPurple{"PU", 275}, kWhiteShade{"WH", 0, 0.0},
-    kPrism{"SP1", 200, 0.3};
+using namespace shapes;
+const Shade kRed = ShadeOf("RE"), kOrange = ShadeOf("OR"), kYellow = ShadeOf("YE"), kOlive = ShadeOf("OL"),
+            kGreen = ShadeOf("GR"), kCyan = ShadeOf("CY"), kBlue = ShadeOf("BL"), kPink = ShadeOf("PH"),
+            kPurple = ShadeOf("PU"), kWhiteShade = ShadeOf("WH"), kPrism = ShadeOf("SP1");
 constexpr double kPi = std::numbers::pi;
 
-Rgba Colour(const Shade& s, int alpha = 255) {
-    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
-}
-Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
-    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
-}
-std::string Name(const char* stem, const Shade& s) {
-    return std::string("Content/img1/Spell/") + stem + "_" + s.code + ".png";
-}
 std::vector<Point> Regular(double cx, double cy, double radius, int corners, double turn) {
     std::vector<Point> points;
     for (int i = 0; i < corners; ++i) {
@@ -42,77 +31,6 @@ std::vector<Point> Regular(double cx, double cy, double radius, int corners, dou
         points.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
     }
     return points;
-}
-
-// A soft glow; with a core, a ball.
-Image Glow(const Shade& s, int size, double core) {
-    Image img(size, size);
-    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
-    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
-    return img;
-}
-
-// A four-rayed spark.
-Image Spark(const Shade& s) {
-    Image img(64, 64);
-    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
-    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, Pale(s, 0.6, 230));
-    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, Pale(s, 0.6, 230));
-    return img;
-}
-
-// A beam lying along x, brightest along its middle line.
-Image Beam(const Shade& s, int width, int height) {
-    Image img(width, height);
-    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
-    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
-    return img;
-}
-
-Image Fog(const Shade& s) {
-    Image img(96, 96);
-    img.Glow(48, 48, 36, Colour(s, 110), 1.2);
-    for (int i = 0; i < 5; ++i) {
-        const double a = 2 * kPi * i / 5;
-        img.Glow(48 + 20 * std::cos(a), 48 + 14 * std::sin(a), 14, Colour(s, 90), 1.4);
-    }
-    return img;
-}
-
-// A magic circle: rings with a star between them; the second kind adds a square.
-Image Circle(const Shade& s, bool square) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 230);
-    img.Ring(128, 128, 126, 121, line);
-    img.Ring(128, 128, 96, 92, line);
-    img.Ring(128, 128, 40, 36, line);
-    for (const Point& p : Regular(128, 128, 108, square ? 4 : 6, 0))
-        img.Disc(p.x, p.y, 8, Colour(s, 220));
-    return img;
-}
-
-Image Gear(const Shade& s) {
-    Image img(256, 256);
-    const Rgba line = Pale(s, 0.3, 230);
-    for (int i = 0; i < 12; ++i) {
-        const double a = 2 * kPi * i / 12, b = a + 2 * kPi / 30;
-        img.Polygon({{128 + 96 * std::cos(a), 128 + 96 * std::sin(a)},
-                     {128 + 124 * std::cos(a), 128 + 124 * std::sin(a)},
-                     {128 + 124 * std::cos(b), 128 + 124 * std::sin(b)},
-                     {128 + 96 * std::cos(b), 128 + 96 * std::sin(b)}},
-                    line);
-    }
-    img.Ring(128, 128, 100, 70, line);
-    img.Ring(128, 128, 28, 16, line);
-    return img;
-}
-
-Image RingImage(const Shade& s, int size, double width) {
-    Image img(size, size);
-    const double r = size / 2.0 - 2;
-    img.Ring(size / 2.0, size / 2.0, r, r * (1 - width), Colour(s, 170));
-    img.Ring(size / 2.0, size / 2.0, r - 4, r - 8, Pale(s, 0.6));
-    return img;
 }
 
 // Lock-on marks: 1 a bracket, 2 a turning sight, 3 and 4 arrow heads.
@@ -163,25 +81,6 @@ Image Drill(const Shade& s) {
     return img;
 }
 
-Image Crescent(const Shade& s) {
-    Image img(256, 128);
-    for (int y = 0; y < 128; ++y)
-        for (int x = 0; x < 256; ++x) {
-            const double ox = (x + 0.5 - 128) / 120, oy = (y + 0.5 - 64) / 60;
-            const double cx = (x + 0.5 - 128) / 110, cy = (y + 0.5 - 40) / 55;
-            if (ox * ox + oy * oy <= 1 && cx * cx + cy * cy >= 1) img.Set(x, y, Pale(s, 0.4, 230));
-        }
-    return img;
-}
-
-Image Bubble(const Shade& s) {
-    Image img(128, 128);
-    img.Glow(64, 64, 60, Colour(s, 60), 0.8);
-    img.Ring(64, 64, 62, 56, Pale(s, 0.5, 220));
-    img.Disc(44, 42, 10, WithAlpha(kWhite, 200));
-    return img;
-}
-
 Image Jewel() {
     Image img(128, 192);
     img.Polygon({{64, 4}, {124, 64}, {64, 188}, {4, 64}}, Colour(kPrism, 200));
@@ -202,47 +101,47 @@ Image EvasionIcon() {
 void WriteCharacter6SpellContent(Output& out) {
     using namespace character6content;
     for (const Shade& s : {kBlue, kRed, kCyan, kYellow, kOrange, kGreen, kOlive, kPink})
-        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
-    out.WritePng(Name("Ball01", kRed), Glow(kRed, 128, 0.2));
+        out.WritePng(SpellImageName("Blur01", s), Glow(s, 128, 0));
+    out.WritePng(SpellImageName("Ball01", kRed), Glow(kRed, 128, 0.2));
     for (const Shade& s : {kBlue, kGreen, kPink, kOlive})
-        out.WritePng(Name("Ball02", s), Glow(s, 128, 0.3));
-    out.WritePng(Name("Ball04", kWhiteShade), Glow(kWhiteShade, 128, 0.4));
+        out.WritePng(SpellImageName("Ball02", s), Glow(s, 128, 0.3));
+    out.WritePng(SpellImageName("Ball04", kWhiteShade), Glow(kWhiteShade, 128, 0.4));
     for (const Shade& s : {kCyan, kYellow, kGreen, kOrange})
-        out.WritePng(Name("Spark01", s), Spark(s));
-    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
-    out.WritePng(Name("Line01", kRed), Beam(kRed, 256, 16));
-    out.WritePng(Name("Line02", kWhiteShade), Beam(kWhiteShade, 256, 24));
+        out.WritePng(SpellImageName("Spark01", s), Spark(s, 2));
+    out.WritePng(SpellImageName("Spark02", kWhiteShade), Spark(kWhiteShade, 2));
+    out.WritePng(SpellImageName("Line01", kRed), Beam(kRed, 256, 16));
+    out.WritePng(SpellImageName("Line02", kWhiteShade), Beam(kWhiteShade, 256, 24));
     for (const Shade& s : {kGreen, kOrange, kCyan, kOlive})
-        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+        out.WritePng(SpellImageName("CLine01", s), Beam(s, 256, 32));
     for (const Shade& s : {kRed, kOrange})
-        out.WritePng(Name("CLine02", s), Beam(s, 256, 48));
-    out.WritePng(Name("CLight01", kCyan), Spark(kCyan));
-    out.WritePng(Name("Fog01C", kPurple), Fog(kPurple));
-    out.WritePng(Name("Fog01C", kGreen), Fog(kGreen));
-    out.WritePng(Name("Fog01", kOrange), Fog(kOrange));
+        out.WritePng(SpellImageName("CLine02", s), Beam(s, 256, 48));
+    out.WritePng(SpellImageName("CLight01", kCyan), Spark(kCyan, 2));
+    out.WritePng(SpellImageName("Fog01C", kPurple), Fog(kPurple));
+    out.WritePng(SpellImageName("Fog01C", kGreen), Fog(kGreen));
+    out.WritePng(SpellImageName("Fog01", kOrange), Fog(kOrange));
     for (const Shade& s : {kOrange, kRed, kYellow})
-        out.WritePng(Name("Fog03", s), Fog(s));
+        out.WritePng(SpellImageName("Fog03", s), Fog(s));
     for (const Shade& s : {kOrange, kGreen})
-        out.WritePng(Name("MagicCircle02", s), Circle(s, true));
+        out.WritePng(SpellImageName("MagicCircle02", s), MagicCircle(s, 8));
     for (const Shade& s : {kPink, kCyan, kOlive})
-        out.WritePng(Name("MagicCircle03", s), Circle(s, false));
-    out.WritePng(Name("Gear01", kGreen), Gear(kGreen));
-    out.WritePng(Name("Ring02", kPink), RingImage(kPink, 256, 0.1));
-    out.WritePng(Name("SRing01", kYellow), RingImage(kYellow, 128, 0.15));
-    out.WritePng(Name("SRing01B", kYellow), RingImage(kYellow, 128, 0.3));
-    out.WritePng(Name("SRing02Big", kOrange), RingImage(kOrange, 256, 0.2));
-    out.WritePng(Name("Wave02", kOrange), RingImage(kOrange, 256, 0.35));
-    out.WritePng(Name("Wave01B", kOrange), RingImage(kOrange, 256, 0.5));
+        out.WritePng(SpellImageName("MagicCircle03", s), MagicCircle(s, 6));
+    out.WritePng(SpellImageName("Gear01", kGreen), Gear(kGreen, 256));
+    out.WritePng(SpellImageName("Ring02", kPink), LightRing(kPink, 256, 0.1));
+    out.WritePng(SpellImageName("SRing01", kYellow), LightRing(kYellow, 128, 0.15));
+    out.WritePng(SpellImageName("SRing01B", kYellow), LightRing(kYellow, 128, 0.3));
+    out.WritePng(SpellImageName("SRing02Big", kOrange), LightRing(kOrange, 256, 0.2));
+    out.WritePng(SpellImageName("Wave02", kOrange), LightRing(kOrange, 256, 0.35));
+    out.WritePng(SpellImageName("Wave01B", kOrange), LightRing(kOrange, 256, 0.5));
     for (int kind = 1; kind <= 4; ++kind)
         out.WritePng("Content/img1/Spell/Lockon0" + std::to_string(kind) + "_WH.png", Lockon(kind));
-    out.WritePng(Name("Seal01", kPink), Seal(kPink));
-    out.WritePng(Name("Exp01", kRed), Explosion(kRed));
-    out.WritePng(Name("Exp02", kOrange), Explosion(kOrange));
-    out.WritePng(Name("Drill01", kBlue), Drill(kBlue));
-    out.WritePng(Name("SlashMoon01", kCyan), Crescent(kCyan));
-    out.WritePng(Name("Bubble01", kCyan), Bubble(kCyan));
-    out.WritePng(Name("Jewel01", kPrism), Jewel());
-    out.WritePng(Name("IconEva01", kWhiteShade), EvasionIcon());
+    out.WritePng(SpellImageName("Seal01", kPink), Seal(kPink));
+    out.WritePng(SpellImageName("Exp01", kRed), Explosion(kRed));
+    out.WritePng(SpellImageName("Exp02", kOrange), Explosion(kOrange));
+    out.WritePng(SpellImageName("Drill01", kBlue), Drill(kBlue));
+    out.WritePng(SpellImageName("SlashMoon01", kCyan), Crescent(kCyan, 256, 128));
+    out.WritePng(SpellImageName("Bubble01", kCyan), Bubble(kCyan, 128));
+    out.WritePng(SpellImageName("Jewel01", kPrism), Jewel());
+    out.WritePng(SpellImageName("IconEva01", kWhiteShade), EvasionIcon());
 
     const struct {
         const char* file;

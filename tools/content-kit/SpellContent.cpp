@@ -91,7 +91,8 @@ SpellRow RowOf(int id) {
     }
     const int owner = Owner(id);
     if (owner > 0) {
-        // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff.
+        // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff. The
+        // powers are those of spells meant to outmatch the defences of the story's enemies at the party's levels.
         const int k = id - 20 * owner;
         r.mp = 4 + k * 3 + owner / 4;
         r.attribute = k % 9 == 0 ? 0 : (k % 9 == 8 ? 13 : k % 9);
@@ -102,13 +103,13 @@ SpellRow RowOf(int id) {
         r.actionValue = 5000 + (k % 5) * 250;
         switch (k % 5) {
         case 0:
-            r.power = Attack(120 + k * 10, 0), r.defense = Guard(100, 0);
+            r.power = Attack(220 + k * 20, 0), r.defense = Guard(100, 0);
             break;
         case 1:
-            r.range = kRow, r.power = Attack(0, 90 + k * 5), r.defense = Guard(0, 100), r.damageRatio = 80;
+            r.range = kRow, r.power = Attack(0, 200 + k * 12), r.defense = Guard(0, 100), r.damageRatio = 80;
             break;
         case 2:
-            r.range = kAllFoes, r.power = Attack(40, 60 + k * 4), r.defense = Guard(50, 50), r.damageRatio = 70;
+            r.range = kAllFoes, r.power = Attack(60, 150 + k * 8), r.defense = Guard(50, 50), r.damageRatio = 70;
             break;
         case 3:
             r.range = kFrontRow, r.power = Heal(60 + k * 3, 20), r.attribute = 0;

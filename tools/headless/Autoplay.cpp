@@ -5,6 +5,8 @@
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
 #include "party/CUnit.h"
+#include "spells/CSpell.h"
+#include "spells/CSpellData.h"
 #include "system/CGameSystem.h"
 #include "title/CTitle.h"
 #include "tools/headless/InputScript.h"
@@ -35,6 +37,18 @@ bool LeaveAllowed(const app::World& world, int battleId) {
     constexpr int kFlagLeaveAllowed = 1030, kFlagDone = 2;
     if (battleId >= 301101 && battleId <= 301103) return false;
     return world.eventManager && world.eventManager->flags[kFlagLeaveAllowed] >= kFlagDone;
+}
+
+// How hard a spell strikes by its table row: the sum of its attack powers times its damage ratio; 0 for a heal, a
+// buff or an id without a row.
+int64_t StrikeStrength(const app::World& world, int spellId) {
+    if (!world.spellData || !CSpellData::HasRow(spellId)) return 0;
+    int power[5] = {};
+    DecodePowerText(world.spellData->powerText[spellId], power);
+    int64_t sum = 0;
+    for (int p : power)
+        sum += p;
+    return sum > 0 ? sum * world.spellData->damageRatio[spellId] : 0;
 }
 
 // The buttons that walk toward a facing under the dungeon's control mode.
@@ -173,12 +187,20 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     }
     case COMMAND_SPELL_LIST: {
         triedSpells_ = false;
-        // The list is sorted by id and a character's own spells come after the common commands: the usable entry
-        // nearest the end is the one most likely to win the fight.
+        // The strongest usable strike by the table's powers and damage ratio; without one, the usable entry nearest
+        // the end (a character's own spells come after the common commands).
         const int last = std::clamp(battle.spellListLast, -1, SPELL_LIST_SIZE - 1);
         int first = -1;
-        for (int i = last; i >= 0 && first < 0; --i)
-            if (battle.spellList[i].usability == USABILITY_USABLE) first = i;
+        int64_t best = 0;
+        for (int i = last; i >= 0; --i) {
+            if (battle.spellList[i].usability != USABILITY_USABLE) continue;
+            if (first < 0) first = i;
+            const int64_t strength = StrikeStrength(world, battle.spellList[i].spellId);
+            if (strength > best) {
+                best = strength;
+                first = i;
+            }
+        }
         if (first < 0 || spellsRefused_) {
             spellsRefused_ = true;
             return Button::Cancel;

@@ -1,0 +1,30 @@
+// The raise that lifts an orb off the target: a ground glow and a circle above the target, an orb rising under flat
+// turning circles, smoke puffs, motes, ring streaks climbing a squashed ring, flames rising from below the screen
+// and a short flash. One timeline (impact 20, end 58) for the raising spells that share it, with a variant's files
+// and its few layers and numbers of its own.
+#pragma once
+
+class CSpell;
+
+namespace risingorb {
+
+// A file of the variant: the slot and its path; a null path leaves the slot unloaded.
+struct FileChange {
+    int slot;
+    const char* path;
+};
+
+struct Variant {
+    const FileChange* imageChanges; // applied over the base image table
+    int imageChangeCount;
+    bool circleAbove;    // the turning circle and its glow above the target
+    int lateSoundFrame;  // the frame of sound 4
+    int shakePerFrame;   // the shake is this x (24 - frame) on frames 16 to 23
+    int hitStopLast;     // hit stops of 35 ms on frames 16 to this; below 16: none
+    bool sinkingMandala; // the image of slot 90 sinking onto the target with its glows
+};
+
+// One frame: sets the hit and end frames, draws when a game system is linked, and returns the AnimateResult.
+int Animate(CSpell& spell, int frame, const Variant& v);
+
+} // namespace risingorb

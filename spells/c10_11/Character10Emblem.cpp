@@ -1,0 +1,258 @@
+// The emblem drop of spells 206-211: an emblem sinks inside widening light ellipses and a turning magic circle
+// while sparks rise around it; the large forms (209-211) centre it on the screen and add a widening ring, four
+// copies of the emblem flying out on a flat spiral, and light streams shooting up from below.
+#include "spells/c10_11/Character10.h"
+#include "spells/c10_11/Character10_11Draw.h"
+#include "spells/c10_11/Character10_11Orbiters.h"
+#include "spells/c10_11/Character10_11Streams.h"
+
+namespace character10 {
+
+namespace character10emblem {
+
+using c1011draw::File;
+
+// What differs between the emblems (the large forms take the spear's, bead's and mirror's columns).
+struct Look {
+    File images[8];      // slots 1, 10, 11, 12, 32, 90, 91 (path null: none) and the large forms' ring (4)
+    File line;           // the large forms' stream line (70)
+    double circleScale;  // first circle draw: (scale, scale / 3)
+    bool additiveEmblem; // else alpha
+    double emblemScale, emblemGrowth, emblemAngle;
+    double haloScale;            // images[91] drawn twice; 0: none
+    int sparkX, sparkY0, sparkY; // the sparks' spread around the sinking emblem (small forms)
+    // Large forms: the orbiting copies' draws and spark spread.
+    double copyDivisor, copyAngle, copyHaloDivisor;
+    int copySpread;
+};
+
+#define C10_IMG(name) "Content/img1/Spell/" name ".png"
+const Look kLooks[3] = {
+    {{{1, C10_IMG("Blur01_OR")},
+      {10, C10_IMG("Blur01_OR")},
+      {11, C10_IMG("Spark01_YE")},
+      {12, C10_IMG("Spark02_WH")},
+      {32, C10_IMG("MagicCircle03_OR")},
+      {90, C10_IMG("SpearL01_YE")},
+      {91, nullptr},
+      {4, C10_IMG("Ring01_OR")}},
+     {70, C10_IMG("CLine01_OR")},
+     0.75,
+     true,
+     0.7,
+     0.001,
+     angles::kQuarterTurn,
+     0,
+     9000,
+     56000,
+     24000,
+     1000,
+     -angles::kQuarterTurn,
+     0,
+     1000},
+    {{{1, C10_IMG("Blur01_PU")},
+      {10, C10_IMG("Blur01_PU")},
+      {11, C10_IMG("Spark01_BL")},
+      {12, C10_IMG("Spark02_WH")},
+      {32, C10_IMG("MagicCircle03_PU")},
+      {90, C10_IMG("Magatama01_DA")},
+      {91, C10_IMG("Blur01_PU")},
+      {4, C10_IMG("Ring01_PU")}},
+     {70, C10_IMG("CLine01_PU")},
+     1.0,
+     false,
+     1.5,
+     0.0025,
+     0,
+     3.0,
+     9000,
+     56000,
+     24000,
+     660,
+     0,
+     330,
+     2000},
+    {{{1, C10_IMG("Blur01_PU")},
+      {10, C10_IMG("Blur01_PH")},
+      {11, C10_IMG("Spark01_PU")},
+      {12, C10_IMG("Spark02_WH")},
+      {32, C10_IMG("MagicCircle03_PH")},
+      {90, C10_IMG("Mirrir01_PH")},
+      {91, C10_IMG("Blur01_PU")},
+      {4, C10_IMG("Ring01_PH")}},
+     {70, C10_IMG("CLine01_PH")},
+     1.1,
+     false,
+     0.66,
+     0.0025,
+     0,
+     1.5,
+     12000,
+     45000,
+     18000,
+     1200,
+     0,
+     600,
+     2000},
+};
+#undef C10_IMG
+
+#define C10_SE(name) "Content/se1/Spell/" name
+constexpr File kSounds[] = {
+    {1, C10_SE("00023.ogg")}, {2, C10_SE("00021_2.ogg")}, {3, C10_SE("00021_1.ogg")}, {4, C10_SE("00023_1.ogg")}};
+constexpr File kSmallFirst{0, C10_SE("00022.ogg")};
+constexpr File kLargeFirst{0, C10_SE("buff004.ogg")};
+#undef C10_SE
+
+void LoadFiles(CSpell& s, const Look& look, bool large) {
+    for (const File& file : look.images)
+        if (file.path && (large || file.slot != 4)) s.LoadImageAt(file.slot, file.path);
+    if (large) s.LoadImageAt(look.line.slot, look.line.path);
+    c1011draw::LoadSounds(s, kSounds);
+    const File& first = large ? kLargeFirst : kSmallFirst;
+    s.LoadSoundAt(first.slot, first.path);
+}
+
+void PlaySounds(CSpell& s, int f, bool large) {
+    if (f == 1) {
+        if (!large) s.PlaySound(0);
+        s.PlaySound(2);
+        s.PlaySound(3);
+    }
+    if (f == 6) s.PlaySound(1);
+    if (f == 15) s.PlaySound(2);
+    if (f == 16 && large) s.PlaySound(0);
+    if (f == 30) s.PlaySound(4);
+}
+
+void DrawEllipses(CSpell& s, int64_t f, int cx) {
+    if (f < 8) return;
+    const int ty = s.TargetY();
+    c1011draw::Add(f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
+    c1011draw::RotXY(s, cx, ty, 1.0, 1.0 / 3, 0, 1);
+    c1011draw::RotXY(s, cx, ty, 2.0, 2.0 / 3, 0, 1);
+    c1011draw::Add(f <= 17 ? 24 * (f - 8) : 300 - 12 * (f - 18));
+    c1011draw::RotXY(s, cx, ty, 8.0, 8.0 / 3, 0, 1);
+    c1011draw::NoBlend();
+}
+
+void DrawCircle(CSpell& s, int64_t f, int cx, const Look& look) {
+    if (f < 16) return;
+    const double angle = c1011draw::Real(f * 12) * angles::kDegree;
+    const double t = c1011draw::Real(f - 16);
+    c1011draw::Add(600 - 20 * (f - 16));
+    const int rise = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, SaturateInt(f - 16));
+    c1011draw::Transformed(s, cx, s.TargetY() + 30 - rise, look.circleScale, look.circleScale / 3, angle, 32);
+    c1011draw::Add(400 - 20 * (f - 16));
+    const double a = 1.2 + 0.012 * t, b = 1.6 + 0.018 * t;
+    c1011draw::Transformed(s, cx, s.TargetY(), a, a / 3, angle, 32);
+    c1011draw::Transformed(s, cx, s.TargetY() - 20, b, b / 3, angle, 32);
+    c1011draw::NoBlend();
+}
+
+void DrawEmblem(CSpell& s, int64_t f, int cx, const Look& look) {
+    const int64_t y = int64_t{s.TargetY()} + CGameSystem::Tween(280, 40, TWEEN_EASE_OUT, 2.0, SaturateInt(f)) - 450;
+    const int64_t p = f < 30 ? 10 * f : 250 - 10 * (f - 30);
+    if (look.additiveEmblem)
+        c1011draw::Add(p);
+    else
+        c1011draw::Alpha(p);
+    const double t = c1011draw::Real(f);
+    c1011draw::Rot(s, cx, y, look.emblemScale + look.emblemGrowth * t, look.emblemAngle, 90);
+    if (look.haloScale > 0) {
+        c1011draw::Add(p);
+        for (int i = 0; i < 2; ++i)
+            c1011draw::Rot(s, cx, y, look.haloScale + 0.005 * t, 0, 91);
+    }
+    c1011draw::NoBlend();
+}
+
+void SpawnEmblemSparks(CSpell& s, int f, int cx, int spreadX, int y0, int spreadY) {
+    if (f < 1 || f > 49) return;
+    const int descent = CGameSystem::Tween(28000, 40, TWEEN_EASE_OUT, 2.0, f);
+    for (int i = 0; i < 4; ++i) {
+        const int64_t x = int64_t{cx} * 100 + SpellRandSigned(spreadX);
+        const int64_t y = int64_t{s.TargetY()} * 100 + descent - y0 + SpellRandSigned(spreadY);
+        SpawnGlow(s, 8000, 10000,
+                  {x, y, SpellRand(1200) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
+                   SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 100, SpellRand(10) + 106, 2000, -100, 10});
+    }
+}
+
+void SpawnRisingSparks(CSpell& s, int f, int cx) {
+    if (f < 14 || f > 29) return;
+    for (int i = (30 - f) / 2; i > 0; --i)
+        SpawnGlow(s, 8000, 10000,
+                  {(int64_t{cx} + SpellRandSigned(384)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                   SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                   SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
+}
+
+void DrawRing(CSpell& s, int64_t f) {
+    c1011draw::Add(f < 40 ? 12 * f : 240 - 20 * (f - 40));
+    c1011draw::White();
+    const double scale =
+        CGameSystem::TweenReal(2.0, 40, TWEEN_EASE_OUT, 4.0, SaturateInt(f)) + 0.03 * c1011draw::Real(f);
+    c1011draw::RotXY(s, 960, int64_t{s.TargetY()} - 80, scale, scale / 3, 0, 4);
+    c1011draw::NoBlend();
+}
+
+void UpdateCopies(CSpell& s, int f, const Look& look) {
+    orbiters::Update(
+        s, 0, 100, f, look.copySpread, true,
+        [&](int64_t x, int64_t y, const SpellInt* r) {
+            const double scale = c1011draw::Real(r[orbiters::kScale]);
+            c1011draw::Add(r[orbiters::kAlpha]);
+            c1011draw::Rot(s, x / 100, y / 100, scale / look.copyDivisor, look.copyAngle, 90);
+            if (look.copyHaloDivisor > 0)
+                c1011draw::Rot(s, x / 100, y / 100, scale / look.copyHaloDivisor, -angles::kQuarterTurn, 91);
+        },
+        [](int64_t, int64_t, const SpellInt*) {});
+    c1011draw::NoBlend();
+}
+
+constexpr lightstreams::Pass kStreams{100, 500, 200, 8000, 3000, -100, false};
+
+} // namespace character10emblem
+
+int AnimateEmblem(CSpell& s, int frame, Emblem emblem, bool large) {
+    using namespace character10emblem;
+    s.endFrame = 58;
+    s.hitFrame = 20;
+    if (!s.system) return s.FrameResult(frame);
+    const Look& look = kLooks[static_cast<int>(emblem)];
+    const int64_t f = frame;
+    s.DrawScreenDim(frame, s.endFrame, 210);
+    if (frame == 1) LoadFiles(s, look, large);
+    PlaySounds(s, frame, large);
+    const int cx = large ? 960 : s.TargetX();
+    DrawEllipses(s, f, cx);
+    DrawCircle(s, f, cx, look);
+    DrawEmblem(s, f, cx, look);
+    if (large)
+        SpawnEmblemSparks(s, frame, 960, 9000, 56000, 24000);
+    else
+        SpawnEmblemSparks(s, frame, s.TargetX(), look.sparkX, look.sparkY0, look.sparkY);
+    if (large) {
+        DrawRing(s, f);
+        if (frame == 1)
+            for (int k = 0; k < 4; ++k)
+                orbiters::Spawn(s, 0, 100, 96000, (int64_t{s.TargetY()} - 80) * 100, 2400 + 9000 * k, 500);
+        UpdateCopies(s, frame, look);
+        if (frame >= 16 && frame <= 21)
+            for (int i = 0; i < 8; ++i) {
+                const int64_t x = (960 + int64_t{SpellRandSigned(960)}) * 100;
+                const int64_t speed = 400 * f + SpellRand(1200 * f + 24000) + 6000;
+                lightstreams::Spawn(s, kStreams.first, kStreams.end, x, 135000, speed, -9000, 70, 10);
+            }
+        lightstreams::Update(s, kStreams);
+    }
+    SpawnRisingSparks(s, frame, large ? 960 : s.TargetCenterX());
+    s.UpdateGlowParticles(8000, 10000, 20, 33);
+    if (frame >= 16 && frame <= 25) c1011draw::Flash(s, 0xFFFFFF, 218 - 8 * f);
+    s.system->shakeRequest = frame >= 16 && frame <= 23 ? 2 * (24 - frame) : 0;
+    s.HitStop(frame, 16, 19, large ? 50 : 35);
+    return s.FrameResult(frame);
+}
+
+} // namespace character10

@@ -1,0 +1,70 @@
+// Small drawing and loading helpers of the spell timelines of characters 10 and 11: every draw goes through the
+// game system with the spells' usual flags (transparent, not mirrored, shaken), blend parameters are clamped.
+#pragma once
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <cstdint>
+
+namespace c1011draw {
+
+// An image or sound file of a spell and the slot it loads into.
+struct File {
+    int slot;
+    const char* path;
+};
+
+inline void LoadImages(CSpell& s, const File* files, int count) {
+    for (int i = 0; i < count; ++i)
+        s.LoadImageAt(files[i].slot, files[i].path);
+}
+inline void LoadSounds(CSpell& s, const File* files, int count) {
+    for (int i = 0; i < count; ++i)
+        s.LoadSoundAt(files[i].slot, files[i].path);
+}
+template <int N> void LoadImages(CSpell& s, const File (&files)[N]) {
+    LoadImages(s, files, N);
+}
+template <int N> void LoadSounds(CSpell& s, const File (&files)[N]) {
+    LoadSounds(s, files, N);
+}
+
+inline void Add(int64_t param) {
+    SpellBlend(plat::kBlendAdd, param);
+}
+inline void Alpha(int64_t param) {
+    SpellBlend(plat::kBlendAlpha, param);
+}
+inline void NoBlend() {
+    SpellBlend(plat::kBlendNone, 255);
+}
+inline void Tint(int r, int g, int b) {
+    plat::SetDrawBright(r, g, b);
+}
+inline void White() {
+    plat::SetDrawBright(255, 255, 255);
+}
+
+// DrawRotatedImage at a point in pixels (64-bit positions are clamped).
+inline void Rot(CSpell& s, int64_t x, int64_t y, double scale, double angle, int slot) {
+    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s.Image(slot), 1, 0, 1);
+}
+inline void RotXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
+    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot), 1);
+}
+inline void Transformed(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
+    s.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot));
+}
+// An additive (or other) box over the whole screen.
+inline void Flash(CSpell& s, uint32_t colour, int64_t param, int mode = plat::kBlendAdd) {
+    s.system->FillBox(0, 0, 1920, 1080, colour, mode, SaturateInt(param));
+}
+inline double Real(int64_t v) {
+    return static_cast<double>(v);
+}
+
+} // namespace c1011draw

@@ -1,0 +1,59 @@
+// Light streams (see the header).
+#include "spells/c10_11/Character10_11Streams.h"
+
+#include "spells/c10_11/Character10_11Draw.h"
+
+namespace lightstreams {
+
+int Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t speed, int direction, int image, int glowImage) {
+    int index = -1;
+    SpellInt* r = s.SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
+    if (!r) return -1;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kSpeed] = speed;
+    r[kSpeedFactor] = SpellRand(4) + 100;
+    r[kDirection] = direction;
+    r[kDirectionStep] = 0;
+    r[kSize] = speed / 200;
+    if (SpellRand(5) == 0) r[kSize] *= 3;
+    r[kSizeFactor] = r[kSpeedFactor];
+    r[kRotation] = direction;
+    r[kRotationStep] = 0;
+    r[kAlpha] = 255;
+    r[kImage] = image;
+    r[kStretch] = SpellRand(300) + 100;
+    r[kGlowImage] = glowImage;
+    return index;
+}
+
+void Update(CSpell& s, const Pass& pass) {
+    s.ForEachLive(pass.first, pass.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        c1011draw::Add(r[kAlpha]);
+        const int64_t size = r[kSize];
+        c1011draw::RotXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100,
+                         static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
+                         static_cast<double>(size) / 200.0,
+                         static_cast<double>(r[kRotation]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
+        if (pass.glowFirst >= 0)
+            SpawnGlow(s, pass.glowFirst, 10000,
+                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
+                       SpellRand(r[kSpeed]) + 100, SpellRand(10) + 125,
+                       SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
+                       SpellRand(400) + 100, SpellRand(12 * size) + 100, SpellRand(5) + 110, pass.glowAlpha,
+                       pass.glowAlphaStep, SaturateInt(r[kGlowImage])});
+        r[PARTICLE_AGE] += 1;
+        const double d = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], d);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+        r[kDirection] += r[kDirectionStep];
+        r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
+        r[kRotation] += r[kRotationStep];
+        const bool gone = pass.freeRight ? r[PARTICLE_X] >= 288000 : r[PARTICLE_Y] >= 162000;
+        if (r[PARTICLE_AGE] >= kLife || gone) r[PARTICLE_AGE] = 0;
+    });
+    c1011draw::NoBlend();
+}
+
+} // namespace lightstreams

@@ -1,0 +1,244 @@
+// Spell 224's eye mark: a flat ring and a glow grow on the target, light lines rain onto it and two eyes circle
+// it; at the hit floating eyes burst out over the screen with a spark burst, a flash and a shake.
+#include "spells/c10_11/Character10_11Draw.h"
+#include "spells/c10_11/Character10_11Orbiters.h"
+#include "spells/c10_11/Character10_11Streams.h"
+#include "spells/c10_11/Character11.h"
+
+namespace character11 {
+
+namespace character11eye {
+
+using c1011draw::File;
+
+#define C11_IMG(name) "Content/img1/Spell/" name ".png"
+#define C11_SE(name) "Content/se1/Spell/" name
+constexpr File kImages[] = {{2, C11_IMG("Blur01_BL")},     {3, C11_IMG("Ball02_PU")},   {4, C11_IMG("Ring01_BL")},
+                            {5, C11_IMG("SRing02Big_BL")}, {10, C11_IMG("Blur01_BL")},  {11, C11_IMG("Spark01_PU")},
+                            {12, C11_IMG("Spark02_WH")},   {20, C11_IMG("CLine01_PU")}, {30, C11_IMG("CLine02_BL")},
+                            {31, C11_IMG("CLine02_PU")},   {32, C11_IMG("Blur01_BL")},  {40, C11_IMG("Eye02_PU")},
+                            {41, C11_IMG("Blur01_PU")},    {50, C11_IMG("Blur01_BL")},  {52, C11_IMG("Blur01_PU")}};
+constexpr File kSounds[] = {{0, C11_SE("magic009.ogg")},
+                            {1, C11_SE("impact005.mp3")},
+                            {2, C11_SE("charge004.mp3")},
+                            {3, C11_SE("curse001.mp3")}};
+#undef C11_IMG
+#undef C11_SE
+
+// Orbit emitter fields (records 10-199).
+constexpr int kCircleAngle = 3, kTurn = 4, kTurnFactor = 5, kCircleRadius = 6, kRadiusFactor = 7, kEmitAlpha = 12,
+              kFade = 13;
+// Floating eye fields (records 600-799).
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kEyeAngle = 6, kSize = 7, kAngleStep = 8, kSizeDivisor = 9;
+
+constexpr lightstreams::Pass kLines{200, 500, 200, 8000, 255, 0, false};
+
+void SpawnLine(CSpell& s, int64_t f, int64_t x) {
+    const int64_t speed = 200 * f + 6000 + SpellRand(800 * f + 24000);
+    lightstreams::Spawn(s, kLines.first, kLines.end, x, -27000, speed, 9000, 20, 10);
+}
+
+void DrawTarget(CSpell& s, int64_t f, int cx, int cy) {
+    c1011draw::Add(f <= 39 ? 12 * f : 1040 - 20 * f);
+    const double ring = CGameSystem::TweenReal(2.0, 40, TWEEN_EASE_OUT, 4, SaturateInt(f)) + 0.03 * c1011draw::Real(f);
+    c1011draw::RotXY(s, cx, cy, ring, ring / 3, 0, 4);
+    if (f >= 40) {
+        const double a = 3.6 + 0.15 * c1011draw::Real(f - 40), b = 8.8 + 1.2 * c1011draw::Real(f - 40);
+        c1011draw::Add(1600 - 30 * f);
+        c1011draw::RotXY(s, cx, cy, a, a / 3, 0, 5);
+        c1011draw::Add(2000 - 40 * f);
+        c1011draw::RotXY(s, cx, cy, b, b / 3, 0, 5);
+    }
+    if (f >= 10) {
+        c1011draw::Add(f <= 44 ? 8 * f - 80 : 660 - 8 * f);
+        c1011draw::Rot(s, cx, cy, 4.0, 0, 2);
+        c1011draw::Rot(s, cx, cy, 2.0, 0, 2);
+    }
+    if (f >= 30) {
+        c1011draw::Add(f <= 44 ? 20 * (f - 30) : 975 - 15 * f);
+        for (int i = 0; i < 2; ++i)
+            c1011draw::Rot(s, cx, cy, 0.3 + 0.012 * c1011draw::Real(f), 0, 3);
+    }
+    c1011draw::NoBlend();
+}
+
+void SpawnEmitters(CSpell& s, int cx, int cy) {
+    for (int i = 0; i < 10; ++i) {
+        SpellInt* r = s.SpawnRecord(10, 200);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{cx} * 100;
+        r[PARTICLE_Y] = int64_t{cy} * 100;
+        r[kCircleAngle] = SpellRand(35999);
+        r[kTurn] = SpellRand(5) * 1000;
+        r[kTurnFactor] = 90 - SpellRand(5);
+        r[kCircleRadius] = SpellRand(30000) + 10000;
+        r[kRadiusFactor] = SpellRand(4) + 101;
+        r[kEmitAlpha] = 500;
+        r[kFade] = SpellRand(20) + 20;
+    }
+}
+
+void UpdateEmitters(CSpell& s) {
+    s.ForEachLive(10, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double a = c1011draw::Real(r[kCircleAngle]) * angles::kHundredthDegree;
+        const int64_t x = PolarX(r[kCircleRadius], a) + r[PARTICLE_X];
+        const int64_t y = PolarY(r[kCircleRadius], a) + r[PARTICLE_Y];
+        r[PARTICLE_AGE] += 1;
+        r[kCircleAngle] += r[kTurn];
+        r[kTurn] = ScaleDiv(r[kTurn], r[kTurnFactor], 100);
+        r[kCircleRadius] = ScaleDiv(r[kCircleRadius], r[kRadiusFactor], 100);
+        r[kEmitAlpha] -= r[kFade];
+        if (r[kEmitAlpha] < 0) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        for (int i = 0; i < 4; ++i)
+            SpawnGlow(s, 8000, 10000,
+                      {x + SpellRandSigned(3200), y + SpellRandSigned(3200), SpellRand(2 * r[kTurn]),
+                       SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
+                       SpellRand(400) + 100, SpellRand(20 * r[PARTICLE_AGE] + 480), SpellRand(10) + 108,
+                       r[kEmitAlpha].Get(), 15, 10});
+    });
+}
+
+void UpdateEyes(CSpell& s, int f) {
+    orbiters::Update(
+        s, 500, 600, f, 1000, false,
+        [&](int64_t x, int64_t y, const SpellInt* r) {
+            const double size = c1011draw::Real(r[orbiters::kScale]);
+            c1011draw::Add(r[orbiters::kAlpha]);
+            c1011draw::Rot(s, x / 100, y / 100, size / 100, 0, 41);
+            c1011draw::Rot(s, x / 100, y / 100, size / 500, 0, 40);
+            c1011draw::NoBlend();
+        },
+        [&](int64_t x, int64_t, const SpellInt*) {
+            if (f >= 36 && f <= 40)
+                for (int i = 0; i < 4; ++i)
+                    SpawnLine(s, f, x + SpellRandSigned(500));
+        });
+}
+
+void SpawnFloatingEyes(CSpell& s, int64_t f) {
+    for (int i = 0; i < 5; ++i) {
+        SpellInt* r = s.SpawnRecord(600, 800);
+        if (!r) return;
+        r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(50 * f - 1880)}) * 100;
+        r[PARTICLE_Y] = (540 + int64_t{SpellRandSigned(50 * f - 1920)}) * 100;
+        r[kSpeed] = SpellRand(400);
+        r[kSpeedDivisor] = SpellRand(15) + 110;
+        r[kDirection] = SpellRand(3599);
+        r[kEyeAngle] = SpellRand(3599);
+        r[kSize] = 40 * f - 1600 + SpellRand(100 * f - 2000);
+        r[kAngleStep] = SpellRand(4) + 20;
+        r[kSizeDivisor] = SpellRand(18) + 112;
+    }
+}
+
+void UpdateFloatingEyes(CSpell& s) {
+    s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double size = c1011draw::Real(r[kSize]), angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
+        c1011draw::Alpha(255);
+        c1011draw::Tint(50, 50, 50);
+        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, size / 800, angle, 50);
+        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, size / 660, angle, 50);
+    });
+    c1011draw::NoBlend();
+    c1011draw::White();
+    s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
+        const double angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
+        c1011draw::Add(33);
+        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 660, angle, 52);
+        c1011draw::Add(66);
+        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 800, angle, 50);
+        c1011draw::Add(255);
+        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 1000, angle, 40);
+        if (size > 330) {
+            const bool gleam = SpellRand(3) == 0;
+            for (int image : {3, 10}) {
+                if (image == 3 && !gleam) continue;
+                SpawnGlow(s, 6000, 10000,
+                          {x + SpellRandSigned(2 * size), y + SpellRandSigned(2 * size), SpellRand(3 * size) + 100,
+                           SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
+                           SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100, image});
+            }
+        }
+        r[PARTICLE_AGE] += 1;
+        const double d = c1011draw::Real(r[kDirection]) * angles::kTenthDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], d);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+        r[kSize] = ScaleDiv(int64_t{ScaleDiv(size, 100, r[kSizeDivisor])} - 33, 100, r[kSizeDivisor]);
+        if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+        r[kEyeAngle] += r[kAngleStep];
+    });
+    c1011draw::NoBlend();
+}
+
+} // namespace character11eye
+
+int AnimateEyeMark(CSpell& s, int frame) {
+    using namespace character11eye;
+    s.endFrame = 80;
+    s.hitFrame = 40;
+    if (!s.system) return s.FrameResult(frame);
+    const int64_t f = frame;
+    s.DrawScreenDim(frame, 80, 220);
+    if (frame == 1) {
+        c1011draw::LoadImages(s, kImages);
+        c1011draw::LoadSounds(s, kSounds);
+        s.PlaySound(2);
+        s.PlaySound(3);
+    }
+    if (frame == 40) {
+        s.PlaySound(0);
+        s.PlaySound(1);
+    }
+    const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+    DrawTarget(s, f, cx, cy);
+    if (frame >= 40 && frame <= 49) SpawnEmitters(s, cx, cy);
+    UpdateEmitters(s);
+    if (frame >= 1 && frame <= 50)
+        for (int i = 0; i < 2; ++i)
+            SpawnLine(s, f, (cx + int64_t{SpellRandSigned(12 * f + 148)}) * 100);
+    if (frame >= 34 && frame <= 42)
+        for (int i = 0; i < 12; ++i)
+            SpawnLine(s, f, (cx + int64_t{SpellRandSigned(80)}) * 100);
+    lightstreams::Update(s, kLines);
+    if (frame == 1)
+        for (int angle : {2400, 20400})
+            orbiters::Spawn(s, 500, 600, int64_t{cx} * 100, (int64_t{cy} - 80) * 100, angle, 330);
+    UpdateEyes(s, frame);
+    if (frame >= 40 && frame <= 50) SpawnFloatingEyes(s, f);
+    UpdateFloatingEyes(s);
+    if (frame >= 40 && frame <= 43)
+        s.SpawnBurst(4000, 6000, SaturateInt(int64_t{cx} * 100), SaturateInt(int64_t{cy} * 100), 200, 24, 1200, 15, 9,
+                     6, 4, 420, -30, 560, -30, 30);
+    if (frame >= 40 && frame <= 45)
+        for (int i = 0; i < 6; ++i)
+            SpawnGlow(s, 8000, 10000,
+                      {int64_t{cx} * 100 + SpellRandSigned(4000), int64_t{cy} * 100 + SpellRandSigned(4000),
+                       SpellRand(20000) + 100, SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(200),
+                       SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 115, 255, 0,
+                       10});
+    if (frame >= 5 && frame <= 49)
+        for (int i = 0; i < 2; ++i)
+            SpawnGlow(s, 8000, 10000,
+                      {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, SpellRand(800) + 100,
+                       SpellRand(3) + 105, SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
+                       SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(4) + 104, 255, 0, 10});
+    if (frame >= 38 && frame <= 49)
+        for (int i = 0; i < 10; ++i)
+            SpawnGlow(s, 6000, 10000,
+                      {int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                       SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+    s.UpdateBurstParticles(4000, 6000);
+    s.UpdateGlowParticles(6000, 10000, 50, 50);
+    if (frame >= 40 && frame <= 49) c1011draw::Flash(s, 0xFFFFFF, 500 - 10 * f);
+    s.system->shakeRequest = frame >= 40 && frame <= 64 ? 2 * (65 - frame) : 0;
+    s.HitStop(frame, 42, 46, 50);
+    return s.FrameResult(frame);
+}
+
+} // namespace character11

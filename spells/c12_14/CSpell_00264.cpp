@@ -1,0 +1,99 @@
+// Four rocks drop from high above onto points around the target, the first the largest, each landing with a ring,
+// an explosion and a burst of sparks, while sparks rise from the bottom edge. Fills the gauge by 32 (and gives it to
+// the units hit with skill 2707); the gauge may pierce the target's MND.
+#include "spells/c12_14/Spells13.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c12_14/Character13.h"
+#include "system/CGameSystem.h"
+
+#include <iterator>
+
+namespace spell00264 {
+
+constexpr character13::RockStyle kStyle = {.flashPass = false,
+                                           .flashBase = 840,
+                                           .flashPerAge = 20,
+                                           .blastBase = 1500,
+                                           .blastPerAge = 50,
+                                           .fallCount = 12,
+                                           .fallX = {12000, 0},
+                                           .fallRise = {24000, 0},
+                                           .fallSpeed = {10000, 0},
+                                           .fallScale = {4000, 0},
+                                           .blastXY = {6000, 0},
+                                           .blastSpeed = {10000, 0},
+                                           .blastScale = {4000, 0}};
+
+constexpr int kSlots[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 20, 21, 22, 30, 31, 40, 41};
+constexpr const char* kFiles[] = {"Content/img1/Spell/Rock04_BR.png",   "Content/img1/Spell/Blur01_BR.png",
+                                  "Content/img1/Spell/Blur01_PI.png",   "Content/img1/Spell/SRing02Big_OR.png",
+                                  "Content/img1/Spell/Exp02_PI.png",    "Content/img1/Spell/Exp01_RE.png",
+                                  "Content/img1/Spell/Blur01_RE.png",   "Content/img1/Spell/Spark01_OR.png",
+                                  "Content/img1/Spell/Spark02_WH.png",  "Content/img1/Spell/CLine02_RE.png",
+                                  "Content/img1/Spell/CLine02_OR.png",  "Content/img1/Spell/Blur01_RE.png",
+                                  "Content/img1/Spell/SRing01_PI.png",  "Content/img1/Spell/SRing01B_PI.png",
+                                  "Content/img1/Spell/Mantra01_OR.png", "Content/img1/Spell/YinyangCircle01_OR.png"};
+static_assert(std::size(kSlots) == std::size(kFiles));
+constexpr const char* kSounds[] = {"Content/se1/Spell/impact005.mp3", "Content/se1/Spell/bomb001_2.mp3",
+                                   "Content/se1/Spell/bash004.mp3",   "Content/se1/Spell/bash008.mp3",
+                                   "Content/se1/Spell/bash001.mp3",   "Content/se1/Spell/wind006.mp3",
+                                   "Content/se1/Spell/light007_2.mp3"};
+
+class Rockfall {
+public:
+    explicit Rockfall(CSpell& spell) : s_(spell) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 80, 220);
+        if (f == 1) {
+            for (size_t i = 0; i < std::size(kSlots); ++i)
+                s_.LoadImageAt(kSlots[i], kFiles[i]);
+            for (int i = 0; i < static_cast<int>(std::size(kSounds)); ++i)
+                s_.LoadSoundAt(i, kSounds[i]);
+            for (int slot : {4, 5, 6})
+                s_.PlaySound(slot);
+        }
+        if (f == 20) {
+            s_.PlaySound(0);
+            s_.PlaySound(1);
+        }
+        if (f == 40) s_.PlaySound(3);
+        if (f == 25 || f == 30 || f == 35 || f == 40) s_.PlaySound(2);
+        if (f == 2 || f == 8 || f == 14 || f == 20) {
+            const int64_t x = (int64_t{s_.TargetX()} + SpellRandSigned(400)) * 100;
+            const int64_t y = (int64_t{s_.TargetY()} + SpellRandSigned(80)) * 100;
+            character13::SpawnRock(s_, {x, y, 200000, -10000, f == 2 ? 600 : 360});
+        }
+        character13::UpdateRocks(s_, f, kStyle);
+        s_.UpdateGlowParticles(6000, 10000, 25, 50);
+        CGameSystem& sys = *s_.system;
+        if (f >= 22 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 22));
+        if (f >= 1 && f <= 23) sys.shakeRequest = f - 1;
+        if (f >= 24 && f <= 49) sys.shakeRequest = 50;
+        if (f >= 50 && f <= 74) sys.shakeRequest = (75 - f) * 2;
+        s_.HitStop(f, 27, 30, 50);
+    }
+
+private:
+    CSpell& s_;
+};
+
+class CSpell_00264 final : public CSpell {
+public:
+    CSpell_00264(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_SHORT);
+        character13::Construct(*this);
+    }
+
+    int Animate(int frame) override { return RunAnimation<Rockfall>(*this, frame, 22, 80); }
+    void OnCast() override { character13::Cast(*this); }
+    void OnImpact() override { character13::Impact(*this); }
+};
+
+} // namespace spell00264
+
+std::unique_ptr<CSpell> MakeSpell_00264(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00264::CSpell_00264>(spellId, param, battle);
+}

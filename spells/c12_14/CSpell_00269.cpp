@@ -1,0 +1,107 @@
+// Ten small rocks rain around the target, then one great rock falls onto it and bursts into lines; each landing
+// rings, flashes and blasts. Spends 40 of the gauge at the cast, which may then pierce the target's MND.
+#include "spells/c12_14/Spells13.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c12_14/Character13.h"
+#include "system/CGameSystem.h"
+
+#include <iterator>
+
+namespace spell00269 {
+
+constexpr character13::RockStyle kStyle = {.flashPass = true,
+                                           .flashBase = 1060,
+                                           .flashPerAge = 30,
+                                           .blastBase = 860,
+                                           .blastPerAge = 30,
+                                           .fallCount = 16,
+                                           .fallX = {0, 20},
+                                           .fallRise = {0, 30},
+                                           .fallSpeed = {0, 10},
+                                           .fallScale = {0, 5},
+                                           .blastXY = {0, 8},
+                                           .blastSpeed = {0, 12},
+                                           .blastScale = {0, 5}};
+
+constexpr int kSlots[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 20, 21, 22};
+constexpr const char* kFiles[] = {
+    "Content/img1/Spell/Rock04_BR.png",     "Content/img1/Spell/Blur01_BR.png",  "Content/img1/Spell/Blur01_PI.png",
+    "Content/img1/Spell/SRing02Big_OR.png", "Content/img1/Spell/Exp02_PI.png",   "Content/img1/Spell/Exp01_RE.png",
+    "Content/img1/Spell/Blur01_RE.png",     "Content/img1/Spell/Spark01_OR.png", "Content/img1/Spell/Spark02_WH.png",
+    "Content/img1/Spell/CLine02_RE.png",    "Content/img1/Spell/CLine02_PI.png", "Content/img1/Spell/Blur01_RE.png"};
+static_assert(std::size(kSlots) == std::size(kFiles));
+constexpr const char* kSounds[] = {
+    "Content/se1/Spell/impact005.mp3",  "Content/se1/Spell/bomb001_2.mp3", "Content/se1/Spell/bash004.mp3",
+    "Content/se1/Spell/bash008.mp3",    "Content/se1/Spell/bash001.mp3",   "Content/se1/Spell/wind006.mp3",
+    "Content/se1/Spell/light007_2.mp3", "Content/se1/Spell/bash006.mp3",   "Content/se1/Spell/bomb001_1.mp3"};
+
+class Meteors {
+public:
+    explicit Meteors(CSpell& spell) : s_(spell) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 100, 220);
+        Sounds(f);
+        const int64_t tx = s_.TargetX();
+        const int64_t ty = s_.TargetY();
+        if (f % 3 == 0 && f >= 3 && f <= 30) {
+            const int64_t x = (tx + SpellRandSigned(480)) * 100;
+            const int64_t y = (ty + SpellRandSigned(240)) * 100;
+            character13::SpawnRock(s_, {x, y, 240000, -12000, SpellRand(400) + 200});
+        }
+        if (f == 40) character13::SpawnRock(s_, {tx * 100, ty * 100, 320000, -16000, 800});
+        character13::UpdateRocks(s_, f, kStyle);
+        if (f >= 64 && f <= 67)
+            s_.SpawnBurst(4000, 6000, SaturateInt(tx * 100), SaturateInt(ty * 100 - 10000), 240, 32, 4800, 24, 12, 12,
+                          8, 400, -20, 500, -25, 20);
+        s_.UpdateBurstParticles(4000, 6000);
+        s_.UpdateGlowParticles(6000, 10000, 25, 50);
+        CGameSystem& sys = *s_.system;
+        if (f >= 22 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 22));
+        if (f >= 1 && f <= 23) sys.shakeRequest = f - 1;
+        if (f >= 24 && f <= 53) sys.shakeRequest = 50;
+        if (f >= 54 && f <= 63) sys.shakeRequest = 50 - 3 * (f - 54);
+        if (f >= 64 && f <= 93) sys.shakeRequest = 3 * (94 - f);
+        s_.HitStop(f, 26, 29, 50);
+        s_.HitStop(f, 64, 67, 75);
+    }
+
+private:
+    void Sounds(int f) {
+        if (f == 1) {
+            for (size_t i = 0; i < std::size(kSlots); ++i)
+                s_.LoadImageAt(kSlots[i], kFiles[i]);
+            for (int i = 0; i < static_cast<int>(std::size(kSounds)); ++i)
+                s_.LoadSoundAt(i, kSounds[i]);
+            for (int slot : {4, 5, 6})
+                s_.PlaySound(slot);
+        }
+        if (f == 24) s_.PlaySound(8);
+        if (f == 60)
+            for (int slot : {0, 1, 3, 7})
+                s_.PlaySound(slot);
+        if (f == 24 || f == 30 || f == 36 || f == 42 || f == 48) s_.PlaySound(2);
+    }
+
+    CSpell& s_;
+};
+
+class CSpell_00269 final : public CSpell {
+public:
+    CSpell_00269(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_MEDIUM);
+        character13::Construct(*this);
+    }
+
+    int Animate(int frame) override { return RunAnimation<Meteors>(*this, frame, 64, 100); }
+    void OnCast() override { character13::Cast(*this); }
+    void OnImpact() override { character13::Impact(*this); }
+};
+
+} // namespace spell00269
+
+std::unique_ptr<CSpell> MakeSpell_00269(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00269::CSpell_00269>(spellId, param, battle);
+}

@@ -1,0 +1,202 @@
+// Spell 288: red and white glows at the target, crescents spinning on flat ellipses stacking upward, hearts and
+// sparks rising and strokes rising from below the screen. Cures ailments 10 to 15, clears the target's percent
+// modifiers and heals it by their size.
+#include "spells/c12_14/Character14.h"
+#include "spells/c12_14/Spells14.h"
+
+namespace spell00288 {
+
+constexpr int kHit = 10;
+constexpr int kEnd = 44;
+
+// Crescent (small 1..99, large 1000..1099): stacked upward by record index; angle in tenths of a degree.
+namespace crescent {
+constexpr int kSize = 5, kAngle = 6;
+}
+// Stroke (100..199) rising from below the screen.
+namespace stroke {
+constexpr int kRise = 3, kWidth = 4, kHeight = 5, kAlpha = 6, kWidthFactor = 7;
+}
+// Heart (200..299): rises, slowing and shrinking, shedding a spark every other frame.
+namespace heart {
+constexpr int kRise = 3, kSize = 4, kRotation = 5, kRiseFactor = 6, kSizeFactor = 7;
+}
+
+constexpr character14::FileSlot kImages[] = {
+    {0, "Content/img1/Spell/SlashMoon01_RE.png"},   {1, "Content/img1/Spell/Line02_PI.png"},
+    {2, "Content/img1/Spell/Blur01_PU.png"},        {10, "Content/img1/Spell/Blur01_PU.png"},
+    {3, "Content/img1/Spell/Heart01_PU_Small.png"}, {4, "Content/img1/Spell/SlashMoon01_PU.png"},
+    {11, "Content/img1/Spell/Spark01_RE.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Blur01_RE.png"},       {21, "Content/img1/Spell/Blur01_WH.png"},
+};
+constexpr character14::FileSlot kSounds[] = {
+    {1, "Content/se1/Spell/buff002.ogg"},
+    {2, "Content/se1/Spell/buff003.ogg"},
+    {3, "Content/se1/Spell/hl002.ogg"},
+};
+
+struct CrescentKind {
+    int first, end;
+    int size, grow, spacing;
+    int underAlpha, underFade, overAlpha, overFade;
+};
+constexpr CrescentKind kSmall{1, 100, 1000, 12, 30, 200, 10, 400, 20};
+constexpr CrescentKind kLarge{1000, 1100, 2200, -8, 45, 100, 8, 200, 16};
+
+class Cleansing {
+public:
+    Cleansing(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int f) {
+        character14::FrameStart(s_, f, kEnd, 200, kImages, kSounds);
+        character14::PlayOn(s_, f, 1, {1, 2, 3});
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        if (f >= 1 && f <= 35) {
+            using character14::DrawXY;
+            SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
+            DrawXY(s_, tx, ty, 0.75, 0.25, 0, 21);
+            DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
+            DrawXY(s_, tx, ty, 3.0, 1.0, 0, 20);
+            DrawXY(s_, tx, ty - 160, 2.0, 2.0, 0, 20);
+            SpellBlend(plat::kBlendNone, 255);
+        }
+        if (f >= 8 && f <= 15) SpawnCrescent(kSmall, tx, ty);
+        UpdateCrescents(kSmall);
+        if (f >= 14 && f <= 19) SpawnCrescent(kLarge, tx, ty);
+        UpdateCrescents(kLarge);
+        if (f >= 1 && f <= 19) SpawnStroke();
+        UpdateStrokes();
+        for (int i = 0; f >= 10 && f <= 31 && i < 5; ++i)
+            SpawnHeart(tx, ty, i == 0);
+        UpdateHearts();
+        for (int i = 0; f >= 10 && f <= 19 && i < 4; ++i)
+            SpawnGlow(s_, 8000, 10000,
+                      GlowSpawn{(tx + SpellRandSigned(60)) * 100, (ty + SpellRandSigned(40)) * 100,
+                                100 + SpellRand(15000), 120 + SpellRand(10), SpellRand(400) - 9000,
+                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1200),
+                                115 + SpellRand(10), 255, 0, 10});
+        if (f >= 10 && f <= 24)
+            SpawnGlow(s_, 8000, 10000,
+                      GlowSpawn{(tx + SpellRandSigned(480)) * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
+                                SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999),
+                                100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
+        s_.UpdateGlowParticles(8000, 10000, 20, 50);
+        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 140 - 8 * f);
+        sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;
+        s_.HitStop(f, 8, 11, 35);
+    }
+
+private:
+    void SpawnCrescent(const CrescentKind& k, int64_t tx, int64_t ty) {
+        int index = -1;
+        SpellInt* r = s_.SpawnRecord(k.first, k.end, SPELL_PARTICLE_INTS, &index);
+        if (!r) return;
+        r[PARTICLE_X] = tx * 100;
+        r[PARTICLE_Y] = (ty - 60 - int64_t{k.spacing} * (int64_t{index} - k.first)) * 100;
+        r[crescent::kSize] = k.size;
+        r[crescent::kAngle] = 0;
+    }
+
+    void UpdateCrescents(const CrescentKind& k) {
+        s_.ForEachLive(k.first, k.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
+            const double size = character14::Real(r[crescent::kSize]);
+            const double turn = character14::Real(r[crescent::kAngle]) * angles::kTenthDegree;
+            SpellBlend(plat::kBlendAlpha, k.underAlpha - k.underFade * age);
+            character14::DrawFlat(s_, x, y, size / 800, size / 2400, turn, 4);
+            SpellBlend(plat::kBlendAdd, k.overAlpha - k.overFade * age);
+            character14::DrawFlat(s_, x, y, size / 1000, size / 3000, turn, 0);
+            SpellBlend(plat::kBlendNone, 255);
+            if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+            r[crescent::kSize] += k.grow;
+            r[crescent::kAngle] += 300;
+        });
+    }
+
+    void SpawnStroke() {
+        using namespace stroke;
+        SpellInt* r = s_.SpawnRecord(100, 200);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} - 200 + SpellRand(400)) * 100;
+        r[PARTICLE_Y] = 118800;
+        r[kRise] = -2000;
+        r[kWidth] = 120 + SpellRand(360);
+        r[kHeight] = 120 + SpellRand(240);
+        r[kAlpha] = 100 + SpellRand(200);
+        r[kWidthFactor] = 115 + SpellRand(15);
+    }
+
+    void UpdateStrokes() {
+        using namespace stroke;
+        s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            character14::DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, character14::Real(r[kWidth]) / 1000,
+                                character14::Real(r[kHeight]) / 1000, -angles::kQuarterTurn, 1);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kRise];
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], 100, 105) - 4;
+            if (r[kHeight] < 0) r[PARTICLE_AGE] = 0;
+            r[kAlpha] -= 5;
+        });
+    }
+
+    // The first heart of a frame is five times larger and faster.
+    void SpawnHeart(int64_t tx, int64_t ty, bool lead) {
+        using namespace heart;
+        SpellInt* r = s_.SpawnRecord(200, 300);
+        if (!r) return;
+        const int boost = lead ? 5 : 1;
+        r[PARTICLE_X] = (tx + SpellRandSigned(lead ? 300 : 100)) * 100;
+        r[PARTICLE_Y] = (ty + 40 - SpellRand(lead ? 500 : 400)) * 100;
+        r[kRise] = boost * (-50 - SpellRand(400));
+        r[kSize] = boost * (10 + SpellRand(160));
+        r[kRotation] = SpellRand(3599);
+        r[kRiseFactor] = 85 - SpellRand(10);
+        r[kSizeFactor] = 85;
+    }
+
+    void UpdateHearts() {
+        using namespace heart;
+        using character14::DrawRot;
+        s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
+            const double size = character14::Real(r[kSize]);
+            SpellBlend(plat::kBlendAdd, 255);
+            DrawRot(s_, x, y, size / 1000, 0, 2);
+            DrawRot(s_, x, y, size / 1000, 0, 2);
+            DrawRot(s_, x, y, size / 100, character14::Real(r[kRotation]) * angles::kTenthDegree, 3);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kRise];
+            r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
+            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100) - 5;
+            if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
+            if (r[PARTICLE_AGE] % 2 != 0) return;
+            SpawnGlow(s_, 8000, 10000,
+                      GlowSpawn{r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
+                                10 + SpellRand(300), 115 + SpellRand(10), SpellRand(1200) - 9000, SpellRandSigned(100),
+                                SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(MulSaturate64(10, r[kSize])),
+                                115 + SpellRand(10), 255, 0, 10});
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_00288 final : public CSpell {
+public:
+    CSpell_00288(int spellId, int param, CBattle* battle) { Bind(battle, spellId, param, CUTIN_SHORT); }
+
+    int Animate(int frame) override { return RunAnimation<Cleansing>(*this, frame, kHit, kEnd); }
+    void OnCast() override {}
+    void OnImpact() override { character14::Purify(*this); }
+};
+
+} // namespace spell00288
+
+std::unique_ptr<CSpell> MakeSpell_00288(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00288::CSpell_00288>(spellId, param, battle);
+}

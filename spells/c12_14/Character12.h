@@ -1,0 +1,51 @@
+// Character 12's spells (241 to 247): the rules they share at the impact, the drawing shorthands of their
+// animations, and one animation routine per spell (245 and 246 share theirs through a table of differences).
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+class CSpell;
+class CGameSystem;
+class SpellInt;
+
+namespace character12 {
+
+// ---- Impact rules
+// With the skill, on the actor's turn counts 0, 3, 6 ...: every positive pending damage of an occupied slot grows
+// by half, and the skill's popup shows over the actor (also when nothing was raised).
+void RaiseAllOnThirdTurns(CSpell& spell, int skillId);
+// With the skill: every occupied slot with positive pending damage whose unit shows the weakness (ailment 11 or a
+// lowered SPD; or tag 5) grows by half and shows the skill's popup.
+enum class Weakness { AilmentOrSlowed, Tagged };
+void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness);
+
+// ---- Animations: each draws frame f of its spell (the caller sets the frames and gives the result).
+void AnimateCrossingOrbs(CSpell& spell, int f);     // 241
+void AnimateWedges(CSpell& spell, int f);           // 242
+void AnimateLances(CSpell& spell, int f);           // 243
+void AnimateFallingCard(CSpell& spell, int f);      // 244
+void AnimateMarks(CSpell& spell, int f, bool cyan); // 245 (purple) and 246 (cyan and yellow)
+void AnimateGaugeCircle(CSpell& spell, int f);      // 247
+
+// ---- Files: images "Content/img1/Spell/<stem>.png" and sounds "Content/se1/Spell/<file>" into their slots.
+struct FileSlot {
+    int slot;
+    const char* name;
+};
+void LoadImages(CSpell& spell, std::initializer_list<FileSlot> images);
+void LoadSounds(CSpell& spell, std::initializer_list<FileSlot> sounds);
+
+// ---- Drawing shorthands shared by the animations (transparent, not mirrored, shaken).
+void Rot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int image);
+void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image);
+// A point on a circle around (cx, cy), flattened vertically by `flatten` (3: an ellipse seen from the side), all in
+// 1/100 pixel: x = trunc(r cos a) + cx, y = trunc(r sin a) / flatten + cy.
+int64_t OrbitX(int64_t cx, int64_t radius, double radians);
+int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten);
+// A spark record laid out as speed 3, speed divisor 4, direction 5 and rotation 6 in tenths of a degree, size 7,
+// rotation step 8, size divisor 9 and direction step 10: moves, slows, turns, shrinks by size x 100 / divisor -
+// sizeLoss and spins; freed when its size falls below 10.
+void AdvanceSpark(SpellInt* r, int sizeLoss);
+
+} // namespace character12

@@ -1,0 +1,90 @@
+// The impact rules character 12's spells share, and the drawing shorthands of their animations.
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "spells/CSpell.h"
+#include "spells/c12_14/Character12.h"
+#include "system/CGameSystem.h"
+
+#include <cmath>
+#include <string>
+
+namespace character12 {
+
+namespace character12rules {
+
+constexpr int kAilmentSlowing = 11; // lowers ATK; the spells of this character read it as "weakened"
+constexpr int kSpdPercent = 44;
+constexpr int kTagMarked = 5;
+
+void RaiseByHalf(int64_t& pending) {
+    pending = AddSaturate64(pending, pending / 2);
+}
+
+bool Qualifies(const CUnit& unit, Weakness weakness) {
+    if (weakness == Weakness::Tagged) return unit.tags[kTagMarked] >= 1;
+    return static_cast<int>(unit.buffs[kAilmentSlowing].value) >= 1 ||
+           static_cast<int>(unit.buffs[kSpdPercent].value) < 0;
+}
+
+} // namespace character12rules
+
+void RaiseAllOnThirdTurns(CSpell& spell, int skillId) {
+    CBattle* battle = spell.battle;
+    const CUnit* actor = spell.ActorUnit();
+    if (!actor || battle->HasSkill(battle->actorSlot, skillId) < 1 || actor->turnCount % 3 != 0) return;
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+        if (spell.UnitAt(slot) && battle->pendingDamage[slot] >= 1)
+            character12rules::RaiseByHalf(battle->pendingDamage[slot]);
+    spell.ActorSkillPopup(skillId, PopupColour::White);
+}
+
+void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness) {
+    CBattle* battle = spell.battle;
+    if (!spell.ActorUnit() || battle->HasSkill(battle->actorSlot, skillId) < 1) return;
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        const CUnit* unit = spell.UnitAt(slot);
+        if (!unit || battle->pendingDamage[slot] < 1 || !character12rules::Qualifies(*unit, weakness)) continue;
+        character12rules::RaiseByHalf(battle->pendingDamage[slot]);
+        battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, 1, 255, 255, 255);
+    }
+}
+
+void LoadImages(CSpell& spell, std::initializer_list<FileSlot> images) {
+    for (const FileSlot& i : images)
+        spell.LoadImageAt(i.slot, (std::string("Content/img1/Spell/") + i.name + ".png").c_str());
+}
+
+void LoadSounds(CSpell& spell, std::initializer_list<FileSlot> sounds) {
+    for (const FileSlot& i : sounds)
+        spell.LoadSoundAt(i.slot, (std::string("Content/se1/Spell/") + i.name).c_str());
+}
+
+void Rot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int image) {
+    sys.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, image, 1, 0, 1);
+}
+
+void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image) {
+    sys.DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, image, 1);
+}
+
+int64_t OrbitX(int64_t cx, int64_t radius, double radians) {
+    return int64_t{PolarX(radius, radians)} + cx;
+}
+
+int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten) {
+    return int64_t{PolarY(radius, radians)} / flatten + cy;
+}
+
+void AdvanceSpark(SpellInt* r, int sizeLoss) {
+    const double direction = static_cast<double>(r[5]) * angles::kTenthDegree;
+    r[PARTICLE_AGE] += 1;
+    r[PARTICLE_X] += PolarX(r[3], direction);
+    r[PARTICLE_Y] += PolarY(r[3], direction);
+    r[3] = ScaleDiv(r[3], 100, r[4]);
+    r[5] += r[10];
+    r[7] = int64_t{ScaleDiv(r[7], 100, r[9])} - sizeLoss;
+    if (r[7] < 10) r[PARTICLE_AGE] = 0;
+    r[6] += r[8];
+}
+
+} // namespace character12

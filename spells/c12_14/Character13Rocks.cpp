@@ -1,0 +1,154 @@
+// The falling rocks of spells 264 and 269 (see the header).
+#include "spells/c12_14/Character13.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character13 {
+
+namespace character13rocks {
+
+constexpr int kRockFirst = 0, kRockEnd = 100;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+constexpr int kGlowImage = 10;
+constexpr int kLandAge = 22; // from this age a rock is a blast
+
+int64_t Span(const Spread& s, int64_t size) {
+    return s.fixed + s.perSize * size;
+}
+
+struct Point {
+    int64_t x, y; // 1/100 pixel
+};
+Point PointOf(const SpellInt* r) {
+    const double d = static_cast<double>(r[rock::kDirection]) * angles::kHundredthDegree;
+    return {r[PARTICLE_X] + PolarX(r[rock::kHeight], d), r[PARTICLE_Y] + PolarY(r[rock::kHeight], d)};
+}
+
+void DrawRingPass(CSpell& spell, int frame) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(kRockFirst, kRockEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int64_t age = r[PARTICLE_AGE];
+        if (age < kLandAge) return;
+        SpellBlend(plat::kBlendAdd, 1290 - 45 * age);
+        const double size = static_cast<double>(r[rock::kSizeX]);
+        const double s = size / 50 + static_cast<double>(age - kLandAge) * size / 250;
+        sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), s, s / 3,
+                                 frame * 12 * angles::kDegree, spell.Image(3));
+    });
+}
+
+void DrawFlash(CSpell& spell, const SpellInt* r, const RockStyle& style) {
+    const int64_t age = r[PARTICLE_AGE];
+    if (age < kLandAge) return;
+    const Point p = PointOf(r);
+    const double size = static_cast<double>(r[rock::kSizeX]);
+    SpellBlend(plat::kBlendAlpha, style.flashBase - style.flashPerAge * age);
+    spell.system->DrawRotatedImage(SpellPixels(p.x), SpellPixels(p.y) - 100,
+                                   size / 100 + static_cast<double>(age - kLandAge) * size / 1000, 0, spell.Image(4), 1,
+                                   0, 1);
+}
+
+void Shed(CSpell& spell, const SpellInt* r, const RockStyle& style) {
+    const int64_t age = r[PARTICLE_AGE];
+    const int64_t size = r[rock::kSizeX];
+    const Point p = PointOf(r);
+    if (age < 30)
+        for (int i = 0; i < style.fallCount; ++i)
+            SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                      {p.x + SpellRandSigned(Span(style.fallX, size)),
+                       p.y - 12000 - SpellRand(Span(style.fallRise, size)),
+                       SpellRand(Span(style.fallSpeed, size)) + 100, SpellRand(15) + 110,
+                       SpellInt(r[rock::kDirection] + SpellRandSigned(500)).Get(), SpellRandSigned(100),
+                       SpellRand(35999), SpellRand(400) + 100, SpellRand(Span(style.fallScale, size)) + 100,
+                       SpellRand(10) + 110, 255, 0, kGlowImage});
+    if (age >= kLandAge && age <= 30)
+        for (int i = 0; i < 6; ++i)
+            SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                      {p.x + SpellRandSigned(Span(style.blastXY, size)),
+                       p.y + SpellRandSigned(Span(style.blastXY, size)), SpellRand(Span(style.blastSpeed, size)) + 100,
+                       SpellRand(15) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
+                       SpellRand(400) + 100, SpellRand(Span(style.blastScale, size)) + 100, SpellRand(10) + 110, 255, 0,
+                       kGlowImage});
+}
+
+void DrawAndStep(CSpell& spell, SpellInt* r, const RockStyle& style) {
+    CGameSystem& sys = *spell.system;
+    const int64_t age = r[PARTICLE_AGE];
+    const Point p = PointOf(r);
+    const int qx = SpellPixels(p.x);
+    const int qy = SpellPixels(p.y) - 100;
+    const double sx = static_cast<double>(r[rock::kSizeX]);
+    const double sy = static_cast<double>(r[rock::kSizeY]);
+    SpellBlend(plat::kBlendAdd, r[rock::kAlpha]);
+    if (age < kLandAge) {
+        const double rotation = static_cast<double>(r[rock::kRotation]) * angles::kHundredthDegree;
+        sys.DrawRotatedImageXY(qx, qy, sx / 500, sy / 500, rotation, spell.Image(0), 1);
+        sys.DrawRotatedImageXY(qx, qy, sx / 500, sy / 500, rotation, spell.Image(2), 1);
+    }
+    SpellBlend(plat::kBlendAdd, r[rock::kAlpha] * 5);
+    if (age >= kLandAge) {
+        sys.DrawRotatedImageXY(qx, qy, sx / 500, sy / 500 / 3, 0, spell.Image(1), 1);
+        sys.DrawRotatedImageXY(qx, qy, sx / 250, sy / 250 / 3, 0, spell.Image(2), 1);
+        if (!style.flashPass) DrawFlash(spell, r, style);
+        SpellBlend(plat::kBlendAdd, style.blastBase - style.blastPerAge * age);
+        sys.DrawRotatedImage(qx, qy, sx / 100 + static_cast<double>(age - kLandAge) * sx / 1000, 0, spell.Image(5), 1,
+                             0, 1);
+    }
+    sys.BeginScreenBlend();
+    SpellBlend(plat::kBlendAdd, age < 20 ? age * 10 : 300 - 10 * age);
+    for (int i = 0; i < 4; ++i)
+        sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, sx / 50, 0, spell.Image(1),
+                             1, 0, 1);
+    sys.EndScreenBlend();
+    Shed(spell, r, style);
+
+    r[PARTICLE_AGE] += 1;
+    r[rock::kHeight] = ScaleDiv(r[rock::kHeight], r[rock::kHeightFactor], 100);
+    if (r[rock::kHeight] > 0) r[rock::kHeight] += r[rock::kHeightStep];
+    r[rock::kDirection] += r[rock::kDirectionStep];
+    r[rock::kSizeX] = ScaleDiv(r[rock::kSizeX], r[rock::kSizeXFactor], 100);
+    r[rock::kSizeY] = ScaleDiv(r[rock::kSizeY], r[rock::kSizeYFactor], 100);
+    if (r[PARTICLE_AGE] >= 24) r[rock::kAlpha] -= 12;
+    if (r[rock::kAlpha] < 0) r[PARTICLE_AGE] = 0;
+}
+
+} // namespace character13rocks
+
+void SpawnRock(CSpell& spell, const RockStart& start) {
+    using namespace character13rocks;
+    SpellInt* r = spell.SpawnRecord(kRockFirst, kRockEnd);
+    if (!r) return;
+    r[PARTICLE_X] = start.x;
+    r[PARTICLE_Y] = start.y;
+    r[rock::kHeight] = start.height;
+    r[rock::kHeightFactor] = 100;
+    r[rock::kHeightStep] = start.heightStep;
+    r[rock::kDirection] = -9000;
+    r[rock::kDirectionStep] = 0;
+    r[rock::kSizeX] = start.size;
+    r[rock::kSizeXFactor] = 100;
+    r[rock::kSizeY] = start.size;
+    r[rock::kSizeYFactor] = 100;
+    r[rock::kAlpha] = 255;
+    r[rock::kRotation] = SpellRand(35999);
+}
+
+void UpdateRocks(CSpell& spell, int frame, const RockStyle& style) {
+    using namespace character13rocks;
+    DrawRingPass(spell, frame);
+    if (style.flashPass)
+        spell.ForEachLive(kRockFirst, kRockEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawFlash(spell, r, style); });
+    spell.ForEachLive(kRockFirst, kRockEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawAndStep(spell, r, style); });
+    SpellBlend(plat::kBlendNone, 255);
+    if (frame >= 20 && frame <= 59)
+        for (int i = 0; i < 3; ++i)
+            SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                      {int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                       -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, kGlowImage});
+}
+
+} // namespace character13

@@ -1,0 +1,374 @@
+// The sweeps of spells 265 and 270 (see the header).
+#include "spells/c12_14/Character13.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <iterator>
+
+namespace character13 {
+
+namespace character13sweep {
+
+constexpr int kStrokeFirst = 0, kStrokeEnd = 300;
+constexpr int kBandFirst = 300, kBandEnd = 600;
+constexpr int kFogFirst = 600, kFogEnd = 700;
+constexpr int kOrbFirst = 700, kOrbEnd = 1000;
+constexpr int kTrailFirst = 5000, kTrailEnd = 6000;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+constexpr int kImage = 19; // image slot of every record kind
+
+// Stroke fields (position in 1 and 2): a stretched, spinning image pair that may fly to the right.
+namespace stroke {
+constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kScaleX = 8, kScaleXFactor = 9, kScaleY = 10,
+              kScaleYFactor = 11, kAlpha = 12, kAlphaFall = 13, kFading = 14, kAlphaLimit = 15, kDirection = 16,
+              kSpeed = 17, kSpeedFactor = 18;
+}
+// Fog and band fields (position in 1 and 2).
+namespace fog {
+constexpr int kAngle = 3, kScaleX = 4, kScaleY = 5, kScaleXFactor = 6, kScaleYFactor = 7, kAlpha = 8, kAlphaStep = 9;
+}
+// Orb fields (position in 1 and 2), angles in tenths of a degree.
+namespace orb {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
+              kSizeDivisor = 9, kChildImage = 18;
+}
+
+struct Style {
+    bool colours; // 270: fog, trails and their glows change colour every 10 frames after the release
+    const int* slots;
+    const char* const* files;
+    int imageCount, soundCount;
+    const int* releaseSounds; // played on frame 60 (frame 1 plays the first three, then the extras)
+    int releaseSoundCount;
+    const int* openingExtras;
+    int openingExtraCount;
+    int lateStrokeLast;           // last frame of the strokes after the release
+    int strokesPerFrame;          // after the release, of each of the two kinds
+    bool lateStrokesStayNarrow;   // 270: the strokes at the source start narrow (50 + rand(600))
+    int bandScaleY, bandPerFrame; // y scale of a band: base - perFrame x (frame - 60)
+    int lateTrails;
+    bool orbs;
+};
+
+constexpr int kSlots265[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 20, 21, 22, 23};
+constexpr const char* kFiles265[] = {"Content/img1/Spell/Blur01_OL.png",          "Content/img1/Spell/Spark01_YE.png",
+                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Blur01_GR.png",
+                                     "Content/img1/Spell/Spark01_OL.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Mandara_13Quill_01.png", "Content/img1/Spell/Blur01_YE.png",
+                                     "Content/img1/Spell/Ball05_YE.png",          "Content/img1/Spell/CLine01_YE.png",
+                                     "Content/img1/Spell/Wave02_YE.png",          "Content/img1/Spell/Wave01B_OR.png",
+                                     "Content/img1/Spell/Fog01C_GR.png"};
+constexpr int kSlots270[] = {0,  1,  36, 2,  5,  33, 37, 41, 45, 49, 53, 57, 3,  43, 4,  40, 10,
+                             11, 23, 39, 12, 13, 14, 15, 16, 17, 18, 19, 20, 38, 21, 22, 24, 30,
+                             31, 32, 34, 35, 42, 44, 46, 47, 48, 50, 51, 52, 54, 55, 56};
+constexpr const char* kFiles270[] = {"Content/img1/Spell/Blur01_OL.png",          "Content/img1/Spell/Spark01_YE.png",
+                                     "Content/img1/Spell/Spark01_YE.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
+                                     "Content/img1/Spell/Blur01_GR.png",          "Content/img1/Spell/Blur01_GR.png",
+                                     "Content/img1/Spell/Spark01_OL.png",         "Content/img1/Spell/Spark01_OL.png",
+                                     "Content/img1/Spell/Mandara_13Quill_01.png", "Content/img1/Spell/Blur01_YE.png",
+                                     "Content/img1/Spell/Blur01_YE.png",          "Content/img1/Spell/Blur01_YE.png",
+                                     "Content/img1/Spell/Ball05_YE.png",          "Content/img1/Spell/Fog01C_RE.png",
+                                     "Content/img1/Spell/Fog01C_OR.png",          "Content/img1/Spell/Fog01C_YE.png",
+                                     "Content/img1/Spell/Fog01C_GR.png",          "Content/img1/Spell/Fog01C_CY.png",
+                                     "Content/img1/Spell/Fog01C_BL.png",          "Content/img1/Spell/Fog01C_PU.png",
+                                     "Content/img1/Spell/CLine01_YE.png",         "Content/img1/Spell/CLine01_YE.png",
+                                     "Content/img1/Spell/Wave02_YE.png",          "Content/img1/Spell/Wave01B_OR.png",
+                                     "Content/img1/Spell/Ball02_OL.png",          "Content/img1/Spell/CLine01_RE.png",
+                                     "Content/img1/Spell/Blur01_RE.png",          "Content/img1/Spell/Spark01_OR.png",
+                                     "Content/img1/Spell/CLine01_OR.png",         "Content/img1/Spell/Blur01_OR.png",
+                                     "Content/img1/Spell/CLine01_GR.png",         "Content/img1/Spell/Spark01_CY.png",
+                                     "Content/img1/Spell/CLine01_CY.png",         "Content/img1/Spell/Blur01_CY.png",
+                                     "Content/img1/Spell/Spark01_BL.png",         "Content/img1/Spell/CLine01_BL.png",
+                                     "Content/img1/Spell/Blur01_BL.png",          "Content/img1/Spell/Spark01_PU.png",
+                                     "Content/img1/Spell/CLine01_PU.png",         "Content/img1/Spell/Blur01_PU.png",
+                                     "Content/img1/Spell/Spark01_PI.png"};
+static_assert(std::size(kSlots265) == std::size(kFiles265) && std::size(kSlots270) == std::size(kFiles270));
+constexpr const char* kSounds[] = {
+    "Content/se1/Spell/charge001.mp3",    "Content/se1/Spell/impact005.mp3",  "Content/se1/Spell/thunder006.mp3",
+    "Content/se1/Spell/laser001.mp3",     "Content/se1/Spell/wind003.mp3",    "Content/se1/Spell/thunder009.mp3",
+    "Content/se1/Spell/zp_qui_002_1.mp3", "Content/se1/Spell/light006_1.mp3", "Content/se1/Spell/light006_3.mp3"};
+constexpr int kRelease265[] = {1, 3, 4};
+constexpr int kRelease270[] = {1, 3, 4, 5, 7};
+constexpr int kOpening270[] = {6, 8};
+
+constexpr Style kStyle265 = {false, kSlots265,   kFiles265, static_cast<int>(std::size(kSlots265)),
+                             5,     kRelease265, 3,         nullptr,
+                             0,     129,         1,         false,
+                             2000,  20,          4,         false};
+constexpr Style kStyle270 = {true, kSlots270,   kFiles270, static_cast<int>(std::size(kSlots270)),
+                             9,    kRelease270, 5,         kOpening270,
+                             2,    119,         2,         true,
+                             2400, 24,          3,         true};
+
+class Sweep {
+public:
+    Sweep(CSpell& spell, const Style& style) : s_(spell), sys_(*spell.system), st_(style) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 148, 220);
+        Sounds(f);
+        const int64_t t = f;
+        const int64_t drift = f >= 60 ? CGameSystem::Tween(384, 30, TWEEN_EASE_OUT, 2.0, f - 60) + 2 * t - 120 : 0;
+        const int64_t source = 576 - drift; // where the fog and the strokes of the release start
+        const int k = f >= 60 ? ((f - 60) / 10) % 7 : 0;
+        const int fogImage = st_.colours ? 13 + k : 23;
+        if (f >= 60 && f <= 130 && f % 3 == 0) SpawnFog(kFogFirst, kFogEnd, f, source, 300, 900, 6000, 20, 7, fogImage);
+        UpdateFog(kFogFirst, kFogEnd);
+        const int64_t blend = f < 60 ? 25 * t : 1400 - 10 * t;
+        SpellBlend(plat::kBlendAdd, blend);
+        const double s = 2.4 + 0.008 * t;
+        const int circleX = SaturateInt(480 - drift);
+        const double turn = (f < 60 ? 4.0 : 12.0) * t * angles::kDegree;
+        sys_.DrawTransformedImage(circleX, 540, s / 3, s, turn, s_.Image(10));
+        sys_.DrawTransformedImage(circleX, 540, s / 3 * 2, 2 * s, turn, s_.Image(11));
+        if (f >= 10 && f <= 59) SpawnStroke(f, 57600, false, false);
+        if (f >= 60 && f <= st_.lateStrokeLast) {
+            for (int i = 0; i < st_.strokesPerFrame; ++i)
+                SpawnStroke(f, source * 100, st_.lateStrokesStayNarrow, false);
+            for (int i = 0; i < st_.strokesPerFrame; ++i)
+                SpawnStroke(f, 57600, false, true);
+        }
+        s_.ForEachLive(kStrokeFirst, kStrokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { StepStroke(r); });
+        SpellBlend(plat::kBlendAdd, blend);
+        if (f < 60) sys_.DrawRotatedImage(576, 540, 1.2 + 0.008 * t, 4 * t * angles::kDegree, s_.Image(12), 1, 0, 1);
+        SpellBlend(plat::kBlendNone, 255);
+        if (f >= 60 && f <= 130)
+            SpawnFog(kBandFirst, kBandEnd, f, source, 500, 1500, st_.bandScaleY, st_.bandPerFrame, 10, fogImage);
+        UpdateBands();
+        if (st_.orbs) {
+            if (f >= 60 && f <= 120 && f % 2 == 0) SpawnOrb(f);
+            UpdateOrbs();
+        }
+        Trails(f, k);
+        const int childSpeedDivisor = 125 + SpellRand(10);
+        const int childScaleDivisor = 110 + SpellRand(5);
+        s_.UpdateTrailParticlesAlpha(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 2, 200, 1, childSpeedDivisor, 12,
+                                     childScaleDivisor);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
+        Flash(f);
+        if (f >= 1 && f <= 55) sys_.shakeRequest = f / 2;
+        if (f >= 56 && f <= 119) sys_.shakeRequest = 80;
+        if (f >= 120 && f <= 131) sys_.shakeRequest = (132 - f) * 3;
+        s_.HitStop(f, 64, 68, 50);
+        if (st_.colours) s_.HitStop(f, 100, 104, 80);
+    }
+
+private:
+    void Sounds(int f) {
+        if (f == 1) {
+            for (int i = 0; i < st_.imageCount; ++i)
+                s_.LoadImageAt(st_.slots[i], st_.files[i]);
+            for (int i = 0; i < st_.soundCount; ++i)
+                s_.LoadSoundAt(i, kSounds[i]);
+            for (int slot : {0, 1, 2})
+                s_.PlaySound(slot);
+            for (int i = 0; i < st_.openingExtraCount; ++i)
+                s_.PlaySound(st_.openingExtras[i]);
+        }
+        if (f == 60)
+            for (int i = 0; i < st_.releaseSoundCount; ++i)
+                s_.PlaySound(st_.releaseSounds[i]);
+    }
+    // A fog or band record at the source; tall at first, flattening until frame 85.
+    void SpawnFog(int first, int end, int f, int64_t source, int scaleXBase, int scaleXRange, int scaleYBase,
+                  int scaleYPerFrame, int bulge, int image) {
+        SpellInt* r = s_.SpawnRecord(first, end);
+        if (!r) return;
+        r[PARTICLE_X] = source * 100;
+        r[PARTICLE_Y] = 54000 + SpellRandSigned(10000);
+        r[fog::kAngle] = 0;
+        r[fog::kScaleX] = scaleXBase + SpellRand(scaleXRange);
+        const int64_t early = 85 - int64_t{f};
+        r[fog::kScaleY] = scaleYBase - int64_t{scaleYPerFrame} * (f - 60) + (f < 85 ? bulge * early * early : 0);
+        r[fog::kScaleXFactor] = 166;
+        r[fog::kScaleYFactor] = 100;
+        r[fog::kAlpha] = 300;
+        r[fog::kAlphaStep] = -30;
+        r[kImage] = image;
+    }
+    void DrawFog(const SpellInt* r, double grow, int divisor) {
+        const double jitter = CGameSystem::RandomStep(0.3, 0.001);
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                grow + static_cast<double>(r[fog::kScaleX]) / divisor,
+                                grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter,
+                                static_cast<double>(r[fog::kAngle]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);
+    }
+    static void AdvanceFog(SpellInt* r) {
+        r[PARTICLE_AGE] += 1;
+        r[fog::kScaleX] = ScaleDiv(r[fog::kScaleX], r[fog::kScaleXFactor], 100);
+        r[fog::kScaleY] = ScaleDiv(r[fog::kScaleY], r[fog::kScaleYFactor], 100);
+        r[fog::kAlpha] += r[fog::kAlphaStep];
+        if (r[fog::kAlpha] < 0) r[PARTICLE_AGE] = 0;
+    }
+    void UpdateFog(int first, int end) {
+        s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAlpha, r[fog::kAlpha]);
+            DrawFog(r, 0, 1000);
+            AdvanceFog(r);
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+    // Bands: a wide shadow first, then the light over it.
+    void UpdateBands() {
+        s_.ForEachLive(kBandFirst, kBandEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAlpha, r[fog::kAlpha]);
+            DrawFog(r, 1, 500);
+        });
+        s_.ForEachLive(kBandFirst, kBandEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[fog::kAlpha]);
+            DrawFog(r, 0, 1000);
+            AdvanceFog(r);
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+    void SpawnStroke(int f, int64_t x, bool narrow, bool flying) {
+        SpellInt* r = s_.SpawnRecord(kStrokeFirst, kStrokeEnd);
+        if (!r) return;
+        r[PARTICLE_X] = x;
+        r[PARTICLE_Y] = 54000 + SpellRandSigned(10000);
+        r[stroke::kAngle] = SpellRand(35999);
+        r[stroke::kAngleStep] = 1000 * SpellRand(20);
+        r[stroke::kAngleStepFactor] = 90 - SpellRand(5);
+        const int64_t width = narrow ? 50 + SpellRand(600) : int64_t{f} + 25 + SpellRand(5 * (int64_t{f} + 25));
+        r[stroke::kScaleX] = width;
+        const int factor = 101 + SpellRandSigned(5);
+        r[stroke::kScaleXFactor] = factor;
+        r[stroke::kScaleY] = 3 * width;
+        r[stroke::kScaleYFactor] = factor;
+        r[stroke::kAlpha] = 500;
+        r[stroke::kAlphaFall] = 18 + SpellRand(15);
+        r[stroke::kFading] = 1;
+        r[stroke::kAlphaLimit] = 500;
+        r[stroke::kDirection] = 0;
+        r[stroke::kSpeed] = flying ? 8000 + SpellRand(80000) : 0;
+        r[stroke::kSpeedFactor] = flying ? 94 - SpellRand(14) : 0;
+        r[kImage] = 21;
+    }
+    void StepStroke(SpellInt* r) {
+        const int x = SpellPixels(r[PARTICLE_X]);
+        const int y = SpellPixels(r[PARTICLE_Y]);
+        const double angle = static_cast<double>(r[stroke::kAngle]) * angles::kHundredthDegree;
+        const double sx = static_cast<double>(r[stroke::kScaleX]);
+        const double sy = static_cast<double>(r[stroke::kScaleY]);
+        SpellBlend(plat::kBlendAlpha, r[stroke::kAlpha]);
+        sys_.DrawTransformedImage(x, y, sx / 960, sy / 960, angle, s_.Image(r[kImage] + 1));
+        sys_.DrawTransformedImage(x, y, sx / 1000, sy / 1000, angle, s_.Image(r[kImage]));
+        SpellBlend(plat::kBlendNone, 255);
+        r[PARTICLE_AGE] += 1;
+        r[stroke::kAngle] += r[stroke::kAngleStep];
+        r[stroke::kAngleStep] = ScaleDiv(r[stroke::kAngleStep], r[stroke::kAngleStepFactor], 100);
+        r[stroke::kScaleX] = ScaleDiv(r[stroke::kScaleX], r[stroke::kScaleXFactor], 100);
+        r[stroke::kScaleY] = ScaleDiv(r[stroke::kScaleY], r[stroke::kScaleYFactor], 100);
+        if (r[stroke::kFading] == 1) {
+            r[stroke::kAlpha] -= r[stroke::kAlphaFall];
+        } else {
+            r[stroke::kAlpha] += r[stroke::kAlphaFall];
+            if (r[stroke::kAlpha] >= r[stroke::kAlphaLimit]) r[stroke::kFading] = 1;
+        }
+        if (r[stroke::kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        const double d = static_cast<double>(r[stroke::kDirection]) * angles::kHundredthDegree;
+        r[PARTICLE_X] += PolarX(r[stroke::kSpeed], d);
+        r[PARTICLE_Y] += PolarY(r[stroke::kSpeed], d);
+        r[stroke::kSpeed] = ScaleDiv(r[stroke::kSpeed], r[stroke::kSpeedFactor], 100);
+    }
+    void SpawnOrb(int f) {
+        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{100} * SpellRand(1152);
+        r[PARTICLE_Y] = int64_t{100} * SpellRand(1080);
+        r[orb::kSpeed] = 10000 + SpellRand(32000);
+        r[orb::kSpeedDivisor] = 105 + SpellRand(5);
+        r[orb::kDirection] = 0;
+        r[orb::kRotation] = SpellRand(3599);
+        r[orb::kSize] = 1000 + SpellRand(33 * (int64_t{f} - 50) + 2000);
+        r[orb::kRotationStep] = 20 + SpellRand(4);
+        r[orb::kSizeDivisor] = 112 + SpellRand(18);
+        r[orb::kChildImage] = 0;
+        r[kImage] = 23;
+    }
+    void UpdateOrbs() {
+        auto draw = [&](const SpellInt* r, double divisor, int imageOffset) {
+            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                  static_cast<double>(r[orb::kSize]) / divisor,
+                                  static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree,
+                                  s_.Image(r[kImage] + imageOffset), 1, 0, 1);
+        };
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAlpha, 255);
+            plat::SetDrawBright(25, 25, 25);
+            draw(r, 900, 0);
+            draw(r, 750, 0);
+            SpellBlend(plat::kBlendNone, 255);
+            plat::SetDrawBright(255, 255, 255);
+        });
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, 33);
+            draw(r, 660, 0);
+            SpellBlend(plat::kBlendAdd, 66);
+            draw(r, 800, 0);
+            SpellBlend(plat::kBlendAdd, 255);
+            draw(r, 1000, 1);
+            const int64_t size = r[orb::kSize];
+            if (size > 330)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                           100 + SpellRand(3 * size), 120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999),
+                           100 + SpellRand(400), 100 + SpellRand(size), 116 + SpellRand(8), 3000, -100,
+                           r[orb::kChildImage].Get()});
+            r[PARTICLE_AGE] += 1;
+            const double d = static_cast<double>(r[orb::kDirection]) * angles::kTenthDegree;
+            r[PARTICLE_X] += PolarX(r[orb::kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[orb::kSpeed], d);
+            r[orb::kSpeed] = ScaleDiv(r[orb::kSpeed], 100, r[orb::kSpeedDivisor]);
+            r[orb::kSize] = ScaleDiv(r[orb::kSize], 100, r[orb::kSizeDivisor]) - int64_t{33};
+            if (r[orb::kSize] < 10) r[PARTICLE_AGE] = 0;
+            r[orb::kRotation] += r[orb::kRotationStep];
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+    // Trails stream in from the left edge; after the release 270's take the colour of the moment.
+    void Trails(int f, int k) {
+        const int count = f >= 1 && f <= 59 ? f / 20 + 1 : f >= 60 && f <= 129 ? st_.lateTrails : 0;
+        const bool coloured = st_.colours && f >= 60;
+        for (int i = 0; i < count; ++i) {
+            const int y = 100 * SpellRand(1080);
+            const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(800 * int64_t{f} + 24000));
+            const int factor = 100 + SpellRand(4);
+            const int stretch = 100 + SpellRand(300);
+            s_.SpawnTrailParticle(kTrailFirst, kTrailEnd, -48000, y, speed, factor, 0, 0, 200, stretch, 255,
+                                  coloured ? 30 + 4 * k : 20, coloured ? 31 + 4 * k : 0, coloured ? 10 : 5);
+        }
+    }
+    void Flash(int f) {
+        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 60));
+        if (!st_.colours) return;
+        if (f >= 94 && f <= 103) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 20 * (f - 94));
+        if (f >= 104 && f <= 119) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 160 - 10 * (f - 104));
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Style& st_;
+};
+
+} // namespace character13sweep
+
+int AnimateSweep265(CSpell& spell, int frame) {
+    using namespace character13sweep;
+    return RunAnimation<Sweep>(spell, frame, 64, 148, kStyle265);
+}
+
+int AnimateSweep270(CSpell& spell, int frame) {
+    using namespace character13sweep;
+    return RunAnimation<Sweep>(spell, frame, 104, 148, kStyle270);
+}
+
+} // namespace character13

@@ -1,0 +1,422 @@
+// The heart fountain of spells 281 and 282: glows swell at the target, a fountain of fog and sparks shoots up from
+// it at the hit, sparks circle it on a flat ellipse, and glowing hearts with trails rise; 282 adds a bouquet over the
+// target, a ring of fog spreading from it, petals circling it and streaks rising from below the screen.
+#include "spells/c12_14/Character14.h"
+
+#include <iterator>
+
+namespace character14 {
+
+namespace character14fountain {
+
+constexpr int kHit = 30;
+constexpr int kEnd = 72;
+
+// Source record (0..9): the fountain's foot and its rising head.
+namespace source {
+constexpr int kSpeed = 3, kDirection = 4, kHeadX = 5, kHeadY = 6, kHeadSpeed = 7, kHeadSpeedFactor = 8,
+              kHeadDirection = 9, kHeadDirectionStep = 10, kLife = 11, kLifeStep = 12, kImage = 16;
+}
+// Fog record (10..999).
+namespace fog {
+constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kWidth = 7, kWidthFactor = 8,
+              kHeight = 9, kHeightFactor = 10, kRotation = 11, kRotationStep = 12, kRotationStepFactor = 13,
+              kAlpha = 14, kAlphaStep = 15, kImage = 16, kDark = 17;
+}
+// Orbit record (1000..1199), angles in tenths of a degree.
+namespace orbit {
+constexpr int kRadius = 3, kAngle = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRise = 8, kAngleStep = 9;
+}
+// Ring-fog record (1200..1399) of 282: direction in whole degrees, rotation in tenths.
+namespace ringfog {
+constexpr int kDirection = 3, kDistance = 4, kSize = 5, kRotation = 6, kAlpha = 7, kImage = 19;
+}
+// Petal record (1400..1599) of 282.
+namespace petal {
+constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleStep = 6, kWidth = 7, kHeight = 8, kScaleFactor = 9,
+              kRotation = 10, kRotationStep = 11, kAlpha = 12, kImage = 19;
+}
+
+constexpr FileSlot kImages[] = {
+    {0, "Content/img1/Spell/Blur01_PI.png"},  {11, "Content/img1/Spell/Blur01_PI.png"},
+    {40, "Content/img1/Spell/Blur01_PI.png"}, {1, "Content/img1/Spell/Spark01_OR.png"},
+    {4, "Content/img1/Spell/Spark01_OR.png"}, {2, "Content/img1/Spell/Spark02_WH.png"},
+    {5, "Content/img1/Spell/Spark02_WH.png"}, {3, "Content/img1/Spell/Blur01_RE.png"},
+    {10, "Content/img1/Spell/Fog02_RE.png"},  {41, "Content/img1/Spell/Heart01_PI.png"},
+};
+constexpr FileSlot kSounds[] = {
+    {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
+    {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/impact005.mp3"},
+    {5, "Content/se1/Spell/fire001.ogg"}, {6, "Content/se1/Spell/fire004_1.mp3"},
+};
+constexpr FileSlot kBouquetImages[] = {
+    {13, "Content/img1/Spell/Fog01_OR.png"},   {14, "Content/img1/Spell/Blur01_PI.png"},
+    {17, "Content/img1/Spell/Blur01_PI.png"},  {19, "Content/img1/Spell/Blur01_PI.png"},
+    {15, "Content/img1/Spell/Line02_RE.png"},  {16, "Content/img1/Spell/Bouquet01_RE.png"},
+    {18, "Content/img1/Spell/Petal05_PI.png"}, {20, "Content/img1/Spell/CLine01_RE.png"},
+};
+constexpr FileSlot kBouquetSounds[] = {
+    {7, "Content/se1/Spell/light006_3.mp3"},
+    {8, "Content/se1/Spell/buff004_1.mp3"},
+    {9, "Content/se1/Spell/fire005.mp3"},
+};
+
+double Hundredths(int64_t v) {
+    return Real(v) * angles::kHundredthDegree;
+}
+double Tenths(int64_t v) {
+    return Real(v) * angles::kTenthDegree;
+}
+
+class Fountain {
+public:
+    Fountain(CSpell& s, bool bouquet) : s_(s), sys_(*s.system), bouquet_(bouquet) {}
+
+    void Run(int f) {
+        Start(f);
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        const int64_t glow = f < kHit ? 6 * int64_t{f} : 900 - 15 * int64_t{f};
+        SpellBlend(plat::kBlendAdd, glow);
+        DrawXY(s_, tx, ty, 2.0, 5.0 / 6, 0, 10);
+        DrawXY(s_, tx, ty, 4.0, 4.0 / 3, 0, 11);
+        if (f < kHit) {
+            SpellBlend(plat::kBlendAdd, 9 * int64_t{f});
+            DrawXY(s_, tx, ty - 120, 4.0, 4.0, 0, 11);
+        }
+        if (f >= 15 && f < kHit) {
+            const double scale = bouquet_ ? 7.0 : 4.0;
+            SpellBlend(plat::kBlendAdd, 15 * int64_t{f} - 225);
+            DrawXY(s_, tx, ty - 120, scale, scale, 0, 11);
+        }
+        if (bouquet_ && f >= kHit) {
+            SpellBlend(plat::kBlendAdd, 1200 - 20 * int64_t{f});
+            DrawRot(s_, tx, ty - 160, 0.75 + 0.005 * f, 0, 16);
+            DrawXY(s_, tx, ty - 160, 6.0, 3.0, 0, 17);
+        }
+        if (f == kHit) SpawnSource();
+        UpdateSources();
+        for (int i = 0; f >= kHit && f < 40 && i < 6; ++i)
+            SpawnOrbit();
+        UpdateOrbits();
+        UpdateFog();
+        plat::SetDrawBright(255, 255, 255);
+        if (bouquet_) {
+            for (int i = 0; f >= 4 && f < 14 && i < 2; ++i)
+                SpawnRingFog(f);
+            UpdateRingFog();
+            s_.UpdateGlowParticles(5000, 5500, 30, 30);
+            for (int i = 0; f >= kHit && f <= 45 && i < 4; ++i)
+                SpawnPetal();
+            UpdatePetals();
+        }
+        if (f >= 4 && f < 12) RisingHeart(16000, 3000, 500, 1200);
+        for (int i = 0; f >= kHit && f < 40 && i < 2; ++i)
+            RisingHeart(24000, 10000, 2000, 2400);
+        s_.ForEachLive(5500, 6000, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
+            for (int i = 0; i < 2; ++i)
+                SpawnGlow(s_, 6000, 10000,
+                          GlowSpawn{p[PARTICLE_X] + SpellRandSigned(1000), p[PARTICLE_Y] + SpellRandSigned(1000),
+                                    SpellRand(p[glow::kSpeed]), SpellRand(10) + 105,
+                                    SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120),
+                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(1000) + 100, SpellRand(10) + 115,
+                                    255, 0, 0});
+        });
+        const int riseFirst = bouquet_ ? 6000 : 8000;
+        if (f >= 4 && f < 12)
+            SpawnGlow(s_, riseFirst, 10000,
+                      GlowSpawn{(tx + SpellRandSigned(240)) * 100, ty * 100, SpellRand(12000) + 1000,
+                                SpellRand(10) + 115, SpellRandSigned(500) - 9000, SpellRandSigned(100),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110,
+                                2000, -100, 3});
+        if (f >= 25 && f < 38)
+            SpawnGlow(s_, riseFirst, 10000,
+                      GlowSpawn{(tx + SpellRandSigned(960)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
+                                SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 3});
+        if (bouquet_) {
+            for (int i = 0; f >= 28 && f < 44 && i < 6; ++i)
+                RisingStreak(s_, 4000, 5000, s_.TargetX(), 32 * int64_t{f}, f, f, 20, 0);
+            const int speedDivisor = SpellRand(10) + 125;
+            const int scaleDivisor = SpellRand(5) + 110;
+            s_.UpdateTrailParticles(4000, 5000, 6000, 10000, 2, 200, 1, speedDivisor, 12, scaleDivisor);
+        }
+        s_.UpdateGlowParticles(5500, 6000, 100, 100);
+        s_.UpdateGlowParticles(6000, 10000, 33, 50);
+        if (f >= kHit && f < 40) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 400 - 10 * f);
+        if (f >= 27 && f < 50) sys_.shakeRequest = 50 - f;
+        s_.HitStop(f, 34, 38, 50);
+    }
+
+private:
+    void Start(int f) {
+        FrameStart(s_, f, kEnd, 220, kImages, kSounds);
+        if (f == 1 && bouquet_)
+            LoadFiles(s_, kBouquetImages, static_cast<int>(std::size(kBouquetImages)), kBouquetSounds,
+                      static_cast<int>(std::size(kBouquetSounds)));
+        PlayOn(s_, f, 1, {2, 3});
+        PlayOn(s_, f, 6, {1});
+        PlayOn(s_, f, 15, {2});
+        PlayOn(s_, f, kHit, {4, 5, 6});
+        if (bouquet_) PlayOn(s_, f, kHit, {7, 8, 9});
+    }
+
+    void SpawnSource() {
+        using namespace source;
+        SpellInt* r = s_.SpawnRecord(0, 10);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 54) * 100;
+        r[kHeadX] = r[PARTICLE_X];
+        r[kHeadY] = r[PARTICLE_Y];
+        r[kHeadSpeed] = 24000;
+        r[kHeadSpeedFactor] = 90;
+        r[kHeadDirection] = -9000;
+        r[kLife] = 900;
+        r[kLifeStep] = -20;
+        r[kImage] = 10;
+    }
+
+    int Heading(const SpellInt* r) const {
+        return CGameSystem::AngleHundredths(r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), r[source::kHeadX].Get(),
+                                            r[source::kHeadY].Get());
+    }
+
+    void UpdateSources() {
+        using namespace source;
+        s_.ForEachLive(0, 10, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t age = ++r[PARTICLE_AGE];
+            r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
+            r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
+            r[kHeadX] += PolarX(r[kHeadSpeed], Hundredths(r[kHeadDirection]));
+            r[kHeadY] += PolarY(r[kHeadSpeed], Hundredths(r[kHeadDirection]));
+            r[kHeadSpeed] = ScaleDiv(r[kHeadSpeed], r[kHeadSpeedFactor], 100);
+            r[kHeadDirection] += r[kHeadDirectionStep];
+            r[kLife] += r[kLifeStep];
+            if (age < 20) {
+                for (int i = 0; i < 10; ++i)
+                    SpawnFog(r, 10, 500, false);
+                for (int i = 0; i < 8; ++i)
+                    SpawnFog(r, 500, 1000, true);
+            }
+            if (age >= 5 && age < 20) {
+                for (int i = 0; i < 10; ++i)
+                    SpawnGlow(s_, 6000, 10000,
+                              GlowSpawn{r[PARTICLE_X] + SpellRandSigned(12800), r[PARTICLE_Y] + SpellRandSigned(12800),
+                                        SpellRand(60000) + 3000, SpellRand(15) + 115, Heading(r), 0, SpellRand(35999),
+                                        SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 0});
+                for (int i = 0; i < 15; ++i) {
+                    const bool wide = SpellRand(3) == 0;
+                    const int index =
+                        SpawnGlow(s_, 6000, 10000,
+                                  GlowSpawn{r[kHeadX] + SpellRandSigned(5000), r[kHeadY] + SpellRandSigned(5000),
+                                            SpellRand(16000) + 800, SpellRand(15) + 125, SpellRand(35999),
+                                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                                            SpellRand(8000) + 100, SpellRand(8) + 112, 255, 0, 0});
+                    if (!wide || index < 0) continue;
+                    SpellInt* p = s_.Particle(index);
+                    p[glow::kSpeed] *= 3;
+                    p[glow::kDirection] = SpellRandSigned(2400) - 4500;
+                    p[glow::kScale] *= 2;
+                }
+            }
+            if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+        });
+    }
+
+    // Second kind: smaller, faster, always white.
+    void SpawnFog(const SpellInt* src, int first, int end, bool second) {
+        using namespace fog;
+        SpellInt* r = s_.SpawnRecord(first, end);
+        if (!r) return;
+        r[PARTICLE_X] = src[PARTICLE_X];
+        r[PARTICLE_Y] = src[PARTICLE_Y];
+        r[kSpeed] = second ? SpellRand(12000) + 6000 : SpellRand(8000) + 4000;
+        r[kSpeedFactor] = 94;
+        r[kDirection] = Heading(src);
+        r[kDirectionStep] = SpellRandSigned(second ? 100 : 200);
+        r[kWidth] = second ? SpellRand(300) + 150 : SpellRand(600) + 600;
+        r[kWidthFactor] = second ? 100 : SpellRand(4) + 102;
+        r[kHeight] = second ? SpellRand(500) + 250 : SpellRand(1000) + 500;
+        r[kHeightFactor] = r[kWidthFactor];
+        r[kRotation] = SpellRand(35999);
+        r[kRotationStep] = SpellRandSigned(second ? 100 : 800);
+        r[kRotationStepFactor] = 95;
+        r[kAlpha] = second ? SpellRand(48) + 48 : SpellRand(64) + 64;
+        r[kAlphaStep] = -4 - SpellRand(8);
+        r[kImage] = second ? 10 : src[source::kImage].Get();
+        r[kDark] = second ? 0 : SpellRand(1);
+    }
+
+    void UpdateFog() {
+        using namespace fog;
+        s_.ForEachLive(10, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            if (r[kDark] == 0) {
+                SpellBlend(plat::kBlendAdd, r[kAlpha]);
+                plat::SetDrawBright(255, 255, 255);
+            } else {
+                SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+                plat::SetDrawBright(64, 0, 0);
+            }
+            DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, Real(r[kWidth]) / 1000, Real(r[kHeight]) / 1000,
+                   Hundredths(r[kRotation]), r[kImage].Get());
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
+            r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+            r[kRotation] += r[kRotationStep];
+            r[kRotationStep] = ScaleDiv(r[kRotationStep], r[kRotationStepFactor], 100);
+            r[kAlpha] += r[kAlphaStep];
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnOrbit() {
+        using namespace orbit;
+        SpellInt* r = s_.SpawnRecord(1000, 1200);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetX()} + 20 - SpellRand(40)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 20 - SpellRand(40)) * 100;
+        r[kRadius] = SpellRand(24000) + 24000;
+        r[kAngle] = SpellRand(3599);
+        r[kScale] = SpellRand(400) + 100;
+        r[kRotation] = SpellRand(3599);
+        r[kAlpha] = SpellRand(250) + 200;
+        r[kRise] = -120 - SpellRand(1080);
+        r[kAngleStep] = SpellRand(80) + 12;
+    }
+
+    // Never freed: once faded they stay, drawing nothing.
+    void UpdateOrbits() {
+        using namespace orbit;
+        s_.ForEachLive(1000, 1200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = Tenths(r[kAngle]);
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawXY(s_, OrbitX(r, r[kRadius], a) / 100, OrbitY(r, r[kRadius], a, 3) / 100, Real(r[kScale]) / 1000,
+                   Real(r[kScale]) / 2000, Tenths(r[kRotation]), 0);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kRise];
+            r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
+            r[kAngle] += r[kAngleStep];
+            r[kScale] = ScaleDiv(r[kScale], 102, 100);
+            r[kRotation] += r[kAlpha];
+            r[kAlpha] -= 20;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    // A heart rising from around the target (image group 40), shedding sparks.
+    void RisingHeart(int spread, int speedRange, int speedBase, int scaleRange) {
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        SpawnGlow(s_, 5500, 6000,
+                  GlowSpawn{tx * 100 + SpellRandSigned(spread), ty * 100 - SpellRand(12000),
+                            SpellRand(speedRange) + speedBase, SpellRand(10) + 120, SpellRandSigned(2400) - 9000,
+                            SpellRandSigned(240), SpellRandSigned(1200) - 9000, SpellRand(1200) + 100,
+                            SpellRand(scaleRange) + 100, SpellRand(5) + 110, 600, -20 - SpellRand(20), 40});
+    }
+
+    void SpawnRingFog(int f) {
+        using namespace ringfog;
+        SpellInt* r = s_.SpawnRecord(1200, 1400);
+        if (!r) return;
+        r[kDirection] = SpellRand(359);
+        r[kDistance] = (int64_t{f} - 4) * 15000 + SpellRand(10000);
+        const double a = Real(r[kDirection]) * angles::kDegree;
+        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100 + PolarX(r[kDistance], a);
+        r[PARTICLE_Y] = int64_t{s_.TargetY()} * 100 + PolarY(r[kDistance], a) / 3;
+        r[kSize] = SpellRand(800) + 800;
+        r[kRotation] = SpellRand(3599);
+        r[kAlpha] = SpellRand(240) + 320;
+        r[kImage] = 13;
+    }
+
+    // Never freed: they keep their screen blend once faded.
+    void UpdateRingFog() {
+        using namespace ringfog;
+        s_.ForEachLive(1200, 1400, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
+            const double size = Real(r[kSize]), turn = Tenths(r[kRotation]);
+            const int image = r[kImage].Get();
+            sys_.BeginScreenBlend();
+            SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+            DrawFlat(s_, x, y, size / 1000, size / 3000, turn, image);
+            sys_.EndScreenBlend();
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawFlat(s_, x, y, size / 700, size / 2100, turn, SaturateInt(int64_t{image} + 1));
+            DrawXY(s_, x, y - 30, 3.0, size / 3000, -angles::kQuarterTurn, SaturateInt(int64_t{image} + 2));
+            if (r[PARTICLE_AGE] <= 4)
+                SpawnGlow(s_, 6000, 10000,
+                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(5 * r[kSize]),
+                                    r[PARTICLE_Y] + SpellRandSigned(2 * r[kSize]), SpellRand(4800) + 200,
+                                    SpellRand(10) + 115, SpellRandSigned(500) - 9000, SpellRandSigned(100),
+                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110,
+                                    2000, -100, 3});
+            ++r[PARTICLE_AGE];
+            r[kAlpha] -= 20;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnPetal() {
+        using namespace petal;
+        SpellInt* r = s_.SpawnRecord(1400, 1600);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(80)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + SpellRandSigned(80) - 80) * 100;
+        r[kRadius] = SpellRand(32000) + 32000;
+        r[kRadiusFactor] = SpellRand(2) + 102;
+        r[kAngle] = SpellRand(35999);
+        r[kAngleStep] = SpellRand(1600) + 400;
+        r[kWidth] = SpellRand(550) + 150;
+        r[kHeight] = SpellRand(550) + 150;
+        r[kScaleFactor] = SpellRand(5) + 102;
+        r[kRotation] = SpellRand(35999);
+        r[kRotationStep] = SpellRand(1000);
+        r[kAlpha] = SpellRand(250) + 250;
+        r[kImage] = 18;
+    }
+
+    void UpdatePetals() {
+        using namespace petal;
+        s_.ForEachLive(1400, 1600, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = Hundredths(r[kAngle]);
+            const int64_t x = OrbitX(r, r[kRadius], a), y = OrbitY(r, r[kRadius], a, 3);
+            const double w = Real(r[kWidth]) / 1000, h = Real(r[kHeight]) / 1000, turn = Hundredths(r[kRotation]);
+            const int image = r[kImage].Get();
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawXY(s_, x / 100, y / 100, w, h, turn, SaturateInt(int64_t{image} + 1));
+            SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+            DrawXY(s_, x / 100, y / 100, w, h, turn, image);
+            SpawnGlow(s_, 5000, 5500,
+                      GlowSpawn{x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(r[kWidth]) + 100, SpellRand(10) + 115,
+                                r[kAlpha].Get(), 0, 0});
+            ++r[PARTICLE_AGE];
+            r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
+            r[kAngle] += r[kAngleStep];
+            r[kAngleStep] = ScaleDiv(r[kAngleStep], 100, 110);
+            r[kWidth] = ScaleDiv(r[kWidth], r[kScaleFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], r[kScaleFactor], 100);
+            r[kRotation] += r[kRotationStep];
+            r[kAlpha] -= 16;
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool bouquet_;
+};
+
+} // namespace character14fountain
+
+int AnimateFountain(CSpell& s, int frame, bool bouquet) {
+    return RunAnimation<character14fountain::Fountain>(s, frame, character14fountain::kHit, character14fountain::kEnd,
+                                                       bouquet);
+}
+
+} // namespace character14

@@ -1,0 +1,116 @@
+// The drawing vocabulary of character 16's animations and the mantras several of them share.
+#include "spells/c15_16/Character16Draw.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+namespace character16::draw {
+
+void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* sounds, int soundCount) {
+    for (int i = 0; i < imageCount; ++i)
+        spell.LoadImageAt(images[i].slot, images[i].path);
+    for (int i = 0; i < soundCount; ++i)
+        spell.LoadSoundAt(sounds[i].slot, sounds[i].path);
+}
+
+void Quad(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
+    spell.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, radians, spell.Image(image), 1);
+}
+
+void Rotated(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
+    spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, spell.Image(image), 1, 0, 1);
+}
+
+void Transformed(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
+    spell.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleY, radians, spell.Image(image));
+}
+
+void Add(int64_t param) {
+    SpellBlend(plat::kBlendAdd, param);
+}
+
+void Alpha(int64_t param) {
+    SpellBlend(plat::kBlendAlpha, param);
+}
+
+void NoBlend() {
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+void Flash(CSpell& spell, int64_t param) {
+    spell.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
+}
+
+void Shake(CSpell& spell, int64_t amount) {
+    spell.system->shakeRequest = SaturateInt(amount);
+}
+
+void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling) {
+    SpellInt* r = spell.SpawnRecord(m.first, m.end);
+    if (!r) return;
+    using namespace mantra;
+    r[PARTICLE_X] = (int64_t{centreX} + SpellRandSigned(960)) * 100;
+    r[PARTICLE_Y] = (int64_t{centreY} + SpellRandSigned(540)) * 100;
+    const int v = SpellRand(3000) + 300;
+    r[kSpeed] = v;
+    r[kSpeedFactor] = 105;
+    r[kDirection] = 27000;
+    r[kDirectionStep] = 0;
+    r[kScaleX] = v;
+    r[kScaleXFactor] = 100;
+    r[kScaleY] = v;
+    r[kScaleYFactor] = 100;
+    r[kRotation] = 27000;
+    r[kRotationStep] = 0;
+    r[kAlpha] = falling ? 255 : 0;
+    r[kAlphaStep] = SpellRand(12) + 12;
+    r[kFading] = falling ? 1 : 0;
+}
+
+void UpdateMantras(CSpell& spell, const Mantras& m) {
+    using namespace mantra;
+    spell.ForEachLive(m.first, m.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        Add(r[kAlpha]);
+        plat::SetDrawBright(255, 255, 255);
+        Quad(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+             r[kRotation] * angles::kHundredthDegree, m.image);
+        ++r[PARTICLE_AGE];
+        const double heading = r[kDirection] * angles::kHundredthDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], heading);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
+        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+        r[kDirection] += r[kDirectionStep];
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
+        r[kRotation] += r[kRotationStep];
+        if (r[kFading] == 0)
+            r[kAlpha] += r[kAlphaStep];
+        else
+            r[kAlpha] -= r[kAlphaStep];
+        if (r[kAlpha] >= 255) r[kFading] = 1;
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        if (r[PARTICLE_AGE] == 0 && !m.sparksWhenFreed) return;
+        if (r[PARTICLE_AGE] >= 20) return;
+        for (int i = 0; i < 5; ++i)
+            SpawnGlow(spell, m.glowFirst, m.glowEnd,
+                      {.x = r[PARTICLE_X] + SpellRandSigned(2400),
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = SpellRand(5000) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = 27000,
+                       .directionStep = SpellRandSigned(40),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4000) + 500,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = m.glowImage});
+    });
+    NoBlend();
+}
+
+} // namespace character16::draw

@@ -1,0 +1,69 @@
+// The drawing vocabulary of character 16's animations: file tables, the platform's draws with positions and blend
+// parameters computed in 64 bits, and the mantras that several of the spells let rise over the screen.
+#pragma once
+
+#include "spells/SpellToolkit.h"
+
+#include <cstdint>
+
+class CSpell;
+
+namespace character16::draw {
+
+// One file of a spell's frame-1 table: the slot and the path under the program's folder.
+struct File {
+    int slot;
+    const char* path;
+};
+void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* sounds, int soundCount);
+template <int I, int S> void Load(CSpell& spell, const File (&images)[I], const File (&sounds)[S]) {
+    LoadFiles(spell, images, I, sounds, S);
+}
+
+// DrawRotatedImageXY (shaken), DrawRotatedImage (transparent, shaken) and DrawTransformedImage at a point in pixels;
+// angles in radians.
+void Quad(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
+void Rotated(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
+void Transformed(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
+// Additive (alpha) blending with the parameter clamped to 0..255, and blending back to none.
+void Add(int64_t param);
+void Alpha(int64_t param);
+void NoBlend();
+// A white additive box over the whole screen.
+void Flash(CSpell& spell, int64_t param);
+void Shake(CSpell& spell, int64_t amount);
+// A record's position in pixels.
+inline int64_t Px(int64_t hundredths) {
+    return hundredths / 100;
+}
+
+// Mantras: glyphs that rise and speed up, fade in to full strength, then fade out, shedding rising sparks in a band
+// about their x over the whole screen height while young. Records of 20 ints.
+namespace mantra {
+constexpr int kSpeed = 3;
+constexpr int kSpeedFactor = 4;
+constexpr int kDirection = 5; // 1/100 degree
+constexpr int kDirectionStep = 6;
+constexpr int kScaleX = 7; // 1/1000
+constexpr int kScaleXFactor = 8;
+constexpr int kScaleY = 9;
+constexpr int kScaleYFactor = 10;
+constexpr int kRotation = 11; // 1/100 degree
+constexpr int kRotationStep = 12;
+constexpr int kAlpha = 13;
+constexpr int kAlphaStep = 14;
+constexpr int kFading = 15;
+} // namespace mantra
+struct Mantras {
+    int first, end;         // records
+    int image;              // the glyph
+    int glowFirst, glowEnd; // its sparks
+    int glowImage;
+    bool sparksWhenFreed; // the update that frees a mantra still sheds its sparks
+};
+// A mantra at (centreX + signed random 960, centreY + signed random 540) pixels, fading in from 0 (or falling, at
+// full strength, fading out).
+void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling);
+void UpdateMantras(CSpell& spell, const Mantras& m);
+
+} // namespace character16::draw

@@ -1,0 +1,310 @@
+// Spells 330 and 331: a flat circle spins under the target inside a screen-blend pass between two glows, balls close
+// in on the point above it shedding sparks, fog drifts, streaks converge on it, and four paper figures spiral out
+// around the target. 330 burns red and orange, 331 blue and cyan.
+//
+// Records of 20 ints: 1-199 fog (never freed), 200-299 balls, 300-499 streaks, 500-599 figures, 8000-9999 glows.
+#include "spells/c15_16/Character16.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c15_16/Character16Draw.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character16 {
+
+namespace stance16 {
+
+using namespace draw;
+
+constexpr int kFogFirst = 1, kFogEnd = 200;
+constexpr int kBallFirst = 200, kBallEnd = 300;
+constexpr int kStreakFirst = 300, kStreakEnd = 500;
+constexpr int kFigureFirst = 500, kFigureEnd = 600;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+
+// A ball: at its radius from the centre (fields 1, 2) along a fixed direction; the radius and the scale shrink.
+namespace ball {
+constexpr int kRadius = 3;
+constexpr int kDirection = 4; // 1/10 degree
+constexpr int kScale = 5;
+constexpr int kRotation = 6; // 1/10 degree
+constexpr int kRotationStep = 7;
+constexpr int kRadiusFactor = 8;
+constexpr int kScaleFactor = 9;
+} // namespace ball
+
+// A fog puff: drifts along its direction (flattened to a third vertically), slowing, growing and fading.
+namespace fog {
+constexpr int kDirection = 3; // degrees
+constexpr int kSpeed = 4;
+constexpr int kScale = 5;
+constexpr int kRotation = 6; // 1/10 degree
+constexpr int kAlpha = 7;
+constexpr int kRotationStep = 8;
+} // namespace fog
+
+// A streak: at its radius from the centre along its angle, shrinking toward it; 19 frames.
+namespace streak {
+constexpr int kRadius = 3;
+constexpr int kLength = 4; // 1/100
+constexpr int kWidth = 5;  // 1/100
+constexpr int kAngle = 6;  // 1/10 degree
+constexpr int kShrinkDivisor = 7;
+} // namespace streak
+
+// A figure: circles the target on an orbit flattened to a third, widening; fades in, holds, fades out.
+namespace figure {
+constexpr int kRadius = 3;
+constexpr int kRadiusFactor = 4;
+constexpr int kRadiusGrowth = 5;
+constexpr int kAngle = 6; // 1/100 degree
+constexpr int kAngleStep = 7;
+constexpr int kAngleStepFactor = 8;
+constexpr int kScale = 9;
+constexpr int kScaleFactor = 10;
+constexpr int kAlpha = 11;
+} // namespace figure
+
+constexpr File kImages330[] = {
+    {0, "Content/img1/Spell/YinyangCircle01_RE.png"}, {1, "Content/img1/Spell/Blur01_RE.png"},
+    {2, "Content/img1/Spell/Ball01_OR.png"},          {3, "Content/img1/Spell/Fog01_OR.png"},
+    {4, "Content/img1/Spell/CLine01_OR.png"},         {10, "Content/img1/Spell/Blur01_OR.png"},
+    {11, "Content/img1/Spell/Spark01_RE.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Shikigami01_WH.png"},    {21, "Content/img1/Spell/Blur01_RE.png"},
+};
+constexpr File kSounds330[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/fire001.ogg"}};
+constexpr File kImages331[] = {
+    {0, "Content/img1/Spell/YinyangCircle01_BL.png"}, {1, "Content/img1/Spell/Blur01_BL.png"},
+    {2, "Content/img1/Spell/Ball01_CY.png"},          {3, "Content/img1/Spell/Fog01_CY.png"},
+    {4, "Content/img1/Spell/CLine01_CY.png"},         {10, "Content/img1/Spell/Blur01_CY.png"},
+    {11, "Content/img1/Spell/Spark01_BL.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Shikigami01_WH.png"},    {21, "Content/img1/Spell/Blur01_BL.png"},
+};
+constexpr File kSounds331[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/ice002_1.ogg"}};
+
+class Stance {
+public:
+    Stance(CSpell& spell, StanceSpell which)
+        : s_(spell), sys_(*spell.system), is331_(which == StanceSpell::Spell331), x_(spell.TargetX()),
+          y_(spell.TargetY()) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 44, 220);
+        if (f == 1) {
+            if (is331_)
+                Load(s_, kImages331, kSounds331);
+            else
+                Load(s_, kImages330, kSounds330);
+            s_.PlaySound(0);
+            s_.PlaySound(1);
+        }
+        Layers(f);
+        if (f >= 1 && f <= 23) SpawnBall();
+        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ball(r); });
+        if (f >= 1 && f <= 23)
+            for (int i = 0; i < 3; ++i)
+                SpawnFog();
+        s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fog(r); });
+        if (f >= 1 && f <= 19)
+            for (int i = 0; i < 6; ++i)
+                SpawnStreak();
+        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Streak(r); });
+        if (f == 1)
+            for (int k = 0; k < 4; ++k)
+                SpawnFigure(k);
+        s_.ForEachLive(kFigureFirst, kFigureEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Figure(f, r); });
+        NoBlend();
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 1 && f <= 23)
+            Shake(s_, 8);
+        else if (f >= 24 && f <= 31)
+            Shake(s_, 32 - f);
+        else
+            Shake(s_, 0);
+    }
+
+private:
+    void Layers(int f) {
+        const int64_t ff = f;
+        Add(f < 10 ? 12 * ff : 180 - 6 * ff);
+        Rotated(s_, x_, y_ - 100, 6.0, 0, 1);
+        sys_.BeginScreenBlend();
+        Add(f < 10 ? 30 * ff : 400 - 10 * ff);
+        const double s = 1.5 + 0.01 * f;
+        Transformed(s_, x_, y_ + 60, s, s / 3,
+                    CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+        sys_.EndScreenBlend();
+        Add(f < 10 ? 25 * ff : 315 - 6 * ff);
+        Rotated(s_, x_, y_ - 100, 4.0, 0, 1);
+    }
+
+    void SpawnBall() {
+        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
+        if (!r) return;
+        using namespace ball;
+        r[PARTICLE_X] = x_ * 100;
+        r[PARTICLE_Y] = (y_ - 100) * 100;
+        r[kRadius] = 24000 + SpellRand(24000);
+        r[kDirection] = SpellRand(3599);
+        r[kScale] = 600 + SpellRand(1200);
+        r[kRotation] = SpellRand(3599);
+        r[kRotationStep] = SpellRand(48) - 24;
+        r[kRadiusFactor] = 96 - SpellRand(6);
+        r[kScaleFactor] = 88 - SpellRand(10);
+    }
+
+    void Ball(SpellInt* r) {
+        using namespace ball;
+        const double d = r[kDirection] * angles::kTenthDegree;
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], d), py = r[PARTICLE_Y] + PolarY(r[kRadius], d);
+        Add(128);
+        Rotated(s_, Px(px), Px(py), r[kScale] / 2500.0, 0, 1);
+        Add(255);
+        Rotated(s_, Px(px), Px(py), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 2);
+        ++r[PARTICLE_AGE];
+        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
+        r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100) - int64_t{10};
+        if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
+        r[kRotation] += r[kRotationStep];
+        if (r[PARTICLE_AGE] == 0 || r[PARTICLE_AGE] >= 20) return;
+        const int toCentre =
+            CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  {.x = px + SpellRandSigned(800),
+                   .y = py + SpellRandSigned(800),
+                   .speed = SpellRand(800),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SaturateInt(int64_t{toCentre} + SpellRand(1200)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 10 + SpellRand(10 * r[kScale]),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
+    }
+
+    void SpawnFog() {
+        SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd);
+        if (!r) return;
+        using namespace fog;
+        r[PARTICLE_X] = (x_ + 80 - SpellRand(160)) * 100;
+        r[PARTICLE_Y] = (y_ - 20 - SpellRand(160)) * 100;
+        r[kDirection] = SpellRand(359);
+        r[kSpeed] = 1000 + SpellRand(2400);
+        r[kScale] = 500 + SpellRand(500);
+        r[kRotation] = SpellRand(3599);
+        r[kAlpha] = 70 + SpellRand(70);
+        r[kRotationStep] = 20 - SpellRand(40);
+    }
+
+    void Fog(SpellInt* r) {
+        using namespace fog;
+        Add(r[kAlpha] / 2);
+        Rotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 3);
+        ++r[PARTICLE_AGE];
+        const double heading = r[kDirection] * angles::kDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], heading);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
+        r[kScale] = ScaleDiv(r[kScale], 102, 100);
+        r[kRotation] += r[kRotationStep];
+        r[kAlpha] -= 7;
+    }
+
+    void SpawnStreak() {
+        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
+        if (!r) return;
+        using namespace streak;
+        const int64_t reach = 320 + int64_t{SpellRand(2000)};
+        r[PARTICLE_X] = x_ * 100;
+        r[PARTICLE_Y] = (y_ - 100) * 100;
+        r[kRadius] = reach * 100;
+        r[kLength] = reach * 10000 / 160000 * (200 + SpellRand(1200)) / 100;
+        r[kWidth] = reach * 10000 / 160000;
+        r[kAngle] = SpellRand(3599);
+        r[kShrinkDivisor] = 120 + SpellRand(20);
+    }
+
+    void Streak(SpellInt* r) {
+        using namespace streak;
+        const double a = r[kAngle] * angles::kTenthDegree;
+        Add(200);
+        Quad(s_, Px(r[PARTICLE_X] + PolarX(r[kRadius], a)), Px(r[PARTICLE_Y] + PolarY(r[kRadius], a)),
+             r[kLength] / 100.0, r[kWidth] / 100.0, a, 4);
+        NoBlend();
+        ++r[PARTICLE_AGE];
+        if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+        r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrinkDivisor]);
+        r[kLength] = ScaleDiv(r[kLength], 100, 120);
+        r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrinkDivisor]);
+    }
+
+    void SpawnFigure(int k) {
+        SpellInt* r = s_.SpawnRecord(kFigureFirst, kFigureEnd);
+        if (!r) return;
+        using namespace figure;
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+        r[kRadius] = 10000;
+        r[kRadiusFactor] = 124;
+        r[kRadiusGrowth] = 400;
+        r[kAngle] = 9000 * k + 2400;
+        r[kAngleStep] = 3200;
+        r[kAngleStepFactor] = 90;
+        r[kScale] = 800;
+        r[kScaleFactor] = 100;
+        r[kAlpha] = 0;
+    }
+
+    void Figure(int f, SpellInt* r) {
+        using namespace figure;
+        const double a = r[kAngle] * angles::kHundredthDegree;
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
+        Add(r[kAlpha]);
+        Rotated(s_, Px(px), Px(py), r[kScale] / 500.0, -angles::kQuarterTurn, 21);
+        Rotated(s_, Px(px), Px(py), r[kScale] / 1000.0, -angles::kQuarterTurn, 20);
+        for (int i = 0; i < 4; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {.x = px + SpellRandSigned(1000),
+                       .y = py + SpellRandSigned(1000),
+                       .speed = 500 + SpellRand(30 * (r[kRadiusFactor] - 100)),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2400),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 10});
+        ++r[PARTICLE_AGE];
+        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusGrowth];
+        if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
+        r[kAngle] += r[kAngleStep];
+        r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
+        r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
+        if (f < 20) {
+            if (r[kAlpha] < 255) r[kAlpha] += 15;
+        } else {
+            r[kAlpha] -= 20;
+        }
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool is331_;
+    int64_t x_, y_;
+};
+
+} // namespace stance16
+
+int AnimateStance(CSpell& spell, int frame, StanceSpell which) {
+    return RunAnimation<stance16::Stance>(spell, frame, 12, 44, which);
+}
+
+} // namespace character16

@@ -1,0 +1,119 @@
+// File loading, sound cues and scattered glows of character 17's animations.
+#include "spells/c17_18/Character17.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+#include <cstdio>
+
+namespace character17 {
+
+namespace character17files {
+
+void Load(CSpell& spell, const FileSlot* files, int count, bool sounds) {
+    char path[160];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(path, sizeof path, "Content/%s/Spell/%s", sounds ? "se1" : "img1", files[i].name);
+        if (sounds)
+            spell.LoadSoundAt(files[i].slot, path);
+        else
+            spell.LoadImageAt(files[i].slot, path);
+    }
+}
+
+} // namespace character17files
+
+void LoadAndPlay(CSpell& spell, const FileTable& files, int frame) {
+    if (frame == 1) {
+        character17files::Load(spell, files.images, files.imageCount, false);
+        character17files::Load(spell, files.sounds, files.soundCount, true);
+    }
+    for (int i = 0; i < files.cueCount; ++i)
+        if (files.cues[i].frame == frame) spell.PlaySound(files.cues[i].slot);
+}
+
+void Blend(int mode, long long param) {
+    plat::SetDrawBlendMode(mode, SaturateInt(param));
+}
+
+void ScatterGlows(CSpell& spell, int first, int end, long long x, long long y, const ScatterShape& shape) {
+    for (int i = 0; i < 20; ++i)
+        SpawnGlow(spell, first, end,
+                  {.x = x + SpellRandSigned(2400),
+                   .y = y + SpellRandSigned(2400),
+                   .speed = 100 + SpellRand(shape.speedMax),
+                   .speedDivisor = shape.divisorBase + SpellRand(shape.divisorRange),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(shape.stepRange),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(shape.scaleMax),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
+}
+
+void RisingSpark(CSpell& spell, long long x, int image) {
+    SpawnGlow(spell, 8000, 10000,
+              {.x = x,
+               .y = 118800,
+               .speed = 4000 + SpellRand(50000),
+               .speedDivisor = 110 + SpellRand(15),
+               .direction = -9000 + SpellRandSigned(500),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = 100 + SpellRand(10000),
+               .scaleDivisor = 110 + SpellRand(10),
+               .alpha = 2000,
+               .alphaStep = -100,
+               .image = image});
+}
+
+namespace character17files {
+
+// Climbing streak fields.
+constexpr int kClimbVy = 3, kClimbSx = 4, kClimbSy = 5, kClimbAlpha = 6, kClimbGrow = 7;
+constexpr double kUpright = -9000 * 0.0001745329;
+
+} // namespace character17files
+
+void SpawnClimb(CSpell& spell, int first, int end, int width, int x) {
+    using namespace character17files;
+    SpellInt* r = spell.SpawnRecord(first, end, width);
+    if (!r) return;
+    r[PARTICLE_X] = (int64_t{x} + SpellRand(400) - 200) * 100;
+    r[PARTICLE_Y] = 118800;
+    r[kClimbVy] = -2000;
+    r[kClimbSx] = 120 + SpellRand(360);
+    r[kClimbSy] = 120 + SpellRand(240);
+    r[kClimbAlpha] = 100 + SpellRand(200);
+    r[kClimbGrow] = 115 + SpellRand(15);
+}
+
+void UpdateClimbs(CSpell& spell, int first, int end, int width, int image) {
+    using namespace character17files;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, width, [&](SpellInt* r) {
+        Blend(plat::kBlendAdd, r[kClimbAlpha]);
+        sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                               static_cast<double>(r[kClimbSx]) / 1000, static_cast<double>(r[kClimbSy]) / 1000,
+                               kUpright, spell.Image(image), 1);
+        Blend(plat::kBlendNone, 255);
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_Y] += r[kClimbVy].Get();
+        r[kClimbSx] = ScaleDiv(r[kClimbSx], r[kClimbGrow], 100);
+        r[kClimbSy] = ScaleDiv(r[kClimbSy], 100, 105);
+        r[kClimbSy] -= 4;
+        if (r[kClimbSy] < 0) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        r[kClimbAlpha] -= 5;
+    });
+}
+
+} // namespace character17

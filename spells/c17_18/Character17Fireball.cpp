@@ -1,0 +1,283 @@
+// Spells 343 and 344: a fireball that enters at the left edge and crosses the screen on an arc that dips and then
+// climbs ever faster, shedding sparks, feathers and bursts; 344 adds ribbons, a stronger shake and a hit stop.
+#include "spells/c17_18/Character17.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+
+namespace character17 {
+
+namespace character17fireball {
+
+constexpr double kHundredthDegree = 0.0001745329;
+constexpr int kBallFirst = 0, kBallEnd = 100;
+constexpr int kRibbonFirst = 100, kRibbonEnd = 500;
+constexpr int kFeatherFirst = 4500, kFeatherEnd = 5000;
+constexpr int kBurstFirst = 5000, kBurstEnd = 7000;
+constexpr int kGlowFirst = 7000, kGlowEnd = 10000;
+
+// Fireball record fields.
+constexpr int kSpeed = 3, kSpeedGrow = 4, kHeading = 5, kTurn = 6, kTurnGrow = 7, kSize = 8, kSizeKeep = 9, kAlpha = 10;
+// Ribbon record fields.
+constexpr int kRibbonSx = 3, kRibbonSxKeep = 4, kRibbonSy = 5, kRibbonSyKeep = 6, kRibbonAngle = 7, kRibbonAlpha = 8,
+              kRibbonAlphaStep = 9;
+
+// Image slots.
+constexpr int kGlow = 0, kCore = 10, kHalo = 11, kRibbon = 20, kSparks = 30, kFeather = 40;
+
+struct BurstShape {
+    int radius, length, speed, sparkGroups, sparksPerGroup, debrisGroups, debrisPerGroup;
+};
+
+struct Numbers {
+    int endFrame, hitFrame;
+    int speed, turn;
+    int coreDivisor;  // the core is drawn at size / this
+    bool blendedCore; // the second halo and the core are drawn in a screen-blend pass
+    int burstOdds;    // a burst when random 0..odds is 0
+    BurstShape burst;
+    int trailCount, featherCount, sparksPerFeather, edgeSparks;
+    bool ribbons;
+    int shakeGain; // 1: f/2 rising, (50 - f)/2 falling; 2: f rising, 45 - f falling
+    bool hitStop;
+    FileTable files;
+};
+
+constexpr FileSlot kImages343[] = {{0, "Blur01_RE.png"},    {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
+                                   {10, "Ball02_OR.png"},   {11, "Blur01_OR.png"}, {30, "CLine02_RE.png"},
+                                   {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"}, {40, "Blur01_OR.png"},
+                                   {41, "Feather01_RE.png"}};
+constexpr FileSlot kSounds343[] = {{0, "fire006.mp3"}, {1, "fire005.mp3"}};
+constexpr SoundCue kCues343[] = {{1, 0}, {12, 1}};
+constexpr FileSlot kImages344[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},   {2, "Spark02_WH.png"},
+                                   {10, "Blur01_RE.png"},  {11, "Blur01_OR.png"},   {20, "Line01_OR.png"},
+                                   {30, "CLine02_RE.png"}, {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"},
+                                   {40, "Blur01_OR.png"},  {41, "Feather01_RE.png"}};
+constexpr FileSlot kSounds344[] = {{1, "fire006.mp3"}, {2, "fire005.mp3"}, {11, "fire005.mp3"}, {12, "fire005.mp3"}};
+constexpr SoundCue kCues344[] = {{1, 1}, {12, 2}, {20, 11}, {24, 12}};
+
+constexpr Numbers kFireballs[] = {
+    {52,
+     20,
+     360,
+     -40,
+     500,
+     false,
+     1,
+     {120, 16, 1000, 15, 9, 6, 4},
+     12,
+     1,
+     1,
+     2,
+     false,
+     1,
+     false,
+     {kImages343, 10, kSounds343, 2, kCues343, 2}},
+    {56,
+     18,
+     500,
+     -50,
+     1000,
+     true,
+     2,
+     {60, 8, 500, 12, 6, 4, 3},
+     50,
+     2,
+     2,
+     10,
+     true,
+     2,
+     true,
+     {kImages344, 11, kSounds344, 4, kCues344, 4}},
+};
+
+class Fireball {
+public:
+    Fireball(CSpell& spell, const Numbers& n) : s_(spell), sys_(*spell.system), n_(n) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, n_.endFrame, 210);
+        LoadAndPlay(s_, n_.files, f);
+        if (f == 1) Spawn();
+        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ball(r); });
+        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { FeatherSparks(r); });
+        if (f >= 22 && f <= 29)
+            for (int i = 0; i < n_.edgeSparks; ++i)
+                EdgeSpark();
+        if (n_.ribbons) s_.ForEachLive(kRibbonFirst, kRibbonEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ribbon(r); });
+        s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
+        s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 100);
+        if (f >= 18 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
+        sys_.shakeRequest = Shake(f);
+        if (n_.hitStop) s_.HitStop(f, 20, 22, 75);
+        Blend(plat::kBlendNone, 255);
+    }
+
+private:
+    int Shake(int f) const {
+        if (n_.shakeGain == 1) return f <= 29 ? f / 2 : f <= 49 ? (50 - f) / 2 : 0;
+        return f <= 29 ? f : f <= 44 ? 45 - f : 0;
+    }
+
+    void Spawn() {
+        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
+        if (!r) return;
+        r[PARTICLE_X] = -64000;
+        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} - 160) * 100;
+        r[kSpeed] = n_.speed;
+        r[kSpeedGrow] = 120;
+        r[kHeading] = 3000;
+        r[kTurn] = n_.turn;
+        r[kTurnGrow] = 110;
+        r[kSize] = 1000;
+        r[kSizeKeep] = 100;
+        r[kAlpha] = 500;
+    }
+
+    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
+        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, s_.Image(image), 1, 0, 1);
+    }
+
+    void Ball(SpellInt* r) {
+        const double angle = static_cast<double>(r[kHeading]) * kHundredthDegree;
+        const double size = static_cast<double>(r[kSize]);
+        const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
+        Blend(plat::kBlendAdd, 128);
+        Draw(x, y, size / 100, angle, kHalo);
+        if (n_.blendedCore) sys_.BeginScreenBlend();
+        Blend(plat::kBlendAdd, 128);
+        Draw(x, y, size / 100, angle, kHalo);
+        Blend(plat::kBlendAdd, r[kAlpha]);
+        Draw(x, y, size / n_.coreDivisor, angle, kCore);
+        if (n_.blendedCore) sys_.EndScreenBlend();
+
+        // The speed grows by a fifth and the turn by a tenth each frame without end: every store saturates.
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_X] += PolarX(r[kSpeed], angle);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], angle);
+        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedGrow], 100);
+        r[kHeading] += r[kTurn].Get();
+        r[kTurn] = ScaleDiv(r[kTurn], r[kTurnGrow], 100);
+        r[kSize] = ScaleDiv(r[kSize], r[kSizeKeep], 100);
+
+        const int64_t nx = r[PARTICLE_X], ny = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kHeading];
+        if (SpellRand(n_.burstOdds) == 0) Burst(nx, ny);
+        for (int i = 0; i < n_.trailCount; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {.x = nx + SpellRandSigned(20000),
+                       .y = ny + SpellRandSigned(20000),
+                       .speed = SpellRand(speed),
+                       .speedDivisor = 102 + SpellRand(10),
+                       .direction = SaturateInt(heading + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(5000),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlow});
+        for (int i = 0; i < n_.featherCount; ++i)
+            SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
+                      {.x = nx + SpellRandSigned(10000),
+                       .y = ny + SpellRandSigned(10000),
+                       .speed = SpellRand(speed),
+                       .speedDivisor = 105 + SpellRand(10),
+                       .direction = SaturateInt(heading + SpellRandSigned(1200) - 600),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(1200),
+                       .scale = 100 + SpellRand(2000),
+                       .scaleDivisor = 100 + SpellRand(5),
+                       .alpha = 600,
+                       .alphaStep = -(20 + SpellRand(20)),
+                       .image = kFeather});
+        if (!n_.ribbons) return;
+        if (SpellInt* ribbon = s_.SpawnRecord(kRibbonFirst, kRibbonEnd)) {
+            ribbon[PARTICLE_X] = nx;
+            ribbon[PARTICLE_Y] = ny;
+            ribbon[kRibbonSx] = 3000;
+            ribbon[kRibbonSxKeep] = 100;
+            ribbon[kRibbonSy] = 300;
+            ribbon[kRibbonSyKeep] = 88;
+            ribbon[kRibbonAngle] = 0;
+            ribbon[kRibbonAlpha] = 500;
+            ribbon[kRibbonAlphaStep] = -33;
+        }
+    }
+
+    void Burst(int64_t x, int64_t y) {
+        const int bx = SaturateInt(x + SpellRandSigned(8000));
+        const int by = SaturateInt(y + SpellRandSigned(8000));
+        const BurstShape& b = n_.burst;
+        s_.SpawnBurst(kBurstFirst, kBurstEnd, bx, by, b.radius, b.length, b.speed, b.sparkGroups, b.sparksPerGroup,
+                      b.debrisGroups, b.debrisPerGroup, 300, -30, 500, -30, kSparks);
+        ScatterGlows(s_, kGlowFirst, kGlowEnd, bx, by, kScatterSlow);
+    }
+
+    void FeatherSparks(const SpellInt* feather) {
+        const int64_t fx = feather[PARTICLE_X], fy = feather[PARTICLE_Y], fs = feather[glow::kSpeed],
+                      fd = feather[glow::kDirection];
+        for (int i = 0; i < n_.sparksPerFeather; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {.x = fx + SpellRandSigned(1000),
+                       .y = fy + SpellRandSigned(1000),
+                       .speed = SpellRand(fs),
+                       .speedDivisor = 105 + SpellRand(10),
+                       .direction = SaturateInt(fd + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(1000),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlow});
+    }
+
+    // A spark shooting in from 192 pixels left of the screen at any height.
+    void EdgeSpark() {
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  {.x = -19200,
+                   .y = int64_t{100} * SpellRand(1188),
+                   .speed = 4000 + SpellRand(50000),
+                   .speedDivisor = 110 + SpellRand(15),
+                   .direction = SpellRandSigned(500),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(10000),
+                   .scaleDivisor = 110 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = kGlow});
+    }
+
+    void Ribbon(SpellInt* r) {
+        Blend(plat::kBlendAdd, r[kRibbonAlpha]);
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                static_cast<double>(r[kRibbonSx]) / 1000, static_cast<double>(r[kRibbonSy]) / 1000,
+                                static_cast<double>(r[kRibbonAngle]) * kHundredthDegree, s_.Image(kRibbon), 1);
+        ++r[PARTICLE_AGE];
+        r[kRibbonSx] = ScaleDiv(r[kRibbonSx], r[kRibbonSxKeep], 100);
+        r[kRibbonSy] = ScaleDiv(r[kRibbonSy], r[kRibbonSyKeep], 100);
+        r[kRibbonAlpha] += r[kRibbonAlphaStep].Get();
+        if (r[kRibbonAlpha] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Numbers& n_;
+};
+
+} // namespace character17fireball
+
+int AnimateFireball(CSpell& spell, int frame, FireballSpell which) {
+    using namespace character17fireball;
+    const Numbers& n = kFireballs[which == FireballSpell::Spell343 ? 0 : 1];
+    return RunAnimation<Fireball>(spell, frame, n.hitFrame, n.endFrame, n);
+}
+
+} // namespace character17

@@ -1,0 +1,200 @@
+// Spells 347, 358 and 359: raises under a glow on the ground (347 with a turning emblem above the target), a ball
+// rising on a small circle, flame strokes rising from a flattened ring, ground circles and climbing streaks; 358
+// and 359 add a swarm closing in on the middle of the screen and sparks shooting up from the bottom edge.
+#include "spells/c17_18/Character17.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+namespace character17 {
+
+namespace character17raise {
+
+constexpr double kHundredthDegree = 0.0001745329;
+constexpr double kDegree = 0.01745329;
+constexpr int kClimbFirst = 100, kClimbEnd = 200;
+constexpr int kFlameFirst = 7800, kFlameEnd = 8000;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+
+// Flame stroke fields (fields 1 and 2 are the ring's centre).
+constexpr int kRadius = 3, kPlace = 4, kSpeed = 5, kSpeedKeep = 6, kHeading = 7, kAngle = 8, kSx = 9, kSy = 10,
+              kAlpha3 = 11, kSxKeep = 12, kSyKeep = 13, kImage = 14;
+
+constexpr int kGroundGlow = 1, kGlow = 10, kEmblem = 20, kStroke = 30, kCircle = 32, kBall = 33;
+
+constexpr FileSlot kImages347[] = {{1, "Blur01_OR.png"},         {10, "Blur01_RE.png"},    {11, "Spark01_RE.png"},
+                                   {12, "Spark02_WH.png"},       {20, "Yinyang03_RE.png"}, {30, "CLine01_RE.png"},
+                                   {32, "MagicCircle03_RE.png"}, {33, "Ball02_RE.png"}};
+constexpr FileSlot kSounds347[] = {{0, "buff006.mp3"}, {1, "fire001.ogg"}};
+constexpr SoundCue kCues347[] = {{1, 0}, {1, 1}};
+constexpr FileSlot kImages358[] = {{1, "Blur01_CY.png"},   {10, "Blur01_CY.png"},  {11, "Spark01_YE.png"},
+                                   {12, "Spark02_WH.png"}, {30, "CLine01_CY.png"}, {32, "MagicCircle03_YE.png"},
+                                   {33, "Ball02_YE.png"}};
+constexpr FileSlot kSounds358[] = {{0, "buff004.ogg"}};
+constexpr SoundCue kCues358[] = {{1, 0}};
+
+struct Numbers {
+    bool emblem;
+    int swarm;         // glows a frame gathering toward the middle of the screen on frames 1-32
+    int risingDivisor; // (36 - f) / this sparks shoot up on frames 16-35; 0: none
+    FileTable files;
+};
+constexpr Numbers kRaises[] = {
+    {true, 0, 0, {kImages347, 8, kSounds347, 2, kCues347, 2}},
+    {false, 8, 6, {kImages358, 7, kSounds358, 1, kCues358, 1}},
+    {false, 4, 12, {kImages358, 7, kSounds358, 1, kCues358, 1}},
+};
+
+class Raise {
+public:
+    Raise(CSpell& spell, const Numbers& n) : s_(spell), sys_(*spell.system), n_(n) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 58, 210);
+        LoadAndPlay(s_, n_.files, f);
+        const int tx = s_.TargetX(), ty = s_.TargetY();
+        if (f >= 8) {
+            Blend(plat::kBlendAdd, f <= 17 ? 25LL * (f - 8) : 960 - 20LL * f);
+            for (const double scale : {1.0, 2.0, 8.0})
+                sys_.DrawRotatedImageXY(tx, ty, scale, scale / 3, 0, s_.Image(kGroundGlow), 1);
+            Blend(plat::kBlendAdd, f <= 17 ? 20LL * (f - 8) : 516 - 12LL * f);
+            Draw(tx, ty - 280, 4, 0, kGlow);
+            Draw(tx, ty - 280, 2, 0, kGlow);
+            if (n_.emblem)
+                Draw(tx, ty - 280, 0.8, CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4, f - 8) * kDegree, kEmblem);
+        }
+        if (f >= 16) {
+            const double turn = 12.0 * f * kDegree;
+            const int k = f - 16;
+            const int yb = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, k);
+            Blend(plat::kBlendAdd, 920 - 20LL * f);
+            Draw(tx, yb, 1.33, 0, kBall);
+            Draw(tx, yb, 1.33, 0, kBall);
+            sys_.DrawTransformedImage(tx, yb, 0.75, 0.25, turn, s_.Image(kCircle));
+            Blend(plat::kBlendAdd, 720 - 20LL * f);
+            const double inner = 1.2 + 0.012 * k, outer = 1.6 + 0.018 * k;
+            sys_.DrawTransformedImage(tx, ty - 20, inner, inner / 3, turn, s_.Image(kCircle));
+            sys_.DrawTransformedImage(tx, ty - 40, outer, outer / 3, turn, s_.Image(kCircle));
+        }
+        if (f >= 16 && f <= 34)
+            for (int i = 0; i < 8; ++i)
+                BallSpark(tx, ty, f);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 16 && f <= 39)
+            for (int i = 0; i < 6; ++i)
+                SpawnFlame(tx, ty, f);
+        s_.ForEachLive(kFlameFirst, kFlameEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Flame(r); });
+        if (f <= 19) SpawnClimb(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, s_.TargetCenterX());
+        UpdateClimbs(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, kGroundGlow);
+        if (f <= 32)
+            for (int i = 0; i < n_.swarm; ++i)
+                SwarmGlow(f);
+        if (n_.risingDivisor > 0 && f >= 16 && f <= 35)
+            for (int i = 0; i < (36 - f) / n_.risingDivisor; ++i)
+                RisingSpark(s_, (int64_t{s_.TargetCenterX()} * 100) + SpellRandSigned(32000), kGlow);
+        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
+        sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
+        Blend(plat::kBlendNone, 255);
+    }
+
+private:
+    void Draw(int x, int y, double scale, double angle, int image) {
+        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
+    }
+
+    // A spark 60 pixels above the rising ball.
+    void BallSpark(int tx, int ty, int f) {
+        const int rise = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16);
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
+                   .y = int64_t{ty} * 100 - 3000 - rise + SpellRandSigned(3000),
+                   .speed = 100 + SpellRand(2000),
+                   .speedDivisor = 125 + SpellRand(10),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(40),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(2000),
+                   .scaleDivisor = 110 + SpellRand(5),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = kGlow});
+    }
+
+    // A glow in a square around the middle of the screen that narrows by 50 pixels a side each frame.
+    void SwarmGlow(int f) {
+        const int64_t m = 280000 - int64_t{5000} * f;
+        const int64_t ox = SpellRand(2 * m - 1) - m;
+        const int64_t oy = SpellRand(2 * m - 1) - m;
+        SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                  {.x = 96000 + ox,
+                   .y = 54000 + oy,
+                   .speed = 100 + SpellRand(1200),
+                   .speedDivisor = 110 + SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 10 + SpellRand(800),
+                   .scaleDivisor = 102 + SpellRand(8),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = kGlow});
+    }
+
+    void SpawnFlame(int tx, int ty, int f) {
+        int index = -1;
+        SpellInt* r = s_.SpawnRecord(kFlameFirst, kFlameEnd, SPELL_PARTICLE_INTS, &index);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{tx} * 100;
+        r[PARTICLE_Y] = (int64_t{ty} - 40) * 100;
+        r[kRadius] = 12000 + SpellRand(1200);
+        // Odd records stand opposite the even ones on the ring.
+        r[kPlace] = 1200 * (f - 16) + 2000 - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
+        r[kSpeed] = 4800 + SpellRand(1200);
+        r[kSpeedKeep] = 80 - SpellRand(5);
+        r[kHeading] = -9000;
+        r[kAngle] = 9000;
+        r[kSx] = 600 + SpellRand(1200);
+        r[kSy] = 200 + SpellRand(800);
+        r[kAlpha3] = 1600 - 40 * f;
+        r[kSxKeep] = 90;
+        r[kSyKeep] = 95 - SpellRand(5);
+        r[kImage] = kStroke;
+    }
+
+    void Flame(SpellInt* r) {
+        const double place = static_cast<double>(r[kPlace]) * kHundredthDegree;
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
+        Blend(plat::kBlendAdd, r[kAlpha3] / 3);
+        sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSx]) / 1000,
+                                static_cast<double>(r[kSy]) / 1000, static_cast<double>(r[kAngle]) * kHundredthDegree,
+                                s_.Image(r[kImage]), 1);
+        ++r[PARTICLE_AGE];
+        const double heading = static_cast<double>(r[kHeading]) * kHundredthDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], heading);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
+        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedKeep], 100);
+        r[kSx] = ScaleDiv(r[kSx], r[kSxKeep], 100);
+        r[kSy] = ScaleDiv(r[kSy], r[kSyKeep], 100);
+        r[kSy] -= 3;
+        r[kAlpha3] -= 16;
+        if (r[kSy] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Numbers& n_;
+};
+
+} // namespace character17raise
+
+int AnimateRaise(CSpell& spell, int frame, RaiseSpell which) {
+    const character17raise::Numbers& n = character17raise::kRaises[static_cast<int>(which)];
+    return RunAnimation<character17raise::Raise>(spell, frame, 20, 58, n);
+}
+
+} // namespace character17

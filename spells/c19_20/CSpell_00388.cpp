@@ -1,0 +1,40 @@
+// The blessing: those hit take less, deal more, grow stronger and are cured of five ailments; three stacks are spent,
+// and with the skill and seven stacks or more it is half as strong again.
+#include "spells/c19_20/Spells19.h"
+
+#include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
+#include "spells/c19_20/Character19.h"
+
+#include <iterator>
+
+namespace spell00388 {
+
+constexpr risingorb::FileChange kImageChanges[] = {
+    {10, "Content/img1/Spell/Blur01_PI.png"},
+    {40, "Content/img1/Spell/Blur01_PI.png"},
+    {41, "Content/img1/Spell/Ball02_PI.png"},
+    {20, nullptr},
+    {21, nullptr},
+    {90, "Content/img1/Spell/Mandara_19Irvel_01_BR.png"},
+};
+constexpr risingorb::Variant kBlessing = {kImageChanges, static_cast<int>(std::size(kImageChanges)), false, 30, 2, 18,
+                                          true};
+
+class CSpell_00388 final : public CSpell {
+public:
+    CSpell_00388(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_NONE);
+        character19::BlessingEntries(*this);
+    }
+
+    int Animate(int frame) override { return risingorb::Animate(*this, frame, kBlessing); }
+    void OnCast() override { character19::StrengthenByStacks(*this); }
+    void OnImpact() override { character19::AddStacks(*this, -3); }
+};
+
+} // namespace spell00388
+
+std::unique_ptr<CSpell> MakeSpell_00388(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00388::CSpell_00388>(spellId, param, battle);
+}

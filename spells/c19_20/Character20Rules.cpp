@@ -1,0 +1,193 @@
+// The numbers and rules of character 20's spells.
+#include "spells/c19_20/Character20.h"
+
+#include "battle/CBattle.h"
+#include "party/CCharacter.h"
+#include "party/CUnit.h"
+#include "spells/CSpell.h"
+
+#include <cstdint>
+
+namespace character20 {
+
+namespace character20_rules {
+
+constexpr int kLineActed = 99;
+
+// A lowering spell that heals the front row: every unit hit whose stat is already lowered raises the heal (the
+// first by `first` percent, each further one by `further`), and may be marked with a buff of its own.
+struct FrontHeal {
+    int spellId;
+    int loweredBuff;
+    int healSkill;
+    int first, further;
+    int markSkill; // 0: no mark
+    int markBuff, markAmount;
+};
+constexpr FrontHeal kFrontHeals[] = {
+    {401, kBuffDefPercent, 3060, 10, 5, 0, 0, 0},
+    {402, kBuffDefPercent, 3059, 6, 3, 3058, kBuffDamageDealt, -10},
+    {405, kBuffMndPercent, 3081, 10, 5, 0, 0, 0},
+    {406, kBuffMndPercent, 3084, 6, 3, 3083, kBuffDamageTaken, 12},
+};
+
+// A finisher that deepens its damage on units whose stat is lowered and, in its stances, lowers a large lowering
+// further through the stat's second modifier.
+struct Deepen {
+    int spellId;
+    int loweredBuff;
+    int deepenSkill;
+    int stanceSkill;
+    int stanceA, stanceB;
+    int secondBuff;
+};
+constexpr Deepen kDeepens[] = {
+    {404, kBuffDefPercent, 3064, 3065, 118, 121, kBuffDefSecond},
+    {408, kBuffMndPercent, 3079, 3080, 119, 123, kBuffMndSecond},
+};
+
+void SkillPopupAt(CBattle& battle, int slot, int skillId) {
+    battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, 1, 175, 255, 255);
+}
+
+bool ActorBuffOn(const CSpell& spell, int buffId) {
+    return spell.ActorUnit() && spell.battle->GetBuff(spell.battle->actorSlot, buffId) >= 1;
+}
+
+void RunFrontHeal(CSpell& spell, const FrontHeal& rule) {
+    CBattle& b = *spell.battle;
+    const bool heals = spell.ActorSlotHasSkill(rule.healSkill);
+    const bool marks = rule.markSkill != 0 && spell.ActorSlotHasSkill(rule.markSkill);
+    int count = 0;
+    int percent = 0;
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        if (b.targetFlags[slot] < 1 || b.GetBuff(slot, rule.loweredBuff) >= 0) continue;
+        ++count;
+        if (heals) percent += count == 1 ? rule.first : rule.further;
+        if (marks) b.AddBuff(slot, rule.markBuff, rule.markAmount, 1, 1);
+    }
+    if (!heals || percent < 1) return;
+    for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
+        const CUnit* unit = spell.UnitAt(slot);
+        if (!unit) continue;
+        b.targetFlags[slot] = 1;
+        b.pendingDamage[slot] -= unit->stats[STAT_MAX_HP] * percent / 100;
+    }
+    spell.ActorSkillPopup(rule.healSkill, PopupColour::Cyan);
+}
+
+bool InStance(const CSpell& spell, const Deepen& rule) {
+    return spell.ActorSlotHasSkill(rule.stanceSkill) && ActorBuffOn(spell, rule.stanceA) &&
+           ActorBuffOn(spell, rule.stanceB);
+}
+
+void RunDeepen(CSpell& spell, const Deepen& rule) {
+    CBattle& b = *spell.battle;
+    if (spell.ActorSlotHasSkill(rule.deepenSkill)) {
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+            const int lowered = b.GetBuff(slot, rule.loweredBuff);
+            int64_t& damage = b.pendingDamage[slot];
+            if (lowered >= 0 || damage < 1) continue;
+            damage += -static_cast<int64_t>(lowered) * damage / 100;
+            SkillPopupAt(b, slot, rule.deepenSkill);
+        }
+    }
+    if (!InStance(spell, rule)) return;
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+        const int lowered = b.GetBuff(slot, rule.loweredBuff);
+        if (lowered <= -40 && b.GetBuff(slot, rule.secondBuff) >= -14)
+            b.AddBuff(slot, rule.secondBuff, lowered / 10, 0, 1);
+    }
+}
+
+// The lowering entries: the amount is set, the chance added (a skill of the acting character adds ten more).
+void SetLowering(CSpell& spell, int buffId, int amount, int bonusSkill) {
+    spell.effects[buffId].amount = amount;
+    spell.effects[buffId].chance += 70;
+    if (bonusSkill != 0 && spell.ActorHasSkill(bonusSkill)) spell.effects[buffId].chance += 10;
+}
+
+} // namespace character20_rules
+
+void SetUpNumbers(CSpell& spell) {
+    using namespace character20_rules;
+    switch (spell.spellId) {
+    case 401:
+        SetLowering(spell, kBuffDefPercent, -12, 3061);
+        break;
+    case 402:
+        SetLowering(spell, kBuffDefPercent, -15, 0);
+        break;
+    case 403:
+        spell.AddEffect(12, 7200, 0, 54);
+        spell.AddEffect(13, 1, 0, 54);
+        break;
+    case 405:
+        SetLowering(spell, kBuffMndPercent, -12, 3082);
+        break;
+    case 406:
+        SetLowering(spell, kBuffMndPercent, -15, 0);
+        break;
+    case 407:
+        spell.AddEffect(kBuffDeath, 1, 0, 50);
+        break;
+    case 408:
+        spell.AddEffect(kBuffDeath, 1, 0, 88);
+        break;
+    case 409:
+        spell.AddEffect(kBuffExchange, 2, 0, 10000);
+        // Both skills: the cost rises twice and the later value stands.
+        if (spell.ActorHasSkill(3068)) {
+            spell.mpCost += 1;
+            spell.actionValue = 9000;
+        }
+        if (spell.ActorHasSkill(3069)) {
+            spell.mpCost += 1;
+            spell.actionValue = 9500;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CastRule(CSpell& spell) {
+    using namespace character20_rules;
+    if (!spell.battle || !spell.ActorUnit()) return;
+    switch (spell.spellId) {
+    case 403:
+        if (spell.ActorSlotHasSkill(3062) && (ActorBuffOn(spell, kBuffExchange) || ActorBuffOn(spell, 121)))
+            spell.elementFlags[7] = 1;
+        break;
+    case 407:
+        if (spell.ActorSlotHasSkill(3075) && (ActorBuffOn(spell, kBuffExchange) || ActorBuffOn(spell, 123)))
+            spell.elementFlags[6] = 1;
+        break;
+    case 404:
+        if (InStance(spell, kDeepens[0])) {
+            spell.range = kRangeOpposingSide;
+            spell.damageRatio += 60;
+        }
+        break;
+    case 408:
+        if (InStance(spell, kDeepens[1])) {
+            spell.power[1] += 40;
+            spell.damageRatio += 40;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ImpactRule(CSpell& spell) {
+    using namespace character20_rules;
+    // Skill tests follow the unit in the actor slot: an action whose actor is gone does nothing.
+    if (!spell.battle || !spell.ActorUnit()) return;
+    for (const FrontHeal& rule : kFrontHeals)
+        if (rule.spellId == spell.spellId) RunFrontHeal(spell, rule);
+    for (const Deepen& rule : kDeepens)
+        if (rule.spellId == spell.spellId) RunDeepen(spell, rule);
+}
+
+} // namespace character20

@@ -1,0 +1,454 @@
+// Spells 405 and 406: around a fixed point of the enemy area flat discs spin, light streaks fall, wave rings turn,
+// and a water column shoots straight up out of the vortex in columns of fog. Spell 406 runs longer, with an orange
+// glow at the bottom edge, rising bubbles and a later column.
+//
+// Records of 20 ints in the spell's work area:
+//   0-499      streaks      500-999    wave rings    1000-1499  bubbles (406)   1500-1599  the fountain
+//   1600-1999  wide, 2000-2499 narrow fog columns    4000-9999  glows (most spawns use 6000-9999)
+#include "spells/c19_20/Character20.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/WaveRings.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+#include <cstdint>
+
+namespace character20 {
+
+namespace vortex {
+
+constexpr int kCentreX = 960, kCentreY = 648;
+constexpr int kStreakFirst = 0, kStreakEnd = 500;
+constexpr int kRingFirst = 500, kRingEnd = 1000;
+constexpr int kFountainFirst = 1500, kFountainEnd = 1600;
+constexpr int kWideFirst = 1600, kWideEnd = 2000;
+constexpr int kNarrowFirst = 2000, kNarrowEnd = 2500;
+constexpr int kGlowFirst = 4000, kSpawnGlowFirst = 6000, kGlowEnd = 10000;
+// The shared streaks and rings shed glows of image 10; this spell draws all its glows from slot 0.
+constexpr int kSharedGlowImage = 10;
+
+// The fountain: a base and a head rushing up from it, alive while its life lasts.
+namespace fountain {
+constexpr int kBaseSpeed = 3;
+constexpr int kBaseDirection = 4;
+constexpr int kHeadX = 5, kHeadY = 6;
+constexpr int kHeadSpeed = 7;
+constexpr int kHeadSpeedFactor = 8;
+constexpr int kHeadDirection = 9;
+constexpr int kHeadDirectionStep = 10;
+constexpr int kLife = 11;
+constexpr int kLifeStep = 12;
+constexpr int kFogImage = 16;
+} // namespace fountain
+
+// A column of fog drifting up from the fountain's base, light or a dark shadow.
+namespace fog {
+constexpr int kSpeed = 3;
+constexpr int kSpeedFactor = 4;
+constexpr int kDirection = 5;
+constexpr int kDirectionStep = 6;
+constexpr int kWidth = 7;
+constexpr int kWidthFactor = 8;
+constexpr int kHeight = 9;
+constexpr int kHeightFactor = 10;
+constexpr int kRotation = 11;
+constexpr int kRotationStep = 12;
+constexpr int kRotationStepFactor = 13;
+constexpr int kAlpha = 14;
+constexpr int kAlphaStep = 15;
+constexpr int kImage = 16;
+constexpr int kShadow = 17;
+} // namespace fog
+
+double VortexRadians(int64_t hundredths) {
+    return static_cast<double>(hundredths) * angles::kHundredthDegree;
+}
+
+// What sets the two spells apart.
+struct Numbers {
+    int endFrame, hitFrame;
+    const FileSlot* sounds;
+    int soundCount;
+    int columnSounds[4]; // on frame 30 (0: none)
+    int lateSound;       // on frame 40 (0: none)
+    int innerRiseLast, innerFadeBase;
+    int circleFirst, circleFadeBase;
+    double circleScale, circleGrowth;
+    bool bottomGlow, bubbles;
+    int flashOffset; // the converging flash runs on frames offset to offset + 19 (from frame 1)
+    int streakLast, extraFirst, extraLast, extraBase;
+    int ringEvenLast, ringEveryFirst, ringEveryLast, ringSpreadX, ringSpreadY;
+    int fountainFrame;
+    int baseSprayFirst, baseSprayLast, baseSprayBase, baseSprayX, baseSprayY;
+    int headSprayFirst, headSprayLast, headSprayBase, headSprayX, headSprayY;
+    int glowFiveLast, glowFourLast;
+    int boxFirst, boxAlpha, boxStep;
+    int shakeRiseLast, shakeFallBase;
+};
+
+constexpr FileSlot kSounds405[] = {
+    {0, "Content/se1/Spell/00405.ogg"},     {1, "Content/se1/Spell/water006.mp3"},
+    {2, "Content/se1/Spell/wind010.mp3"},   {3, "Content/se1/Spell/charge005.mp3"},
+    {11, "Content/se1/Spell/water002.mp3"},
+};
+constexpr FileSlot kSounds406[] = {
+    {1, "Content/se1/Spell/water006.mp3"},    {2, "Content/se1/Spell/wind010.mp3"},
+    {3, "Content/se1/Spell/charge005.mp3"},   {11, "Content/se1/Spell/water002.mp3"},
+    {12, "Content/se1/Spell/impact005.mp3"},  {13, "Content/se1/Spell/water005_1.mp3"},
+    {14, "Content/se1/Spell/light009_1.mp3"}, {15, "Content/se1/Spell/light009.ogg"},
+};
+constexpr Numbers kNumbers[] = {
+    {60,  20, kSounds405, 5,  {11, 0, 0, 0}, 0,  19, 415, 20, 415,  1,    0.01, false, false, 0,    40,   18, 24, 24,
+     40,  20, 30,         10, 120,           20, 1,  19,  20, 8000, 2000, 1,    9,     10,    5000, 2000, 30, 39, 20,
+     140, 14, 19,         45},
+    {80, 24,    kSounds406, 8,     {11, 12, 13, 14},
+     15, 29,    495,        30,    495,
+     2,  0.012, true,       true,  10,
+     54, 28,    50,         50,    54,
+     30, 45,    14,         200,   30,
+     5,  31,    32,         12800, 3200,
+     5,  15,    16,         5000,  5000,
+     32, 49,    30,         200,   20,
+     29, 54},
+};
+
+// A bubble rising and shrinking, with a flare; it sheds a glow every other frame.
+namespace bubble {
+constexpr int kSpeed = 3; // vertical, negative upwards
+constexpr int kSize = 4;  // images[40] at size / 1000, images[41] at size / 100
+constexpr int kAngle = 5; // 1/10 degree
+constexpr int kSpeedFactor = 6;
+constexpr int kSizeFactor = 7;
+} // namespace bubble
+constexpr int kBubbleFirst = 1000, kBubbleEnd = 1500;
+
+class Animation {
+public:
+    Animation(CSpell& spell, const Numbers& n) : s_(spell), sys_(*spell.system), n_(n) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, n_.endFrame, 220);
+        if (f == 1) {
+            Load();
+            for (int slot : {1, 2, 3})
+                s_.PlaySound(slot);
+        }
+        if (f == 30)
+            for (int slot : n_.columnSounds)
+                if (slot != 0) s_.PlaySound(slot);
+        if (f == 40 && n_.lateSound != 0) s_.PlaySound(n_.lateSound);
+        Discs(f);
+        if (f >= 1 && f <= n_.streakLast)
+            for (int i = 0; i < 3; ++i) {
+                const int64_t x = (kCentreX + int64_t{SpellRandSigned(200 + 20 * int64_t{f})}) * 100;
+                const int speed = 9000 + SpellRand(36000);
+                SpawnStreak(x, speed, 300);
+            }
+        if (f >= n_.extraFirst && f <= n_.extraLast)
+            for (int i = 0; i < n_.extraBase - f; ++i) {
+                const int64_t x = SpellRand(192000);
+                const int speed = 12000 + SpellRand(48000);
+                SpawnStreak(x, speed, 400);
+            }
+        waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kSpawnGlowFirst);
+        if (f >= 2 && f <= n_.ringEvenLast && f % 2 == 0) EmitRings(f);
+        if (f >= n_.ringEveryFirst && f <= n_.ringEveryLast) EmitRings(f);
+        waverings::UpdateRings(s_, kRingFirst, kRingEnd, waverings::RingDraw{21, 20, 2, kSpawnGlowFirst, 10, 240});
+        if (n_.bubbles) Bubbles(f);
+        if (f == n_.fountainFrame) SpawnFountain();
+        s_.ForEachLive(kFountainFirst, kFountainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fountain(r); });
+        s_.ForEachLive(kWideFirst, kNarrowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { FogColumn(r); });
+        plat::SetDrawBright(255, 255, 255);
+        ScreenGlows(f);
+        s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
+            if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
+        });
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
+        if (f >= n_.boxFirst && f <= n_.boxFirst + 9)
+            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0x80FFFF, plat::kBlendAdd,
+                         n_.boxAlpha - n_.boxStep * (f - n_.boxFirst));
+        if (f >= 1 && f <= n_.shakeRiseLast) sys_.shakeRequest = f / 3;
+        if (f > n_.shakeRiseLast && f < n_.shakeFallBase) sys_.shakeRequest = n_.shakeFallBase - f;
+        s_.HitStop(f, 32, 36, 50);
+    }
+
+private:
+    void Load() {
+        static constexpr FileSlot kImages[] = {
+            {0, "Content/img1/Spell/Blur01_BL.png"},     {1, "Content/img1/Spell/Spark01_CY.png"},
+            {2, "Content/img1/Spell/Spark02_WH.png"},    {3, "Content/img1/Spell/CLine02_BL.png"},
+            {4, "Content/img1/Spell/CLine02_CY.png"},    {5, "Content/img1/Spell/Blur01_BL.png"},
+            {6, "Content/img1/Spell/Yinyang04_BL2.png"}, {10, "Content/img1/Spell/CLine01_BL.png"},
+            {20, "Content/img1/Spell/Wave02_BL.png"},    {21, "Content/img1/Spell/Wave01B_CY.png"},
+            {30, "Content/img1/Spell/Blur01_OL.png"},    {31, "Content/img1/Spell/Ze_MagicCircle01_01.png"},
+            {40, "Content/img1/Spell/Blur01_OL.png"},    {41, "Content/img1/Spell/CLight01_OL.png"},
+            {42, "Content/img1/Spell/Blur01_OL.png"},    {43, "Content/img1/Spell/Spark01_CY.png"},
+            {44, "Content/img1/Spell/Spark02_WH.png"},   {50, "Content/img1/Spell/Fog03_CY.png"},
+            {51, "Content/img1/Spell/Blur01_PH.png"},    {52, "Content/img1/Spell/SRing01_PH.png"},
+        };
+        LoadImages(s_, kImages);
+        LoadSounds(s_, n_.sounds, n_.soundCount);
+    }
+
+    void Flat(double s, double radians, int image) {
+        sys_.DrawTransformedImage(kCentreX, kCentreY, s, s / 3, radians, s_.Image(image));
+    }
+
+    void Discs(int f) {
+        const int64_t g = f;
+        SpellBlend(plat::kBlendAlpha, f <= 49 ? 12 * g : 655 - 8 * g);
+        Flat(4 + 0.04 * f, 2.0 * f * angles::kDegree, 6);
+        const int64_t a = f <= 39 ? 12 * g : 775 - 13 * g;
+        SpellBlend(plat::kBlendAdd, a);
+        for (int i = 0; i < 5; ++i)
+            Flat(6 + 0.06 * f, 0, 0);
+        SpellBlend(plat::kBlendAlpha, a);
+        plat::SetDrawBright(0, 0, 0);
+        for (int i = 0; i < 5; ++i)
+            Flat(5 + 0.05 * f, 0, 0);
+        plat::SetDrawBright(255, 255, 255);
+        SpellBlend(plat::kBlendAdd, f <= n_.innerRiseLast ? 10 * g : n_.innerFadeBase - 8 * g);
+        Flat(2 + 0.02 * f, -4.0 * f * angles::kDegree, 6);
+        if (f >= n_.circleFirst) {
+            SpellBlend(plat::kBlendAdd, n_.circleFadeBase - 8 * g);
+            Flat(n_.circleScale + n_.circleGrowth * f, 0, 31);
+        }
+        if (n_.bottomGlow) {
+            SpellBlend(plat::kBlendAdd, f < 30 ? 5 * g : 600 - 10 * g);
+            sys_.DrawRotatedImageXY(kCentreX, 1188, 20.0, 10.0, 0, s_.Image(30), 1);
+        }
+        const int h = f - n_.flashOffset; // frames into the converging flash
+        if (f >= 1 && h >= 0 && h <= 19) {
+            SpellBlend(plat::kBlendAdd, 12 * int64_t{h});
+            for (double s : {10 - 0.5 * h, 0.1 * h})
+                sys_.DrawRotatedImageXY(kCentreX, kCentreY, s, s / 3, 0, s_.Image(51), 1);
+            SpellBlend(plat::kBlendAdd, 400 - 10 * g);
+            const double s = 13.3 - 0.66 * h;
+            sys_.DrawRotatedImageXY(kCentreX, kCentreY, s, s / 3, 0, s_.Image(52), 1);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        }
+    }
+
+    // A falling streak whose size is its speed / sizeDivisor.
+    void SpawnStreak(int64_t x, int speed, int sizeDivisor) {
+        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
+        if (!r) return;
+        r[PARTICLE_X] = x;
+        r[PARTICLE_Y] = -27000;
+        r[trail::kSpeed] = speed;
+        r[trail::kSpeedFactor] = 100 + SpellRand(4);
+        r[trail::kDirection] = 9000;
+        r[trail::kDirectionStep] = 0;
+        int64_t size = speed / sizeDivisor;
+        if (SpellRand(5) == 0) size *= 3;
+        r[trail::kSize] = size;
+        r[trail::kSizeFactor] = r[trail::kSpeedFactor].Get();
+        r[trail::kRotation] = 9000;
+        r[trail::kRotationStep] = 0;
+        r[trail::kAlpha] = 255;
+        r[trail::kImage] = 10;
+        r[trail::kStretch] = 100 + SpellRand(300);
+    }
+
+    void EmitRings(int f) {
+        const int64_t g = f;
+        const int64_t x = (kCentreX + int64_t{SpellRandSigned(200 + n_.ringSpreadX * g)}) * 100;
+        const int64_t y = 64800 + int64_t{SpellRandSigned(10000 + n_.ringSpreadY * g)};
+        const waverings::RingSpawn ring{1200, 1, 50, 100 + 2 * g, 5, 20, 25};
+        for (int i = 0; i < 5; ++i)
+            waverings::SpawnRing(s_, kRingFirst, kRingEnd, x, y, ring);
+        for (int i = 0; i < 8; ++i)
+            SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
+                      {x + SpellRandSigned(2400), y + SpellRandSigned(1200), 100 + SpellRand(6400), 115 + SpellRand(10),
+                       -9000 + SpellRandSigned(200), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                       100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, 0});
+    }
+
+    void SpawnFountain() {
+        SpellInt* r = s_.SpawnRecord(kFountainFirst, kFountainEnd);
+        if (!r) return;
+        using namespace fountain;
+        r[PARTICLE_X] = 96000;
+        r[PARTICLE_Y] = 64800;
+        r[kBaseSpeed] = 0;
+        r[kBaseDirection] = 0;
+        r[kHeadX] = 96000;
+        r[kHeadY] = 64800;
+        r[kHeadSpeed] = 24000;
+        r[kHeadSpeedFactor] = 90;
+        r[kHeadDirection] = -9000;
+        r[kHeadDirectionStep] = 0;
+        r[kLife] = 900;
+        r[kLifeStep] = -20;
+        r[kFogImage] = 50;
+    }
+
+    void Fountain(SpellInt* r) {
+        using namespace fountain;
+        ++r[PARTICLE_AGE];
+        const double baseDirection = VortexRadians(r[kBaseDirection]);
+        r[PARTICLE_X] += PolarX(r[kBaseSpeed], baseDirection);
+        r[PARTICLE_Y] += PolarY(r[kBaseSpeed], baseDirection);
+        const double headDirection = VortexRadians(r[kHeadDirection]);
+        r[kHeadX] += PolarX(r[kHeadSpeed], headDirection);
+        r[kHeadY] += PolarY(r[kHeadSpeed], headDirection);
+        r[kHeadSpeed] = r[kHeadSpeed] * r[kHeadSpeedFactor] / 100;
+        r[kHeadDirection] += r[kHeadDirectionStep];
+        r[kLife] += r[kLifeStep];
+        const int64_t age = r[PARTICLE_AGE];
+        const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], hx = r[kHeadX], hy = r[kHeadY];
+        const int d = CGameSystem::AngleHundredths(SaturateInt(bx), SaturateInt(by), SaturateInt(hx), SaturateInt(hy));
+        if (age < 20) {
+            for (int i = 0; i < 10; ++i)
+                SpawnColumn(r, kWideFirst, kWideEnd, d, true);
+            for (int i = 0; i < 8; ++i)
+                SpawnColumn(r, kNarrowFirst, kNarrowEnd, d, false);
+        }
+        if (age >= n_.baseSprayFirst && age <= n_.baseSprayLast)
+            for (int64_t i = 0; i < (n_.baseSprayBase - age) / 2; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {bx + SpellRandSigned(n_.baseSprayX), by + SpellRandSigned(n_.baseSprayY),
+                           3000 + SpellRand(30000), 115 + SpellRand(15), d, 0, SpellRand(35999), 100 + SpellRand(400),
+                           1000 + SpellRand(7500), 112 + SpellRand(8), 255, 0, 0});
+        if (age >= n_.headSprayFirst && age <= n_.headSprayLast)
+            for (int64_t i = 0; i < (n_.headSprayBase - age) / 2; ++i) {
+                const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                                            {hx + SpellRandSigned(n_.headSprayX), hy + SpellRandSigned(n_.headSprayY),
+                                             800 + SpellRand(16000), 125 + SpellRand(15), SpellRand(35999),
+                                             SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                                             1000 + SpellRand(12000), 112 + SpellRand(8), 255, 0, 0});
+                // One in four is flung out sideways, faster and larger.
+                if (SpellRand(3) == 0 && index >= 0) {
+                    SpellInt* p = s_.Particle(index);
+                    p[glow::kSpeed] *= 3;
+                    p[glow::kDirection] = -4500 + SpellRandSigned(2400);
+                    p[glow::kScale] *= 2;
+                }
+            }
+        if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    void SpawnColumn(const SpellInt* f, int first, int end, int d, bool wide) {
+        SpellInt* r = s_.SpawnRecord(first, end);
+        if (!r) return;
+        using namespace fog;
+        r[PARTICLE_X] = f[PARTICLE_X] + SpellRandSigned(6400);
+        r[PARTICLE_Y] = f[PARTICLE_Y].Get();
+        r[kSpeed] = wide ? 4000 + SpellRand(8000) : 6000 + SpellRand(12000);
+        r[kSpeedFactor] = 94;
+        r[kDirection] = d;
+        r[kDirectionStep] = SpellRandSigned(wide ? 200 : 100);
+        r[kWidth] = wide ? 600 + SpellRand(600) : 150 + SpellRand(300);
+        r[kWidthFactor] = wide ? 102 + SpellRand(4) : 100;
+        r[kHeight] = wide ? 500 + SpellRand(1000) : 250 + SpellRand(500);
+        r[kHeightFactor] = r[kWidthFactor].Get();
+        r[kRotation] = SpellRand(35999);
+        r[kRotationStep] = SpellRandSigned(wide ? 800 : 100);
+        r[kRotationStepFactor] = 95;
+        r[kAlpha] = wide ? 64 + SpellRand(64) : 48 + SpellRand(48);
+        r[kAlphaStep] = -4 - SpellRand(8);
+        r[kImage] = f[fountain::kFogImage].Get();
+        r[kShadow] = wide ? SpellRand(1) : 0;
+    }
+
+    void FogColumn(SpellInt* r) {
+        using namespace fog;
+        if (r[kShadow] == 1) {
+            SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+            plat::SetDrawBright(64, 0, 0);
+        } else {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            plat::SetDrawBright(255, 255, 255);
+        }
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
+                                VortexRadians(r[kRotation]), s_.Image(r[kImage]), 1);
+        ++r[PARTICLE_AGE];
+        const double direction = VortexRadians(r[kDirection]);
+        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+        r[kSpeed] = r[kSpeed] * r[kSpeedFactor] / 100;
+        r[kDirection] += r[kDirectionStep];
+        r[kWidth] = r[kWidth] * r[kWidthFactor] / 100;
+        r[kHeight] = r[kHeight] * r[kHeightFactor] / 100;
+        r[kRotation] += r[kRotationStep];
+        r[kRotationStep] = r[kRotationStep] * r[kRotationStepFactor] / 100;
+        r[kAlpha] += r[kAlphaStep];
+        if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    void Bubbles(int f) {
+        using namespace bubble;
+        if (f >= 30 && f <= 49)
+            for (int i = 0; i < 30; ++i) {
+                SpellInt* r = s_.SpawnRecord(kBubbleFirst, kBubbleEnd);
+                if (!r) continue;
+                r[PARTICLE_X] = int64_t{SpellRand(1920)} * 100;
+                r[PARTICLE_Y] = int64_t{SpellRand(1080)} * 100;
+                r[kSpeed] = -50 - SpellRand(400);
+                r[kSize] = 50 + SpellRand(300);
+                r[kAngle] = SpellRand(3599);
+                r[kSpeedFactor] = 85 - SpellRand(10);
+                r[kSizeFactor] = 85;
+                if (i == 0) {
+                    r[kSpeed] *= 5;
+                    r[kSize] *= 5;
+                }
+            }
+        s_.ForEachLive(kBubbleFirst, kBubbleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double size = static_cast<double>(r[kSize]);
+            SpellBlend(plat::kBlendAdd, 255);
+            for (int i = 0; i < 2; ++i)
+                sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(40), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(41),
+                                  1, 0, 1);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kSpeed];
+            r[kSpeed] = r[kSpeed] * r[kSpeedFactor] / 100;
+            r[kSize] = r[kSize] * r[kSizeFactor] / 100 - 5;
+            if (r[kSize] < 0) {
+                r[PARTICLE_AGE] = 0;
+                return;
+            }
+            if (r[PARTICLE_AGE] % 2 == 0)
+                SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
+                          {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
+                           10 + SpellRand(300), 115 + SpellRand(10), -9000 + SpellRand(1200), SpellRandSigned(100),
+                           SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(10 * r[kSize]), 115 + SpellRand(10),
+                           255, 0, 42});
+        });
+    }
+
+    void ScreenGlows(int f) {
+        if (f >= 1 && f <= n_.glowFiveLast)
+            for (int i = 0; i < 5; ++i)
+                SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
+                          {96000 + SpellRandSigned(96000), 54000 + SpellRandSigned(54000), 500 + SpellRand(2500),
+                           110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
+                           100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
+        if (f >= 2 && f <= n_.glowFourLast)
+            for (int i = 0; i < 4; ++i)
+                SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
+                          {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, 100 + SpellRand(800),
+                           105 + SpellRand(3), SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
+                           100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 2000, -100, 0});
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Numbers& n_;
+};
+
+} // namespace vortex
+
+int AnimateVortex(CSpell& spell, int frame, VortexSpell which) {
+    const vortex::Numbers& n = vortex::kNumbers[which == VortexSpell::Spell405 ? 0 : 1];
+    return RunAnimation<vortex::Animation>(spell, frame, n.hitFrame, n.endFrame, n);
+}
+
+} // namespace character20

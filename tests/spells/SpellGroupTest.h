@@ -1,0 +1,152 @@
+// What every spell group's tests share: a battle among the full set of game objects over a complete spell table, one
+// short tone under every sound name the group loads, hit stops on and no raster; spells built as the battle builds
+// them; the effect-table check; and a frame-by-frame log of results, sounds started and waits.
+#pragma once
+
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace spelltest {
+
+class SpellGroupTest : public rulestest::RulesTest {
+protected:
+    // `soundFiles` are names under Content/se1/Spell/ with their extension.
+    SpellGroupTest(const char* workDir, std::span<const char* const> soundFiles)
+        : dir_(workDir), soundFiles_(soundFiles) {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", Utf16le(FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string tone =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : soundFiles_)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+        RulesTest::SetUp();
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    // Character `id` knows exactly these skills, and no popup is showing.
+    void Teach(int id, const std::vector<int>& skills) {
+        Unlearn(id);
+        for (int skill : skills)
+            party->characters[id]->AddLearnedSkill(skill);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    // Spell `spellId` made and animated through frame `last`.
+    CSpell& MakeThrough(int spellId, int last) {
+        CSpell& s = Make(spellId);
+        for (int f = 1; f <= last; ++f)
+            s.Animate(f);
+        return s;
+    }
+    // Live records of `width` ints in [first, end).
+    static int Live(const CSpell& s, int first, int end, int width = SPELL_PARTICLE_INTS) {
+        int n = 0;
+        for (int i = first; i < end; ++i)
+            n += s.particles.Peek(i * width) > 0 ? 1 : 0;
+        return n;
+    }
+    static int Field(const CSpell& s, int record, int field, int width = SPELL_PARTICLE_INTS) {
+        return s.particles.Peek(record * width + field);
+    }
+    // The shake request left by each frame `want` lists, running frames 1..its last; the request is set to
+    // `untouched` before each frame, so a frame that leaves it alone reads as `untouched`.
+    std::map<int, int> ShakesByFrame(CSpell& s, const std::map<int, int>& want, int untouched) {
+        std::map<int, int> got;
+        const int last = want.empty() ? 0 : want.rbegin()->first;
+        for (int f = 1; f <= last; ++f) {
+            system->shakeRequest = untouched;
+            s.Animate(f);
+            if (want.count(f)) got[f] = system->shakeRequest;
+        }
+        return got;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+
+private:
+    std::span<const char* const> soundFiles_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+// The spell's whole effect table: the expected entries, every other one empty.
+inline void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+// What frames 1..last of an animation did: the result of each frame must follow the hit and end frames; the sound
+// slots started on each frame, and the waits (calls, milliseconds) made on each frame. `perFrame` runs after each
+// frame's Animate.
+struct FrameLog {
+    std::map<int, std::vector<int>> sounds;
+    std::map<int, std::pair<int64_t, int64_t>> waits;
+};
+inline FrameLog RunFrames(CSpell& s, int hit, int end, int last,
+                          const std::function<void(int frame)>& perFrame = nullptr) {
+    FrameLog log;
+    for (int f = 1; f <= last; ++f) {
+        const plat::Stats before = plat::GetStats();
+        EXPECT_EQ(s.Animate(f), f >= end ? ANIMATE_DONE : f >= hit ? ANIMATE_IMPACT : ANIMATE_RUNNING) << "frame " << f;
+        EXPECT_EQ(s.hitFrame, hit);
+        EXPECT_EQ(s.endFrame, end);
+        const plat::Stats after = plat::GetStats();
+        if (after.waitCalls != before.waitCalls)
+            log.waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                log.sounds[f].push_back(slot);
+                plat::StopSound(s.sounds[slot]);
+            }
+        if (perFrame) perFrame(f);
+    }
+    return log;
+}
+
+// Frames 1..3000 follow the hit and end frames, and the largest frame numbers still end: the battle calls on until
+// the player closes the action.
+inline void ExpectRunsFarPastTheEnd(CSpell& s, int hit, int end) {
+    for (int f = 1; f <= 3000; ++f)
+        ASSERT_EQ(s.Animate(f), f >= end ? ANIMATE_DONE : f >= hit ? ANIMATE_IMPACT : ANIMATE_RUNNING) << "frame " << f;
+    for (int f : {100000, INT_MAX - 1, INT_MAX})
+        EXPECT_EQ(s.Animate(f), ANIMATE_DONE) << "frame " << f;
+}
+
+} // namespace spelltest

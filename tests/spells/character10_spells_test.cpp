@@ -1,0 +1,218 @@
+// The spells of character 10 (201 to 212): the rules of the orb spells (the stack of buff 328 feeding the magic,
+// the ratio and the heals) and of the emblem spells (buffs 324 to 327), and their timelines: impact and end frames,
+// sounds, hit stops and running on far past the end without fault.
+#include "tests/spells/Character10_11Fixture.h"
+
+namespace {
+
+using character10_11test::Timeline;
+using character10_11test::Waits;
+
+constexpr int kHealer = 10;
+constexpr int kFriend = 3;
+
+constexpr const char* kSounds[] = {"zp_tor_001.mp3", "dark002.mp3",   "zp_tor_002.mp3", "light005_1.mp3",
+                                   "impact005.mp3",  "charge004.mp3", "light002_1.mp3", "light003.mp3",
+                                   "wind004_3.mp3",  "00022.ogg",     "00023.ogg",      "00021_2.ogg",
+                                   "00021_1.ogg",    "00023_1.ogg",   "buff004.ogg"};
+
+class Character10SpellTest : public character10_11test::Character10_11Test {
+protected:
+    Character10SpellTest() : Character10_11Test("character10_spells", kHealer, kSounds) {}
+
+    void SetUp() override {
+        Character10_11Test::SetUp();
+        NameThings({2565, 2568}, {});
+        Member(0, kHealer, 500, 1999);
+        Member(1, kFriend, 500, 1000);
+        Member(3, 4, 500, 250);
+    }
+};
+
+// ---- Orb spells 201 and 202: the stack at the cast and the impact
+
+TEST_F(Character10SpellTest, OrbSpellsTurnTheStackIntoPowerBuffsAndHeals) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int stack;      // buff 328 of the actor
+        bool enemyCast; // cast by the enemy in slot 12 (no skill ever counts)
+        int magGain, ratioGain;
+        std::vector<int64_t> pending; // slots 0..3 after the impact
+        std::vector<int64_t> raised;  // actor's buffs 40..43
+        std::vector<std::u16string> popups;
+    };
+    const std::vector<int64_t> none{0, 0, 0, 0};
+    const Case cases[] = {
+        {"plain 201", 201, {}, 5, false, 0, 0, none, none, {}},
+        {"2566 adds 4 MAG a point", 201, {2566}, 7, false, 28, 0, none, none, {}},
+        {"2566 without a stack", 201, {2566}, 0, false, 0, 0, none, none, {}},
+        {"2564 raises DEF and MND", 201, {2564}, 3, false, 0, 0, none, {0, 12, 0, 12}, {}},
+        {"2565 heals 5 % without a stack", 201, {2565}, 0, false, 0, 0, {-95, 0, 0, 0}, none, {u"S2565L99"}},
+        {"2565 heals 25 % at ten", 201, {2565}, 10, false, 0, 0, {-475, 0, 0, 0}, none, {u"S2565L99"}},
+        {"202's skills do nothing on 201", 201, {2567, 2568, 2569}, 4, false, 0, 0, none, none, {}},
+        {"plain 202", 202, {}, 5, false, 0, 0, none, none, {}},
+        {"2569 adds 6 ratio a point", 202, {2569}, 4, false, 0, 24, none, none, {}},
+        {"2567 raises ATK and MAG", 202, {2567}, 0, false, 0, 0, none, {8, 0, 8, 0}, {}},
+        {"2568 without a stack heals nobody", 202, {2568}, 0, false, 0, 0, none, none, {}},
+        {"2568 heals the front row a %", 202, {2568}, 3, false, 0, 0, {-57, -30, 0, -6}, none, {u"S2568L99"}},
+        {"an enemy caster gets no rule", 201, {2564, 2565, 2566}, 5, true, 0, 0, none, none, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAction();
+        Teach(c.skills);
+        for (int id = 40; id <= 43; ++id)
+            SetBuff(0, id, 0);
+        SetBuff(0, 328, c.stack);
+        Enemy(12)->buffs[328].value = c.stack;
+        if (c.enemyCast)
+            Act(12, 7001, 0);
+        else
+            Act(0, kHealer, 12);
+        CSpell& s = Make(c.id);
+        const int mag = s.power[1], ratio = s.damageRatio;
+        s.OnCast();
+        EXPECT_EQ(s.power[1] - mag, c.magGain);
+        EXPECT_EQ(s.damageRatio - ratio, c.ratioGain);
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int64_t>(battle->pendingDamage, battle->pendingDamage + 4)), c.pending);
+        for (int slot = 0; slot < 4; ++slot)
+            EXPECT_EQ(battle->targetFlags[slot], c.pending[slot] != 0 ? 1 : 0) << "slot " << slot;
+        std::vector<int64_t> raised;
+        for (int id = 40; id <= 43; ++id)
+            raised.push_back(Buff(0, id).value);
+        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(Popups(), c.popups);
+        EXPECT_EQ(Buff(0, 328).value, c.stack) << "the stack is read, never spent";
+    }
+}
+
+// ---- Emblem spells 206 to 211: the buffs they hand out
+
+TEST_F(Character10SpellTest, EmblemSpellsGiveTheirBuffsAndTheCasterItsStack) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        bool selfCast;
+        int buffId, amount; // the effect entry after the cast (chance 10000 when amount > 0)
+        int stackBuff;      // the actor's buff raised by one at the impact (0: none)
+    };
+    const Case cases[] = {
+        {"206 on another", 206, {2551}, false, 324, 4, 0},
+        {"206 on itself with 2551", 206, {2551}, true, 324, 6, 0},
+        {"206 on itself without 2551", 206, {2555}, true, 324, 4, 0},
+        {"207 on itself with 2555", 207, {2555}, true, 325, 6, 0},
+        {"207 on another with 2555", 207, {2555}, false, 325, 4, 0},
+        {"208 carries no entry", 208, {2551, 2555}, true, 324, 0, 0},
+        {"209 has no self bonus", 209, {2551}, true, 324, 4, 0},
+        {"209 with 2559 stacks 326", 209, {2559}, false, 324, 4, 326},
+        {"210 with 2561 stacks 327", 210, {2561}, false, 325, 4, 327},
+        {"210 without 2561", 210, {2559}, false, 325, 4, 0},
+        {"211 carries no entry", 211, {2559, 2561}, false, 325, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAction();
+        Teach(c.skills);
+        SetBuff(0, 326, 0);
+        SetBuff(0, 327, 0);
+        Act(0, kHealer, c.selfCast ? 0 : 1);
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        s.OnImpact();
+        int entries = 0;
+        for (const SpellEffectEntry& e : s.effects)
+            entries += e.amount != 0 ? 1 : 0;
+        EXPECT_EQ(entries, c.amount > 0 ? 1 : 0);
+        EXPECT_EQ((std::vector<int>{s.effects[c.buffId].amount, s.effects[c.buffId].turns, s.effects[c.buffId].chance}),
+                  (std::vector<int>{c.amount, 0, c.amount > 0 ? 10000 : 0}));
+        EXPECT_EQ(Buff(0, 326).value, c.stackBuff == 326 ? 1 : 0);
+        EXPECT_EQ(Buff(0, 327).value, c.stackBuff == 327 ? 1 : 0);
+        EXPECT_EQ(s.cutInLevel, CUTIN_SHORT);
+    }
+}
+
+// ---- Records of the timelines
+
+TEST_F(Character10SpellTest, OrbitingCopiesAndTwinOrbsLiveTheirSpans) {
+    system->skipHitStop = 1;
+    // 209-211: four copies from frame 1, fading in to 255 and out from frame 40, gone after frame 51.
+    for (int id : {209, 210, 211}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::map<int, int> copies;
+        for (int f = 1; f <= 58; ++f) {
+            s.Animate(f);
+            copies[f] = Live(s, 0, 100);
+        }
+        EXPECT_EQ(copies[1], 4);
+        EXPECT_EQ(copies[51], 4);
+        EXPECT_EQ(copies[52], 0);
+        EXPECT_LT(s.particles.Peek(11), 0) << "freed when its alpha fell below 0";
+    }
+    // 205: the cyan streaks and orbs keep to their own ranges; the orbs live 29 frames, so the last, spawned on
+    // frame 71, is gone after frame 99.
+    CSpell& s = Make(205);
+    for (int f = 1; f <= 99; ++f) {
+        s.Animate(f);
+        if (f == 60) {
+            EXPECT_GT(Live(s, 2000, 2500), 0);
+            EXPECT_GT(Live(s, 2500, 2800), 0);
+        }
+    }
+    EXPECT_EQ(Live(s, 2500, 2800), 0);
+}
+
+// ---- Timelines
+
+std::map<int, std::pair<int, int>> Join(std::map<int, std::pair<int, int>> a,
+                                        const std::map<int, std::pair<int, int>>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+const Timeline kTimelines[] = {
+    {201, 30, 88, {{1, {0, 1}}}, Waits(32, 36, 35)},
+    {202, 30, 88, {{1, {0}}, {24, {1}}}, Waits(32, 36, 35)},
+    {203, 36, 88, {{1, {0, 1, 3}}, {24, {2}}}, Waits(32, 36, 35)},
+    {204, 36, 88, {{1, {0, 3, 4}}, {24, {1, 2}}}, Waits(32, 36, 35)},
+    {205,
+     60,
+     112,
+     {{1, {0, 1, 3}}, {24, {2}}, {41, {10, 13, 14}}, {64, {11, 12}}},
+     Join(Waits(32, 36, 35), Waits(62, 66, 50))},
+    {206, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, Waits(16, 19, 35)},
+    {207, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, Waits(16, 19, 35)},
+    {208, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, Waits(16, 19, 35)},
+    {209, 20, 58, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {16, {0}}, {30, {4}}}, Waits(16, 19, 50)},
+    {210, 20, 58, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {16, {0}}, {30, {4}}}, Waits(16, 19, 50)},
+    {211, 20, 58, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {16, {0}}, {30, {4}}}, Waits(16, 19, 50)},
+    {212, 10, 44, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, Waits(8, 11, 35)},
+};
+
+TEST_F(Character10SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines)
+        ExpectTimeline(t);
+}
+
+TEST_F(Character10SpellTest, ShakeRequestsByFrame) {
+    ExpectShakes(201, {{9, kUntouched}, {10, 0}, {29, 3}, {30, 36}, {65, 1}, {66, 20}, {85, 1}, {86, kUntouched}});
+    ExpectShakes(202, {{29, 3}, {30, 0}, {65, 35}, {66, 20}});
+    ExpectShakes(203, {{30, 12}, {75, 57}, {76, 30}, {85, 3}, {86, kUntouched}});
+    ExpectShakes(204, {{65, 47}, {66, 40}, {85, 2}});
+    ExpectShakes(205,
+                 {{10, 0}, {49, 39}, {50, 12}, {59, 12}, {60, 80}, {99, 2}, {100, 24}, {111, 2}, {112, kUntouched}});
+    ExpectShakes(206, {{15, 0}, {16, 16}, {23, 2}, {24, 0}});
+    ExpectShakes(211, {{1, 0}, {16, 16}, {23, 2}, {40, 0}});
+    ExpectShakes(212, {{9, 0}, {10, 10}, {27, 1}, {28, 1}, {29, 0}});
+}
+
+TEST_F(Character10SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    for (const Timeline& t : kTimelines)
+        ExpectRunsOn(t);
+}
+
+} // namespace

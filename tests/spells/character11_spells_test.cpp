@@ -1,0 +1,364 @@
+// The spells of character 11 (221 to 228): the counter (buff 330) that 221 fills and 222 to 226 spend, the
+// conditions 222 and 223 deepen, 224's mark, 225's cast rules and the buff-17 bonus of 225 and 226, and 227/228
+// stripping buffs 90 and 89 from every unit; then their timelines.
+#include "tests/spells/Character10_11Fixture.h"
+
+namespace {
+
+using character10_11test::Timeline;
+using character10_11test::Waits;
+
+constexpr int kMage = 11;
+
+constexpr const char* kSounds[] = {
+    "zp_ask_001.mp3", "curse008.mp3",   "curse002_1.ogg", "hit001.mp3",   "pan001.mp3",   "debuff001_1.mp3",
+    "magic002.ogg",   "fire001.ogg",    "bubble02_2.mp3", "ice002_2.ogg", "magic009.ogg", "impact005.mp3",
+    "charge004.mp3",  "curse001.mp3",   "00026_2.ogg",    "bash004.mp3",  "00025_3.mp3",  "light006_3.mp3",
+    "light009_1.mp3", "magic002_1.mp3", "water002.mp3",   "water004.mp3", "water001.mp3", "magic002_2.mp3"};
+
+class Character11SpellTest : public character10_11test::Character10_11Test {
+protected:
+    Character11SpellTest() : Character10_11Test("character11_spells", kMage, kSounds) {}
+
+    void SetUp() override {
+        Character10_11Test::SetUp();
+        NameThings({}, {7, 8, 89, 90, 330});
+        battle->texts.Set(97, u"L97");
+        Member(0, kMage);
+    }
+};
+
+// ---- Entries the constructors fill
+
+TEST_F(Character11SpellTest, CrescentAndEyeMarkEntriesFollowTheActorsSkills) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int unitId; // the acting unit id (100 and above: not a character)
+        int buffId, amount, turns, chance;
+    };
+    const Case cases[] = {
+        {"221 without 2606", 221, {}, kMage, 330, 0, 0, 0},
+        {"221 with 2606", 221, {2606}, kMage, 330, 1, 0, 10000},
+        {"221 for an enemy", 221, {2606}, 7001, 330, 0, 0, 0},
+        {"221 for unit 100", 221, {2606}, 100, 330, 0, 0, 0},
+        {"224 plain", 224, {}, kMage, 89, 40, 1, 10000},
+        {"224 with 2613", 224, {2613}, kMage, 89, 50, 1, 10000},
+        {"224 with both", 224, {2613, 2614}, kMage, 89, 60, 1, 10000},
+        {"224 for an enemy", 224, {2613, 2614}, 7001, 89, 40, 1, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Act(c.unitId == kMage ? 0 : 12, c.unitId, 12);
+        const CSpell& s = Make(c.id);
+        int entries = 0;
+        for (const SpellEffectEntry& e : s.effects)
+            entries += e.amount != 0 ? 1 : 0;
+        EXPECT_EQ(entries, c.amount != 0 ? 1 : 0);
+        const SpellEffectEntry& e = s.effects[c.buffId];
+        EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}), (std::vector<int>{c.amount, c.turns, c.chance}));
+        EXPECT_EQ(s.cutInLevel, c.id == 224 ? CUTIN_MEDIUM : CUTIN_SHORT);
+    }
+}
+
+// ---- Spending the counter
+
+TEST_F(Character11SpellTest, SpendersLowerTheCounterNeverBelowZero) {
+    struct Case {
+        int id;
+        int64_t before, after;
+        std::u16string popup;
+    };
+    const Case cases[] = {
+        {222, 3, 0, u"B330 3 L97"}, {223, 10, 7, u"B330 3 L97"}, {224, 4, 0, u"B330 4 L97"},
+        {224, 2, 0, u"B330 4 L97"}, {225, 5, 4, u"B330 1 L97"},  {226, 3, 0, u"B330 5 L97"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " from " << c.before);
+        ClearAction();
+        SetBuff(0, 330, c.before, 7);
+        CSpell& s = Make(c.id);
+        s.OnImpact();
+        EXPECT_EQ(Buff(0, 330).value, c.after);
+        EXPECT_EQ(Buff(0, 330).turns, 7);
+        EXPECT_EQ(Popups(), std::vector<std::u16string>{c.popup});
+    }
+}
+
+// ---- 222 and 223: deepening what the damaged units suffer
+
+TEST_F(Character11SpellTest, BubbleBurstsDeepenConditionsOfDamagedUnits) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int64_t pending;
+        std::vector<std::pair<int, int64_t>> buffs; // of the unit in slot 13 before
+        std::vector<std::pair<int, int64_t>> after;
+        int64_t pendingAfter;
+    };
+    const Case cases[] = {
+        {"two ailments", 222, {}, 100, {{10, 50}, {12, 10}}, {{10, 60}, {12, 12}}, 200},
+        {"two ailments, 2609", 222, {2609}, 100, {{10, 50}, {12, 10}}, {{10, 62}, {12, 12}}, 220},
+        {"two ailments, 2610", 222, {2610}, 100, {{10, 50}, {12, 10}}, {{10, 65}, {12, 13}}, 232},
+        {"2610 outranks 2609", 222, {2609, 2610}, 100, {{14, 100}}, {{14, 130}}, 166},
+        {"lowered stats do not feed 222", 222, {}, 100, {{40, -20}}, {{40, -20}}, 100},
+        {"a healed unit is left alone", 222, {}, -50, {{10, 50}}, {{10, 50}}, -50},
+        {"an unhurt unit is left alone", 222, {}, 0, {{10, 50}}, {{10, 50}}, 0},
+        {"only the lowered stat", 223, {}, 100, {{40, -20}, {44, 10}}, {{40, -24}, {44, 10}}, 120},
+        {"lowered stat, 2612", 223, {2611, 2612}, 100, {{40, -20}}, {{40, -26}}, 130},
+        {"lowered stat, 2611", 223, {2611}, 100, {{40, -20}, {46, -4}}, {{40, -25}, {46, -5}}, 150},
+        {"ailments do not feed 223", 223, {}, 100, {{10, 50}}, {{10, 50}}, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAction();
+        Teach(c.skills);
+        SetBuff(0, 330, 10);
+        CUnit* unit = Enemy(13);
+        for (const auto& [id, value] : c.buffs)
+            unit->buffs[id].value = value;
+        Enemy(14)->buffs[10].value = 50; // untargeted: pending damage 0
+        battle->pendingDamage[13] = c.pending;
+        CSpell& s = Make(c.id);
+        s.OnImpact();
+        for (const auto& [id, value] : c.after)
+            EXPECT_EQ(unit->buffs[id].value, value) << "buff " << id;
+        EXPECT_EQ(battle->pendingDamage[13], c.pendingAfter);
+        EXPECT_EQ(battle->units[14]->buffs[10].value, 50);
+        EXPECT_EQ(battle->pendingDamage[14], 0);
+    }
+}
+
+// ---- 225's cast rules
+
+TEST_F(Character11SpellTest, RockBarrageTurnsTheCounterIntoMagicAndElements) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int counter;
+        int presetFlags; // flags 0..presetFlags-1 set before the cast (0: the table's)
+        int magGain, addedFlags;
+    };
+    const Case cases[] = {
+        {"2616 at ten", {2616}, 10, 0, 40, 0},
+        {"2616 without points", {2616}, 0, 0, 0, 0},
+        {"2617 at two", {2617}, 2, 0, 0, 0},
+        {"2617 at three", {2617}, 3, 0, 0, 1},
+        {"2617 at eight", {2617}, 8, 0, 0, 2},
+        {"2617 at nine", {2617}, 9, 0, 0, 3},
+        {"one flag free, nine points", {2617}, 9, 7, 0, 1},
+        {"no flag free", {2616, 2617}, 10, 8, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        SetBuff(0, 330, c.counter);
+        CSpell& s = Make(225);
+        if (c.presetFlags > 0)
+            for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k)
+                s.elementFlags[k] = k < c.presetFlags ? 1 : 0;
+        const std::vector<int> before(s.elementFlags, s.elementFlags + SPELL_ELEMENT_COUNT);
+        const int mag = s.power[1];
+        s.OnCast();
+        EXPECT_EQ(s.power[1] - mag, c.magGain);
+        int added = 0;
+        for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k) {
+            EXPECT_GE(s.elementFlags[k], before[k]) << "a set flag stays set";
+            EXPECT_LE(s.elementFlags[k], 1);
+            added += s.elementFlags[k] - before[k];
+        }
+        EXPECT_EQ(added, c.addedFlags);
+        EXPECT_EQ(Buff(0, 330).value, c.counter);
+    }
+}
+
+// ---- 225 and 226: the bonus against buff 17
+
+TEST_F(Character11SpellTest, RocksHitHarderAgainstBuff17) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int flag;
+        int64_t state, pending, after;
+    };
+    const Case cases[] = {
+        {"225 half again", 225, {}, 100, 1, 101, 151},
+        {"226 doubles", 226, {}, 100, 1, 101, 202},
+        {"226 with 2615 adds max HP / 50", 226, {2615}, 100, 1, 101, 222},
+        {"225 ignores 2615", 225, {2615}, 100, 1, 101, 151},
+        {"no buff 17", 226, {2615}, 100, 0, 101, 101},
+        {"missed", 226, {2615}, -1, 1, 101, 101},
+        {"not targeted", 225, {}, 0, 1, 101, 101},
+        {"healed", 226, {2615}, 100, 1, -40, -40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAction();
+        Teach(c.skills);
+        SetBuff(0, 330, 10);
+        Enemy(13)->buffs[17].value = c.state;
+        battle->targetFlags[13] = c.flag;
+        battle->pendingDamage[13] = c.pending;
+        CSpell& s = Make(c.id);
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[13], c.after);
+    }
+}
+
+// ---- 227 and 228: stripping damage buffs from the whole field
+
+TEST_F(Character11SpellTest, VorticesStripDamageBuffsAndPassTheTotalOn) {
+    struct Holder {
+        int slot;
+        int64_t value, turns;
+    };
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        std::vector<Holder> before; // buff 90 (227) or 89 (228)
+        std::vector<Holder> after;  // same slots, after the strip and the transfer
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"227 takes up to 33 from everyone",
+         227,
+         {},
+         {{0, 40, 3}, {1, 20, 2}, {12, 33, 1}, {13, 0, 0}, {14, -5, 2}},
+         {{0, 7, 3}, {1, 0, 0}, {12, 0, 0}, {13, 0, 0}, {14, -5, 2}},
+         {u"B90B7 33%L97", u"B90B7 20%L97", u"B90B7 33%L97"}},
+        {"227 hands 86 back to the actor and the front",
+         227,
+         {2630, 2631},
+         {{0, 40, 3}, {1, 20, 2}, {12, 33, 1}, {13, 0, 0}},
+         {{0, 86, 3}, {1, 86, 1}, {12, 0, 0}, {13, 0, 0}},
+         {u"B90B7 33%L97", u"B90B7 20%L97", u"B90B7 33%L97"}},
+        {"227 with 2633 takes 66", 227, {2632, 2633}, {{0, 70, 3}}, {{0, 4, 3}}, {u"B90B7 66%L97"}},
+        {"228 takes a reduction of 20 whole", 228, {}, {{12, -20, 4}}, {{12, 0, 0}}, {u"B89B8 20%L97"}},
+        {"228 ignores a raise", 228, {2630}, {{12, 20, 4}}, {{12, 20, 4}, {0, 0, 0}}, {}},
+        {"228 with 2636 moves 50 toward 0",
+         228,
+         {2636, 2630},
+         {{12, -70, 4}, {13, -50, 2}},
+         {{12, -20, 4}, {13, 0, 0}, {0, -100, 1}},
+         {u"B89B8 50%L97", u"B89B8 50%L97"}},
+        {"228 caps the total at 100",
+         228,
+         {2637, 2630},
+         {{12, -66, 1}, {13, -66, 1}, {14, -66, 1}, {15, -66, 1}, {16, -66, 1}},
+         {{12, 0, 0}, {16, 0, 0}, {0, -100, 1}},
+         {u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97"}},
+        {"nothing held: no transfer", 227, {2630, 2631}, {}, {{0, 0, 0}, {1, 0, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearAction();
+        Teach(c.skills);
+        const int buffId = c.id == 227 ? 90 : 89;
+        Member(0, kMage);
+        Member(1, 3);
+        for (int slot = 12; slot <= 16; ++slot)
+            Enemy(slot);
+        for (const Holder& h : c.before)
+            SetBuff(h.slot, buffId, h.value, h.turns);
+        CSpell& s = Make(c.id);
+        s.OnImpact();
+        for (const Holder& h : c.after)
+            EXPECT_EQ((std::vector<int64_t>{Buff(h.slot, buffId).value, Buff(h.slot, buffId).turns}),
+                      (std::vector<int64_t>{h.value, h.turns}))
+                << "slot " << h.slot;
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
+// ---- Records of the timelines
+
+TEST_F(Character11SpellTest, RocksBurstOnTheirOwnFramesAndTheCrescentLivesItsSpan) {
+    system->skipHitStop = 1;
+    // A burst leaves one ring record at the end of its range (records 3900..3999).
+    const std::vector<std::pair<int, std::vector<int>>> bursts = {
+        {225, {33, 36, 39, 42, 45, 48}},
+        {226, {33, 37, 41, 45, 49, 53, 57}},
+    };
+    for (const auto& [id, frames] : bursts) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::vector<int> got;
+        for (int f = 1; f <= 80; ++f) {
+            const int before = Live(s, 3900, 4000);
+            s.Animate(f);
+            if (Live(s, 3900, 4000) > before) got.push_back(f);
+        }
+        EXPECT_EQ(got, frames);
+        EXPECT_EQ(Live(s, 0, 100), 0) << "every rock is gone by the end";
+    }
+    // 221's crescent lives from frame 20 and is freed at the end of frame 58.
+    CSpell& s = Make(221);
+    std::vector<int> alive;
+    for (int f = 1; f <= 62; ++f) {
+        s.Animate(f);
+        if (Live(s, 1, 100) == 1) alive.push_back(f);
+        ASSERT_LE(Live(s, 1, 100), 1);
+    }
+    ASSERT_FALSE(alive.empty());
+    EXPECT_EQ((std::pair<int, int>{alive.front(), alive.back()}), (std::pair<int, int>{20, 57}));
+    EXPECT_EQ(static_cast<int>(alive.size()), 38);
+    // 222's bubbles all pop before frame 60, each leaving one ball.
+    CSpell& b = MakeThrough(222, 60);
+    EXPECT_EQ(Live(b, 100, 200), 0);
+}
+
+// ---- Timelines
+
+const Timeline kTimelines[] = {
+    // 221's bursts wait 35 ms on frames 22, 24, 26 and 28, on top of its hit stop of 18 ms on frames 23 to 27.
+    {221,
+     24,
+     62,
+     {{1, {2}}, {12, {0, 1, 3}}, {16, {3}}, {20, {3}}, {24, {3}}, {28, {3}}},
+     {{22, {1, 35}}, {23, {1, 18}}, {24, {2, 53}}, {25, {1, 18}}, {26, {2, 53}}, {27, {1, 18}}, {28, {1, 35}}}},
+    {222,
+     26,
+     72,
+     {{1, {1, 3}}, {20, {4}}, {30, {0, 2}}, {36, {0}}, {42, {0}}, {48, {0}}, {54, {0}}},
+     Waits(24, 28, 50)},
+    {223,
+     26,
+     72,
+     {{1, {1}}, {10, {3}}, {20, {4}}, {30, {0, 2}}, {36, {0}}, {42, {0}}, {48, {0}}, {54, {0}}},
+     Waits(24, 28, 50)},
+    {224, 40, 80, {{1, {2, 3}}, {40, {0, 1}}}, Waits(42, 46, 50)},
+    {225, 32, 80, {{1, {2, 3}}, {32, {0, 1, 4}}, {36, {4}}, {40, {4}}, {44, {4}}, {48, {4}}}, Waits(36, 40, 67)},
+    {226,
+     32,
+     80,
+     {{1, {2, 3, 7, 8}}, {30, {6}}, {32, {0, 1, 4}}, {36, {4}}, {40, {4, 5}}, {44, {4}}, {48, {4}}},
+     Waits(36, 40, 67)},
+    {227, 20, 75, {{1, {0}}, {15, {3, 4, 5, 6}}}, Waits(16, 20, 50)},
+    {228, 20, 75, {{1, {0}}, {15, {3, 4, 5, 6}}}, Waits(16, 20, 50)},
+};
+
+TEST_F(Character11SpellTest, ImpactEndSoundsAndPausesByFrame) {
+    for (const Timeline& t : kTimelines)
+        ExpectTimeline(t);
+}
+
+TEST_F(Character11SpellTest, ShakeRequestsByFrame) {
+    ExpectShakes(221, {{17, 0}, {18, 0}, {23, 20}, {24, 36}, {33, 36}, {34, 36}, {45, 3}, {46, 0}});
+    ExpectShakes(222, {{29, 0}, {30, 20}, {69, 0}, {70, 0}});
+    ExpectShakes(224, {{39, 0}, {40, 50}, {64, 2}, {65, 0}});
+    ExpectShakes(225, {{3, 0}, {4, 10}, {29, 10}, {30, 48}, {50, 40}, {59, 4}, {60, 0}});
+    ExpectShakes(226, {{30, 60}, {59, 60}, {60, 45}, {74, 3}, {75, 0}});
+    ExpectShakes(227, {{19, kUntouched}, {20, 32}, {39, 32}, {40, 24}, {63, 1}, {64, kUntouched}});
+}
+
+TEST_F(Character11SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    for (const Timeline& t : kTimelines)
+        ExpectRunsOn(t);
+}
+
+} // namespace

@@ -1,0 +1,447 @@
+// The spells of character 12 (241 to 247): their numbers by the acting character (a preview and an enemy caster
+// included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops,
+// shakes), a few marks of their animations, and the animations running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundNames[] = {
+    "magic003_1.mp3", "light005.mp3", "impact007.mp3", "00025_2.ogg",   "debuff001.mp3", "bash002.mp3",
+    "fire002.ogg",    "00025_3.mp3",  "ss001.ogg",     "impact006.mp3", "impact005.mp3", "light008.mp3",
+    "00026_1.ogg",    "00021_1.ogg",  "00012.ogg",     "light001.mp3",  "light004.mp3",  "light007.mp3",
+    "00025.ogg",      "curse002.mp3", "magic008.mp3",  "00026_4.ogg",
+};
+
+constexpr int kCharacter = 12;
+constexpr int kBoss = 7001;
+
+class Character12SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character12SpellTest() : SpellGroupTest("character12_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        for (int id : {kCharacter, 16, 17})
+            Unlearn(id);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+        NameThings({2663, 2665, 2668, 2669, 2670, 2671, 2672, 2674, 2679}, {});
+        battle->texts.Set(95, u"L95");
+    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kCharacter, skills); }
+    void ClearPopups() {
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+};
+
+// ---- Numbers of the constructors (rows: mp id % 50, range id % 7, DEF weight 50, action value 4000 + id)
+
+enum class Caster { Party, Preview, Boss };
+
+TEST_F(Character12SpellTest, ConstructorsTakeTheRowThenTheCharactersSkills) {
+    struct Case {
+        int id;
+        Caster caster;
+        std::vector<int> skills;
+        int range, defense, mpCost, castTurnMultiple, actionValue;
+        std::vector<Entry> effects; // every other entry stays empty
+    };
+    const Case cases[] = {
+        {241, Caster::Party, {}, 3, 50, 41, 0, 4241, {{11, 5000, 0, 50}, {44, -20, 0, 50}}},
+        // A third more strength truncates toward zero: -20 becomes -26.
+        {241, Caster::Party, {2664}, 3, 50, 41, 0, 4241, {{11, 6666, 0, 50}, {44, -26, 0, 50}}},
+        {241, Caster::Preview, {2664, 2666}, 3, 50, 41, 0, 4241, {{11, 6666, 0, 60}, {44, -26, 0, 60}}},
+        {241, Caster::Boss, {2664, 2666}, 3, 50, 41, 0, 4241, {{11, 5000, 0, 50}, {44, -20, 0, 50}}},
+        {242, Caster::Party, {}, 4, 50, 42, 0, 4242, {}},
+        {242, Caster::Party, {2673, 2675}, 10, 25, 42, 0, 4242, {}},
+        {242, Caster::Boss, {2673, 2675}, 4, 50, 42, 0, 4242, {}},
+        {243, Caster::Party, {2676, 2677, 2678}, 5, 50, 43, 0, 4243, {}},
+        {244, Caster::Party, {}, 6, 50, 44, 0, 4244, {{41, 40, 0, 10000}, {43, 40, 0, 10000}}},
+        {244, Caster::Preview, {2667}, 6, 50, 44, 0, 4244, {{41, 50, 0, 10000}, {43, 50, 0, 10000}}},
+        {245, Caster::Party, {2659, 2660}, 0, 50, 35, 2, 4245, {{95, 1, 0, 100}}},
+        {245, Caster::Party, {2661, 2662}, 0, 50, 45, 0, 4245, {{95, 1, 0, 100}}},
+        {246, Caster::Preview, {2661, 2662}, 1, 50, 36, 2, 4246, {{97, 1, 0, 100}}},
+        {246, Caster::Boss, {2661, 2662}, 1, 50, 46, 0, 4246, {{97, 1, 0, 100}}},
+        // The best of the three gauge skills decides; they never add up.
+        {247, Caster::Party, {2680, 2682}, 2, 50, 47, 0, 10000, {}},
+        {247, Caster::Party, {2680, 2681}, 2, 50, 47, 0, 6000, {}},
+        {247, Caster::Preview, {2680}, 2, 50, 47, 0, 3000, {}},
+        {247, Caster::Boss, {2682}, 2, 50, 47, 0, 4247, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " caster " << static_cast<int>(c.caster) << " skills "
+                                        << c.skills.size());
+        Teach(c.skills);
+        if (c.caster == Caster::Party) Act(0, kCharacter, 12);
+        if (c.caster == Caster::Preview) Act(-1, kCharacter, 0);
+        if (c.caster == Caster::Boss) Act(12, kBoss, 0);
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(SpellClassOf(c.id), c.id);
+        EXPECT_EQ(s.spellId, c.id);
+        EXPECT_EQ(s.cutInLevel, c.id == 244 ? CUTIN_MEDIUM : CUTIN_SHORT);
+        EXPECT_EQ((std::vector<int>{s.range, s.defense[0], s.mpCost, s.castTurnMultiple, s.actionValue}),
+                  (std::vector<int>{c.range, c.defense, c.mpCost, c.castTurnMultiple, c.actionValue}));
+        ExpectEffects(s, c.effects);
+    }
+}
+
+// ---- Rules at the cast and the impact
+
+TEST_F(Character12SpellTest, Spells241And242RaiseDamageByHalfOnThirdTurnsAndWeakenedTargets) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int turn;
+        int64_t ailment, spd; // buffs 11 and 44 of the enemy in slot 12
+        int tag5;             // of the enemy in slot 12
+        int64_t pending12, pending13, pending1;
+        int64_t after12, after13, after1;
+        int popups;
+    };
+    const Case cases[] = {
+        {"241 without skills", 241, {}, 3, 100, -5, 1, 100, 7, -10, 100, 7, -10, 0},
+        {"241 turn 3 raises every positive damage", 241, {2663}, 3, 0, 0, 0, 100, 7, -10, 150, 10, -10, 1},
+        {"241 turn 0 counts", 241, {2663}, 0, 0, 0, 0, 100, 7, 0, 150, 10, 0, 1},
+        {"241 turn 4 does not", 241, {2663}, 4, 0, 0, 0, 100, 7, 0, 100, 7, 0, 0},
+        {"241 popup even with nothing raised", 241, {2663}, 6, 0, 0, 0, 0, -3, 0, 0, -3, 0, 1},
+        {"241 ailment 11 qualifies", 241, {2665}, 1, 100, 0, 0, 100, 7, 0, 150, 7, 0, 1},
+        {"241 lowered SPD qualifies", 241, {2665}, 1, 0, -5, 0, 100, 7, 0, 150, 7, 0, 1},
+        {"241 raised SPD does not", 241, {2665}, 1, 0, 5, 0, 100, 7, 0, 100, 7, 0, 0},
+        {"241 a weakened heal is left", 241, {2665}, 1, 100, 0, 0, -100, 7, 0, -100, 7, 0, 0},
+        {"241 both rules", 241, {2663, 2665}, 3, 100, -5, 0, 100, 7, 0, 225, 10, 0, 2},
+        {"242 turn 3", 242, {2672}, 3, 100, -5, 1, 100, 7, -10, 150, 10, -10, 1},
+        {"242 turn 5", 242, {2672}, 5, 0, 0, 0, 100, 7, 0, 100, 7, 0, 0},
+        {"242 tag 5 qualifies", 242, {2674}, 1, 0, 0, 1, 100, 7, 0, 150, 7, 0, 1},
+        {"242 weakness is not a tag", 242, {2674}, 1, 100, -5, 0, 100, 7, 0, 100, 7, 0, 0},
+        {"242 both rules", 242, {2672, 2674}, 6, 0, 0, 1, 100, 7, 0, 225, 10, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Member(0, kCharacter)->turnCount = c.turn;
+        Member(1, 3);
+        Enemy(12)->tags[5] = c.tag5;
+        Enemy(13);
+        SetBuff(12, 11, c.ailment);
+        SetBuff(12, 44, c.spd);
+        Act(0, kCharacter, 12);
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        battle->pendingDamage[12] = c.pending12;
+        battle->pendingDamage[13] = c.pending13;
+        battle->pendingDamage[1] = c.pending1;
+        battle->pendingDamage[14] = 50; // an empty slot is never raised
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int64_t>{battle->pendingDamage[12], battle->pendingDamage[13], battle->pendingDamage[1],
+                                        battle->pendingDamage[14]}),
+                  (std::vector<int64_t>{c.after12, c.after13, c.after1, 50}));
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+        ClearPopups();
+    }
+    // An enemy caster holds no skills: nothing changes.
+    Teach({2663, 2665});
+    Enemy(14)->turnCount = 3;
+    Act(14, kBoss, 12);
+    battle->pendingDamage[12] = 100;
+    Make(241).OnImpact();
+    EXPECT_EQ(battle->pendingDamage[12], 100);
+    EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(Character12SpellTest, Spell243GrowsWithCharacters16And17) {
+    struct Case {
+        const char* what;
+        int slot16, slot17; // -1: not in the party
+        std::vector<int> skills;
+        int ratio, mag;
+    };
+    const Case cases[] = {
+        {"neither", -1, -1, {}, 103, 50},
+        {"16 in front", 1, -1, {}, 183, 50},
+        {"16 in the reserve counts the same", 5, -1, {}, 183, 50},
+        {"17 in front", -1, 2, {}, 103, 110},
+        {"17 in the reserve", -1, 6, {2676}, 103, 122},
+        {"both, with their skills", 1, 6, {2676, 2677}, 207, 122},
+        {"2678 counts both as present", -1, -1, {2678}, 183, 110},
+        {"2678 with 2677", -1, -1, {2677, 2678}, 207, 110},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        for (int slot = 1; slot < 12; ++slot)
+            battle->units[slot].reset();
+        if (c.slot16 >= 0) Member(c.slot16, 16);
+        if (c.slot17 >= 0) Member(c.slot17, 17);
+        Act(0, kCharacter, 12);
+        CSpell& s = Make(243);
+        s.OnCast();
+        EXPECT_EQ((std::vector<int>{s.damageRatio, s.power[1]}), (std::vector<int>{c.ratio, c.mag}));
+        s.OnImpact();
+        EXPECT_EQ(s.damageRatio, c.ratio);
+    }
+}
+
+TEST_F(Character12SpellTest, Spell244RaisesOnOddTurnsAndCutsDamageTakenOnEvenTurns) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int turn;
+        bool boss;
+        int raise, raiseChance, cut, cutChance, popups;
+    };
+    const std::vector<int> all{2668, 2669, 2670, 2671};
+    const Case cases[] = {
+        {"turn 0 is even: both cuts", all, 0, false, 0, 0, -28, 20000, 2},
+        {"turn 1: 2669 wins over 2668", all, 1, false, 13, 10000, 0, 0, 1},
+        {"turn 1, 2668 alone", {2668}, 1, false, 8, 10000, 0, 0, 1},
+        {"turn 3, 2668 with 2667", {2667, 2668}, 3, false, 10, 10000, 0, 0, 1},
+        {"turn 5, 2669 with 2667", {2667, 2669}, 5, false, 16, 10000, 0, 0, 1},
+        {"turn 2, 2670 alone", {2670}, 2, false, 0, 0, -10, 10000, 1},
+        {"turn 4, 2671 alone", {2671}, 4, false, 0, 0, -18, 10000, 1},
+        {"turn 2, odd-turn skills only", {2668, 2669}, 2, false, 0, 0, 0, 0, 0},
+        {"an enemy caster", all, 1, true, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Member(0, kCharacter)->turnCount = c.turn;
+        Enemy(14)->turnCount = c.turn;
+        if (c.boss)
+            Act(14, kBoss, 0);
+        else
+            Act(0, kCharacter, 0);
+        CSpell& s = Make(244);
+        s.OnCast();
+        for (int id : {40, 42, 44})
+            EXPECT_EQ((std::vector<int>{s.effects[id].amount, s.effects[id].turns, s.effects[id].chance}),
+                      (std::vector<int>{c.raise, 0, c.raiseChance}))
+                << "effect " << id;
+        EXPECT_EQ((std::vector<int>{s.effects[89].amount, s.effects[89].turns, s.effects[89].chance}),
+                  (std::vector<int>{c.cut, 0, c.cutChance}));
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+        ClearPopups();
+    }
+}
+
+TEST_F(Character12SpellTest, Spell247FillsTheOtherFrontGaugesAndCutsItsCostFromTheFourthTurn) {
+    // Front: the actor in 0, slot 1 empty, members in 2 and 3; a reserve member and an enemy.
+    Member(2, 3);
+    Member(3, 4);
+    Member(5, 5);
+    Enemy(13);
+    Act(0, kCharacter, 0);
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+        battle->gauges[slot] = 100 * slot;
+    CSpell& s = Make(247);
+    s.OnCast();
+    s.OnImpact();
+    std::vector<int> want(UNIT_SLOT_COUNT);
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+        want[slot] = 100 * slot + (slot == 2 || slot == 3 ? 10000 : 0);
+    EXPECT_EQ(std::vector<int>(battle->gauges, battle->gauges + UNIT_SLOT_COUNT), want);
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"L95+10000", u"L95+10000"}));
+    EXPECT_EQ(s.mpCost, 47);
+    ClearPopups();
+
+    struct Case {
+        std::vector<int> skills;
+        int turn, mpBefore, mpAfter, skillPopups;
+    };
+    const Case cases[] = {
+        {{2679}, 3, 47, 47, 0},  {{2679}, 4, 47, 43, 1}, {{2679}, 5, 47, 39, 1},
+        {{2679}, 10, 47, 19, 1}, {{2679}, 10, 20, 0, 1}, {{}, 10, 47, 47, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turn " << c.turn << " cost " << c.mpBefore);
+        Teach(c.skills);
+        for (int slot = 1; slot < 12; ++slot)
+            battle->units[slot].reset();
+        Member(0, kCharacter)->turnCount = c.turn;
+        CSpell& spell = Make(247);
+        spell.mpCost = c.mpBefore;
+        spell.OnImpact();
+        EXPECT_EQ(spell.mpCost, c.mpAfter);
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.skillPopups);
+        ClearPopups();
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;     // frame: slots played
+    std::vector<std::pair<int, int>> stopSpans; // first..last frames of 1 wait each
+    int stopMs;
+};
+
+const Timeline kTimelines[] = {
+    {241,
+     26,
+     68,
+     {{1, {12, 14}}, {8, {0, 1}}, {9, {11, 13}}, {14, {0, 1}}, {20, {0, 1}}, {26, {0, 1, 2}}},
+     {{28, 33}},
+     50},
+    {242, 18, 60, {{1, {0, 1, 12, 14}}, {9, {11, 13}}}, {{17, 21}}, 35},
+    {243,
+     48,
+     76,
+     {{12, {1}}, {18, {1}}, {24, {1}}, {30, {1}}, {36, {1}}, {42, {1}}, {48, {1}}, {54, {0, 1, 2, 14}}, {60, {11, 13}}},
+     {{54, 58}},
+     67},
+    {244, 32, 96, {{1, {2}}, {30, {1, 3, 4, 12, 14}}, {36, {11, 13}}}, {{33, 38}}, 35},
+    {245, 30, 70, {{1, {12, 16}}, {9, {11, 13, 14}}, {24, {0}}}, {{30, 34}}, 35},
+    {246, 30, 70, {{1, {1, 12, 16}}, {9, {11, 13, 14}}, {24, {0}}}, {{30, 34}}, 35},
+    {247, 24, 72, {{1, {0, 1, 2, 3}}}, {}, 0},
+};
+
+// Frames of waits that are not the spell's hit stop: each wedge of 242 pauses once for 35 ms on a frame of its own.
+int WedgeFrames(int id) {
+    return id == 242 ? 8 : 0;
+}
+
+TEST_F(Character12SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
+        int64_t calls = 0, ms = 0;
+        for (const auto& [first, last] : t.stopSpans)
+            for (int f = first; f <= last; ++f) {
+                ASSERT_TRUE(log.waits.count(f)) << "frame " << f;
+                calls += 1;
+                ms += t.stopMs;
+            }
+        int64_t allCalls = 0, allMs = 0;
+        for (const auto& [f, w] : log.waits) {
+            allCalls += w.first;
+            allMs += w.second;
+        }
+        EXPECT_EQ(allCalls, calls + WedgeFrames(t.id));
+        EXPECT_EQ(allMs, ms + 35 * WedgeFrames(t.id));
+    }
+    // No hit stop at all, the wedges' pauses included, when they are switched off.
+    system->skipHitStop = 1;
+    CSpell& s = Make(242);
+    const plat::Stats before = plat::GetStats();
+    for (int f = 1; f <= 80; ++f)
+        s.Animate(f);
+    EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+TEST_F(Character12SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {241, {{7, 0}, {8, 16}, {19, 16}, {20, 36}, {55, 1}, {56, 0}}},
+        {242, {{7, 0}, {8, 30}, {37, 30}, {38, 30}, {47, 3}, {48, 0}}},
+        {244, {{29, kNone}, {30, 0}, {33, 1}, {79, 16}, {80, kNone}}},
+        {245, {{29, 0}, {30, 15}, {44, 1}, {45, 0}}},
+        {246, {{30, 15}, {45, 0}}},
+        {247, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character12SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(7);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+// ---- A few marks of the animations
+
+TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id, frames, first, end, live;
+    };
+    const Case cases[] = {
+        {"241: an orb lives 19 frames", 241, 25, 0, 100, 3},
+        {"241: an orb lives 19 frames", 241, 26, 0, 100, 3},
+        {"241: an orb lives 19 frames", 241, 45, 0, 100, 0},
+        {"242: orbs on f 4..32, kept", 242, 40, 5100, 5200, 8},
+        {"242: one beam line per orb, kept", 242, 40, 5200, 5300, 8},
+        {"242: wedges from f 8 on", 242, 7, 1, 100, 0},
+        {"243: nine lances, kept", 243, 60, 1, 100, 9},
+        {"244: four marks at f 30", 244, 30, 200, 300, 4},
+        {"244: 39 motes, none left at f 70", 244, 70, 1, 200, 0},
+        {"245: the four marks take records 0..3", 245, 18, 0, 4, 4},
+        {"247: mist records are never freed", 247, 60, 1, 200, 117},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+    // The ninth lance aims at the target's centre itself.
+    CSpell& lances = MakeThrough(243, 40);
+    EXPECT_EQ(Field(lances, 9, 1), lances.TargetCenterX() * 100);
+    EXPECT_EQ(Field(lances, 9, 2), lances.TargetCenterY() * 100);
+    // The first wedge takes record 1 (odd): its strike point lies from 240 pixels above to 60 below the centre.
+    CSpell& wedges = MakeThrough(242, 8);
+    const int centre = wedges.TargetCenterY() * 100;
+    EXPECT_GE(Field(wedges, 1, 10), centre - 24000);
+    EXPECT_LE(Field(wedges, 1, 10), centre + 6000);
+    // The falling card's width swings: 1000 -> -551 on frame 1, then past -1000 back to 25 on frame 2.
+    CSpell& card = Make(244);
+    card.Animate(1);
+    EXPECT_EQ(card.particles.Peek(99999), -551);
+    card.Animate(2);
+    EXPECT_EQ((std::vector<int>{card.particles.Peek(99999), card.particles.Peek(99998)}), (std::vector<int>{25, 1}));
+}
+
+TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(242);
+    for (int f = 1; f <= 3; ++f)
+        s.Animate(f); // the first streak: spawned and updated once
+    ASSERT_EQ(Live(s, 5000, 5001), 1);
+    s.particles[5000 * SPELL_PARTICLE_INTS + 5] = 140; // the longest life: 36 updates
+    int64_t width = Field(s, 5000, 4);
+    int64_t widest = width;
+    for (int f = 4; f < 60 && Field(s, 5000, 0) > 0; ++f) {
+        const int64_t previous = width;
+        s.Animate(f);
+        width = Field(s, 5000, 4);
+        ASSERT_GE(width, previous) << "frame " << f;
+        if (previous < INT_MAX / 3) EXPECT_EQ(width, previous + previous * 100 / 94) << "frame " << f;
+        widest = width;
+    }
+    EXPECT_EQ(Field(s, 5000, 0), 0);
+    EXPECT_EQ(widest, INT_MAX);
+}
+
+} // namespace

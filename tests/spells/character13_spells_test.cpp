@@ -1,0 +1,630 @@
+// The spells of character 13 (261 to 272): their numbers by the acting character and the scene, the gauge (buff 331)
+// they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes) and their
+// animations running on, defined, long after their end.
+#include "spells/ArcStreak.h"
+#include "spells/SpellRegistry.h"
+#include "spells/c12_14/Character13.h"
+#include "system/GameConstants.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kCharacter = 13;
+constexpr int kGauge = 331;
+constexpr int kOverflow = 332;
+
+constexpr const char* kSoundNames[] = {
+    "zp_qui_001.mp3",   "zp_qui_001_1.mp3", "zp_qui_002.mp3", "zp_ask_001.mp3", "wind010.ogg",    "light009_1w.mp3",
+    "wind010.mp3",      "light007_1.ogg",   "impact005.mp3",  "bomb001_2.mp3",  "bash004.mp3",    "bash008.mp3",
+    "bash001.mp3",      "wind006.mp3",      "light007_2.mp3", "bash006.mp3",    "bomb001_1.mp3",  "buff004.ogg",
+    "00022.ogg",        "00023.ogg",        "00021_2.ogg",    "00021_1.ogg",    "00023_1.ogg",    "curse004.mp3",
+    "zp_qui_002_1.mp3", "zp_ask_001_1.mp3", "magic012.ogg",   "laser002_2.mp3", "ice003.mp3",     "ice002_1.ogg",
+    "charge001.mp3",    "thunder006.mp3",   "laser001.mp3",   "wind003.mp3",    "thunder009.mp3", "light006_1.mp3",
+    "light006_3.mp3"};
+
+class Character13SpellTest : public rulestest::RulesTest {
+protected:
+    Character13SpellTest() : dir_("character13_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short tone under every name, of the kind the name ends with.
+        const std::string audio = std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/";
+        const std::string mp3 = testsupport::ReadBytes(audio + "tone.mp3");
+        const std::string ogg = testsupport::ReadBytes(audio + "tone.ogg");
+        for (const std::string name : kSoundNames)
+            testsupport::WriteBytes("Content/se1/Spell/" + name, name.ends_with(".ogg") ? ogg : mp3);
+        RulesTest::SetUp();
+        Unlearn(kCharacter);
+        system->skipHitStop = 0;
+        system->scene = SCENE_BATTLE;
+        plat::SetNoRaster(true);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+        NameThings({2703}, {kGauge});
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    void Act(int slot, int unitId, int target) {
+        battle->actorSlot = slot;
+        battle->actorUnitId = unitId;
+        battle->targetSlot = target;
+    }
+    void Teach(const std::vector<int>& skills) {
+        Unlearn(kCharacter);
+        for (int skill : skills)
+            party->characters[kCharacter]->AddLearnedSkill(skill);
+    }
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+    static void Cast(CSpell& s) { s.OnCast(); }
+    static void Impact(CSpell& s) { s.OnImpact(); }
+    void ClearPopups() {
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+    // The live popups as "text r,g,b".
+    std::vector<std::string> PopupLines() const {
+        std::vector<std::string> lines;
+        for (const PopupText& p : system->popupTexts) {
+            if (p.timer < 1) continue;
+            std::string text;
+            for (const char16_t* c = p.text; *c; ++c)
+                text.push_back(static_cast<char>(*c));
+            lines.push_back(text + " " + std::to_string(p.red) + "," + std::to_string(p.green) + "," +
+                            std::to_string(p.blue));
+        }
+        return lines;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Entry {
+    int buffId, amount, turns, chance;
+};
+
+void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
+    std::map<int, Entry> want;
+    for (const Entry& e : expected)
+        want[e.buffId] = e;
+    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+        const SpellEffectEntry& got = s.effects[id];
+        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
+        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
+                  (std::vector<int>{e.amount, e.turns, e.chance}))
+            << "effect " << id;
+    }
+}
+
+// ---- Constructors (rows: MP id % 50, MAG 50, damage ratio 100 + id % 10, action value 4000 + id)
+
+enum class Caster { Party, Preview, Id100 };
+
+TEST_F(Character13SpellTest, ConstructorsTakeTheRowThenSkillsSceneAndBuff332) {
+    struct Case {
+        int id;
+        Caster caster;
+        std::vector<int> skills;
+        int scene;
+        int overflow; // buff 332 of the actor
+        int mp, mag, ratio, actionValue;
+        std::vector<Entry> effects;
+    };
+    const Entry damageTaken{89, 20, 1, 10000}, accLow{45, -15, 0, 66}, evaLow{46, -15, 0, 99};
+    const Case cases[] = {
+        {261, Caster::Party, {}, SCENE_BATTLE, 0, 11, 50, 101, 4261, {}},
+        {261, Caster::Party, {2728}, SCENE_BATTLE, 0, 16, 66, 101, 4261, {}},
+        {261, Caster::Party, {2727}, SCENE_BATTLE, 0, 13, 56, 101, 4261, {}},
+        {261, Caster::Party, {2727, 2728}, SCENE_BATTLE, 0, 16, 66, 101, 4261, {}},
+        {261, Caster::Id100, {2728}, SCENE_BATTLE, 0, 11, 50, 101, 4261, {}},
+        {262, Caster::Preview, {2727}, SCENE_TITLE, 0, 14, 56, 102, 4262, {}},
+        {264, Caster::Party, {2707}, SCENE_BATTLE, 0, 14, 50, 104, 4264, {{kGauge, 32, 0, 10000}}},
+        {264, Caster::Preview, {2707, 2727}, SCENE_TITLE, 0, 16, 56, 104, 4264, {{kGauge, 32, 0, 10000}}},
+        {264, Caster::Id100, {2707}, SCENE_BATTLE, 0, 14, 50, 104, 4264, {}},
+        {265, Caster::Party, {2732}, SCENE_BATTLE, 0, 15, 50, 97, 8800, {}},
+        {265, Caster::Party, {2732, 2727}, SCENE_BATTLE, 0, 18, 56, 105, 4265, {}},
+        // The cost is halved in battle scenes while buff 332 is not held, after the skill raise.
+        {266, Caster::Party, {2728}, SCENE_BATTLE, 0, 12, 66, 106, 4266, {}},
+        {266, Caster::Party, {2728}, SCENE_BATTLE, 1, 24, 66, 106, 4266, {}},
+        {266, Caster::Preview, {2728}, SCENE_TITLE, 0, 24, 66, 106, 4266, {}},
+        {266, Caster::Id100, {2728}, SCENE_BATTLE, 0, 8, 50, 106, 4266, {}},
+        {267, Caster::Party, {}, SCENE_BATTLE, 0, 8, 50, 107, 4267, {damageTaken}},
+        {267, Caster::Preview, {}, SCENE_TITLE, 0, 17, 50, 107, 4267, {damageTaken}},
+        {268, Caster::Party, {2727}, SCENE_BATTLE, 0, 10, 56, 108, 4268, {accLow, evaLow}},
+        {269, Caster::Party, {}, SCENE_TOWN_BATTLE, 0, 9, 50, 109, 4269, {}},
+        {270, Caster::Party, {2728}, SCENE_BATTLE, 0, 15, 66, 100, 4270, {}},
+        {270, Caster::Party, {2728}, SCENE_BATTLE, 5, 30, 66, 100, 4270, {}},
+        {271, Caster::Party, {2728}, SCENE_BATTLE, 0, 21, 50, 101, 4271, {{42, 20, 0, 10000}}},
+        {272, Caster::Party, {2728}, SCENE_BATTLE, 0, 22, 50, 102, 4272, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " caster " << static_cast<int>(c.caster) << " skills "
+                                        << c.skills.size() << " scene " << c.scene << " overflow " << c.overflow);
+        Teach(c.skills);
+        system->scene = c.scene;
+        SetBuff(0, kOverflow, c.overflow);
+        if (c.caster == Caster::Party) Act(0, kCharacter, 12);
+        if (c.caster == Caster::Preview) Act(0, kCharacter, 0);
+        if (c.caster == Caster::Id100) Act(0, 100, 12);
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(s.spellId, c.id);
+        EXPECT_EQ((std::vector<int>{s.mpCost, s.power[1], s.damageRatio, s.actionValue}),
+                  (std::vector<int>{c.mp, c.mag, c.ratio, c.actionValue}));
+        ExpectEffects(s, c.effects);
+    }
+    // Every id builds its own class, with its cut-in level.
+    for (const auto& [id, level] : std::vector<std::pair<int, int>>{{261, CUTIN_SHORT},
+                                                                    {262, CUTIN_MEDIUM},
+                                                                    {263, CUTIN_MEDIUM},
+                                                                    {264, CUTIN_SHORT},
+                                                                    {265, CUTIN_MEDIUM},
+                                                                    {266, CUTIN_SHORT},
+                                                                    {267, CUTIN_MEDIUM},
+                                                                    {268, CUTIN_MEDIUM},
+                                                                    {269, CUTIN_MEDIUM},
+                                                                    {270, CUTIN_LONG},
+                                                                    {271, CUTIN_SHORT},
+                                                                    {272, CUTIN_MEDIUM}}) {
+        EXPECT_EQ(SpellClassOf(id), id);
+        EXPECT_EQ(Make(id).cutInLevel, level);
+    }
+}
+
+// ---- The gauge: gains of 261..265, spends of 266..270, each with skill 2707 and only while buff 332 is not held
+
+TEST_F(Character13SpellTest, TheGaugeGainsAndSpendsOutsideTheBuffCaps) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int64_t gauge;
+        int overflow;
+        int64_t gaugeAfter;
+        std::vector<std::string> popups;
+    };
+    const std::string cyan = " 175,255,255", red = " 255,150,150";
+    const Case cases[] = {
+        {261, {2707}, 100, 0, 112, {"B331 12L98" + cyan}}, // no cap
+        {261, {}, 5, 0, 5, {}},
+        {261, {2707}, 5, 1, 5, {}},
+        {262, {2707}, 0, 0, 24, {"B331 24L98" + cyan}},
+        {263, {2707}, 0, 0, 16, {"B331 16L98" + cyan}},
+        {264, {2707}, 90, 0, 122, {"B331 32L98" + cyan}},
+        {265, {2707}, 0, 0, 64, {"B331 64L98" + cyan}},
+        {265, {2707}, 0, 3, 0, {}},
+        {266, {2707}, 0, 0, -12, {"L96 40 50,255,200", "B331 12L97" + red}}, // no floor
+        {266, {2707}, 0, 1, 0, {"L96 40 50,255,200"}},
+        {267, {2707}, 10, 0, -10, {"B331 20L97" + red}},
+        {268, {2707}, 30, 0, 0, {"B331 30L97" + red}},
+        {269, {2707}, 40, 0, 0, {"B331 40L97" + red}}, // spent at the cast
+        {270, {2707}, 64, 0, -64, {"B331 128L97" + red}},
+        {270, {}, 64, 0, 64, {}},
+        {270, {2707}, 64, 2, 64, {}},
+        {271, {2707}, 64, 0, 64, {}},
+        {272, {2707}, 70, 0, 70, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " gauge " << c.gauge << " overflow " << c.overflow);
+        Teach(c.skills);
+        Member(0, kCharacter)->mp = 10;
+        SetBuff(0, kGauge, c.gauge, 4);
+        SetBuff(0, kOverflow, c.overflow);
+        CSpell& s = Make(c.id);
+        Cast(s);
+        Impact(s);
+        EXPECT_EQ(Buff(0, kGauge).value, c.gaugeAfter);
+        EXPECT_EQ(Buff(0, kGauge).turns, 4);
+        EXPECT_EQ(PopupLines(), c.popups);
+        ClearPopups();
+    }
+    // An enemy actor has no skills: nothing moves.
+    SetBuff(0, kGauge, 7);
+    Enemy(13);
+    SetBuff(13, kGauge, 7);
+    Act(13, 7001, 0);
+    for (int id : {261, 266, 270}) {
+        CSpell& s = Make(id);
+        Cast(s);
+        Impact(s);
+    }
+    EXPECT_EQ(Buff(13, kGauge).value, 7);
+}
+
+TEST_F(Character13SpellTest, Spell266RestoresMpAndMagicAndIsRefusedBelowAnEmptyGauge) {
+    Teach({2707});
+    CUnit* actor = Member(0, kCharacter);
+    actor->mp = 70;
+    actor->tp = 10;       // the row asks for TP
+    actor->turnCount = 4; // and a few turns first
+    SetBuff(0, kGauge, 0);
+    CSpell& s = Make(266);
+    EXPECT_EQ(battle->CheckSpellUsable(), 0);
+    s.OnImpact();
+    EXPECT_EQ(actor->mp, 100); // capped at max MP
+    EXPECT_EQ(Buff(0, 42).value, 10);
+    EXPECT_EQ(battle->appliedBuffs[0][42], 10);
+    EXPECT_EQ(Buff(0, kGauge).value, -12);
+    // Below an empty gauge the battle refuses it, unless buff 332 is held.
+    Make(266);
+    EXPECT_EQ(battle->CheckSpellUsable(), -1);
+    SetBuff(0, kOverflow, 1);
+    Make(266);
+    EXPECT_EQ(battle->CheckSpellUsable(), 0);
+}
+
+// ---- Cast rules
+
+TEST_F(Character13SpellTest, CastRulesReadTheGaugeAsAPercentChance) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int64_t gauge;
+        int overflow;
+        int range, hitBonus, mndDefense; // row: range id % 7, hit bonus id % 5, MND defence 100
+    };
+    const Case cases[] = {
+        {"261 2702 on an empty gauge adds 5", 261, {2702}, 0, 0, 2, 6, 100},
+        {"261 2702 adds a fifth of the gauge", 261, {2702}, 100, 0, 2, 26, 100},
+        {"261 2702 on a negative gauge", 261, {2702}, -10, 0, 2, 4, 100},
+        {"261 2701 at 100 always widens", 261, {2701}, 100, 0, 21, 1, 100},
+        {"261 2701 at 0 never widens", 261, {2701}, 0, 0, 2, 1, 100},
+        {"264 2706 at 100 always pierces", 264, {2706}, 100, 0, 5, 4, 80},
+        {"264 2706 at 0 never pierces", 264, {2706}, 0, 0, 5, 4, 100},
+        {"264 without 2706", 264, {}, 100, 0, 5, 4, 100},
+        {"269 spends before the roll", 269, {2706, 2707}, 40, 0, 3, 4, 100},
+        {"269 keeps the gauge with 332", 269, {2706, 2707}, 100, 1, 3, 4, 60},
+        {"269 2706 alone", 269, {2706}, 140, 0, 3, 4, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        SetBuff(0, kGauge, c.gauge);
+        SetBuff(0, kOverflow, c.overflow);
+        for (int round = 0; round < 8; ++round) { // the rolls are certain at these gauges
+            CSpell& s = Make(c.id);
+            Cast(s);
+            EXPECT_EQ((std::vector<int>{s.range, s.hitBonus, s.defense[1]}),
+                      (std::vector<int>{c.range, c.hitBonus, c.mndDefense}));
+            SetBuff(0, kGauge, c.gauge);
+        }
+    }
+}
+
+// ---- Impact rules on the damage about to be dealt
+
+TEST_F(Character13SpellTest, WeakenedUnitsTakeMoreAndMayBeWeakenedFurther) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int64_t lowered, ailment, ailment16, ownGauge; // buffs 42, 11, 16 and 331 of the unit hit
+        int64_t pending;
+        int64_t pendingAfter, loweredAfter, ailmentAfter;
+        int popups;
+    };
+    const Case cases[] = {
+        {"one lowered stat and one ailment", 262, {2703}, -10, 5, 0, 0, 95, 131, -10, 5, 1},
+        {"one of them only", 262, {2703}, -10, 0, 0, 0, 95, 95, -10, 0, 0},
+        {"buff 16 is not counted", 262, {2703}, -10, 0, 9, 0, 95, 95, -10, 0, 0},
+        {"without skill 2703", 262, {2704}, -10, 5, 0, 100, 95, 95, -10, 5, 0},
+        {"missed", 267, {2703}, -10, 5, 0, 0, 0, 0, -10, 5, 0},
+        {"healed", 267, {2703}, -10, 5, 0, 0, -50, -50, -10, 5, 0},
+        {"9 damage gains nothing", 267, {2703}, -10, 5, 0, 0, 9, 9, -10, 5, 1},
+        {"19 damage gains 4", 267, {2703}, -10, 5, 0, 0, 19, 23, -10, 5, 1},
+        {"2704 deepens on the unit's own full gauge", 262, {2703, 2704}, -20, 100, 0, 100, 95, 131, -22, 110, 1},
+        {"a tenth of -5 is nothing", 267, {2703, 2704}, -5, 100, 0, 100, 95, 131, -5, 110, 1},
+        {"2704 on an empty gauge", 262, {2703, 2704}, -20, 100, 0, 0, 95, 131, -20, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        CUnit* target = Enemy(12);
+        target->buffs[42].value = c.lowered;
+        target->buffs[11].value = c.ailment;
+        target->buffs[16].value = c.ailment16;
+        target->buffs[kGauge].value = c.ownGauge;
+        SetBuff(0, kGauge, 100); // the actor's own gauge is never the one rolled against
+        battle->pendingDamage[12] = c.pending;
+        CSpell& s = Make(c.id);
+        Impact(s);
+        EXPECT_EQ(battle->pendingDamage[12], c.pendingAfter);
+        EXPECT_EQ(target->buffs[42].value, c.loweredAfter);
+        EXPECT_EQ(target->buffs[11].value, c.ailmentAfter);
+        std::vector<std::string> rule;
+        for (const std::string& line : PopupLines())
+            if (line == "S2703 L99 255,255,255") rule.push_back(line);
+        EXPECT_EQ(static_cast<int>(rule.size()), c.popups);
+        ClearPopups();
+    }
+}
+
+TEST_F(Character13SpellTest, WoundedUnitsTakeMoreTheLowerTheirHp) {
+    struct Case {
+        int id;
+        bool skill;
+        int64_t hp; // of 1000
+        int64_t pending, pendingAfter;
+    };
+    const Case cases[] = {
+        {263, true, 1000, 1000, 1005}, {263, true, 10, 1000, 1500}, {263, true, 10, 99, 99},
+        {263, false, 10, 1000, 1000},  {268, true, 10, 250, 450},   {268, true, 1000, 1000, 1010},
+        {268, true, 10, 0, 0},         {268, true, 10, -250, -250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " hp " << c.hp << " pending " << c.pending);
+        Teach(c.skill ? std::vector<int>{2705} : std::vector<int>{});
+        Enemy(12, c.hp);
+        battle->pendingDamage[12] = c.pending;
+        battle->pendingDamage[14] = 500; // an empty slot is skipped
+        Impact(Make(c.id));
+        EXPECT_EQ(battle->pendingDamage[12], c.pendingAfter);
+        EXPECT_EQ(battle->pendingDamage[14], 500);
+    }
+}
+
+TEST_F(Character13SpellTest, Spells271And272FillTheirEffectEntriesAtTheImpact) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        int turn;
+        int64_t overflow;
+        std::vector<Entry> effects;
+    };
+    const Entry mag{42, 20, 0, 10000};
+    const Case cases[] = {
+        {"271 turn 0", 271, {2731}, 0, 0, {mag, {90, 20, 1, 10000}}},
+        {"271 turn 6", 271, {2731}, 6, 0, {mag, {90, 20, 1, 10000}}},
+        {"271 turn 4", 271, {2731}, 4, 0, {mag}},
+        {"271 without the skill", 271, {}, 3, 0, {mag}},
+        {"272 passes buff 332 on", 272, {}, 1, 7, {{kOverflow, 7, 0, 10000}}},
+        {"272 without buff 332", 272, {}, 1, 0, {{kOverflow, 0, 0, 10000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Member(0, kCharacter)->turnCount = c.turn;
+        SetBuff(0, kOverflow, c.overflow);
+        CSpell& s = Make(c.id);
+        Cast(s);
+        Impact(s);
+        ExpectEffects(s, c.effects);
+    }
+}
+
+// ---- Timelines
+
+constexpr int kNone = 12345; // the spell leaves the shake request alone
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;           // frame: slots played
+    std::map<int, std::pair<int64_t, int64_t>> waits; // frame: waits, total ms
+    std::vector<std::pair<int, int>> shakes;          // frame, request
+};
+
+const Timeline kTimelines[] = {
+    // Hit stops of 18 ms on 18..22 and 50 ms on 30..34; each streak pauses 35 ms eight frames after arriving.
+    {261,
+     26,
+     56,
+     {{1, {0}}},
+     {{18, {1, 18}},
+      {19, {1, 18}},
+      {20, {1, 18}},
+      {21, {2, 53}},
+      {22, {1, 18}},
+      {27, {1, 35}},
+      {30, {1, 50}},
+      {31, {1, 50}},
+      {32, {1, 50}},
+      {33, {2, 85}},
+      {34, {1, 50}}},
+     {{1, 0}, {17, 0}, {18, 30}, {19, 24}, {23, 0}, {24, 30}, {29, 0}, {30, 30}, {39, 3}, {40, 0}}},
+    {262,
+     18,
+     80,
+     {{1, {2}}, {20, {0, 1}}},
+     {{26, {1, 50}}, {27, {1, 50}}, {28, {1, 50}}, {29, {1, 50}}, {30, {1, 50}}},
+     {{16, kNone}, {17, 63}, {79, 1}, {80, kNone}}},
+    {263,
+     36,
+     92,
+     {{1, {2, 3}}, {16, {1}}, {20, {0}}, {36, {1}}},
+     {{32, {1, 35}}, {33, {1, 35}}, {34, {1, 35}}, {35, {1, 35}}, {36, {1, 35}}},
+     {{9, kNone}, {10, 0}, {29, 3}, {30, 0}, {65, 70}, {66, 20}, {85, 1}, {86, kNone}}},
+    {264,
+     22,
+     80,
+     {{1, {4, 5, 6}}, {20, {0, 1}}, {25, {2}}, {30, {2}}, {35, {2}}, {40, {2, 3}}},
+     {{27, {1, 50}}, {28, {1, 50}}, {29, {1, 50}}, {30, {1, 50}}},
+     {{1, 0}, {23, 22}, {24, 50}, {49, 50}, {50, 50}, {74, 2}, {75, kNone}}},
+    {265,
+     64,
+     148,
+     {{1, {0, 1, 2}}, {60, {1, 3, 4}}},
+     {{64, {1, 50}}, {65, {1, 50}}, {66, {1, 50}}, {67, {1, 50}}, {68, {1, 50}}},
+     {{1, 0}, {55, 27}, {56, 80}, {119, 80}, {120, 36}, {131, 3}, {132, kNone}}},
+    {266,
+     32,
+     64,
+     {{1, {0}}},
+     {{18, {1, 18}},
+      {19, {1, 18}},
+      {20, {1, 18}},
+      {21, {2, 53}},
+      {22, {1, 18}},
+      {27, {1, 35}},
+      {33, {1, 35}},
+      {36, {1, 50}},
+      {37, {1, 50}},
+      {38, {1, 50}},
+      {39, {2, 85}},
+      {40, {1, 50}}},
+     {{17, 0}, {18, 30}, {35, 0}, {36, 30}, {45, 3}, {46, 0}, {64, 0}}},
+    {267,
+     48,
+     110,
+     {{1, {2}}, {10, {3, 5}}, {15, {3, 5}}, {20, {3, 5}}, {25, {3, 5}}, {30, {3, 5, 6}}, {50, {0, 1, 4}}},
+     {{12, {1, 35}},
+      {13, {1, 35}},
+      {14, {1, 35}},
+      {15, {1, 35}},
+      {16, {1, 35}},
+      {56, {1, 50}},
+      {57, {1, 50}},
+      {58, {1, 50}},
+      {59, {1, 50}},
+      {60, {1, 50}}},
+     {{9, kNone}, {10, 24}, {27, 24}, {28, 20}, {46, 2}, {47, 63}, {109, 1}, {110, kNone}}},
+    {268,
+     36,
+     92,
+     {{1, {2, 3, 5}}, {16, {1}}, {20, {0, 4}}, {36, {1}}},
+     {{32, {1, 35}}, {33, {1, 35}}, {34, {1, 35}}, {35, {1, 35}}, {36, {1, 35}}},
+     {{9, kNone}, {10, 0}, {29, 3}, {30, 0}, {65, 70}, {66, 20}, {85, 1}, {86, kNone}}},
+    {269,
+     64,
+     100,
+     {{1, {4, 5, 6}}, {24, {2, 8}}, {30, {2}}, {36, {2}}, {42, {2}}, {48, {2}}, {60, {0, 1, 3, 7}}},
+     {{26, {1, 50}},
+      {27, {1, 50}},
+      {28, {1, 50}},
+      {29, {1, 50}},
+      {64, {1, 75}},
+      {65, {1, 75}},
+      {66, {1, 75}},
+      {67, {1, 75}}},
+     {{1, 0}, {23, 22}, {24, 50}, {53, 50}, {54, 50}, {63, 23}, {64, 90}, {93, 3}, {94, kNone}}},
+    {270,
+     104,
+     148,
+     {{1, {0, 1, 2, 6, 8}}, {60, {1, 3, 4, 5, 7}}},
+     {{64, {1, 50}},
+      {65, {1, 50}},
+      {66, {1, 50}},
+      {67, {1, 50}},
+      {68, {1, 50}},
+      {100, {1, 80}},
+      {101, {1, 80}},
+      {102, {1, 80}},
+      {103, {1, 80}},
+      {104, {1, 80}}},
+     {{1, 0}, {55, 27}, {56, 80}, {119, 80}, {120, 36}, {131, 3}, {132, kNone}}},
+    {271, 20, 58, {{1, {0}}}, {}, {{1, 0}, {15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+    {272,
+     22,
+     56,
+     {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}},
+     {{24, {1, 35}}, {25, {1, 35}}, {26, {1, 35}}, {27, {1, 35}}, {28, {1, 35}}},
+     {{23, 0}, {24, 22}, {43, 12}, {44, 0}}},
+};
+
+TEST_F(Character13SpellTest, ImpactEndSoundsPausesAndShakesByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        std::map<int, int> shakes;
+        for (int f = 1; f <= t.end + 10; ++f) {
+            const plat::Stats before = plat::GetStats();
+            system->shakeRequest = kNone;
+            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            shakes[f] = system->shakeRequest;
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 10; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, t.sounds);
+        EXPECT_EQ(waits, t.waits);
+        for (const auto& [frame, request] : t.shakes)
+            EXPECT_EQ(shakes[frame], request) << "frame " << frame;
+    }
+    // No pause at all when hit stops are switched off.
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        CSpell& s = Make(t.id);
+        const plat::Stats before = plat::GetStats();
+        for (int f = 1; f <= t.end; ++f)
+            s.Animate(f);
+        EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls) << t.id;
+    }
+}
+
+TEST_F(Character13SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        // Every record has run out, except 267's six seals and their comets, which are kept on purpose.
+        int live = 0;
+        for (int r = 0; r < SPELL_PARTICLE_COUNT; ++r)
+            live += s.particles.Peek(r * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+        EXPECT_EQ(live, t.id == 267 ? 12 : 0);
+    }
+}
+
+// ---- The arc streak: a wide image times the length scale leaves the int range before the division
+
+TEST_F(Character13SpellTest, ArcStreakOuterRadiusIsFormedInSixtyFourBits) {
+    CSpell s;
+    s.Bind(battle, 261, 1, CUTIN_NONE);
+    s.images[0] = plat::MakeScreen(2000, 4, true);
+    arcstreak::Start start{.x = 100000,
+                           .y = 50000,
+                           .angle = 0,
+                           .angleStep = 0,
+                           .pivotDistance = 0,
+                           .innerRadius = 320000,
+                           .shrink = 70,
+                           .lengthScale = 30000,
+                           .halfWidth = 0,
+                           .alpha = 600,
+                           .alphaStep = -40,
+                           .glowAlpha = 300,
+                           .arrivalRadius = 2500,
+                           .pauseMs = 35};
+    const SpellInt* r = arcstreak::Spawn(s, 1, 100, start);
+    ASSERT_NE(r, nullptr);
+    const arcstreak::Corners c = arcstreak::ArcOf(s, r, 0);
+    // The arc opens backwards (angle + 180 degrees): inner corner at 320000, outer at 320000 + 200000 x 30.
+    EXPECT_NEAR(static_cast<double>(c.x[0]), 100000 - 320000, 2);
+    EXPECT_NEAR(static_cast<double>(c.x[1]), 100000 - 6320000, 2);
+    EXPECT_NEAR(static_cast<double>(c.y[1]), 50000, 5);
+    plat::DeleteImage(s.images[0]);
+    s.images[0] = 0;
+}
+
+} // namespace

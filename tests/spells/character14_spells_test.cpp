@@ -1,0 +1,510 @@
+// The spells of character 14 (281 to 288): their numbers, the rules on its four counters (buffs 333 to 336), the
+// ghosts' damage against ailing units, the random elements, the cleansing heal, the usability gates, and their
+// timelines (impact, end, sounds, hit stops, shakes) running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using spelltest::RunFrames;
+
+constexpr const char* kSoundNames[] = {
+    "00021_1.ogg",   "00021_2.ogg",  "00022.ogg",     "00023.ogg",       "00023_1.ogg",    "00026_2.ogg",
+    "impact005.mp3", "fire001.ogg",  "fire004_1.mp3", "light006_3.mp3",  "buff004_1.mp3",  "fire005.mp3",
+    "curse001.mp3",  "curse002.mp3", "bash004.mp3",   "bash006.mp3",     "shout001_1.mp3", "slash002_1.mp3",
+    "slash002.mp3",  "down001.mp3",  "hl001.ogg",     "debuff001_2.mp3", "charge001.mp3",  "light001_2.mp3",
+    "buff002.ogg",   "buff003.ogg",  "hl002.ogg",
+};
+
+constexpr int kCharacter = 14;
+constexpr int kBoss = 7001;
+constexpr int kFirst = 333, kSecond = 334, kStored = 335, kSealed = 336;
+
+class Character14SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character14SpellTest() : SpellGroupTest("character14_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        system->skipHitStop = 1;
+        CUnit* actor = Member(0, kCharacter);
+        actor->mp = 100;
+        actor->tp = 10;
+        actor->turnCount = 10;
+        Enemy(12);
+        Act(0, kCharacter, 12);
+        FillPopups();
+    }
+    // The popups stay full, so that they draw no random numbers.
+    void Teach(const std::vector<int>& skills) {
+        SpellGroupTest::Teach(kCharacter, skills);
+        FillPopups();
+    }
+    void Counters(int64_t first, int64_t second, int64_t stored = 0, int64_t sealed = 0) {
+        SetBuff(0, kFirst, first);
+        SetBuff(0, kSecond, second);
+        SetBuff(0, kStored, stored);
+        SetBuff(0, kSealed, sealed);
+    }
+    std::vector<int64_t> CountersNow() {
+        return {Buff(0, kFirst).value, Buff(0, kSecond).value, Buff(0, kStored).value, Buff(0, kSealed).value};
+    }
+};
+
+// ---- Constructors: the row's numbers for every caster; only 283 has effect entries
+
+TEST_F(Character14SpellTest, ConstructorsKeepTheRowForEveryCaster) {
+    struct Case {
+        int id, cutIn;
+    };
+    const Case cases[] = {{281, CUTIN_SHORT},  {282, CUTIN_SHORT}, {283, CUTIN_SHORT},  {284, CUTIN_MEDIUM},
+                          {285, CUTIN_MEDIUM}, {286, CUTIN_LONG},  {287, CUTIN_MEDIUM}, {288, CUTIN_SHORT}};
+    Teach({2756, 2757, 2758, 2759, 2760, 2761, 2762, 2774, 2775, 2776, 2777, 2778, 2779, 2780, 2781});
+    Counters(5, 5);
+    for (const Case& c : cases)
+        for (bool boss : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "spell " << c.id << (boss ? " boss" : " party"));
+            if (boss)
+                Act(12, kBoss, 0);
+            else
+                Act(0, kCharacter, 12);
+            const CSpell& s = Make(c.id);
+            EXPECT_EQ(SpellClassOf(c.id), c.id);
+            EXPECT_EQ(s.cutInLevel, c.cutIn);
+            EXPECT_EQ((std::vector<int>{s.range, s.power[1], s.hitBonus, s.damageRatio, s.actionValue}),
+                      (std::vector<int>{c.id % 7, 50, c.id % 5, 100 + c.id % 10, 4000 + c.id}));
+            for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
+                const SpellEffectEntry& e = s.effects[id];
+                std::vector<int> want{0, 0, 0};
+                if (c.id == 283 && id == 14) want = {12800, 0, 72};
+                if (c.id == 283 && id == 15) want = {7200, 0, 48};
+                EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}), want) << "effect " << id;
+            }
+        }
+}
+
+// ---- The counters: what each spell's cast and impact do to buffs 333 to 336 of the actor
+
+TEST_F(Character14SpellTest, ImpactsRaiseSpendAndConvertTheCounters) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        std::vector<int64_t> before, after; // buffs 333, 334, 335, 336
+    };
+    const Case cases[] = {
+        {"281 raises 334", 281, {}, {3, 2, 0, 0}, {3, 3, 0, 0}},
+        {"281 keeps 334 at its cap", 281, {}, {0, 10, 0, 0}, {0, 10, 0, 0}},
+        {"282 lowers 334", 282, {}, {3, 2, 0, 0}, {3, 1, 0, 0}},
+        {"282 clears 334 at 1", 282, {}, {1, 1, 0, 0}, {1, 0, 0, 0}},
+        {"283 raises 334", 283, {}, {0, 4, 0, 0}, {0, 5, 0, 0}},
+        {"284 spends 3 of 334", 284, {}, {0, 7, 0, 0}, {0, 4, 0, 0}},
+        {"284 clears 334 at exactly 3", 284, {}, {0, 3, 0, 0}, {0, 0, 0, 0}},
+        {"285 trades 333 for 334", 285, {}, {2, 1, 0, 0}, {1, 2, 0, 0}},
+        {"285 clears 333 at 1", 285, {}, {1, 10, 0, 0}, {0, 10, 0, 0}},
+        {"285 with 335 but no skill 2762 still spends", 285, {}, {2, 0, 4, 0}, {1, 1, 4, 0}},
+        {"285 with 335 and skill 2762 keeps 333", 285, {2762}, {0, 0, 4, 0}, {0, 1, 4, 0}},
+        {"286 moves 333 into 335", 286, {}, {7, 0, 0, 0}, {0, 0, 7, 0}},
+        {"286 replaces an earlier 335", 286, {}, {7, 0, 10, 0}, {0, 0, 7, 0}},
+        {"287 spends 4 of 333", 287, {}, {6, 0, 0, 0}, {2, 0, 0, 1}},
+        {"287 clears 333 at 4", 287, {}, {4, 0, 0, 3}, {0, 0, 0, 4}},
+        {"287 with 2756 spends 3", 287, {2756}, {4, 0, 0, 0}, {1, 0, 0, 1}},
+        {"287 with 2757 spends 2, whatever 2756", 287, {2756, 2757}, {4, 0, 0, 0}, {2, 0, 0, 1}},
+        {"287 keeps 336 at its cap", 287, {2757}, {4, 0, 0, 10}, {2, 0, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Counters(c.before[0], c.before[1], c.before[2], c.before[3]);
+        battle->appliedBuffs[0][kSecond] = 0;
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(CountersNow(), c.after);
+        if (c.id == 284) EXPECT_EQ(battle->appliedBuffs[0][kSecond], -3);
+    }
+}
+
+TEST_F(Character14SpellTest, UsabilityFollowsTheCounters) {
+    struct Case {
+        const char* what;
+        int id;
+        std::vector<int> skills;
+        std::vector<int64_t> counters; // 333, 334, 335
+        int expected;
+    };
+    const Case cases[] = {
+        {"282 with both", 282, {}, {1, 1, 0}, 0},
+        {"282 without 333", 282, {}, {0, 5, 0}, -1},
+        {"282 without 334", 282, {}, {5, 0, 0}, -1},
+        {"284 at 3", 284, {}, {0, 3, 0}, 0},
+        {"284 at 2", 284, {}, {9, 2, 0}, -1},
+        {"285 with 333", 285, {}, {1, 0, 0}, 0},
+        {"285 with 335 alone", 285, {}, {0, 0, 1}, -1},
+        {"285 with 335 and 2762", 285, {2762}, {0, 0, 1}, 0},
+        {"286 at 1", 286, {}, {1, 0, 0}, 0},
+        {"286 at 0", 286, {}, {0, 9, 9}, -1},
+        {"287 at 4", 287, {}, {4, 0, 0}, 0},
+        {"287 at 3, even with 2757", 287, {2757}, {3, 0, 0}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Counters(c.counters[0], c.counters[1], c.counters[2]);
+        Make(c.id);
+        EXPECT_EQ(battle->CheckSpellUsable(), c.expected);
+    }
+}
+
+// ---- 281: buff 333 widens the range and strengthens MAG and the hit bonus; 282 has no cast rules
+
+TEST_F(Character14SpellTest, Spell281GrowsWithBuff333) {
+    struct Case {
+        const char* what;
+        int id;
+        bool boss;
+        std::vector<int> skills;
+        int64_t v;
+        int range, mag, hitBonus; // the row gives range 1, MAG 50, hit bonus 1
+    };
+    const Case cases[] = {
+        {"no counter", 281, false, {2774, 2775, 2776, 2777}, 0, 1, 50, 1},
+        {"no skills", 281, false, {}, 5, 1, 50, 1},
+        {"2774 at 1", 281, false, {2774}, 1, 1, 50, 1},
+        {"2774 at 2", 281, false, {2774}, 2, 21, 50, 1},
+        {"2774 and 2775 at 3", 281, false, {2774, 2775}, 3, 21, 50, 1},
+        {"2775 at 4", 281, false, {2775}, 4, 30, 50, 1},
+        {"2776 at 1", 281, false, {2776}, 1, 1, 51, 4},
+        {"2776 at 10", 281, false, {2776}, 10, 1, 60, 31},
+        {"2776 and 2777 at 10", 281, false, {2776, 2777}, 10, 1, 65, 51},
+        {"all at 4", 281, false, {2774, 2775, 2776, 2777}, 4, 30, 56, 21},
+        {"an enemy never has the skills", 281, true, {2774, 2775, 2776, 2777}, 5, 1, 50, 1},
+        {"282 has no cast rules", 282, false, {2774, 2775, 2776, 2777}, 5, 2, 50, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        if (c.boss) {
+            Enemy(13)->buffs[kFirst].value = c.v;
+            Act(13, kBoss, 0);
+        } else {
+            Counters(c.v, 1);
+            Act(0, kCharacter, 12);
+        }
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        EXPECT_EQ((std::vector<int>{s.range, s.power[1], s.hitBonus}), (std::vector<int>{c.range, c.mag, c.hitBonus}));
+    }
+}
+
+// ---- 283: stronger ailment entries, and more damage against units with ailment 14 or 15
+
+TEST_F(Character14SpellTest, Spell283HitsAilingUnitsHarder) {
+    struct Target {
+        bool fear, curse;
+        int64_t pending, expected;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        int64_t w;                   // buff 334 before the cast
+        std::vector<Target> targets; // slots 12, 13, ...
+        int fear, curse;             // entry amounts after the cast
+        int64_t wAfter;
+    };
+    const Case cases[] = {
+        {"no skills",
+         {},
+         3,
+         {{true, false, 101, 151}, {false, false, 101, 101}, {true, true, -40, -40}},
+         12800,
+         7200,
+         4},
+        {"2781 at 3", {2781}, 3, {{false, true, 10, 15}}, 14780, 8700, 4},
+        {"2781 at 0", {2781}, 0, {{false, false, 10, 10}}, 12800, 7200, 1},
+        // w is 10 when step 4 reads it: both ailments cap the bonus at 100 %.
+        {"2780 at 9",
+         {2780},
+         9,
+         {{true, true, 101, 302}, {true, false, 100, 300}, {false, false, 100, 100}},
+         12800,
+         7200,
+         10},
+        {"2780 at 1 (2 by then)", {2780}, 1, {{false, true, 100, 180}}, 12800, 7200, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Counters(0, c.w);
+        for (int slot = 12; slot < UNIT_SLOT_COUNT; ++slot)
+            battle->units[slot].reset();
+        for (size_t i = 0; i < c.targets.size(); ++i) {
+            CUnit* u = Enemy(12 + static_cast<int>(i));
+            u->buffs[14].value = c.targets[i].fear ? 1 : 0;
+            u->buffs[15].value = c.targets[i].curse ? 1 : 0;
+            battle->pendingDamage[12 + i] = c.targets[i].pending;
+        }
+        CSpell& s = Make(283);
+        s.OnCast();
+        EXPECT_EQ((std::vector<int>{s.effects[14].amount, s.effects[15].amount}), (std::vector<int>{c.fear, c.curse}));
+        s.OnImpact();
+        for (size_t i = 0; i < c.targets.size(); ++i)
+            EXPECT_EQ(battle->pendingDamage[12 + i], c.targets[i].expected) << "target " << i;
+        EXPECT_EQ(Buff(0, kSecond).value, c.wAfter);
+    }
+}
+
+TEST_F(Character14SpellTest, Spell283RollsForMoreOfBuff334PerAilingTarget) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        std::vector<std::pair<int, int>> rolls; // the range of rand(99) of each of the three ailing targets
+        int64_t gained;                         // beyond the impact's own point
+    };
+    const Case cases[] = {
+        {"24 % until the first success, 12 % after", {2778}, {{0, 23}, {12, 23}, {0, 11}}, 2},
+        {"a miss does not halve", {2778}, {{24, 99}, {0, 23}, {12, 23}}, 1},
+        {"no success", {2778}, {{24, 99}, {24, 99}, {24, 99}}, 0},
+        {"40 % and 20 % with 2779", {2778, 2779}, {{0, 39}, {0, 19}, {20, 39}}, 2},
+        {"three successes", {2778, 2779}, {{0, 39}, {0, 19}, {0, 19}}, 3},
+        {"2779 alone rolls nothing", {2779}, {{0, 19}, {0, 19}, {0, 19}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Counters(0, 2);
+        for (int slot = 12; slot < 15; ++slot) {
+            Enemy(slot)->buffs[15].value = 1;
+            battle->pendingDamage[slot] = 50;
+        }
+        CSpell& s = Make(283);
+        SeedWhere({99, 99, 99}, [&](const std::vector<int>& d) {
+            for (size_t i = 0; i < d.size(); ++i)
+                if (d[i] < c.rolls[i].first || d[i] > c.rolls[i].second) return false;
+            return true;
+        });
+        s.OnImpact();
+        EXPECT_EQ(Buff(0, kSecond).value, 3 + c.gained);
+    }
+}
+
+// ---- 285: extra elements drawn among the flags still clear
+
+TEST_F(Character14SpellTest, Spell285AddsDifferentRandomElements) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        std::vector<int> preset; // flags set by the table before the cast
+        int added;
+    };
+    const Case cases[] = {
+        {"no skill", {}, {}, 0},
+        {"2760", {2760}, {}, 1},
+        {"2761", {2761}, {}, 1},
+        {"both", {2760, 2761}, {}, 2},
+        {"both, six flags already set", {2760, 2761}, {0, 1, 2, 3, 4, 5}, 2},
+        {"both, seven set: one left", {2760, 2761}, {0, 1, 2, 3, 4, 5, 6}, 1},
+        {"both, all set: nothing", {2760, 2761}, {0, 1, 2, 3, 4, 5, 6, 7}, 0},
+    };
+    for (const Case& c : cases)
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.what << " seed " << seed);
+            plat::SeedRand(seed);
+            Teach(c.skills);
+            CSpell& s = Make(285);
+            for (int& flag : s.elementFlags)
+                flag = 0;
+            for (int k : c.preset)
+                s.elementFlags[k] = 1;
+            s.OnCast();
+            int set = 0;
+            for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k) {
+                set += s.elementFlags[k];
+                ASSERT_TRUE(s.elementFlags[k] == 0 || s.elementFlags[k] == 1);
+            }
+            EXPECT_EQ(set, static_cast<int>(c.preset.size()) + c.added);
+            for (int k : c.preset)
+                EXPECT_EQ(s.elementFlags[k], 1);
+        }
+}
+
+// ---- 288: cures, clears the percent modifiers and heals by their size
+
+TEST_F(Character14SpellTest, Spell288CleansesAndHealsByWhatItCleared) {
+    struct Case {
+        const char* what;
+        std::vector<int> skills;
+        std::vector<std::pair<int, int64_t>> modifiers; // buff 40..46 of the target
+        int64_t first;                                  // the actor's buff 333
+        int64_t maxHp;
+        int64_t heal;
+        std::vector<std::pair<int, int64_t>> left; // modifiers after
+    };
+    const Case cases[] = {
+        {"nothing to clear", {}, {}, 5, 1000, 0, {}},
+        {"ATK +20 and DEF -30", {}, {{40, 20}, {41, -30}}, 0, 1234, 300, {{40, 0}, {41, 0}}},
+        {"2759 keeps the raise, still counts it", {2759}, {{40, 20}, {41, -30}}, 0, 1234, 300, {{40, 20}, {41, 0}}},
+        {"DEF -20 alone", {}, {{41, -20}}, 0, 1000, 100, {{41, 0}}},
+        {"all seven, odd total",
+         {},
+         {{40, 1}, {41, 2}, {42, 3}, {43, 4}, {44, 5}, {45, 6}, {46, -7}},
+         0,
+         1000,
+         140,
+         {{40, 0}, {46, 0}}},
+        {"2758 with buff 333 at 3", {2758}, {}, 3, 1000, 150, {}},
+        {"2758 adds after the halving", {2758}, {{42, 10}}, 2, 1000, 150, {{42, 0}}},
+        {"buff 47 is not a modifier it clears", {}, {{47, 50}}, 0, 1000, 0, {{47, 50}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(c.skills);
+        Counters(c.first, 0);
+        CUnit* target = Member(1, 2, 500, c.maxHp);
+        for (int k = 10; k <= 16; ++k)
+            target->buffs[k].value = 1;
+        for (const auto& [id, v] : c.modifiers)
+            target->buffs[id].value = v;
+        Act(0, kCharacter, 1);
+        battle->pendingDamage[1] = 0;
+        CSpell& s = Make(288);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[1], -c.heal);
+        for (const auto& [id, v] : c.left)
+            EXPECT_EQ(target->buffs[id].value, v) << "buff " << id;
+        for (int k = 10; k <= 15; ++k)
+            EXPECT_EQ((std::vector<int>{s.effects[k].amount, s.effects[k].chance}), (std::vector<int>{-1, 10000}));
+        EXPECT_EQ(s.effects[16].amount, 0);
+    }
+}
+
+// ---- Timelines
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds; // frame: sound slots played
+    std::vector<std::pair<int, int>> stopSpans;
+    int stopMs;
+};
+
+const Timeline kTimelines[] = {
+    {281, 30, 72, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {30, {4, 5, 6}}}, {{34, 38}}, 50},
+    {282, 30, 72, {{1, {2, 3}}, {6, {1}}, {15, {2}}, {30, {4, 5, 6, 7, 8, 9}}}, {{34, 38}}, 50},
+    {283,
+     22,
+     78,
+     {{1, {0, 1}}, {24, {2}}, {28, {2}}, {32, {2}}, {36, {2}}, {40, {2}}, {44, {2}}, {48, {2, 3}}},
+     {{16, 20}, {28, 30}},
+     35},
+    {284, 60, 90, {{1, {0, 1}}, {54, {2, 3}}, {62, {4, 5, 6}}}, {{63, 67}}, 67},
+    {285, 60, 90, {{1, {1, 2, 3}}, {60, {0, 4}}}, {{64, 68}}, 50},
+    {286, 50, 84, {{1, {1, 2, 3}}, {50, {0, 5}}}, {{50, 55}}, 50},
+    {287, 12, 50, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, {{14, 17}}, 35},
+    {288, 10, 44, {{1, {1, 2, 3}}}, {{8, 11}}, 35},
+};
+
+TEST_F(Character14SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    system->skipHitStop = 0;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last] : t.stopSpans)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, t.stopMs};
+        // 283 pauses longer on its last span.
+        if (t.id == 283)
+            for (int f = 50; f <= 54; ++f)
+                stops[f] = {1, 80};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character14SpellTest, ShakeRequestsByFrame) {
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {281, {{26, kNone}, {27, 23}, {49, 1}, {50, kNone}}},
+        {282, {{27, 23}, {50, kNone}}},
+        {283, {{1, 0}, {5, 0}, {23, 9}, {24, 24}, {51, 24}, {52, 20}, {71, 1}, {72, 0}}},
+        {284, {{55, kNone}, {56, 72}, {79, 3}, {80, kNone}}},
+        {285, {{1, 1}, {69, 69}, {70, 15}, {84, 1}, {85, kNone}}},
+        {286, {{34, kNone}, {35, 0}, {45, 10}, {46, 48}, {69, 2}, {70, kNone}}},
+        {287, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}, {60, 0}}},
+        {288, {{9, 0}, {10, 10}, {29, 0}, {30, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character14SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    plat::SeedRand(3);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+// ---- A few marks of the animations
+
+TEST_F(Character14SpellTest, RecordCountsOfTheSpawns) {
+    struct Case {
+        const char* what;
+        int id, frames, first, end, live;
+    };
+    const Case cases[] = {
+        {"281: no source before the hit", 281, 29, 0, 10, 0},
+        {"281: one source at the hit", 281, 30, 0, 10, 1},
+        {"281: sixty orbits, never freed", 281, 60, 1000, 1200, 60},
+        {"282: twenty ring fogs, never freed", 282, 60, 1200, 1400, 20},
+        {"283: fourteen ghosts, never freed", 283, 70, 0, 100, 14},
+        {"284: two impact points", 284, 89, 300, 310, 2},
+        {"284: two slashes", 284, 89, 310, 400, 2},
+        {"286: one orb a frame", 286, 3, 100, 200, 3},
+        {"287: four hearts", 287, 19, 500, 600, 4},
+        {"287: hearts gone by frame 32", 287, 32, 500, 600, 0},
+        {"287: record 0 unused", 287, 30, 0, 1, 0},
+        {"287: sixty-nine puffs kept", 287, 40, 1, 200, 69},
+        {"288: eight small crescents", 288, 15, 1, 100, 8},
+        {"288: six large crescents", 288, 19, 1000, 1100, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+    // The first impact point of 284 sits up and to the right of the target's centre, the second on it; 288's
+    // crescents stack upward by record index.
+    CSpell& slash = MakeThrough(284, 60);
+    const int cx = slash.TargetCenterX() * 100, cy = slash.TargetCenterY() * 100;
+    EXPECT_NEAR(slash.particles.Peek(300 * SPELL_PARTICLE_INTS + 1), cx + 30000, 12000);
+    EXPECT_NEAR(slash.particles.Peek(300 * SPELL_PARTICLE_INTS + 2), cy - 24000, 12000);
+    EXPECT_EQ(slash.particles.Peek(301 * SPELL_PARTICLE_INTS + 1), cx);
+    EXPECT_EQ(slash.particles.Peek(301 * SPELL_PARTICLE_INTS + 19), 1);
+    CSpell& moons = MakeThrough(288, 15);
+    EXPECT_EQ(moons.particles.Peek(1 * SPELL_PARTICLE_INTS + 2), (moons.TargetY() - 60) * 100);
+    EXPECT_EQ(moons.particles.Peek(8 * SPELL_PARTICLE_INTS + 2), (moons.TargetY() - 270) * 100);
+}
+
+} // namespace

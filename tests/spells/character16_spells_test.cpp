@@ -1,0 +1,185 @@
+// Character 16's animations 321 to 335: the impact and end frames, the frame-1 sounds and the hit stops of each, a few
+// marks of their records (the line range that runs full, the card's spin, the figures' fade, the orb's end) and the
+// screen shake by frame; and every animation running on, defined, long after its end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using spelltest::RunFrames;
+
+// Every sound the animations load, one short MP3 tone under each name.
+constexpr const char* kSounds[] = {
+    "zp_oke_001.mp3", "diffusion002.mp3", "charge002.mp3", "zp_oke_002.mp3", "impact005.mp3", "zp_oke_003.mp3",
+    "zp_oke_004.mp3", "bash006.mp3",      "00324.ogg",     "light003.mp3",   "light008.mp3",  "impact001.mp3",
+    "light006_3.mp3", "light006_1.mp3",   "charge001.mp3", "00027.ogg",      "00026_1.ogg",   "00021_1.ogg",
+    "00012.ogg",      "fire003.mp3",      "ice005.ogg",    "ice001.mp3",     "fire001_1.ogg", "magic002_1.mp3",
+    "buff004_1.mp3",  "buff006.mp3",      "fire001.ogg",   "ice002_1.ogg",   "summon001.mp3", "light007_1.ogg",
+    "light006_1.ogg", "cat001.mp3",
+};
+
+class Character16SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character16SpellTest() : SpellGroupTest("character16_spells", kSounds) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 16);
+        Enemy(12);
+        Act(0, 16, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds; // frame: slots played, in slot order
+    int stopFirst, stopLast, stopMs;        // 0: no hit stop
+};
+
+const std::map<int, std::vector<int>> kCardSounds = {{1, {2}}, {30, {0, 1, 3, 4, 5}}};
+const std::map<int, std::vector<int>> kGrandCardSounds = {{1, {2}}, {30, {0, 1, 3, 4, 5, 10, 11}}};
+const Timeline kTimelines[] = {
+    {321, 50, 100, {{1, {1, 2}}, {40, {11}}, {55, {21, 22}}}, 46, 60, 35},
+    {322, 24, 68, {{1, {1}}}, 25, 28, 50},
+    {323, 48, 76, {{6, {1}}, {40, {11}}}, 54, 58, 67},
+    {324, 54, 90, {{1, {3}}, {6, {1, 2}}, {56, {11, 12, 13, 14}}}, 56, 61, 67},
+    {325, 26, 80, {{1, {1, 2, 3}}}, 0, 0, 0},
+    {326, 32, 84, kCardSounds, 33, 38, 35},
+    {327, 32, 84, {{1, {2}}, {30, {0, 1, 3, 4}}}, 33, 38, 35},
+    {328, 32, 84, kGrandCardSounds, 33, 38, 35},
+    {329, 32, 84, {{1, {2}}, {30, {0, 1, 3, 4, 10, 11}}}, 33, 38, 35},
+    {330, 12, 44, {{1, {0, 1}}}, 0, 0, 0},
+    {331, 12, 44, {{1, {0, 1}}}, 0, 0, 0},
+    {332, 44, 80, {{1, {0, 1}}}, 0, 0, 0},
+    {333, 44, 80, {{1, {0, 1, 2, 3}}}, 0, 0, 0},
+    {334, 44, 80, {{1, {0, 1, 3}}}, 0, 0, 0},
+    {335, 44, 80, {{1, {0, 1, 2, 3}}, {44, {4}}}, 0, 0, 0},
+};
+
+TEST_F(Character16SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 20);
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = t.stopFirst; t.stopMs > 0 && f <= t.stopLast; ++f)
+            stops[f] = {1, t.stopMs};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character16SpellTest, ShakeByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::map<int, int> shake; // frame: the request it leaves (-1: not written)
+    };
+    const Case cases[] = {
+        {321, {{44, -1}, {45, 15}, {59, 1}, {60, 45}, {89, 1}, {90, -1}}},
+        {322, {{7, 0}, {8, 32}, {19, 10}, {20, 30}, {49, 1}, {50, 0}}},
+        {325, {{9, 0}, {10, 0}, {11, 1}, {69, 59}, {70, 20}, {79, 2}, {80, 0}}},
+        {326, {{29, -1}, {30, 0}, {32, 0}, {69, 13}, {70, 10}, {79, 1}, {80, -1}}},
+        {328, {{30, 0}, {69, 19}, {70, 20}, {79, 2}, {80, -1}}},
+        {330, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {331, {{23, 8}, {25, 7}, {40, 0}}},
+        {332, {{10, -1}, {50, -1}}},
+        {335, {{3, -1}, {4, 1}, {43, 10}, {44, 7}, {73, 0}, {74, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(ShakesByFrame(s, c.shake, -1), c.shake);
+    }
+}
+
+TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
+    system->skipHitStop = 1;
+    // Spell 321's hundred line records run full: 6 a frame living 19 frames leave 4 free on frame 22.
+    {
+        CSpell& s = MakeThrough(321, 21);
+        EXPECT_EQ(Live(s, 0, 100), 96);
+        s.Animate(22);
+        EXPECT_EQ(Live(s, 0, 100), 100);
+    }
+    // The card of 326-329 spins fast, reflecting at either end: -551, then 25 widening, then 576 narrowing.
+    for (int id : {326, 329}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::vector<std::pair<int, int>> card;
+        for (int f = 1; f <= 3; ++f) {
+            s.Animate(f);
+            card.emplace_back(s.particles.Peek(99999), s.particles.Peek(99998));
+        }
+        EXPECT_EQ(card, (std::vector<std::pair<int, int>>{{-551, 0}, {25, 1}, {576, 0}}));
+        for (int f = 4; f <= 40; ++f)
+            s.Animate(f);
+        const int before = s.particles.Peek(99999);
+        s.Animate(41);
+        EXPECT_EQ(std::abs(s.particles.Peek(99999) - before), 30);
+    }
+    // The four figures of 330 and 331 fade in by 15 to 255, hold, fade by 20 and are gone after frame 32.
+    for (int id : {330, 331}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::vector<int> alpha;
+        for (int f = 1; f <= 33; ++f) {
+            s.Animate(f);
+            if (f == 17 || f == 19 || f == 20 || f == 31) alpha.push_back(Field(s, 500, 11));
+            if (f == 32) EXPECT_EQ(Live(s, 500, 600), 0);
+        }
+        EXPECT_EQ(alpha, (std::vector<int>{255, 255, 235, 15}));
+    }
+    // Strikes are never freed: 9 in 323, 8 in 324; the orb of 332-335 lives from frame 8 to frame 44.
+    {
+        CSpell& s323 = MakeThrough(323, 200);
+        EXPECT_EQ(Live(s323, 1, 100), 9);
+        CSpell& s324 = MakeThrough(324, 200);
+        EXPECT_EQ(Live(s324, 1, 100), 8);
+        EXPECT_EQ(Field(s324, 8, 6), 28500);
+    }
+    for (int id : {332, 335}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        std::vector<int> orb;
+        for (int f = 1; f <= 45; ++f) {
+            s.Animate(f);
+            if (f == 7 || f == 8 || f == 43 || f == 44) orb.push_back(Live(s, 10, 100));
+        }
+        EXPECT_EQ(orb, (std::vector<int>{0, 1, 1, 0}));
+    }
+}
+
+// The battle calls on until the player closes the action.
+TEST_F(Character16SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(1);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        EXPECT_EQ(param, 255);
+        // Every glow, mote and column has faded and freed itself; what is never freed stays: the strikes, spell
+        // 325's pillars and rings (its sparks and mantras stand still from frame 70), the fog of 330 and 331.
+        EXPECT_EQ(Live(s, 5000, 10000), 0);
+        if (t.id == 325) {
+            EXPECT_EQ(Live(s, 1000, 1100), 40);
+            EXPECT_EQ(Live(s, 10, 100), 26);
+            continue;
+        }
+        const int kept = t.id == 323 ? 9 : t.id == 324 ? 8 : t.id == 330 || t.id == 331 ? 69 : 0;
+        EXPECT_EQ(Live(s, 0, 5000), kept);
+    }
+}
+
+} // namespace

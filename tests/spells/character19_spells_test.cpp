@@ -1,0 +1,205 @@
+// Character 19's spell classes 381 to 389 as the battle builds them: their timelines (impact, end, sounds,
+// hit stops, shakes), a few counts of the records their animations keep, and the animations running on, defined,
+// long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "wind003.mp3",      "impact005.mp3",    "bash007.ogg", "light001_2.mp3",   "00381.ogg",      "light006_1.mp3",
+    "charge001.mp3",    "impact001.mp3",    "buff006.mp3", "water002.mp3",     "water004_1.mp3", "water004.mp3",
+    "light008_2.mp3",   "diffusion002.mp3", "bash001.mp3", "diffusion001.mp3", "ice002_3.mp3",   "wind001_1.mp3",
+    "zp_hol_001_2.mp3", "00022.ogg",        "00023.ogg",   "00021_2.ogg",      "00021_1.ogg",    "00023_1.ogg",
+};
+
+constexpr int kBinder = 19;
+
+class Character19SpellTest : public rulestest::RulesTest {
+protected:
+    Character19SpellTest() : dir_("character19_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        // One short MP3 tone under every name: the sounds load by their content.
+        const std::string mp3 =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name : kSoundNames)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
+        RulesTest::SetUp();
+        Unlearn(kBinder);
+        system->skipHitStop = 0;
+        plat::SetNoRaster(true);
+        Member(0, kBinder);
+        Enemy(12);
+        battle->actorSlot = 0;
+        battle->actorUnitId = kBinder;
+        battle->targetSlot = 12;
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    CSpell& Make(int spellId) {
+        battle->CreateSpell(spellId, 1, battle);
+        return *battle->currentSpell;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;       // frame: slots played
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {381, 22, 54, {{1, {3}}, {24, {11, 12, 13}}}, {{16, 20, 35}, {28, 30, 35}}},
+    {382,
+     22,
+     78,
+     {{1, {3}}, {20, {12}}, {25, {12}}, {30, {12}}, {35, {12}}, {40, {12}}, {45, {11, 12, 13}}},
+     {{16, 20, 35}, {28, 30, 35}, {50, 54, 80}}},
+    {383, 22, 64, {{1, {1, 2, 3}}, {24, {11, 12, 13, 14}}}, {{12, 20, 35}, {28, 34, 55}}},
+    {384, 20, 60, {{1, {1}}, {20, {11, 12, 13, 14}}}, {{22, 25, 50}}},
+    {385, 40, 84, {{1, {1}}, {2, {1}}, {40, {11, 12, 13, 14, 15, 16, 17}}}, {{42, 46, 50}}},
+    {386, 48, 94, {{1, {2}}, {10, {1}}, {18, {1}}, {26, {1}}, {48, {11, 12, 13, 14}}}, {{50, 54, 50}}},
+    {387, 48, 90, {{1, {1}}, {12, {2}}, {40, {11, 12}}}, {{50, 54, 50}}},
+    {388, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}, {{16, 18, 35}}},
+    {389, 20, 60, {{1, {1}}, {20, {2}}}, {{22, 24, 35}}},
+};
+
+int Expected(const Timeline& t, int f) {
+    return f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+}
+
+TEST_F(Character19SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, std::vector<int>> played;
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = 1; f <= t.end + 10; ++f) {
+            const plat::Stats before = plat::GetStats();
+            ASSERT_EQ(s.Animate(f), Expected(t, f)) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, t.hit);
+            ASSERT_EQ(s.endFrame, t.end);
+            const plat::Stats after = plat::GetStats();
+            if (after.waitCalls != before.waitCalls)
+                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
+            for (int slot = 0; slot < 20; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        EXPECT_EQ(played, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(waits, stops);
+    }
+    // No hit stop at all when they are switched off.
+    system->skipHitStop = 1;
+    CSpell& s = Make(382);
+    const plat::Stats before = plat::GetStats();
+    for (int f = 1; f <= 80; ++f)
+        s.Animate(f);
+    EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+TEST_F(Character19SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {381, {{1, 0}, {21, 20}, {22, 52}, {47, 2}, {48, 0}}},
+        {382, {{3, 0}, {4, 0}, {23, 9}, {24, 24}, {51, 24}, {52, 20}, {71, 1}, {72, 0}}},
+        {383, {{1, 8}, {21, 28}, {22, 78}, {47, 3}, {48, 0}}},
+        {384, {{19, 0}, {20, 40}, {39, 2}, {40, 0}}},
+        {385, {{39, 0}, {40, 50}, {64, 2}, {65, 0}}},
+        {386, {{47, 0}, {48, 60}, {77, 2}, {78, 0}}},
+        {387, {{1, 10}, {73, 34}, {74, 16}, {89, 1}, {90, 0}}},
+        {388, {{15, 0}, {16, 16}, {23, 2}, {24, 0}}},
+        {389, {{19, 0}, {20, 15}, {34, 1}, {35, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        for (int f = 1; f <= want.rbegin()->first; ++f) {
+            system->shakeRequest = 12345;
+            s.Animate(f);
+            if (want.count(f)) EXPECT_EQ(system->shakeRequest, want[f]) << "frame " << f;
+        }
+    }
+}
+
+int Live(const CSpell& s, int first, int end) {
+    int n = 0;
+    for (int i = first; i < end; ++i)
+        n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
+    return n;
+}
+
+// Counts of live records after a frame: the falling image, the row of rising copies, the jewels and the wave rings.
+TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end;
+        std::map<int, int> live; // frame: live records of [first, end) after it
+    };
+    const Case cases[] = {
+        {381, 0, 100, {{1, 0}, {2, 1}, {60, 1}}},
+        {382, 0, 100, {{1, 0}, {2, 1}, {3, 1}, {28, 14}, {30, 14}}},
+        {385, 500, 600, {{1, 4}, {51, 4}, {52, 0}}},
+        {389, 10, 200, {{19, 0}, {20, 10}, {24, 50}, {57, 0}}},
+        {389, 200, 300, {{1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.live.rbegin()->first; ++f) {
+            s.Animate(f);
+            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+        }
+    }
+    // The falling image reaches its anchor on frame 21's update and stays there.
+    CSpell& s = Make(381);
+    std::map<int, int> distance = {{2, 304000}, {20, 16000}, {21, 0}, {40, 0}};
+    for (int f = 1; f <= 40; ++f) {
+        s.Animate(f);
+        if (distance.count(f)) EXPECT_EQ(s.particles.Peek(3), distance[f]) << "frame " << f;
+    }
+}
+
+// ---- Long after the end: the battle calls on until the player closes the action
+
+TEST_F(Character19SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        for (int f = 1; f <= 3000; ++f)
+            ASSERT_EQ(s.Animate(f), Expected(t, f));
+        for (int f : {100000, INT_MAX - 1, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+    }
+}
+
+} // namespace

@@ -1,0 +1,276 @@
+// Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
+// state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers, and the
+// run long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+#include "tests/spells/character4_5_timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace tl45 = character45test;
+
+class Character4FinisherTest : public rulestest::RulesTest {
+protected:
+    Character4FinisherTest() : dir_("character4_finishers") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        tl45::WriteTones({"light006_2.mp3", "light001_2.mp3", "bash006.mp3", "wind004_2.mp3", "bash004.mp3",
+                          "bash007.mp3", "light002_1.mp3", "impact003.mp3", "light006_3.mp3", "charge001.mp3",
+                          "impact005.mp3", "bomb001_1.mp3", "buff002.ogg", "buff003.ogg", "hl002.ogg", "buff004.ogg",
+                          "buff004a.ogg"});
+        RulesTest::SetUp();
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    // Character 4 (slot 1) or an enemy (slot 13) acts on slot 12 with the counter and the full state given.
+    CSpell& Cast(int spellId, int slot, const std::vector<int>& skills, int64_t counter, int64_t full) {
+        for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
+            battle->units[s].reset();
+        Unlearn(4);
+        for (int skill : skills)
+            party->characters[4]->AddLearnedSkill(skill);
+        if (slot < 12)
+            Member(slot, 4);
+        else
+            Enemy(slot);
+        Enemy(12);
+        SetBuff(slot, 300, counter);
+        SetBuff(slot, 301, full, full > 0 ? 3 : 0);
+        battle->actorSlot = slot;
+        battle->actorUnitId = slot < 12 ? 4 : 101;
+        battle->targetSlot = 12;
+        battle->CreateSpell(spellId, 1, battle);
+        FillPopups();
+        return *battle->currentSpell;
+    }
+    testsupport::ScopedWorkDir dir_;
+};
+
+struct Effect {
+    int buffId, amount, turns, chance;
+};
+
+TEST_F(Character4FinisherTest, CounterSpendsAndFullStateAtTheImpact) {
+    struct Case {
+        const char* what;
+        int id, slot;
+        std::vector<int> skills;
+        int64_t counter, full;
+        std::vector<int> rolls;
+        int64_t counterAfter, fullAfter;
+        std::vector<Effect> effects; // entries checked after the impact
+    };
+    const Case cases[] = {
+        {"84 spends two", 84, 1, {}, 3, 0, {}, 1, 0, {}},
+        {"84 spends two without a floor", 84, 1, {}, 1, 0, {}, -1, 0, {}},
+        {"84 keeps the count under the full state", 84, 1, {}, 5, 2, {}, 5, 2, {}},
+        {"84 by an enemy", 84, 13, {}, 4, 0, {}, 2, 0, {}},
+        {"86 spends nothing", 86, 1, {2266}, 6, 1, {}, 6, 1, {}},
+        {"85 spends one, no skill: no ailment", 85, 1, {}, 4, 0, {}, 3, 0, {{11, 0, 0, 0}}},
+        {"85 with 2255 by the count left", 85, 1, {2255}, 4, 0, {}, 3, 0, {{11, 30, 0, 1460}}},
+        {"85 with 2255 under the full state", 85, 1, {2255}, 2, 1, {}, 2, 1, {{11, 72, 0, 3700}}},
+        {"85 with 2255 and nothing left", 85, 1, {2255}, 1, 0, {}, 0, 0, {{11, 0, 0, 0}}},
+        {"85 by an enemy", 85, 13, {2255}, 4, 1, {}, 4, 1, {{11, 0, 0, 0}}},
+        {"87 ends the full state", 87, 1, {}, 5, 3, {}, 5, 0, {}},
+        {"87 with no full state", 87, 1, {}, 5, 0, {}, 5, 0, {}},
+        {"90 below nine adds counts", 90, 1, {2272}, 8, 0, {}, 8, 0, {{300, 3, 0, 10000}, {301, 0, 0, 0}}},
+        {"90 at nine turns them into the full state",
+         90,
+         1,
+         {2272},
+         9,
+         0,
+         {},
+         0,
+         0,
+         {{300, 0, 0, 0}, {301, 4, 0, 10000}}},
+        {"90 at ten with 2275", 90, 1, {2272, 2275, 2270}, 10, 0, {}, 0, 0, {{300, 0, 0, 0}, {301, 5, 0, 10000}}},
+        {"90 without 2272", 90, 1, {2270, 2271}, 10, 0, {}, 10, 0, {{300, 5, 0, 10000}, {301, 0, 0, 0}}},
+        {"90 by an enemy", 90, 13, {}, 10, 0, {}, 10, 0, {{300, 3, 0, 10000}, {301, 0, 0, 0}}},
+        {"89 spends one, no refill without 2284", 89, 1, {}, 3, 0, {}, 2, 0, {}},
+        {"89 refills two", 89, 1, {2284}, 3, 0, {39}, 4, 0, {}},
+        {"89 refills one", 89, 1, {2284}, 3, 0, {40, 39}, 3, 0, {}},
+        {"89 refills none", 89, 1, {2284}, 3, 0, {40, 40}, 2, 0, {}},
+        {"89 under the full state still refills", 89, 1, {2284}, 9, 1, {0}, 10, 1, {}},
+        {"89 by an enemy spends only", 89, 13, {2284}, 3, 0, {}, 2, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(c.id, c.slot, c.skills, c.counter, c.full);
+        EXPECT_EQ(SpellClassOf(c.id), c.id);
+        s.OnCast();
+        tl45::SeedRolls(c.rolls);
+        s.OnImpact();
+        EXPECT_EQ(Buff(c.slot, 300).value, c.counterAfter);
+        EXPECT_EQ(Buff(c.slot, 301).value, c.fullAfter);
+        if (c.fullAfter == 0) EXPECT_EQ(Buff(c.slot, 301).turns, 0);
+        for (const Effect& e : c.effects) {
+            SCOPED_TRACE(e.buffId);
+            EXPECT_EQ(s.effects[e.buffId].amount, e.amount);
+            EXPECT_EQ(s.effects[e.buffId].turns, e.turns);
+            EXPECT_EQ(s.effects[e.buffId].chance, e.chance);
+        }
+    }
+}
+
+TEST_F(Character4FinisherTest, Spell89DamageRatioByTheCountAtTheCast) {
+    struct Case {
+        std::vector<int> skills;
+        int slot;
+        int64_t counter, full;
+        int percent; // of the table's damage ratio added
+    };
+    const Case cases[] = {
+        {{2284}, 1, 1, 0, 4}, {{2284}, 1, 5, 0, 20}, {{2284}, 1, 0, 1, 40}, {{2284}, 1, 3, 2, 40},
+        {{2284}, 1, 0, 0, 0}, {{}, 1, 7, 0, 0},      {{2284}, 13, 7, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "counter " << c.counter << " full " << c.full << " slot " << c.slot);
+        CSpell& s = Cast(89, c.slot, c.skills, c.counter, c.full);
+        const int base = s.damageRatio;
+        ASSERT_GT(base, 0);
+        s.OnCast();
+        EXPECT_EQ(s.damageRatio, base + base * c.percent / 100);
+        // The cast reads the count the action began with; nothing is spent yet.
+        EXPECT_EQ(Buff(c.slot, 300).value, c.counter);
+    }
+}
+
+TEST_F(Character4FinisherTest, Spell89RefillOddsOverManyCasts) {
+    std::map<int64_t, int> gains;
+    plat::SeedRand(2026);
+    constexpr int kCasts = 4000;
+    for (int i = 0; i < kCasts; ++i) {
+        CSpell& s = Cast(89, 1, {2284}, 5, 1);
+        s.OnImpact();
+        ++gains[Buff(1, 300).value - 5];
+    }
+    // 40 % two, 24 % one, 36 % none.
+    EXPECT_NEAR(gains[2], kCasts * 40 / 100, kCasts / 25);
+    EXPECT_NEAR(gains[1], kCasts * 24 / 100, kCasts / 25);
+    EXPECT_NEAR(gains[0], kCasts * 36 / 100, kCasts / 25);
+    EXPECT_EQ(gains.size(), 3u);
+}
+
+// ---- Animations
+
+// (a + b x f) / d on frames from..to; 0 on every other frame.
+struct ShakePiece {
+    int from, to, a, b, d;
+};
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::set<int>> sounds; // slots started on each frame
+    std::vector<ShakePiece> shake;
+    int stopFirst, stopLast; // 50 ms each; stopFirst 0: none
+};
+
+const Timeline kTimelines[] = {
+    {84, 18, 50, {{1, {0, 3, 6}}, {20, {1, 2, 4, 7}}}, {{20, 24, 60, 0, 1}, {25, 34, 140, -4, 1}}, 22, 26},
+    {86, 20, 60, {{1, {0, 3, 6}}, {20, {0, 1, 2, 4, 7}}}, {{20, 24, 60, 0, 1}, {25, 47, 96, -2, 1}}, 22, 27},
+    {85, 40, 70, {{1, {0, 1}}, {35, {0, 2}}}, {{10, 34, -10, 1, 4}, {35, 59, 240, -4, 1}}, 0, 0},
+    {87,
+     50,
+     85,
+     {{1, {0, 1, 3}}, {35, {0, 2, 4}}, {45, {2}}},
+     {{10, 34, -10, 1, 4}, {35, 54, 60, 0, 1}, {55, 74, 225, -3, 1}},
+     0,
+     0},
+    {88, 12, 40, {{1, {1, 2, 3}}}, {}, 0, 0},
+    {89, 12, 44, {{1, {0, 1, 2, 3, 5, 6}}}, {}, 0, 0},
+    {90, 12, 40, {{1, {0}}}, {}, 0, 0},
+};
+
+TEST_F(Character4FinisherTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
+    system->skipHitStop = 0;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Cast(t.id, 1, {}, 5, 0);
+        const tl45::Observed seen = tl45::Play(s, *system, t.hit, t.end, t.end + 20);
+        std::map<int, int> shakes;
+        for (const ShakePiece& p : t.shake)
+            for (int f = p.from; f <= p.to; ++f)
+                if ((p.a + p.b * f) / p.d != 0) shakes[f] = (p.a + p.b * f) / p.d;
+        EXPECT_EQ(seen.sounds, t.sounds);
+        EXPECT_EQ(seen.shakes, shakes);
+        EXPECT_EQ(seen.waits, tl45::Stops(t.stopFirst, t.stopLast, t.stopFirst > 0 ? 50 : 0));
+    }
+}
+
+TEST_F(Character4FinisherTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(11);
+    for (const Timeline& t : kTimelines)
+        for (int target : {12, 2}) { // an enemy target and a party one
+            SCOPED_TRACE(testing::Message() << t.id << " on " << target);
+            CSpell& s = Cast(t.id, 1, {}, 5, 0);
+            Member(2, 5);
+            battle->targetSlot = target;
+            tl45::ExpectRunsOnDefined(s, t.hit, t.end);
+        }
+}
+
+TEST_F(Character4FinisherTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id;
+        int first, end;                             // records of 10 ints counted
+        std::vector<std::pair<int, int>> liveAfter; // {frame, live records after it}
+    };
+    const Case cases[] = {
+        {"88 fog puffs: 3 a frame on 1..23, never freed", 88, 1, 200, {{1, 3}, {23, 69}, {24, 69}, {400, 69}}},
+        {"90 fog puffs likewise", 90, 1, 200, {{23, 69}, {400, 69}}},
+        {"89 lower rings on 4..19, gone after 20 updates", 89, 0, 100, {{3, 0}, {4, 1}, {19, 16}, {21, 16}, {22, 15}}},
+        {"89 upper rings on 8..23", 89, 100, 200, {{7, 0}, {8, 1}, {23, 16}, {25, 16}, {26, 15}}},
+        {"84 burst crescents: 2 a frame on 20..22, life 20", 84, 1500, 1600, {{19, 0}, {22, 6}, {37, 6}, {38, 4}}},
+        {"86 burst crescents on 20..29", 86, 1500, 1600, {{29, 20}, {41, 12}}},
+        {"86 fog pillars: 4 a frame on 22..27, never freed", 86, 1600, 1700, {{21, 0}, {27, 24}, {300, 24}}},
+        {"84 makes no fog pillars", 84, 1600, 1700, {{60, 0}}},
+        {"85 one ball, freed past the right edge", 85, 1, 100, {{1, 1}, {49, 1}, {50, 0}}},
+        {"87 three balls, kept once past the edge", 87, 1, 100, {{35, 1}, {36, 2}, {44, 3}, {200, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(c.id, 1, {}, 5, 0);
+        int f = 0;
+        for (const auto& [frame, live] : c.liveAfter) {
+            while (f < frame)
+                s.Animate(++f);
+            EXPECT_EQ(tl45::Live(s, c.first, c.end, 10), live) << "after frame " << frame;
+        }
+    }
+}
+
+TEST_F(Character4FinisherTest, Spell89RingsClimbTheirStacks) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(89, 1, {}, 5, 0);
+    for (int f = 1; f <= 23; ++f)
+        s.Animate(f);
+    const int ty = s.TargetY();
+    // Record j of the lower stack stands at TY + 20 - 20 j, of the upper at TY - 50 - 30 k.
+    for (int j : {0, 1, 15})
+        EXPECT_EQ(s.particles.Peek(10 * j + 2), (ty + 20 - 20 * j) * 100) << "lower " << j;
+    for (int k : {0, 7, 15})
+        EXPECT_EQ(s.particles.Peek(10 * (100 + k) + 2), (ty - 50 - 30 * k) * 100) << "upper " << k;
+    EXPECT_EQ(s.particles.Peek(10 * 1 + 7), 11); // the colour series: 10 + j mod 9
+    EXPECT_EQ(s.particles.Peek(10 * 110 + 7), 11);
+}
+
+} // namespace

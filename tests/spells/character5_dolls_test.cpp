@@ -1,0 +1,390 @@
+// Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
+// follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers,
+// and the run long after the end.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+#include "tests/spells/character4_5_timeline.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace tl45 = character45test;
+
+constexpr int kCharacter = 5;
+
+class Character5DollTest : public rulestest::RulesTest {
+protected:
+    Character5DollTest() : dir_("character5_dolls") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        tl45::WriteTones({"wind004_2.mp3",  "fire001_1.ogg",  "fire004.ogg",    "bomb001_2.mp3", "impact005.mp3",
+                          "impact003.mp3",  "wind006.mp3",    "wind005.mp3",    "ss001_2.ogg",   "wind010.mp3",
+                          "curse002_1.ogg", "laser002_2.mp3", "laser002_3.mp3", "magic005.mp3",  "fire003_1.ogg",
+                          "curse007.mp3",   "charge004.mp3",  "string001.mp3",  "00013.ogg",     "charge002.mp3",
+                          "light005.mp3",   "00023.ogg",      "buff003.ogg"});
+        RulesTest::SetUp();
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+    }
+
+    // Character 5 (slot 0) or an enemy (slot 13, unit id `enemyId`) acts on slot 12 with `dolls` stacks.
+    CSpell& Cast(int spellId, int slot, const std::vector<int>& skills, int64_t dolls, int enemyId = 101) {
+        for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
+            battle->units[s].reset();
+        Unlearn(kCharacter);
+        for (int skill : skills)
+            party->characters[kCharacter]->AddLearnedSkill(skill);
+        if (slot < 12)
+            Member(slot, kCharacter);
+        else
+            Enemy(slot);
+        Enemy(12);
+        SetBuff(slot, 303, dolls, dolls > 0 ? 9 : 0);
+        battle->actorSlot = slot;
+        battle->actorUnitId = slot < 12 ? kCharacter : enemyId;
+        battle->targetSlot = 12;
+        battle->CreateSpell(spellId, 1, battle);
+        FillPopups();
+        return *battle->currentSpell;
+    }
+    testsupport::ScopedWorkDir dir_;
+};
+
+TEST_F(Character5DollTest, Spells101And102SpendEveryStackForMagicPower) {
+    struct Case {
+        const char* what;
+        int id, slot;
+        std::vector<int> skills;
+        int64_t dolls;
+        int power1; // set before the cast; 0 keeps the table's
+        int power1After;
+        int64_t dollsAfter;
+    };
+    const Case cases[] = {
+        {"three stacks: +24 %", 101, 0, {2320}, 3, 150, 186, 0},
+        {"one stack", 102, 0, {2320}, 1, 150, 162, 0},
+        {"ten stacks", 101, 0, {2320}, 10, 150, 270, 0},
+        {"truncated toward zero", 102, 0, {2320}, 2, 99, 114, 0},
+        {"no skill: stacks kept, no bonus", 101, 0, {}, 4, 150, 150, 4},
+        {"no stacks, no change", 102, 0, {2320}, 0, 150, 150, 0},
+        {"a 64-bit product stays in range", 101, 0, {2320}, 5000000000, 150, INT_MAX, 0},
+        {"an enemy id as actor: no record, no bonus", 101, 13, {2320}, 3, 150, 150, 3},
+        {"an enemy whose id would index past the records", 102, 13, {2320}, 3, 150, 150, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(c.id, c.slot, c.skills, c.dolls, c.slot < 12 ? 101 : 7001);
+        s.power[1] = c.power1;
+        s.OnCast();
+        EXPECT_EQ(s.power[1], c.power1After);
+        EXPECT_EQ(Buff(c.slot, 303).value, c.dollsAfter);
+        if (c.dollsAfter == 0) EXPECT_EQ(Buff(c.slot, 303).turns, 0);
+        s.OnImpact();
+        EXPECT_EQ(s.power[1], c.power1After);
+    }
+    // The table's own power is what gets scaled when nothing overrides it.
+    CSpell& plain = Cast(101, 0, {2320}, 2);
+    const int base = plain.power[1];
+    plain.OnCast();
+    EXPECT_EQ(plain.power[1], base + base * 16 / 100);
+}
+
+TEST_F(Character5DollTest, Spell109SpendsThreeStacksAndAlwaysSaysThree) {
+    NameThings({}, {303});
+    const struct { int64_t dolls, after; } cases[] = {{7, 4}, {3, 0}, {2, 0}, {1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dolls);
+        CSpell& s = Cast(109, 0, {}, c.dolls);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(Buff(0, 303).value, c.after);
+        EXPECT_EQ(Popups(), std::vector<std::u16string>{u"B303 3 L97"});
+    }
+}
+
+TEST_F(Character5DollTest, Spell110FollowUpTurnsBySkill) {
+    struct Case {
+        const char* what;
+        int slot;
+        std::vector<int> skills;
+        std::vector<int> rolls; // the draws of 0..99, in order
+        int turns;
+    };
+    const Case cases[] = {
+        {"no skills", 0, {}, {0, 0}, 3},
+        {"2307 at 39", 0, {2307}, {39}, 4},
+        {"2307 at 40", 0, {2307}, {40}, 3},
+        {"2308 at 29", 0, {2308}, {29}, 4},
+        {"2308 at 30", 0, {2308}, {30}, 3},
+        {"both", 0, {2307, 2308}, {0, 0}, 5},
+        {"both, second draw only", 0, {2307, 2308}, {99, 10}, 4},
+        {"an enemy", 13, {2307, 2308}, {0, 0}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(110, c.slot, c.skills, 0);
+        ASSERT_EQ(s.effects[302].amount, 1);
+        ASSERT_EQ(s.effects[302].turns, 3);
+        ASSERT_EQ(s.effects[302].chance, 10000);
+        tl45::SeedRolls(c.rolls);
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(s.effects[302].turns, c.turns);
+        EXPECT_EQ(s.effects[302].amount, 1);
+    }
+    // Both skills over many casts: 3 turns in 42 %, 4 in 46 %, 5 in 12 %.
+    std::map<int, int> turns;
+    plat::SeedRand(77);
+    constexpr int kCasts = 4000;
+    for (int i = 0; i < kCasts; ++i) {
+        CSpell& s = Cast(110, 0, {2307, 2308}, 0);
+        s.OnImpact();
+        ++turns[s.effects[302].turns];
+    }
+    EXPECT_NEAR(turns[3], kCasts * 42 / 100, kCasts / 25);
+    EXPECT_NEAR(turns[4], kCasts * 46 / 100, kCasts / 25);
+    EXPECT_NEAR(turns[5], kCasts * 12 / 100, kCasts / 25);
+}
+
+TEST_F(Character5DollTest, TheOtherDollSpellsChangeNothingAtCastOrImpact) {
+    for (int id : {103, 104, 105, 106, 107, 108}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Cast(id, 0, {2320, 2307, 2308}, 5);
+        const std::vector<int> before = {
+            s.power[0], s.power[1], s.damageRatio, s.effects[303].amount, s.effects[302].turns, s.effects[12].chance};
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ((std::vector<int>{s.power[0], s.power[1], s.damageRatio, s.effects[303].amount, s.effects[302].turns,
+                                    s.effects[12].chance}),
+                  before);
+        EXPECT_EQ(Buff(0, 303).value, 5);
+    }
+}
+
+// ---- Animations
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::set<int>> sounds; // slots started on each frame
+    int (*shake)(int frame);
+    int stopFirst, stopLast, stopMs; // stopMs 0: no hit stop
+};
+
+int ShakeDollThrow(int f) {
+    return f >= 32 && f <= 51 ? 104 - 2 * f : 0;
+}
+int Shake103(int f) {
+    return f >= 8 && f <= 15 ? f - 8 : f >= 16 && f <= 39 ? 16 : f >= 40 && f <= 63 ? 12 - (f - 40) / 2 : 0;
+}
+int Shake104(int f) {
+    return f >= 6 && f <= 23 ? f - 6 : f >= 24 && f <= 53 ? 18 : f >= 54 && f <= 71 ? 72 - f : 0;
+}
+int ShakeDive(int f) {
+    return f >= 15 && f <= 29 ? 30 - f : f >= 30 && f <= 44 ? 45 - f : 0;
+}
+int Shake107(int f) {
+    return f >= 40 && f <= 49 ? 150 - 3 * f : 0;
+}
+int ShakePairs(int f) {
+    return f >= 30 && f <= 37 ? 38 - f : 0;
+}
+int NoShake(int) {
+    return 0;
+}
+
+const Timeline kTimelines[] = {
+    {101, 30, 64, {{1, {0}}, {32, {1, 2, 3}}}, ShakeDollThrow, 32, 35, 35},
+    {102, 30, 70, {{1, {0}}, {32, {1, 2, 3, 4, 5}}}, ShakeDollThrow, 32, 37, 35},
+    {103, 16, 66, {{1, {0, 1}}, {16, {2}}, {24, {2}}, {32, {2}}, {40, {2}}, {48, {2}}}, Shake103, 0, 0, 0},
+    {104,
+     20,
+     76,
+     {{1, {0, 1, 3, 5}},
+      {14, {4}},
+      {16, {2}},
+      {24, {2}},
+      {28, {4}},
+      {32, {2}},
+      {40, {2}},
+      {42, {4}},
+      {48, {2}},
+      {56, {2, 4}}},
+     Shake104,
+     0,
+     0,
+     0},
+    {105, 28, 64, {{8, {1, 3}}, {12, {0}}, {20, {2}}}, ShakeDive, 20, 24, 35},
+    {106, 36, 74, {{1, {6}}, {8, {1, 3}}, {12, {4}}, {20, {2, 5}}, {22, {0}}}, ShakeDive, 20, 24, 35},
+    {107, 38, 66, {{1, {0}}, {30, {1}}}, Shake107, 43, 45, 35},
+    {108, 30, 70, {{1, {0, 1}}, {24, {2}}}, ShakePairs, 0, 0, 0},
+    {109, 30, 80, {{1, {0, 1, 2}}}, ShakePairs, 0, 0, 0},
+    {110, 30, 64, {{1, {0, 1}}, {3, {3}}, {24, {2}}}, NoShake, 0, 0, 0},
+};
+
+TEST_F(Character5DollTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
+    system->skipHitStop = 0;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Cast(t.id, 0, {}, 5);
+        EXPECT_EQ(SpellClassOf(t.id), t.id);
+        const int last = t.end + 20;
+        const tl45::Observed seen = tl45::Play(s, *system, t.hit, t.end, last);
+        std::map<int, int> shakes;
+        for (int f = 1; f <= last; ++f)
+            if (t.shake(f) != 0) shakes[f] = t.shake(f);
+        EXPECT_EQ(seen.sounds, t.sounds);
+        EXPECT_EQ(seen.shakes, shakes);
+        EXPECT_EQ(seen.waits, tl45::Stops(t.stopFirst, t.stopLast, t.stopMs));
+    }
+}
+
+TEST_F(Character5DollTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines)
+        for (int target : {12, 2}) { // an enemy target and a party one
+            SCOPED_TRACE(testing::Message() << t.id << " on " << target);
+            CSpell& s = Cast(t.id, 0, {}, 5);
+            Member(2, 4);
+            battle->targetSlot = target;
+            tl45::ExpectRunsOnDefined(s, t.hit, t.end);
+        }
+}
+
+TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
+    system->skipHitStop = 1;
+    struct Case {
+        const char* what;
+        int id;
+        int first, end, width;                      // the record range counted
+        std::vector<std::pair<int, int>> liveAfter; // {frame, live records after it}
+    };
+    const Case cases[] = {
+        {"101 one thrown doll, never freed", 101, 1, 100, 20, {{7, 0}, {8, 1}, {500, 1}}},
+        {"103 dolls on 8, 16, 24, 32, each for 29 frames",
+         103,
+         1,
+         100,
+         20,
+         {{8, 1}, {32, 4}, {35, 4}, {36, 3}, {59, 1}, {60, 0}}},
+        {"104 six dolls mark six strikes, never freed",
+         104,
+         100,
+         200,
+         20,
+         {{21, 0}, {22, 1}, {51, 5}, {52, 6}, {400, 6}}},
+        {"105 one doll drawn on 8..53", 105, 1, 100, 20, {{7, 0}, {8, 1}, {52, 1}, {53, 0}}},
+        {"106 three dolls", 106, 1, 100, 20, {{20, 3}, {53, 2}, {65, 0}}},
+        {"107 twelve dolls on 1..12", 107, 1, 100, 20, {{12, 12}, {28, 12}, {29, 11}}},
+        {"107 24 marks on 36..39, kept once faded", 107, 3200, 3300, 20, {{35, 0}, {39, 24}, {300, 24}}},
+        {"107 twelve lines on 36", 107, 100, 200, 20, {{36, 12}}},
+        {"108 four dolls from record 0", 108, 0, 100, 20, {{1, 1}, {18, 4}}},
+        {"109 six dolls", 109, 0, 100, 20, {{25, 6}}},
+        {"110 three dolls", 110, 7900, 8000, 20, {{16, 3}}},
+        {"110 a ball a frame on 1..39, never freed", 110, 200, 300, 10, {{39, 39}, {300, 39}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        int f = 0;
+        for (const auto& [frame, live] : c.liveAfter) {
+            while (f < frame)
+                s.Animate(++f);
+            EXPECT_EQ(tl45::Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
+        }
+    }
+}
+
+TEST_F(Character5DollTest, TheThrownDollLandsOnFrame30WhateverTheTarget) {
+    system->skipHitStop = 1;
+    for (int target : {12, 14, 16, 1, 3}) {
+        SCOPED_TRACE(target);
+        CSpell& s = Cast(101, 0, {}, 0);
+        Member(1, 4);
+        Member(3, 6);
+        Enemy(14);
+        Enemy(16);
+        battle->targetSlot = target;
+        for (int f = 1; f <= 29; ++f)
+            s.Animate(f);
+        EXPECT_EQ(s.particles.Peek(20 + 13), 0);
+        s.Animate(30);
+        EXPECT_EQ(s.particles.Peek(20 + 13), 1);
+    }
+}
+
+TEST_F(Character5DollTest, PairedDollsStandOnOppositeSides) {
+    system->skipHitStop = 1;
+    // Spell 109's pairs: radii 160, 160, 240, 240, 440, 440 px at 180, 360, 150, 330, 120, 300 degrees, every
+    // second one mirrored.
+    CSpell& s = Cast(109, 0, {}, 0);
+    for (int f = 1; f <= 25; ++f)
+        s.Animate(f);
+    const int radius[] = {16000, 16000, 24000, 24000, 44000, 44000};
+    for (int j = 0; j < 6; ++j) {
+        SCOPED_TRACE(j);
+        EXPECT_EQ(s.particles.Peek(20 * j + 12), j % 2);
+        EXPECT_EQ(s.particles.Peek(20 * j + 3), radius[j]); // a radius factor of 100 keeps it
+    }
+    // The newest, spawned on frame 25 at 300 degrees, has turned once by its orbit speed of 30 degrees.
+    EXPECT_EQ(s.particles.Peek(20 * 5 + 5), 30000 + 3000);
+}
+
+TEST_F(Character5DollTest, AQueuedFollowUpPlaysItsOwnAnimationInTheBattle) {
+    system->skipHitStop = 1;
+    system->autoAdvanceBattle = 0;
+    system->battleSpeedUp = 0;
+    const struct {
+        int spellId, hit, end;
+        std::vector<int> rolls; // the follow-up rule's draws for 105, 106 and 107
+    } cases[] = {{105, 28, 64, {0, 99, 99}}, {106, 36, 74, {99, 0, 99}}, {107, 38, 66, {99, 99, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spellId);
+        Cast(110, 0, {2302, 105, 2303, 106, 2304, 107}, 0);
+        battle->currentSpell.reset();
+        for (auto& action : battle->actionQueue)
+            action = {};
+        Buff(0, 302).value = 1;
+        Buff(0, 302).turns = 3;
+        const std::vector<int> draws = SeedWhere({99, 99, 99}, [&](const std::vector<int>& d) {
+            return (d[0] < 20) == (c.rolls[0] < 20) && (d[1] < 15) == (c.rolls[1] < 15) &&
+                   (d[2] < 10) == (c.rolls[2] < 10);
+        });
+        ASSERT_EQ(draws.size(), 3u);
+        battle->QueueFollowUp(0);
+        ASSERT_EQ(battle->actionQueue[0].spellId, c.spellId);
+        ASSERT_EQ(battle->UpdateWait(), CBattle::WAIT_ACTION_STARTED);
+        ASSERT_EQ(battle->state, BATTLE_ACTION);
+        ASSERT_NE(battle->currentSpell, nullptr);
+        EXPECT_EQ(battle->currentSpell->spellId, c.spellId);
+        // Frame by frame as the main loop runs it: the spell's own impact and end frames.
+        int impactAt = 0, doneAt = 0;
+        for (int f = 1; f <= c.end + 5 && battle->state == BATTLE_ACTION; ++f) {
+            ++system->frameCounter;
+            battle->Update();
+            if (!impactAt && battle->animateResult >= ANIMATE_IMPACT) impactAt = f;
+            if (!doneAt && battle->animateResult == ANIMATE_DONE) doneAt = f;
+        }
+        EXPECT_EQ(impactAt, c.hit);
+        EXPECT_EQ(doneAt, c.end);
+        EXPECT_EQ(battle->currentSpell->hitFrame, c.hit);
+        EXPECT_EQ(battle->currentSpell->endFrame, c.end);
+    }
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// Character 8's spell classes: their numbers by the acting character's skills, their timelines (impact, end, the
+// sounds of frames 1 and 60) and their animations running on, defined, long after the end; and the layers that
+// 164 and 165 add under the charge circle.
+#include "spells/SpellRegistry.h"
+#include "tests/battle/RulesFixture.h"
+#include "tests/spells/SpellFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCharacter = 8;
+
+class Character8SpellTest : public rulestest::RulesTest {
+protected:
+    Character8SpellTest() : dir_("character8_spells") {}
+
+    void SetUp() override {
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        const std::string mp3 =
+            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+        for (const char* name :
+             {"zp_sen_001.mp3",  "charge002.mp3",   "light003.mp3",   "impact005.mp3",  "fire004_1.mp3",
+              "fire001.ogg",     "water001.mp3",    "water002.mp3",   "water004.mp3",   "wind001_1.mp3",
+              "wind005.mp3",     "wind010.mp33",    "magic008_1.mp3", "magic008_2.mp3", "00026_2.ogg",
+              "bomb001_1.ogg",   "poison001_1.ogg", "poison002.ogg",  "poison003.ogg",  "fire001_1.ogg",
+              "charge002_1.mp3", "magic007.ogg",    "thunder003.mp3", "light004.mp3",   "light007.mp3",
+              "light009_1.ogg"})
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
+        RulesTest::SetUp();
+        Unlearn(kCharacter);
+        system->skipHitStop = 1;
+        plat::SetNoRaster(true);
+        Member(0, kCharacter);
+        Enemy(12);
+        battle->actorSlot = 0;
+        battle->actorUnitId = kCharacter;
+        battle->targetSlot = 12;
+    }
+    void TearDown() override {
+        battle->currentSpell.reset();
+        plat::SetNoRaster(false);
+        plat::EnableDrawLog(false);
+    }
+    CSpell& Make(int id) {
+        battle->CreateSpell(id, 1, battle);
+        return *battle->currentSpell;
+    }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+// Rows of the test table: MAG weighting 50, damage ratio 100 + id % 10.
+TEST_F(Character8SpellTest, ConstructorsRaiseMagAndRatioBySkill) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int actorUnitId;
+        int mag, ratio;
+    };
+    const Case cases[] = {
+        {164, {}, kCharacter, 50, 104},
+        {164, {2473, 2485}, kCharacter, 62, 124},
+        {164, {2475}, kCharacter, 50, 104},
+        {165, {2475}, kCharacter, 62, 105},
+        {165, {2473, 2485}, kCharacter, 50, 126},
+        {165, {2475, 2485}, 7001, 50, 105}, // an enemy actor
+        {166, {2477, 2485}, kCharacter, 70, 127},
+        {167, {2478}, kCharacter, 70, 107},
+        {168, {2479, 2478}, kCharacter, 70, 108},
+        {169, {2480}, 7001, 50, 109},
+        {170, {2481, 2485}, kCharacter, 70, 120},
+        {170, {2477}, kCharacter, 50, 100},
+        {173, {2462, 2466, 2485}, kCharacter, 50, 103}, // no skill changes 173
+    };
+    for (const Case& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(testing::Message() << c.id << " with " << c.skills.size() << " skills");
+        Unlearn(kCharacter);
+        for (int skill : c.skills)
+            party->characters[kCharacter]->AddLearnedSkill(skill);
+        battle->actorUnitId = c.actorUnitId;
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(s.cutInLevel, c.id == 173 ? CUTIN_SHORT : CUTIN_MEDIUM);
+        EXPECT_EQ((std::vector<int>{s.power[1], s.damageRatio}), (std::vector<int>{c.mag, c.ratio}));
+        for (const SpellEffectEntry& e : s.effects)
+            ASSERT_EQ(e.amount, 0);
+    }
+    // 171 changes no numbers; with skill 2463 every unit hit gains buff 318.
+    for (const bool skill : {false, true}) {
+        if (SpellClassOf(171) != 171) break;
+        Unlearn(kCharacter);
+        if (skill) party->characters[kCharacter]->AddLearnedSkill(2463);
+        battle->actorUnitId = kCharacter;
+        const CSpell& s = Make(171);
+        EXPECT_EQ((std::vector<int>{s.power[1], s.damageRatio}), (std::vector<int>{50, 101}));
+        const SpellEffectEntry& e = s.effects[318];
+        EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}),
+                  (skill ? std::vector<int>{1, 0, 10000} : std::vector<int>{0, 0, 0}));
+    }
+}
+
+TEST_F(Character8SpellTest, EveryClassHitsOn70EndsOn120AndRunsOnLongAfter) {
+    const std::map<int, std::map<int, std::vector<int>>> sounds = {
+        {161, {{1, {0, 1, 2}}, {60, {3, 4, 5}}}},
+        {162, {{1, {0, 1, 2}}, {60, {4, 5, 6}}}},
+        {163, {{1, {0, 1, 2}}, {60, {4, 5, 6}}}},
+        {164, {{1, {0, 1, 2}}, {60, {3, 4, 5, 6}}}},
+        {165, {{1, {0, 1, 2}}, {60, {3, 4}}}},
+        {166, {{1, {0, 1, 2}}, {60, {4, 5, 6, 7, 8}}}},
+        {167, {{1, {0, 1, 2}}, {60, {4, 5, 6, 7, 8, 9}}}},
+        {168, {{1, {0, 1, 2}}, {60, {3, 4, 5, 6, 7, 8}}}},
+        {171, {{1, {0, 1, 2}}, {44, {3}}, {60, {4}}}},
+        {173, {{1, {0, 1, 2, 3, 4, 5}}, {60, {6}}}},
+        {169, {{1, {0, 1, 2}}, {60, {4, 5, 6, 7}}}},
+        {170, {{1, {0, 1, 2}}, {60, {3, 4, 5, 6, 7}}}},
+    };
+    int built = 0;
+    for (int id = 161; id <= 174; ++id) {
+        if (SpellClassOf(id) != id) continue;
+        ++built;
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        const int hit = id >= 171 ? 64 : 70;
+        std::map<int, std::vector<int>> played;
+        for (int f = 1; f <= 3000; ++f) {
+            const int expected = f >= 120 ? ANIMATE_DONE : f >= hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
+            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
+            ASSERT_EQ(s.hitFrame, hit);
+            ASSERT_EQ(s.endFrame, 120);
+            if (f > 130) continue;
+            for (int slot = 0; slot < 10; ++slot)
+                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
+                    played[f].push_back(slot);
+                    plat::StopSound(s.sounds[slot]);
+                }
+        }
+        if (sounds.count(id)) EXPECT_EQ(played, sounds.at(id));
+    }
+    EXPECT_GE(built, 5);
+}
+
+// How many times each layer image of 164, 165, 171 and 173 is drawn on a frame, and at which blend parameter first.
+TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
+    struct Case {
+        int id, frame, slot;
+        int minDraws, maxDraws, firstParam; // firstParam -1: not checked
+    };
+    const Case cases[] = {
+        {164, 53, 30, 0, 0, -1},                               // no petal before frame 54
+        {164, 54, 30, 6, 6, -1},                               // six petals spawned and drawn
+        {164, 55, 30, 12, 12, -1},                             // six more
+        {164, 54, 31, 6, 6, -1},                               // each over its glow
+        {165, 59, 30, 0, 0, -1},   {165, 60, 30, 1, 1, 30},    // a flare at age 1: 30 x age
+        {165, 61, 30, 1, 1, 60},   {165, 62, 30, 2, 2, 90},    // odd frames spawn none
+        {165, 60, 31, 1, 1, 50},   {165, 70, 31, 6, 6, 255},   // the gear at 50 x age; at most six alive
+        {165, 88, 31, 1, 1, 255},  {165, 89, 31, 0, 0, -1},    // the last flare's eleventh and last frame is 88
+        {171, 60, 30, 1, 1, 60},   {171, 59, 15, 0, 0, -1},    // 171's fog flare at 60 x age; no moon before 60
+        {171, 60, 15, 3, 3, 255},  {171, 100, 15, 3, 3, 0},    // the moon: 800 - 8 f
+        {171, 63, 50, 0, 0, -1},   {171, 64, 50, 18, 18, 255}, // six orbs, each shadowed twice and lit once
+        {173, 6, 70, 7, 7, 200},   {173, 60, 15, 5, 5, 255},   // 173's streaks; its moon and the afterglow's two
+    };
+    for (const Case& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " image " << c.slot);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        const int stand = plat::MakeScreen(8, 8, true);
+        const int saved = s.images[c.slot];
+        s.images[c.slot] = stand;
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<int> params;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == stand) params.push_back(e.blendParam);
+        plat::EnableDrawLog(false);
+        s.images[c.slot] = saved;
+        plat::DeleteImage(stand);
+        EXPECT_GE(static_cast<int>(params.size()), c.minDraws);
+        EXPECT_LE(static_cast<int>(params.size()), c.maxDraws);
+        if (c.firstParam >= 0 && !params.empty()) EXPECT_EQ(params[0], c.firstParam);
+    }
+}
+
+// The full-screen glow of each spell (its colour and blend parameter on a frame) and where its shake ends.
+TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
+    constexpr int kNone = -1;
+    struct Case {
+        int id, frame;
+        int colour, param; // kNone: no full-screen box on that frame
+        int shake;         // kNone: the request is left alone
+    };
+    const Case cases[] = {
+        {164, 45, 0xFFC880, 45, 7},  {164, 70, 0xFFC880, 190, 60},  {164, 90, kNone, 0, 20},
+        {166, 70, 0xFFC880, 80, 60}, {166, 80, kNone, 0, 40},       {166, 100, kNone, 0, kNone},
+        {167, 70, 0x6496FF, 90, 60}, {167, 99, kNone, 0, 2},        {168, 70, 0xDCDC46, 80, 80},
+        {168, 109, kNone, 0, 2},     {169, 60, 0xFFC880, 160, 100}, {169, 110, kNone, 0, kNone},
+        {170, 45, 0x9B32FF, 45, 7},  {170, 79, 0x9B32FF, 8, 62},    {171, 70, 0x9B32FF, 80, 80},
+        {171, 109, kNone, 0, 2},     {173, 60, 0x9B32FF, 160, 100},
+    };
+    for (const Case& c : cases) {
+        if (SpellClassOf(c.id) != c.id) continue;
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        system->shakeRequest = kNone;
+        s.Animate(c.frame);
+        std::vector<int> boxes; // colour, parameter of each full-screen box
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAdd) {
+                boxes.push_back(e.ints[4]);
+                boxes.push_back(e.blendParam);
+            }
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.colour == kNone ? std::vector<int>{} : (std::vector<int>{c.colour, c.param}));
+        EXPECT_EQ(system->shakeRequest, c.shake);
+    }
+}
+
+} // namespace

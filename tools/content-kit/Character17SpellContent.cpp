@@ -1,0 +1,209 @@
+// The images and sounds of character 17's spells: glows, balls, sparks, light lines, rings, a burst of rays, a
+// feather, a cat emblem and the character's emblem in the shades the file names end with, and their short sounds
+// (Ogg Vorbis, and the kit's one MP3 tone for the MP3 names). Files that other areas also write are written again
+// under the same name.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+namespace character17content {
+
+struct Shade {
+    const char* code;
+    double hue, saturation = 0.65, value = 1.0;
+};
+constexpr Shade kRed{"RE", 0}, kOrange{"OR", 28}, kYellow{"YE", 55}, kCyan{"CY", 185}, kWhiteShade{"WH", 0, 0.0},
+    kSpecial{"SP1", 45, 0.3};
+constexpr double kPi = std::numbers::pi;
+
+Rgba Colour(const Shade& s, int alpha = 255) {
+    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
+}
+Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
+    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
+}
+std::string Name(const char* stem, const Shade& s) {
+    return std::string("Content/img1/Spell/") + stem + "_" + s.code + ".png";
+}
+
+Image Glow(const Shade& s, int size, double core) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
+    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
+    return img;
+}
+
+Image Spark(const Shade& s) {
+    Image img(64, 64);
+    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
+    for (int i = 0; i < 2; ++i) {
+        const double a = kPi * i / 2, c = std::cos(a), d = std::sin(a);
+        img.Polygon({{32 + 30 * c, 32 + 30 * d},
+                     {32 - 2 * d, 32 + 2 * c},
+                     {32 - 30 * c, 32 - 30 * d},
+                     {32 + 2 * d, 32 - 2 * c}},
+                    Pale(s, 0.6, 230));
+    }
+    return img;
+}
+
+// A horizontal light line, bright in the middle and fading to both ends.
+Image Beam(const Shade& s, int width, int height) {
+    Image img(width, height);
+    img.GradientH(0, 0, width / 2, height, WithAlpha(Colour(s), 0), Colour(s));
+    img.GradientH(width / 2, 0, width - width / 2, height, Colour(s), WithAlpha(Colour(s), 0));
+    img.FillRect(width / 8, height * 2 / 5, width * 3 / 4, std::max(1, height / 5), Pale(s, 0.8, 230));
+    return img;
+}
+
+Image Ring(const Shade& s, int size) {
+    Image img(size, size);
+    img.Ring(size / 2.0, size / 2.0, size / 2.0 - 2, size / 2.0 - size / 16.0, Colour(s, 230));
+    return img;
+}
+
+// Rays from the centre: a burst of light.
+Image Rays(const Shade& s) {
+    Image img(256, 256);
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * kPi * i / 16, c = std::cos(a), d = std::sin(a);
+        img.Triangle({128 + 4 * d, 128 - 4 * c}, {128 - 4 * d, 128 + 4 * c}, {128 + 126 * c, 128 + 126 * d},
+                     Colour(s, 200));
+    }
+    img.Glow(128, 128, 48, Pale(s, 0.7), 2.0);
+    return img;
+}
+
+// A round emblem: two rings with eight spokes and a star.
+Image Emblem(const Shade& s, int points) {
+    Image img(256, 256);
+    img.Ring(128, 128, 126, 118, Colour(s, 230));
+    img.Ring(128, 128, 90, 84, Colour(s, 200));
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * kPi * i / points, c = std::cos(a), d = std::sin(a);
+        img.Polygon({{128 + 118 * c, 128 + 118 * d},
+                     {128 - 8 * d, 128 + 8 * c},
+                     {128 + 30 * c, 128 + 30 * d},
+                     {128 + 8 * d, 128 - 8 * c}},
+                    Pale(s, 0.3, 210));
+    }
+    return img;
+}
+
+// A cat's head: a disc with two ears.
+Image Cat(const Shade& s) {
+    Image img(128, 128);
+    img.Disc(64, 72, 44, Colour(s, 230));
+    img.Triangle({24, 52}, {30, 6}, {58, 32}, Colour(s, 230));
+    img.Triangle({104, 52}, {98, 6}, {70, 32}, Colour(s, 230));
+    img.Disc(48, 66, 6, Pale(s, 0.9));
+    img.Disc(80, 66, 6, Pale(s, 0.9));
+    return img;
+}
+
+// A crescent: the outer arc of a circle closed by a shallower inner arc.
+Image Crescent(const Shade& s) {
+    Image img(128, 128);
+    std::vector<Point> points;
+    for (int i = 0; i <= 32; ++i) {
+        const double a = kPi * (0.15 + 0.7 * i / 32.0) * 2 - kPi / 2;
+        points.push_back({64 + 60 * std::cos(a), 64 + 60 * std::sin(a)});
+    }
+    for (int i = 32; i >= 0; --i) {
+        const double a = kPi * (0.15 + 0.7 * i / 32.0) * 2 - kPi / 2;
+        points.push_back({44 + 48 * std::cos(a), 64 + 40 * std::sin(a)});
+    }
+    img.Polygon(points, Colour(s, 230));
+    return img;
+}
+
+// Swirls of two halves around a circle.
+Image Swirl(const Shade& s) {
+    Image img(256, 256);
+    img.Ring(128, 128, 126, 116, Colour(s, 230));
+    img.Disc(128, 68, 56, Colour(s, 200));
+    img.Disc(128, 188, 56, Pale(s, 0.6, 200));
+    return img;
+}
+
+Image Fog(const Shade& s) {
+    Image img(96, 96);
+    img.Glow(40, 48, 36, Colour(s, 160), 1.5);
+    img.Glow(60, 44, 30, Colour(s, 140), 1.5);
+    return img;
+}
+
+Image Feather(const Shade& s) {
+    Image img(32, 96);
+    img.Polygon({{16, 2}, {28, 40}, {16, 94}, {4, 40}}, Colour(s, 220));
+    img.FillRect(15, 4, 2, 88, Pale(s, 0.7));
+    return img;
+}
+
+} // namespace character17content
+
+void WriteCharacter17SpellContent(Output& out) {
+    using namespace character17content;
+    for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
+        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
+    out.WritePng(Name("Ball01", kOrange), Glow(kOrange, 128, 0.2));
+    for (const Shade& s : {kRed, kOrange, kYellow})
+        out.WritePng(Name("Ball02", s), Glow(s, 128, 0.3));
+    for (const Shade& s : {kYellow, kCyan})
+        out.WritePng(Name("CLight01", s), Spark(s));
+    out.WritePng(Name("Line02", kCyan), Beam(kCyan, 256, 24));
+    out.WritePng(Name("Fog01", kOrange), Fog(kOrange));
+    out.WritePng(Name("SlashMoon01", kYellow), Crescent(kYellow));
+    out.WritePng(Name("YinyangCircle01", kRed), Swirl(kRed));
+    out.WritePng(Name("Circle01", kSpecial), Ring(kSpecial, 256));
+    out.WritePng(Name("MagicCircle03", kYellow), Emblem(kYellow, 6));
+    for (const Shade& s : {kRed, kOrange, kYellow})
+        out.WritePng(Name("Spark01", s), Spark(s));
+    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
+    for (const Shade& s : {kRed, kOrange, kYellow, kCyan})
+        out.WritePng(Name("CLine01", s), Beam(s, 256, 32));
+    for (const Shade& s : {kRed, kOrange, kYellow})
+        out.WritePng(Name("CLine02", s), Beam(s, 256, 48));
+    out.WritePng(Name("Line01", kOrange), Beam(kOrange, 256, 16));
+    out.WritePng(Name("Koukasen02", kSpecial), Rays(kSpecial));
+    out.WritePng(Name("Mandara_17Wixley_01", kOrange), Emblem(kOrange, 8));
+    out.WritePng(Name("MagicCircle03", kRed), Emblem(kRed, 6));
+    out.WritePng(Name("Yinyang03", kRed), Emblem(kRed, 2));
+    out.WritePng(Name("Cat01", kYellow), Cat(kYellow));
+    out.WritePng(Name("Feather01", kRed), Feather(kRed));
+    out.WritePng(Name("SRing01", kOrange), Ring(kOrange, 256));
+    out.WritePng(Name("SRing02Big", kYellow), Ring(kYellow, 512));
+
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"wind002.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.4, 0.25}}}},
+        {"ss001_2.ogg", {22050, 1, {Note{Wave::Saw, 880, 440, 0.2, 0.3}}}},
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
+        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.25}}}},
+        {"buff004a.ogg", {22050, 1, {Note{Wave::Sine, 587, 1174, 0.3, 0.25}}}},
+        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 659, 988, 0.3, 0.25}}}},
+        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 698, 1046, 0.3, 0.25}}}},
+        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1760, 0.25, 0.2}}}},
+        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 1175, 1568, 0.25, 0.2}}}},
+    };
+    int serial = 5170;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"zp_wix_001", "zp_wix_002", "bash004", "bash004_1", "bash006", "bash007", "bash008",
+                            "wind004", "wind004_3", "wind005", "fire005", "fire006", "impact005", "ss001_3", "buff006"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
+
+} // namespace kit

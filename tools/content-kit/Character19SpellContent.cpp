@@ -1,0 +1,145 @@
+// The images and sounds of character 19's spells 381 to 389: the stock glows, balls, sparks, beams, rings and
+// circles in the shades their file names end with, and the pictures of its own (character 19's mandala, the flat
+// waves, a glyph column, a jewel and a shield icon), with their short sounds (Ogg Vorbis, and the kit's one MP3 tone
+// for the MP3 names). Files other areas also write are written again with the same kind of content: harmless.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+namespace character19content {
+
+using namespace shapes;
+
+constexpr double kPi = std::numbers::pi;
+
+// A wave: a ring whose edge ripples round it (Wave02), or a rippled disc (Wave01B).
+Image WaveRing(const Shade& s, bool filled) {
+    Image img(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) {
+            const double dx = x + 0.5 - 128, dy = y + 0.5 - 128, d = std::sqrt(dx * dx + dy * dy) / 126;
+            if (d > 1) continue;
+            const double edge = 0.85 + 0.08 * std::sin(6 * std::atan2(dy, dx));
+            const double v =
+                filled ? (1 - d) * (0.5 + 0.5 * std::sin(d * 18)) : std::exp(-std::pow((d - edge) * 12, 2));
+            if (v <= 0.02) continue;
+            img.Set(x, y, WithAlpha(Lerp(Colour(s), kWhite, v * 0.5), static_cast<int>(255 * std::min(1.0, v))));
+        }
+    return img;
+}
+
+// Character 19's mandala: petals about a bright centre (the C form has twice as many).
+Image Mandala(const Shade& s, int petals) {
+    Image img(256, 256);
+    img.Glow(128, 128, 128, Colour(s, 160), 1.5);
+    for (int i = 0; i < petals; ++i) {
+        const double a = 2 * kPi * i / petals, c = std::cos(a), d = std::sin(a);
+        img.Polygon({{128 + 20 * c, 128 + 20 * d},
+                     {128 + 70 * c - 14 * d, 128 + 70 * d + 14 * c},
+                     {128 + 120 * c, 128 + 120 * d},
+                     {128 + 70 * c + 14 * d, 128 + 70 * d - 14 * c}},
+                    Pale(s, 0.5, 200));
+    }
+    img.Ring(128, 128, 60, 54, Pale(s, 0.8));
+    img.Disc(128, 128, 18, kWhite);
+    return img;
+}
+
+// A glyph column (Mantra01): staggered bars and dots.
+Image Glyph(const Shade& s) {
+    Image img(64, 128);
+    for (int i = 0; i < 6; ++i) {
+        img.FillRect(12 + (i % 2) * 8, 8 + 20 * i, 32, 5, Pale(s, 0.5));
+        img.Disc(16 + (i % 3) * 14, 18 + 20 * i, 3, Colour(s));
+    }
+    return img;
+}
+
+// A cut jewel: a hexagon with a lighter facet and a glint.
+Image Jewel(const Shade& s) {
+    Image img(64, 64);
+    std::vector<Point> hex;
+    for (int i = 0; i < 6; ++i)
+        hex.push_back({32 + 28 * std::cos(kPi * i / 3), 32 + 28 * std::sin(kPi * i / 3)});
+    img.Polygon(hex, Colour(s));
+    img.Triangle({32, 32}, hex[4], hex[5], Pale(s, 0.6));
+    img.Disc(26, 22, 4, kWhite);
+    return img;
+}
+
+// A shield icon (IconDef01).
+Image Shield() {
+    Image img(128, 128);
+    img.Polygon({{24, 20}, {104, 20}, {104, 64}, {64, 116}, {24, 64}}, WithAlpha(kWhite, 230));
+    img.Polygon({{36, 32}, {92, 32}, {92, 62}, {64, 100}, {36, 62}}, Rgba{200, 220, 255, 255});
+    return img;
+}
+
+void WriteEach(Output& out, const char* stem, std::initializer_list<const char*> codes, Image (*make)(const Shade&)) {
+    for (const char* code : codes)
+        out.WritePng(SpellImageName(stem, ShadeOf(code)), make(ShadeOf(code)));
+}
+
+} // namespace character19content
+
+void WriteCharacter19SpellContent(Output& out) {
+    using namespace character19content;
+    const Shade brown = ShadeOf("BR");
+    out.WritePng("Content/img1/Spell/Mandara_19Irvel_01C_BR.png", Mandala(brown, 16));
+    out.WritePng("Content/img1/Spell/Mandara_19Irvel_01_BR.png", Mandala(brown, 8));
+    WriteEach(out, "Blur01", {"BR", "RE", "CY", "BL", "PI", "PH", "OR"}, [](const Shade& s) { return Glow(s, 128); });
+    WriteEach(out, "Ball02", {"CY", "PI", "RE"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
+    WriteEach(out, "Ball01", {"BL"}, [](const Shade& s) { return Glow(s, 128, 0.2); });
+    WriteEach(out, "Spark01", {"OR", "CY", "YE", "RE"}, [](const Shade& s) { return Spark(s, 3); });
+    WriteEach(out, "Spark02", {"WH"}, [](const Shade& s) { return Spark(s, 2); });
+    WriteEach(out, "CLight01", {"CY", "RE"}, [](const Shade& s) { return Spark(s, 2); });
+    WriteEach(out, "CLine02", {"RE", "OR", "BL", "CY", "YE"}, [](const Shade& s) { return Beam(s, 256, 16); });
+    WriteEach(out, "CLine01", {"BL", "CY", "OR", "RE"}, [](const Shade& s) { return Beam(s, 256, 32); });
+    WriteEach(out, "SRing02Big", {"OR", "CY"}, [](const Shade& s) { return LightRing(s, 256, 0.04); });
+    WriteEach(out, "SRing01", {"PI", "CY"}, [](const Shade& s) { return LightRing(s, 128, 0.05); });
+    WriteEach(out, "SRing01B", {"PI"}, [](const Shade& s) { return LightRing(s, 128, 0.12); });
+    WriteEach(out, "Ring01", {"CY"}, [](const Shade& s) { return LightRing(s, 128, 0.15); });
+    WriteEach(out, "Wave02", {"CY", "OR"}, [](const Shade& s) { return WaveRing(s, false); });
+    WriteEach(out, "Wave01B", {"CY", "OR"}, [](const Shade& s) { return WaveRing(s, true); });
+    WriteEach(out, "YinyangCircle01", {"OR", "BL"}, [](const Shade& s) { return Yinyang(s, 256, true); });
+    WriteEach(out, "MagicCircle02", {"OR"}, [](const Shade& s) { return MagicCircle(s, 5); });
+    WriteEach(out, "MagicCircle03", {"RE"}, [](const Shade& s) { return MagicCircle(s, 7); });
+    WriteEach(out, "Mantra01", {"OR"}, &Glyph);
+    WriteEach(out, "Jewel01", {"SP1"}, &Jewel);
+    out.WritePng(SpellImageName("IconDef01", ShadeOf("WH")), Shield());
+
+    // A low thud for the falls, soft chimes for the blessing.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.12, 0.4}, Note{Wave::Sine, 90, 60, 0.2, 0.35}}}},
+        {"00381.ogg", {22050, 1, {Note{Wave::Sine, 220, 330, 0.3, 0.3}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.25, 0.3}}}},
+        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.25, 0.3}}}},
+        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 330, 495, 0.3, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 392, 588, 0.3, 0.3}}}},
+        {"00023_1.ogg", {22050, 1, {Note{Wave::Sine, 784, 1176, 0.3, 0.25}}}},
+    };
+    int serial = 19100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"wind003", "impact005", "light001_2", "light006_1", "charge001", "impact001", "buff006",
+                            "water002", "water004_1", "water004", "light008_2", "diffusion002", "bash001",
+                            "diffusion001", "ice002_3", "wind001_1", "zp_hol_001_2"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
+
+} // namespace kit

@@ -1,0 +1,180 @@
+// The images and sounds of character 20's spells that no earlier area writes: glows, balls, sparks, fog and light
+// lines in the shades the file names end with (GR green, OL olive, BL blue, CY cyan, WH white), a flat circle, a
+// turning emblem circle, a moon, a spike, and their short sounds (Ogg Vorbis, and the kit's MP3 tone for the MP3
+// names).
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+
+#include <string>
+
+namespace kit {
+
+namespace character20content {
+
+struct Shade {
+    const char* code;
+    double hue, saturation = 0.55, value = 1.0;
+};
+constexpr Shade kRed{"RE", 0}, kPurple{"PU", 275}, kPink{"PI", 330}, kPinkH{"PH", 320}, kGreen{"GR", 125},
+    kOlive{"OL", 70, 0.55, 0.8}, kBlue{"BL", 220}, kCyan{"CY", 185}, kWhiteShade{"WH", 0, 0.0};
+
+Rgba Colour(const Shade& s, int alpha = 255) {
+    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(alpha));
+}
+Rgba Pale(const Shade& s, double towardWhite, int alpha = 255) {
+    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
+}
+std::string Name(const std::string& stem, const Shade& s) {
+    return "Content/img1/Spell/" + stem + "_" + s.code + ".png";
+}
+
+// A soft glow; with a core it is a ball.
+Image Glow(const Shade& s, int size, double core) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
+    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
+    return img;
+}
+
+// A four-pointed spark.
+Image Spark(const Shade& s) {
+    Image img(64, 64);
+    img.Glow(32, 32, 14, Colour(s, 220), 2.5);
+    img.Polygon({{2, 32}, {32, 29}, {62, 32}, {32, 35}}, Pale(s, 0.6, 230));
+    img.Polygon({{32, 2}, {35, 32}, {32, 62}, {29, 32}}, Pale(s, 0.6, 230));
+    return img;
+}
+
+// A light line lying along x, brightest along its middle.
+Image Line(const Shade& s, int width, int height) {
+    Image img(width, height);
+    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
+    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
+    return img;
+}
+
+// A patch of fog: overlapping faint glows.
+Image Fog(const Shade& s) {
+    Image img(128, 128);
+    img.Glow(54, 60, 44, Colour(s, 110), 1.5);
+    img.Glow(78, 70, 40, Colour(s, 90), 1.5);
+    return img;
+}
+
+// A circle outline; with marks it is an emblem circle that shows its turning.
+Image Circle(const Shade& s, bool marks) {
+    Image img(256, 256);
+    img.Ring(128, 128, 124, 116, Colour(s, 230));
+    img.Ring(128, 128, 96, 92, Pale(s, 0.4, 200));
+    if (marks) {
+        img.Disc(128, 60, 18, Pale(s, 0.5, 220));
+        img.Disc(128, 196, 18, Colour(s, 160));
+    }
+    return img;
+}
+
+// A moon: a disc with a darker bite.
+Image Moon(const Shade& s) {
+    Image img(128, 128);
+    img.Glow(64, 64, 62, Colour(s, 160), 2.0);
+    img.Disc(64, 64, 44, Pale(s, 0.5));
+    img.Disc(80, 56, 34, Colour(s, 120));
+    return img;
+}
+
+// A slash: a thin crescent of light lying along x.
+Image Slash(const Shade& s) {
+    Image img(256, 64);
+    img.Polygon({{0, 32}, {128, 20}, {255, 32}, {128, 40}}, Colour(s, 220));
+    img.Polygon({{16, 32}, {128, 27}, {240, 32}, {128, 34}}, Pale(s, 0.7));
+    return img;
+}
+
+// An eye: a pale almond with a dark pupil.
+Image Eye(const Shade& s) {
+    Image img(256, 128);
+    img.Polygon({{8, 64}, {128, 16}, {248, 64}, {128, 112}}, Colour(s, 230));
+    img.Disc(128, 64, 30, Pale(s, 0.6));
+    img.Disc(128, 64, 14, Rgba{20, 0, 0, 255});
+    return img;
+}
+
+// A spike pointing right (drawn turned upward).
+Image Spike(const Shade& s) {
+    Image img(128, 32);
+    img.Triangle({0, 4}, {127, 16}, {0, 28}, Colour(s, 240));
+    img.Triangle({0, 12}, {100, 16}, {0, 20}, Pale(s, 0.7));
+    return img;
+}
+
+} // namespace character20content
+
+void WriteCharacter20SpellContent(Output& out) {
+    using namespace character20content;
+    for (const Shade& s : {kGreen, kOlive, kBlue, kWhiteShade, kRed, kPurple})
+        out.WritePng(Name("Blur01", s), Glow(s, 128, 0));
+    out.WritePng(Name("Blur01C", kOlive), Glow(kOlive, 128, 0));
+    for (const Shade& s : {kOlive, kBlue, kGreen})
+        out.WritePng(Name("Ball01", s), Glow(s, 128, 0.2));
+    for (const Shade& s : {kOlive, kCyan})
+        out.WritePng(Name("Spark01", s), Spark(s));
+    out.WritePng(Name("Spark01", kPink), Spark(kPink));
+    out.WritePng(Name("Spark02", kWhiteShade), Spark(kWhiteShade));
+    for (const Shade& s : {kOlive, kBlue, kGreen, kRed})
+        out.WritePng(Name("Fog01", s), Fog(s));
+    for (const Shade& s : {kOlive, kBlue, kRed})
+        out.WritePng(Name("CLine01", s), Line(s, 256, 32));
+    for (const Shade& s : {kBlue, kCyan, kGreen, kOlive, kRed})
+        out.WritePng(Name("CLine02", s), Line(s, 256, 16));
+    out.WritePng(Name("Circle01", kBlue), Circle(kBlue, false));
+    out.WritePng(Name("YinyangCircle01", kGreen), Circle(kGreen, true));
+    out.WritePng(Name("Moon01", kGreen), Moon(kGreen));
+    out.WritePng(Name("Spike01C", kGreen), Spike(kGreen));
+    for (const Shade& s : {kOlive, kRed}) {
+        out.WritePng(Name("SRing01", s), Circle(s, false));
+        out.WritePng(Name("SRing02Big", s), Circle(s, false));
+        out.WritePng(Name("Slash01", s), Slash(s));
+    }
+    out.WritePng(Name("Eye03", kRed), Eye(kRed));
+    out.WritePng(Name("Face01", kPurple), Eye(kPurple));
+    out.WritePng("Content/img1/Spell/Yinyang04_OL2.png", Circle(kOlive, true));
+    out.WritePng(Name("Wave02", kOlive), Circle(kOlive, false));
+    out.WritePng(Name("Wave01B", kOlive), Circle(kOlive, false));
+    out.WritePng(Name("Petal05", kPink), Spike(kPink));
+    out.WritePng(Name("Blur01", kPink), Glow(kPink, 128, 0));
+    out.WritePng(Name("MagicCircle04", kRed), Circle(kRed, true));
+    out.WritePng("Content/img1/Spell/Yinyang04_BL2.png", Circle(kBlue, true));
+    out.WritePng(Name("Wave02", kBlue), Circle(kBlue, false));
+    out.WritePng(Name("Wave01B", kCyan), Circle(kCyan, false));
+    out.WritePng("Content/img1/Spell/Ze_MagicCircle01_01.png", Circle(kCyan, true));
+    out.WritePng(Name("CLight01", kOlive), Spark(kOlive));
+    out.WritePng(Name("Fog03", kCyan), Fog(kCyan));
+    out.WritePng(Name("Blur01", kPinkH), Glow(kPinkH, 128, 0));
+    out.WritePng(Name("SRing01", kPinkH), Circle(kPinkH, false));
+
+    // Short tones: wind and charge hums, ice chimes, a blaze of noise.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
+        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1400, 800, 0.2, 0.2}}}},
+        {"ice001_1.ogg", {22050, 1, {Note{Wave::Triangle, 1800, 1200, 0.25, 0.2}}}},
+        {"light009.ogg", {22050, 1, {Note{Wave::Sine, 1320, 1980, 0.3, 0.2}}}},
+        {"00405.ogg", {22050, 1, {Note{Wave::Sine, 330, 220, 0.3, 0.25}}}},
+    };
+    int serial = 4700;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 :
+         {"buff006",  "wind004",    "charge005",  "impact005", "impact003", "slash002_1", "bomb001_1",
+          "curse005", "slash002",   "impact007",  "wind006",   "charge002", "slash002_2", "down001",
+          "water002", "water004_1", "light001_2", "koto001",   "magic008",  "light008_2", "diffusion002",
+          "water006", "wind010",    "water005_1", "light009_1"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
+
+} // namespace kit

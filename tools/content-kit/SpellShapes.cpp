@@ -1,0 +1,243 @@
+#include "tools/content-kit/SpellShapes.h"
+
+#include "tools/content-kit/Output.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kit::shapes {
+
+namespace spellshapes {
+
+constexpr double kPi = std::numbers::pi;
+
+constexpr Shade kShades[] = {
+    {"RE", 0},
+    {"OR", 28},
+    {"YE", 55},
+    {"GL", 45, 0.7, 0.9},
+    {"OL", 70, 0.55, 0.8},
+    {"GR", 125},
+    {"CY", 185},
+    {"BL", 220},
+    {"PU", 275},
+    {"PI", 340, 0.45},
+    {"PH", 320},
+    {"CH", 345, 0.3},
+    {"DA", 260, 0.7, 0.45},
+    {"NA", 230, 0.7, 0.45},
+    {"BR", 30, 0.55, 0.5},
+    {"SP1", 200, 0.3},
+    {"CPU", 275},
+    {"WH", 0, 0.0},
+};
+
+// A straight stroke of half-width `half` from p to q.
+void Stroke(Image& img, Point p, Point q, double half, Rgba c) {
+    const double dx = q.x - p.x, dy = q.y - p.y, len = std::hypot(dx, dy);
+    if (len <= 0) return;
+    const double nx = -dy / len * half, ny = dx / len * half;
+    img.Polygon({{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}}, c);
+}
+
+} // namespace spellshapes
+
+Shade ShadeOf(std::string_view code) {
+    for (const Shade& s : spellshapes::kShades)
+        if (code == s.code) return s;
+    return spellshapes::kShades[std::size(spellshapes::kShades) - 1];
+}
+
+Rgba Colour(const Shade& s, int alpha) {
+    return FromHsv(s.hue, s.saturation, s.value, static_cast<uint8_t>(std::clamp(alpha, 0, 255)));
+}
+
+Rgba Pale(const Shade& s, double towardWhite, int alpha) {
+    return WithAlpha(Lerp(Colour(s), kWhite, towardWhite), alpha);
+}
+
+std::string SpellImageName(std::string_view stem, const Shade& s, std::string_view suffix) {
+    std::string name = "Content/img1/Spell/";
+    name.append(stem).append("_").append(s.code).append(suffix).append(".png");
+    return name;
+}
+
+void WriteSpellImages(Output& out, std::span<const char* const> names,
+                      const std::function<Image(std::string_view stem, const Shade& s)>& make) {
+    for (const char* name : names) {
+        const std::string_view full(name);
+        const size_t cut = full.rfind('_');
+        if (cut == std::string_view::npos) continue;
+        out.WritePng(std::string("Content/img1/Spell/") + name + ".png",
+                     make(full.substr(0, cut), ShadeOf(full.substr(cut + 1))));
+    }
+}
+
+Image Glow(const Shade& s, int size, double core) {
+    Image img(size, size);
+    img.Glow(size / 2.0, size / 2.0, size / 2.0, Colour(s), 2.0);
+    if (core > 0) img.Glow(size / 2.0, size / 2.0, size * core, Pale(s, 0.8), 1.5);
+    return img;
+}
+
+Image Spark(const Shade& s, int arms) {
+    Image img(64, 64);
+    img.Glow(32, 32, 16, Colour(s, 220), 2.5);
+    for (int i = 0; i < arms; ++i) {
+        const double a = spellshapes::kPi * i / arms, c = std::cos(a), d = std::sin(a);
+        img.Polygon({{32 + 30 * c, 32 + 30 * d},
+                     {32 - 2 * d, 32 + 2 * c},
+                     {32 - 30 * c, 32 - 30 * d},
+                     {32 + 2 * d, 32 - 2 * c}},
+                    Pale(s, 0.6, 230));
+    }
+    return img;
+}
+
+Image Beam(const Shade& s, int width, int height) {
+    Image img(width, height);
+    img.GradientV(0, 0, width, height / 2, Colour(s, 0), Pale(s, 0.7));
+    img.GradientV(0, height / 2, width, height - height / 2, Pale(s, 0.7), Colour(s, 0));
+    // Only the ends fade, so the rows stay flat along most of the length and the file small.
+    const int end = std::max(1, width / 8);
+    Image fade(width, height, kWhite);
+    fade.GradientH(0, 0, end, height, WithAlpha(kWhite, 0), kWhite);
+    fade.GradientH(width - end, 0, end, height, kWhite, WithAlpha(kWhite, 0));
+    img.MaskAlpha(fade);
+    return img;
+}
+
+Image Fog(const Shade& s, int width, int height) {
+    Image img(width, height);
+    // Laid out on a 96 x 96 square, stretched to the image.
+    const double sx = width / 96.0, sy = height / 96.0, sr = std::min(sx, sy);
+    img.Glow(48 * sx, 48 * sy, 36 * sr, Colour(s, 110), 1.2);
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * spellshapes::kPi * i / 6 + 0.4 * (i % 2);
+        img.Glow((48 + (18 + 4 * (i % 3)) * std::cos(a)) * sx, (48 + 16 * std::sin(a)) * sy, (14 + 2 * (i % 3)) * sr,
+                 Colour(s, 90), 1.4);
+    }
+    img.Blur(2, 2);
+    return img;
+}
+
+Image Crescent(const Shade& s, int width, int height) {
+    Image img(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double ox = (x + 0.5 - width / 2.0) / (width * 0.47), oy = (y + 0.5 - height / 2.0) / (height * 0.47);
+            const double cx = (x + 0.5 - width / 2.0) / (width * 0.43), cy = (y + 0.5 - height * 0.3) / (height * 0.43);
+            const double outer = ox * ox + oy * oy, cut = cx * cx + cy * cy;
+            if (outer > 1 || cut < 1) continue;
+            // A flat colour with a narrow soft edge.
+            const double edge = std::min(1.0, (1 - outer) * 24) * std::min(1.0, (cut - 1) * 24);
+            img.Set(x, y, Pale(s, 0.4, static_cast<int>(235 * edge)));
+        }
+    return img;
+}
+
+Image LightRing(const Shade& s, int size, double band) {
+    Image img(size, size);
+    const double r = size / 2.0;
+    img.Ring(r, r, r - 1, r * (1 - band), Pale(s, 0.3, 200));
+    return img;
+}
+
+Image MagicCircle(const Shade& s, int points) {
+    Image img(256, 256);
+    const Rgba line = Pale(s, 0.3, 230);
+    img.Ring(128, 128, 126, 121, line);
+    img.Ring(128, 128, 100, 96, line);
+    img.Ring(128, 128, 36, 33, line);
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * spellshapes::kPi * i / points, b = 2 * spellshapes::kPi * (i + 2) / points;
+        spellshapes::Stroke(img, {128 + 96 * std::cos(a), 128 + 96 * std::sin(a)},
+                            {128 + 96 * std::cos(b), 128 + 96 * std::sin(b)}, 1.5, line);
+    }
+    return img;
+}
+
+Image Yinyang(const Shade& s, int size, bool ringed) {
+    Image img(size, size);
+    const Rgba light = Pale(s, 0.6, 230), dark = Colour(s, 200);
+    const double c = size / 2.0, r = size * 0.375, h = r / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double dx = x + 0.5 - c, dy = y + 0.5 - c;
+            if (dx * dx + dy * dy > r * r) continue;
+            const double up = dx * dx + (dy + h) * (dy + h), down = dx * dx + (dy - h) * (dy - h);
+            const bool lightSide = up < h * h ? true : down < h * h ? false : dx > 0;
+            img.Set(x, y, lightSide ? light : dark);
+        }
+    img.Disc(c, c - h, r * 0.15, dark);
+    img.Disc(c, c + h, r * 0.15, light);
+    if (ringed) {
+        img.Ring(c, c, c - 2, c * 0.92, Pale(s, 0.3, 220));
+        img.Ring(c, c, c * 0.86, c * 0.81, Pale(s, 0.3, 200));
+    }
+    return img;
+}
+
+Image Gear(const Shade& s, int size) {
+    Image img(size, size);
+    const Rgba line = Pale(s, 0.3, 230);
+    const double c = size / 2.0, k = size / 256.0;
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * spellshapes::kPi * i / 16, b = a + 2 * spellshapes::kPi / 40;
+        img.Polygon({{c + 100 * k * std::cos(a), c + 100 * k * std::sin(a)},
+                     {c + 124 * k * std::cos(a), c + 124 * k * std::sin(a)},
+                     {c + 124 * k * std::cos(b), c + 124 * k * std::sin(b)},
+                     {c + 100 * k * std::cos(b), c + 100 * k * std::sin(b)}},
+                    line);
+    }
+    img.Ring(c, c, 104 * k, 80 * k, line);
+    img.Ring(c, c, 30 * k, 18 * k, line);
+    return img;
+}
+
+Image Petal(const Shade& s, int width, int height) {
+    Image img(width, height);
+    const double ru = width / 2.0 - 2, rv = height * 14 / 64.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5 - width / 2.0) / ru, v = (y + 0.5 - height / 2.0) / rv;
+            const double d = u * u + v * v / (1 - u * u + 1e-9);
+            if (std::abs(u) < 1 && d < 1) img.Set(x, y, Pale(s, 0.3, static_cast<int>(230 * (1 - d * 0.5))));
+        }
+    return img;
+}
+
+Image Bubble(const Shade& s, int size) {
+    Image img(size, size);
+    const double c = size / 2.0;
+    img.Glow(c, c, c - 2, Colour(s, 60), 0.8);
+    img.Ring(c, c, c - 1, c * 0.88, Pale(s, 0.5, 220));
+    img.Disc(size * 0.34, size * 0.32, size / 12.0, WithAlpha(kWhite, 210));
+    return img;
+}
+
+Image Eye(const Shade& s, int width, int height) {
+    Image img(width, height);
+    const double cx = width / 2.0, cy = height / 2.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double u = (x + 0.5 - cx) / (cx - 4), v = (y + 0.5 - cy) / (cy * 0.8);
+            if (std::abs(u) < 1 && std::abs(v) < 1 - u * u) img.Set(x, y, Pale(s, 0.6, 225));
+        }
+    img.Disc(cx, cy, height * 0.3, Colour(s));
+    img.Disc(cx, cy, height * 0.12, kBlack);
+    return img;
+}
+
+Image Card(const Shade& s, int width, int height) {
+    Image img(width, height);
+    const int margin = std::max(2, width / 32), frame = std::max(3, width / 20);
+    img.FillRect(margin, margin, width - 2 * margin, height - 2 * margin, Pale(s, 0.8, 238));
+    img.Frame(margin, margin, width - 2 * margin, height - 2 * margin, frame, Colour(s));
+    img.Disc(width / 2.0, height / 2.0, width * 0.2, Colour(s, 220));
+    return img;
+}
+
+} // namespace kit::shapes
