@@ -1,4 +1,5 @@
-// The driver's autoplay: whenever the battle waits for input it picks the first usable command and target, it
+// The driver's autoplay: whenever the battle waits for input it picks the first usable command (in a spell list the
+// strongest usable strike, else the last usable entry) and target, leaves a lost event battle when it may, it
 // confirms every screen that waits for a button (every line and the first choice of an event), and in the dungeon it
 // walks the floor; on the title it loads the autosave (or the lowest used slot) or, without a save, starts a new game.
 // Buttons are pressed on every other frame so each press is a new one.

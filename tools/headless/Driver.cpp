@@ -71,7 +71,8 @@ constexpr const char* kUsageTail =
   --scene menu               the same, with the in-game menu opened from the hub
   --load SLOT                load save slot SLOT (1..6) at start as the title's load does: the town's hub with
                              the town music; an empty or damaged slot is refused (exit code 1, no file changed)
-  --autoplay                 whenever the battle awaits input, choose the first usable command and target and
+  --autoplay                 whenever the battle awaits input, choose the first usable command (in a spell list
+                             the strongest usable strike, else its last usable entry) and target, and
                              confirm every screen that waits for a button; in the dungeon, confirm the title card
                              and walk to the nearest unexplored reachable cell, then to the stairs down; while an
                              event runs, confirm every line (moving a choice cursor to the first choice first); in
