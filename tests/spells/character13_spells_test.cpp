@@ -2,11 +2,9 @@
 // they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes) and their
 // animations running on, defined, long after their end.
 #include "spells/ArcStreak.h"
-#include "spells/SpellRegistry.h"
 #include "spells/c12_14/Character13.h"
 #include "system/GameConstants.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
 
 constexpr int kCharacter = 13;
 constexpr int kGauge = 331;
@@ -33,47 +35,20 @@ constexpr const char* kSoundNames[] = {
     "charge001.mp3",    "thunder006.mp3",   "laser001.mp3",   "wind003.mp3",    "thunder009.mp3", "light006_1.mp3",
     "light006_3.mp3"};
 
-class Character13SpellTest : public rulestest::RulesTest {
+class Character13SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character13SpellTest() : dir_("character13_spells") {}
+    Character13SpellTest() : SpellGroupTest("character13_spells", kSoundNames) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short tone under every name, of the kind the name ends with.
-        const std::string audio = std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/";
-        const std::string mp3 = testsupport::ReadBytes(audio + "tone.mp3");
-        const std::string ogg = testsupport::ReadBytes(audio + "tone.ogg");
-        for (const std::string name : kSoundNames)
-            testsupport::WriteBytes("Content/se1/Spell/" + name, name.ends_with(".ogg") ? ogg : mp3);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kCharacter);
-        system->skipHitStop = 0;
         system->scene = SCENE_BATTLE;
-        plat::SetNoRaster(true);
         Member(0, kCharacter);
         Enemy(12);
         Act(0, kCharacter, 12);
         NameThings({2703}, {kGauge});
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
-    void Teach(const std::vector<int>& skills) {
-        Unlearn(kCharacter);
-        for (int skill : skills)
-            party->characters[kCharacter]->AddLearnedSkill(skill);
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kCharacter, skills); }
     static void Cast(CSpell& s) { s.OnCast(); }
     static void Impact(CSpell& s) { s.OnImpact(); }
     void ClearPopups() {
@@ -93,26 +68,7 @@ protected:
         }
         return lines;
     }
-
-    testsupport::ScopedWorkDir dir_;
 };
-
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectEffects(const CSpell& s, const std::vector<Entry>& expected) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const SpellEffectEntry& got = s.effects[id];
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ((std::vector<int>{got.amount, got.turns, got.chance}),
-                  (std::vector<int>{e.amount, e.turns, e.chance}))
-            << "effect " << id;
-    }
-}
 
 // ---- Constructors (rows: MP id % 50, MAG 50, damage ratio 100 + id % 10, action value 4000 + id)
 
@@ -542,28 +498,14 @@ TEST_F(Character13SpellTest, ImpactEndSoundsPausesAndShakesByFrame) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, std::pair<int64_t, int64_t>> waits;
         std::map<int, int> shakes;
-        for (int f = 1; f <= t.end + 10; ++f) {
-            const plat::Stats before = plat::GetStats();
-            system->shakeRequest = kNone;
-            const int expected = f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-            ASSERT_EQ(s.Animate(f), expected) << "frame " << f;
-            ASSERT_EQ(s.hitFrame, t.hit);
-            ASSERT_EQ(s.endFrame, t.end);
+        system->shakeRequest = kNone;
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 10, [&](int f) {
             shakes[f] = system->shakeRequest;
-            const plat::Stats after = plat::GetStats();
-            if (after.waitCalls != before.waitCalls)
-                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
-            for (int slot = 0; slot < 10; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
-        }
-        EXPECT_EQ(played, t.sounds);
-        EXPECT_EQ(waits, t.waits);
+            system->shakeRequest = kNone;
+        });
+        EXPECT_EQ(log.sounds, t.sounds);
+        EXPECT_EQ(log.waits, t.waits);
         for (const auto& [frame, request] : t.shakes)
             EXPECT_EQ(shakes[frame], request) << "frame " << frame;
     }
@@ -584,15 +526,9 @@ TEST_F(Character13SpellTest, AnimatingFarPastTheEndStaysDefined) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         // Every record has run out, except 267's six seals and their comets, which are kept on purpose.
-        int live = 0;
-        for (int r = 0; r < SPELL_PARTICLE_COUNT; ++r)
-            live += s.particles.Peek(r * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-        EXPECT_EQ(live, t.id == 267 ? 12 : 0);
+        EXPECT_EQ(Live(s, 0, SPELL_PARTICLE_COUNT), t.id == 267 ? 12 : 0);
     }
 }
 

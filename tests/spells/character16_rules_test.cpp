@@ -1,9 +1,7 @@
 // Character 16's spells 321 to 335: their numbers by the acting character or an enemy caster, and the rules they
 // run at the cast and at the impact: summons into the empty enemy slots, the stack counter, the raise that grows
 // with the summons, the stance switch, and nothing at all when the actor's slot is empty.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +12,21 @@
 
 namespace {
 
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+
 constexpr int kSummoner = 16;
 constexpr int kStacks = 347;
 
 // The rules battle over a complete spell table (row id: action value 4000 + id, damage ratio 100 + id % 10, power
 // ATK 100 and MAG 50): character 16 acts from slot 0 on the enemy in slot 12.
-class Character16RulesTest : public rulestest::RulesTest {
+class Character16RulesTest : public spelltest::SpellGroupTest {
 protected:
-    Character16RulesTest() : dir_("character16_rules") {}
+    Character16RulesTest() : SpellGroupTest("character16_rules", {}) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kSummoner);
-        plat::SetNoRaster(true);
         NameThings({2866, 2868, 2869, 2872, 2873, 2874, 2875, 2883}, {});
         CUnit* actor = Member(0, kSummoner, 1000, 1000);
         actor->level = 37;
@@ -36,28 +35,8 @@ protected:
         Enemy(12);
         Act(0, kSummoner, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
     // Character 16 knows exactly these skills, and no popup is showing.
-    void LearnOnly(const std::vector<int>& skills) {
-        Unlearn(kSummoner);
-        for (int skill : skills)
-            party->characters[kSummoner]->AddLearnedSkill(skill);
-        for (PopupText& popup : system->popupTexts)
-            popup.timer = 0;
-    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kSummoner, skills); }
     // The enemy slots 12..16 emptied, then `occupied` of them (from 12) holding plain enemies.
     void EnemySide(int occupied) {
         for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
@@ -81,20 +60,15 @@ protected:
     void NextRoll(int roll) {
         SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == roll; });
     }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 TEST_F(Character16RulesTest, ConstructorsTakeTheRowThenSkillsOrTheEnemyCastersNumbers) {
-    struct Effect {
-        int buffId, amount, turns, chance;
-    };
     struct Case {
         int id;
         std::vector<int> skills;
         bool enemy; // cast by enemy 7008 (its numbers; skills never count)
         int cutIn, damageRatio, mag, actionValue;
-        std::vector<Effect> effects; // every other entry stays empty
+        std::vector<Entry> effects; // every other entry stays empty
     };
     const std::vector<int> all = {2863, 2880};
     const Case cases[] = {
@@ -120,7 +94,7 @@ TEST_F(Character16RulesTest, ConstructorsTakeTheRowThenSkillsOrTheEnemyCastersNu
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spell " << c.id << (c.enemy ? " by an enemy" : ""));
-        LearnOnly(c.skills);
+        Teach(c.skills);
         if (c.enemy) {
             Enemy(13)->unitId = 7008;
             Act(13, 7008, 0);
@@ -135,15 +109,7 @@ TEST_F(Character16RulesTest, ConstructorsTakeTheRowThenSkillsOrTheEnemyCastersNu
         EXPECT_EQ(s.power[0], 100);
         EXPECT_EQ(s.power[1], c.mag);
         EXPECT_EQ(s.actionValue, c.actionValue);
-        std::map<int, Effect> want;
-        for (const Effect& e : c.effects)
-            want[e.buffId] = e;
-        for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-            const Effect e = want.count(id) ? want[id] : Effect{id, 0, 0, 0};
-            EXPECT_EQ((std::vector<int>{s.effects[id].amount, s.effects[id].turns, s.effects[id].chance}),
-                      (std::vector<int>{e.amount, e.turns, e.chance}))
-                << "effect " << id;
-        }
+        ExpectEffects(s, c.effects);
     }
 }
 
@@ -175,7 +141,7 @@ TEST_F(Character16RulesTest, SummonsTakeTheLowestEmptyEnemySlotOrFallBackToStack
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LearnOnly(c.skills);
+        Teach(c.skills);
         EnemySide(c.occupied);
         SetBuff(0, kStacks, 0);
         CSpell& s = Make(c.id);
@@ -199,7 +165,7 @@ TEST_F(Character16RulesTest, Spell332SummonsASecondTimeAQuarterOfTheTimeWithSkil
     // The first summon's spawn may draw numbers of its own, so the chance is counted over many seeds.
     for (const bool skill : {true, false}) {
         SCOPED_TRACE(skill);
-        LearnOnly(skill ? std::vector<int>{2886} : std::vector<int>{});
+        Teach(skill ? std::vector<int>{2886} : std::vector<int>{});
         int seconds = 0;
         for (uint32_t seed = 1; seed <= 400; ++seed) {
             EnemySide(1);
@@ -241,7 +207,7 @@ TEST_F(Character16RulesTest, Spell321SacrificesTheLowestSummonForPowerAndGuards)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LearnOnly(c.skills);
+        Teach(c.skills);
         EnemySide(1);
         for (int slot : c.summons)
             SummonAt(slot, slot == 15 ? 9998 : 9999);
@@ -285,7 +251,7 @@ TEST_F(Character16RulesTest, StackSpellsSpendTheirStacks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LearnOnly(c.skills);
+        Teach(c.skills);
         SetBuff(0, kStacks, c.stacks);
         CSpell& s = Make(c.id);
         s.OnCast();
@@ -320,7 +286,7 @@ TEST_F(Character16RulesTest, RaisesGrowWithSummonsAndShareWithTheReserve) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LearnOnly(c.skills);
+        Teach(c.skills);
         EnemySide(1);
         for (int i = 0; i < c.summons; ++i)
             SummonAt(13 + i, i % 2 ? 9998 : 9999);
@@ -361,7 +327,7 @@ TEST_F(Character16RulesTest, StanceSpellsSwitchOffThenOnAgain) {
 }
 
 TEST_F(Character16RulesTest, RulesSkipThemselvesWhenTheActorOrTargetSlotIsEmpty) {
-    LearnOnly({2859, 2860, 2861, 2864, 2865, 2866, 2867, 2869, 2872, 2873, 2878, 2879, 2881, 2882, 2883, 2886});
+    Teach({2859, 2860, 2861, 2864, 2865, 2866, 2867, 2869, 2872, 2873, 2878, 2879, 2881, 2882, 2883, 2886});
     EnemySide(1);
     SummonAt(13);
     Member(5, 17);

@@ -366,10 +366,7 @@ TEST_F(Character17SpellTest, AnimatingFarPastTheEndStaysDefined) {
         if (SpellClassOf(t.id) != t.id) continue;
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING);
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         // The converging lines are freed; the strikes and the fireball stay.
         if (t.id == 345) EXPECT_EQ(Live(s, 100, 200), 0);
         // The fireball leaves a ribbon every frame, for ever; each is freed after 16 frames.

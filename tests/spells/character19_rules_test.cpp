@@ -2,8 +2,7 @@
 // fills and spends, the damage each spend adds, the barrier it spends and grants, and the cures of the binding
 // ailment, on a small battle of character 19 in slot 0 against enemies in slots 12 and 13.
 #include "spells/c19_20/Character19.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +17,12 @@ using namespace character19;
 
 constexpr int kBinder = 19;
 
-class Character19RulesTest : public rulestest::RulesTest {
+class Character19RulesTest : public spelltest::SpellGroupTest {
 protected:
-    Character19RulesTest() : dir_("character19_rules") {}
+    Character19RulesTest() : SpellGroupTest("character19_rules", {}) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kBinder);
         NameThings({3006, 3011, 3012, 3013, 3015, 3022}, {});
         actor = Member(0, kBinder, 1000, 1000);
@@ -33,21 +31,8 @@ protected:
         Enemy(13);
         Act(0, kBinder, 12);
     }
-    void TearDown() override { battle->currentSpell.reset(); }
-
-    void Act(int slot, int unitId, int target) {
-        battle->actorSlot = slot;
-        battle->actorUnitId = unitId;
-        battle->targetSlot = target;
-    }
     // Character 19 knows exactly these skills, and no popup is showing.
-    void LearnOnly(const std::vector<int>& skills) {
-        Unlearn(kBinder);
-        for (int skill : skills)
-            party->characters[kBinder]->AddLearnedSkill(skill);
-        for (PopupText& popup : system->popupTexts)
-            popup.timer = 0;
-    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kBinder, skills); }
     // A spell of the id bound to this battle, as the current action.
     CSpell& Bound(int spellId) {
         CSpell& s = Spell(spellId);
@@ -62,24 +47,9 @@ protected:
     }
 
     CUnit* actor = nullptr;
-    testsupport::ScopedWorkDir dir_;
 };
 
-struct Entry {
-    int buffId, amount, turns, chance;
-};
-
-void ExpectOnlyEntries(const CSpell& s, const std::vector<Entry>& expected, const std::string& label) {
-    std::map<int, Entry> want;
-    for (const Entry& e : expected)
-        want[e.buffId] = e;
-    for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-        const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-        EXPECT_EQ(s.effects[id].amount, e.amount) << label << " entry " << id;
-        EXPECT_EQ(s.effects[id].turns, e.turns) << label << " entry " << id;
-        EXPECT_EQ(s.effects[id].chance, e.chance) << label << " entry " << id;
-    }
-}
+using spelltest::Entry;
 
 // The entries by spell, actor and skills: an enemy actor or a character without a record never gets a skill's share.
 TEST_F(Character19RulesTest, ConstructorEntriesFollowTheActorsSkills) {
@@ -110,13 +80,14 @@ TEST_F(Character19RulesTest, ConstructorEntriesFollowTheActorsSkills) {
         {"389 enemy actor", &BarrierBindEntry, 101, {3010}, {{12, 16000, 0, 128}}},
     };
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         battle->actorUnitId = c.actorUnitId;
         CSpell& s = Bound(381);
         for (SpellEffectEntry& e : s.effects)
             e = {};
         c.rule(s);
-        ExpectOnlyEntries(s, c.entries, c.label);
+        SCOPED_TRACE(c.label);
+        spelltest::ExpectEffects(s, c.entries);
     }
 }
 
@@ -149,7 +120,7 @@ TEST_F(Character19RulesTest, MarkedUnitsTakeMoreFromTheSpend) {
         {{3006}, 0, 10, 100, 100, 0}, {{3006}, 1, -10, 0, 0, 0},     {{}, 1, -10, 100, 100, 0},
     };
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         ClearDamage();
         battle->units[12]->tags[5] = c.tag5;
         SetBuff(12, 45, c.acc);
@@ -176,7 +147,7 @@ TEST_F(Character19RulesTest, HeavySpendPiercesAndBreaksTheBinding) {
         {{3008}, 0, 50, 1, 50, 100, 1},           {{}, 10, 50, 1, 50, 100, 1},
     };
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         ClearDamage();
         SetBuff(0, kBuffStacks, c.stacks);
         SetBuff(12, kBuffBind, c.bound);
@@ -207,7 +178,7 @@ TEST_F(Character19RulesTest, BarrierIsSpentAsDamageAndGatesTheSpell) {
         {{3022}, 0, -1, 100},
     };
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         ClearDamage();
         SetBuff(0, kBuffBarrier, c.barrier, 3);
         CSpell& s = Spell(385);
@@ -232,7 +203,7 @@ TEST_F(Character19RulesTest, CuresOfTheBindingRestoreTheFrontRow) {
     };
     const Case cases[] = {{{}, 0, 0, false}, {{3013}, 180, 24, true}, {{3013, 3014}, 300, 36, true}};
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         ClearDamage();
         CUnit* member = Member(1, 20);
         member->mp = 0;
@@ -261,7 +232,7 @@ TEST_F(Character19RulesTest, CuresOfTheBindingRestoreTheFrontRow) {
     EXPECT_EQ(battle->targetFlags[1], 0);
     battle->actorSlot = 0;
     // The bound-damage bonus of 386.
-    LearnOnly({3012});
+    Teach({3012});
     ClearDamage();
     SetBuff(12, kBuffBind, 1);
     SetBuff(13, kBuffBind, 0);
@@ -283,7 +254,7 @@ TEST_F(Character19RulesTest, CastRulesScaleThePower) {
     const TurnCase turnCases[] = {
         {{3015}, 1, 100, 1}, {{3015}, 2, 108, 0}, {{3015}, 5, 132, 0}, {{3015}, 40, 180, 0}, {{}, 5, 100, 5}};
     for (const TurnCase& c : turnCases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         actor->turnCount = c.turns;
         CSpell& s = Bound(387);
         s.power[0] = 100;
@@ -297,7 +268,7 @@ TEST_F(Character19RulesTest, CastRulesScaleThePower) {
     };
     const StackCase stackCases[] = {{{3007}, 7, 150, 18, -18}, {{3007}, 6, 100, 12, -12}, {{}, 10, 100, 12, -12}};
     for (const StackCase& c : stackCases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         SetBuff(0, kBuffStacks, c.stacks);
         CSpell& s = Bound(388);
         for (SpellEffectEntry& e : s.effects)
@@ -328,7 +299,7 @@ TEST_F(Character19RulesTest, GrantedBarrierGrowsWithTheStacks) {
         {{}, 99, 0, 0, 1, 0, 0},      {{}, 1000, 0, 400, 1, 400, 0},    {{3011}, 1000, 10, 0, 3, 0, 0},
     };
     for (const Case& c : cases) {
-        LearnOnly(c.skills);
+        Teach(c.skills);
         Member(1, 20, 1000, c.maxHp);
         SetBuff(1, kBuffBarrier, c.held);
         SetBuff(0, kBuffStacks, c.stacks);

@@ -1,9 +1,7 @@
 // Character 19's spell classes 381 to 389 as the battle builds them: their timelines (impact, end, sounds,
 // hit stops, shakes), a few counts of the records their animations keep, and the animations running on, defined,
 // long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,38 +22,17 @@ constexpr const char* kSoundNames[] = {
 
 constexpr int kBinder = 19;
 
-class Character19SpellTest : public rulestest::RulesTest {
+class Character19SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character19SpellTest() : dir_("character19_spells") {}
+    Character19SpellTest() : SpellGroupTest("character19_spells", kSoundNames) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        // One short MP3 tone under every name: the sounds load by their content.
-        const std::string mp3 =
-            testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
-        for (const char* name : kSoundNames)
-            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kBinder);
-        system->skipHitStop = 0;
-        plat::SetNoRaster(true);
         Member(0, kBinder);
         Enemy(12);
-        battle->actorSlot = 0;
-        battle->actorUnitId = kBinder;
-        battle->targetSlot = 12;
+        Act(0, kBinder, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 struct Timeline {
@@ -80,36 +57,17 @@ const Timeline kTimelines[] = {
     {389, 20, 60, {{1, {1}}, {20, {2}}}, {{22, 24, 35}}},
 };
 
-int Expected(const Timeline& t, int f) {
-    return f >= t.end ? ANIMATE_DONE : f >= t.hit ? ANIMATE_IMPACT : ANIMATE_RUNNING;
-}
-
 TEST_F(Character19SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        std::map<int, std::vector<int>> played;
-        std::map<int, std::pair<int64_t, int64_t>> waits;
-        for (int f = 1; f <= t.end + 10; ++f) {
-            const plat::Stats before = plat::GetStats();
-            ASSERT_EQ(s.Animate(f), Expected(t, f)) << "frame " << f;
-            ASSERT_EQ(s.hitFrame, t.hit);
-            ASSERT_EQ(s.endFrame, t.end);
-            const plat::Stats after = plat::GetStats();
-            if (after.waitCalls != before.waitCalls)
-                waits[f] = {after.waitCalls - before.waitCalls, after.waitMsTotal - before.waitMsTotal};
-            for (int slot = 0; slot < 20; ++slot)
-                if (s.sounds[slot] > 0 && plat::IsSoundPlaying(s.sounds[slot]) == 1) {
-                    played[f].push_back(slot);
-                    plat::StopSound(s.sounds[slot]);
-                }
-        }
-        EXPECT_EQ(played, t.sounds);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
         std::map<int, std::pair<int64_t, int64_t>> stops;
         for (const auto& [first, last, ms] : t.stops)
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
-        EXPECT_EQ(waits, stops);
+        EXPECT_EQ(log.waits, stops);
     }
     // No hit stop at all when they are switched off.
     system->skipHitStop = 1;
@@ -140,20 +98,9 @@ TEST_F(Character19SpellTest, ShakeRequestsByFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        std::map<int, int> want(c.shakes.begin(), c.shakes.end());
-        for (int f = 1; f <= want.rbegin()->first; ++f) {
-            system->shakeRequest = 12345;
-            s.Animate(f);
-            if (want.count(f)) EXPECT_EQ(system->shakeRequest, want[f]) << "frame " << f;
-        }
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
     }
-}
-
-int Live(const CSpell& s, int first, int end) {
-    int n = 0;
-    for (int i = first; i < end; ++i)
-        n += s.particles.Peek(i * SPELL_PARTICLE_INTS) > 0 ? 1 : 0;
-    return n;
 }
 
 // Counts of live records after a frame: the falling image, the row of rising copies, the jewels and the wave rings.
@@ -195,10 +142,7 @@ TEST_F(Character19SpellTest, AnimatingFarPastTheEndStaysDefined) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), Expected(t, f));
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

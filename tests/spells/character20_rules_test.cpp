@@ -2,8 +2,7 @@
 // cast rules lent by the actor's stances, the front-row heals paid for by weakened enemies, and the impact rules
 // that deepen damage on lowered stats.
 #include "spells/c19_20/Character20.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,31 +15,22 @@ namespace {
 constexpr int kCharacter = 20;
 constexpr int kFriend = 21;
 
-class Character20RulesTest : public rulestest::RulesTest {
+class Character20RulesTest : public spelltest::SpellGroupTest {
 protected:
-    Character20RulesTest() : dir_("character20_rules") {}
+    Character20RulesTest() : SpellGroupTest("character20_rules", {}) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kCharacter);
         Member(0, kCharacter, 1000, 1000);
         Member(1, kFriend, 500, 2000);
         Member(3, 22, 100, 350);
         for (int slot = 12; slot <= 14; ++slot)
             Enemy(slot);
-        battle->actorSlot = 0;
-        battle->actorUnitId = kCharacter;
-        battle->targetSlot = 12;
+        Act(0, kCharacter, 12);
         NameThings({3059, 3060, 3064, 3079, 3081, 3084}, {});
     }
-    void TearDown() override { battle->currentSpell.reset(); }
-
-    void Teach(const std::vector<int>& skills) {
-        Unlearn(kCharacter);
-        for (int skill : skills)
-            party->characters[kCharacter]->AddLearnedSkill(skill);
-    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kCharacter, skills); }
     // A plain spell bound to the row of `id`, then given the class's numbers.
     CSpell& Numbered(int id) {
         battle->currentSpell = std::make_unique<CSpell>();
@@ -54,13 +44,9 @@ protected:
         for (PopupText& popup : system->popupTexts)
             popup = {};
     }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
-struct Entry {
-    int buffId, amount, turns, chance;
-};
+using spelltest::Entry;
 
 TEST_F(Character20RulesTest, ConstructorsSetEntriesCostsAndActionValues) {
     struct Case {
@@ -96,15 +82,7 @@ TEST_F(Character20RulesTest, ConstructorsSetEntriesCostsAndActionValues) {
         CSpell row;
         row.Bind(battle, c.id, 1, CUTIN_NONE);
         const CSpell& s = Numbered(c.id);
-        std::map<int, Entry> want;
-        for (const Entry& e : c.effects)
-            want[e.buffId] = e;
-        for (int id = 0; id < SPELL_EFFECT_COUNT; ++id) {
-            const Entry e = want.count(id) ? want[id] : Entry{id, 0, 0, 0};
-            EXPECT_EQ((std::vector<int>{s.effects[id].amount, s.effects[id].turns, s.effects[id].chance}),
-                      (std::vector<int>{e.amount, e.turns, e.chance}))
-                << "effect " << id;
-        }
+        spelltest::ExpectEffects(s, c.effects);
         EXPECT_EQ(s.mpCost, row.mpCost + c.mpDelta);
         EXPECT_EQ(s.actionValue, c.actionValue ? c.actionValue : row.actionValue);
     }

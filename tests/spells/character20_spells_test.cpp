@@ -1,8 +1,7 @@
 // The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes) and their
 // animations running on, defined, long after the end.
 #include "spells/c19_20/Character20.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -15,32 +14,18 @@ namespace {
 
 constexpr int kCharacter = 20;
 
-class Character20SpellTest : public rulestest::RulesTest {
+class Character20SpellTest : public spelltest::SpellGroupTest {
 protected:
-    Character20SpellTest() : dir_("character20_spells") {}
+    Character20SpellTest() : SpellGroupTest("character20_spells", {}) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         Unlearn(kCharacter);
         system->skipHitStop = 1;
-        plat::SetNoRaster(true);
         Member(0, kCharacter);
         Enemy(12);
-        battle->actorSlot = 0;
-        battle->actorUnitId = kCharacter;
-        battle->targetSlot = 12;
+        Act(0, kCharacter, 12);
     }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
-    CSpell& Make(int spellId) {
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
-    }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 struct Timeline {
@@ -64,10 +49,10 @@ TEST_F(Character20SpellTest, ClassesTakeTheirCutInAndTheSharedNumbers) {
         character20::SetUpNumbers(plain);
         EXPECT_EQ(s.mpCost, plain.mpCost);
         EXPECT_EQ(s.actionValue, plain.actionValue);
+        std::vector<spelltest::Entry> want;
         for (int id = 0; id < SPELL_EFFECT_COUNT; ++id)
-            EXPECT_EQ((std::vector<int>{s.effects[id].amount, s.effects[id].turns, s.effects[id].chance}),
-                      (std::vector<int>{plain.effects[id].amount, plain.effects[id].turns, plain.effects[id].chance}))
-                << "effect " << id;
+            want.push_back({id, plain.effects[id].amount, plain.effects[id].turns, plain.effects[id].chance});
+        spelltest::ExpectEffects(s, want);
     }
 }
 
@@ -76,13 +61,7 @@ TEST_F(Character20SpellTest, AnimatingFarPastTheEndStaysDefined) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
-        for (int f = 1; f <= 3000; ++f)
-            ASSERT_EQ(s.Animate(f), f >= t.end   ? ANIMATE_DONE
-                                    : f >= t.hit ? ANIMATE_IMPACT
-                                                 : ANIMATE_RUNNING)
-                << "frame " << f;
-        for (int f : {100000, INT_MAX - 1, INT_MAX})
-            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         EXPECT_EQ(s.hitFrame, t.hit);
         EXPECT_EQ(s.endFrame, t.end);
     }
@@ -108,12 +87,8 @@ TEST_F(Character20SpellTest, ShakeRequestsByFrame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         CSpell& s = Make(c.id);
-        std::map<int, int> want(c.shakes.begin(), c.shakes.end());
-        for (int f = 1; f <= want.rbegin()->first; ++f) {
-            system->shakeRequest = kNone;
-            s.Animate(f);
-            if (want.count(f)) EXPECT_EQ(system->shakeRequest, want[f]) << "frame " << f;
-        }
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
     }
 }
 

@@ -1,7 +1,6 @@
 // The cast and impact rules of character 3's spells 61 to 68: the buff steal and its triggers, spell 62's cooldown,
 // MP and range, spell 65's damage floor and MAG, spell 67's heal, bonus and gauges, spell 68's HP price.
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,27 +10,22 @@
 
 namespace {
 
-class Character3RulesTest : public rulestest::RulesTest {
+class Character3RulesTest : public spelltest::SpellGroupTest {
 protected:
-    Character3RulesTest() : dir_("character3_rules") {}
+    Character3RulesTest() : SpellGroupTest("character3_rules", {}) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
+        SpellGroupTest::SetUp();
         NameThings({2203}, {});
     }
-    void TearDown() override { battle->currentSpell.reset(); }
 
     // Character 3 (or an enemy) acts from `slot` against slot 12; every slot starts clear.
     CSpell& Cast(int spellId, int slot, const std::vector<int>& skills) {
         Unlearn(3);
         for (int skill : skills)
             party->characters[3]->AddLearnedSkill(skill);
-        battle->actorSlot = slot;
-        battle->actorUnitId = slot < 12 ? 3 : 101;
-        battle->targetSlot = 12;
-        battle->CreateSpell(spellId, 1, battle);
-        return *battle->currentSpell;
+        Act(slot, slot < 12 ? 3 : 101, 12);
+        return Make(spellId);
     }
     void Clear() {
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
@@ -60,8 +54,6 @@ protected:
         }
         ADD_FAILURE() << "no seed";
     }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 // ---- The buff steal of spells 61 to 65

@@ -1,9 +1,7 @@
 // Character 4's finishers, spells 84 to 90: what they spend of the counter (buff 300), how they use it or the full
 // state (buff 301), and their animations: impact and end frames, sounds, shakes, hit stops, a few layers, and the
 // run long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
 
 #include <gtest/gtest.h>
@@ -20,31 +18,20 @@ namespace {
 
 namespace tl45 = character45test;
 
-class Character4FinisherTest : public rulestest::RulesTest {
-protected:
-    Character4FinisherTest() : dir_("character4_finishers") {}
+constexpr const char* kSoundNames4[] = {
+    "light006_2.mp3", "light001_2.mp3", "bash006.mp3",    "wind004_2.mp3", "bash004.mp3",   "bash007.mp3",
+    "light002_1.mp3", "impact003.mp3",  "light006_3.mp3", "charge001.mp3", "impact005.mp3", "bomb001_1.mp3",
+    "buff002.ogg",    "buff003.ogg",    "hl002.ogg",      "buff004.ogg",   "buff004a.ogg"};
 
-    void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        tl45::WriteTones({"light006_2.mp3", "light001_2.mp3", "bash006.mp3", "wind004_2.mp3", "bash004.mp3",
-                          "bash007.mp3", "light002_1.mp3", "impact003.mp3", "light006_3.mp3", "charge001.mp3",
-                          "impact005.mp3", "bomb001_1.mp3", "buff002.ogg", "buff003.ogg", "hl002.ogg", "buff004.ogg",
-                          "buff004a.ogg"});
-        RulesTest::SetUp();
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
+class Character4FinisherTest : public spelltest::SpellGroupTest {
+protected:
+    Character4FinisherTest() : SpellGroupTest("character4_finishers", kSoundNames4) {}
 
     // Character 4 (slot 1) or an enemy (slot 13) acts on slot 12 with the counter and the full state given.
     CSpell& Cast(int spellId, int slot, const std::vector<int>& skills, int64_t counter, int64_t full) {
         for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
             battle->units[s].reset();
-        Unlearn(4);
-        for (int skill : skills)
-            party->characters[4]->AddLearnedSkill(skill);
+        Teach(4, skills);
         if (slot < 12)
             Member(slot, 4);
         else
@@ -52,19 +39,14 @@ protected:
         Enemy(12);
         SetBuff(slot, 300, counter);
         SetBuff(slot, 301, full, full > 0 ? 3 : 0);
-        battle->actorSlot = slot;
-        battle->actorUnitId = slot < 12 ? 4 : 101;
-        battle->targetSlot = 12;
-        battle->CreateSpell(spellId, 1, battle);
+        Act(slot, slot < 12 ? 4 : 101, 12);
+        CSpell& s = Make(spellId);
         FillPopups();
-        return *battle->currentSpell;
+        return s;
     }
-    testsupport::ScopedWorkDir dir_;
 };
 
-struct Effect {
-    int buffId, amount, turns, chance;
-};
+using spelltest::Entry;
 
 TEST_F(Character4FinisherTest, CounterSpendsAndFullStateAtTheImpact) {
     struct Case {
@@ -74,7 +56,7 @@ TEST_F(Character4FinisherTest, CounterSpendsAndFullStateAtTheImpact) {
         int64_t counter, full;
         std::vector<int> rolls;
         int64_t counterAfter, fullAfter;
-        std::vector<Effect> effects; // entries checked after the impact
+        std::vector<Entry> effects; // entries checked after the impact
     };
     const Case cases[] = {
         {"84 spends two", 84, 1, {}, 3, 0, {}, 1, 0, {}},
@@ -120,7 +102,7 @@ TEST_F(Character4FinisherTest, CounterSpendsAndFullStateAtTheImpact) {
         EXPECT_EQ(Buff(c.slot, 300).value, c.counterAfter);
         EXPECT_EQ(Buff(c.slot, 301).value, c.fullAfter);
         if (c.fullAfter == 0) EXPECT_EQ(Buff(c.slot, 301).turns, 0);
-        for (const Effect& e : c.effects) {
+        for (const Entry& e : c.effects) {
             SCOPED_TRACE(e.buffId);
             EXPECT_EQ(s.effects[e.buffId].amount, e.amount);
             EXPECT_EQ(s.effects[e.buffId].turns, e.turns);
@@ -223,6 +205,7 @@ TEST_F(Character4FinisherTest, AnimatingFarPastTheEndStaysDefined) {
             Member(2, 5);
             battle->targetSlot = target;
             tl45::ExpectRunsOnDefined(s, t.hit, t.end);
+            EXPECT_EQ(Live(s, 8000, 10000), 0);
         }
 }
 
@@ -253,7 +236,7 @@ TEST_F(Character4FinisherTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         for (const auto& [frame, live] : c.liveAfter) {
             while (f < frame)
                 s.Animate(++f);
-            EXPECT_EQ(tl45::Live(s, c.first, c.end, 10), live) << "after frame " << frame;
+            EXPECT_EQ(Live(s, c.first, c.end, 10), live) << "after frame " << frame;
         }
     }
 }

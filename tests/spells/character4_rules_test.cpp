@@ -1,8 +1,7 @@
 // The counter rules of character 4's spells 82 and 83: spell 82 spends one count of buff 300 (none under buff 301)
 // and skills 2261 and 2263 may give counts back; spell 83 turns the count into ATK power at the cast (as 10 under
 // buff 301) and with skill 2253 may add a count at the impact.
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,23 +9,15 @@
 
 namespace {
 
-class Character4RulesTest : public rulestest::RulesTest {
+class Character4RulesTest : public spelltest::SpellGroupTest {
 protected:
-    Character4RulesTest() : dir_("character4_rules") {}
-
-    void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        RulesTest::SetUp();
-    }
-    void TearDown() override { battle->currentSpell.reset(); }
+    Character4RulesTest() : SpellGroupTest("character4_rules", {}) {}
 
     // Character 4 (slot 1) or an enemy (slot 13) acts with the counter and the full state at the given values.
     CSpell& Cast(int spellId, int slot, const std::vector<int>& skills, int64_t counter, int64_t full) {
         for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
             battle->units[s].reset();
-        Unlearn(4);
-        for (int skill : skills)
-            party->characters[4]->AddLearnedSkill(skill);
+        Teach(4, skills);
         if (slot < 12)
             Member(slot, 4);
         else
@@ -34,12 +25,10 @@ protected:
         Enemy(12);
         SetBuff(slot, 300, counter);
         SetBuff(slot, 301, full);
-        battle->actorSlot = slot;
-        battle->actorUnitId = slot < 12 ? 4 : 101;
-        battle->targetSlot = 12;
-        battle->CreateSpell(spellId, 1, battle);
+        Act(slot, slot < 12 ? 4 : 101, 12);
+        CSpell& s = Make(spellId);
         FillPopups();
-        return *battle->currentSpell;
+        return s;
     }
     // Seeds the generator so that the first draws of 0..99 are `rolls`.
     static void Rolls(const std::vector<int>& rolls) {
@@ -56,8 +45,6 @@ protected:
         }
         ADD_FAILURE() << "no seed";
     }
-
-    testsupport::ScopedWorkDir dir_;
 };
 
 TEST_F(Character4RulesTest, Spell82SpendsACountAndSkillsGiveSomeBack) {

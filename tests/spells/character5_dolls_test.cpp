@@ -1,9 +1,7 @@
 // Character 5's doll spells, 101 to 110: the doll stacks (buff 303) spent for magic power or by spell 109, the
 // follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers,
 // and the run long after the end.
-#include "spells/SpellRegistry.h"
-#include "tests/battle/RulesFixture.h"
-#include "tests/spells/SpellFixture.h"
+#include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/character4_5_timeline.h"
 
 #include <gtest/gtest.h>
@@ -21,46 +19,32 @@ namespace tl45 = character45test;
 
 constexpr int kCharacter = 5;
 
-class Character5DollTest : public rulestest::RulesTest {
-protected:
-    Character5DollTest() : dir_("character5_dolls") {}
+constexpr const char* kSoundNames5[] = {
+    "wind004_2.mp3",  "fire001_1.ogg", "fire004.ogg",   "bomb001_2.mp3", "impact005.mp3",  "impact003.mp3",
+    "wind006.mp3",    "wind005.mp3",   "ss001_2.ogg",   "wind010.mp3",   "curse002_1.ogg", "laser002_2.mp3",
+    "laser002_3.mp3", "magic005.mp3",  "fire003_1.ogg", "curse007.mp3",  "charge004.mp3",  "string001.mp3",
+    "00013.ogg",      "charge002.mp3", "light005.mp3",  "00023.ogg",     "buff003.ogg"};
 
-    void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
-        tl45::WriteTones({"wind004_2.mp3",  "fire001_1.ogg",  "fire004.ogg",    "bomb001_2.mp3", "impact005.mp3",
-                          "impact003.mp3",  "wind006.mp3",    "wind005.mp3",    "ss001_2.ogg",   "wind010.mp3",
-                          "curse002_1.ogg", "laser002_2.mp3", "laser002_3.mp3", "magic005.mp3",  "fire003_1.ogg",
-                          "curse007.mp3",   "charge004.mp3",  "string001.mp3",  "00013.ogg",     "charge002.mp3",
-                          "light005.mp3",   "00023.ogg",      "buff003.ogg"});
-        RulesTest::SetUp();
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        battle->currentSpell.reset();
-        plat::SetNoRaster(false);
-    }
+class Character5DollTest : public spelltest::SpellGroupTest {
+protected:
+    Character5DollTest() : SpellGroupTest("character5_dolls", kSoundNames5) {}
 
     // Character 5 (slot 0) or an enemy (slot 13, unit id `enemyId`) acts on slot 12 with `dolls` stacks.
     CSpell& Cast(int spellId, int slot, const std::vector<int>& skills, int64_t dolls, int enemyId = 101) {
         for (int s = 0; s < UNIT_SLOT_COUNT; ++s)
             battle->units[s].reset();
-        Unlearn(kCharacter);
-        for (int skill : skills)
-            party->characters[kCharacter]->AddLearnedSkill(skill);
+        Teach(kCharacter, skills);
         if (slot < 12)
             Member(slot, kCharacter);
         else
             Enemy(slot);
         Enemy(12);
         SetBuff(slot, 303, dolls, dolls > 0 ? 9 : 0);
-        battle->actorSlot = slot;
-        battle->actorUnitId = slot < 12 ? kCharacter : enemyId;
-        battle->targetSlot = 12;
-        battle->CreateSpell(spellId, 1, battle);
+        Act(slot, slot < 12 ? kCharacter : enemyId, 12);
+        CSpell& s = Make(spellId);
         FillPopups();
-        return *battle->currentSpell;
+        return s;
     }
-    testsupport::ScopedWorkDir dir_;
 };
 
 TEST_F(Character5DollTest, Spells101And102SpendEveryStackForMagicPower) {
@@ -263,6 +247,7 @@ TEST_F(Character5DollTest, AnimatingFarPastTheEndStaysDefined) {
             Member(2, 4);
             battle->targetSlot = target;
             tl45::ExpectRunsOnDefined(s, t.hit, t.end);
+            EXPECT_EQ(Live(s, 8000, 10000), 0);
         }
 }
 
@@ -305,7 +290,7 @@ TEST_F(Character5DollTest, LayersSpawnOnTheirFramesAndLiveTheirSpan) {
         for (const auto& [frame, live] : c.liveAfter) {
             while (f < frame)
                 s.Animate(++f);
-            EXPECT_EQ(tl45::Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
+            EXPECT_EQ(Live(s, c.first, c.end, c.width), live) << "after frame " << frame;
         }
     }
 }
