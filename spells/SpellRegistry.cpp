@@ -13,7 +13,12 @@
 #include "spells/c17_18/Spells.h"
 #include "spells/c19_20/Spells.h"
 #include "spells/c21_22/Spells.h"
+#include "spells/c23_24/Spells.h"
+#include "spells/c25_27/Spells.h"
 #include "spells/e1501_1518/Spells.h"
+#include "spells/e1521_1558/Spells.h"
+#include "spells/e1561_1587/Spells.h"
+#include "spells/e1591_1629/Spells.h"
 
 #include <array>
 #include <cstddef>
@@ -39,8 +44,17 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kCharacter18Spells,
     kCharacter19Spells,
     kCharacter20Spells,
-    kCharacter21_22Spells,
+    kCharacter21Spells,
+    kCharacter22Spells,
+    kCharacter23Spells,
+    kCharacter24Spells,
+    kCharacter25Spells,
+    kCharacter26Spells,
+    kCharacter27Spells,
     kEnemySkill1501Spells,
+    kEnemySkill1521Spells,
+    kEnemySkill1561Spells,
+    kEnemySkill1591Spells,
 };
 
 constexpr bool EntriesValid() {
