@@ -23,6 +23,8 @@ public:
 
     // The number of the town event due now, 0 when none.
     int PickTownEvent();
+    // The number of the town event that would be due at town place `place` (a TownFacility), 0 when none.
+    int DueTownEvent(int place) const;
     // The event object of `number`, or none for a number without an event class (0 included). A chest (3) or sealed
     // chest (5) whose own flag is done is built in its opened form, keeping the number asked for.
     std::unique_ptr<CEvent> CreateEvent(int x, int y, int number, int param, int markerSlot);

@@ -135,9 +135,12 @@ bool Holds(const CEventManager& m, const Candidate& c) {
 } // namespace town_schedule
 
 int CEventManager::PickTownEvent() {
-    using namespace town_schedule;
     if (!system || system->scene != SCENE_TOWN || !town) return 0;
-    const int place = town->facility;
+    return DueTownEvent(town->facility);
+}
+
+int CEventManager::DueTownEvent(int place) const {
+    using namespace town_schedule;
     if (place < 0 || place >= TOWN_FACILITY_COUNT) return 0;
     const PlaceList& list = kPlaces[place];
     for (int i = 0; i < list.count; ++i)

@@ -39,23 +39,13 @@ int64_t Along(int64_t part, int64_t steps, double radians, bool y) {
 }
 
 void SpawnSlash(CSpell& s, const Numbers& n, const SpellInt* c) {
-    using namespace slash;
-    SpellInt* r = s.SpawnRecord(n.slashes.first, n.slashes.end);
-    if (!r) return;
-    const int64_t distance = c[card::kDistance];
-    const double back = Hundredths(c[card::kDirection] + kHalfTurn);
-    r[PARTICLE_X] = c[PARTICLE_X] + int64_t{PolarX(2 * distance, back)};
-    r[PARTICLE_Y] = c[PARTICLE_Y] + int64_t{PolarY(2 * distance, back)};
-    r[kSpeed] = distance;
-    r[kSpeedPercent] = 80;
-    r[kDirection] = c[card::kDirection];
-    r[kDirectionPercent] = 100;
-    r[kWidth] = c[card::kSize];
-    r[kHeight] = c[card::kSize] / 2;
-    r[kWidthPercent] = 97;
-    r[kHeightPercent] = 90;
-    r[kLineAlpha] = 1;
-    r[kImageBase] = c[card::kImageBase];
+    LaunchSlash(s, n,
+                {c[PARTICLE_X], c[PARTICLE_Y], c[card::kDirection].Get(), c[card::kDistance].Get(),
+                 c[card::kSize].Get(), c[card::kImageBase].Get(), 1000});
+}
+
+double LineDivisor(const SpellInt* r, int field) {
+    return r[field] > 0 ? static_cast<double>(r[field]) : 1000.0;
 }
 
 void SpawnTrail(CSpell& s, const Numbers& n, const SpellInt* sl) {
@@ -69,6 +59,7 @@ void SpawnTrail(CSpell& s, const Numbers& n, const SpellInt* sl) {
     r[kDirection] = sl[slash::kDirection];
     r[kImageBase] = sl[slash::kImageBase];
     r[kAlpha] = 300 - 5 * sl[PARTICLE_AGE];
+    r[kLineDivisor] = sl[slash::kLineDivisor];
 }
 
 // The puff, burst and sparks where the slash crosses a card with the flourish.
@@ -132,6 +123,26 @@ void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
 
 using namespace slashstrokedetail;
 
+void LaunchSlash(CSpell& spell, const Numbers& n, const SlashLaunch& l) {
+    using namespace slash;
+    SpellInt* r = spell.SpawnRecord(n.slashes.first, n.slashes.end);
+    if (!r) return;
+    const double back = Hundredths(int64_t{l.direction} + kHalfTurn);
+    r[PARTICLE_X] = l.x + int64_t{PolarX(2 * int64_t{l.speed}, back)};
+    r[PARTICLE_Y] = l.y + int64_t{PolarY(2 * int64_t{l.speed}, back)};
+    r[kSpeed] = l.speed;
+    r[kSpeedPercent] = 80;
+    r[kDirection] = l.direction;
+    r[kDirectionPercent] = 100;
+    r[kWidth] = l.width;
+    r[kHeight] = l.width / 2;
+    r[kWidthPercent] = 97;
+    r[kHeightPercent] = 90;
+    r[kLineAlpha] = 1;
+    r[kLineDivisor] = l.lineDivisor;
+    r[kImageBase] = l.imageBase;
+}
+
 void SpawnCard(CSpell& spell, const Numbers& n, const CardSpawn& c) {
     SpellInt* r = spell.SpawnRecord(n.cards.first, n.cards.end);
     if (!r) return;
@@ -171,7 +182,8 @@ void UpdateSlashes(CSpell& spell, const Numbers& n) {
             DrawXY(spell, x, y, w / 1000 + 3.3, h / 1000 + 3.3, direction, SaturateInt(b + 5));
             DrawXY(spell, x, y, w / 1000 + 0.6, h / 1000 + 0.6, direction, SaturateInt(b + 5));
             Blend(plat::kBlendAdd, r[kLineAlpha]);
-            DrawXY(spell, x, y, w / 1000, h / 1000, direction, SaturateInt(b + 3));
+            const double line = LineDivisor(r, kLineDivisor);
+            DrawXY(spell, x, y, w / line, h / line, direction, SaturateInt(b + 3));
         }
         const int64_t age = ++r[PARTICLE_AGE];
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
@@ -211,8 +223,9 @@ void UpdateTrails(CSpell& spell, const Numbers& n) {
     spell.ForEachLive(n.trails.first, n.trails.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
             Blend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(spell, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kWidth]) / 1000 + 0.12,
-                   static_cast<double>(r[kHeight]) / 1000, Hundredths(r[kDirection]), SaturateInt(r[kImageBase] + 3));
+            const double line = LineDivisor(r, kLineDivisor);
+            DrawXY(spell, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kWidth]) / line + 0.12,
+                   static_cast<double>(r[kHeight]) / line, Hundredths(r[kDirection]), SaturateInt(r[kImageBase] + 3));
         }
         ++r[PARTICLE_AGE];
         r[kAlpha] -= 20;

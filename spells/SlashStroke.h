@@ -35,6 +35,7 @@ constexpr int kHeight = 8;
 constexpr int kWidthPercent = 9;
 constexpr int kHeightPercent = 10;
 constexpr int kLineAlpha = 11;
+constexpr int kLineDivisor = 17; // the core line is drawn at width and height / this; 0 means 1000
 constexpr int kImageBase = 18;
 } // namespace slash
 
@@ -44,6 +45,7 @@ constexpr int kWidth = 4;
 constexpr int kHeight = 5;
 constexpr int kDirection = 9;
 constexpr int kAlpha = 10;
+constexpr int kLineDivisor = 17; // copied from its slash
 constexpr int kImageBase = 18;
 } // namespace afterimage
 
@@ -74,6 +76,13 @@ struct CardSpawn {
 };
 
 void SpawnCard(CSpell& spell, const Numbers& n, const CardSpawn& c);
+// A slash launched on its own (without a card): it starts 2 x `speed` behind (x, y) along `direction`, with width
+// `width` and height width / 2; its core line and afterimages are drawn at width and height / `lineDivisor`.
+struct SlashLaunch {
+    int64_t x, y;
+    int direction, speed, width, imageBase, lineDivisor;
+};
+void LaunchSlash(CSpell& spell, const Numbers& n, const SlashLaunch& l);
 // Draws every live card, spawns its slash, puff, burst and sparks on their ages, and ages it.
 void UpdateCards(CSpell& spell, const Numbers& n);
 // Draws and moves every live slash, spawning its afterimages and sparks.

@@ -15,6 +15,8 @@
 #include "spells/c21_22/Spells.h"
 #include "spells/c23_24/Spells.h"
 #include "spells/c25_27/Spells.h"
+#include "spells/c28_29/Spells.h"
+#include "spells/c30_31/Spells.h"
 #include "spells/e1501_1518/Spells.h"
 #include "spells/e1521_1558/Spells.h"
 #include "spells/e1561_1587/Spells.h"
@@ -51,6 +53,10 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kCharacter25Spells,
     kCharacter26Spells,
     kCharacter27Spells,
+    kCharacter28Spells,
+    kCharacter29Spells,
+    kCharacter30Spells,
+    kCharacter31Spells,
     kEnemySkill1501Spells,
     kEnemySkill1521Spells,
     kEnemySkill1561Spells,

@@ -36,8 +36,9 @@ if(rc EQUAL 0 OR NOT err MATCHES "slot 3 is empty or damaged" OR NOT before STRE
     message(FATAL_ERROR "--load of an empty slot: ${rc} ${err}")
 endif()
 
-# The town's autoplay: hub -> gate -> dungeon 1 at its first entry point, the autosave written on the way.
-run_driver(enter --scene town --autoplay --frames 700)
+# The town's autoplay: the scenes due at the facilities, then hub -> gate -> dungeon 1 at its first entry point, the
+# autosave written on the way.
+run_driver(enter --scene town --autoplay --frames 3000)
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"scene\": 2,"
    OR NOT state MATCHES "\"dungeon\": {\"dungeon\": 1, \"floor\": 1,"
    OR NOT state MATCHES "\"save\": {\"currentSlot\": -1, \"slots\": \\[0, 0, 0, 0, 0, 1\\]}")

@@ -61,10 +61,10 @@ if(NOT rc EQUAL 0 OR NOT state MATCHES "\"scene\": 2, " OR NOT state MATCHES "\"
     message(FATAL_ERROR "autoplay new game: ${rc} ${state}")
 endif()
 
-# With the autosave written (the town's autoplay enters the dungeon through the gate), the autoplay loads slot 6
-# into the town's hub.
+# With the autosave written (the town's autoplay plays the scenes due at the facilities, then enters the dungeon
+# through the gate), the autoplay loads slot 6 into the town's hub.
 file(REMOVE_RECURSE ${WORK}/game/SaveData)
-execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --no-raster --scene town --autoplay --frames 700
+execute_process(COMMAND ${DRIVER} --dir ${WORK}/game --no-raster --scene town --autoplay --frames 3000
                         --state ${WORK}/autosave.json RESULT_VARIABLE rc)
 file(READ ${WORK}/autosave.json state)
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"slots\": \\[0, 0, 0, 0, 0, 1\\]")

@@ -23,8 +23,9 @@ public:
 // Spells 161 to 165 at the screen centre: the charge circle bursting into fire (embers and impact twinkles), into
 // a bubble spray, into turning wind waves, into a whirl of petals, or into flares of fog and gears.
 // The pair spells 166 to 170 add a sigil and a burst circle and combine two of those layers; spell 171 raises a
-// moon with shaded twinkles, flares and shadowed orbs, and 173 adds streaks, colour twinkles and an afterglow
-// (in id order, without 172).
+// moon with shaded twinkles, flares and shadowed orbs, 172 a moon over pillars of light low on the screen, 173 adds
+// streaks, colour twinkles and an afterglow to 171, and 174 throws five jewels round the centre among flares
+// (in id order).
 enum class ChargeSpell {
     Spell161,
     Spell162,
@@ -37,7 +38,9 @@ enum class ChargeSpell {
     Spell169,
     Spell170,
     Spell171,
-    Spell173
+    Spell172,
+    Spell173,
+    Spell174
 };
 int AnimateCharge(CSpell& spell, int frame, ChargeSpell which);
 

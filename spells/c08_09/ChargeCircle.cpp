@@ -146,10 +146,11 @@ void ChargeCircle::ChargeSigil(int f) {
         if (n_.reflections) sys_.DrawTransformedImage(x_, y, flat, flat / 4, angle, s_.Image(24));
     } else {
         SpellBlend(plat::kBlendAdd, 180 - 3 * (int64_t{f} - 60));
+        // The enlarged sigil stands a little left of and below the centre.
         for (int i = 0; i < 2; ++i)
-            sys_.DrawRotatedImage(948, 496, 3 + 0.005 * f, angle, s_.Image(24), 1, 0, 1);
+            sys_.DrawRotatedImage(x_ - 12, y_ + 64, 3 + 0.005 * f, angle, s_.Image(24), 1, 0, 1);
         const double flat = 3 + 0.05 * f;
-        if (n_.reflections) sys_.DrawTransformedImage(948, 496, flat, flat / 4, angle, s_.Image(24));
+        if (n_.reflections) sys_.DrawTransformedImage(x_ - 12, y_ + 64, flat, flat / 4, angle, s_.Image(24));
     }
     sys_.EndScreenBlend();
 }

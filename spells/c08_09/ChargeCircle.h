@@ -133,7 +133,7 @@ public:
     void CentreStack(int f);
 
     // The sigil of the pair spells (image 24), spinning to rest, composited through a screen blend; from frame 60
-    // drawn twice, large, at (948, 496). With reflections a flattened copy follows each.
+    // drawn twice, large, 12 pixels left of and 64 below the centre. With reflections a flattened copy follows each.
     void ChargeSigil(int f);
     // From frame 60 the summon circle (image 22) opens outward, twice.
     void BurstCircle(int f);

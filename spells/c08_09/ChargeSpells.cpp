@@ -1,8 +1,9 @@
-// Spells 161 to 170: the charge circle at the screen centre (960, 432) with each spell's own layers. 161 bursts into
+// Spells 161 to 174: the charge circle at the screen centre (960, 432) (172: low, at (960, 756)) with each spell's own
+// layers. 161 bursts into
 // embers and impact twinkles, 162 sprays bubbles composited through a screen blend, 163 spins wind waves, 164
 // throws a whirl of petals, 165 shoots flares of fog and gears. The pair spells 166 to 170 add a sigil spinning to
 // rest and a burst circle to the frame, and combine two of those layers (with embers and fog puffs). The hit lands
-// on frame 70; done from frame 120.
+// on frame 70 (the spenders 171 to 174: 64); done from frame 120.
 //
 // Records of 20 ints in the spell's work area:
 //   0-299      charge twinkles          300-599    converging sparks
@@ -10,12 +11,15 @@
 //              flares (165, 170)
 //   1000-1499  embers (161, 166); 167: embers 800-1499; 169: embers 1300-1599; waves of 168 and 170: 1000-1399
 //   5000-5999  the petals' glows        6000-9999  glows
+//   172: flares 600-999, pillar sources 1000-1099 and beams 1100-1999; 174: dark flares 600-999, the flare stream
+//   1000-1199, jewels 1200-1299 and their sparks among the glows from 8000
 #include "spells/c08_09/Character8.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c08_09/Character9.h"
 #include "spells/c08_09/ChargeCircle.h"
+#include "spells/c08_09/ChargeLayers.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -28,6 +32,7 @@ namespace chargespells {
 
 constexpr int kHitFrame = 70, kEndFrame = 120;
 constexpr int kCentreX = 960, kCentreY = 432;
+constexpr int kLowCentreY = 756;
 constexpr int kImpactTwinkleFirst = 600, kImpactTwinkleEnd = 1000;
 constexpr int kEmberFirst = 1000, kEmberEnd = 1500;
 constexpr int kBubbleFirst = 600, kBubbleEnd = 800;
@@ -37,6 +42,7 @@ constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kPetalFirst = 600, kPetalEnd = 1000;
 constexpr int kPetalGlowFirst = 5000, kPetalGlowEnd = 6000;
 constexpr int kFlareFirst = 600, kFlareEnd = 1000;
+constexpr int kStreamFirst = 1000, kStreamEnd = 1200;
 constexpr int kShadedFirst = 1400, kShadedEnd = 1800;
 constexpr int kOrbFirst = 1800, kOrbEnd = 2200;
 constexpr int kStreakFirst = 2200, kStreakEnd = 2500;
@@ -112,8 +118,25 @@ constexpr chargecircle::Numbers Spell173Circle() {
 }
 constexpr chargecircle::Numbers kSpell173Circle = Spell173Circle();
 
+// 174: the full core of the single spells with an indigo fill, fewer centre glows, the sigil's reflection and the
+// spenders' shake and hit stop.
+constexpr chargecircle::Numbers Spell174Circle() {
+    chargecircle::Numbers n = chargecircle::kCharacter8;
+    n.centreBurstCount = 3;
+    n.warmColour = 0x8048FF;
+    n.shakeEnd = 110;
+    n.stopFirst = 64;
+    n.stopLast = 68;
+    n.stopMs = 67;
+    n.reflections = true;
+    return n;
+}
+constexpr chargecircle::Numbers kSpell174Circle = Spell174Circle();
+
 constexpr const chargecircle::Numbers& CircleOf(ChargeSpell which) {
-    if (which == ChargeSpell::Spell171) return kSpell171Circle;
+    // 172 shares 171's frame, low on the screen.
+    if (which == ChargeSpell::Spell171 || which == ChargeSpell::Spell172) return kSpell171Circle;
+    if (which == ChargeSpell::Spell174) return kSpell174Circle;
     if (which == ChargeSpell::Spell173) return kSpell173Circle;
     if (which == ChargeSpell::Spell163) return kSpell163Circle;
     if (which >= ChargeSpell::Spell166)
@@ -214,7 +237,7 @@ struct SpellFiles {
     int soundCount;
     int impactFirst, impactCount;       // the sounds played on frame 60
     int chimeFrame = 0, chimeSound = 0; // one more sound on a frame of the charge (frame 0: none)
-    int openingCount = 3;               // the sounds from slot 0 played on frame 1
+    unsigned openingSlots = 0b111;      // the sound slots played on frame 1, in slot order
 };
 
 constexpr FileSlot kImages161[] = {
@@ -313,6 +336,15 @@ constexpr FileSlot kImages171[] = {
 };
 constexpr FileSlot kSounds171[] = {
     {0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"}, {3, "magic007.ogg"}, {4, "thunder003.mp3"}};
+constexpr FileSlot kImages172[] = {
+    {2, "Ring02_CY"},      {3, "Blur01_BL"},         {4, "Spark01_PU"},        {5, "Spark02_WH"},
+    {10, "Shine01_OR"},    {15, "Moon01_OR"},        {16, "Blur01_BL"},        {17, "Fog01C_BL"},
+    {21, "SRing02Big_CY"}, {22, "MagicCircle02_BL"}, {23, "MagicCircle03_BL"}, {24, "MagicCircle06_SP1"},
+    {30, "Fog01C_PU"},     {31, "Gear01_CY"},
+};
+constexpr FileSlot kSounds172[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
+                                   {3, "magic007.ogg"},   {4, "zp_sen_002.mp3"},  {5, "light009.ogg"},
+                                   {6, "light007_1.ogg"}};
 constexpr FileSlot kImages173[] = {
     {0, "Ball02_PH"},         {1, "Blur01_OR"},          {2, "Ring02_CY"},        {3, "Blur01_OR"},
     {4, "Spark01_YE"},        {5, "Spark02_WH"},         {6, "MagicCircle02_PU"}, {10, "Shine01_OR"},
@@ -328,12 +360,31 @@ constexpr FileSlot kSounds173[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}
                                    {3, "light004.mp3"},   {4, "light007.mp3"},    {5, "light009_1.ogg"},
                                    {6, "thunder003.mp3"}};
 
+// The jewels' five colour groups of five slots from 40: jewel, its glow, the spark halo and two spark cores.
+constexpr FileSlot kImages174[] = {
+    {0, "Ball02_PH"},         {1, "Blur01_BL"},         {2, "Ring02_PH"},          {3, "Blur01_PU"},
+    {4, "Spark01_PU"},        {5, "Spark02_WH"},        {6, "MagicCircle02_PU"},   {7, "Blur01_WH"},
+    {10, "Shine01_PH"},       {11, "Blur01_BL"},        {12, "Blur01_PU"},         {13, "Blur01_WH"},
+    {14, "CLine01_BL"},       {15, "Fog01C_BL"},        {20, "Blur01_PU"},         {21, "SRing02Big_PH"},
+    {22, "MagicCircle02_PH"}, {23, "MagicCircle03_PH"}, {24, "MagicCircle06_SP1"}, {30, "Fog01C_PH"},
+    {31, "Gear01_PH"},        {40, "Jewel01_SP1"},      {41, "Blur01_RE"},         {42, "Blur01_RE"},
+    {43, "Spark01_RE"},       {44, "Spark02_WH"},       {45, "Jewel01_SP1"},       {46, "Blur01_BL"},
+    {47, "Blur01_BL"},        {48, "Spark01_BL"},       {49, "Spark02_WH"},        {50, "Jewel01_SP1"},
+    {51, "Blur01_YE"},        {52, "Blur01_YE"},        {53, "Spark01_PU"},        {54, "Spark02_WH"},
+    {55, "Jewel01_SP1"},      {56, "Blur01_GR"},        {57, "Blur01_GR"},         {58, "Spark01_GR"},
+    {59, "Spark02_WH"},       {60, "Jewel01_SP1"},      {61, "Blur01_PH"},         {62, "Blur01_PH"},
+    {63, "Spark01_PU"},       {64, "Spark02_WH"},
+};
+constexpr FileSlot kSounds174[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
+                                   {4, "light007.mp3"},   {5, "light009_1.ogg"},  {6, "thunder003.mp3"},
+                                   {7, "00026_2.ogg"}};
+
 template <int I, int S>
 constexpr SpellFiles Files(const FileSlot (&i)[I], const FileSlot (&s)[S], int first, int count) {
     return {i, I, s, S, first, count};
 }
-constexpr SpellFiles WithOpening(SpellFiles files, int count) {
-    files.openingCount = count;
+constexpr SpellFiles WithOpening(SpellFiles files, unsigned slots) {
+    files.openingSlots = slots;
     return files;
 }
 constexpr SpellFiles WithChime(SpellFiles files, int frame, int sound) {
@@ -352,13 +403,17 @@ constexpr SpellFiles kFiles[] = {Files(kImages161, kSounds161, 3, 3),
                                  Files(kImages169, kSounds169, 4, 4),
                                  Files(kImages170, kSounds170, 3, 5),
                                  WithChime(Files(kImages171, kSounds171, 4, 1), 44, 3),
-                                 WithOpening(Files(kImages173, kSounds173, 6, 1), 6)};
-static_assert(std::size(kFiles) == static_cast<size_t>(ChargeSpell::Spell173) + 1, "one entry per spell");
+                                 WithChime(Files(kImages172, kSounds172, 4, 3), 44, 3),
+                                 WithOpening(Files(kImages173, kSounds173, 6, 1), 0b111111),
+                                 WithOpening(Files(kImages174, kSounds174, 6, 1), 0b10110111)};
+static_assert(std::size(kFiles) == static_cast<size_t>(ChargeSpell::Spell174) + 1, "one entry per spell");
 
 class Animation {
 public:
     Animation(CSpell& spell, ChargeSpell which)
-        : s_(spell), sys_(*spell.system), which_(which), circle_(spell, CircleOf(which), kCentreX, kCentreY) {}
+        : s_(spell), sys_(*spell.system), which_(which),
+          centreY_(which == ChargeSpell::Spell172 ? kLowCentreY : kCentreY),
+          circle_(spell, CircleOf(which), kCentreX, centreY_) {}
 
     void Run(int f) {
         const SpellFiles& files = kFiles[static_cast<int>(which_)];
@@ -366,8 +421,8 @@ public:
         if (f == 1) {
             character9::LoadImages(s_, files.images, files.imageCount);
             character9::LoadSounds(s_, files.sounds, files.soundCount);
-            for (int slot = 0; slot < files.openingCount; ++slot)
-                s_.PlaySound(slot);
+            for (int slot = 0; slot < 32; ++slot)
+                if (files.openingSlots & (1u << slot)) s_.PlaySound(slot);
         }
         if (f == files.chimeFrame) s_.PlaySound(files.chimeSound);
         if (f == 60)
@@ -398,6 +453,12 @@ public:
         case ChargeSpell::Spell171:
         case ChargeSpell::Spell173:
             RunMoon(f);
+            return;
+        case ChargeSpell::Spell172:
+            RunPillars(f);
+            return;
+        case ChargeSpell::Spell174:
+            RunJewels(f);
             return;
         default:
             RunPair(f);
@@ -618,6 +679,67 @@ private:
         circle_.CircleHitStop(f);
     }
 
+    // 172, low on the screen: pillars of light round an ellipse, shaded flares, a moon over two flattened circles,
+    // the reflected sigil, the burst circle and the ring alone at the core, then the circles and particles of 171.
+    void RunPillars(int f) {
+        LightPillars(s_, f, kCentreX, centreY_);
+        ImpactFlares(f, 78, true);
+        SpellBlend(plat::kBlendAlpha, 600 - 5 * int64_t{f});
+        if (f >= 60) DrawLow(16, 6.6 + 0.033 * (f - 60), 0);
+        SpellBlend(plat::kBlendAdd, 720 - 6 * int64_t{f});
+        if (f >= 60) {
+            DrawLow(15, 1.2 + 0.004 * (f - 60), 0);
+            DrawLow(16, 6.6 + 0.033 * (f - 60), 0);
+            const double spin = -8.0 * f * angles::kDegree;
+            const double s1 = CGameSystem::TweenReal(1.8, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.006 * (f - 60);
+            sys_.DrawTransformedImage(kCentreX, centreY_, s1, s1 / 4, spin, s_.Image(22));
+            const double s2 = CGameSystem::TweenReal(4.2, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.01 * (f - 60);
+            sys_.DrawTransformedImage(kCentreX, centreY_ - 32, s2, s2 / 4, spin, s_.Image(22));
+        }
+        circle_.ChargeSigil(f);
+        circle_.BurstCircle(f);
+        circle_.ChargeCore(f);
+        circle_.SummonCircle(f);
+        circle_.CircleTrio(f);
+        circle_.ShockRing(f);
+        circle_.ChargeTwinkles(f);
+        circle_.ConvergingSparks(f);
+        Bursts(f);
+        circle_.UpdateGlows();
+        circle_.WarmGlowFill(f);
+        circle_.CircleShakeRule(f);
+        circle_.CircleHitStop(f);
+    }
+
+    // 174: the reflected sigil over the full centre stack, a stream of flares, dark gear flares and the five jewels,
+    // then the charge particles and the bursts.
+    void RunJewels(int f) {
+        circle_.ChargeSigil(f);
+        circle_.CentreStack(f);
+        if (f >= 60 && f < 94)
+            for (int i = 0; i < 4; ++i)
+                SpawnFlare(kStreamFirst, kStreamEnd, f, 14, {20, 120});
+        s_.ForEachLive(kStreamFirst, kStreamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { StreamFlare(r); });
+        if (f >= 60 && f < 88 && f % 2 == 0)
+            for (int i = 0; i < 2; ++i)
+                SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {10, 110});
+        plat::SetDrawBright(0, 0, 0);
+        s_.ForEachLive(kFlareFirst, kFlareEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DarkFlare(r); });
+        plat::SetDrawBright(255, 255, 255);
+        JewelOrbit(s_, f, kCentreX, centreY_);
+        circle_.ChargeTwinkles(f);
+        circle_.ConvergingSparks(f);
+        Bursts(f);
+        circle_.UpdateGlows();
+        circle_.WarmGlowFill(f);
+        circle_.CircleShakeRule(f);
+        circle_.CircleHitStop(f);
+    }
+
+    void DrawLow(int image, double scale, double radians) {
+        sys_.DrawRotatedImage(kCentreX, centreY_, scale, radians, s_.Image(image), 1, 0, 1);
+    }
+
     void ShadedTwinkles(int f, int last, bool colours) {
         if (f >= 46 && f <= last)
             for (int i = 0; i < 10; ++i)
@@ -831,7 +953,7 @@ private:
     // One flare on each even frame from 60 to `last`; a shaded flare draws its fog with alpha blending, twice as
     // strong and three times as wide.
     void ImpactFlares(int f, int last = 78, bool shaded = false) {
-        if (f >= 60 && f <= last && f % 2 == 0) SpawnFlare(f);
+        if (f >= 60 && f <= last && f % 2 == 0) SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {10, 110});
         s_.ForEachLive(kFlareFirst, kFlareEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Flare(r, shaded); });
     }
 
@@ -916,39 +1038,44 @@ private:
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
     }
 
-    void SpawnFlare(int f) {
-        SpellInt* r = s_.SpawnRecord(kFlareFirst, kFlareEnd);
+    // The distance factor of a flare spawned on frame f: R((f - 1) / 2 + spread) + base.
+    struct FlareSpeed {
+        int spread, base;
+    };
+    void SpawnFlare(int first, int end, int f, int image, FlareSpeed speed) {
+        SpellInt* r = s_.SpawnRecord(first, end);
         if (!r) return;
         using namespace flare;
         r[PARTICLE_X] = kCentreX * 100;
-        r[PARTICLE_Y] = kCentreY * 100;
+        r[PARTICLE_Y] = int64_t{centreY_} * 100;
         const int64_t d = (int64_t{SpellRand(200)} + 20) * 100;
         r[kDistance] = d;
         r[kLength] = d / 2;
         const int64_t spread = SpellRand(d / 5);
         r[kWidth] = d / 100 + spread + SpellRand(30 * (int64_t{f} - 1));
         r[kDirection] = SpellRand(3599);
-        r[kDistanceFactor] = SpellRand((f - 1) / 2 + 10) + 110;
+        r[kDistanceFactor] = SpellRand((f - 1) / 2 + speed.spread) + speed.base;
         r[kLengthFactor] = SpellRand(10) + 120;
         r[kWidthFactor] = SpellRand(60) + 100;
         r[kFirstShown] = 1;
-        r[kImage] = 30;
+        r[kImage] = image;
     }
 
-    void Flare(SpellInt* r, bool shaded) {
+    // The point of a flare in pixels and its direction.
+    struct FlarePoint {
+        int x, y;
+        double direction;
+    };
+    static FlarePoint PointOf(const SpellInt* r) {
         using namespace flare;
         const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
-        const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)});
-        const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)});
-        const double sx = static_cast<double>(r[kLength]) / 1000, sy = static_cast<double>(r[kWidth]) / 3300;
-        if (shaded)
-            SpellBlend(plat::kBlendAlpha, 60 * r[PARTICLE_AGE]);
-        else
-            SpellBlend(plat::kBlendAdd, 30 * r[PARTICLE_AGE]);
-        const double firstWidth = shaded ? static_cast<double>(r[kWidth]) / 1000 : sy;
-        if (r[kFirstShown] >= 1) sys_.DrawRotatedImageXY(x, y, sx, firstWidth, direction, s_.Image(r[kImage]), 1);
-        SpellBlend(plat::kBlendAdd, 50 * r[PARTICLE_AGE]);
-        sys_.DrawRotatedImageXY(x, y, sx, sy, direction, s_.Image(r[kImage] + 1), 1);
+        return {SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}),
+                SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}), direction};
+    }
+
+    // Ages a flare (freed at 12) and stretches it along its way.
+    static void AdvanceFlare(SpellInt* r) {
+        using namespace flare;
         ++r[PARTICLE_AGE];
         if (r[PARTICLE_AGE] >= 12) {
             r[PARTICLE_AGE] = 0;
@@ -959,9 +1086,49 @@ private:
         r[kWidth] = r[kWidth] * r[kWidthFactor] / 100;
     }
 
+    // 174's stream: the gear (the next slot) under a thin line of the flare's own image.
+    void StreamFlare(SpellInt* r) {
+        using namespace flare;
+        const FlarePoint p = PointOf(r);
+        const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
+        SpellBlend(plat::kBlendAlpha, 30 * r[PARTICLE_AGE]);
+        if (r[kFirstShown] >= 1)
+            sys_.DrawRotatedImageXY(p.x, p.y, length / 1000, width / 3300, p.direction, s_.Image(r[kImage] + 1), 1);
+        SpellBlend(plat::kBlendAdd, 50 * r[PARTICLE_AGE]);
+        sys_.DrawRotatedImageXY(p.x, p.y, length / 6600, width / 5000, p.direction, s_.Image(r[kImage]), 1);
+        AdvanceFlare(r);
+    }
+
+    // 174's dark flares: the gear twice as a black silhouette (the caller sets the brightness).
+    void DarkFlare(SpellInt* r) {
+        using namespace flare;
+        const FlarePoint p = PointOf(r);
+        const double sx = static_cast<double>(r[kLength]) / 1000, sy = static_cast<double>(r[kWidth]) / 3300;
+        SpellBlend(plat::kBlendAlpha, 50 * r[PARTICLE_AGE]);
+        for (int i = 0; i < 2; ++i)
+            sys_.DrawRotatedImageXY(p.x, p.y, sx, sy, p.direction, s_.Image(r[kImage] + 1), 1);
+        AdvanceFlare(r);
+    }
+
+    void Flare(SpellInt* r, bool shaded) {
+        using namespace flare;
+        const auto [x, y, direction] = PointOf(r);
+        const double sx = static_cast<double>(r[kLength]) / 1000, sy = static_cast<double>(r[kWidth]) / 3300;
+        if (shaded)
+            SpellBlend(plat::kBlendAlpha, 60 * r[PARTICLE_AGE]);
+        else
+            SpellBlend(plat::kBlendAdd, 30 * r[PARTICLE_AGE]);
+        const double firstWidth = shaded ? static_cast<double>(r[kWidth]) / 1000 : sy;
+        if (r[kFirstShown] >= 1) sys_.DrawRotatedImageXY(x, y, sx, firstWidth, direction, s_.Image(r[kImage]), 1);
+        SpellBlend(plat::kBlendAdd, 50 * r[PARTICLE_AGE]);
+        sys_.DrawRotatedImageXY(x, y, sx, sy, direction, s_.Image(r[kImage] + 1), 1);
+        AdvanceFlare(r);
+    }
+
     CSpell& s_;
     CGameSystem& sys_;
     const ChargeSpell which_;
+    const int centreY_;
     chargecircle::ChargeCircle circle_;
 };
 

@@ -19,7 +19,9 @@ std::unique_ptr<CSpell> MakeSpell_00168(int spellId, int param, CBattle* battle)
 std::unique_ptr<CSpell> MakeSpell_00169(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00170(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00171(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00172(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00173(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00174(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00181(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00182(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00183(int spellId, int param, CBattle* battle);
@@ -42,7 +44,9 @@ inline constexpr SpellClassEntry kCharacter8_9Spells[] = {
     {169, &MakeSpell_00169}, // character 8: sigil and charge circle with fog, embers and petals
     {170, &MakeSpell_00170}, // character 8: sigil and charge circle with waves and flares
     {171, &MakeSpell_00171}, // character 8: a moon rising among orbs; spends buff 315, may give 318
+    {172, &MakeSpell_00172}, // character 8: pillars of light under a low moon; spends buff 314, may give 319
     {173, &MakeSpell_00173}, // character 8: streaks, moon, colour twinkles; spends 318 and 319
+    {174, &MakeSpell_00174}, // character 8: five jewels orbiting; its elements from the marks held
     {181, &MakeSpell_00181}, // character 9: one icicle on the target, SPD down
     {182, &MakeSpell_00182}, // character 9: two ice bursts with spikes
     {183, &MakeSpell_00183}, // character 9: a volley of six icicles, ailment

@@ -29,7 +29,7 @@ protected:
               "wind005.mp3",     "wind010.mp33",    "magic008_1.mp3", "magic008_2.mp3", "00026_2.ogg",
               "bomb001_1.ogg",   "poison001_1.ogg", "poison002.ogg",  "poison003.ogg",  "fire001_1.ogg",
               "charge002_1.mp3", "magic007.ogg",    "thunder003.mp3", "light004.mp3",   "light007.mp3",
-              "light009_1.ogg"})
+              "light009_1.ogg",  "zp_sen_002.mp3",  "light009.ogg",   "light007_1.ogg"})
             testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, mp3);
         RulesTest::SetUp();
         Unlearn(kCharacter);
@@ -90,17 +90,39 @@ TEST_F(Character8SpellTest, ConstructorsRaiseMagAndRatioBySkill) {
         for (const SpellEffectEntry& e : s.effects)
             ASSERT_EQ(e.amount, 0);
     }
-    // 171 changes no numbers; with skill 2463 every unit hit gains buff 318.
-    for (const bool skill : {false, true}) {
-        if (SpellClassOf(171) != 171) break;
+    // 171 and 172 change no numbers; with skill 2463 (2464) every unit hit gains buff 318 (319), never for an enemy
+    // actor.
+    struct Grant {
+        int id, skill, buff, actorUnitId;
+    };
+    for (const Grant g :
+         {Grant{171, 2463, 318, kCharacter}, Grant{172, 2464, 319, kCharacter}, Grant{172, 2464, 319, 7001}}) {
+        if (SpellClassOf(g.id) != g.id) continue;
+        for (const bool skill : {false, true}) {
+            SCOPED_TRACE(testing::Message() << g.id << " skill " << skill << " actor " << g.actorUnitId);
+            Unlearn(kCharacter);
+            if (skill) party->characters[kCharacter]->AddLearnedSkill(g.skill);
+            battle->actorUnitId = g.actorUnitId;
+            const CSpell& s = Make(g.id);
+            EXPECT_EQ(s.cutInLevel, CUTIN_MEDIUM);
+            EXPECT_EQ((std::vector<int>{s.power[1], s.damageRatio}), (std::vector<int>{50, 100 + g.id % 10}));
+            const SpellEffectEntry& e = s.effects[g.buff];
+            const bool granted = skill && g.actorUnitId == kCharacter;
+            EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}),
+                      (granted ? std::vector<int>{1, 0, 10000} : std::vector<int>{0, 0, 0}));
+        }
+    }
+    // 174 takes no skill into account and comes with the long cut-in.
+    if (SpellClassOf(174) == 174) {
         Unlearn(kCharacter);
-        if (skill) party->characters[kCharacter]->AddLearnedSkill(2463);
+        for (int skill : {2462, 2464, 2466, 2485, 2488})
+            party->characters[kCharacter]->AddLearnedSkill(skill);
         battle->actorUnitId = kCharacter;
-        const CSpell& s = Make(171);
-        EXPECT_EQ((std::vector<int>{s.power[1], s.damageRatio}), (std::vector<int>{50, 101}));
-        const SpellEffectEntry& e = s.effects[318];
-        EXPECT_EQ((std::vector<int>{e.amount, e.turns, e.chance}),
-                  (skill ? std::vector<int>{1, 0, 10000} : std::vector<int>{0, 0, 0}));
+        const CSpell& s = Make(174);
+        EXPECT_EQ(s.cutInLevel, CUTIN_LONG);
+        EXPECT_EQ((std::vector<int>{s.power[1], s.damageRatio}), (std::vector<int>{50, 104}));
+        for (const SpellEffectEntry& e : s.effects)
+            ASSERT_EQ(e.amount, 0);
     }
 }
 
@@ -115,7 +137,9 @@ TEST_F(Character8SpellTest, EveryClassHitsOn70EndsOn120AndRunsOnLongAfter) {
         {167, {{1, {0, 1, 2}}, {60, {4, 5, 6, 7, 8, 9}}}},
         {168, {{1, {0, 1, 2}}, {60, {3, 4, 5, 6, 7, 8}}}},
         {171, {{1, {0, 1, 2}}, {44, {3}}, {60, {4}}}},
+        {172, {{1, {0, 1, 2}}, {44, {3}}, {60, {4, 5, 6}}}},
         {173, {{1, {0, 1, 2, 3, 4, 5}}, {60, {6}}}},
+        {174, {{1, {0, 1, 2, 4, 5, 7}}, {60, {6}}}},
         {169, {{1, {0, 1, 2}}, {60, {4, 5, 6, 7}}}},
         {170, {{1, {0, 1, 2}}, {60, {3, 4, 5, 6, 7}}}},
     };
@@ -144,7 +168,7 @@ TEST_F(Character8SpellTest, EveryClassHitsOn70EndsOn120AndRunsOnLongAfter) {
     EXPECT_GE(built, 5);
 }
 
-// How many times each layer image of 164, 165, 171 and 173 is drawn on a frame, and at which blend parameter first.
+// How many times each layer image of 164, 165 and 171 to 174 is drawn on a frame, and at which blend parameter first.
 TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
     struct Case {
         int id, frame, slot;
@@ -163,6 +187,11 @@ TEST_F(Character8SpellTest, PetalsFlaresMoonAndOrbsDrawOnTheirFrames) {
         {171, 60, 15, 3, 3, 255},  {171, 100, 15, 3, 3, 0},    // the moon: 800 - 8 f
         {171, 63, 50, 0, 0, -1},   {171, 64, 50, 18, 18, 255}, // six orbs, each shadowed twice and lit once
         {173, 6, 70, 7, 7, 200},   {173, 60, 15, 5, 5, 255},   // 173's streaks; its moon and the afterglow's two
+        {172, 59, 17, 0, 0, -1},   {172, 60, 17, 1, 1, 255},   // 172's first pillar source sheds its first beam
+        {172, 61, 17, 3, 3, -1},   {172, 60, 15, 1, 1, 255},   // two sources, three beams; the moon from 60
+        {174, 59, 40, 0, 0, -1},   {174, 60, 40, 1, 1, 255},   // 174's first jewel from frame 60
+        {174, 105, 40, 1, 1, 0},   {174, 106, 40, 0, 0, -1},   // its last draw at alpha 0 on frame 105
+        {174, 60, 31, 4, 4, 50},                               // two dark flares, each gear twice at 50 x age
     };
     for (const Case& c : cases) {
         if (SpellClassOf(c.id) != c.id) continue;

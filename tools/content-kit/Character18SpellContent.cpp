@@ -1,8 +1,162 @@
-// The images and sounds of character 18's spells 361 to 369 and 379.
+// The images and sounds of character 18's spells 361 to 369 and 379: glows, balls, sparks, light lines, fog,
+// rings, magic circles, crescents, a gear, a yin-yang disc, blood drops and the character's circle, in the shades
+// the file names end with, and short tones under every sound name (Ogg Vorbis, and the kit's MP3 tone). Files that
+// other areas also write are written again under the same name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter18SpellContent(Output& /*out*/) {}
+namespace character18content {
+
+using namespace shapes;
+
+// A drop: a disc under a point.
+Image Drop(const Shade& s) {
+    Image img(32, 48);
+    img.Disc(16, 32, 12, Colour(s));
+    img.Triangle({5, 28}, {27, 28}, {16, 2}, Colour(s));
+    return img;
+}
+
+// The character's circle: a magic circle ringed by a second band.
+Image CharacterCircle(const Shade& s) {
+    Image img = MagicCircle(s, 7);
+    const double c = img.Width() / 2.0;
+    img.Ring(c, c, c - 2, c - 8, Pale(s, 0.4));
+    return img;
+}
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Blur01") return Glow(s, 128, 0);
+    if (stem == "Ball01") return Glow(s, 128, 0.2);
+    if (stem == "Ball02" || stem == "Ball03") return Glow(s, 128, 0.3);
+    if (stem == "Petal05") return Petal(s);
+    if (stem == "Slash01") return Crescent(s, 256, 48);
+    if (stem == "Wave02" || stem == "Wave01B") return LightRing(s, 256, 0.1);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Line02") return Beam(s, 256, 24);
+    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "SRing01") return LightRing(s, 128, 0.3);
+    if (stem == "SRing01B") return LightRing(s, 128, 0.12);
+    if (stem == "Shine01") return Beam(s, 256, 12);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "Ring02") return LightRing(s, 256, 0.08);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03" || stem == "Ze_MagicCircle01") return MagicCircle(s, 8);
+    if (stem == "SlashMoon01") return Crescent(s, 256, 128);
+    if (stem == "Gear01") return Gear(s, 128);
+    if (stem == "Yinyang04") return Yinyang(s, 128, true);
+    if (stem == "Blood01") return Drop(s);
+    return CharacterCircle(s);
+}
+
+// Every image the animations of spells 361 to 369 and 379 load.
+constexpr const char* kImages[] = {
+    "Ball01_YE",
+    "Ball02_CY",
+    "Ball02_RE",
+    "Blood01_RE",
+    "Blur01_BL",
+    "Blur01_CY",
+    "Blur01_GR",
+    "Blur01_OL",
+    "Blur01_PH",
+    "Blur01_PI",
+    "Blur01_RE",
+    "Blur01_WH",
+    "CLight01_GR",
+    "CLight01_RE",
+    "CLight01_YE",
+    "CLine01_CY",
+    "CLine01_PH",
+    "CLine01_RE",
+    "CLine02_CY",
+    "CLine02_YE",
+    "Fog01_BL",
+    "Fog01_CY",
+    "Gear01_CY",
+    "Line02_GR",
+    "MagicCircle02_PH",
+    "MagicCircle03_CY",
+    "MagicCircle03_RE",
+    "Mandara_18Holt_01_OR",
+    "Ring02_CY",
+    "SRing01_PH",
+    "SRing02Big_PH",
+    "SlashMoon01_GR",
+    "SlashMoon01_OL",
+    "Spark01_OL",
+    "Spark01_RE",
+    "Spark01_YE",
+    "Spark02_WH",
+    "Yinyang04_CY",
+    "Ze_MagicCircle01_01",
+    "CLine02_PH",
+    "CLine02_PU",
+    "SRing01B_PH",
+    "Shine01_PH",
+    "Spark01_PU",
+    "Blur01_YE",
+    "Spark01_OR",
+    "Fog01C_YE",
+    "Fog01C_PI",
+    "Mandara_19Irvel_01C_BR",
+    "Mandara_19Irvel_01_BR",
+    "Petal05_PI",
+    "Slash01_PH",
+    "Ball03_BL",
+    "Ring02_BL",
+    "Spark01_CY",
+    "CLine02_BL",
+    "Wave02_CY",
+    "Wave01B_CY",
+    "Ze_MagicCircle01_CY.png",
+};
+
+} // namespace character18content
+
+void WriteCharacter18SpellContent(Output& out) {
+    using namespace character18content;
+    WriteSpellImages(out, kImages, Make);
+    // Rising chimes for the heals and raises, a hiss for the wind, glassy tones for the ice, a thud for the blows.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 880, 1320, 0.2, 0.3}}}},
+        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.25, 0.3}}}},
+        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.3, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 784, 784, 0.2, 0.3}, Note{Wave::Sine, 1046, 1046, 0.2, 0.25}}}},
+        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 1046, 1568, 0.3, 0.25}}}},
+        {"00026_4.ogg", {22050, 1, {Note{Wave::Noise, 220, 220, 0.3, 0.3}}}},
+        {"buff002.ogg", {22050, 1, {Note{Wave::Sine, 587, 880, 0.2, 0.3}}}},
+        {"buff003.ogg", {22050, 1, {Note{Wave::Sine, 659, 988, 0.2, 0.3}}}},
+        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.25, 0.3}}}},
+        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 1046, 1318, 0.3, 0.25}}}},
+        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 784, 1175, 0.3, 0.25}}}},
+        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1400, 900, 0.2, 0.2}}}},
+        {"light009.ogg", {22050, 1, {Note{Wave::Sine, 1175, 1760, 0.25, 0.25}}}},
+        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.2, 0.35}}}},
+        {"magic002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.3, 0.3}}}},
+    };
+    int serial = 6800;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"blast001", "ice003", "light007", "wind003", "zp_hol_001", "zp_hol_001_1", "zp_hol_002",
+                            "impact005", "light001_2", "bubble02", "water004", "water001_1", "charge002", "water002"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
 
 } // namespace kit

@@ -1,8 +1,215 @@
-// The images and sounds of character 21's spells 421 to 433.
+// The images and sounds of character 21's spells 421 to 433: glows, sparks, light lines, rings, magic and yin-yang
+// circles, a spear, a knife, chains, a gear, a bat, blood, splashes, an emblem and a moon, in the shades the file
+// names end with, and short sounds under the names the spells play (Ogg Vorbis, and the kit's MP3 tone).
+// Names other areas also write are written again the same way: harmless.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter21SpellContent(Output& /*out*/) {}
+namespace character21content {
+
+using namespace shapes;
+constexpr double kPi = std::numbers::pi;
+
+// A spear (or a knife) lying along x, its point to the right.
+Image Blade(const Shade& s, int width, int height, double shaft) {
+    Image img(width, height);
+    const double mid = height / 2.0;
+    img.FillRect(0, static_cast<int>(mid - height * shaft / 2), width * 2 / 3,
+                 std::max(1, static_cast<int>(height * shaft)), Colour(s, 230));
+    img.Triangle({width * 0.55, 0}, {static_cast<double>(width), mid}, {width * 0.55, static_cast<double>(height)},
+                 Pale(s, 0.5, 240));
+    img.Glow(width * 0.8, mid, height * 0.6, Pale(s, 0.8, 200), 2.0);
+    return img;
+}
+
+// A chain link: an oval ring lying along x.
+Image Chain(const Shade& s, bool turned) {
+    Image img(64, 32);
+    if (turned)
+        img.FillRect(8, 13, 48, 6, Colour(s, 230));
+    else
+        img.Ring(32, 16, 15, 10, Colour(s, 230));
+    img.Glow(32, 16, 14, Pale(s, 0.6, 120), 2.0);
+    return img;
+}
+
+// A bat: two pointed wings about a small body.
+Image Bat(const Shade& s) {
+    Image img(64, 32);
+    const Rgba dark = WithAlpha(Lerp(Colour(s), kBlack, 0.7), 240);
+    img.Triangle({32, 12}, {2, 4}, {14, 26}, dark);
+    img.Triangle({32, 12}, {62, 4}, {50, 26}, dark);
+    img.Disc(32, 16, 6, dark);
+    return img;
+}
+
+// Drops of blood around a splat, or a splash thrown one way.
+Image Splat(const Shade& s, int seed) {
+    Image img(96, 96);
+    img.Disc(48, 48, 18, Colour(s, 230));
+    for (int i = 0; i < 9; ++i) {
+        const double a = 2 * kPi * (i + 0.37 * seed) / 9, r = 24 + (i * 7 + seed * 5) % 18;
+        img.Disc(48 + r * std::cos(a), 48 + r * std::sin(a), 4 + (i + seed) % 4, Colour(s, 220));
+    }
+    return img;
+}
+
+// Character 21's emblem: a ring of thorns around crossed spears.
+Image Emblem(const Shade& s) {
+    Image img(512, 512);
+    img.Ring(256, 256, 250, 240, Pale(s, 0.3, 220));
+    img.Ring(256, 256, 180, 174, Pale(s, 0.3, 200));
+    for (int i = 0; i < 16; ++i) {
+        const double a = 2 * kPi * i / 16, b = a + kPi / 16;
+        img.Triangle({256 + 180 * std::cos(a), 256 + 180 * std::sin(a)},
+                     {256 + 238 * std::cos(b), 256 + 238 * std::sin(b)},
+                     {256 + 180 * std::cos(a + kPi / 8), 256 + 180 * std::sin(a + kPi / 8)}, Colour(s, 200));
+    }
+    for (double a : {kPi / 4, 3 * kPi / 4})
+        img.Polygon({{256 - 160 * std::cos(a) - 6 * std::sin(a), 256 - 160 * std::sin(a) + 6 * std::cos(a)},
+                     {256 + 160 * std::cos(a) - 6 * std::sin(a), 256 + 160 * std::sin(a) + 6 * std::cos(a)},
+                     {256 + 160 * std::cos(a) + 6 * std::sin(a), 256 + 160 * std::sin(a) - 6 * std::cos(a)},
+                     {256 - 160 * std::cos(a) + 6 * std::sin(a), 256 - 160 * std::sin(a) - 6 * std::cos(a)}},
+                    Pale(s, 0.4, 220));
+    img.Text(236, 246, "21", 3, kWhite);
+    return img;
+}
+
+// Rays from the centre: a flare.
+Image Flare(const Shade& s, int rays) {
+    Image img(256, 256);
+    img.Glow(128, 128, 60, Colour(s, 220), 2.0);
+    for (int i = 0; i < rays; ++i) {
+        const double a = 2 * kPi * i / rays;
+        img.Triangle({128 + 4 * std::sin(a), 128 - 4 * std::cos(a)}, {128 + 126 * std::cos(a), 128 + 126 * std::sin(a)},
+                     {128 - 4 * std::sin(a), 128 + 4 * std::cos(a)}, Pale(s, 0.6, 180));
+    }
+    return img;
+}
+
+// The picture for a file name "Stem_Code.png".
+Image Picture(std::string_view stem, const Shade& s) {
+    if (stem == "Blur01") return Glow(s, 128, 0);
+    if (stem == "Ball01") return Glow(s, 128, 0.2);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing04") return LightRing(s, 256, 0.08);
+    if (stem == "SRing02") return LightRing(s, 256, 0.05);
+    if (stem == "Wave01B" || stem == "Wave02") return LightRing(s, 256, stem == "Wave02" ? 0.3 : 0.5);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
+    if (stem == "Fog01") return Fog(s);
+    if (stem == "Gear01") return Gear(s, 256);
+    if (stem == "Moon01") return Crescent(s, 128, 128);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "HLight01" || stem == "Koukasen02") return Flare(s, stem == "HLight01" ? 8 : 24);
+    if (stem == "Shine01") return Beam(s, 256, 24);
+    if (stem == "Spear01") return Blade(s, 256, 32, 0.2);
+    if (stem == "Knife01C") return Blade(s, 96, 32, 0.35);
+    if (stem == "Chain01" || stem == "Chain02") return Chain(s, stem == "Chain02");
+    if (stem == "Bat01") return Bat(ShadeOf("PU"));
+    if (stem == "Blood01" || stem == "Splash01" || stem == "Splash02")
+        return Splat(s, stem == "Blood01" ? 0 : stem == "Splash01" ? 1 : 2);
+    if (stem == "Mandara_24Omberly_01") return Emblem(s);
+    return Glow(s, 64, 0);
+}
+
+constexpr const char* kImages[] = {
+    "Blur01_RE",
+    "Blur01_PU",
+    "Blur01_WH",
+    "Blur01_BL",
+    "Blur01_OR",
+    "Blur01_PI",
+    "Spark01_PI",
+    "Spark01_RE",
+    "Spark01_PU",
+    "Spark02_WH",
+    "CLine01_PI",
+    "CLine01_RE",
+    "CLine01_PU",
+    "CLine02_PI",
+    "CLine02_RE",
+    "CLine02_PU",
+    "SRing01_PI",
+    "SRing01_RE",
+    "SRing01_PU",
+    "SRing01B_PI",
+    "SRing01B_RE",
+    "SRing01B_PU",
+    "SRing01B_PH",
+    "SRing02_RE",
+    "SRing02_PU",
+    "SRing04_RE",
+    "Spear01_RE",
+    "Koukasen02_SP1",
+    "HLight01_RE",
+    "MagicCircle02_RE",
+    "MagicCircle02_PU",
+    "Shine01_PU",
+    "Bat01_00",
+    "Blood01_RE",
+    "Wave02_RE",
+    "Wave01B_RE",
+    "Splash01_RE",
+    "Splash02_RE",
+    "CLight01_PU",
+    "Knife01C_RE",
+    "Chain01_RE",
+    "Chain02_RE",
+    "Ball01_WH",
+    "Ball01_RE",
+    "Gear01_RE",
+    "YinyangCircle01_RE",
+    "Fog01_PI",
+    "Moon01_RE",
+    "Mandara_24Omberly_01_RE",
+};
+
+} // namespace character21content
+
+void WriteCharacter21SpellContent(Output& out) {
+    using namespace character21content;
+    WriteSpellImages(out, kImages, Picture);
+
+    // Whooshes and chimes under the Ogg names; thrusts and blasts under the MP3 names.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"curse002_2.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.3}}}},
+        {"ss001_2.ogg", {22050, 1, {Note{Wave::Noise, 1200, 1200, 0.1, 0.3}}}},
+        {"ss001_1.ogg", {22050, 1, {Note{Wave::Noise, 900, 900, 0.12, 0.3}}}},
+        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 440, 880, 0.25, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Triangle, 660, 990, 0.2, 0.3}}}},
+        {"00021_2.ogg", {22050, 1, {Note{Wave::Sine, 330, 660, 0.2, 0.3}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Sine, 392, 784, 0.2, 0.3}}}},
+        {"00023_1.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.25, 0.3}}}},
+        {"00026_2.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.3, 0.35}, Note{Wave::Saw, 110, 55, 0.3, 0.3}}}},
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.35, 0.3}}}},
+    };
+    int serial = 4700;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"impact008_1", "impact008_2", "impact008_3", "impact008", "impact008_4", "impact008_5",
+                            "zp_van_001",  "charge004_1", "impact001",   "wind003_1", "impact005",   "charge001",
+                            "curse003",    "shout003",    "wing001_1",   "wind004_1", "blast003_1",  "blast002",
+                            "slash002_1",  "curse008",    "charge002",   "buff006"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
 
 } // namespace kit

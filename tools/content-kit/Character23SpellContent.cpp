@@ -1,8 +1,122 @@
-// The images and sounds of character 23's spells 461 to 470.
+// The images and sounds of character 23's spells 461 to 470: the stock glows, balls, sparks, beams, fog, rings and
+// circles in the shades their names end with, and pictures of their own (a pressed orb, a shine, a spike, a flower,
+// an ice shard, a slash and the mandala), with short sounds (Ogg Vorbis for the .ogg names, the kit's MP3 tone for
+// the others, also for the one name without an extension, which loads by its content).
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <string>
 
 namespace kit {
 
-void WriteCharacter23SpellContent(Output& /*out*/) {}
+namespace character23content {
+
+using namespace shapes;
+
+constexpr double kPi = std::numbers::pi;
+
+// A flower: rounded petals about a bright heart.
+Image Flower(const Shade& s) {
+    Image img(128, 128);
+    for (int i = 0; i < 6; ++i) {
+        const double a = 2 * kPi * i / 6;
+        img.Disc(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 22, Pale(s, 0.3, 200));
+    }
+    img.Disc(64, 64, 14, Pale(s, 0.8));
+    return img;
+}
+
+// A spike lying along x, pointed at its right end.
+Image Spike(const Shade& s) {
+    Image img(128, 32);
+    img.Triangle({0, 4}, {128, 16}, {0, 28}, Colour(s));
+    img.Triangle({0, 12}, {112, 16}, {0, 20}, Pale(s, 0.7));
+    return img;
+}
+
+// An ice shard: a long thin diamond with a light facet.
+Image IceShard(const Shade& s) {
+    Image img(64, 64);
+    img.Polygon({{32, 2}, {46, 32}, {32, 62}, {18, 32}}, Colour(s, 220));
+    img.Triangle({32, 2}, {46, 32}, {32, 32}, Pale(s, 0.7, 230));
+    return img;
+}
+
+// The mandala of the blessing: two rings of petals and a star.
+Image Mandala(const Shade& s) {
+    Image img = MagicCircle(s, 8);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * kPi * i / 12;
+        img.Disc(128 + 90 * std::cos(a), 128 + 90 * std::sin(a), 12, Pale(s, 0.4, 180));
+    }
+    return img;
+}
+
+void WriteEach(Output& out, const char* stem, std::initializer_list<const char*> codes, Image (*make)(const Shade&)) {
+    for (const char* code : codes)
+        out.WritePng(SpellImageName(stem, ShadeOf(code)), make(ShadeOf(code)));
+}
+
+} // namespace character23content
+
+void WriteCharacter23SpellContent(Output& out) {
+    using namespace character23content;
+    WriteEach(out, "Blur01", {"PU", "RE", "BL", "PH", "GR", "WH", "PI", "CY"},
+              [](const Shade& s) { return Glow(s, 128); });
+    WriteEach(out, "Press01", {"PH"}, [](const Shade& s) { return Glow(s, 128, 0.35); });
+    WriteEach(out, "Ball02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return Glow(s, 128, 0.3); });
+    WriteEach(out, "Spark01", {"PH", "OR", "CY", "PI", "PU", "RE"}, [](const Shade& s) { return Spark(s, 3); });
+    WriteEach(out, "Spark02", {"WH"}, [](const Shade& s) { return Spark(s, 2); });
+    WriteEach(out, "CLight01", {"CY", "PU"}, [](const Shade& s) { return Spark(s, 2); });
+    WriteEach(out, "Shine01", {"CY", "OR"}, [](const Shade& s) { return Spark(s, 4); });
+    WriteEach(out, "CLine01", {"PH", "BL", "PU"}, [](const Shade& s) { return Beam(s, 256, 32); });
+    WriteEach(out, "CLine02", {"RE", "PU", "BL", "PI"}, [](const Shade& s) { return Beam(s, 256, 16); });
+    WriteEach(out, "Fog01C", {"PH", "BL"}, [](const Shade& s) { return Fog(s); });
+    WriteEach(out, "Fog03", {"PH", "PI"}, [](const Shade& s) { return Fog(s, 128, 64); });
+    WriteEach(out, "SRing02Big", {"PH"}, [](const Shade& s) { return LightRing(s, 256, 0.04); });
+    WriteEach(out, "SRing03", {"PU"}, [](const Shade& s) { return LightRing(s, 128, 0.08); });
+    WriteEach(out, "MagicCircle02", {"RE", "PU", "BL", "CY"}, [](const Shade& s) { return MagicCircle(s, 5); });
+    WriteEach(out, "MagicCircle03", {"CY", "PH", "PU"}, [](const Shade& s) { return MagicCircle(s, 7); });
+    WriteEach(out, "Gear01", {"PH"}, [](const Shade& s) { return Gear(s, 128); });
+    WriteEach(out, "Slash01", {"PU"}, [](const Shade& s) { return Crescent(s, 256, 64); });
+    WriteEach(out, "Spike01C", {"OL"}, &Spike);
+    WriteEach(out, "Flower02", {"PI"}, &Flower);
+    WriteEach(out, "IceC04", {"CY"}, &IceShard);
+    WriteEach(out, "Mandara_24Omberly_01", {"CY", "OR"}, &Mandala);
+
+    // Soft chimes for the blessings and buffs, a low crack for the ice.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"ice002_1.ogg", {22050, 1, {Note{Wave::Noise, 2000, 2000, 0.1, 0.3}, Note{Wave::Sine, 1200, 900, 0.1, 0.3}}}},
+        {"bash007.ogg", {22050, 1, {Note{Wave::Noise, 150, 150, 0.12, 0.4}, Note{Wave::Sine, 90, 60, 0.2, 0.35}}}},
+        {"buff004a.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.2, 0.3}}}},
+        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.2, 0.3}}}},
+        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 587, 880, 0.2, 0.3}}}},
+        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
+        {"hl001.ogg", {22050, 1, {Note{Wave::Sine, 550, 825, 0.25, 0.3}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.25, 0.3}}}},
+        {"00021_2.ogg", {22050, 1, {Note{Wave::Triangle, 523, 784, 0.25, 0.3}}}},
+        {"00022.ogg", {22050, 1, {Note{Wave::Sine, 330, 495, 0.3, 0.3}}}},
+        {"00023.ogg", {22050, 1, {Note{Wave::Sine, 392, 588, 0.3, 0.3}}}},
+        {"00023_1.ogg", {22050, 1, {Note{Wave::Sine, 784, 1176, 0.3, 0.25}}}},
+    };
+    int serial = 23100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 : {"light005_1.mp3", "light006_2.mp3", "bash006.mp3",    "fall001.mp3",    "fire005.mp3",
+                            "impact005.mp3",  "light008_2.mp3", "light007_2.mp3", "blast001.mp3",   "water001.mp3",
+                            "magic006.mp3",   "light001_1.mp3", "stab002_1.mp3",  "water005_1.mp3", "magic008_2s",
+                            "zp_bel_002.mp3", "wind005.mp3",    "blast003.mp3",   "light008.mp3",   "curse008.mp3"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3);
+}
 
 } // namespace kit

@@ -193,7 +193,7 @@ void WriteCharacter8_9SpellContent(Output& out) {
           "light003.mp3",     "impact005.mp3",    "fire004_1.mp3",  "water001.mp3",     "water002.mp3",
           "water004.mp3",     "wind001_1.mp3",    "wind003.mp3",    "wind005.mp3",      "wind010.mp3",
           "wind010.mp33",     "magic008_1.mp3",   "magic008_2.mp3", "charge002_1.mp3",  "thunder003.mp3",
-          "light004.mp3",     "light007.mp3"})
+          "light004.mp3",     "light007.mp3",     "zp_sen_002.mp3"})
         WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3);
 }
 

@@ -5,6 +5,7 @@
 // first in the lowest digits); tree T entries are decimal numbers whose integer part is the id and whose fraction
 // digits hold the references. Only rows 1..8 carry nodes (the screens show those); every reference names an
 // existing node of the row above, so each tree can be learned from its first row down.
+#include "spells/SpellRegistry.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/TextTable.h"
 
@@ -48,17 +49,28 @@ void LinkRows(Grid& g, int firstColumn, int lastColumn) {
     }
 }
 
+// Character n's own spells: the ids n x 20 + 1 .. n x 20 + 19 that have a class of their own, lowest first.
+std::vector<int> OwnSpells(int n) {
+    std::vector<int> ids;
+    for (int id = n * 20 + 1; id <= n * 20 + 19; ++id)
+        if (HasOwnSpellClass(id)) ids.push_back(id);
+    return ids;
+}
+
 Grid TreeM(int n) {
     Grid g;
-    int spell = 10 + 25 * (n - 1); // the character's own spells
+    // The character's own spells fill the first three columns from row 1 down, the first in the middle of row 1 (the
+    // cell a new game teaches character 1); the cells left over hold skills.
+    const std::vector<int> spells = OwnSpells(n);
+    size_t nextSpell = 0;
     int skill = 2000 + 40 * (n - 1);
     for (int r = 1; r <= kNodeRows; ++r) {
-        for (int c = 0; c < kColumns; ++c) {
+        for (int c : {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}) {
             // A few holes, different per character; row 1 is always full so every branch has a root.
             const bool hole = r > 1 && (r * 5 + c * 3 + n) % 7 == 0;
             if (hole) continue;
-            if (c <= 2)
-                g[r][c].id = spell++;
+            if (c <= 2 && nextSpell < spells.size())
+                g[r][c].id = spells[nextSpell++];
             else if (c <= 7)
                 g[r][c].id = skill++;
         }

@@ -89,6 +89,17 @@ SpellRow RowOf(int id) {
     default:
         break;
     }
+    // The story's first boss casts 181, 183 and 184 at the party and 185 on itself, and enemy skill 1762: plain single
+    // strikes and a self buff here, so that the party the story has by then (character 1 at level 6, characters 2
+    // and 3 at level 1) can win that fight.
+    if (id == 181 || id == 183 || id == 184 || id == 1762) {
+        r.power = Attack(100, 0), r.defense = Guard(100, 0);
+        return r;
+    }
+    if (id == 185) {
+        r.range = kSelf, r.actionValue = 8000;
+        return r;
+    }
     const int owner = Owner(id);
     if (owner > 0) {
         // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff. The

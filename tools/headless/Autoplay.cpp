@@ -4,6 +4,8 @@
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "party/CParty.h"
 #include "party/CUnit.h"
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
@@ -51,6 +53,14 @@ int64_t StrikeStrength(const app::World& world, int spellId) {
     return sum > 0 ? sum * world.spellData->damageRatio[spellId] : 0;
 }
 
+// Whether the training can level up anyone: stored exp pays for at least one level of a joined character.
+bool TrainingPays(const app::World& world) {
+    if (!world.party) return false;
+    for (int id = 1; id < CHARACTER_COUNT; ++id)
+        if (world.party->joined[id] >= 1 && world.party->CountAffordableLevels(id) >= 1) return true;
+    return false;
+}
+
 // The buttons that walk toward a facing under the dungeon's control mode.
 void HoldFacing(int mode, int facing, uint8_t keys[256]) {
     const char* first = nullptr;
@@ -79,9 +89,19 @@ void HoldFacing(int mode, int facing, uint8_t keys[256]) {
 void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
     const CGameSystem& system = *world.system;
     const bool eventRunning = world.eventManager && world.eventManager->current;
-    if (system.scene == SCENE_DUNGEON && !eventRunning && world.dungeon && world.dungeon->state == DUNGEON_IDLE) {
+    const int eventNow = eventRunning ? world.eventManager->current->number : 0;
+    // An event that ended in the dungeon without a lost battle and left its flag armed repeats (a barrier); one whose
+    // battle was lost is tried again later.
+    if (runningEvent_ != 0 && eventNow != runningEvent_ && world.eventManager && system.scene == SCENE_DUNGEON &&
+        eventLosses_ == lossesAtEventStart_)
+        walker_.EventEnded(runningEvent_, *world.eventManager);
+    if (eventNow != runningEvent_) lossesAtEventStart_ = eventLosses_;
+    runningEvent_ = eventNow;
+    TrackDueScenes(world);
+    if (system.scene == SCENE_DUNGEON && !eventRunning && world.dungeon && world.dungeon->state == DUNGEON_IDLE &&
+        !returnWanted_) {
         // Walking is held, not pressed: the next step starts on the frame the last one ends.
-        const int facing = walker_.NextFacing(*world.dungeon, world.eventManager.get());
+        const int facing = walker_.NextFacing(*world.dungeon, world.eventManager.get(), Grinding(world));
         if (facing != 0) HoldFacing(system.dungeonControlMode, facing, keys);
         return;
     }
@@ -115,6 +135,55 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
     pressedLast_ = true;
 }
 
+// After a lost event battle the party first wins a number of random battles (more after every loss) before it walks
+// into a story marker again; the training between the trips turns their exp into levels.
+bool Autoplay::Grinding(const app::World& world) const {
+    constexpr int kGrindPerLoss = 4;
+    constexpr int kGrindCap = 24;
+    if (eventLosses_ == 0 || !world.dungeon || !world.battle || !world.dungeon->EncountersAllowed()) return false;
+    return world.battle->battleStreak < std::min(kGrindPerLoss * eventLosses_, kGrindCap);
+}
+
+void Autoplay::TrackDueScenes(const app::World& world) {
+    if (!world.eventManager) return;
+    const CEventManager& events = *world.eventManager;
+    const int scene = world.system->scene;
+    if (scene != SCENE_TOWN) visitedPlaces_ = 0;
+    if (scene == SCENE_TOWN || !dueSeen_ || resnapshot_) {
+        resnapshot_ = false;
+        for (int place = 0; place < TOWN_FACILITY_COUNT; ++place)
+            dueAtTown_[place] = events.DueTownEvent(place);
+        dueSeen_ = true;
+        returnWanted_ = false;
+        return;
+    }
+    if (scene != SCENE_DUNGEON || returnWanted_ || events.current) return;
+    for (int place = 0; place < TOWN_FACILITY_COUNT; ++place) {
+        const int due = events.DueTownEvent(place);
+        if (due != 0 && due != dueAtTown_[place]) returnWanted_ = true;
+    }
+}
+
+// The bar's return entry when the party is to go back to the town (given up when the game does not offer it),
+// the question's first answer; any other screen, or the bar without a return wanted, is left.
+Autoplay::Button Autoplay::ChooseInMenu(const CMenu& menu, const CGameSystem& system) {
+    constexpr int kReturnEntry = MENU_RETURN - 1;
+    if (menu.screen == MENU_RETURN) {
+        if (menu.returnConfirmed != 0) return Button::None;
+        if (!returnWanted_) return Button::Cancel;
+        return system.choiceCursor != 0 ? Button::Up : Button::Ok;
+    }
+    if (menu.screen != MENU_BAR || !returnWanted_) return Button::Cancel;
+    if (!menu.IsBarEntryOffered(kReturnEntry)) {
+        // The scenes due now wait for the next return.
+        returnWanted_ = false;
+        resnapshot_ = true;
+        return Button::Cancel;
+    }
+    if (menu.barCursor == kReturnEntry) return Button::Ok;
+    return menu.barCursor < kReturnEntry ? Button::Down : Button::Up;
+}
+
 Autoplay::Button Autoplay::Choose(const app::World& world) {
     const CGameSystem& system = *world.system;
     if (system.scene == SCENE_TITLE && world.title) return ChooseInTitle(*world.title, system);
@@ -134,16 +203,25 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         case DUNGEON_MAP_VIEW:
             return Button::Cancel;
         case DUNGEON_IDLE:
+            // Cancel opens the menu, whose return takes the party to the town.
+            return returnWanted_ ? Button::Cancel : Button::None;
         case DUNGEON_STEPPING:
             return Button::None;
         default:
             return Button::Ok;
         }
     }
-    if (system.scene == SCENE_TOWN && world.town) return ChooseInTown(*world.town, system);
+    if (system.scene == SCENE_TOWN && world.town) return ChooseInTown(*world.town, system, world);
+    if (system.scene == SCENE_MENU && world.menu) return ChooseInMenu(*world.menu, system);
     if (system.scene != SCENE_BATTLE && system.scene != SCENE_TOWN_BATTLE) return Button::None;
     const CBattle& battle = *world.battle;
     if (battle.state != BATTLE_COMMAND) turnActor_ = -1;
+    if (battle.state != BATTLE_GAME_OVER) {
+        defeatCounted_ = false;
+    } else if (!defeatCounted_ && battle.battleId != 0) {
+        defeatCounted_ = true;
+        eventLosses_ = std::min(eventLosses_ + 1, 1000);
+    }
 
     switch (battle.state) {
     case BATTLE_ACTION:
@@ -225,22 +303,44 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
     }
 }
 
-// The hub's gate, the highest open dungeon the gate lets the party into, its first entry point; an announcement is
-// closed and any other facility left.
-Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& system) {
+// A facility whose scene is due, the training's "level up all" while stored exp pays for a level, then the hub's gate,
+// the highest open dungeon the gate lets the party into, its first entry point; an announcement is closed and any other
+// facility left.
+Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& system, const app::World& world) {
+    constexpr int kTrainingDestination = FACILITY_TRAINING - 1;
     constexpr int kGateDestination = FACILITY_GATE - 1;
     constexpr int kAnnouncing = 1000;
     constexpr int kAnnouncementClosable = 180;
     constexpr int kGateDungeons = 0;
     constexpr int kGateEntries = 10;
+    constexpr int kTrainMenu = 0, kTrainLevelAll = 20, kLevelAllEntry = 1, kLevelAllClosable = 20;
     switch (town.facility) {
-    case FACILITY_HUB:
+    case FACILITY_HUB: {
         if (town.hubState == kAnnouncing) return town.stageTimer >= kAnnouncementClosable ? Button::Ok : Button::None;
         // The first two frames of an arrival take no input.
         if (town.hubState != 0 || system.frameCounter <= 2) return Button::None;
-        if (town.hubCursor != kGateDestination)
-            return town.hubCursor >= kGateDestination / 2 ? Button::Down : Button::Up;
-        return Button::Ok;
+        // A facility whose scene is due (once per visit of the town), else the training when it pays, else the gate.
+        int wanted = TrainingPays(world) ? kTrainingDestination : kGateDestination;
+        for (int place = FACILITY_GATE - 1; place >= FACILITY_TRAINING; --place)
+            if (world.eventManager && world.eventManager->DueTownEvent(place) != 0 && !(visitedPlaces_ & (1u << place)))
+                wanted = place - 1;
+        if (town.hubCursor == wanted) {
+            visitedPlaces_ |= 1u << (wanted + 1);
+            return Button::Ok;
+        }
+        // The hub's list wraps: go the shorter way round.
+        const int down = (wanted - town.hubCursor + HUB_DESTINATION_COUNT) % HUB_DESTINATION_COUNT;
+        return down <= HUB_DESTINATION_COUNT / 2 ? Button::Down : Button::Up;
+    }
+    case FACILITY_TRAINING:
+        if (town.trainingState == kTrainLevelAll)
+            return system.frameCounter > kLevelAllClosable ? Button::Ok : Button::None;
+        if (town.trainingState != kTrainMenu) return Button::Cancel;
+        // The menu's first frames may start a due scene: no input before they have passed.
+        if (system.frameCounter <= 2) return Button::None;
+        if (!TrainingPays(world)) return Button::Cancel;
+        if (town.menuCursor == kLevelAllEntry) return Button::Ok;
+        return town.menuCursor > kLevelAllEntry ? Button::Up : Button::Down;
     case FACILITY_GATE: {
         if (town.gateState == kGateEntries) {
             gateOkAt_ = -1;
@@ -258,7 +358,8 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         return town.menuCursor == 0 || town.menuCursor > target ? Button::Up : Button::Down;
     }
     default:
-        return Button::Cancel;
+        // A facility's first frames may start its due scene: it is left only after them.
+        return system.frameCounter <= 2 ? Button::None : Button::Cancel;
     }
 }
 

@@ -1,7 +1,9 @@
 // The driver's autoplay: whenever the battle waits for input it picks the first usable command (in a spell list the
 // strongest usable strike, else the last usable entry) and target, leaves a lost event battle when it may, it
-// confirms every screen that waits for a button (every line and the first choice of an event), and in the dungeon it
-// walks the floor; on the title it loads the autosave (or the lowest used slot) or, without a save, starts a new game.
+// confirms every screen that waits for a button (every line and the first choice of an event), in the dungeon it
+// walks the floor (grinding random battles after a lost event battle) and returns to the town through the menu once
+// a town scene has become due, in the town it plays the due scenes, trains and takes the gate; on the title it loads
+// the autosave (or the lowest used slot) or, without a save, starts a new game.
 // Buttons are pressed on every other frame so each press is a new one.
 #pragma once
 
@@ -11,6 +13,7 @@
 
 class CGameSystem;
 class CTitle;
+class CMenu;
 class CTown;
 
 namespace app {
@@ -27,8 +30,13 @@ public:
 private:
     enum class Button { None, Up, Down, Right, Ok, Cancel };
     Button Choose(const app::World& world);
-    Button ChooseInTown(const CTown& town, const CGameSystem& system);
+    Button ChooseInTown(const CTown& town, const CGameSystem& system, const app::World& world);
+    bool Grinding(const app::World& world) const;
     Button ChooseInTitle(const CTitle& title, const CGameSystem& system);
+    Button ChooseInMenu(const CMenu& menu, const CGameSystem& system);
+    // Notes the town scenes due at each place while in the town; in the dungeon, whether a scene has become due
+    // since (the party then goes back through the menu's return).
+    void TrackDueScenes(const app::World& world);
 
     DungeonWalker walker_;
     bool pressedLast_ = false;
@@ -45,6 +53,20 @@ private:
     int gateRefusedAt_ = 1000;
     // Set once the title's load list showed no used slot: the menu then starts a new game.
     bool noSavedGame_ = false;
+    // Event battles lost so far (each counted once, on its defeat screen): every loss makes the party win more random
+    // battles after leaving the town before it walks into a story marker again.
+    int eventLosses_ = 0;
+    bool defeatCounted_ = false;
+    // The town scene due at each place when last in the town (or on the first frame), and whether one has become due
+    // since; the places whose due scene the autoplay went to on this visit of the town.
+    int dueAtTown_[8] = {};
+    bool dueSeen_ = false;
+    bool returnWanted_ = false;
+    bool resnapshot_ = false;
+    unsigned visitedPlaces_ = 0;
+    // The number of the event running on the last frame, 0 none.
+    int runningEvent_ = 0;
+    int lossesAtEventStart_ = 0;
 };
 
 } // namespace headless

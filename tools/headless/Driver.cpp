@@ -74,10 +74,14 @@ constexpr const char* kUsageTail =
   --autoplay                 whenever the battle awaits input, choose the first usable command (in a spell list
                              the strongest usable strike, else its last usable entry) and target, and
                              confirm every screen that waits for a button; in the dungeon, confirm the title card
-                             and walk to the nearest unexplored reachable cell, then to the stairs down; while an
-                             event runs, confirm every line (moving a choice cursor to the first choice first); in
-                             the town, close the achievement announcement, else go through the gate into the
-                             highest open dungeon at its first entry point; on the title, load save slot 6
+                             and walk to the nearest unexplored reachable cell, then to the stairs down (around a
+                             scene that ends still armed; after a lost event battle, first win 4 random battles per
+                             loss, at most 24, off story markers and stairs), and return to the town through the
+                             menu once a town scene has become due; while an event runs, confirm every line
+                             (moving a choice cursor to the first choice first); in the town, close the achievement
+                             announcement, open a facility whose scene is due, level everyone up at the training
+                             while stored exp pays for a level, else go through the gate into the highest open
+                             dungeon at its first entry point; on the title, load save slot 6
                              (else the lowest used slot) or, when no slot is used, start a new game
   --help                     this text
 )";

@@ -32,6 +32,7 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     refused_.assign(kN * kN, 0);
     queue_.assign(kN * kN, 0);
     goal_.assign(kN * kN, 0);
+    story_.assign(kN * kN, 0);
     rewalk_ = false;
     from_.assign(kN * kN, -1);
     lastX_ = lastY_ = -1;
@@ -40,7 +41,7 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
 
 bool DungeonWalker::KnownWall(const CDungeon& dungeon, int x, int y) const {
     if (!OnMap(x, y)) return true;
-    if (refused_[Index(x, y)]) return true;
+    if (refused_[Index(x, y)] || story_[Index(x, y)]) return true;
     return dungeon.automap[x][y] >= AUTOMAP_SEEN && !dungeon.CanEnterCell(x, y);
 }
 
@@ -56,6 +57,24 @@ bool IsStoryGoal(const CEvent& marker, const CEventManager& events) {
            events.GetFlag(marker.number) == EVENT_FLAG_ARMED;
 }
 
+bool DungeonWalker::Repeating(int number) const {
+    return number >= 0 && static_cast<size_t>(number) < repeating_.size() && repeating_[static_cast<size_t>(number)];
+}
+
+void DungeonWalker::EventEnded(int number, const CEventManager& events) {
+    if (number < 0 || number >= CEventManager::FLAG_COUNT || events.GetFlag(number) != EVENT_FLAG_ARMED) return;
+    if (repeating_.empty()) repeating_.assign(CEventManager::FLAG_COUNT, 0);
+    repeating_[static_cast<size_t>(number)] = 1;
+}
+
+void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly) {
+    if (!events) return;
+    for (const auto& marker : events->markers)
+        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) &&
+            (!repeatingOnly || Repeating(marker->number)))
+            story_[Index(marker->x, marker->y)] = value;
+}
+
 int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, Goal goal) {
     if (goal == Goal::Unexplored) return SearchFrom(dungeon, true);
     if (!events) return 0;
@@ -66,10 +85,11 @@ int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, 
         bool wanted = false;
         switch (goal) {
         case Goal::SeenStory:
-            wanted = IsStoryGoal(*marker, *events) && dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
+            wanted = IsStoryGoal(*marker, *events) && !Repeating(marker->number) &&
+                     dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
             break;
         case Goal::Story:
-            wanted = IsStoryGoal(*marker, *events);
+            wanted = IsStoryGoal(*marker, *events) && !Repeating(marker->number);
             break;
         default:
             wanted = marker->number == markers::MARKER_STAIRS_DOWN;
@@ -109,7 +129,7 @@ int DungeonWalker::SearchFrom(const CDungeon& dungeon, bool exploring) {
     return 0;
 }
 
-int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* events) {
+int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* events, bool grinding) {
     if (dungeon.dungeonNo != dungeonNo_ || dungeon.floorNo != floorNo_ || visited_.empty()) ResetFloor(dungeon);
     if (!OnMap(dungeon.x, dungeon.y)) return 0;
     visited_[Index(dungeon.x, dungeon.y)] = 1;
@@ -129,12 +149,18 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     lastY_ = dungeon.y;
 
     // An armed story marker already on the map first, then the unexplored cells, then any armed story marker, then
-    // the stairs down.
+    // the stairs down. Grinding only explores and walks again.
     int facing = 0;
-    for (const Goal goal : {Goal::SeenStory, Goal::Unexplored, Goal::Story, Goal::Stairs}) {
-        facing = Search(dungeon, events, goal);
-        if (facing != 0) break;
+    MarkStoryCells(events, 1, !grinding);
+    if (grinding) {
+        facing = Search(dungeon, events, Goal::Unexplored);
+    } else {
+        for (const Goal goal : {Goal::SeenStory, Goal::Unexplored, Goal::Story, Goal::Stairs}) {
+            facing = Search(dungeon, events, goal);
+            if (facing != 0) break;
+        }
     }
+    MarkStoryCells(events, 0, false);
     if (facing == 0) {
         // Everything reachable is explored and no stairs lead on: walk the floor again.
         rewalk_ = true;

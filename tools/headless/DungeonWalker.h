@@ -1,6 +1,7 @@
 // The driver's walk through a dungeon floor: breadth-first toward the nearest reachable cell not yet explored (only
 // known walls block the search), then toward the stairs down; an armed story marker goes first once the map shows it.
-// When nothing is left it walks the floor again.
+// When nothing is left it walks the floor again. While grinding, story markers and the stairs are left alone and
+// walked around, so the party keeps meeting random battles on the cells it knows.
 #pragma once
 
 #include <vector>
@@ -13,11 +14,17 @@ namespace headless {
 class DungeonWalker {
 public:
     // The facing to hold this frame (1, 2, 4 or 8), 0 for none. Call while the dungeon is idle.
-    int NextFacing(const CDungeon& dungeon, const CEventManager* events);
+    int NextFacing(const CDungeon& dungeon, const CEventManager* events, bool grinding = false);
+    // A story event that ended with its flag still armed plays again on every visit (a barrier that pushes the
+    // party back): its marker is no goal from then on and is walked around.
+    void EventEnded(int number, const CEventManager& events);
 
 private:
     void ResetFloor(const CDungeon& dungeon);
     bool KnownWall(const CDungeon& dungeon, int x, int y) const;
+    // Marks (or clears) the cells of armed story markers as walls.
+    void MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly);
+    bool Repeating(int number) const;
     bool IsTarget(const CDungeon& dungeon, int x, int y, bool exploring) const;
     enum class Goal { SeenStory, Unexplored, Story, Stairs };
     // The first step toward the nearest cell of that kind, 0 when none is reachable.
@@ -32,6 +39,10 @@ private:
     // Cells the party tried to enter and could not: planned around from then on.
     std::vector<unsigned char> refused_;
     std::vector<int> queue_, from_;
+    // Story events that ended armed (see EventEnded), by number.
+    std::vector<unsigned char> repeating_;
+    // Cells of armed story markers, walls while grinding (and those of repeating ones always).
+    std::vector<unsigned char> story_;
     // Cells of the stairs down.
     std::vector<unsigned char> goal_;
     // Walking the floor again: every unvisited cell is a target, mapped or not.

@@ -1,0 +1,26 @@
+// The raise paid from the healing stock: an orb lifts off the target under turning circles and raises its seven
+// modifiers; the stock pays 16, and what is left may become the target's MP.
+#include "spells/c17_18/Spells18.h"
+
+#include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
+#include "spells/c17_18/Character18.h"
+
+namespace spell00369 {
+
+constexpr risingorb::Variant kStockRaise = {nullptr, 0, true, 24, 6, 0, false};
+
+class CSpell_00369 final : public CSpell {
+public:
+    CSpell_00369(int spellId, int param, CBattle* battle) { character18::Construct(*this, spellId, param, battle); }
+
+    int Animate(int frame) override { return risingorb::Animate(*this, frame, kStockRaise); }
+    void OnCast() override { character18::StockedRaise(*this); }
+    void OnImpact() override { character18::StockSpend(*this); }
+};
+
+} // namespace spell00369
+
+std::unique_ptr<CSpell> MakeSpell_00369(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00369::CSpell_00369>(spellId, param, battle);
+}

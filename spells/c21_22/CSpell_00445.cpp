@@ -1,0 +1,123 @@
+// Character 22's quickening: a clock face above the target whose twelve numerals appear one a frame around an
+// elliptical dial and turn ever faster, lines swirling upwards, sparks from a magic circle; every unit hit gains
+// speed. Hit on frame 20, done from 58.
+#include "spells/c21_22/Spells22.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c21_22/Character22.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <algorithm>
+
+namespace spell00445 {
+
+using character22::FileSlot;
+
+constexpr character22::Numerals kNumerals{
+    .yDivisor = 3, .haloDivisor = 2, .spinFactor = 2, .sparks = false, .freeWhenDark = false};
+
+class Animation {
+public:
+    explicit Animation(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        const int fi = static_cast<int>(std::min<int64_t>(f, 1000000));
+        s_.DrawScreenDim(frame, 58, 210);
+        if (f == 1) {
+            Load();
+            s_.PlaySound(1);
+        }
+        const int tx = s_.TargetX(), ty = s_.TargetY();
+        SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? (f - 8) * 25 : 600 - (f - 18) * 20);
+        // The slot drawn under these glows is never loaded, so it is left out.
+        if (f >= 8) character22::DrawFlatGlows(s_, tx, ty);
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? (f - 8) * 20 : 300 - (f - 18) * 12);
+        if (f >= 8) {
+            Draw(tx, ty - 280, 4.0, 0, 10);
+            Draw(tx, ty - 280, 2.0, 0, 10);
+            Draw(tx, ty - 280, 0.8, 0, 20);
+        }
+        sys_.EndScreenBlend();
+        if (f >= 16) Rise(f, fi, tx, ty);
+        if (f <= 12) {
+            const int k =
+                character22::SpawnNumeral(s_, int64_t{tx} * 100, int64_t{ty} * 100 - 28000, 30000, 0, 1500, 40, 1);
+            // The numeral's place on the dial follows the record it took.
+            if (k >= 0) {
+                s_.Particle(k)[4] = (k - 200) * 300 - 900;
+                s_.Particle(k)[6] = 40 + (k - 200) % 12;
+            }
+        }
+        character22::UpdateNumerals(s_, kNumerals, true);
+        s_.UpdateGlowParticles(8000, 10000, 20, 50);
+        if (f >= 16 && f <= 39) character22::SpawnSwirlLines(s_, 7800, 8000, f, tx, ty - 40);
+        character22::UpdateSwirlLines(s_, 7800, 8000);
+        if (f <= 19) character22::SpawnRisingStreak(s_, (int64_t{s_.TargetCenterX()} + SpellRand(400) - 200) * 100);
+        character22::UpdateRisingStreaks(s_, 1, true);
+        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(50 - (f - 16) * 5));
+        sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>((24 - f) * 6) : 0;
+    }
+
+private:
+    void Load() {
+        static constexpr FileSlot kImages[] = {
+            {1, "Blur01_BL.png"},       {10, "Blur01_BL.png"},  {11, "Spark01_CY.png"},       {12, "Spark02_WH.png"},
+            {20, "Clockface01_BL.png"}, {30, "CLine01_BL.png"}, {32, "MagicCircle03_BL.png"}, {33, "Ball02_BL.png"}};
+        static constexpr FileSlot kSounds[] = {{1, "zp_pel_001.mp3"}};
+        character22::LoadFiles(s_, kImages, kSounds);
+        character22::LoadNumerals(s_);
+    }
+    void Draw(int x, int y, double scale, double radians, int image) {
+        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
+    }
+    // Balls and magic circles rising from the target, and sparks bursting from them.
+    void Rise(int64_t f, int fi, int tx, int ty) {
+        const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
+        const double turn = static_cast<double>(f) * 12 * angles::kDegree;
+        SpellBlend(plat::kBlendAdd, 600 - (f - 16) * 20);
+        Draw(tx, ty + 30 - h, 1.33, 0, 33);
+        Draw(tx, ty + 30 - h, 1.33, 0, 33);
+        sys_.DrawTransformedImage(tx, ty + 30 - h, 0.75, 0.25, turn, s_.Image(32));
+        SpellBlend(plat::kBlendAdd, 400 - (f - 16) * 20);
+        const double g = static_cast<double>(f - 16);
+        for (const auto& [y, s] : {std::pair{ty - 20, 1.2 + g * 0.012}, std::pair{ty - 40, 1.6 + g * 0.018}})
+            sys_.DrawTransformedImage(tx, y, s, s / 3, turn, s_.Image(32));
+        SpellBlend(plat::kBlendNone, 255);
+        if (f > 34) return;
+        const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
+        for (int i = 0; i < 8; ++i) {
+            const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
+            const int64_t y = int64_t{ty} * 100 - 3000 - lift + SpellRandSigned(3000);
+            SpawnGlow(s_, 8000, 10000,
+                      GlowSpawn{x, y, SpellRand(2000) + 100, SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(40),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(5) + 110, 255,
+                                0, 10});
+        }
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_00445 final : public CSpell {
+public:
+    CSpell_00445(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_NONE);
+        AddEffect(44, 33, 0, 10000);
+    }
+
+    int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, 20, 58); }
+    void OnCast() override {}
+    void OnImpact() override {}
+};
+
+} // namespace spell00445
+
+std::unique_ptr<CSpell> MakeSpell_00445(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00445::CSpell_00445>(spellId, param, battle);
+}

@@ -1,0 +1,493 @@
+// Spells 430 and 431: blood-red light. 430 turns an emblem under the target while light lines fall, wave rings spin
+// and blood splats spread; 431 opens a light above the target, lets three slashes fall through it and sprays
+// splashes, blood and rising orbs.
+#include "spells/c21_22/Character21.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c21_22/Character21Parts.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character21 {
+
+namespace character21_blood {
+
+constexpr FileSlot kEmblemImages[] = {
+    {0, "Content/img1/Spell/Blur01_RE.png"},
+    {1, "Content/img1/Spell/Spark01_RE.png"},
+    {2, "Content/img1/Spell/Spark02_WH.png"},
+    {5, "Content/img1/Spell/Blur01_PU.png"},
+    {6, "Content/img1/Spell/Mandara_24Omberly_01_RE.png"},
+    {10, "Content/img1/Spell/CLine01_RE.png"},
+    {11, "Content/img1/Spell/Blood01_RE.png"},
+    {20, "Content/img1/Spell/Wave02_RE.png"},
+    {21, "Content/img1/Spell/Wave01B_RE.png"},
+};
+constexpr FileSlot kEmblemSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
+                                      {1, "Content/se1/Spell/blast003_1.mp3"},
+                                      {2, "Content/se1/Spell/blast002.mp3"}};
+constexpr FileSlot kSlashImages[] = {
+    {1, "Content/img1/Spell/Blur01_PI.png"},    {2, "Content/img1/Spell/Blur01_RE.png"},
+    {3, "Content/img1/Spell/SRing01B_PH.png"},  {4, "Content/img1/Spell/CLine01_RE.png"},
+    {20, "Content/img1/Spell/Splash01_RE.png"}, {21, "Content/img1/Spell/Splash02_RE.png"},
+    {22, "Content/img1/Spell/Blood01_RE.png"},  {30, "Content/img1/Spell/CLine02_RE.png"},
+    {31, "Content/img1/Spell/CLine02_PI.png"},  {32, "Content/img1/Spell/Blur01_RE.png"},
+    {40, "Content/img1/Spell/Blur01_PU.png"},   {41, "Content/img1/Spell/Spark01_PU.png"},
+    {42, "Content/img1/Spell/Spark02_WH.png"},  {50, "Content/img1/Spell/Blur01_PU.png"},
+    {51, "Content/img1/Spell/CLight01_PU.png"},
+};
+constexpr FileSlot kSlashSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
+                                     {1, "Content/se1/Spell/slash002_1.mp3"},
+                                     {2, "Content/se1/Spell/blast002.mp3"}};
+
+constexpr uint32_t kViolet = 0x8000FF;
+
+// ---- Splats (the glow layout with angles in tenths of a degree and a scale in 1/800): they never move; the
+// scale factor sits in the divisor field of a blood splat and eases from 110 down to 100.
+void SpawnBloodSplat(CSpell& spell, int first, int end, int64_t x, int64_t y) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[glow::kSpeed] = 0;
+    r[glow::kSpeedDivisor] = 115 + SpellRand(15);
+    r[glow::kDirection] = SpellRandSigned(3599);
+    r[glow::kRotation] = SpellRandSigned(3599);
+    r[glow::kScale] = 120 + SpellRand(720);
+    r[glow::kRotationStep] = 0;
+    r[glow::kScaleDivisor] = 110;
+    r[glow::kDirectionStep] = 0;
+    r[glow::kAlpha] = 300 + SpellRand(300);
+    r[glow::kAlphaStep] = -30 - SpellRand(6);
+}
+
+// The motion shared by splats and splashes; `grow` applies the scale factor, else the scale divisor less 3.
+void AdvanceSplat(SpellInt* r, bool grow) {
+    r[PARTICLE_AGE] += 1;
+    const double a = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+    r[PARTICLE_X] += PolarX(r[glow::kSpeed], a);
+    r[PARTICLE_Y] += PolarY(r[glow::kSpeed], a);
+    r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
+    r[glow::kDirection] += r[glow::kDirectionStep];
+    if (grow) {
+        r[glow::kScale] = ScaleDiv(r[glow::kScale], r[glow::kScaleDivisor], 100);
+    } else {
+        r[glow::kScale] = ScaleDiv(r[glow::kScale], 100, r[glow::kScaleDivisor]);
+        r[glow::kScale] -= 3;
+    }
+    if (r[glow::kScale] < 10) r[PARTICLE_AGE] = 0;
+    r[glow::kRotation] += r[glow::kRotationStep];
+    if (grow && r[glow::kScaleDivisor] > 100) r[glow::kScaleDivisor] -= 2;
+    r[glow::kAlpha] += r[glow::kAlphaStep];
+    // A faded splat stays allocated, drawing nothing.
+    if (r[glow::kAlpha] < 0) r[glow::kAlphaStep] = 0;
+}
+
+// Blood splats: flattened to a third (430) or round (431).
+void UpdateBloodSplats(CSpell& spell, int first, int end, int image, bool flat) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
+        const double scale = static_cast<double>(r[glow::kScale]) / 800;
+        const double angle = static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree;
+        if (flat)
+            sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3, angle,
+                                     spell.Image(image));
+        else
+            DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], scale, angle, spell.Image(image));
+        AdvanceSplat(r, true);
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+// ---- Spell 430.
+constexpr int kLineFirst = 0, kLineEnd = 500;
+constexpr int kWaveFirst = 500, kWaveEnd = 1000;
+constexpr int kSplatFirst = 1000, kSplatEnd = 1200;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+
+// Fields of a wave ring.
+constexpr int kWaveAngle = 3, kWaveSpin = 4, kWaveSpinFactor = 5, kWaveRadius = 6, kWaveRadiusFactor = 7,
+              kWaveWidth = 8, kWaveWidthFactor = 9, kWaveHeight = 10, kWaveHeightFactor = 11, kWaveAlpha = 12,
+              kWaveFade = 13;
+
+void DrawEmblem(CSpell& spell, int f) {
+    CGameSystem& sys = *spell.system;
+    const int64_t alpha = f <= 29 ? 10 * int64_t{f} : 495 - 8 * int64_t{f};
+    const int x = spell.TargetX(), y = spell.TargetY();
+    const double grow = 0.01 * f;
+    SpellBlend(plat::kBlendAdd, alpha);
+    sys.DrawTransformedImage(x, y, 6 + grow, (6 + grow) / 3, -4.0 * f * angles::kDegree, spell.Image(5));
+    sys.DrawTransformedImage(x, y, 1 + grow, (1 + grow) / 3, -4.0 * f * angles::kDegree, spell.Image(6));
+    sys.BeginScreenBlend();
+    SpellBlend(plat::kBlendAdd, alpha);
+    sys.DrawTransformedImage(x, y, 2 + grow, (2 + grow) / 3, 8.0 * f * angles::kDegree, spell.Image(6));
+    sys.EndScreenBlend();
+}
+
+void SpawnFallingLine(CSpell& spell, int f) {
+    SpellInt* r = spell.SpawnRecord(kLineFirst, kLineEnd);
+    if (!r) return;
+    r[PARTICLE_X] = 100 * int64_t{spell.TargetX() + SpellRandSigned(5 * f + 100)};
+    r[PARTICLE_Y] = -27000;
+    const int speed = 6000 + SpellRand(24000);
+    const int factor = 100 + SpellRand(4);
+    r[trail::kSpeed] = speed;
+    r[trail::kSpeedFactor] = factor;
+    r[trail::kDirection] = 9000;
+    r[trail::kDirectionStep] = 0;
+    r[trail::kSize] = speed / 200;
+    r[trail::kSizeFactor] = factor;
+    r[trail::kRotation] = 9000;
+    r[trail::kRotationStep] = 0;
+    r[trail::kAlpha] = 255;
+    r[trail::kImage] = 10;
+    r[trail::kStretch] = 100 + SpellRand(300);
+    r[trail::kChildImage] = 0;
+}
+
+void SpawnWaves(CSpell& spell, int f) {
+    const int64_t cx = 100 * int64_t{spell.TargetX() + SpellRandSigned(8 * f + 80)};
+    const int64_t cy = 100 * int64_t{spell.TargetY()} + SpellRandSigned(100 * f + 6000);
+    for (int i = 0; i < 5; ++i) {
+        SpellInt* r = spell.SpawnRecord(kWaveFirst, kWaveEnd);
+        if (!r) break;
+        r[PARTICLE_X] = cx;
+        r[PARTICLE_Y] = cy;
+        r[kWaveAngle] = SpellRand(35999);
+        r[kWaveSpin] = SpellRand(1200);
+        r[kWaveSpinFactor] = 90 - SpellRand(5);
+        r[kWaveRadius] = 10000 + SpellRand(30000);
+        r[kWaveRadiusFactor] = 101 + SpellRand(4);
+        r[kWaveWidth] = 50 + SpellRand(2 * f + 100);
+        const int c = SpellRandSigned(5);
+        r[kWaveWidthFactor] = 100 + c;
+        r[kWaveHeight] = r[kWaveWidth] / 3;
+        r[kWaveHeightFactor] = 100 + c;
+        r[kWaveAlpha] = 500;
+        r[kWaveFade] = 20 + SpellRand(25);
+    }
+    for (int i = 0; i < 8; ++i)
+        SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                  {cx + SpellRandSigned(2400), cy + SpellRandSigned(1200), 100 + SpellRand(6400), 115 + SpellRand(10),
+                   SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                   100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, 0});
+}
+
+void UpdateWaves(CSpell& spell) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double a = static_cast<double>(r[kWaveAngle]) * angles::kHundredthDegree;
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kWaveRadius], a);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kWaveRadius], a);
+        SpellBlend(plat::kBlendAdd, r[kWaveAlpha]);
+        plat::SetDrawBright(255, 255, 255);
+        const double w = static_cast<double>(r[kWaveWidth]), h = static_cast<double>(r[kWaveHeight]);
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        sys.DrawTransformedImage(x, y, w / 960, h / 960, a, spell.Image(21));
+        sys.DrawTransformedImage(x, y, w / 1000, h / 1000, a, spell.Image(20));
+        r[PARTICLE_AGE] += 1;
+        r[kWaveAngle] += r[kWaveSpin];
+        r[kWaveSpin] = ScaleDiv(r[kWaveSpin], r[kWaveSpinFactor], 100);
+        r[kWaveRadius] = ScaleDiv(r[kWaveRadius], r[kWaveRadiusFactor], 100);
+        r[kWaveWidth] = ScaleDiv(r[kWaveWidth], r[kWaveWidthFactor], 100);
+        r[kWaveHeight] = ScaleDiv(r[kWaveHeight], r[kWaveHeightFactor], 100);
+        r[kWaveAlpha] -= r[kWaveFade];
+        if (r[kWaveAlpha] < 0) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        for (int i = 0; i < 2; ++i)
+            SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                      {px + SpellRandSigned(3200), py + SpellRandSigned(3200), SpellRand(2 * r[kWaveSpin]),
+                       120 + SpellRand(15), SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
+                       100 + SpellRand(400), SpellRand(10 * r[PARTICLE_AGE] + 240), 108 + SpellRand(10),
+                       r[kWaveAlpha].Get(), 15, 0});
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void DrawEmblemFrame(CSpell& spell, int f) {
+    CGameSystem& sys = *spell.system;
+    spell.DrawScreenDim(f, 60, 220);
+    if (f == 1) {
+        LoadFiles(spell, kEmblemImages, kEmblemSounds);
+        spell.PlaySound(0);
+        spell.PlaySound(1);
+    }
+    if (f == 12) spell.PlaySound(2);
+    DrawEmblem(spell, f);
+    if (f >= 1 && f <= 36)
+        for (int i = 0; i < 2; ++i)
+            SpawnFallingLine(spell, f);
+    UpdateFlyers(spell, kLineFirst, kLineEnd, {false, 200, 200, 0, 1});
+    if (f >= 2 && f <= 40 && f % 2 == 0) SpawnWaves(spell, f);
+    UpdateWaves(spell);
+    if (f >= 6 && f <= 39)
+        for (int i = 0; i < 2; ++i) {
+            const int64_t x = 100 * int64_t{spell.TargetX()} + SpellRandSigned(900 * f + 18000);
+            const int64_t y = 100 * int64_t{spell.TargetY()} + SpellRandSigned(300 * f + 6000);
+            SpawnBloodSplat(spell, kSplatFirst, kSplatEnd, x, y);
+        }
+    UpdateBloodSplats(spell, kSplatFirst, kSplatEnd, 11, true);
+    if (f >= 1 && f <= 32)
+        for (int i = 0; i < 5; ++i)
+            SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                      {96000 + SpellRandSigned(96000), 54000 + SpellRandSigned(54000), 500 + SpellRand(2500),
+                       110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
+                       100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
+    spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
+    if (f >= 24 && f <= 33) sys.FillBox(0, 0, 1920, 1080, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
+    if (f >= 1 && f <= 35) sys.shakeRequest = f / 2;
+    if (f >= 36 && f <= 45) sys.shakeRequest = 46 - f;
+    spell.HitStop(f, 24, 27, 67);
+}
+
+// ---- Spell 431.
+constexpr int kPointFirst = 0, kPointEnd = 100;
+constexpr int kSlashFirst = 100, kSlashEnd = 200;
+constexpr int kTraceFirst = 200, kTraceEnd = 1000;
+constexpr int kSplashFirst = 1000, kSplashEnd = 1100;
+constexpr int kBloodFirst = 1100, kBloodEnd = 1200;
+constexpr int kOrbFirst = 1200, kOrbEnd = 1300;
+constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
+constexpr int kSparkFirst = 8000, kSparkEnd = 10000;
+
+// Light point: 3 angle A, 4 length L. Slash: 3 speed, 4 speed factor, 5 direction, 7 length, 8 width, 9 length
+// factor, 10 width factor, 11 alpha. Trace (a slash's afterimage): 4 length, 5 width, 9 direction, 10 alpha.
+constexpr int kPointAngle = 3, kPointLength = 4;
+constexpr int kSlashSpeed = 3, kSlashSpeedFactor = 4, kSlashDirection = 5, kSlashLength = 7, kSlashWidth = 8,
+              kSlashLengthFactor = 9, kSlashWidthFactor = 10, kSlashAlpha = 11;
+constexpr int kTraceLength = 4, kTraceWidth = 5, kTraceDirection = 9, kTraceAlpha = 10;
+// Orb: 3 rise speed, 4 size, 5 angle (tenths of a degree), 6 speed factor, 7 size factor.
+constexpr int kOrbRise = 3, kOrbSize = 4, kOrbAngle = 5, kOrbRiseFactor = 6, kOrbSizeFactor = 7;
+
+void SpawnSlashes(CSpell& spell, const SpellInt* point) {
+    const int64_t length = point[kPointLength];
+    const double across = (static_cast<double>(point[kPointAngle]) + 9000) * angles::kHundredthDegree;
+    const double back = (static_cast<double>(point[kPointAngle]) + 18000) * angles::kHundredthDegree;
+    for (int j = 0; j < 3; ++j) {
+        SpellInt* r = spell.SpawnRecord(kSlashFirst, kSlashEnd);
+        if (!r) return;
+        const int64_t offset = j * length - length;
+        r[PARTICLE_X] = point[PARTICLE_X] + PolarX(offset, across) + PolarX(20 * length, back);
+        r[PARTICLE_Y] = point[PARTICLE_Y] + PolarY(offset, across) + PolarY(20 * length, back);
+        r[kSlashSpeed] = 5 * length;
+        r[kSlashSpeedFactor] = 85;
+        r[kSlashDirection] = point[kPointAngle];
+        r[kSlashLength] = length / 10 * 12;
+        r[kSlashWidth] = length / 2;
+        r[kSlashLengthFactor] = 97;
+        r[kSlashWidthFactor] = 95;
+        r[kSlashAlpha] = 1;
+    }
+}
+
+void UpdateLightPoint(CSpell& spell) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(kPointFirst, kPointEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        r[PARTICLE_AGE] += 1;
+        const int64_t age = r[PARTICLE_AGE];
+        const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], length = r[kPointLength];
+        if (age <= 9) {
+            SpellBlend(plat::kBlendAdd, 50 * age);
+            DrawRot(sys, x, y, 1.0, 0, spell.Image(1));
+            DrawRot(sys, x, y, 0.5, 0, spell.Image(1));
+            SpellBlend(plat::kBlendAdd, 1000 - 200 * age);
+            DrawRot(sys, x, y, 10 - 1.8 * static_cast<double>(age), 0, spell.Image(3));
+        } else {
+            SpellBlend(plat::kBlendAdd, 300 - 20 * (age - 10));
+            DrawRot(sys, x, y, 3 + 0.1 * static_cast<double>(age - 10), 0, spell.Image(2));
+            DrawRot(sys, x, y, 0.5, 0, spell.Image(1));
+        }
+        SpellBlend(plat::kBlendNone, 255);
+        if (age == 2) SpawnSlashes(spell, r);
+        if (age == 5)
+            spell.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(x), SaturateInt(y), SaturateInt(length / 33),
+                             SaturateInt(length / 250), SaturateInt(length / 5), SaturateInt(length / 266),
+                             SaturateInt(length / 400), SaturateInt(length / 666), SaturateInt(length / 1000), 420, -30,
+                             560, -30, 30);
+        if (age >= 4 && age <= 9)
+            for (int i = 0; i < 8; ++i)
+                SpawnGlow(spell, kSparkFirst, kSparkEnd,
+                          {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4500),
+                           115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                           100 + SpellRand(400), 50 + SpellRand(1500), 112 + SpellRand(8), 255, 0, 40});
+    });
+}
+
+void UpdateSlashes(CSpell& spell) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kSlashAlpha]);
+        const double a = static_cast<double>(r[kSlashDirection]) * angles::kHundredthDegree;
+        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSlashLength]) / 1000,
+                  static_cast<double>(r[kSlashWidth]) / 1000, a, spell.Image(4));
+        r[PARTICLE_AGE] += 1;
+        r[PARTICLE_X] += PolarX(r[kSlashSpeed], a);
+        r[PARTICLE_Y] += PolarY(r[kSlashSpeed], a);
+        r[kSlashSpeed] = ScaleDiv(r[kSlashSpeed], r[kSlashSpeedFactor], 100);
+        r[kSlashSpeedFactor] -= 1;
+        r[kSlashLength] = ScaleDiv(r[kSlashLength], r[kSlashLengthFactor], 100);
+        r[kSlashWidth] = ScaleDiv(r[kSlashWidth], r[kSlashWidthFactor], 100);
+        r[kSlashLengthFactor] -= 3;
+        r[kSlashWidthFactor] -= 1;
+        r[kSlashAlpha] += 35;
+        if (r[PARTICLE_AGE] > 20) return;
+        for (int i = 0; i < 2; ++i) {
+            SpellInt* t = spell.SpawnRecord(kTraceFirst, kTraceEnd);
+            if (!t) break;
+            t[PARTICLE_X] = r[PARTICLE_X];
+            t[PARTICLE_Y] = r[PARTICLE_Y];
+            t[kTraceLength] = r[kSlashLength];
+            t[kTraceWidth] = r[kSlashWidth];
+            t[kTraceDirection] = r[kSlashDirection];
+            t[kTraceAlpha] = CGameSystem::Min(r[kSlashAlpha].Get(), 320);
+        }
+        const int64_t count = 10 - r[PARTICLE_AGE] / 2;
+        for (int64_t i = 0; i < count; ++i)
+            SpawnGlow(spell, kSparkFirst, kSparkEnd,
+                      {r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(4000),
+                       100 + SpellRand(3200), 110 + SpellRand(15), SaturateInt(r[kSlashDirection] + SpellRand(1000)),
+                       SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 160 + SpellRand(480),
+                       106 + SpellRand(10), 255, 0, 40});
+    });
+    spell.ForEachLive(kTraceFirst, kTraceEnd, SPELL_PARTICLE_INTS, [&](SpellInt* t) {
+        SpellBlend(plat::kBlendAdd, t[kTraceAlpha] / 2);
+        DrawRotXY(sys, t[PARTICLE_X], t[PARTICLE_Y], static_cast<double>(t[kTraceLength]) / 1000 + 0.1,
+                  static_cast<double>(t[kTraceWidth]) / 1000,
+                  static_cast<double>(t[kTraceDirection]) * angles::kHundredthDegree, spell.Image(4));
+        t[PARTICLE_AGE] += 1;
+        t[kTraceAlpha] -= 30;
+        if (t[kTraceAlpha] < 0) t[PARTICLE_AGE] = 0;
+    });
+}
+
+void SpawnSplash(CSpell& spell) {
+    SpellInt* r = spell.SpawnRecord(kSplashFirst, kSplashEnd);
+    if (!r) return;
+    r[PARTICLE_X] = 100 * int64_t{spell.TargetX()} + SpellRandSigned(2000);
+    r[PARTICLE_Y] = 100 * int64_t{spell.TargetY()} + SpellRandSigned(2000) - 12000;
+    r[glow::kSpeed] = 0;
+    r[glow::kSpeedDivisor] = 115 + SpellRand(15);
+    r[glow::kDirection] = 3300 + SpellRandSigned(450);
+    r[glow::kRotation] = SpellRandSigned(160);
+    r[glow::kScale] = 300 + SpellRand(1200);
+    r[glow::kRotationStep] = 0;
+    r[glow::kScaleDivisor] = 94;
+    r[glow::kDirectionStep] = 0;
+    r[glow::kAlpha] = 300;
+    r[glow::kAlphaStep] = -30 - SpellRand(30);
+    r[glow::kImage] = SpellRand(1);
+}
+
+void UpdateSplashes(CSpell& spell) {
+    spell.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
+        DrawRot(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[glow::kScale]) / 800,
+                static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, spell.Image(20 + r[glow::kImage]));
+        AdvanceSplat(r, false);
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void SpawnOrb(CSpell& spell) {
+    SpellInt* r = spell.SpawnRecord(kOrbFirst, kOrbEnd);
+    if (!r) return;
+    r[PARTICLE_X] = 100 * int64_t{spell.TargetX() + SpellRandSigned(320)};
+    r[PARTICLE_Y] = 100 * int64_t{spell.TargetY() + SpellRandSigned(320) - 120};
+    r[kOrbRise] = 5 * (-50 - SpellRand(450));
+    r[kOrbSize] = 5 * (10 + SpellRand(160));
+    r[kOrbAngle] = SpellRand(3599);
+    r[kOrbRiseFactor] = 85 - SpellRand(10);
+    r[kOrbSizeFactor] = 85;
+}
+
+void UpdateOrbs(CSpell& spell) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, 255);
+        const double size = static_cast<double>(r[kOrbSize]);
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 100, static_cast<double>(r[kOrbAngle]) * angles::kTenthDegree,
+                spell.Image(51));
+        SpellBlend(plat::kBlendNone, 255);
+        r[PARTICLE_AGE] += 1;
+        r[PARTICLE_Y] += r[kOrbRise];
+        r[kOrbRise] = ScaleDiv(r[kOrbRise], r[kOrbRiseFactor], 100);
+        r[kOrbSize] = ScaleDiv(r[kOrbSize], r[kOrbSizeFactor], 100);
+        r[kOrbSize] -= 5;
+        if (r[kOrbSize] < 0) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        if (r[PARTICLE_AGE] % 2 == 0)
+            SpawnGlow(spell, kSparkFirst, kSparkEnd,
+                      {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800), 10 + SpellRand(300),
+                       115 + SpellRand(10), SpellRand(1200) - 9000, SpellRandSigned(100), SpellRand(35999),
+                       100 + SpellRand(400), 10 + SpellRand(10 * r[kOrbSize]), 115 + SpellRand(10), 255, 0, 40});
+    });
+}
+
+void DrawSlashFrame(CSpell& spell, int f) {
+    CGameSystem& sys = *spell.system;
+    spell.DrawScreenDim(f, 50, 220);
+    if (f == 1) {
+        LoadFiles(spell, kSlashImages, kSlashSounds);
+        spell.PlaySound(0);
+    }
+    if (f == 16) {
+        spell.PlaySound(1);
+        spell.PlaySound(2);
+    }
+    if (f == 10)
+        if (SpellInt* r = spell.SpawnRecord(kPointFirst, kPointEnd)) {
+            r[PARTICLE_X] = 100 * int64_t{spell.TargetCenterX()};
+            r[PARTICLE_Y] = 100 * int64_t{spell.TargetY()} - 12000;
+            r[kPointAngle] = 9000;
+            r[kPointLength] = 6000;
+        }
+    UpdateLightPoint(spell);
+    UpdateSlashes(spell);
+    if (f >= 14 && f <= 23)
+        for (int i = 0; i < 2; ++i)
+            SpawnSplash(spell);
+    UpdateSplashes(spell);
+    if (f >= 12 && f <= 27)
+        for (int i = 0; i < 2; ++i) {
+            const int64_t x = 100 * int64_t{spell.TargetX()} + SpellRandSigned(24000);
+            const int64_t y = 100 * int64_t{spell.TargetY()} + SpellRandSigned(24000) - 12000;
+            SpawnBloodSplat(spell, kBloodFirst, kBloodEnd, x, y);
+        }
+    UpdateBloodSplats(spell, kBloodFirst, kBloodEnd, 22, false);
+    if (f >= 12 && f <= 21)
+        for (int i = 0; i < 3; ++i)
+            SpawnOrb(spell);
+    UpdateOrbs(spell);
+    spell.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+    spell.UpdateGlowParticles(kSparkFirst, kSparkEnd, 20, 50);
+    if (f >= 12 && f <= 21) WhiteFlash(spell, 176 - 8 * f);
+    if (f >= 6 && f <= 11) sys.shakeRequest = 3 * (f - 6);
+    if (f >= 12 && f <= 29) sys.shakeRequest = 3 * (30 - f);
+    spell.HitStop(f, 22, 26, 50);
+}
+
+} // namespace character21_blood
+
+int AnimateEmblem(CSpell& spell, int f) {
+    spell.endFrame = 60;
+    spell.hitFrame = 24;
+    if (spell.system) character21_blood::DrawEmblemFrame(spell, f);
+    return spell.FrameResult(f);
+}
+
+int AnimateBloodSlash(CSpell& spell, int f) {
+    spell.endFrame = 50;
+    spell.hitFrame = 12;
+    if (spell.system) character21_blood::DrawSlashFrame(spell, f);
+    return spell.FrameResult(f);
+}
+
+} // namespace character21

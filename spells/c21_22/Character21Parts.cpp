@@ -1,0 +1,371 @@
+// The pieces of character 21's thrusts (see the header).
+#include "spells/c21_22/Character21Parts.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character21 {
+
+namespace character21_parts {
+
+using arcstreak::kAlpha;
+using arcstreak::kAlphaStep;
+using arcstreak::kAngle;
+using arcstreak::kInnerRadius;
+using arcstreak::kLengthScale;
+using arcstreak::kPointX;
+using arcstreak::kPointY;
+
+// Fields of a burst streak record.
+constexpr int kDistance = 3, kWidth = 4, kHeight = 5, kDirection = 6, kDecay = 7, kStreakAlpha = 8, kSpeed = 9,
+              kWidthPercent = 10;
+
+// The point of a streak: its origin plus its distance along its direction (tenths of a degree).
+void StreakPoint(const SpellInt* r, int64_t* x, int64_t* y) {
+    const double a = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+    *x = r[PARTICLE_X] + PolarX(r[kDistance], a);
+    *y = r[PARTICLE_Y] + PolarY(r[kDistance], a);
+}
+
+void SpawnStreak(CSpell& spell, int first, int end, int64_t x, int64_t y, int distance, int width, int height,
+                 int direction, int decay, int alpha, int speed, int widthPercent) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kDistance] = distance;
+    r[kWidth] = width;
+    r[kHeight] = height;
+    r[kDirection] = direction;
+    r[kDecay] = decay;
+    r[kStreakAlpha] = alpha;
+    r[kSpeed] = speed;
+    r[kWidthPercent] = widthPercent;
+}
+
+} // namespace character21_parts
+
+void DrawRot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int handle) {
+    sys.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, handle, 1, 0, 1);
+}
+
+void DrawRotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int handle) {
+    sys.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), scaleX, scaleY, angle, handle, 1);
+}
+
+void WhiteFlash(CSpell& spell, int64_t alpha) {
+    spell.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
+}
+
+namespace wedge {
+
+int FreeRecord(const CSpell& spell, int first, int end) {
+    for (int i = first; i < end && i < SPELL_PARTICLE_COUNT; ++i)
+        if (spell.particles.Peek(i * SPELL_PARTICLE_INTS) == 0) return i;
+    return -1;
+}
+
+SpellInt* LaunchWedge(CSpell& spell, int first, int end, const Launch& l) {
+    SpellInt* r = arcstreak::Spawn(spell, first, end,
+                                   {l.x, l.y, l.angle, 0, l.pullIn, l.inner, l.shrink, l.length, l.spread, l.alpha,
+                                    l.alphaStep, l.glowAlpha, l.pullIn, l.pauseMs});
+    if (r) r[kHead] = l.head;
+    return r;
+}
+
+void DrawRings(CSpell& spell, const SpellInt* r, const Rings& rings) {
+    using namespace character21_parts;
+    CGameSystem& sys = *spell.system;
+    const int64_t age = r[PARTICLE_AGE];
+    SpellBlend(plat::kBlendAdd, 360 - 30 * age);
+    if (age >= rings.ages) return;
+    const double scale = rings.base - rings.step * static_cast<double>(age);
+    const double angle = rings.turned ? (static_cast<double>(r[kAngle]) - 9000) * angles::kHundredthDegree : 0.0;
+    DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.first));
+    DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.second));
+}
+
+void DrawGlow(CSpell& spell, const SpellInt* r, double scale, int image) {
+    SpellBlend(plat::kBlendAdd, r[arcstreak::kGlowAlpha]);
+    if (!Arrived(r)) return;
+    DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], scale, scale, 0, spell.Image(image));
+    DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], 0.33, 0.33, 0, spell.Image(image));
+}
+
+void DrawQuad(CSpell& spell, const arcstreak::Corners& c, int image) {
+    spell.system->DrawQuadImage(SpellPixels(c.x[0]), SpellPixels(c.y[0]), SpellPixels(c.x[1]), SpellPixels(c.y[1]),
+                                SpellPixels(c.x[2]), SpellPixels(c.y[2]), SpellPixels(c.x[3]), SpellPixels(c.y[3]),
+                                spell.Image(image), 1, 1);
+}
+
+void DrawBody(CSpell& spell, const SpellInt* r, const arcstreak::Corners& c, int image) {
+    SpellBlend(plat::kBlendAdd, r[arcstreak::kAlpha]);
+    DrawQuad(spell, c, image);
+    SpellBlend(plat::kBlendAlpha, r[arcstreak::kAlpha]);
+    plat::SetDrawBright(100, 100, 100);
+    DrawQuad(spell, c, image);
+    plat::SetDrawBright(255, 255, 255);
+}
+
+void DrawSpear(CSpell& spell, SpellInt* r, int image, int step, int fade, double scale) {
+    using namespace character21_parts;
+    if (!Arrived(r)) return;
+    r[kHead] += step;
+    const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    SpellBlend(plat::kBlendAdd, 400 - int64_t{fade} * r[arcstreak::kSinceArrival]);
+    plat::SetDrawBright(255, 255, 255);
+    DrawRot(*spell.system, r[kPointX] + PolarX(r[kHead], a), r[kPointY] + PolarY(r[kHead], a), scale, a,
+            spell.Image(image));
+}
+
+void Advance(CSpell& spell, SpellInt* r, int pauseMs) {
+    using namespace character21_parts;
+    r[PARTICLE_AGE] += 1;
+    r[kAngle] += r[arcstreak::kAngleStep];
+    r[kInnerRadius] = ScaleDiv(r[kInnerRadius], r[arcstreak::kShrink], 100);
+    r[kLengthScale] = ScaleDiv(r[kLengthScale], r[arcstreak::kShrink], 100);
+    r[kAlpha] += r[kAlphaStep];
+    if (Arrived(r)) r[arcstreak::kGlowAlpha] -= 10;
+    if (r[kAlpha] < 0 && r[arcstreak::kGlowAlpha] < 0) r[PARTICLE_AGE] = 0;
+    if (Arrived(r)) r[arcstreak::kSinceArrival] += 1;
+    if (r[arcstreak::kSinceArrival] == 8 && spell.system->skipHitStop == 0) plat::WaitMs(pauseMs);
+}
+
+void LeaveAfterimage(CSpell& spell, int first, int end, const SpellInt* r, const arcstreak::Corners& c) {
+    SpellInt* a = spell.SpawnRecord(first, end);
+    if (!a) return;
+    for (int i = 0; i < 4; ++i) {
+        a[arcstreak::kCorners + 2 * i] = c.x[i];
+        a[arcstreak::kCorners + 2 * i + 1] = c.y[i];
+    }
+    a[arcstreak::kAfterAlpha] = r[arcstreak::kAlpha];
+    a[arcstreak::kAfterAlphaStep] = ScaleDiv(r[arcstreak::kAlphaStep], 3, 2);
+}
+
+} // namespace wedge
+
+void SpawnSpark(CSpell& spell, int first, int end, const Spark& s) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = s.x;
+    r[PARTICLE_Y] = s.y;
+    r[glow::kSpeed] = s.speed;
+    r[glow::kSpeedDivisor] = s.speedDivisor;
+    r[glow::kDirection] = s.direction;
+    r[glow::kRotation] = s.rotation;
+    r[glow::kScale] = s.size;
+    r[glow::kRotationStep] = s.rotationStep;
+    r[glow::kScaleDivisor] = s.sizeDivisor;
+    r[glow::kDirectionStep] = s.directionStep;
+}
+
+void UpdateSparks(CSpell& spell, int first, int end, int halo) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, 255);
+        const double size = static_cast<double>(r[glow::kScale]);
+        const double turn = static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree;
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 2000, 0, spell.Image(halo));
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 800, turn, spell.Image(halo + 1));
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, turn, spell.Image(halo + 2));
+        SpellBlend(plat::kBlendNone, 255);
+        AdvanceSpark(r);
+    });
+}
+
+void AdvanceSpark(SpellInt* r) {
+    r[PARTICLE_AGE] += 1;
+    const double a = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+    r[PARTICLE_X] += PolarX(r[glow::kSpeed], a);
+    r[PARTICLE_Y] += PolarY(r[glow::kSpeed], a);
+    r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
+    r[glow::kDirection] += r[glow::kDirectionStep];
+    r[glow::kScale] = ScaleDiv(r[glow::kScale], 100, r[glow::kScaleDivisor]);
+    r[glow::kScale] -= 3;
+    if (r[glow::kScale] < 10) r[PARTICLE_AGE] = 0;
+    r[glow::kRotation] += r[glow::kRotationStep];
+}
+
+void EdgeSparks(CSpell& spell, int first, int end, const SpellInt* r, const arcstreak::Corners& c, int count) {
+    const int64_t inner = r[arcstreak::kInnerRadius];
+    const int64_t mx = (c.x[1] + c.x[2]) / 2;
+    const int64_t my = (c.y[1] + c.y[2]) / 2;
+    for (int i = 0; i < count; ++i)
+        SpawnSpark(spell, first, end,
+                   {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
+                    ScaleDiv(inner / 2, SpellRand(90) + 10, 100), SpellRand(10) + 110,
+                    static_cast<int>(r[arcstreak::kAngle] / 10), SpellRand(3599),
+                    ScaleDiv(inner / 5, SpellRand(100), 100) + 40, SpellRand(30) + 10, SpellRand(4) + 110, 0});
+}
+
+void HitSparks(CSpell& spell, int first, int end, const SpellInt* r, int count, int64_t speedBound, int64_t sizeBound,
+               int sizeDivisorBase) {
+    const int64_t angle = r[arcstreak::kAngle];
+    const int base = angle >= 9000 && angle < 27000 ? 2100 : 3300;
+    for (int i = 0; i < count; ++i)
+        SpawnSpark(spell, first, end,
+                   {r[arcstreak::kPointX] + SpellRandSigned(2000), r[arcstreak::kPointY] + SpellRandSigned(2000),
+                    SpellRand(speedBound) + 500, SpellRand(15) + 115, base + SpellRandSigned(450), SpellRand(3599),
+                    SpellRand(sizeBound) + 100, SpellRand(100) + 20, SpellRand(8) + sizeDivisorBase,
+                    20 - SpellRand(40)});
+}
+
+void BurstStreaks(CSpell& spell, int shortFirst, int shortEnd, int longFirst, int longEnd, int64_t x, int64_t y,
+                  const StreakBurst& b) {
+    using namespace character21_parts;
+    for (int g = 0; g < b.shortGroups; ++g) {
+        const int g1 = SpellRand(40) + 120, g2 = SpellRand(b.shortWidthBound) + 16, g3 = SpellRand(3599);
+        for (int i = 0; i < b.shortPerGroup; ++i) {
+            const int distance = (g1 + SpellRand(20) - 10) * 100;
+            const int width = g2 + SpellRand(24) - 12;
+            const int height = SpellRand(120) + 5;
+            const int direction = g3 + SpellRand(60) - 30;
+            const int decay = SpellRand(10) + 106;
+            const int alpha = SpellRand(300) + 300;
+            const int speed = SpellRand(1200) + 1200;
+            SpawnStreak(spell, shortFirst, shortEnd, x, y, distance, width, height, direction, decay, alpha, speed,
+                        SpellRand(12) + 76);
+        }
+    }
+    for (int g = 0; g < b.longGroups; ++g) {
+        const int g1 = SpellRand(50) + 200, g2 = SpellRand(b.longWidthBound) + 24, g3 = SpellRand(3599);
+        for (int i = 0; i < b.longPerGroup; ++i) {
+            const int distance = (g1 + SpellRand(20) - 10) * 100;
+            const int width = g2 + SpellRand(44) - 22;
+            const int height = SpellRand(1500) + 100;
+            const int direction = g3 + SpellRand(60) - 30;
+            const int decay = 80 - SpellRand(20);
+            const int alpha = SpellRand(300) + 300;
+            const int speed = SpellRand(2400) + 1200;
+            SpawnStreak(spell, longFirst, longEnd, x, y, distance, width, height, direction, decay, alpha, speed,
+                        SpellRand(12) + 90);
+        }
+    }
+}
+
+namespace character21_parts {
+constexpr int kLineDistance = 3, kLineWidth = 4, kLineHeight = 5, kLineAngle = 6, kLineShrink = 7;
+} // namespace character21_parts
+
+void SpawnConverging(CSpell& spell, int first, int end, ConvergingOrigin o, const ConvergingLine& l) {
+    using namespace character21_parts;
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = o.x;
+    r[PARTICLE_Y] = o.y;
+    r[kLineDistance] = l.distance;
+    r[kLineWidth] = ScaleDiv(ScaleDiv(l.distance, l.widthFactor, 160000), l.widen, 100);
+    r[kLineHeight] = ScaleDiv(l.distance, l.heightFactor, 160000);
+    r[kLineAngle] = l.direction;
+    r[kLineShrink] = l.shrink;
+}
+
+void DrawConverging(CSpell& spell, const SpellInt* r, int times, int image) {
+    using namespace character21_parts;
+    const double a = static_cast<double>(r[kLineAngle]) * angles::kTenthDegree;
+    for (int i = 0; i < times; ++i)
+        DrawRotXY(*spell.system, r[PARTICLE_X] + PolarX(r[kLineDistance], a),
+                  r[PARTICLE_Y] + PolarY(r[kLineDistance], a), static_cast<double>(r[kLineWidth]) / 100,
+                  static_cast<double>(r[kLineHeight]) / 100, a, spell.Image(image));
+}
+
+void AdvanceConverging(SpellInt* r, int widthDivisor) {
+    using namespace character21_parts;
+    r[PARTICLE_AGE] += 1;
+    if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+    r[kLineDistance] = ScaleDiv(r[kLineDistance], 100, r[kLineShrink]);
+    r[kLineWidth] = ScaleDiv(r[kLineWidth], 100, widthDivisor > 0 ? int64_t{widthDivisor} : int64_t{r[kLineShrink]});
+    r[kLineHeight] = ScaleDiv(r[kLineHeight], 100, r[kLineShrink]);
+}
+
+void UpdateConverging(CSpell& spell, int first, int end, int image, int widthDivisor) {
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, 200);
+        DrawConverging(spell, r, 1, image);
+        SpellBlend(plat::kBlendNone, 255);
+        AdvanceConverging(r, widthDivisor);
+    });
+}
+
+void UpdateShortStreaks(CSpell& spell, int first, int end, int shadow, int body) {
+    using namespace character21_parts;
+    CGameSystem& sys = *spell.system;
+    int64_t x = 0, y = 0;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        StreakPoint(r, &x, &y);
+        SpellBlend(plat::kBlendAlpha, r[kStreakAlpha] / 4);
+        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kHeight]) / 92,
+                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(shadow));
+    });
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        StreakPoint(r, &x, &y);
+        SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
+        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 100,
+                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(body));
+        r[PARTICLE_AGE] += 1;
+        if (r[PARTICLE_AGE] >= 10) r[PARTICLE_AGE] = 0;
+        r[kDistance] += r[kSpeed];
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kDecay]);
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], 100, r[kDecay]);
+        r[kStreakAlpha] -= 50;
+    });
+}
+
+void UpdateLongStreaks(CSpell& spell, int first, int end, int image) {
+    using namespace character21_parts;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        int64_t x = 0, y = 0;
+        StreakPoint(r, &x, &y);
+        SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
+        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 1000,
+                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(image));
+        SpellBlend(plat::kBlendNone, 255);
+        r[PARTICLE_AGE] += 1;
+        if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+        r[kDistance] += r[kSpeed];
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kDecay], 100);
+        r[kHeight] -= 15;
+        if (r[kHeight] <= 0) r[PARTICLE_AGE] = 0;
+        r[kStreakAlpha] -= 30;
+    });
+}
+
+void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look) {
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double wide = static_cast<double>(MulSaturate64(r[trail::kSize], r[trail::kStretch])) / 100;
+        const double size = static_cast<double>(r[trail::kSize]);
+        const double angle = static_cast<double>(r[trail::kRotation]) * angles::kHundredthDegree;
+        if (look.bat) {
+            SpellBlend(plat::kBlendAlpha, r[trail::kAlpha]);
+            DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], wide / 200, size / 150, angle, spell.Image(r[trail::kImage]));
+        }
+        SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
+        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], wide / look.glowX, size / look.glowY, angle,
+                  spell.Image(r[trail::kImage] + look.glowOffset));
+        for (int i = 0; i < look.children; ++i)
+            SpawnGlow(spell, 6000, 10000,
+                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
+                       SpellRand(r[trail::kSpeed]) + 100, SpellRand(10) + 125,
+                       SaturateInt(r[trail::kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
+                       SpellRand(400) + 100, SpellRand(12 * r[trail::kSize]) + 100, SpellRand(5) + 110, 255, 0,
+                       r[trail::kChildImage].Get()});
+        r[PARTICLE_AGE] += 1;
+        const double a = static_cast<double>(r[trail::kDirection]) * angles::kHundredthDegree;
+        r[PARTICLE_X] += PolarX(r[trail::kSpeed], a);
+        r[PARTICLE_Y] += PolarY(r[trail::kSpeed], a);
+        r[trail::kSpeed] = ScaleDiv(r[trail::kSpeed], r[trail::kSpeedFactor], 100);
+        r[trail::kDirection] += r[trail::kDirectionStep];
+        r[trail::kSize] = ScaleDiv(r[trail::kSize], r[trail::kSizeFactor], 100);
+        r[trail::kRotation] += r[trail::kRotationStep];
+        if (r[PARTICLE_AGE] >= 32 || r[PARTICLE_Y] >= 162000) r[PARTICLE_AGE] = 0;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+} // namespace character21

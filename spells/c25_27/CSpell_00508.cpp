@@ -1,0 +1,23 @@
+// Spell 508: summons character 25's double into the first free enemy slot, or, with the double already there,
+// may store one summon charge by skill 3326.
+#include "spells/c25_27/Spells25.h"
+
+#include "spells/CSpell.h"
+#include "spells/c25_27/Character25.h"
+
+namespace spell00508 {
+
+class CSpell_00508 final : public CSpell {
+public:
+    CSpell_00508(int spellId, int param, CBattle* battle) { Bind(battle, spellId, param, CUTIN_NONE); }
+
+    int Animate(int frame) override { return character25::AnimateSummon(*this, frame); }
+    void OnCast() override {}
+    void OnImpact() override { character25::SummonDouble(*this); }
+};
+
+} // namespace spell00508
+
+std::unique_ptr<CSpell> MakeSpell_00508(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00508::CSpell_00508>(spellId, param, battle);
+}

@@ -1,0 +1,96 @@
+// The impact points of character 25's line strikes, the strokes they make and the glows they throw.
+#include "spells/c25_27/Character25.h"
+
+#include "platform/plat.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+namespace character25 {
+
+slashstroke::Numbers StrokeNumbers(int glowFirst, int glowImage) {
+    return {{0, 0}, {100, 200}, {200, 1000}, {0, 0}, {0, 0}, {glowFirst, 10000}, 0, 0, glowImage, 0, false, nullptr, 0};
+}
+
+SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale, int* index,
+                     int first, int end) {
+    SpellInt* p = s.SpawnRecord(first, end, SPELL_PARTICLE_INTS, index);
+    if (!p) return nullptr;
+    p[PARTICLE_X] = x;
+    p[PARTICLE_Y] = y;
+    p[point::kStrokeDirection] = direction;
+    p[point::kStrokeSpeed] = speed;
+    p[point::kStrokeScale] = scale;
+    return p;
+}
+
+void SpawnStroke(CSpell& s, const slashstroke::Numbers& n, const SpellInt* p, int imageBase, int lineDivisor) {
+    slashstroke::LaunchSlash(s, n,
+                             {p[PARTICLE_X], p[PARTICLE_Y], p[point::kStrokeDirection].Get(),
+                              p[point::kStrokeSpeed].Get(), p[point::kStrokeScale].Get(), imageBase, lineDivisor});
+}
+
+void EmitGlows(CSpell& s, int first, int end, int64_t x, int64_t y, const GlowRow& row, int64_t count, int64_t heading,
+               int image) {
+    for (int64_t i = 0; i < count; ++i)
+        SpawnGlow(s, first, end,
+                  GlowSpawn{x + SpellRandSigned(row.offset), y + SpellRandSigned(row.offset),
+                            row.speedBase + SpellRand(row.speedSpread), row.divisorBase + SpellRand(row.divisorSpread),
+                            row.directionSpread < 0 ? SpellRand(35999)
+                                                    : SaturateInt(heading + SpellRandSigned(row.directionSpread)),
+                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                            row.scaleBase + SpellRand(row.scaleSpread),
+                            row.scaleDivisorBase + SpellRand(row.scaleDivisorSpread), 255, 0, image});
+}
+
+void PointSmoke(CSpell& s, int first, int end, const SpellInt* p, int count, int64_t size, int widthFactor,
+                int heightFactor, int doubleChance, int alphaStep, int image, int alphaBlend) {
+    for (int i = 0; i < count; ++i)
+        s.SpawnSmokeParticle(first, end, p[PARTICLE_X].Get(), p[PARTICLE_Y].Get(), SaturateInt(size), widthFactor,
+                             heightFactor, doubleChance, 400, alphaStep, image, alphaBlend);
+}
+
+void PointBurst(CSpell& s, int first, int end, const SpellInt* p, int64_t radius, int64_t length, int64_t speed,
+                int sparkGroups, int sparksPerGroup, int image) {
+    s.SpawnBurst(first, end, p[PARTICLE_X].Get(), p[PARTICLE_Y].Get(), SaturateInt(radius), SaturateInt(length),
+                 SaturateInt(speed), sparkGroups, sparksPerGroup, 6, 4, 420, -25, 560, -25, image);
+}
+
+void DrawAtPoint(CSpell& s, const SpellInt* p, double scale, int image) {
+    s.system->DrawRotatedImage(SpellPixels(p[PARTICLE_X]), SpellPixels(p[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
+                               1);
+}
+
+void DrawYoungPoint(CSpell& s, const SpellInt* p, int64_t g, int glow, double scaleA, double scaleB, int ring) {
+    SpellBlend(plat::kBlendAdd, 50 * g);
+    DrawAtPoint(s, p, scaleA, glow);
+    DrawAtPoint(s, p, scaleB, glow);
+    SpellBlend(plat::kBlendAdd, 30 * g);
+    if (ring >= 0) DrawAtPoint(s, p, 6 - 1.2 * static_cast<double>(g), ring);
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void DrawFadingPoint(CSpell& s, const SpellInt* p, int64_t g) {
+    SpellBlend(plat::kBlendAdd, 390 - 15 * g);
+    DrawAtPoint(s, p, 3 + 0.1 * static_cast<double>(g - 10), 2);
+    DrawAtPoint(s, p, 0.5, 1);
+}
+
+void ThrowFromPoint(CSpell& s, const SpellInt* p, int64_t g, const PointThrow& t) {
+    if (g == 4) PointSmoke(s, 5000, 6000, p, 30, t.smokeSize, 108, 85, 5, -28, t.smokeImage, 0);
+    if (g >= 4 && g <= 6) PointBurst(s, 6000, 8000, p, t.radius, t.length, t.speed, 15, 9, t.burstImage);
+    const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y];
+    if (g >= 4 && g <= t.smallLast) EmitGlows(s, 8000, 10000, x, y, t.small, t.smallCount, 0, t.glowImage);
+    if (g >= 4 && g <= t.largeLast) EmitGlows(s, 8000, 10000, x, y, t.large, t.largeCount, 0, t.glowImage);
+}
+
+void UpdateLineStrokes(CSpell& s, const slashstroke::Numbers& n, int smokeFirst, int burstFirst, int glowFirst,
+                       int halo) {
+    slashstroke::UpdateSlashes(s, n);
+    slashstroke::UpdateTrails(s, n);
+    s.UpdateSmokeParticles(smokeFirst, burstFirst);
+    s.UpdateBurstParticles(burstFirst, glowFirst);
+    s.UpdateGlowParticles(glowFirst, 10000, halo, halo);
+}
+
+} // namespace character25

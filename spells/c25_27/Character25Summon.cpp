@@ -1,0 +1,128 @@
+// The summoning animation of spells 508 and 509: a turning circle on the target's ground point, an orb sinking onto
+// the target shedding sparks and motes, light pillars rising round it, sparks from below and a white flash.
+#include "spells/c25_27/Character25.h"
+
+#include "platform/plat.h"
+#include "spells/SummonLight.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character25 {
+
+namespace character25summon {
+
+constexpr int kHitFrame = 44, kEndFrame = 80;
+constexpr int kOrbFirst = 10, kOrbEnd = 100;
+constexpr int kPillarFirst = 5000, kPillarEnd = 5100, kMoteFirst = 5100, kMoteEnd = 6000, kGlowFirst = 8000;
+constexpr int kGlowImage = 10;
+constexpr int kOrbFreeFrame = 44;
+
+constexpr ImageSlot kImages[] = {
+    {0, "Content/img1/Spell/Ball02_PH.png"},        {1, "Content/img1/Spell/Blur01_PU.png"},
+    {2, "Content/img1/Spell/MagicCircle03_PH.png"}, {3, "Content/img1/Spell/Blur01_PH.png"},
+    {10, "Content/img1/Spell/Blur01_BL.png"},       {11, "Content/img1/Spell/Spark01_PH.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"},
+};
+
+// A spark rising from below the bottom edge anywhere across the screen.
+void RiseFromBelow(CSpell& s) {
+    SpawnGlow(s, kGlowFirst, 10000,
+              GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                        SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                        SpellRand(10000) + 100, SpellRand(10) + 110, 3000, -100, kGlowImage});
+}
+
+class Summon {
+public:
+    explicit Summon(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, kEndFrame, 210);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00508.ogg", kImages);
+        const int tx = s_.TargetX(), ty = s_.TargetY();
+        if (f >= 1 && f <= 43) GroundCircle(f, tx, ty);
+        if (f == 8)
+            sinkingorb::SpawnOrb(s_, kOrbFirst, kOrbEnd,
+                                 {int64_t{s_.TargetCenterX()} * 100, (int64_t{s_.TargetCenterY()} - 240) * 100, 0, 100,
+                                  1800, 92, 400, 100, 0, 20});
+        sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {1, 0}, f, kOrbFreeFrame,
+                               [&](const SpellInt* o, int64_t a) { Shed(o, a); });
+        sinkingorb::UpdateMotes(s_, kMoteFirst, kMoteEnd, 3, 1);
+        if (f >= 2 && f <= 30 && f % 2 == 0)
+            lightpillar::SpawnPillar(s_, kPillarFirst, kPillarEnd,
+                                     {(int64_t{tx} + SpellRandSigned(240)) * 100, (int64_t{ty} - SpellRand(600)) * 100,
+                                      0, SpellRand(240) + 120, SpellRand(80) + 80, SpellRand(150) + 100, -9000});
+        lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
+        if (f >= 1 && f <= 35) {
+            for (int i = 0; i < f / 6; ++i)
+                RiseAtTarget(f, tx, ty);
+            for (int i = 0; i < f / 10; ++i)
+                RiseFromBelow(s_);
+        }
+        for (int i = 0; f >= 44 && f <= 59 && i < 5; ++i)
+            RiseFromBelow(s_);
+        s_.UpdateGlowParticles(kGlowFirst, 10000, 33, 50);
+        if (f >= 34 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 34) * 26);
+        if (f >= 44 && f <= 73) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 360 - 15 * (f - 44));
+    }
+
+private:
+    void GroundCircle(int f, int tx, int ty) {
+        const double x = f;
+        SpellBlend(plat::kBlendAdd, 20 * f);
+        for (int i = 0; i < 3; ++i)
+            sys_.DrawRotatedImageXY(tx, ty, 0.05 * x, 0.05 * x / 3, 0, s_.Image(3), 1);
+        SpellBlend(plat::kBlendAdd, 10 * f);
+        sys_.DrawRotatedImageXY(tx, ty, 2.4, 0.8, 0, s_.Image(1), 1);
+        sys_.DrawRotatedImageXY(tx, ty, 1.2, 0.4, 0, s_.Image(1), 1);
+        const double scale = 0.015 * x + 1.2;
+        sys_.DrawTransformedImage(tx, ty, scale, scale / 3, x * 9 * angles::kDegree, s_.Image(2));
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    // What the orb throws from its moved position, by its age after the advance (0 once freed).
+    void Shed(const SpellInt* o, int64_t a) {
+        const int64_t ox = o[PARTICLE_X], oy = o[PARTICLE_Y];
+        for (int i = 0; a < 20 && i < 3; ++i)
+            SpawnGlow(s_, kGlowFirst, 10000,
+                      GlowSpawn{ox + SpellRandSigned(8000), oy + SpellRandSigned(8000), SpellRand(800) + 100,
+                                SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
+                                SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 160, SpellRand(10) + 106,
+                                2000, -100, kGlowImage});
+        for (int i = 0; a < 36 && i < 4; ++i)
+            sinkingorb::SpawnMote(s_, kMoteFirst, kMoteEnd,
+                                  {ox + SpellRandSigned(12000), oy - 2000 + SpellRandSigned(9000),
+                                   SpellRand(1600) + 100, SpellRand(15) + 110, SpellRandSigned(100) - 900,
+                                   SpellRand(3599), SpellRand(1200) + 160, SpellRand(30) + 10, SpellRand(12) + 108,
+                                   SpellRandSigned(24), 0, SpellRand(12) + 12});
+        const int64_t k = a - 16;
+        for (int i = 0; a > 15 && i < 4; ++i) {
+            const int64_t spread = 800 * k + 24000;
+            sinkingorb::SpawnMote(s_, kMoteFirst, kMoteEnd,
+                                  {ox + SpellRandSigned(spread), oy + SpellRandSigned(spread),
+                                   SpellRand(100 * k + 2000) + 200, SpellRand(15) + 110, SpellRandSigned(100) - 900,
+                                   SpellRand(3599), SpellRand(160 * k + 2400) + 320, SpellRand(30) + 10,
+                                   SpellRand(12) + 108, SpellRandSigned(24), 0, SpellRand(24) + 24});
+        }
+    }
+
+    void RiseAtTarget(int f, int tx, int ty) {
+        SpawnGlow(s_, kGlowFirst, 10000,
+                  GlowSpawn{int64_t{tx} * 100 + SpellRandSigned(240 * int64_t{f}),
+                            int64_t{ty} * 100 + SpellRandSigned(2100), SpellRand(500 * int64_t{f}) + 500,
+                            SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
+                            SpellRand(400) + 100, SpellRand(3300) + 100, SpellRand(10) + 110, 3000, -100, kGlowImage});
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+} // namespace character25summon
+
+int AnimateSummon(CSpell& s, int frame) {
+    using namespace character25summon;
+    return RunAnimation<Summon>(s, frame, kHitFrame, kEndFrame);
+}
+
+} // namespace character25

@@ -1,0 +1,134 @@
+// What the enemy skills 1561 to 1587 share: their construction (no cut-in, the table row, for 1581 to 1587 one
+// ailment), the member styles of the two burst timelines, and the classes that play a style.
+#pragma once
+
+#include "spells/CSpell.h"
+#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/e1561_1587/AilmentStrike.h"
+#include "spells/e1561_1587/RadialBurst.h"
+#include "system/GameConstants.h"
+
+namespace e1561skills {
+
+// The ailments among the effect entries: poison and death.
+constexpr int BUFF_POISON = 10;
+constexpr int BUFF_DEATH = 16;
+
+// A member of 1561 to 1578: no cut-in, no effect of its own, nothing at cast or impact.
+class BurstSkill : public CSpell {
+public:
+    BurstSkill(int spellId, int param, CBattle* battle, const radialburst::Style& style) : style_(style) {
+        enemyskills::ConstructEnemySkill(*this, battle, spellId, param, false);
+    }
+    int Animate(int frame) override { return radialburst::Animate(*this, frame, style_); }
+    void OnCast() override {}
+    void OnImpact() override {}
+
+private:
+    const radialburst::Style& style_;
+};
+
+// A member of 1581 to 1587: no cut-in, one ailment entry {amount, 0, chance}, nothing at cast or impact.
+class StrikeSkill : public CSpell {
+public:
+    StrikeSkill(int spellId, int param, CBattle* battle, const ailmentstrike::Style& style, int ailment, int amount,
+                int chance)
+        : style_(style) {
+        enemyskills::ConstructEnemySkill(*this, battle, spellId, param, false);
+        AddEffect(ailment, amount, 0, chance);
+    }
+    int Animate(int frame) override { return ailmentstrike::Animate(*this, frame, style_); }
+    void OnCast() override {}
+    void OnImpact() override {}
+
+private:
+    const ailmentstrike::Style& style_;
+};
+
+// The broad streaks of a member: blend, parameter, brightness (0xRRGGBB) and image slot.
+struct BroadStreaks {
+    int blend, param, bright, image;
+};
+inline constexpr BroadStreaks kBroadRed{1, 50, 0xC86464, 4};
+inline constexpr BroadStreaks kBroadBlue{1, 64, 0x6464C8, 4};
+inline constexpr BroadStreaks kBroadViolet{1, 50, 0x9664C8, 0};
+inline constexpr BroadStreaks kBroadGreen{1, 50, 0x46C88C, 4};
+inline constexpr BroadStreaks kBroadMagenta{1, 50, 0xA046A0, 4};
+inline constexpr BroadStreaks kBroadTeal{1, 50, 0x468C8C, 4};
+inline constexpr BroadStreaks kBroadPurple{2, 128, 0x8C46D2, 4};
+inline constexpr BroadStreaks kBroadSlate{1, 50, 0x468CA0, 4};
+
+// A member of 1561 to 1568: the plain burst.
+constexpr radialburst::Style PlainBurst(std::span<const radialburst::File> images,
+                                        std::span<const radialburst::File> sounds,
+                                        std::span<const radialburst::Cue> cues, double glowScale,
+                                        const BroadStreaks& broad, std::span<const radialburst::SparkLayer> sparkLayers,
+                                        bool sparkShadow) {
+    radialburst::Style s{};
+    s.magic = false;
+    s.dimAlpha = 200;
+    s.images = images;
+    s.sounds = sounds;
+    s.cues = cues;
+    s.sePercent = 100;
+    s.glowScale = glowScale;
+    s.broadBlend = broad.blend;
+    s.broadParam = broad.param;
+    s.broadBright = broad.bright;
+    s.broadImage = broad.image;
+    s.thinFirstFrame = 12;
+    s.thinPerFrame = 12;
+    s.thinWideRand = 0;
+    s.sparkAttempts = 30;
+    s.sparkLayers = sparkLayers;
+    s.sparkShadow = sparkShadow;
+    return s;
+}
+
+// The frame-20 sounds of the magic-circle members; most start slot 5 again on frame 40.
+inline constexpr radialburst::Cue kMagicCues[] = {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {5, 20}};
+inline constexpr radialburst::Cue kMagicCuesReplay[] = {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {5, 20}, {5, 40}};
+// A member of 1571 to 1578: the burst inside magic circles, with fog and a hit stop. `thinWideRand` 0 makes 12 thin
+// streaks a frame from frame 12 and 30 spark attempts (1578's counts).
+constexpr radialburst::Style MagicBurst(std::span<const radialburst::File> images,
+                                        std::span<const radialburst::File> sounds, bool replay, int sePercent,
+                                        const BroadStreaks& broad, std::span<const radialburst::SparkLayer> sparkLayers,
+                                        bool sparkShadow, int ringsBase, int thinWideRand) {
+    radialburst::Style s = PlainBurst(images, sounds, {}, 1.0, broad, sparkLayers, sparkShadow);
+    s.magic = true;
+    s.dimAlpha = 220;
+    s.cues =
+        replay ? std::span<const radialburst::Cue>(kMagicCuesReplay) : std::span<const radialburst::Cue>(kMagicCues);
+    s.sePercent = sePercent;
+    s.circleBase = 300;
+    s.circleStep = 6;
+    s.ringsBase = ringsBase;
+    s.ringsTwice = false;
+    if (thinWideRand > 0) {
+        s.thinFirstFrame = 14;
+        s.thinPerFrame = 18;
+        s.thinWideRand = thinWideRand;
+        s.sparkAttempts = 40;
+    }
+    return s;
+}
+
+// A member of 1581 to 1587 with the bright target glow (12 x f, then 480 - 20 x f), bright streak sparks (128, 255)
+// and lines at 200, its afterglow drawn once.
+constexpr ailmentstrike::Style BrightStrike(ailmentstrike::Extra extra, int endFrame, int dimAlpha,
+                                            std::span<const ailmentstrike::File> images,
+                                            std::span<const ailmentstrike::File> sounds,
+                                            std::span<const ailmentstrike::Cue> cues) {
+    return {extra, endFrame, dimAlpha, images, sounds, cues,  10,  10,  106,  128,
+            255,   false,    12,       480,    20,     false, 200, 128, false};
+}
+// A member with the soft target glow (8 x f, then 240 - 5 x f), soft streak sparks (80, 200) and lines at 128.
+constexpr ailmentstrike::Style SoftStrike(ailmentstrike::Extra extra, int endFrame,
+                                          std::span<const ailmentstrike::File> images,
+                                          std::span<const ailmentstrike::File> sounds,
+                                          std::span<const ailmentstrike::Cue> cues, bool afterglowTwice) {
+    return {extra, endFrame, 200, images, sounds, cues,           10,  10,  106,  80,
+            200,   false,    8,   240,    5,      afterglowTwice, 128, 128, false};
+}
+
+} // namespace e1561skills

@@ -1,0 +1,21 @@
+// Enemy skill 1604: lowers MND by the action's parameter at a chance of 64 under spinning circles and a rain of
+// streaks.
+#include "spells/e1591_1629/Spells.h"
+#include "spells/e1591_1629/StatSkills.h"
+
+namespace spell01604 {
+
+constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_GR.png", "CLine01_OL.png", "Blur01_GR.png",
+                                                  "bash002.ogg", nullptr};
+
+class CSpell_01604 final : public statskills::CircleRainSkill {
+public:
+    CSpell_01604(int spellId, int param, CBattle* battle)
+        : statskills::CircleRainSkill(spellId, param, battle, kStyle, statskills::Lower(43, param, 64)) {}
+};
+
+} // namespace spell01604
+
+std::unique_ptr<CSpell> MakeSpell_01604(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01604::CSpell_01604>(spellId, param, battle);
+}

@@ -1,0 +1,21 @@
+// Enemy skill 1606: lowers ACC by the action's parameter at a chance of 64 under spinning circles and a rain of
+// streaks.
+#include "spells/e1591_1629/Spells.h"
+#include "spells/e1591_1629/StatSkills.h"
+
+namespace spell01606 {
+
+constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_PU.png", "CLine01_PU.png", "Blur01_PU.png",
+                                                  "magic009.ogg", nullptr};
+
+class CSpell_01606 final : public statskills::CircleRainSkill {
+public:
+    CSpell_01606(int spellId, int param, CBattle* battle)
+        : statskills::CircleRainSkill(spellId, param, battle, kStyle, statskills::Lower(45, param, 64)) {}
+};
+
+} // namespace spell01606
+
+std::unique_ptr<CSpell> MakeSpell_01606(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01606::CSpell_01606>(spellId, param, battle);
+}

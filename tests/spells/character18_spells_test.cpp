@@ -1,0 +1,200 @@
+// Character 18's spell classes as the battle builds them: their timelines (impact, end, sounds, hit stops,
+// shakes), a few counts and places of the records their animations keep, and the animations running on, defined,
+// long after the end. Ids without a class of their own keep the fallback class.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "blast001.mp3",   "light007.mp3",   "wind003.mp3",   "ice003.mp3",   "ice002_1.ogg",   "buff004a.ogg",
+    "buff002.ogg",    "buff003.ogg",    "hl002.ogg",     "hl001.ogg",    "00022.ogg",      "00023.ogg",
+    "00021_2.ogg",    "00021_1.ogg",    "00023_1.ogg",   "00026_4.ogg",  "zp_hol_001.mp3", "zp_hol_001_1.mp3",
+    "zp_hol_002.mp3", "light009.ogg",   "impact005.mp3", "bash007.ogg",  "light001_2.mp3", "bubble02.mp3",
+    "water004.mp3",   "water001_1.mp3", "charge002.mp3", "water002.mp3", "magic002.ogg",
+};
+
+constexpr int kHealer = 18;
+
+class Character18SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character18SpellTest() : SpellGroupTest("character18_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kHealer);
+        Member(0, kHealer);
+        Member(1, 1);
+        Enemy(12);
+        Act(0, kHealer, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds;       // frame: slots played
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {361, 16, 60, {{1, {0}}}, {}},
+    // Each wedge of 362 waits once, on its 11th update.
+    {362,
+     20,
+     64,
+     {{1, {0}}},
+     {{20, 23, 50},
+      {26, 26, 18},
+      {28, 28, 18},
+      {30, 30, 18},
+      {32, 32, 18},
+      {34, 34, 18},
+      {36, 36, 18},
+      {38, 38, 18},
+      {40, 40, 18}}},
+    {363, 33, 76, {{1, {0}}}, {{40, 45, 50}}},
+    {364, 32, 80, {{1, {1, 2, 3}}, {30, {11, 12, 13}}}, {{23, 28, 35}, {32, 36, 50}}},
+    {365, 50, 92, {{1, {1, 2, 3, 4}}, {50, {11, 12, 13, 14}}}, {{40, 44, 35}, {54, 58, 50}}},
+    {366,
+     48,
+     110,
+     {{1, {2, 3}}, {12, {3, 5}}, {16, {3, 5}}, {20, {3, 5}}, {24, {3, 5}}, {28, {3, 5, 6}}, {50, {1}}},
+     {{12, 16, 35}, {56, 60, 50}}},
+    {367, 10, 44, {{1, {1, 2, 3}}}, {{8, 11, 35}}},
+    {368, 10, 44, {{1, {0, 1, 2, 3, 4}}}, {{8, 11, 35}}},
+    {369, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {24, {4}}}, {}},
+    {379, 12, 54, {{1, {0, 1, 2, 3}}}, {{12, 16, 35}}},
+};
+
+TEST_F(Character18SpellTest, ClassesByIdAndFallback) {
+    auto className = [&](int id) {
+        const CSpell& s = Make(id);
+        return std::string(typeid(s).name());
+    };
+    for (const Timeline& t : kTimelines)
+        EXPECT_NE(className(t.id).find("CSpell_00" + std::to_string(t.id)), std::string::npos) << t.id;
+    const std::string fallback = className(13);
+    for (int id = 370; id <= 378; ++id)
+        EXPECT_EQ(className(id), fallback) << id;
+}
+
+TEST_F(Character18SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character18SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kUntouched = 12345;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {361, {{7, 0}, {8, 30}, {37, 30}, {38, 30}, {47, 3}, {48, 0}}},
+        {362, {{7, 0}, {8, 50}, {38, 50}, {51, 11}, {52, 0}}},
+        {363, {{13, 0}, {14, 20}, {39, 20}, {40, 40}, {59, 2}, {60, 0}}},
+        {364, {{1, 0}, {2, 0}, {3, 1}, {29, 14}, {30, 90}, {59, 3}, {60, 0}}},
+        {365, {{19, kUntouched}, {20, 0}, {49, 14}, {50, 45}, {79, 1}, {80, kUntouched}}},
+        {366, {{9, kUntouched}, {10, 24}, {27, 24}, {28, 20}, {46, 2}, {47, 63}, {109, 1}, {110, kUntouched}}},
+        {367, {{9, 0}, {10, 5}, {11, 4}, {18, 1}, {19, 0}, {20, 0}}},
+        {368, {{9, 0}, {10, 10}, {11, 9}, {28, 1}, {29, 0}, {30, 0}}},
+        {369, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {379, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kUntouched), want);
+    }
+}
+
+// Live records after a frame: 366's blasts (never freed) and shock waves, the crescents of 367 and 368 (freed at
+// age 20), 379's circling sparkles.
+TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end;
+        std::map<int, int> live; // frame: live records of [first, end) after it
+    };
+    const Case cases[] = {
+        // 361's wedges never land (no sparks or debris, never freed); 362's are freed on their 16th update.
+        {361, 1, 100, {{17, 0}, {18, 1}, {42, 9}, {200, 9}}},
+        {361, 3000, 5000, {{60, 0}}},
+        {362, 1, 100, {{16, 1}, {30, 8}, {31, 7}, {45, 0}}},
+        {362, 3000, 3100, {{22, 0}, {23, 80}}},
+        {363, 1000, 1050, {{7, 0}, {8, 1}, {20, 4}}},
+        {363, 1050, 1100, {{9, 0}, {10, 1}, {22, 4}}},
+        // 364's falling emblem and blast are never freed; 365's orbs are freed at age 65.
+        {364, 0, 100, {{11, 0}, {12, 1}, {200, 1}}},
+        {364, 1000, 1100, {{25, 0}, {26, 1}, {200, 1}}},
+        {365, 0, 10, {{1, 3}, {63, 3}, {64, 0}}},
+        {366, 0, 100, {{11, 0}, {12, 1}, {28, 5}, {49, 5}, {50, 6}, {200, 6}}},
+        {366, 100, 200, {{12, 1}, {50, 6}}},
+        {367, 1, 100, {{3, 0}, {4, 1}, {11, 8}, {21, 8}, {22, 7}, {28, 1}, {29, 0}}},
+        {367, 1000, 1100, {{9, 0}, {10, 1}, {15, 6}, {33, 0}}},
+        {368, 1, 100, {{7, 0}, {8, 1}, {15, 8}}},
+        {368, 1000, 1100, {{13, 0}, {14, 1}, {19, 6}}},
+        {379, 500, 1000, {{1, 3}, {2, 6}, {3, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.live.rbegin()->first; ++f) {
+            s.Animate(f);
+            if (c.live.count(f)) EXPECT_EQ(Live(s, c.first, c.end), c.live.at(f)) << "frame " << f;
+        }
+    }
+    // The blasts stand at the five points in order, then at the centre; the crescents stack up the column.
+    CSpell& blasts = MakeThrough(366, 50);
+    const std::vector<std::pair<int, int>> points = {{96000, 40000}, {162000, 56000}, {150000, 84400},
+                                                     {40000, 84400}, {26000, 56000},  {96000, 54000}};
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(std::make_pair(Field(blasts, r, 1), Field(blasts, r, 2)), points[r]) << r;
+    // 364's emblem reaches (960, 756) on its 20th update, frame 31, and stays there.
+    CSpell& emblem = MakeThrough(364, 30);
+    EXPECT_EQ(Field(emblem, 0, 3), 16000);
+    emblem.Animate(31);
+    EXPECT_EQ(Field(emblem, 0, 3), 0);
+    emblem.Animate(40);
+    EXPECT_EQ(Field(emblem, 0, 3), 0);
+    // 363's first beam from the left starts 200 pixels above the target's centre, its fourth 100 below; each has
+    // taken its first step of 10 pixels at 45 degrees.
+    CSpell& beams = MakeThrough(363, 8);
+    EXPECT_EQ(Field(beams, 1000, 2), (beams.TargetCenterY() - 200) * 100 + 707);
+    for (int f = 9; f <= 20; ++f)
+        beams.Animate(f);
+    EXPECT_EQ(Field(beams, 1003, 2), (beams.TargetCenterY() + 100) * 100 + 707);
+    CSpell& column = MakeThrough(367, 11);
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_EQ(Field(column, r, 2), (column.TargetY() - 60 - 30 * (r - 1)) * 100) << r;
+}
+
+TEST_F(Character18SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+} // namespace

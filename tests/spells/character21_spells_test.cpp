@@ -1,0 +1,234 @@
+// The classes of character 21's spells: their cut-ins and numbers, their timelines (impact, end, waits, shakes),
+// the records their launches take, and their animations running on, defined, long after the end.
+#include "spells/c21_22/Character21.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kCharacter = 21;
+
+constexpr const char* kSoundFiles[] = {
+    "impact008_1.mp3", "impact008_2.mp3", "impact008_3.mp3", "impact008.mp3", "impact008_4.mp3", "impact008_5.mp3",
+    "zp_van_001.mp3",  "charge004_1.mp3", "impact001.mp3",   "wind003_1.mp3", "impact005.mp3",   "charge001.mp3",
+    "curse003.mp3",    "shout003.mp3",    "wing001_1.mp3",   "wind004_1.mp3", "curse002_2.ogg",  "ss001_2.ogg",
+    "00022.ogg",       "00023.ogg",       "00021_2.ogg",     "00021_1.ogg",   "00023_1.ogg",     "blast003_1.mp3",
+    "blast002.mp3",    "slash002_1.mp3",  "curse008.mp3",    "charge002.mp3", "00026_2.ogg",     "ss001_1.ogg",
+    "buff006.mp3",     "fire001.ogg",
+};
+
+class Character21SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character21SpellTest() : SpellGroupTest("character21_spells", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        system->skipHitStop = 1;
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end, cutIn;
+};
+constexpr Timeline kTimelines[] = {
+    {421, 12, 44, CUTIN_NONE},  {422, 40, 74, CUTIN_NONE},  {423, 28, 60, CUTIN_NONE},  {424, 16, 60, CUTIN_NONE},
+    {425, 20, 60, CUTIN_NONE},  {426, 20, 70, CUTIN_SHORT}, {427, 16, 64, CUTIN_SHORT}, {428, 12, 48, CUTIN_SHORT},
+    {429, 12, 48, CUTIN_SHORT}, {430, 24, 60, CUTIN_SHORT}, {431, 12, 50, CUTIN_SHORT}, {432, 32, 80, CUTIN_MEDIUM},
+    {433, 12, 44, CUTIN_SHORT},
+};
+
+TEST_F(Character21SpellTest, ClassesTakeTheirCutInAndTheSharedNumbers) {
+    Learn(kCharacter, {3102, 3126, 3136, 3139});
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        EXPECT_EQ(s.cutInLevel, t.cutIn);
+        CSpell plain;
+        plain.Bind(battle, t.id, 1, t.cutIn);
+        character21::SetUpNumbers(plain);
+        EXPECT_EQ(s.drainPercent, plain.drainPercent);
+        EXPECT_EQ(s.partyDrainPercent, plain.partyDrainPercent);
+        std::vector<spelltest::Entry> want;
+        for (int id = 0; id < SPELL_EFFECT_COUNT; ++id)
+            want.push_back({id, plain.effects[id].amount, plain.effects[id].turns, plain.effects[id].chance});
+        spelltest::ExpectEffects(s, want);
+    }
+}
+
+// With hit stops on: the milliseconds waited on each frame (hit stops and the thrusts' pauses eight frames after
+// each arrives), every other frame waiting nothing.
+TEST_F(Character21SpellTest, HitStopsAndPausesFallOnTheirFrames) {
+    system->skipHitStop = 0;
+    struct Case {
+        int id;
+        std::map<int, int64_t> waits;
+    };
+    auto range = [](std::map<int, int64_t> m, int from, int to, int64_t ms) {
+        for (int f = from; f <= to; ++f)
+            m[f] += ms;
+        return m;
+    };
+    const Case cases[] = {
+        {421, range({{20, 35}}, 16, 20, 35)},
+        {422, range(range({{18, 35}, {26, 35}, {45, 50}}, 24, 28, 18), 40, 48, 18)},
+        {423, range(range({{17, 35}, {22, 35}, {27, 35}, {32, 35}}, 15, 20, 18), 30, 35, 18)},
+        {424, range({{21, 35}, {29, 35}, {37, 35}}, 30, 33, 35)},
+        {425, range({{27, 50}}, 22, 26, 18)},
+        {426, range({{26, 50}}, 22, 26, 50)},
+        {427, range({}, 20, 23, 50)},
+        {428, range({}, 12, 15, 35)},
+        {429, range({}, 12, 15, 35)},
+        {430, range({}, 24, 27, 67)},
+        {431, range({}, 22, 26, 50)},
+        {432, range({}, 32, 36, 50)},
+        {433, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Timeline& t = kTimelines[c.id - 421];
+        CSpell& s = Make(c.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        std::map<int, int64_t> got;
+        for (const auto& [frame, wait] : log.waits)
+            got[frame] = wait.second;
+        EXPECT_EQ(got, c.waits);
+    }
+}
+
+// The sound slots started on each frame (in slot order); no other frame starts one.
+TEST_F(Character21SpellTest, SoundsStartOnTheirFrames) {
+    using Sounds = std::map<int, std::vector<int>>;
+    auto every = [](Sounds m, int from, int to, int step, int slot) {
+        for (int f = from; f <= to; f += step)
+            m[f].push_back(slot);
+        return m;
+    };
+    const std::pair<int, Sounds> cases[] = {
+        {421, {{1, {0}}}},
+        {422, {{1, {0}}}},
+        {423, {{10, {0}}, {15, {0}}, {20, {0}}, {25, {1}}}},
+        {424, {{10, {0}}, {20, {1}}, {30, {2}}}},
+        {425, {{1, {1, 3}}, {20, {0, 2}}}},
+        {426, {{1, {1, 3, 5, 6}}, {20, {0, 2, 4}}}},
+        {427, every({{1, {0, 1, 2, 3, 4}}}, 6, 30, 6, 5)},
+        {428, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {30, {4}}}},
+        {429, {{1, {0, 2, 3, 5}}, {6, {1}}, {15, {2}}, {30, {4}}}},
+        {430, {{1, {0, 1}}, {12, {2}}}},
+        {431, {{1, {0}}, {16, {1, 2}}}},
+        {432, every({{1, {1, 2}}, {30, {11, 12}}}, 32, 64, 4, 13)},
+        {433, every({{1, {0, 1}}}, 4, 24, 4, 13)},
+    };
+    for (const auto& [id, want] : cases) {
+        SCOPED_TRACE(id);
+        const Timeline& t = kTimelines[id - 421];
+        CSpell& s = Make(id);
+        EXPECT_EQ(spelltest::RunFrames(s, t.hit, t.end, t.end + 10).sounds, want);
+    }
+}
+
+TEST_F(Character21SpellTest, ShakeRequestsByFrame) {
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {421, {{11, 0}, {12, 36}, {23, 3}, {24, 0}}},
+        {422, {{15, 0}, {16, 24}, {23, 3}, {24, 24}, {31, 3}, {32, 0}, {40, 60}, {54, 4}, {55, 0}}},
+        {423, {{14, 0}, {15, 30}, {29, 30}, {30, 24}, {41, 2}, {42, 0}}},
+        {424, {{15, 0}, {16, 30}, {23, 9}, {24, 30}, {39, 9}, {40, 0}}},
+        {425, {{21, 0}, {22, 36}, {39, 2}, {40, 0}}},
+        {426, {{21, 0}, {22, 40}, {35, 1}, {36, -2}, {39, -11}, {40, 0}}},
+        {427, {{7, 0}, {8, 30}, {37, 30}, {38, 30}, {47, 3}, {48, 0}}},
+        {428, {{3, kNone}, {4, 16}, {19, 16}, {20, 16}, {35, 1}, {36, kNone}}},
+        {429, {{3, kNone}, {4, 16}, {20, 16}, {35, 1}, {36, kNone}}},
+        {430, {{1, 0}, {2, 1}, {35, 17}, {36, 10}, {45, 1}, {46, kNone}}},
+        {431, {{5, kNone}, {6, 0}, {11, 15}, {12, 54}, {29, 3}, {30, kNone}}},
+        {432, {{29, 0}, {30, 24}, {59, 24}, {60, 24}, {71, 2}, {72, 0}}},
+        {433, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The launches take the lowest free record: the thrusts of 422 their angles by record, the knives of 432 theirs.
+TEST_F(Character21SpellTest, LaunchesTakeTheirRecordsInOrder) {
+    CSpell& thrusts = MakeThrough(422, 16);
+    EXPECT_EQ(Field(thrusts, 1, 1), 3000);
+    EXPECT_EQ(Field(thrusts, 2, 1), 15000);
+    EXPECT_EQ(Live(thrusts, 1, 100), 2);
+
+    CSpell& knives = MakeThrough(432, 24);
+    EXPECT_EQ(Live(knives, 0, 100), 16);
+    for (int j = 0; j < 16; ++j)
+        EXPECT_EQ(Field(knives, j, 3), 1200 * j + 18000 * (j % 2)) << "knife " << j;
+    // A knife lives until its height runs out: the pair of frame 3 is gone after frame 59, the last pair after 80.
+    for (int f = 25; f <= 59; ++f)
+        knives.Animate(f);
+    EXPECT_EQ(Live(knives, 0, 2), 0);
+    EXPECT_EQ(Live(knives, 14, 16), 2);
+}
+
+// The battle offers a spending spell only while its counter holds the price (either counter for 432 and 433), and
+// 431 only while its regeneration is not on the actor.
+TEST_F(Character21SpellTest, CountersGateTheSpendingSpells) {
+    struct Case {
+        int id;
+        int64_t hit, hurt, regen;
+        bool usable;
+    };
+    const Case cases[] = {
+        {421, 0, 0, 0, true},     {422, 33, 0, 0, true},    {422, 32, 150, 0, false}, {423, 50, 0, 0, true},
+        {423, 49, 150, 0, false}, {424, 0, 0, 0, true},     {425, 0, 30, 0, true},    {425, 150, 29, 0, false},
+        {426, 0, 50, 0, true},    {426, 150, 49, 0, false}, {427, 0, 100, 0, true},   {427, 150, 99, 0, false},
+        {428, 50, 0, 0, true},    {428, 49, 150, 0, false}, {429, 16, 0, 0, true},    {429, 15, 150, 0, false},
+        {430, 0, 40, 0, true},    {430, 150, 39, 0, false}, {431, 0, 0, 0, true},     {431, 150, 150, 15, false},
+        {432, 100, 20, 0, true},  {432, 20, 100, 0, true},  {432, 99, 99, 0, false},  {433, 80, 0, 0, true},
+        {433, 0, 80, 0, true},    {433, 79, 79, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " gauges " << c.hit << "/" << c.hurt << " regen "
+                                        << c.regen);
+        CUnit* actor = Member(0, kCharacter);
+        actor->stats[STAT_MAX_MP] = 1000;
+        actor->mp = 1000;
+        actor->stats[STAT_MAX_TP] = 100;
+        actor->tp = 100;
+        actor->turnCount = 60;
+        SetBuff(0, 357, 150);
+        SetBuff(0, 358, 150);
+        Make(c.id);
+        ASSERT_EQ(battle->CheckSpellUsable(), 0); // every other rule lets it through
+        SetBuff(0, 357, c.hit);
+        SetBuff(0, 358, c.hurt);
+        SetBuff(0, 88, c.regen, c.regen ? 4 : 0);
+        EXPECT_EQ(battle->CheckSpellUsable(), c.usable ? 0 : -1);
+    }
+}
+
+TEST_F(Character21SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    plat::SeedRand(21);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+        EXPECT_EQ(s.hitFrame, t.hit);
+        EXPECT_EQ(s.endFrame, t.end);
+    }
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// The animations of character 22's spells (441 to 450): their timelines (impact, end, sounds, hit stops, shakes),
+// what their records count and keep at the marked frames, and every animation running on, defined, long after its
+// end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using spelltest::RunFrames;
+
+constexpr const char* kSoundNames[] = {
+    "curse008.mp3",  "charge002.mp3",  "impact005.mp3",    "00026_2.ogg",    "ss001_1.ogg",
+    "slash003.mp3",  "slash002.mp3",   "slash002_3.mp3",   "slash002_2.mp3", "charge001.mp3",
+    "charge006.mp3", "zp_pel_001.mp3", "zp_pel_001_1.mp3", "buff004_1.mp3",  "zp_pel_001_2.mp3",
+    "buff002.ogg",   "buff006.mp3",    "00021_1.ogg",      "00021_2.ogg",    "00026_4.ogg",
+};
+
+constexpr int kCharacter = 22;
+
+class Character22SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character22SpellTest() : SpellGroupTest("character22_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        for (int slot = 12; slot <= 14; ++slot)
+            Enemy(slot);
+        Act(0, kCharacter, 12);
+    }
+};
+
+using Sounds = std::map<int, std::vector<int>>;
+// Adds `slot` to every frame from..to in steps of `step`, keeping each frame's slots in order.
+void Add(Sounds& sounds, int from, int to, int step, int slot) {
+    for (int f = from; f <= to; f += step) {
+        std::vector<int>& slots = sounds[f];
+        slots.push_back(slot);
+        std::sort(slots.begin(), slots.end());
+    }
+}
+using Waits = std::map<int, std::pair<int64_t, int64_t>>;
+Waits Pauses(std::initializer_list<std::pair<std::pair<int, int>, int>> windows) {
+    Waits waits;
+    for (const auto& [frames, ms] : windows)
+        for (int f = frames.first; f <= frames.second; ++f)
+            waits[f] = {1, ms};
+    return waits;
+}
+
+TEST_F(Character22SpellTest, TimelinesHitEndSoundAndPause) {
+    struct Case {
+        int id, hit, end;
+        Sounds sounds;
+        Waits waits;
+    };
+    std::vector<Case> cases;
+    {
+        Sounds s;
+        Add(s, 1, 1, 1, 1), Add(s, 1, 1, 1, 2), Add(s, 30, 30, 1, 11), Add(s, 30, 30, 1, 12), Add(s, 32, 64, 4, 13);
+        cases.push_back({441, 32, 84, s, Pauses({{{32, 36}, 50}})});
+        cases.push_back({450, 32, 84, s, Pauses({{{32, 36}, 50}})});
+    }
+    {
+        Sounds s;
+        Add(s, 1, 1, 1, 1), Add(s, 1, 1, 1, 2), Add(s, 20, 20, 1, 11), Add(s, 20, 20, 1, 12), Add(s, 36, 36, 1, 15);
+        Add(s, 20, 48, 4, 13), Add(s, 36, 60, 4, 14);
+        cases.push_back({442, 34, 84, s, Pauses({{{22, 27}, 35}, {{38, 40}, 50}})});
+    }
+    {
+        Sounds s;
+        Add(s, 36, 36, 1, 2), Add(s, 6, 36, 6, 1);
+        cases.push_back({443, 28, 60, s, Pauses({{{36, 39}, 50}})});
+    }
+    {
+        Sounds s;
+        Add(s, 1, 1, 1, 5), Add(s, 1, 1, 1, 6), Add(s, 6, 42, 6, 1);
+        for (int slot : {2, 3, 4})
+            Add(s, 42, 42, 1, slot);
+        cases.push_back({444, 40, 70, s, Pauses({{{47, 50}, 67}})});
+    }
+    cases.push_back({445, 20, 58, {{1, {1}}}, {}});
+    cases.push_back({446, 24, 80, {{1, {1}}, {24, {2, 3}}}, Pauses({{{13, 18}, 18}, {{19, 23}, 35}, {{24, 27}, 50}})});
+    cases.push_back({447, 80, 130, {{1, {1}}, {36, {2}}, {64, {3, 4}}}, {}});
+    cases.push_back({448, 12, 44, {{1, {0, 1}}}, {}});
+    cases.push_back({449, 24, 64, {{1, {0, 1, 2, 3}}}, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        CSpell& s = Make(c.id);
+        const spelltest::FrameLog log = RunFrames(s, c.hit, c.end, c.end + 20);
+        EXPECT_EQ(log.sounds, c.sounds);
+        EXPECT_EQ(log.waits, c.waits);
+    }
+}
+
+TEST_F(Character22SpellTest, ShakesFollowTheirWindows) {
+    struct Case {
+        int id;
+        std::map<int, int> shakes; // frame: request left by the frame
+    };
+    const Case cases[] = {
+        {441, {{29, 0}, {30, 24}, {59, 24}, {60, 24}, {71, 2}, {72, 0}}},
+        {442, {{19, 0}, {20, 24}, {30, 48}, {53, 48}, {54, 20}, {73, 1}, {74, 0}}},
+        {443, {{7, 0}, {8, 32}, {35, 32}, {36, 24}, {47, 2}, {48, 0}}},
+        {444, {{7, 0}, {8, 32}, {43, 32}, {44, 32}, {59, 2}, {60, 0}}},
+        {445, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {446, {{1, -7}, {24, -7}, {80, -7}}}, // never touched
+        {447, {{1, -7}, {80, -7}, {130, -7}}},
+        {448, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {449, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {450, {{30, 24}, {71, 2}, {72, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id);
+        EXPECT_EQ(ShakesByFrame(Make(c.id), c.shakes, -7), c.shakes);
+    }
+}
+
+// How many records of a range are live after a frame: every spawn made and kept, none lost to a full range.
+TEST_F(Character22SpellTest, RecordsCountTheirSpawns) {
+    struct Case {
+        int id, frame;
+        int first, end;
+        int live;
+    };
+    const Case cases[] = {
+        {441, 29, 0, 100, 18},                              // nine pairs of knives, none gone yet
+        {442, 20, 0, 100, 20},                              // the knife star
+        {442, 55, 1000, 1100, 48},                          // blood splashes are kept
+        {442, 50, 200, 300, 11},                            // slash impacts are kept
+        {443, 33, 0, 100, 9},      {443, 33, 100, 200, 9},  // one slash per impact
+        {444, 40, 0, 100, 19},     {446, 35, 200, 300, 36}, // three rings of numerals
+        {445, 12, 200, 300, 12},   {448, 23, 1, 200, 69},   {449, 39, 1, 200, 117}, // fog is kept
+        {450, 59, 200, 300, 90},                                                    // blood splats around the actor
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "spell " << c.id << " frame " << c.frame);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.frame), c.first, c.end), c.live);
+    }
+}
+
+TEST_F(Character22SpellTest, KnivesTakeTheirAnglesAndSizes) {
+    // 442: records in order, 18 degrees apart, the second of each pair half a turn on; width 20f + 800.
+    CSpell& star = MakeThrough(442, 4);
+    const int angles[] = {0, 19800, 3600, 23400};
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(testing::Message() << "record " << j);
+        EXPECT_EQ(Field(star, j, 3), angles[j]);
+        EXPECT_EQ(Field(star, j, 12), 8 * (20 * (2 + 2 * (j / 2)) + 800));
+    }
+    // 441: the pair of frame 30 is the largest, 1400 by 2100, and darts at 8 x its width.
+    CSpell& storm = MakeThrough(441, 30);
+    EXPECT_EQ(Field(storm, 18, 4), 1400);
+    EXPECT_EQ(Field(storm, 19, 5), 2100);
+    EXPECT_EQ(Field(storm, 19, 12), 11200);
+    // 450: from the second phase the knives climb straight up.
+    CSpell& flat = MakeThrough(450, 33);
+    EXPECT_EQ(Field(flat, 0, 10), -9000);
+    EXPECT_EQ(Field(flat, 0, 3), -9000);
+    EXPECT_EQ(Field(flat, 0, 0), 32);
+}
+
+// From frame 40 the numerals (records 200-299) keep their place, size and alpha, and the rising streaks (100-199)
+// stand where they are once the last is spawned on frame 49.
+TEST_F(Character22SpellTest, TimeStopFreezesNumeralsAndStreaks) {
+    CSpell& s = MakeThrough(447, 40);
+    const auto ints = [&s](int first, int end) {
+        std::vector<int> v;
+        for (int i = first * SPELL_PARTICLE_INTS; i < end * SPELL_PARTICLE_INTS; ++i)
+            v.push_back(s.particles.Peek(i));
+        return v;
+    };
+    const std::vector<int> numerals = ints(200, 300);
+    EXPECT_EQ(Live(s, 200, 300), 36);
+    for (int f = 41; f <= 49; ++f)
+        s.Animate(f);
+    const std::vector<int> streaks = ints(100, 200);
+    for (int f = 50; f <= 109; ++f)
+        s.Animate(f);
+    EXPECT_EQ(ints(200, 300), numerals);
+    EXPECT_EQ(ints(100, 200), streaks);
+}
+
+TEST_F(Character22SpellTest, AnimationsRunFarPastTheirEnd) {
+    const std::pair<int, std::pair<int, int>> frames[] = {
+        {441, {32, 84}}, {442, {34, 84}},  {443, {28, 60}}, {444, {40, 70}}, {445, {20, 58}},
+        {446, {24, 80}}, {447, {80, 130}}, {448, {12, 44}}, {449, {24, 64}}, {450, {32, 84}},
+    };
+    system->skipHitStop = 1;
+    for (const auto& [id, hitEnd] : frames) {
+        SCOPED_TRACE(testing::Message() << "spell " << id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), hitEnd.first, hitEnd.second);
+    }
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// Character 23's spell classes 461 to 470 as the battle builds them: their timelines (impact, end, dim, sounds, hit
+// stops, shakes), the shared ray and orb records, a few counts of live records, and the animations running on,
+// defined, long after the end.
+#include "spells/BoltRecords.h"
+#include "system/Angles.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "light005_1.mp3", "light006_2.mp3", "bash006.mp3",    "fall001.mp3",    "fire005.mp3",  "ice002_1.ogg",
+    "impact005.mp3",  "bash007.ogg",    "light008_2.mp3", "light007_2.mp3", "blast001.mp3", "water001.mp3",
+    "magic006.mp3",   "light001_1.mp3", "stab002_1.mp3",  "water005_1.mp3", "magic008_2s",  "zp_bel_002.mp3",
+    "wind005.mp3",    "blast003.mp3",   "buff004a.ogg",   "buff002.ogg",    "buff003.ogg",  "hl002.ogg",
+    "hl001.ogg",      "light008.mp3",   "curse008.mp3",   "00022.ogg",      "00021_2.ogg",  "00021_1.ogg",
+    "00023.ogg",      "00023_1.ogg",
+};
+
+constexpr int kCaster = 23;
+
+class Character23SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character23SpellTest() : SpellGroupTest("character23_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCaster);
+        Member(0, kCaster);
+        Enemy(12);
+        Act(0, kCaster, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end, dim;
+    std::map<int, std::vector<int>> sounds;       // frame: slots played
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const std::map<int, std::vector<int>> kMandalaSounds = {{1, {0, 2, 3}}, {6, {1}}, {12, {2}}, {24, {4}}};
+const Timeline kTimelines[] = {
+    {461, 18, 50, 210, {{1, {3}}, {18, {0, 1, 2}}}, {{20, 23, 50}}},
+    {462,
+     54,
+     90,
+     220,
+     {{1, {3}}, {12, {0, 1, 2, 4}}, {18, {3}}, {30, {0, 1, 2, 5}}, {44, {3}}, {54, {0, 1, 4, 6, 7, 8, 9, 10}}},
+     {{20, 22, 35}, {30, 32, 35}, {43, 48, 35}, {56, 60, 50}}},
+    {463, 16, 64, 210, {{1, {0, 1, 2, 3}}}, {{4, 10, 35}}},
+    {464, 16, 60, 220, {{1, {0, 1, 2, 3, 4}}}, {{11, 15, 18}}},
+    {465, 16, 72, 220, {{1, {0, 1}}}, {{12, 16, 35}}},
+    {466, 36, 92, 220, {{1, {2}}, {6, {2}}, {11, {2}}, {16, {2}}, {20, {0, 1, 3}}}, {{32, 36, 35}}},
+    {467, 16, 48, 220, {{1, {0, 1, 2, 3, 4, 5}}}, {{16, 20, 35}}},
+    {468, 16, 48, 220, {{1, {0, 1, 2, 3, 4, 5}}}, {{16, 20, 35}}},
+    {469, 20, 52, 210, kMandalaSounds, {}},
+    {470, 20, 52, 210, kMandalaSounds, {}},
+};
+
+TEST_F(Character23SpellTest, ImpactEndDimSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+        // The veil is the frame's first box: full strength from frame 10 to ten frames before the end.
+        CSpell& fresh = Make(t.id);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        fresh.Animate(30);
+        const auto boxes = testsupport::LoggedOps("DrawBox");
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].blendParam, t.dim);
+    }
+    system->skipHitStop = 1;
+    CSpell& s = Make(462);
+    const plat::Stats before = plat::GetStats();
+    for (int f = 1; f <= 90; ++f)
+        s.Animate(f);
+    EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls);
+}
+
+TEST_F(Character23SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request (12345: left alone)
+    };
+    const Case cases[] = {
+        {461, {{7, 0}, {8, 0}, {15, 14}, {16, 40}, {35, 2}, {36, 0}}},
+        {462, {{15, 12345}, {16, 40}, {26, 40}, {39, 14}, {40, 0}, {53, 26}, {54, 60}, {83, 2}, {84, 12345}}},
+        {463, {{5, 12345}, {6, 0}, {15, 27}, {16, 32}, {35, 32}, {36, 32}, {51, 2}, {52, 12345}}},
+        {464, {{9, 0}, {10, 24}, {29, 24}, {30, 24}, {37, 3}, {38, 0}}},
+        {465, {{1, 0}, {9, 1}, {10, 12}, {45, 47}, {46, 40}, {65, 2}, {66, 12345}}},
+        {466, {{9, 12345}, {10, 0}, {29, 3}, {30, 12}, {65, 47}, {66, 40}, {85, 2}, {86, 12345}}},
+        {467, {{1, 20}, {17, 20}, {18, 20}, {37, 1}, {38, 12345}}},
+        {469, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// Live records of a range after a frame: orbs never freed, one beam source, the whirls that never end.
+TEST_F(Character23SpellTest, RecordCountsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end;
+        std::map<int, int> live; // frame: live records of [first, end) after it
+    };
+    const Case cases[] = {
+        {461, 0, 100, {{7, 0}, {8, 1}, {200, 1}}},
+        {462, 0, 100, {{8, 1}, {18, 2}, {44, 4}, {300, 4}}},
+        {462, 1000, 1200, {{53, 0}, {54, 2}, {56, 4}, {100, 0}}},
+        {463, 0, 100, {{3, 0}, {4, 1}, {33, 30}, {100, 0}}},
+        {464, 200, 400, {{9, 0}, {10, 5}, {400, 5}}},
+        {467, 1, 100, {{7, 0}, {8, 1}, {52, 1}, {53, 0}}},
+        {469, 100, 200, {{1, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        int f = 0;
+        for (const auto& [frame, count] : c.live) {
+            while (f < frame)
+                s.Animate(++f);
+            EXPECT_EQ(Live(s, c.first, c.end), count) << "frame " << frame;
+        }
+    }
+}
+
+// A ray fades in by its step to its peak and out again; an orb falls by its step and fades from age 10.
+TEST_F(Character23SpellTest, RayAndOrbRecordsAdvanceByTheirFields) {
+    using namespace boltrecords;
+    CSpell& s = Make(461);
+    SpellInt* r = s.SpawnRecord(600, 602);
+    r[ray::kAlpha] = 20;
+    r[ray::kAlphaStep] = 8;
+    r[ray::kPeakAlpha] = 50;
+    r[ray::kWidthScale] = 400;
+    r[ray::kWidthScaleStep] = 60;
+    std::vector<int> alphas;
+    for (int i = 0; i < 12 && r[PARTICLE_AGE] > 0; ++i) {
+        UpdateRays(s, 600, 602, kRayImageFromStep);
+        alphas.push_back(r[ray::kAlpha].Get());
+    }
+    EXPECT_EQ(alphas, (std::vector<int>{28, 36, 44, 52, 44, 36, 28, 20, 12, 4, -4}));
+    EXPECT_EQ(r[PARTICLE_AGE], 0);
+    EXPECT_EQ(r[ray::kWidthScale], 400 + 60 * 11);
+    // The freed record is the first taken; a full range makes nothing.
+    EXPECT_EQ(s.SpawnRecord(600, 602), r);
+    EXPECT_NE(s.SpawnRecord(600, 602), nullptr);
+    EXPECT_EQ(s.SpawnRecord(600, 602), nullptr);
+
+    SpellInt* o = s.SpawnRecord(0, 1);
+    o[orb::kDistance] = 240000;
+    o[orb::kDistancePercent] = 100;
+    o[orb::kDistanceStep] = -24000;
+    o[orb::kDirection] = -9000;
+    o[orb::kScaleXPercent] = 100;
+    o[orb::kScaleX] = 400;
+    o[orb::kAlpha] = 255;
+    for (int age = 1; age <= 12; ++age) {
+        EXPECT_EQ(o[orb::kDistance], age <= 11 ? 240000 - 24000 * (age - 1) : 0) << age;
+        AdvanceOrb(o);
+    }
+    EXPECT_EQ(o[orb::kAlpha], 255 - 20 * 4);
+    EXPECT_EQ(o[orb::kScaleX], 400);
+}
+
+// A bolt's near end passes its radius on the fourth advance and the bolt ends on the sixteenth; its wedge lies back
+// past the aim point, symmetric about its direction; an afterimage fades out on its thirteenth frame.
+TEST_F(Character23SpellTest, BoltAndTrailRecordsAdvanceByTheirFields) {
+    using namespace boltrecords;
+    CSpell& s = Make(461);
+    s.Animate(1);
+    SpellInt* b = s.SpawnRecord(1, 2);
+    b[bolt::kDistance] = 240000;
+    b[bolt::kDecayPercent] = 66;
+    b[bolt::kLength] = 16000;
+    b[bolt::kHalfWidth] = 600;
+    b[bolt::kLife] = 600;
+    b[bolt::kLifeStep] = -40;
+    b[bolt::kPassCountdown] = 300;
+    b[bolt::kRadius] = 50000;
+    const Wedge w = BoltWedge(b, 256);
+    EXPECT_EQ(w.x[0], w.x[3]);
+    EXPECT_EQ(w.y[0], -w.y[3]);
+    EXPECT_EQ(w.x[1], PolarX(240000 + 409600, 17400 * angles::kHundredthDegree));
+    EXPECT_LT(w.x[1], w.x[0]);
+    std::vector<int> passFrames;
+    for (int advance = 1; advance <= 16; ++advance) {
+        ASSERT_GT(b[PARTICLE_AGE], 0) << advance;
+        AdvanceBolt(b);
+        passFrames.push_back(b[bolt::kPassFrames].Get());
+    }
+    EXPECT_EQ(b[PARTICLE_AGE], 0);
+    EXPECT_EQ(passFrames, (std::vector<int>{0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+
+    SpawnBoltTrail(s, 100, 101, w);
+    SpellInt* t = s.Particle(100);
+    EXPECT_EQ(t[bolttrail::kCorners + 2], w.x[1]);
+    int frames = 0;
+    while (t[PARTICLE_AGE] > 0 && frames < 20) {
+        UpdateBoltTrails(s, 100, 101, 0);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 13);
+}
+
+TEST_F(Character23SpellTest, AnimationsRunFarPastTheEnd) {
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// Character 25's spell classes 501..509 and 519 as the battle builds them: impact and end frames, hit stops, the
+// silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep, and the animations
+// running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00501.ogg", "00502.ogg", "00503.ogg", "00504.ogg", "00505.ogg",
+                                       "00506.ogg", "00508.ogg", "00519.ogg", "00622.ogg"};
+
+constexpr int kCharacter = 25;
+
+class Character25SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character25SpellTest() : SpellGroupTest("character25_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {501, 12, 42, {{14, 16, 18}}},
+    {502, 26, 56, {{27, 30, 35}}},
+    {503, 48, 80, {{55, 57, 67}}},
+    {504, 68, 104, {{77, 80, 67}}},
+    {505, 14, 56, {{10, 14, 35}}},
+    {506, 48, 80, {{21, 24, 67}, {50, 52, 67}}},
+    {507, 32, 70, {{23, 28, 35}, {32, 36, 50}}},
+    {508, 44, 80, {}},
+    {509, 44, 80, {}},
+    {519, 12, 48, {{12, 15, 35}}},
+};
+
+TEST_F(Character25SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character25SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(11);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character25SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {501, {{12, 0}, {13, 51}, {29, 3}, {30, 0}}},
+        {502, {{19, 0}, {20, 20}, {24, 12}, {25, 60}, {39, 4}, {40, 0}}},
+        {503, {{11, 0}, {12, 24}, {33, 24}, {45, 0}, {46, 88}, {67, 4}, {68, 0}}},
+        {504, {{11, 0}, {12, 15}, {41, 29}, {42, 30}, {57, 0}, {58, -2}, {69, -24}, {70, 100}, {94, 4}, {95, 0}}},
+        {505, {{5, 0}, {6, 24}, {28, 24}, {39, 2}, {40, 0}}},
+        {506, {{7, 0}, {8, 16}, {26, 40}, {46, 72}, {69, 3}, {70, 0}}},
+        {507, {{1, 0}, {3, 1}, {29, 14}, {30, 90}, {59, 3}, {60, 0}}},
+        {508, {{1, kNone}, {44, kNone}, {60, kNone}, {80, kNone}}},
+        {509, {{1, kNone}, {44, kNone}, {80, kNone}}},
+        {519, {{3, kNone}, {4, 16}, {19, 16}, {20, 16}, {35, 1}, {36, kNone}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter (the
+// screen blend's plain black fill left out).
+TEST_F(Character25SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {501, 12, {{A, 220}}},          {501, 13, {{A, 220}, {D, 100}}}, {501, 22, {{A, 220}, {D, 10}}},
+        {501, 25, {{A, 220}}},          {506, 15, {{A, 220}, {D, 50}}},  {506, 50, {{A, 220}, {D, 76}}},
+        {507, 21, {{A, 210}}},          {507, 31, {{A, 210}, {D, 90}}},  {507, 32, {{A, 210}}},
+        {508, 35, {{A, 210}, {D, 26}}}, {509, 60, {{A, 210}, {D, 120}}}, {519, 20, {{A, 220}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// Points and strokes are never freed: each cast keeps exactly its points and one stroke per point.
+TEST_F(Character25SpellTest, PointsAndStrokesStayInTheirRecords) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, through, pointFirst, points;
+    };
+    const Case cases[] = {
+        {501, 60, 0, 1}, {502, 60, 0, 2}, {503, 90, 0, 9},    {504, 110, 0, 17},
+        {505, 60, 0, 5}, {506, 90, 0, 9}, {507, 80, 1000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Live(s, c.pointFirst, c.pointFirst + 100), c.points);
+        EXPECT_EQ(Live(s, c.pointFirst + 100, c.pointFirst + 200), c.points);
+        EXPECT_EQ(Live(s, c.pointFirst + 200, c.pointFirst + 1000), 0); // every afterimage has faded
+    }
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+// The enemy skills 1561 to 1587: their construction (no cut-in, the ailment entries of 1581 to 1587), their
+// timelines (impact, end, sounds, shakes, hit stops, loads), the fixed burst point, the ailment landing at the impact
+// and their animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {
+    "00010.ogg",        "00026_1.ogg",      "bash002.ogg",    "bash005.ogg",    "bash005_1.ogg",   "bash007.ogg",
+    "bash008.mp3",      "bomb001_1.ogg",    "curse002_2.ogg", "debuff002.ogg",  "debuff002_1.ogg", "fire001.ogg",
+    "fire001_1.ogg",    "fire002.ogg",      "fire004.ogg",    "ice002_2.ogg",   "ice004.ogg",      "light005.mp3",
+    "light007_1.ogg",   "magic002.ogg",     "magic005.mp3",   "magic006_1.ogg", "magic009.ogg",    "magic009_1.ogg",
+    "magic012.ogg",     "poison002.ogg",    "poison003.ogg",  "ss001.ogg",      "ss001_2.ogg",     "thunder001.ogg",
+    "thunder001_1.ogg", "thunder001_2.ogg", "thunder007.ogg", "wind010.ogg"};
+
+constexpr int kAll[] = {1561, 1562, 1563, 1564, 1565, 1566, 1567, 1568, 1571, 1572, 1573, 1574,
+                        1575, 1576, 1577, 1578, 1581, 1582, 1583, 1584, 1585, 1586, 1587};
+
+class EnemySkill1561Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1561Test() : SpellGroupTest("enemy_skills_1561", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 2);
+        Enemy(14);
+        // The enemy casts on the party, as the skills are cast in the game.
+        Act(14, 106, 0);
+    }
+};
+
+TEST_F(EnemySkill1561Test, NoCutInAndOnlyTheAilmentSkillsAddAnEntry) {
+    const std::map<int, std::vector<Entry>> ailments = {
+        {1581, {{10, 10000, 0, 60}}}, {1582, {{11, 5000, 0, 60}}},  {1583, {{10, 10000, 0, 60}}},
+        {1584, {{13, 10000, 0, 60}}}, {1585, {{14, 10000, 0, 60}}}, {1586, {{15, 10000, 0, 60}}},
+        {1587, {{16, 10000, 0, 50}}},
+    };
+    for (int id : kAll) {
+        SCOPED_TRACE(id);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(SpellClassOf(id), id);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+        EXPECT_EQ(s.actionValue, 4000 + id); // the row's numbers stay
+        ExpectEffects(s, ailments.count(id) ? ailments.at(id) : std::vector<Entry>{});
+    }
+    // The neighbours without a class keep the fallback.
+    for (int id : {1569, 1570, 1579, 1580, 1588, 1589, 1590})
+        EXPECT_NE(SpellClassOf(id), id) << id;
+}
+
+using Sounds = std::map<int, std::vector<int>>;
+using Waits = std::map<int, std::pair<int64_t, int64_t>>;
+
+int BurstShake(int f) {
+    return f >= 10 && f <= 19 ? 2 * f - 20 : f >= 20 && f <= 51 ? 20 - (f - 20) / 2 : 0;
+}
+int StrikeShake(int f) {
+    return f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
+}
+const Waits kMagicWaits = {{24, {1, 50}}, {25, {1, 50}}, {26, {1, 50}}, {27, {1, 50}}, {28, {1, 50}}};
+
+struct Timeline {
+    int id, hit, end;
+    Sounds sounds; // frame -> slots started on it
+    int (*shake)(int);
+    Waits waits;
+    int sePercent; // the level left after each frame
+};
+
+const Sounds kMagicReplay = {{1, {0}}, {20, {1, 2, 3, 4, 5}}, {40, {5}}};
+const Timeline kTimelines[] = {
+    {1561, 24, 60, {{1, {0}}, {12, {1, 10, 11}}}, BurstShake, {}, 100},
+    // 1562 also starts slot 11 on frame 24, which it never loads.
+    {1562, 24, 60, {{1, {0}}, {12, {1, 10}}}, BurstShake, {}, 100},
+    {1563, 24, 60, {{1, {0}}, {12, {1, 2, 3}}}, BurstShake, {}, 100},
+    {1564, 24, 60, {{1, {0}}, {12, {1, 2, 3}}}, BurstShake, {}, 100},
+    {1565, 24, 60, {{1, {0}}, {12, {1, 2}}}, BurstShake, {}, 100},
+    {1566, 24, 60, {{1, {0}}, {12, {1, 2}}}, BurstShake, {}, 100},
+    {1567, 24, 60, {{1, {0}}, {12, {1, 2}}}, BurstShake, {}, 100},
+    {1568, 24, 60, {{1, {0}}, {12, {1, 2}}}, BurstShake, {}, 100},
+    {1571, 24, 60, {{1, {0}}, {20, {1, 2, 3, 4, 5}}}, BurstShake, kMagicWaits, 100},
+    {1572, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1573, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1574, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1575, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1576, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1577, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1578, 24, 60, kMagicReplay, BurstShake, kMagicWaits, 100},
+    {1581, 8, 52, {{1, {0}}, {8, {1, 2}}}, StrikeShake, {}, 100},
+    {1582, 8, 48, {{1, {0}}, {8, {1}}}, StrikeShake, {}, 100},
+    {1583, 8, 52, {{1, {0}}, {14, {1}}}, StrikeShake, {}, 100},
+    {1584, 8, 48, {{1, {0}}, {8, {1}}, {14, {2}}}, StrikeShake, {}, 100},
+    {1585, 8, 54, {{1, {0}}, {12, {1}}, {14, {1}}}, StrikeShake, {}, 100},
+    {1586, 8, 48, {{1, {0}}, {10, {1}}}, StrikeShake, {}, 100},
+    {1587, 8, 48, {{1, {0}}, {10, {1, 2}}}, StrikeShake, {}, 100},
+};
+
+TEST_F(EnemySkill1561Test, ImpactEndSoundsShakesHitStopsAndLoadsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        system->sePercent = 100;
+        CSpell& s = Make(t.id);
+        int64_t imagesAfterFrame1 = 0, soundsAfterFrame1 = 0;
+        // Every frame writes the shake request, 0 outside its window.
+        system->shakeRequest = -1;
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, 70, [&](int f) {
+            EXPECT_EQ(system->shakeRequest, t.shake(f)) << f;
+            system->shakeRequest = -1;
+            EXPECT_EQ(system->sePercent, t.sePercent) << f;
+            const plat::Stats stats = plat::GetStats();
+            if (f == 1) {
+                imagesAfterFrame1 = stats.liveImages;
+                soundsAfterFrame1 = stats.liveSounds;
+            }
+            // Everything is loaded on frame 1 and nothing after.
+            EXPECT_EQ(stats.liveImages, imagesAfterFrame1) << f;
+            EXPECT_EQ(stats.liveSounds, soundsAfterFrame1) << f;
+        });
+        EXPECT_EQ(log.sounds, t.sounds);
+        EXPECT_EQ(log.waits, t.waits);
+    }
+}
+
+TEST_F(EnemySkill1561Test, HitStopsFollowTheOption) {
+    system->skipHitStop = 1;
+    for (int id : {1571, 1578}) {
+        CSpell& s = Make(id);
+        EXPECT_EQ(RunFrames(s, 24, 60, 40).waits, Waits{}) << id;
+    }
+}
+
+TEST_F(EnemySkill1561Test, BurstsCentreOnTheFixedPointWhoeverTheTargetIs) {
+    Enemy(12);
+    for (int id : {1561, 1567, 1571, 1578})
+        for (const auto& [actor, target] : {std::pair{14, 0}, std::pair{0, 12}}) {
+            SCOPED_TRACE(testing::Message() << id << " on slot " << target);
+            Act(actor, actor == 0 ? 2 : 106, target);
+            const CSpell& s = MakeThrough(id, 14);
+            // Broad and thin streaks keep their origin; the first thin streak of 1571 and 1578 is spawned on frame 14.
+            for (int record : {1, 1500}) {
+                EXPECT_EQ(Field(s, record, 1), 96000) << record;
+                EXPECT_EQ(Field(s, record, 2), 43200) << record;
+            }
+        }
+}
+
+TEST_F(EnemySkill1561Test, ThinStreaksOfTheMagicMembersStartLaterAndEndWide) {
+    struct Case {
+        int id, firstFrame, perFrame, wideMax; // wideMax 0: no wide streaks
+    };
+    const Case cases[] = {{1571, 14, 18, 1200}, {1574, 14, 18, 1600}, {1578, 12, 12, 0}, {1561, 12, 12, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.firstFrame - 1), 1, 1000), 0);
+        const CSpell& s = MakeThrough(c.id, c.firstFrame);
+        ASSERT_EQ(Live(s, 1, 1000), c.perFrame);
+        // One update has grown every width by 118 to 138 percent.
+        for (int record = 1; record <= c.perFrame; ++record) {
+            const bool wide = c.wideMax > 0 && record > c.perFrame - 2;
+            const int width = Field(s, record, 5);
+            EXPECT_GE(width, (wide ? 800 : 50) * 118 / 100) << record;
+            EXPECT_LE(width, (wide ? c.wideMax : 400) * 138 / 100) << record;
+        }
+    }
+}
+
+TEST_F(EnemySkill1561Test, SparksFadeInThenOutAndAreNeverFreed) {
+    for (int id : {1561, 1578}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 40);
+        int live = 0;
+        for (int record = 1000; record < 1500; ++record) {
+            const int age = Field(s, record, 0);
+            if (age == 0) continue;
+            ++live;
+            // -160 at spawn, 32 more a frame up to 320 at age 16, then 12 less a frame.
+            EXPECT_EQ(Field(s, record, 11), age <= 16 ? -160 + 32 * (age - 1) : 320 - 12 * (age - 16)) << record;
+            EXPECT_EQ(Field(s, record, 12), age >= 16 ? 1 : 0) << record;
+        }
+        // Emitter B alone gives 56 sparks over frames 10 to 23; emitter A keeps some of its attempts.
+        EXPECT_GT(live, 56);
+        for (int f = 41; f <= 400; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1000, 1500), live);
+    }
+}
+
+TEST_F(EnemySkill1561Test, StrikesStartTheStreakUpAndRightOfTheTarget) {
+    for (int id : {1581, 1582, 1583, 1584, 1585, 1586, 1587}) {
+        SCOPED_TRACE(id);
+        const CSpell& s = MakeThrough(id, 1);
+        const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+        // 640 pixels along -75 degrees, in 1/100 pixel.
+        EXPECT_EQ(Field(s, 0, 0), cx * 100 + 16564);
+        EXPECT_EQ(Field(s, 0, 1), cy * 100 - 61819);
+        EXPECT_EQ((std::vector<int>{Field(s, 0, 2), Field(s, 0, 3), Field(s, 0, 4), Field(s, 0, 5), Field(s, 0, 6),
+                                    Field(s, 0, 7)}),
+                  (std::vector<int>{20000, 3600, 10000, 90, 90, 100}));
+        // Five converging lines on frame 1.
+        EXPECT_EQ(Live(s, 10, 100), 5);
+    }
+}
+
+TEST_F(EnemySkill1561Test, OwnLayersOfTheStrikes) {
+    struct Case {
+        int id, frames;
+        int first, end, width;
+        int live;
+    };
+    const Case cases[] = {
+        // 16 bubbles on frames 14 to 17, never freed.
+        {1581, 200, 9000, 9100, 20, 16},
+        // At most 9 heads, gone by frame 31; their sprites fade out.
+        {1582, 40, 9000, 9100, 20, 0},
+        {1584, 60, 9100, 9500, 20, 0},
+        // The falling lines run out; 96 were asked for.
+        {1583, 80, 9000, 9100, 20, 0},
+        // Orbs shrink away, two orb steps a frame; the core orb is freed on frame 35.
+        {1586, 80, 9000, 9100, 10, 0},
+        {1586, 35, 9100, 9101, 10, 0},
+        {1587, 80, 9000, 9100, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " records " << c.first);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.frames), c.first, c.end, c.width), c.live);
+    }
+    // The core orb exists from frame 16 and is still there on frame 34.
+    EXPECT_EQ(Live(MakeThrough(1586, 15), 9100, 9101, 10), 0);
+    EXPECT_EQ(Live(MakeThrough(1586, 34), 9100, 9101, 10), 1);
+    // The trail is never freed: 22 records from frames 10 to 20.
+    EXPECT_EQ(Live(MakeThrough(1585, 300), 5000, 5100), 22);
+}
+
+TEST_F(EnemySkill1561Test, TheAilmentLandsAtTheImpactOnARollThatSucceeds) {
+    const struct {
+        int id, ailment, amount;
+    } cases[] = {{1581, 10, 10000}, {1582, 11, 5000},  {1583, 10, 10000}, {1584, 13, 10000},
+                 {1585, 14, 10000}, {1586, 15, 10000}, {1587, 16, 10000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        int landed = 0;
+        for (int seed = 1; seed <= 8; ++seed) {
+            plat::SeedRand(static_cast<uint32_t>(seed));
+            SetBuff(0, c.ailment, 0);
+            battle->appliedBuffs[0][c.ailment] = 0;
+            CSpell& s = Make(c.id);
+            int frame = 1;
+            while (s.Animate(frame) == ANIMATE_RUNNING)
+                ++frame;
+            EXPECT_EQ(frame, 8);
+            battle->targetFlags[0] = 100;
+            battle->ApplySpellEffects();
+            const int64_t applied = battle->appliedBuffs[0][c.ailment];
+            if (applied != 0) {
+                ++landed;
+                EXPECT_GE(applied, c.amount * 90 / 100);
+                EXPECT_LE(applied, c.amount * 110 / 100);
+                EXPECT_EQ(Buff(0, c.ailment).value, applied);
+            }
+        }
+        // A chance of 50 or 60 lands on some of eight seeds and misses on others.
+        EXPECT_GT(landed, 0);
+        EXPECT_LT(landed, 8);
+    }
+}
+
+TEST_F(EnemySkill1561Test, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+        EXPECT_EQ(system->shakeRequest, 0);
+        // Streaks, fog, lines and bursts have all been freed; only sparks, bubbles and trails stay.
+        EXPECT_EQ(Live(s, 1, 1000) + Live(s, 1500, 3000), 0);
+    }
+}
+
+} // namespace

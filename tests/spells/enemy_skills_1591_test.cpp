@@ -1,0 +1,447 @@
+// The enemy skills 1591 to 1629 that lower or raise the stat modifiers: their effect entries, their timelines
+// (impact, end, sounds, sound factor, shakes, hit stops), the entries at impact, the enemies that queue them, the
+// draws that set the members of the ball family apart, and their animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include "party/CUnit.h"
+#include "platform/plat.h"
+#include "system/GameConstants.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {"magic011_1.ogg", "SS001_1.ogg",    "fire003_1.ogg",  "fire001.ogg",
+                                       "fire004.ogg",    "magic006_1.ogg", "magic007_1.ogg", "magic009.ogg",
+                                       "magic009_1.ogg", "bash002.ogg",    "bash005.ogg",    "thunder001_2.ogg",
+                                       "curse002_2.ogg", "ice002_1.ogg",   "buff004.ogg",    "buff004a.ogg",
+                                       "debuff001.mp3",  "ice001.mp3",     "light005.mp3"};
+
+std::vector<int> Ids(int first, int last) {
+    std::vector<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.push_back(id);
+    return ids;
+}
+const std::vector<int> kAll = [] {
+    std::vector<int> ids;
+    for (const auto& [first, last] : {std::pair{1591, 1597}, {1601, 1607}, {1611, 1619}, {1621, 1629}})
+        for (int id : Ids(first, last))
+            ids.push_back(id);
+    return ids;
+}();
+
+// The impact and end frames of a family's member.
+std::pair<int, int> HitAndEnd(int id) {
+    return id < 1600   ? std::pair{16, 54}
+           : id < 1610 ? std::pair{12, 44}
+           : id < 1620 ? std::pair{10, 50}
+                       : std::pair{10, 36};
+}
+
+class EnemySkill1591Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1591Test() : SpellGroupTest("enemy_skills_1591", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 2);
+        Enemy(14);
+        Act(14, 7005, 0);
+    }
+    CSpell& MakeWith(int spellId, int param) {
+        battle->CreateSpell(spellId, param, battle);
+        return *battle->currentSpell;
+    }
+    // One-pixel images under every name of these stems and codes.
+    static void WriteImages(std::initializer_list<const char*> stems, std::initializer_list<const char*> codes) {
+        for (const char* stem : stems)
+            for (const char* code : codes)
+                testsupport::WriteBytes(std::string("Content/img1/Spell/") + stem + "_" + code + ".png",
+                                        battletest::OnePixelPng());
+    }
+    // The draws of frame `last` (after frames 1..last - 1) that use image slot `slot` of the spell, or every draw of
+    // that frame without an image for slot -1.
+    static std::vector<plat::DrawLogEntry> DrawsOf(CSpell& s, int last, int slot) {
+        for (int f = 1; f < last; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(last);
+        plat::EnableDrawLog(false);
+        std::vector<plat::DrawLogEntry> draws;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (slot < 0 ? e.image == 0 : e.image == s.images[slot]) draws.push_back(e);
+        plat::ClearDrawLog();
+        return draws;
+    }
+    // The current spell's entries applied to the unit in `slot` alone.
+    void ApplyTo(int slot) {
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        battle->targetFlags[slot] = 100;
+        battle->ApplySpellEffects();
+    }
+};
+
+TEST_F(EnemySkill1591Test, ConstructorsAddTheirEntriesWithoutACutIn) {
+    struct Family {
+        int first, last;
+        std::function<std::vector<Entry>(int id, int param)> entries;
+    };
+    const auto pairOf = [](int id, int param) {
+        const bool attack = id % 10 == 8;
+        return std::vector<Entry>{{attack ? 40 : 41, param, 0, 10000}, {attack ? 42 : 43, param, 0, 10000}};
+    };
+    const Family families[] = {
+        {1591, 1597,
+         [](int id, int) {
+             return std::vector<Entry>{{40 + id - 1591, -20, 0, 60}};
+         }},
+        {1601, 1607,
+         [](int id, int param) {
+             return std::vector<Entry>{{40 + id - 1601, -param, 0, 64}};
+         }},
+        {1611, 1619,
+         [&](int id, int param) {
+             return id >= 1618 ? pairOf(id, param) : std::vector<Entry>{{40 + id - 1611, param, 0, 10000}};
+         }},
+        {1621, 1629,
+         [&](int id, int param) {
+             return id >= 1628 ? pairOf(id, param) : std::vector<Entry>{{40 + id - 1621, param, 0, 10000}};
+         }},
+    };
+    for (const Family& family : families)
+        for (int id = family.first; id <= family.last; ++id)
+            for (int param : {25, 0, -10}) {
+                SCOPED_TRACE(testing::Message() << id << " param " << param);
+                ASSERT_EQ(SpellClassOf(id), id);
+                const CSpell& s = MakeWith(id, param);
+                EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+                EXPECT_EQ(s.param, param);
+                ExpectEffects(s, family.entries(id, param));
+            }
+    // The neighbours keep the fallback class.
+    for (int id : {1590, 1598, 1600, 1608, 1610, 1620, 1630})
+        EXPECT_NE(SpellClassOf(id), id) << id;
+}
+
+struct Timeline {
+    std::vector<int> ids;
+    int hit, end;
+    std::map<int, std::vector<int>> sounds;
+    int sePercentAfter;                  // -1: the factor in force (70) stays
+    std::function<int(int frame)> shake; // -1: the request is left alone
+    std::map<int, std::pair<int64_t, int64_t>> waits;
+};
+
+std::map<int, std::pair<int64_t, int64_t>> Stops(int from, int to, int ms) {
+    std::map<int, std::pair<int64_t, int64_t>> stops;
+    for (int f = from; f <= to; ++f)
+        stops[f] = {1, ms};
+    return stops;
+}
+
+TEST_F(EnemySkill1591Test, ImpactEndSoundsShakesAndStopsByFrame) {
+    const auto ballShake = [](int f) { return f >= 16 && f <= 23 ? 144 - 6 * f : 0; };
+    const auto rainShake = [](int f) { return f >= 14 && f <= 29 ? 30 - f : 0; };
+    const Timeline timelines[] = {
+        {{1591}, 16, 54, {{1, {0, 10}}, {16, {2, 3}}, {20, {1}}}, 100, ballShake, {}},
+        {{1592, 1594, 1596}, 16, 54, {{1, {0, 10}}, {16, {2}}, {20, {1}}}, -1, ballShake, {}},
+        {{1593, 1597}, 16, 54, {{1, {0, 10}}, {20, {1, 2}}}, -1, ballShake, {}},
+        {{1595}, 16, 54, {{1, {0, 10}}, {16, {2}}, {20, {1, 3}}}, -1, ballShake, {}},
+        {{1601, 1605}, 12, 44, {{1, {0, 1, 2}}, {12, {3, 4}}}, 100, rainShake, Stops(16, 18, 20)},
+        {{1602, 1603, 1604, 1606, 1607}, 12, 44, {{1, {0, 1, 2}}, {12, {3}}}, 100, rainShake, Stops(16, 18, 20)},
+        {Ids(1611, 1619), 10, 50, {{1, {0}}}, -1, [](int f) { return f <= 11 ? f : -1; }, Stops(7, 10, 35)},
+        {Ids(1621, 1629), 10, 36, {{1, {0, 1}}}, -1, [](int f) { return f <= 15 ? f : -1; }, Stops(6, 10, 50)},
+    };
+    for (const Timeline& t : timelines)
+        for (int id : t.ids) {
+            SCOPED_TRACE(id);
+            system->sePercent = 70;
+            CSpell& s = Make(id);
+            system->shakeRequest = -1;
+            const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 20, [&](int f) {
+                EXPECT_EQ(system->shakeRequest, t.shake(f)) << f;
+                EXPECT_EQ(system->sePercent, t.sePercentAfter < 0 ? 70 : t.sePercentAfter) << f;
+                system->shakeRequest = -1;
+                system->sePercent = 70;
+                int r = 0, g = 0, b = 0;
+                plat::GetDrawBright(&r, &g, &b);
+                EXPECT_EQ(r + g + b, 3 * 255) << f;
+            });
+            EXPECT_EQ(log.sounds, t.sounds);
+            EXPECT_EQ(log.waits, t.waits);
+        }
+    system->sePercent = 100;
+}
+
+TEST_F(EnemySkill1591Test, WithHitStopsOffNoFrameWaits) {
+    system->skipHitStop = 1;
+    for (int id : {1601, 1611, 1621}) {
+        SCOPED_TRACE(id);
+        const auto [hit, end] = HitAndEnd(id);
+        const spelltest::FrameLog log = RunFrames(Make(id), hit, end, 60);
+        EXPECT_TRUE(log.waits.empty());
+    }
+}
+
+TEST_F(EnemySkill1591Test, EntriesAtImpactLowerByChanceAndRaiseToTheCap) {
+    struct Case {
+        const char* what;
+        int spellId, param, actorId, slot, buff;
+        int64_t resist, before;
+        bool lands;
+        int64_t after; // when it lands: -1 for the lowering's 90..110 % of the amount
+    };
+    const Case cases[] = {
+        {"7015's ATK lowering at chance 64", 1601, 50, 7015, 0, 40, 0, 0, true, -1},
+        {"a resistance of 64 leaves no chance", 1601, 50, 7015, 0, 40, 64, 0, false, 0},
+        {"7005's ACC lowering", 1606, 16, 7005, 0, 45, 0, 0, true, -1},
+        {"a negative parameter raises", 1601, -10, 7015, 0, 40, 64, 5, true, 15},
+        {"param 0 changes nothing", 1601, 0, 7015, 0, 40, 0, 7, false, 7},
+        {"5014 raises DEF from 0", 1629, 100, 5014, 14, 41, 0, 0, true, 100},
+        {"5014 raises MND from 60", 1629, 100, 5014, 14, 43, 0, 60, true, 100},
+        {"5014 raises DEF from -50", 1629, 100, 5014, 14, 41, 0, -50, true, 50},
+        {"the fixed lowering of 1591", 1591, 1, 7005, 0, 40, 0, 0, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Teach(2, {});
+        Act(14, c.actorId, c.slot);
+        MakeWith(c.spellId, c.param);
+        for (int b = 40; b <= 46; ++b) {
+            SetBuff(c.slot, b, b == c.buff ? c.before : 0);
+            battle->units[c.slot]->stats[b - 14] = b == c.buff ? c.resist : 0;
+        }
+        const int chance = c.spellId == 1591 ? 60 : 64;
+        const std::vector<int> r = c.lands && c.after < 0
+                                       ? SeedWhere({99, 20}, [&](const std::vector<int>& d) { return d[0] < chance; })
+                                       : Peek(1, {99, 20});
+        ApplyTo(c.slot);
+        const int amount = c.spellId == 1591 ? 20 : c.param;
+        const int64_t after =
+            c.after >= 0 || !c.lands ? c.after : std::max<int64_t>(-50, -(int64_t{amount} * (r[1] + 90) / 100));
+        EXPECT_EQ(Buff(c.slot, c.buff).value, after);
+        for (int b = 40; b <= 46; ++b)
+            if (b != c.buff && !(c.spellId == 1629 && b == (c.buff == 41 ? 43 : 41)))
+                EXPECT_EQ(Buff(c.slot, b).value, 0) << b;
+        if (!c.lands && c.param != 0) EXPECT_EQ(battle->buffRolls[c.slot][c.buff], -1);
+    }
+}
+
+// The enemies that queue the skills, each on a turn (and a seed) that picks them, and what the action then does to
+// its target.
+TEST_F(EnemySkill1591Test, RosterEnemiesQueueThemAndTheirActionsChangeTheModifiers) {
+    struct Case {
+        int enemyId, turnCount, spellId, param;
+        bool self;
+        std::vector<int> buffs;
+    };
+    const Case cases[] = {
+        {7015, 3, 1601, 50, false, {40}},     {7015, 8, 1603, 50, false, {42}}, {7005, 4, 1606, 16, false, {45}},
+        {7005, 2, 1629, 36, true, {41, 43}},  {7005, 6, 1596, 1, false, {45}},  {5014, 1, 1628, 50, true, {40, 42}},
+        {5014, 1, 1629, 100, true, {41, 43}}, {107, 1, 1593, 1, false, {42}},   {6012, 1, 1593, 1, false, {42}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.enemyId << " -> " << c.spellId);
+        for (int slot = 0; slot < 4; ++slot)
+            Member(slot, slot + 1);
+        battle->SpawnEnemy(14, c.enemyId, 1);
+        CUnit& enemy = *battle->units[14];
+        if (c.enemyId == 7005) // no HP threshold left to fire
+            std::fill(enemy.aiCounters, enemy.aiCounters + 9, 1);
+        BattleAction found{};
+        for (uint32_t seed = 1; seed <= 200 && found.spellId != c.spellId; ++seed) {
+            for (BattleAction& a : battle->actionQueue)
+                a = {};
+            enemy.turnCount = c.turnCount;
+            plat::SeedRand(seed);
+            enemy.DecideAction();
+            for (const BattleAction& a : battle->actionQueue)
+                if (a.spellId == c.spellId) found = a;
+        }
+        ASSERT_EQ(found.spellId, c.spellId);
+        EXPECT_EQ(found.param, c.param);
+        EXPECT_EQ(found.actorSlot, 14);
+        if (c.self) EXPECT_EQ(found.targetSlot, 14);
+        if (!c.self) EXPECT_LT(found.targetSlot, 4);
+
+        Act(found.actorSlot, c.enemyId, found.targetSlot);
+        MakeWith(found.spellId, found.param);
+        CUnit& target = *battle->units[found.targetSlot];
+        for (int b = 40; b <= 46; ++b) {
+            target.buffs[b].value = 0;
+            target.stats[b - 14] = 0;
+        }
+        if (c.self) target.buffs[c.buffs[0]].value = 80; // capped at 100
+        for (int character = 1; character <= 4; ++character)
+            Teach(character, {});
+        const std::vector<int> r = SeedWhere({99, 20}, [](const std::vector<int>& d) { return d[0] < 60; });
+        ApplyTo(found.targetSlot);
+        if (c.self) {
+            EXPECT_EQ(target.buffs[c.buffs[0]].value, std::min(100, 80 + c.param));
+            EXPECT_EQ(target.buffs[c.buffs[1]].value, c.param);
+        } else {
+            const int amount = c.spellId < 1600 ? 20 : c.param;
+            // 90..110 % of the amount, no lower than -50.
+            EXPECT_EQ(target.buffs[c.buffs[0]].value, std::max<int64_t>(-50, -(int64_t{amount} * (r[1] + 90) / 100)));
+        }
+        battle->units[14].reset();
+    }
+}
+
+// The ball family on one seed: 1592 and 1593 draw what 1591 draws with other images; 1594 leaves out the glow of the
+// impact; 1596 lays dark copies under its glows and sparks and draws the sparks first.
+TEST_F(EnemySkill1591Test, BallMembersDrawWhatTheFirstDrawsApartFromTheirDifferences) {
+    struct Draw {
+        std::string op;
+        int blendMode, blendParam, r;
+        std::vector<int> ints;
+        std::vector<double> reals;
+        bool operator==(const Draw&) const = default;
+    };
+    const auto run = [&](int id, int frame) {
+        plat::SeedRand(9);
+        CSpell& s = Make(id);
+        std::vector<Draw> draws;
+        for (int f = 1; f <= frame; ++f) {
+            plat::ClearDrawLog();
+            plat::EnableDrawLog(true);
+            s.Animate(f);
+            plat::EnableDrawLog(false);
+        }
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            draws.push_back({e.op, e.blendMode, e.blendParam, e.r, e.ints, e.reals});
+        plat::ClearDrawLog();
+        return draws;
+    };
+    WriteImages({"SRing01", "SRing01B", "Blur01", "Ball01", "Ball02", "CLine01", "CLine02", "Spark01", "Spark02",
+                 "MagicCircle03"},
+                {"OR", "RE", "CY", "BL", "PI", "PU", "OL", "GR", "WH"});
+    for (const char* icon : {"IconAtk01", "IconDef01", "IconMag01", "IconWil01", "IconHit01"})
+        testsupport::WriteBytes(std::string("Content/img1/Spell/") + icon + "_WH.png", battletest::OnePixelPng());
+    for (int frame : {5, 17, 22}) {
+        SCOPED_TRACE(frame);
+        const std::vector<Draw> first = run(1591, frame);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(run(1592, frame), first);
+        EXPECT_EQ(run(1593, frame), first);
+        const std::vector<Draw> noGlow = run(1594, frame);
+        EXPECT_EQ(noGlow.size() + (frame >= 16 ? 1 : 0), first.size());
+        const std::vector<Draw> dark = run(1596, frame);
+        std::vector<Draw> lit;
+        std::copy_if(dark.begin(), dark.end(), std::back_inserter(lit), [](const Draw& d) { return d.r != 0; });
+        EXPECT_GT(dark.size(), lit.size());
+        // Before the impact only the ball's sparks are there: the same draws over their dark copies.
+        if (frame < 16) EXPECT_EQ(lit, first);
+        EXPECT_EQ(std::count_if(first.begin(), first.end(), [](const Draw& d) { return d.r == 0; }), 0);
+    }
+}
+
+// Against the front slot 0 (target centre 300, 880): the ball's arc, the white flash of the impact, the icon of 1597.
+TEST_F(EnemySkill1591Test, TheBallArcsOntoTheTargetAndTheImpactFlashes) {
+    WriteImages({"Ball02", "Blur01"}, {"OR", "YE", "CY"});
+    WriteImages({"IconAtk01", "IconEva01"}, {"WH"});
+    struct BallAt {
+        int frame, x, y;
+        double scale;
+    };
+    for (const BallAt& b : {BallAt{1, 680, 780, 6.0}, {9, 696, 647, -1}, {19, 356, 877, -1}}) {
+        SCOPED_TRACE(b.frame);
+        const std::vector<plat::DrawLogEntry> ball = DrawsOf(Make(1591), b.frame, 20);
+        ASSERT_EQ(ball.size(), 1u);
+        EXPECT_EQ(ball[0].ints[0], b.x);
+        EXPECT_EQ(ball[0].ints[1], b.y);
+        if (b.scale > 0) EXPECT_DOUBLE_EQ(ball[0].reals[0], b.scale);
+    }
+    EXPECT_TRUE(DrawsOf(Make(1591), 20, 20).empty());
+    // The flash: additive white at 130 - 5f on frames 16 to 25.
+    for (int frame : {15, 16, 25, 26}) {
+        SCOPED_TRACE(frame);
+        int flashes = 0;
+        for (const plat::DrawLogEntry& e : DrawsOf(Make(1591), frame, -1))
+            if (e.op == "DrawBox" && e.ints[4] == 0xFFFFFF) {
+                ++flashes;
+                EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+                EXPECT_EQ(e.blendParam, 130 - 5 * frame);
+            }
+        EXPECT_EQ(flashes, frame >= 16 && frame <= 25 ? 1 : 0);
+    }
+    // 1597's icon sinks 70 pixels instead of 100, fading from 300 by 18 a frame: TY - 13 at parameter 120 on frame 26.
+    const std::vector<plat::DrawLogEntry> icon = DrawsOf(Make(1597), 26, 31);
+    ASSERT_EQ(icon.size(), 1u);
+    EXPECT_EQ(icon[0].ints[1], 880 - 13);
+    EXPECT_EQ(icon[0].blendParam, 120);
+    EXPECT_EQ(DrawsOf(Make(1591), 36, 31)[0].ints[1], 880 + 40);
+}
+
+// The first circle of 1601 fades in by 16 a frame and out from frame 30 at the target's base line, x 960; the
+// crescents of 1611 stack 30 pixels apart over the target, those of 1621 up the screen's middle from its base line.
+TEST_F(EnemySkill1591Test, CirclesAndCrescentsStandWhereTheyShould) {
+    WriteImages({"MagicCircle02"}, {"RE"});
+    for (const auto& [frame, param] : {std::pair{1, 16}, {15, 240}, {31, 235}, {42, 15}}) {
+        SCOPED_TRACE(frame);
+        const std::vector<plat::DrawLogEntry> circle = DrawsOf(Make(1601), frame, 0);
+        ASSERT_EQ(circle.size(), 1u);
+        EXPECT_EQ(circle[0].blendParam, param);
+        // The corners of a one-pixel image turned about (960, 880) stay within a pixel or so of it.
+        EXPECT_NEAR(circle[0].ints[0], 960, 3);
+        EXPECT_NEAR(circle[0].ints[1], 880, 3);
+    }
+    system->skipHitStop = 1;
+    CSpell& over = MakeThrough(1611, 11);
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_EQ(Field(over, n, PARTICLE_X, 10), 300 * 100) << n;
+        EXPECT_EQ(Field(over, n, PARTICLE_Y, 10), (880 + 100 - 30 * (n - 1)) * 100) << n;
+    }
+    EXPECT_EQ(Live(over, 1, 100, 10), 8);
+    Act(14, 5014, 14); // on itself: an enemy's base line is 594
+    CSpell& middle = MakeThrough(1629, 15);
+    for (int n = 1; n <= 8; ++n)
+        EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (694 - 64 * (n - 1)) * 100) << n;
+    for (int n = 1000; n <= 1005; ++n) {
+        EXPECT_EQ(Field(middle, n, PARTICLE_X, 10), 96000) << n;
+        EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (644 - 120 * (n - 1000)) * 100) << n;
+    }
+    EXPECT_EQ(Live(middle, 1000, 1100, 10), 6);
+}
+
+TEST_F(EnemySkill1591Test, AnimatingFarPastTheEndStaysDefined) {
+    plat::SeedRand(5);
+    system->skipHitStop = 1;
+    for (int id : kAll) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        const auto [hit, end] = HitAndEnd(id);
+        spelltest::ExpectRunsFarPastTheEnd(s, hit, end);
+        int r = 0, g = 0, b = 0;
+        plat::GetDrawBright(&r, &g, &b);
+        EXPECT_EQ(r + g + b, 3 * 255);
+        // Afterimages and orbs are never freed; every other kind has run out.
+        const auto live10 = [&s](int first, int end) { return Live(s, first, end, 10); };
+        if (id < 1600) {
+            EXPECT_EQ(Live(s, 5000, 5100), 38);
+            EXPECT_EQ(Live(s, 1, 5000) + Live(s, 5100, 10000), 0);
+        } else if (id < 1610) {
+            EXPECT_EQ(Live(s, 0, 10000), 0);
+        } else if (id < 1620) {
+            EXPECT_EQ(live10(200, 300), 23);
+            EXPECT_EQ(live10(1, 200) + Live(s, 150, 10000), 0);
+        } else {
+            EXPECT_EQ(live10(1, 1300) + Live(s, 650, 10000), 0);
+        }
+    }
+}
+
+} // namespace
