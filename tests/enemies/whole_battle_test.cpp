@@ -5,6 +5,9 @@
 #include "tests/battle/BattleFixture.h"
 
 #include "app/Game.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "spells/CSpell.h"
 #include "title/SampleBattle.h"
 #include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +29,9 @@ constexpr int kDefeatMenuState = 20;
 struct LineUp {
     std::vector<std::pair<int, int>> enemies; // {slot, enemy id}, variant 1
     uint32_t seed;
-    int64_t hpOf101 = 0;    // a tougher enemy 101 (its HP), so that slower allies beside it get their turns
-    bool enemiesAct = true; // false: the party may win before any enemy's turn (SPD 1)
+    int64_t hpOf101 = 0;               // a tougher enemy 101 (its HP), so that slower allies beside it get their turns
+    bool enemiesAct = true;            // false: the party may win before any enemy's turn (SPD 1)
+    std::vector<int> partySkills = {}; // learned by character 1 before the battle
 };
 
 // Starts event battle 1028's set-up with the default party, then puts the line-up into the enemy slots.
@@ -49,7 +54,13 @@ public:
     void BeforeFrame(int frame) override {
         (void)frame;
         uint8_t keys[256] = {};
-        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
+        if (const app::World* world = app::CurrentWorld()) {
+            // Kept learned through every recomputation of the record.
+            CCharacter& first = *world->party->Character(1);
+            for (int skill : lineUp_.partySkills)
+                if (first.HasSkill(skill) == 0) first.AddLearnedSkill(skill);
+            autoplay_.Decide(*world, keys);
+        }
         plat::SetScriptedKeys(keys, 0);
     }
     bool StopAfter(int frame) override {
@@ -65,6 +76,11 @@ public:
             if (unit->unitId >= ENEMY_PLACEHOLDER_FIRST && unit->turnCount > maxPlaceholderTurns)
                 maxPlaceholderTurns = unit->turnCount;
         }
+        const CBattle& battle = *world->battle;
+        const int actor = battle.actorSlot;
+        if (battle.state == BATTLE_ACTION && battle.currentSpell && actor >= SLOT_ENEMY_FIRST &&
+            actor < UNIT_SLOT_COUNT && battle.units[actor] && battle.units[actor]->unitId == 9999)
+            summonSpells.insert(battle.currentSpell->spellId);
         over = scene != SCENE_BATTLE || state == kDefeatMenuState;
         return over || frame >= kFrameBudget;
     }
@@ -75,6 +91,7 @@ public:
     int state = -1;
     int maxEnemyTurns = 0;
     int maxPlaceholderTurns = 0;
+    std::set<int> summonSpells; // the spells the summoned ally 9999 played
 
 private:
     const LineUp& lineUp_;
@@ -190,6 +207,19 @@ TEST_F(WholeBattleTest, EveryLineUpEndsWithinItsBudget) {
         if (lineUp.enemiesAct) EXPECT_GE(hooks.maxEnemyTurns, 1) << "no enemy took a turn";
         if (lineUp.hpOf101 > 0) EXPECT_GE(hooks.maxPlaceholderTurns, 1) << "no placeholder took a turn";
     }
+}
+
+// The summoned ally 9999 fights beside the party with spells 357 and 359 when the party holds skills 2857 and 2856.
+TEST_F(WholeBattleTest, TheSummonedAllyPlaysItsOwnSpells) {
+    const LineUp lineUp{{{14, 101}, {16, 9999}}, 21, 20000, true, {2856, 2857}};
+    LineUpHooks hooks(lineUp);
+    ASSERT_EQ(app::RunGame(&hooks), 0);
+    EXPECT_TRUE(hooks.over);
+    EXPECT_GE(hooks.maxPlaceholderTurns, 1);
+    EXPECT_TRUE(hooks.summonSpells.count(357) + hooks.summonSpells.count(359) >= 1)
+        << "the ally never cast 357 or 359 in " << hooks.maxPlaceholderTurns << " turns";
+    for (int id : hooks.summonSpells)
+        EXPECT_TRUE(id == 357 || id == 359 || id == SPELL_DEFEND) << id;
 }
 
 } // namespace

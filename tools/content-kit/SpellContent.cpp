@@ -136,7 +136,10 @@ SpellRow RowOf(int id) {
         const int k = id % 7;
         r.range = k < 3 ? kSingle : (k < 5 ? kRow : kAllFoes);
         r.attribute = k;
-        r.power = k % 2 == 0 ? Attack(110 + k * 15, 0) : Attack(0, 100 + k * 12);
+        // The wider the range, the weaker each hit, so that a front row outlives a cast; the MAG weightings are small
+        // since the enemies that cast these have MAG in the thousands.
+        const int reach = k < 3 ? 100 : (k < 5 ? 60 : 40);
+        r.power = k % 2 == 0 ? Attack((110 + k * 15) * reach / 100, 0) : Attack(0, (12 + k * 4) * reach / 100);
         r.defense = k % 2 == 0 ? Guard(100, 0) : Guard(0, 100);
         r.hitBonus = 5;
         return r;

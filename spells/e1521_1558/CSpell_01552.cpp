@@ -1,0 +1,46 @@
+// Enemy skill 1552: the orb thrown high in cyan and blue onto seven ice crystals, with a beam and a sliding streak.
+#include "spells/e1521_1558/EnemySkill1521.h"
+#include "spells/e1521_1558/Spells.h"
+
+namespace spell01552 {
+
+using namespace enemyskills::layers;
+using namespace enemyskills1521::layers;
+
+constexpr thrownorb::ImageFile kImages[] = {
+    {0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"}, {3, "Blur01_CY.png"},
+    {5, "Fog01_BL.png"},    {6, "Line02_CY.png"},          {7, "Fog01_CY.png"},      {10, "Ball02_BL.png"},
+    {11, "Spark02_WH.png"}, {12, "Spark01_CY.png"},        {13, "Blur01_BL.png"},    {14, "Ice01_CY.png"},
+    {15, "Ice02_CY.png"},   {16, "Ice03_CY.png"},          {31, "LINE03_BL.png"},    {32, "CLine02_CY.png"},
+    {33, "LINE03_WH.png"}};
+constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "ice001.mp3",
+                                   "ice004.ogg",  "ice004.ogg",     "water002_1.mp3"};
+constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 16}, {3, 20}, {4, 20}, {5, 20}};
+constexpr thrownorb::SparkGroup kSparks[] = {{6, 240, 80, -40, 400, 12000, 115, 15, 1200, 10},
+                                             {8, 560, 80, -80, 100, 1600, 110, 15, 1200, 10},
+                                             {6, 880, 160, -60, 100, 1000, 110, 15, 800, 6}};
+
+constexpr thrownorb::Style MakeStyle() {
+    thrownorb::Style s = thrownorb::HighMember(kImages, kSounds, kCues, kSparks1502, thrownorb::common::kNearAndTwoWide,
+                                               kOrbPasses1502, kShards1502);
+    s.sparkGroups = kSparks;
+    s.crystals = true;
+    s.blobLastFrame = 25;
+    s.bigSparks = {8, 14400, 116, 20, 2500, 24, kShards1502};
+    s.shakeTail = 30;
+    s.shakeStep = 6;
+    s.shakeTailFrames = 5;
+    return s;
+}
+constexpr thrownorb::Style kStyle = MakeStyle();
+
+class CSpell_01552 final : public enemyskills1521::ThrownOrbSkill {
+public:
+    CSpell_01552(int spellId, int param, CBattle* battle) : ThrownOrbSkill(spellId, param, battle, kStyle) {}
+};
+
+} // namespace spell01552
+
+std::unique_ptr<CSpell> MakeSpell_01552(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01552::CSpell_01552>(spellId, param, battle);
+}

@@ -1,0 +1,505 @@
+#include "spells/e1521_1558/ThrownOrb.h"
+
+#include "spells/e1521_1558/SkillTimeline.h"
+
+#include <cmath>
+#include <string>
+
+namespace thrownorb {
+
+namespace thrownorb_records {
+constexpr int kShort = 10;
+constexpr int kOrbFirst = 1050, kOrbEnd = 1100;
+constexpr int kSparkFirst = 100, kSparkEnd = 500;
+constexpr int kFogFirst = 1000, kFogEnd = 1100;
+constexpr int kLineFirst = 1200, kLineEnd = 1300;
+constexpr int kHazeFirst = 1300, kHazeEnd = 1400;
+constexpr int kCrystalFirst = 2300, kCrystalEnd = 2400;
+constexpr int kBigSparkFirst = 1250, kBigSparkEnd = 1500;
+constexpr int kSwirlFirst = 5000, kSwirlEnd = 5100; // petals or rising lights
+
+// The orb, 20 ints.
+namespace orb {
+constexpr int kSpeedX = 3, kAccelX = 4, kSpeedY = 5, kAccelY = 6, kScale = 7;
+}
+// Sparks and big sparks (20 ints) and blobs (10 ints) share the first fields.
+namespace spark {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kScale = 7, kRotationStep = 8,
+              kScaleDivisor = 9, kDirectionStep = 10, kImage = 11, kAlpha = 12;
+}
+// Fog and haze, 10 ints.
+namespace drift {
+constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
+}
+// A rising line, 10 ints.
+namespace line {
+constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6;
+}
+// An ice crystal, 10 ints.
+namespace crystal {
+constexpr int kScaleX = 3, kScaleY = 4, kAngle = 5, kAlpha = 6, kImage = 7;
+}
+// A petal, 10 ints: fields 1 and 2 are the centre of its orbit.
+namespace petal {
+constexpr int kRadius = 3, kOrbitAngle = 4, kScale = 5, kRotation = 6, kAlpha = 7, kCentreSpeedY = 8, kOrbitStep = 9;
+}
+
+struct Crystal {
+    int dx, dy, scaleX, scaleY, angle, alpha, image;
+};
+constexpr Crystal kCrystals[] = {{0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},
+                                 {-160, -50, 660, 800, -450, 475, 15}, {144, -56, 660, 770, 400, 500, 15},
+                                 {108, -108, 960, 1000, 120, 450, 15}, {-50, -24, 900, 500, 0, 450, 16},
+                                 {20, -48, 1000, 900, 60, 500, 16}};
+} // namespace thrownorb_records
+
+using namespace thrownorb_records;
+
+class Timeline : enemyskills1521::SkillTimeline {
+public:
+    Timeline(CSpell& spell, const Style& style) : SkillTimeline(spell), st_(style) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, 50, st_.dimAlpha);
+        if (f == 1) Load();
+        for (const SoundCue& cue : st_.cues)
+            if (cue.frame == f) s_.PlaySound(cue.slot);
+        Orb(f);
+        if (f >= 20) Burst(int64_t{f} - 20);
+        if (st_.beam && f >= 10) Beam(f);
+        Sparks(f);
+        Fog(f);
+        Lines(f);
+        Haze(f);
+        if (st_.crystals) Crystals(f);
+        Blobs(f);
+        if (st_.bigSparks.count > 0) BigSparks(f);
+        if (st_.petals) Petals(f);
+        if (st_.risingLights) RisingLights(f);
+        if (st_.magicCircle && f >= 20) {
+            Add(300 - 20 * (int64_t{f} - 20));
+            sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
+        }
+        if (f >= 20 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
+        sys_.shakeRequest = f >= 20 && f <= 24                        ? 40
+                            : f >= 25 && f < 25 + st_.shakeTailFrames ? st_.shakeTail - st_.shakeStep * (f - 25)
+                                                                      : 0;
+        if (st_.replayFirstSound && f == 1) s_.PlaySound(0);
+        // Some layers end additive; the battle's own drawing after the action starts from no blending.
+        None();
+    }
+
+private:
+    void Load() {
+        for (const ImageFile& file : st_.images)
+            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+        for (size_t i = 0; i < st_.sounds.size(); ++i)
+            if (st_.sounds[i])
+                s_.LoadSoundAt(static_cast<int>(i), (std::string("Content/se1/Spell/") + st_.sounds[i]).c_str());
+        if (st_.quieter) sys_.sePercent = 90;
+    }
+
+    void Orb(int f) {
+        const bool low = st_.orbThrow == Throw::Low;
+        if (f == 1)
+            if (SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd)) {
+                using namespace orb;
+                r[PARTICLE_X] = (int64_t{s_.TargetX()} + (low ? 150 : 180)) * 100;
+                r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 250) * 100;
+                r[kSpeedX] = low ? 2000 : 3000;
+                r[kAccelX] = low ? -300 : -450;
+                r[kSpeedY] = low ? -10000 : -15000;
+                r[kAccelY] = low ? 1200 : 1800;
+                r[kScale] = 4000;
+            }
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace orb;
+            Add(40 * int64_t{f});
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, 0, 0);
+            None();
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_X] += r[kSpeedX];
+            r[PARTICLE_Y] += r[kSpeedY];
+            r[kSpeedX] += r[kAccelX];
+            r[kSpeedY] += r[kAccelY];
+            r[kScale] -= 180;
+            if (f == 20) r[PARTICLE_AGE] = 0;
+            const int64_t c = 20 - int64_t{f};
+            for (int i = 0; i < (low ? 3 : 10); ++i) {
+                SpellInt* p = s_.SpawnRecord(kSparkFirst, kSparkEnd);
+                if (!p) continue;
+                using namespace spark;
+                if (low) {
+                    p[PARTICLE_X] = r[PARTICLE_X] + (1000 - int64_t{R(2000)}) * c;
+                    p[PARTICLE_Y] = r[PARTICLE_Y] + (1000 - int64_t{R(2000)}) * c;
+                    p[kSpeed] = R(100) * c + 10;
+                    p[kSpeedDivisor] = R(15) + 110;
+                    p[kDirection] = R(3599);
+                    p[kRotation] = R(3599);
+                    p[spark::kScale] = (R(600) + int64_t{10}) * c;
+                    p[kRotationStep] = R(50) + 5;
+                    p[kScaleDivisor] = R(6) + 110;
+                } else {
+                    p[PARTICLE_X] = r[PARTICLE_X] + 2400 - R(4800);
+                    p[PARTICLE_Y] = r[PARTICLE_Y] + 2400 - R(4800);
+                    p[kSpeed] = R(400) + 100;
+                    p[kSpeedDivisor] = R(15) + 110;
+                    p[kDirection] = R(3599);
+                    p[kRotation] = R(3599);
+                    p[spark::kScale] = (R(1200) + int64_t{10}) * c / 2;
+                    p[kRotationStep] = R(45) + 5;
+                    p[kScaleDivisor] = R(10) + 106;
+                }
+                p[kDirectionStep] = 24 - R(48);
+            }
+        });
+    }
+
+    void Burst(int64_t d) {
+        const int tx = s_.TargetX(), ty = s_.TargetY();
+        sys_.BeginScreenBlend();
+        Alpha(300 - 10 * d);
+        sys_.DrawTransformedImage(tx, ty, 1.5, 0.5, 0, s_.Image(1));
+        sys_.EndScreenBlend();
+        const double ring = 5 + static_cast<double>(d) * 0.025;
+        Add(300 - 15 * d);
+        DrawXY(s_.TargetX(), s_.TargetY(), ring, ring / 3, 0, 2);
+        Add(500 - 35 * d);
+        DrawXY(s_.TargetX(), s_.TargetY(), 1.5, 0.5, 0, 0);
+        Add(360 - 12 * d);
+        DrawXY(s_.TargetX(), s_.TargetY(), 3.0, 1.0, 0, 3);
+        Add(120 - 4 * d);
+        DrawXY(s_.TargetX(), s_.TargetY(), 6.0, 2.0, 0, 3);
+        if (st_.topGlow) {
+            Add(st_.topGlowBase - st_.topGlowStep * d);
+            DrawXY(s_.TargetX(), s_.TargetY() - 240, 4.0, 4.0, 0, 13);
+        }
+    }
+
+    void Beam(int f) {
+        const double a = -75 * angles::kDegree;
+        const int64_t g = int64_t{f} - 20;
+        Add(f < 20 ? 8 * (int64_t{f} - 10) : 440 - 20 * g);
+        DrawXY(s_.TargetX(), s_.TargetY(), 4.0, 1.8 - f * 0.04, a, 31);
+        if (f >= 20) {
+            Add(300 - 15 * g);
+            if (f < 40) DrawXY(s_.TargetX(), s_.TargetY(), 4.0, 0.25 - f * 0.00667, a, 33);
+        }
+        const int64_t d = 3300 - 300 * (int64_t{f} - 10);
+        const int x = SaturateInt(int64_t{s_.TargetX()} + PolarX(d, a));
+        const int y = SaturateInt(int64_t{s_.TargetY()} + PolarY(d, a));
+        Add(400 - 20 * (int64_t{f} - 10));
+        DrawXY(x, y, 2.0, 5.0, a, 32);
+    }
+
+    void DrawLayers(const SpellInt* r, std::span<const Layer> layers) {
+        using namespace spark;
+        const double scale = Real(r[kScale]);
+        for (const Layer& layer : layers) {
+            Add(layer.alphaDivisor ? r[kAlpha] / layer.alphaDivisor : layer.alpha);
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor,
+                 layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
+        }
+        None();
+    }
+
+    // Moves a spark, big spark or blob one frame; false when its scale falls below 10 and it is freed.
+    static bool Move(SpellInt* r, int64_t scaleLoss, bool turns) {
+        using namespace spark;
+        ++r[PARTICLE_AGE];
+        const double direction = Tenths(r[kDirection]);
+        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+        if (turns) r[kDirection] += r[kDirectionStep];
+        r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - scaleLoss;
+        r[kRotation] += r[kRotationStep];
+        if (r[kScale] < 10) {
+            r[PARTICLE_AGE] = 0;
+            return false;
+        }
+        return true;
+    }
+
+    void Sparks(int f) {
+        if (f >= 20 && f <= 24)
+            for (const SparkGroup& g : st_.sparkGroups)
+                for (int i = 0; i < g.count; ++i)
+                    if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd)) {
+                        using namespace spark;
+                        r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(g.xRange) - g.xRange / 2) * 100;
+                        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(g.yRange) + g.yOffset) * 100;
+                        r[kSpeed] = R(g.speedRand) + g.speedBase;
+                        r[kSpeedDivisor] = R(g.speedDivisorRand) + g.speedDivisorBase;
+                        r[kDirection] = -1050;
+                        r[kRotation] = R(3599);
+                        r[kScale] = R(g.scaleRand) + 10;
+                        r[kRotationStep] = R(100) + 20;
+                        r[kScaleDivisor] = R(g.scaleDivisorRand) + 106;
+                        r[kDirectionStep] = 24 - R(48);
+                    }
+        s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            DrawLayers(r, st_.sparkLayers);
+            Move(r, 3, true);
+        });
+    }
+
+    // Fog and haze drift along their direction (a third as far vertically), slowing and turning.
+    static void Drift(SpellInt* r) {
+        using namespace drift;
+        ++r[PARTICLE_AGE];
+        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
+        r[kRotation] += r[kRotationStep];
+    }
+
+    // Neither fog nor haze is ever freed while the action lasts: each is its own screen blend, visible or not.
+    void Fog(int f) {
+        if (f >= 20 && f <= 23)
+            for (int i = 0; i < 8; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd, kShort)) {
+                    using namespace drift;
+                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 150 - R(300)) * 100;
+                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 50 - R(100)) * 100;
+                    r[kDirection] = R(359);
+                    r[kSpeed] = R(5000) + 1000;
+                    r[kScale] = R(500) + 500;
+                    r[kRotation] = R(3599);
+                    r[kAlpha] = R(60) + 60;
+                    r[kRotationStep] = 20 - R(40);
+                }
+        s_.ForEachLive(kFogFirst, kFogEnd, kShort, [&](SpellInt* r) {
+            using namespace drift;
+            sys_.BeginScreenBlend();
+            Add(r[kAlpha]);
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, Tenths(r[kRotation]), 5);
+            sys_.EndScreenBlend();
+            Drift(r);
+            r[kAlpha] -= 7;
+            r[kScale] = ScaleDiv(r[kScale], 102, 100);
+        });
+    }
+
+    void Haze(int f) {
+        if (f >= 20 && f <= 23)
+            if (SpellInt* r = s_.SpawnRecord(kHazeFirst, kHazeEnd, kShort)) {
+                using namespace drift;
+                r[PARTICLE_X] = (int64_t{s_.TargetX()} + 150 - R(300)) * 100;
+                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 50 - R(100)) * 100;
+                r[kDirection] = R(359);
+                r[kSpeed] = 0;
+                r[kScale] = R(1000) + 1000;
+                r[kRotation] = R(3599);
+                r[kAlpha] = R(200) + 120;
+                r[kRotationStep] = 0;
+            }
+        s_.ForEachLive(kHazeFirst, kHazeEnd, kShort, [&](SpellInt* r) {
+            using namespace drift;
+            sys_.BeginScreenBlend();
+            Add(r[kAlpha]);
+            sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000,
+                                      Real(r[kScale]) / 3000, Tenths(r[kRotation]), s_.Image(7));
+            sys_.EndScreenBlend();
+            Drift(r);
+            r[kAlpha] -= 10;
+        });
+    }
+
+    void Lines(int f) {
+        if (f >= 20 && f <= 23)
+            for (int i = 0; i < 2; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd, kShort)) {
+                    using namespace line;
+                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(480) - 240) * 100;
+                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(160) - 80) * 100;
+                    r[kSpeedY] = -500;
+                    r[kScaleX] = 3000;
+                    r[kScaleY] = R(500) + 100;
+                    r[kAlpha] = R(200) + 100;
+                }
+        s_.ForEachLive(kLineFirst, kLineEnd, kShort, [&](SpellInt* r) {
+            using namespace line;
+            Add(r[kAlpha]);
+            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
+                   -angles::kQuarterTurn, 6);
+            None();
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kSpeedY];
+            r[kScaleY] = ScaleDiv(r[kScaleY], 100, 106) - 5;
+            if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
+            r[kAlpha] -= 5;
+        });
+    }
+
+    void Crystals(int f) {
+        if (f == 20) {
+            int cursor = kCrystalFirst;
+            for (const Crystal& c : kCrystals) {
+                SpellInt* r = s_.particles.Record(cursor, kShort);
+                if (r[PARTICLE_AGE] != 0) continue;
+                using namespace crystal;
+                r[PARTICLE_AGE] = 1;
+                r[PARTICLE_X] = (int64_t{s_.TargetX()} + c.dx) * 100;
+                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + c.dy) * 100;
+                r[kScaleX] = c.scaleX;
+                r[kScaleY] = c.scaleY;
+                r[kAngle] = c.angle;
+                r[kAlpha] = c.alpha;
+                r[kImage] = c.image;
+                ++cursor;
+            }
+        }
+        s_.ForEachLive(kCrystalFirst, kCrystalEnd, kShort, [&](SpellInt* r) {
+            using namespace crystal;
+            Add(r[kAlpha]);
+            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
+                   Tenths(r[kAngle]), r[kImage]);
+            None();
+            ++r[PARTICLE_AGE];
+            r[kAlpha] -= 25;
+            if (r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
+        });
+    }
+
+    void Blobs(int f) {
+        if (f >= 20 && f <= st_.blobLastFrame)
+            for (const BlobGroup& g : st_.blobGroups)
+                for (int i = 0; i < g.count; ++i)
+                    if (SpellInt* r = s_.SpawnRecord(st_.blobFirst, st_.blobEnd, kShort)) {
+                        using namespace spark;
+                        r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(g.xRange) - g.xRange / 2) * 100;
+                        r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(g.yRange) + g.yOffset) * 100;
+                        r[kSpeed] = R(1200) + 400;
+                        r[kSpeedDivisor] = R(15) + 110;
+                        r[kDirection] = -600 - R(600);
+                        r[kRotation] = R(3599);
+                        r[kScale] = R(4000) + 100;
+                        r[kRotationStep] = R(4) + 20;
+                        r[kScaleDivisor] = R(20) + 120;
+                    }
+        // A blob freed by one pass is skipped by the next.
+        for (const OrbPass& pass : st_.blobPasses)
+            s_.ForEachLive(st_.blobFirst, st_.blobEnd, kShort, [&](SpellInt* r) {
+                using namespace spark;
+                const double scale = Real(r[kScale]), angle = Tenths(r[kRotation]);
+                // A dark shadow under a grey colour multiplier; the glow layers may be drawn under it too.
+                if (pass.shadowGrey >= 0) {
+                    Alpha(255);
+                    plat::SetDrawBright(pass.shadowGrey, pass.shadowGrey, pass.shadowGrey);
+                    Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 800, angle, 3);
+                    if (pass.shadowTwice) Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 660, angle, 3);
+                    if (!pass.layersUnderShadow) plat::SetDrawBright(255, 255, 255);
+                }
+                for (const Layer& layer : pass.layers) {
+                    Add(layer.alpha);
+                    Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor, layer.rotated ? angle : 0,
+                         layer.image);
+                }
+                None();
+                plat::SetDrawBright(255, 255, 255);
+                if (pass.advances) Move(r, 20, false);
+            });
+    }
+
+    void BigSparks(int f) {
+        const thrownorb::BigSparks& b = st_.bigSparks;
+        if (f >= 20 && f <= 24)
+            for (int i = 0; i < b.count; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kBigSparkFirst, kBigSparkEnd)) {
+                    using namespace spark;
+                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(240) - 120) * 100;
+                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(80) - 40) * 100;
+                    r[kSpeed] = R(b.speedRand) + 400;
+                    r[kSpeedDivisor] = R(b.speedDivisorRand) + b.speedDivisorBase;
+                    r[kDirection] = -1200;
+                    r[kRotation] = R(3599);
+                    r[kScale] = R(b.scaleRand) + 10;
+                    r[kRotationStep] = R(48) + 16;
+                    r[kScaleDivisor] = R(10) + 106;
+                    r[kDirectionStep] = b.directionStepRange - R(2 * int64_t{b.directionStepRange});
+                    r[kImage] = 14 - R(2);
+                    r[kAlpha] = R(600) + 400;
+                }
+        s_.ForEachLive(kBigSparkFirst, kBigSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            DrawLayers(r, b.layers);
+            if (!Move(r, 3, true)) return;
+            r[spark::kAlpha] -= 50;
+            if (r[spark::kAlpha] < 1) r[PARTICLE_AGE] = 0;
+        });
+    }
+
+    void Petals(int f) {
+        if (f >= 20 && f <= 23)
+            for (int i = 0; i < 16; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kSwirlFirst, kSwirlEnd, kShort)) {
+                    using namespace petal;
+                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + 20 - R(40)) * 100;
+                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 20 - R(40)) * 100;
+                    r[kRadius] = R(24000) + 24000;
+                    r[kOrbitAngle] = R(3599);
+                    r[kScale] = R(300) + 50;
+                    r[kRotation] = R(3599);
+                    r[kAlpha] = R(400) + 200;
+                    r[kCentreSpeedY] = -120 - R(1080);
+                    r[kOrbitStep] = R(60) + 12;
+                }
+        // Petals are never freed; once faded they only turn on unseen.
+        s_.ForEachLive(kSwirlFirst, kSwirlEnd, kShort, [&](SpellInt* r) {
+            using namespace petal;
+            const double orbit = Tenths(r[kOrbitAngle]);
+            const int x = SpellPixels(PolarX(r[kRadius], orbit) + r[PARTICLE_X]);
+            const int y = SpellPixels(PolarY(r[kRadius], orbit) / 3 + r[PARTICLE_Y]);
+            const double scale = Real(r[kScale]);
+            Add(r[kAlpha] / 2);
+            DrawXY(x, y, scale / 1400, scale / 1400, 0, 3);
+            Add(r[kAlpha]);
+            DrawXY(x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kCentreSpeedY];
+            r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
+            r[kOrbitAngle] += r[kOrbitStep];
+            r[kScale] = ScaleDiv(r[kScale], 102, 100);
+            r[kRotation] += r[kAlpha];
+            r[kAlpha] -= 20;
+            if (r[kOrbitStep] >= 1) --r[kOrbitStep];
+        });
+    }
+
+    void RisingLights(int f) {
+        if (f >= 20 && f <= 24)
+            for (int i = 0; i < 8; ++i)
+                if (SpellInt* r = s_.SpawnRecord(kSwirlFirst, kSwirlEnd, kShort)) {
+                    using namespace spark;
+                    r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(640) - 320) * 100;
+                    r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(120) - 60) * 100;
+                    r[kSpeed] = R(7500) + 500;
+                    r[kSpeedDivisor] = R(15) + 115;
+                    r[kDirection] = -900;
+                    r[kRotation] = R(3599);
+                    r[kScale] = R(3200) + 100;
+                    r[kRotationStep] = R(4) + 20;
+                    r[kScaleDivisor] = 115;
+                }
+        s_.ForEachLive(kSwirlFirst, kSwirlEnd, kShort, [&](SpellInt* r) {
+            using namespace spark;
+            const double scale = Real(r[kScale]), angle = Tenths(r[kRotation]);
+            Add(100);
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2500, angle, 13);
+            Add(255);
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
+            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
+            None();
+            Move(r, 3, false);
+        });
+    }
+
+    const Style& st_;
+};
+
+int Animate(CSpell& spell, int frame, const Style& style) {
+    return RunAnimation<Timeline>(spell, frame, 18, 50, style);
+}
+
+} // namespace thrownorb

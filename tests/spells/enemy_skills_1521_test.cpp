@@ -1,0 +1,261 @@
+// The enemy skills 1521 to 1558: their construction, their timelines by frame (impact, end, sounds, sound percentage,
+// shake, loads), the orb's landing, what stays live when held open, the enemies that queue them, and the ATK lowering
+// of 1555.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {
+    "00000.ogg",     "SS001_1.ogg",    "magic011_1.ogg", "fire001.ogg",    "fire001_1.ogg",    "fire002.ogg",
+    "fire003_1.ogg", "fire004.ogg",    "ice004.ogg",     "ice005.ogg",     "thunder001_2.ogg", "thunder007.ogg",
+    "bash002.ogg",   "bash005.ogg",    "bash007.ogg",    "debuff002.ogg",  "debuff002_1.ogg",  "magic006_1.ogg",
+    "magic009.ogg",  "magic009_1.ogg", "light007_1.ogg", "curse002_2.ogg", "bash005.mp3",      "bash006.mp3",
+    "bash008.mp3",   "fire002.mp3",    "fire003.mp3",    "ice001.mp3",     "light005.mp3",     "magic005.mp3",
+    "magic006.mp3",  "wind009.mp3",    "water002_1.mp3"};
+
+constexpr int kIds[] = {1521, 1522, 1523, 1524, 1525, 1526, 1527, 1528, 1531, 1541, 1542, 1543, 1544,
+                        1545, 1546, 1547, 1548, 1551, 1552, 1553, 1554, 1555, 1556, 1557, 1558};
+
+class EnemySkill1521Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1521Test() : SpellGroupTest("enemy_skills_1521", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 2);
+        Enemy(14);
+        Act(14, 7003, 0);
+    }
+};
+
+TEST_F(EnemySkill1521Test, EachIdHasItsClassWithoutCutInAnd1555And1556LowerAtk) {
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(SpellClassOf(id), id);
+        EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+        EXPECT_EQ(s.actionValue, 4000 + id); // the row's numbers stay
+        EXPECT_EQ(s.endFrame, 60);
+        EXPECT_EQ(s.hitFrame, 40);
+        const bool lowers = id == 1555 || id == 1556;
+        ExpectEffects(s, lowers ? std::vector<Entry>{{40, -12, 0, 50}} : std::vector<Entry>{});
+    }
+    for (int id : {1529, 1530, 1532, 1535, 1540, 1549, 1550})
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND) << id;
+}
+
+enum class Shake { None, Sweep, Short, Long };
+int ShakeOf(Shake kind, int f) {
+    switch (kind) {
+    case Shake::None:
+        return -1; // never written
+    case Shake::Sweep:
+        return f >= 6 && f <= 23 ? 36 - 6 * (f % 6) : 0;
+    case Shake::Short:
+        return f >= 20 && f <= 24 ? 40 : f >= 25 && f <= 29 ? 30 - 6 * (f - 25) : 0;
+    case Shake::Long:
+        return f >= 20 && f <= 24 ? 40 : f >= 25 && f <= 31 ? 32 - 5 * (f - 25) : 0;
+    }
+    return 0;
+}
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds; // frame -> slots started on it
+    int sePercentAfterFrame1;               // -1: left as it was
+    bool resetsSePercent;                   // 100 after every call
+    Shake shake;
+};
+
+using Cues = std::map<int, std::vector<int>>;
+const Cues kSweepTwo = {{1, {0, 1}}};
+const Cues kSweepThree = {{1, {0, 1, 2}}};
+const Cues kLowAt20 = {{1, {0, 1}}, {20, {2}}};
+
+const Timeline kTimelines[] = {
+    {1521, 16, 40, {{1, {0, 1, 2, 3}}}, 100, true, Shake::Sweep},
+    {1522, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1523, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1524, 16, 40, kSweepThree, 100, true, Shake::Sweep},
+    {1525, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1526, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1527, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1528, 16, 40, kSweepTwo, 100, true, Shake::Sweep},
+    {1531, 30, 60, {{1, {0}}}, -1, false, Shake::None},
+    {1541, 18, 50, {{1, {0, 1}}, {20, {2, 3, 4}}}, 90, false, Shake::Short},
+    {1542, 18, 50, {{1, {0, 1}}, {16, {2}}}, -1, false, Shake::Short},
+    {1543, 18, 50, {{1, {0, 1}}, {20, {2, 3}}}, -1, false, Shake::Short},
+    {1544, 18, 50, kLowAt20, -1, false, Shake::Short},
+    {1545, 18, 50, kLowAt20, -1, false, Shake::Short},
+    {1546, 18, 50, kLowAt20, -1, false, Shake::Short},
+    {1547, 18, 50, kLowAt20, -1, false, Shake::Short},
+    {1548, 18, 50, kLowAt20, -1, false, Shake::Short},
+    {1551, 18, 50, {{1, {0, 1}}, {6, {4}}, {20, {2, 3, 5}}}, 90, false, Shake::Short},
+    {1552, 18, 50, {{1, {0, 1}}, {16, {2}}, {20, {3, 4, 5}}}, 90, false, Shake::Short},
+    {1553, 18, 50, {{1, {0, 1}}, {20, {2, 3, 4, 5}}}, 90, false, Shake::Long},
+    {1554, 18, 50, {{1, {0, 1}}, {20, {2, 3, 4}}}, 90, false, Shake::Long},
+    {1555, 18, 50, {{1, {0, 1}}, {20, {2, 3, 5}}}, 90, false, Shake::Long},
+    {1556, 18, 50, {{1, {0, 1}}, {14, {3}}, {20, {2, 5}}}, 90, false, Shake::Long},
+    {1557, 18, 50, {{1, {0, 1}}, {20, {2, 3, 5}}}, 90, false, Shake::Long},
+    {1558, 18, 50, {{1, {0, 1}}, {20, {2, 3, 5}}}, 90, false, Shake::Long},
+};
+
+TEST_F(EnemySkill1521Test, ImpactEndSoundsSoundPercentShakeAndLoadsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        int64_t loadedAfterFrame1 = 0;
+        system->sePercent = 77;
+        system->shakeRequest = -1;
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, 70, [&](int f) {
+            EXPECT_EQ(system->shakeRequest, ShakeOf(t.shake, f)) << f;
+            system->shakeRequest = -1;
+            const int want = t.resetsSePercent                      ? 100
+                             : f == 1 && t.sePercentAfterFrame1 > 0 ? t.sePercentAfterFrame1
+                                                                    : 77;
+            EXPECT_EQ(system->sePercent, want) << f;
+            system->sePercent = 77;
+            const plat::Stats stats = plat::GetStats();
+            if (f == 1) loadedAfterFrame1 = stats.liveImages + stats.liveSounds;
+            EXPECT_EQ(stats.liveImages + stats.liveSounds, loadedAfterFrame1) << f;
+        });
+        EXPECT_EQ(log.sounds, t.sounds);
+    }
+    system->sePercent = 100;
+}
+
+TEST_F(EnemySkill1521Test, TheOrbIsLastDrawnOnFrame20AtItsLandingPointAndScale) {
+    const struct {
+        int id, dx, dy;
+    } cases[] = {{1541, 17, -98},  {1542, 17, -98},  {1548, 17, -98},  {1551, -20, -22},
+                 {1552, -20, -22}, {1553, -20, -22}, {1554, -20, -22}, {1558, -20, -22}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 19);
+        // The record holds the place frame 20 draws it at.
+        EXPECT_EQ(Field(s, 1050, 0), 20);
+        EXPECT_EQ(Field(s, 1050, 1) / 100, s.TargetX() + c.dx);
+        EXPECT_EQ(Field(s, 1050, 2) / 100, s.TargetY() + c.dy);
+        EXPECT_EQ(Field(s, 1050, 7), 580);
+        s.Animate(20);
+        EXPECT_EQ(Live(s, 1050, 1100), 0);
+    }
+}
+
+TEST_F(EnemySkill1521Test, SmokeSpawnsFiveAFrameUntilItsLastFrameAndAdvancesOnceOrTwice) {
+    // After a frame, a smoke record born on it has age 2 when it advances once a frame (1555), 3 when twice (1557).
+    const struct {
+        int id, frame, newborn, count;
+    } cases[] = {{1555, 20, 2, 5}, {1555, 24, 2, 5}, {1555, 25, 2, 0}, {1557, 20, 3, 5},
+                 {1557, 27, 3, 5}, {1557, 28, 3, 0}, {1554, 24, 2, 5}, {1558, 24, 3, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        int newborn = 0;
+        for (int r = 2400; r < 2500; ++r)
+            newborn += Field(s, r, 0, 10) == c.newborn ? 1 : 0;
+        EXPECT_EQ(newborn, c.count);
+    }
+}
+
+TEST_F(EnemySkill1521Test, HeldOpenOnlyTheNeverFreedRecordsStayAndTheStreaksNeverTurnNegative) {
+    plat::SeedRand(3);
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 3000; ++f) {
+            ASSERT_EQ(s.Animate(f), s.FrameResult(f));
+            if (id <= 1528 && f <= 60)
+                for (int r = 100; r < 200; ++r)
+                    if (Field(s, r, 0, 10) > 0) ASSERT_GE(Field(s, r, 4, 10), 0) << "frame " << f;
+        }
+        for (int f : {100000, INT_MAX})
+            EXPECT_EQ(s.Animate(f), ANIMATE_DONE);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+        const auto liveShort = [&s](int first, int end) { return Live(s, first, end, 10); };
+        if (id <= 1528) {
+            // Afterimages and mist stand until the spell object goes; everything else has run out.
+            EXPECT_EQ(Live(s, 5000, 5050), 30);
+            EXPECT_EQ(Live(s, 5050, 5100), 45);
+            EXPECT_EQ(Live(s, 5100, 5600) + liveShort(100, 200) + Live(s, 7000, 10000), 0);
+        } else if (id > 1531) {
+            EXPECT_EQ(liveShort(1000, 1100), 32);
+            EXPECT_EQ(liveShort(1300, 1400), 4);
+            EXPECT_EQ(liveShort(5000, 5100), id == 1554 ? 64 : 0);
+            EXPECT_EQ(Live(s, 100, 500) + Live(s, 1050, 1100) + Live(s, 1250, 1500) + liveShort(1200, 1300) +
+                          liveShort(2000, 2100) + liveShort(2300, 2500),
+                      0);
+        }
+    }
+}
+
+TEST_F(EnemySkill1521Test, EnemiesQueueTheirSkillsAsTheirOwnClasses) {
+    const struct {
+        int enemyId;
+        std::set<int> skills;
+    } cases[] = {{113, {1524}}, {104, {1544}}, {203, {1545, 1555}}, {5014, {1554, 1555}}, {7008, {1547}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enemyId);
+        plat::SeedRand(11);
+        battle->SpawnEnemy(12, c.enemyId, 1);
+        CUnit& enemy = *battle->units[12];
+        std::set<int> seen;
+        for (int turn = 1; turn <= 40; ++turn) {
+            enemy.turnCount = turn;
+            enemy.DecideAction();
+            for (BattleAction& a : battle->actionQueue) {
+                if (c.skills.count(a.spellId)) {
+                    seen.insert(a.spellId);
+                    EXPECT_EQ(a.param, 1);
+                    battle->CreateSpell(a.spellId, a.param, battle);
+                    EXPECT_EQ(battle->currentSpell->spellId, a.spellId);
+                    EXPECT_EQ(SpellClassOf(a.spellId), a.spellId);
+                }
+                a = BattleAction{};
+            }
+        }
+        EXPECT_EQ(seen, c.skills);
+    }
+}
+
+TEST_F(EnemySkill1521Test, A1555HitLowersAtkByAbout12OnARollThatSucceeds) {
+    int landed = 0;
+    for (int seed = 1; seed <= 8; ++seed) {
+        plat::SeedRand(static_cast<uint32_t>(seed));
+        SetBuff(0, 40, 0);
+        battle->appliedBuffs[0][40] = 0;
+        CSpell& s = Make(1555);
+        int frame = 1;
+        while (s.Animate(frame) == ANIMATE_RUNNING)
+            ++frame;
+        EXPECT_EQ(frame, 18);
+        battle->targetFlags[0] = 100;
+        battle->ApplySpellEffects();
+        const int64_t value = Buff(0, 40).value;
+        if (value != 0) {
+            ++landed;
+            // The battle spreads an amount by 10 % either way.
+            EXPECT_LE(value, -10);
+            EXPECT_GE(value, -13);
+        }
+    }
+    // A chance of 50 lands on some seeds and misses on others.
+    EXPECT_GT(landed, 0);
+    EXPECT_LT(landed, 8);
+}
+
+} // namespace
