@@ -260,8 +260,9 @@ int CBattle::CheckSpellUsable() {
     case 485: ok = b(366) >= 3; break;
     case 486: ok = b(367) >= 1; break;
     case 487: ok = b(367) >= 2; break;
-    case 488: case 490: ok = b(367) >= 3; break;
+    case 488: ok = b(367) >= 3; break;
     case 489: ok = b(365) >= (has(3271) ? 2 : 3); break;
+    case 490: ok = b(367) >= (has(3283) ? 2 : 3); break;
     case 502: case 504: ok = b(368) >= 1; break;
     case 503: ok = b(369) >= 1; break;
     case 506: ok = b(99) >= 1 || b(101) >= 1 || b(103) >= 1; break;

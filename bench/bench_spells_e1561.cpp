@@ -4,54 +4,33 @@
 // call; the counters give the slowest first frame (the loads), the slowest later frame up to the end and its number,
 // the slowest frame of the busy window, the slowest frame of the run-on and the mean, in microseconds. Run it in a game
 // folder so the content loads.
-#include "app/World.h"
-#include "battle/CBattle.h"
-#include "bench/support/BenchWorld.h"
-#include "platform/plat.h"
-#include "spells/CSpell.h"
-#include "system/CGameSystem.h"
+#include "bench/support/SpellBench.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
-app::World* g_world = nullptr;
-
 void BM_EnemySkill1561Frames(benchmark::State& state) {
-    plat::SetNoRaster(true);
-    CGameSystem& system = *g_world->system;
-    CBattle& battle = *g_world->battle;
-    system.skipHitStop = 1;
-    const int spellId = static_cast<int>(state.range(0));
-    double load = 0, busy = 0, runOn = 0, total = 0;
+    bench::SpellFrameTimes t;
+    double load = 0, busy = 0, runOn = 0, total = 0, window = 0;
     int busyFrame = 0;
     // The busy window of the particles, given with the id: frames range(1) to range(2), none of them starting a sound
     // (a sound start costs more than any drawing).
     const int windowFirst = static_cast<int>(state.range(1)), windowLast = static_cast<int>(state.range(2));
-    double window = 0;
     int64_t frames = 0;
     for (auto _ : state) {
-        battle.actorSlot = 14;
-        battle.actorUnitId = 106;
-        battle.targetSlot = 0;
-        battle.CreateSpell(spellId, 1, &battle);
-        CSpell& spell = *battle.currentSpell;
-        for (int f = 1; f <= 360; ++f) {
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(spell.Animate(f));
-            const double us =
-                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-            if (f > 1 && f <= spell.endFrame && us > busy) busyFrame = f;
+        bench::TimeSpellFrames({static_cast<int>(state.range(0)), 1, 14, 106, 0}, 360, false, t);
+        for (int f = 1; f <= t.last; ++f) {
+            const double us = t.us[f];
+            if (f > 1 && f <= t.endFrame && us > busy) busyFrame = f;
             if (f >= windowFirst && f <= windowLast) window = std::max(window, us);
-            double& slot = f == 1 ? load : f <= spell.endFrame ? busy : runOn;
+            double& slot = f == 1 ? load : f <= t.endFrame ? busy : runOn;
             slot = std::max(slot, us);
             total += us;
             ++frames;
         }
-        plat::ClearDrawScreen();
     }
     state.counters["load_us"] = load;
     state.counters["slowest_us"] = busy;
@@ -59,9 +38,6 @@ void BM_EnemySkill1561Frames(benchmark::State& state) {
     state.counters["window_us"] = window;
     state.counters["slowest_run_on_us"] = runOn;
     state.counters["mean_us"] = frames > 0 ? total / static_cast<double>(frames) : 0;
-    battle.currentSpell.reset();
-    system.sePercent = 100;
-    plat::SetNoRaster(false);
 }
 BENCHMARK(BM_EnemySkill1561Frames)
     ->Args({1561, 20, 28})
@@ -73,16 +49,5 @@ BENCHMARK(BM_EnemySkill1561Frames)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!bench::StartPlatform()) return 1;
-    {
-        std::unique_ptr<app::World> world = bench::MakeWorld();
-        g_world = world.get();
-        bench::StartFullBattle(*world);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        g_world = nullptr;
-    }
-    plat::Shutdown();
-    return 0;
+    return bench::RunSpellBenchmarks(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include "spells/c25_27/Spells.h"
 #include "spells/c28_29/Spells.h"
 #include "spells/c30_31/Spells.h"
+#include "spells/c32_33/Spells.h"
 #include "spells/e1501_1518/Spells.h"
 #include "spells/e1521_1558/Spells.h"
 #include "spells/e1561_1587/Spells.h"
@@ -57,6 +58,8 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kCharacter29Spells,
     kCharacter30Spells,
     kCharacter31Spells,
+    kCharacter32Spells,
+    kCharacter33Spells,
     kEnemySkill1501Spells,
     kEnemySkill1521Spells,
     kEnemySkill1561Spells,

@@ -75,10 +75,10 @@ void SpawnMote(CSpell& s, int first, int end, const MoteSpawn& m) {
     r[kMoteAlphaStep] = m.alphaStep;
 }
 
-void UpdateMotes(CSpell& s, int first, int end, int outer, int inner) {
+void UpdateMotes(CSpell& s, int first, int end, int outer, int inner, int alphaDivisor) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double size = static_cast<double>(r[kMoteSize]);
-        SpellBlend(plat::kBlendAdd, r[kMoteAlpha] / 2);
+        SpellBlend(plat::kBlendAdd, ScaleDiv(r[kMoteAlpha], 1, alphaDivisor));
         sinkingorbdetail::Draw(s, r, size / 900, outer);
         sinkingorbdetail::Draw(s, r, size / 1100, inner);
         ++r[PARTICLE_AGE];

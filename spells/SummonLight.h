@@ -55,8 +55,8 @@ struct MoteSpawn {
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, turn, alpha, alphaStep;
 };
 void SpawnMote(CSpell& s, int first, int end, const MoteSpawn& m);
-// Additive alpha / 2: image `outer` at size / 900 and `inner` at size / 1100; then the advance.
-void UpdateMotes(CSpell& s, int first, int end, int outer, int inner);
+// Additive alpha / alphaDivisor: image `outer` at size / 900 and `inner` at size / 1100; then the advance.
+void UpdateMotes(CSpell& s, int first, int end, int outer, int inner, int alphaDivisor = 2);
 
 template <typename Shed>
 void UpdateOrbs(CSpell& s, int first, int end, const OrbLook& look, int frame, int freeFrame, Shed&& shed) {

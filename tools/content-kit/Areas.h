@@ -56,6 +56,7 @@ void WriteCharacter28SpellContent(Output& out);
 void WriteCharacter29SpellContent(Output& out);
 void WriteCharacter30SpellContent(Output& out);
 void WriteCharacter31SpellContent(Output& out);
+void WriteCharacter32_33SpellContent(Output& out);
 void WriteEnemySkill1501Content(Output& out);
 void WriteEnemySkill1521Content(Output& out);
 void WriteEnemySkill1561Content(Output& out);

@@ -1,8 +1,160 @@
-// The images and sounds of character 24's spells 481 to 493 and 499.
+// The images and sounds of character 24's spells 481 to 493 and 499: stock glows, balls, sparks, beams, fog, rings,
+// waves, a bubble, a moon, an earth and the mandala in the shades their names end with, with short sounds (Ogg Vorbis
+// for the .ogg names, the kit's MP3 tone for the others).
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter24SpellContent(Output& /*out*/) {}
+namespace character24content {
+
+using namespace shapes;
+
+constexpr const char* kImages[] = {
+    "Mandara_24Omberly_01_OR",
+    "Mandara_24Omberly_01_CY",
+    "Blur01_PI",
+    "Blur01_BL",
+    "Blur01_PU",
+    "Blur01_CY",
+    "Blur01_YE",
+    "Blur01_BR",
+    "Ball01_RE",
+    "Ball01_CY",
+    "Ball01_PU",
+    "Fog01_RE",
+    "Fog01_BL",
+    "Fog01_PU",
+    "CLine01_PI",
+    "CLine01_CY",
+    "CLine01_PU",
+    "CLine02_PU",
+    "CLine02_BL",
+    "Spark01_RE",
+    "Spark01_OL",
+    "Spark01_PU",
+    "Spark01_YE",
+    "Spark01_CY",
+    "Spark02_WH",
+    "Moon01_OR",
+    "Earth01_BL",
+    "Ring02_CY",
+    "Bubble02_SP1",
+    "Wave02_CY",
+    "Wave01B_CY",
+    "CLight01_CY",
+    "SRing01_BL",
+    "SRing01B_BL",
+    "SRing02Big_YE",
+    "Shine01_BL",
+    "MagicCircle03_YE",
+    "CLine01_RE",
+    "Blur01_RE",
+    "Spark01_PI",
+    "CLine02_RE",
+    "CLine02_PI",
+    "SRing01_RE",
+    "SRing01B_RE",
+    "Shine01_PI",
+    "SlashMoon02_PI",
+    "SlashMoon02_RE",
+    "CLine02_PH",
+    "Blur01_OR",
+    "SRing01B_PI",
+    "Spark01_BL",
+    "MagicCircle01_PU",
+    "MagicCircle01_RE",
+    "CLine01_BL",
+    "MagicCircle03_PU",
+    "MagicCircle03_RE",
+    "Petal05_PI",
+    "Clockface01_PU",
+    "Gear01_PU",
+    "Card02_PI",
+    "Card02_PU",
+    "SRing02_PI",
+    "SRing02_PU",
+    "Line02_PU",
+    "Line02_BL",
+    "Line02_PI",
+};
+
+// The mandala: a magic circle ringed with round petals.
+Image Mandala(const Shade& s) {
+    Image img = MagicCircle(s, 8);
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * std::numbers::pi * i / 12;
+        img.Disc(128 + 90 * std::cos(a), 128 + 90 * std::sin(a), 12, Pale(s, 0.4, 180));
+    }
+    return img;
+}
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem.starts_with("Mandara")) return Mandala(s);
+    if (stem == "Blur01") return Glow(s, 128);
+    if (stem == "Ball01") return Glow(s, 64, 0.3);
+    if (stem == "Fog01") return Fog(s);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Shine01") return Spark(s, 4);
+    if (stem == "MagicCircle03") return MagicCircle(s, 7);
+    if (stem == "MagicCircle01") return MagicCircle(s, 5);
+    if (stem == "Petal05") return Petal(s);
+    if (stem == "Clockface01") return MagicCircle(s, 12);
+    if (stem == "Gear01") return Gear(s, 128);
+    if (stem == "Card02") return Card(s, 64, 96);
+    if (stem == "Line02") return Beam(s, 256, 24);
+    if (stem.starts_with("SRing")) return LightRing(s, 256, 0.05);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02" || stem == "CLight01") return Spark(s, 2);
+    if (stem == "Moon01") return Crescent(s, 128, 128);
+    if (stem == "SlashMoon02") return Crescent(s, 256, 64);
+    if (stem == "Earth01") return Glow(s, 128, 0.6);
+    if (stem == "Ring02") return LightRing(s, 256, 0.06);
+    if (stem == "Bubble02") return Bubble(s, 128);
+    if (stem == "Wave02") return LightRing(s, 256, 0.12);
+    return LightRing(s, 256, 0.04); // Wave01B
+}
+
+} // namespace character24content
+
+void WriteCharacter24SpellContent(Output& out) {
+    using namespace character24content;
+    WriteSpellImages(out, kImages, &Make);
+    // Soft chimes for the stacks and the return.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 900, 600, 0.15, 0.3}, Note{Wave::Sine, 220, 180, 0.15, 0.3}}}},
+        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 300, 120, 0.25, 0.4}, Note{Wave::Sine, 80, 50, 0.25, 0.4}}}},
+        {"magic009_1.ogg", {22050, 1, {Note{Wave::Triangle, 330, 990, 0.2, 0.3}}}},
+        {"curse002_1.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.25, 0.25}}}},
+        {"buff004.ogg", {22050, 1, {Note{Wave::Triangle, 494, 740, 0.2, 0.3}}}},
+        {"buff002.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.2, 0.3}}}},
+        {"buff003.ogg", {22050, 1, {Note{Wave::Triangle, 587, 880, 0.2, 0.3}}}},
+        {"hl002.ogg", {22050, 1, {Note{Wave::Sine, 660, 990, 0.25, 0.3}}}},
+    };
+    int serial = 24100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+    for (const char* mp3 :
+         {"diffusion001_2.mp3", "diffusion001_3.mp3", "diffusion001_4.mp3", "charge002.mp3",  "blast002.mp3",
+          "magic008_1.mp3",     "light002_1.mp3",     "bash004_1.mp3",      "impact005.mp3",  "light009_1w.mp3",
+          "thunder003.mp3",     "rush003_1.mp3",      "rush003_2.mp3",      "zp_wix_001.mp3", "diffusion001_1.mp3",
+          "light002.mp3",       "blast001.mp3",       "rush001_1.mp3",      "charge001.mp3",  "light006_1.mp3",
+          "blast003_1.mp3",     "bash006.mp3",        "bash002.mp3",        "buff006.mp3",    "charge006.mp3",
+          "light003.mp3",       "light001_3.mp3",     "water004_1.mp3",     "light005_1.mp3"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3);
+}
 
 } // namespace kit

@@ -1,8 +1,76 @@
-// The images and sounds of character 31's spells 621 to 630.
+// The images and sounds of character 31's spells 621 to 630: plates, glows, balls, sparks, beams, fog, rings, a drill,
+// crescents, circles and drops, in the shades the file names end with, and a short tone under every sound name.
+// 629 draws 603's row burst, whose images character 30's set writes; the rocks of 630 are character 10's.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter31SpellContent(Output& /*out*/) {}
+namespace character31content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Press01") return Glow(s, 128, 0.55);
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Blood01") return Glow(s, 64, 0.5);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Fog01") return Fog(s, 128, 64);
+    if (stem == "Fog03") return Fog(s, 96, 96);
+    if (stem == "SRing01") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "SRing03") return LightRing(s, 128, 0.1);
+    if (stem == "Ring02") return LightRing(s, 128, 0.3);
+    if (stem == "Circle01") return MagicCircle(s, 6);
+    if (stem == "Slash01") return Crescent(s, 256, 128);
+    if (stem == "SlashMoon01") return Crescent(s, 128, 128);
+    if (stem == "Drill01") return Petal(s, 192, 64);
+    return Glow(s, 128, 0); // Blur01
+}
+
+// Every image the animations of spells 621 to 628 and 630 load.
+constexpr const char* kImages[] = {
+    "Ball01_PH",  "Ball01_PU",   "Ball02_PI",      "Blood01_RE", "Blur01_OR",     "Blur01_PH",     "Blur01_PI",
+    "Blur01_PU",  "Blur01_RE",   "CLine01_PH",     "CLine01_PI", "CLine01_PU",    "CLine02_PH",    "CLine02_PI",
+    "CLine02_PU", "Circle01_PH", "Circle01_PU",    "Drill01_YE", "Fog01_PU",      "Fog01_RE",      "Fog03_RE",
+    "Press01_OR", "Press01_RE",  "Ring02_OR",      "SRing01_PU", "SRing02Big_PU", "SRing02Big_RE", "SRing03_PI",
+    "SRing03_RE", "Slash01_PU",  "SlashMoon01_OR", "Spark01_OR", "Spark01_PH",    "Spark01_PI",    "Spark01_PU",
+    "Spark01_RE", "Spark01_YE",  "Spark02_WH",
+};
+
+} // namespace character31content
+
+void WriteCharacter31SpellContent(Output& out) {
+    using namespace character31content;
+    WriteSpellImages(out, kImages, Make);
+    // Low thuds for the plates and the drill, swishes for the cuts, chimes for the light, a rumble for the rocks.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00621.ogg", {22050, 1, {Note{Wave::Square, 120, 60, 0.3, 0.3}}}},
+        {"00622.ogg", {22050, 1, {Note{Wave::Square, 110, 70, 0.35, 0.3}}}},
+        {"00623.ogg", {22050, 1, {Note{Wave::Saw, 140, 60, 0.35, 0.3}}}},
+        {"00624.ogg", {22050, 1, {Note{Wave::Square, 100, 50, 0.45, 0.3}}}},
+        {"00625.ogg", {22050, 1, {Note{Wave::Saw, 300, 80, 0.4, 0.25}}}},
+        {"01958.ogg", {22050, 1, {Note{Wave::Noise, 1000, 1000, 0.2, 0.3}}}},
+        {"00627.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.35, 0.3}}}},
+        {"00628.ogg", {22050, 1, {Note{Wave::Triangle, 587, 1174, 0.35, 0.3}}}},
+        {"00629.ogg", {22050, 1, {Note{Wave::Triangle, 440, 220, 0.35, 0.3}}}},
+        {"00630.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.5, 0.3}}}},
+    };
+    int serial = 31100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -64,6 +64,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WriteCharacter29SpellContent(out); },
         [&] { WriteCharacter30SpellContent(out); },
         [&] { WriteCharacter31SpellContent(out); },
+        [&] { WriteCharacter32_33SpellContent(out); },
         [&] { WriteEnemySkill1501Content(out); },
         [&] { WriteEnemySkill1521Content(out); },
         [&] { WriteEnemySkill1561Content(out); },

@@ -1,0 +1,34 @@
+// What the spell benchmark programs share: one world with a full battle, and the time of every frame of one action.
+#pragma once
+
+namespace app {
+struct World;
+}
+
+namespace bench {
+
+// Who casts the spell at whom.
+struct SpellCast {
+    int spellId, param, actorSlot, actorUnitId, targetSlot;
+};
+
+// The microseconds of each Animate call of one action, frame f at index f (frame 1 loads the files).
+struct SpellFrameTimes {
+    static constexpr int kMaxFrames = 400;
+    double us[kMaxFrames + 1] = {};
+    int last = 0;     // the last frame played
+    int endFrame = 0; // the spell's end frame
+};
+
+// Plays the cast from frame 1 to `frames` (at most kMaxFrames), or only to its end frame + 10 with stopAfterEnd, in
+// no-raster mode with hit stops skipped, timing every call; the spell, the draw screen and the sound factor are
+// reset afterwards.
+void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out);
+
+// The world the spell benchmarks run on (a full battle), made by RunSpellBenchmarks.
+app::World& SpellBenchWorld();
+
+// The main() of a spell benchmark program: the platform, a full battle, then the registered benchmarks.
+int RunSpellBenchmarks(int argc, char** argv);
+
+} // namespace bench

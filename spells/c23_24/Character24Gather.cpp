@@ -1,0 +1,207 @@
+// Spells 491 to 493: a glow, a turning mandala and a sigil above the target; motes spiralling in toward a point 140
+// pixels above it while they shed sparks toward that point; drifting fog; light lines converging on the point.
+#include "spells/c23_24/Character24.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
+#include "spells/TargetLayers.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <cstdint>
+
+namespace character24 {
+
+namespace gather24 {
+
+constexpr int kHit = 12;
+constexpr int kEnd = 44;
+
+// The files of one spell of the family, by image slot; the sounds are the same for all three.
+struct Files {
+    int stack;
+    const char* mandala;   // 0
+    const char* glow;      // 1
+    const char* mote;      // 2
+    const char* fog;       // 3
+    const char* line;      // 4
+    const char* sparkHalo; // 10
+    const char* sparkCore; // 11
+    const char* sigil;     // 20
+};
+
+constexpr Files kFiles[] = {
+    {kBuffMoon, "Content/img1/Spell/Mandara_24Omberly_01_OR.png", "Content/img1/Spell/Blur01_PI.png",
+     "Content/img1/Spell/Ball01_RE.png", "Content/img1/Spell/Fog01_RE.png", "Content/img1/Spell/CLine01_PI.png",
+     "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Spark01_RE.png", "Content/img1/Spell/Moon01_OR.png"},
+    {kBuffStar, "Content/img1/Spell/Mandara_24Omberly_01_CY.png", "Content/img1/Spell/Blur01_BL.png",
+     "Content/img1/Spell/Ball01_CY.png", "Content/img1/Spell/Fog01_BL.png", "Content/img1/Spell/CLine01_CY.png",
+     "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Spark01_OL.png", "Content/img1/Spell/Earth01_BL.png"},
+    {kBuffSun, "Content/img1/Spell/Mandara_24Omberly_01_OR.png", "Content/img1/Spell/Blur01_PU.png",
+     "Content/img1/Spell/Ball01_PU.png", "Content/img1/Spell/Fog01_PU.png", "Content/img1/Spell/CLine01_PU.png",
+     "Content/img1/Spell/Blur01_BL.png", "Content/img1/Spell/Spark01_PU.png", "Content/img1/Spell/Earth01_BL.png"},
+};
+
+// The mote record (20 ints, records 200-299).
+namespace mote {
+constexpr int kFirst = 200, kEnd = 300;
+constexpr int kRadius = 3; // 1/100 pixel
+constexpr int kAngle = 4;  // tenths of a degree
+constexpr int kScale = 5;  // 1/1000
+constexpr int kSpin = 6;   // tenths of a degree
+constexpr int kSpinStep = 7;
+constexpr int kRadiusFactor = 8; // percent kept each frame
+constexpr int kScaleFactor = 9;
+} // namespace mote
+
+constexpr int kGlowFirst = 8000;
+constexpr int kGlowEnd = 10000;
+
+const targetlayers::Drift kFog = {
+    .first = 1,
+    .end = 200,
+    .recordInts = SPELL_PARTICLE_INTS,
+    .spreadX = 80,
+    .spreadY = 80,
+    .speedBase = 1000,
+    .speedRange = 2400,
+    .alphaBase = 70,
+    .alphaRange = 70,
+    .draw = targetlayers::DriftDraw::SingleHalf,
+    .yDivisor = 3,
+    .growth = 102,
+    .image = 3,
+};
+
+const converginglines::Spec kLines = {
+    .first = 300,
+    .end = 500,
+    .recordInts = SPELL_PARTICLE_INTS,
+    .lengthRange = 1200,
+    .shrinkBase = 120,
+    .shrinkRange = 20,
+    .lengthDivisor = 120,
+    .image = 4,
+    .imageRange = 0,
+};
+
+const Files& FilesOf(int stack) {
+    for (const Files& f : kFiles)
+        if (f.stack == stack) return f;
+    return kFiles[0];
+}
+
+void Load(CSpell& spell, const Files& f) {
+    spell.LoadImageAt(0, f.mandala);
+    spell.LoadImageAt(1, f.glow);
+    spell.LoadImageAt(2, f.mote);
+    spell.LoadImageAt(3, f.fog);
+    spell.LoadImageAt(4, f.line);
+    spell.LoadImageAt(10, f.sparkHalo);
+    spell.LoadImageAt(11, f.sparkCore);
+    spell.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
+    spell.LoadImageAt(20, f.sigil);
+    spell.LoadSoundAt(0, "Content/se1/Spell/buff006.mp3");
+    spell.LoadSoundAt(1, "Content/se1/Spell/fire001.ogg");
+    spell.PlaySound(0);
+    spell.PlaySound(1);
+}
+
+// The glow, the mandala turning in a screen blend, the glow and the sigil above the target.
+void DrawLayers(CSpell& spell, int frame, int tx, int ty) {
+    CGameSystem& sys = *spell.system;
+    targetlayers::Glow(spell, targetlayers::Ramp(frame, 12, 180, 6), tx, ty - 100, 6.0, 1);
+    sys.BeginScreenBlend();
+    SpellBlend(plat::kBlendAdd, targetlayers::Ramp(frame, 30, 400, 10));
+    const double s = 1.2 + 0.01 * frame;
+    const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+    for (int i = 0; i < 2; ++i)
+        sys.DrawTransformedImage(tx, ty + 60, s, s / 3, turn, spell.Image(0));
+    sys.EndScreenBlend();
+    targetlayers::Glow(spell, targetlayers::Ramp(frame, 25, 315, 6), tx, ty - 140, 4.0, 1);
+    targetlayers::Glow(spell, targetlayers::Ramp(frame, 25, 355, 10), tx, ty - 140, 0.4 + 0.004 * frame, 20);
+}
+
+void SpawnMote(CSpell& spell, int tx, int ty) {
+    SpellInt* r = spell.SpawnRecord(mote::kFirst, mote::kEnd);
+    if (!r) return;
+    r[PARTICLE_X] = int64_t{tx} * 100;
+    r[PARTICLE_Y] = (int64_t{ty} - 140) * 100;
+    r[mote::kRadius] = 24000 + SpellRand(24000);
+    r[mote::kAngle] = SpellRand(3599);
+    r[mote::kScale] = 600 + SpellRand(1200);
+    r[mote::kSpin] = SpellRand(3599);
+    r[mote::kSpinStep] = SpellRand(48) - 24;
+    r[mote::kRadiusFactor] = 96 - SpellRand(6);
+    r[mote::kScaleFactor] = 88 - SpellRand(10);
+}
+
+void UpdateMotes(CSpell& spell) {
+    spell.ForEachLive(mote::kFirst, mote::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double a = static_cast<double>(r[mote::kAngle]) * angles::kTenthDegree;
+        const int px = SaturateInt(r[PARTICLE_X] + PolarX(r[mote::kRadius], a));
+        const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[mote::kRadius], a));
+        const double scale = static_cast<double>(r[mote::kScale]);
+        SpellBlend(plat::kBlendAdd, 128);
+        targetlayers::Draw(spell, px / 100, py / 100, scale / 2500, 0, 1);
+        SpellBlend(plat::kBlendAdd, 255);
+        targetlayers::Draw(spell, px / 100, py / 100, scale / 1000,
+                           static_cast<double>(r[mote::kSpin]) * angles::kTenthDegree, 2);
+        r[PARTICLE_AGE] += 1;
+        r[mote::kRadius] = ScaleDiv(r[mote::kRadius], r[mote::kRadiusFactor], 100);
+        r[mote::kScale] = ScaleDiv(r[mote::kScale], r[mote::kScaleFactor], 100) - int64_t{10};
+        if (r[mote::kScale] < 0) r[PARTICLE_AGE] = 0;
+        r[mote::kSpin] += r[mote::kSpinStep];
+        if (r[PARTICLE_AGE] < 1 || r[PARTICLE_AGE] > 19) return;
+        const int toCentre =
+            CGameSystem::AngleHundredths(px, py, SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]));
+        SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                  {.x = int64_t{px} + SpellRandSigned(800),
+                   .y = int64_t{py} + SpellRandSigned(800),
+                   .speed = SpellRand(800),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SaturateInt(int64_t{toCentre} + SpellRand(1200)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = SaturateInt(10 + int64_t{SpellRand(10 * r[mote::kScale])}),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+// 8 a frame until frame 23, then falling to 1 by frame 31, 0 from 32.
+int Shake(int frame) {
+    if (frame <= 23) return 8;
+    return frame <= 31 ? 32 - frame : 0;
+}
+
+} // namespace gather24
+
+int AnimateGather(CSpell& spell, int frame, int stack) {
+    using namespace gather24;
+    spell.endFrame = kEnd;
+    spell.hitFrame = kHit;
+    if (!spell.system) return spell.FrameResult(frame);
+    spell.DrawScreenDim(frame, kEnd, 210);
+    if (frame == 1) Load(spell, FilesOf(stack));
+    const int tx = spell.TargetX();
+    const int ty = spell.TargetY();
+    DrawLayers(spell, frame, tx, ty);
+    if (frame >= 1 && frame <= 23) SpawnMote(spell, tx, ty);
+    UpdateMotes(spell);
+    if (frame >= 1 && frame <= 23) targetlayers::SpawnDrift(spell, kFog, tx, ty - 140, 3);
+    targetlayers::UpdateDrift(spell, kFog);
+    if (frame >= 1 && frame <= 19) converginglines::Spawn(spell, kLines, tx, ty - 140, 6);
+    converginglines::Update(spell, kLines);
+    spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+    spell.system->shakeRequest = Shake(frame);
+    return spell.FrameResult(frame);
+}
+
+} // namespace character24

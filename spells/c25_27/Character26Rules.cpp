@@ -1,0 +1,172 @@
+// The cast and impact rules of character 26's spells: bonuses against lowered MAG and ACC modifiers, the relief of
+// lowered stats and the skill gains that follow.
+#include "spells/c25_27/Character26.h"
+
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "system/SafeMath.h"
+
+namespace character26 {
+
+namespace character26rules {
+
+constexpr int kLineActed = 99;
+
+void PopupAt(CBattle& b, int slot, int skillId) {
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, 1, 175, 255, 255);
+}
+
+bool ActorSkill(const CBattle& b, int skillId) {
+    return b.HasSkill(b.actorSlot, skillId) == 1;
+}
+
+// A modifier of the target read straight from its buff table (0 without a target).
+int64_t TargetBuff(const CSpell& s, int buffId) {
+    const CUnit* t = s.battle ? s.UnitAt(s.battle->targetSlot) : nullptr;
+    return t ? t->buffs[buffId].value : 0;
+}
+
+bool InSlots(int slot) {
+    return slot >= 0 && slot < UNIT_SLOT_COUNT;
+}
+
+} // namespace character26rules
+
+using namespace character26rules;
+
+void LoweredTargetCast(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const int t = b.targetSlot;
+    if (const int64_t v = TargetBuff(s, kBuffMagPercent); ActorSkill(b, 3360) && v < 0) {
+        s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
+        PopupAt(b, t, 3360);
+    }
+    if (const int64_t w = TargetBuff(s, kBuffAccPercent); ActorSkill(b, 3361) && w < 0) {
+        s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
+        PopupAt(b, t, 3361);
+    }
+    if (ActorSkill(b, 3363) && TargetBuff(s, kBuffAccPercent) < 0) {
+        s.drainPercent = AddSaturate(s.drainPercent, 3);
+        PopupAt(b, t, 3363);
+    }
+}
+
+void FocusedCast(CSpell& s) {
+    if (!s.battle || !ActorSkill(*s.battle, 3357)) return;
+    bool applied = false;
+    if (const int64_t v = TargetBuff(s, kBuffMagPercent); v < 0) {
+        s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
+        applied = true;
+    }
+    if (const int64_t w = TargetBuff(s, kBuffAccPercent); w < 0) {
+        s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
+        applied = true;
+    }
+    if (applied) PopupAt(*s.battle, s.battle->targetSlot, 3357);
+}
+
+void FocusedImpact(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const int t = b.targetSlot;
+    if (!InSlots(t)) return;
+    const int held = (ActorSkill(b, 3358) ? 1 : 0) + (TargetBuff(s, kBuffMagPercent) < 0 ? 1 : 0) +
+                     (TargetBuff(s, kBuffAccPercent) < 0 ? 1 : 0);
+    int64_t& damage = b.pendingDamage[t];
+    if (held < 2 && damage >= 2) damage /= 2;
+    CUnit* target = s.UnitAt(t);
+    if (damage < 1 || !target) return;
+    const int64_t f = ActorSkill(b, 3359) ? 110 : 80;
+    for (int id : {kBuffMagPercent, kBuffAccPercent}) {
+        int64_t& value = target->buffs[id].value;
+        if (value < 0) value = MulSaturate64(value, f) / 100;
+    }
+}
+
+void ThirdTurnCast(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const CUnit* actor = s.ActorUnit();
+    if (!actor || !ActorSkill(b, 3351) || actor->turnCount % 3 != 0) return;
+    s.damageRatio = AddSaturate(s.damageRatio, s.damageRatio / 4);
+    s.defense[1] = AddSaturate(s.defense[1], -25);
+    PopupAt(b, b.actorSlot, 3351);
+}
+
+void DeepenMagLowering(CSpell& s) {
+    if (!s.battle || !ActorSkill(*s.battle, 3353)) return;
+    CBattle& b = *s.battle;
+    for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+        if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, kBuffMagPercent) <= -32 &&
+            b.GetBuff(slot, kBuffSecondMag) > -8) {
+            b.AddBuff(slot, kBuffSecondMag, -2, 0, 1);
+            PopupAt(b, slot, 3353);
+        }
+}
+
+void BlindingImpact(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const int a = b.actorSlot;
+    if (ActorSkill(b, 3372)) {
+        bool blinded = false;
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            blinded = blinded || (b.targetFlags[slot] >= 1 && b.GetBuff(slot, kBuffAccPercent) < 0);
+        if (CUnit* actor = s.ActorUnit(); blinded && actor) {
+            actor->turnCount = AddSaturate(actor->turnCount, 1);
+            PopupAt(b, a, 3372);
+        }
+    }
+    if (ActorSkill(b, 3374)) {
+        b.AddBuff(a, kBuffEvaPercent, 16, 0, 1);
+        PopupAt(b, a, 3374);
+    }
+}
+
+void BlindedDamage(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const auto blindedAndHurt = [&](int slot) {
+        return b.pendingDamage[slot] > 0 && b.GetBuff(slot, kBuffAccPercent) < 0;
+    };
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+        if (blindedAndHurt(slot)) b.pendingDamage[slot] = 0;
+    int n = 0;
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+        n += blindedAndHurt(slot) ? 1 : 0;
+    if (n < 2) return;
+    for (int64_t& damage : b.pendingDamage)
+        if (damage > 0) damage = AddSaturate64(damage, MulSaturate64(damage, int64_t{n - 1} * 20) / 100);
+}
+
+void ReliefImpact(CSpell& s) {
+    if (!s.battle) return;
+    CBattle& b = *s.battle;
+    const bool dealt = s.ActorHasSkill(3364), taken = s.ActorHasSkill(3365), half = s.ActorHasSkill(3367);
+    for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+        CUnit* unit = s.UnitAt(slot);
+        if (b.targetFlags[slot] < 1 || !unit) continue;
+        bool relieved = false;
+        for (int id = kBuffAtkPercent; id <= kBuffEvaPercent; ++id)
+            if (int64_t& value = unit->buffs[id].value; value < 0) {
+                value /= 2;
+                relieved = true;
+            }
+        if (!relieved) continue;
+        if (dealt) {
+            b.AddBuff(slot, kBuffDamageDealt, 33, 1, 1);
+            PopupAt(b, slot, 3364);
+        }
+        if (taken) {
+            b.AddBuff(slot, kBuffDamageTaken, -25, 1, 1);
+            PopupAt(b, slot, 3365);
+        }
+        if (half) {
+            b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], b.pendingDamage[slot] / 2);
+            PopupAt(b, slot, 3367);
+        }
+    }
+}
+
+} // namespace character26

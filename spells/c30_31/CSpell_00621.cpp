@@ -1,0 +1,64 @@
+// Spell 621: two glowing plates drop onto the target, each landing with a ring flash, glow sprays and ring puffs,
+// while streaks converge and motes rise from the bottom edge; the actor holds the first marker afterwards.
+#include "spells/c30_31/Spells31.h"
+
+#include "platform/plat.h"
+#include "spells/ConvergingLines.h"
+#include "spells/c30_31/Character31.h"
+#include "system/CGameSystem.h"
+
+namespace spell00621 {
+
+using namespace character31;
+
+constexpr int kHitFrame = 20, kEndFrame = 54;
+constexpr converginglines::Spec kLines{100, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 40, 0};
+constexpr PlateLook kPlates{6000, 9, 600, 4.0, false, false, false, 8, 16, 0, 0, 10, 15, 0, 0, 11, 14, 0, 500, 600, 11};
+
+class Animation {
+public:
+    explicit Animation(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, kEndFrame, 210);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00621.ogg", kImages);
+        if (f == 1 || f == 11)
+            SpawnPlate(s_, (int64_t{s_.TargetX()} + SpellRandSigned(320)) * 100,
+                       (int64_t{s_.TargetY()} + SpellRandSigned(60)) * 100, 240000, -24000, 400);
+        UpdatePlates(s_, f, kPlates);
+        if (f <= 7) converginglines::Spawn(s_, kLines, s_.TargetX(), s_.TargetY() - 80, 12);
+        converginglines::Update(s_, kLines);
+        UpdateRingPuffs(s_, 500, 600, 50);
+        if ((f >= 9 && f <= 12) || (f >= 19 && f <= 22)) RisingMotes(s_, 6000, 4, 3);
+        s_.UpdateGlowParticles(6000, 10000, 30, 30);
+        if (f >= 21 && f <= 28) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 352 - 12 * f);
+        sys_.shakeRequest = f >= 11 && f <= 20 ? 31 - f : f >= 21 && f <= 40 ? 41 - f : 0;
+        s_.HitStop(f, 23, 26, 50);
+    }
+
+    static constexpr ImageSlot kImages[] = {
+        {0, "Content/img1/Spell/Press01_RE.png"},  {3, "Content/img1/Spell/SRing02Big_RE.png"},
+        {10, "Content/img1/Spell/Blur01_PI.png"},  {11, "Content/img1/Spell/Spark01_RE.png"},
+        {12, "Content/img1/Spell/Spark02_WH.png"}, {40, "Content/img1/Spell/CLine01_PI.png"},
+        {50, "Content/img1/Spell/SRing03_PI.png"},
+    };
+
+private:
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_00621 final : public CSpell {
+public:
+    CSpell_00621(int spellId, int param, CBattle* battle) { Bind(battle, spellId, param, CUTIN_NONE); }
+
+    int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }
+    void OnCast() override {}
+    void OnImpact() override { GiveActorMarker(*this, kMarkerPlate); }
+};
+
+} // namespace spell00621
+
+std::unique_ptr<CSpell> MakeSpell_00621(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell00621::CSpell_00621>(spellId, param, battle);
+}

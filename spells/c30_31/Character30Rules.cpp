@@ -1,0 +1,170 @@
+// Character 30's markers pass from spell to spell: 601/604 lay 378/380 on the units hit, 602/603/611 spend 378
+// (and 380) for 379, 605/606 spend 380 for the countdowns 381..383, 612 turns 379/381 back into 378/380.
+#include "spells/c30_31/Character30Rules.h"
+
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "spells/CSpell.h"
+
+namespace character30 {
+
+namespace rules30 {
+
+constexpr int BUFF_ATK_PERCENT = 40;
+constexpr int BUFF_MND_PERCENT = 43;
+constexpr int BUFF_SPD_PERCENT = 44;
+constexpr int BUFF_ACC_PERCENT = 45;
+constexpr int BUFF_EVA_PERCENT = 46;
+constexpr int BUFF_DAMAGE_TAKEN_PERCENT = 89;
+constexpr int BUFF_DAMAGE_DEALT_PERCENT = 90;
+
+struct EntryRow {
+    int classId, buffId, amount, turns, chance;
+};
+
+constexpr EntryRow kEntries[] = {
+    {601, 378, 1, 0, 10000}, {603, 13, 100, 0, 70},   {603, 14, 10000, 0, 70}, {604, 380, 1, 0, 10000},
+    {605, 381, 2, 0, 10000}, {605, 382, 1, 0, 10000}, {606, 381, 3, 0, 10000}, {606, 383, 2, 0, 10000},
+    {608, 40, -16, 0, 48},   {608, 46, -16, 0, 72},   {609, 40, 30, 0, 10000}, {609, 41, 30, 0, 10000},
+    {609, 42, 30, 0, 10000}, {609, 43, 30, 0, 10000}, {610, 89, 20, 1, 10000}, {610, 90, -12, 1, 10000},
+    {610, 45, -16, 0, 60},   {610, 46, -24, 0, 90},   {616, 41, 8, 0, 10000},  {616, 43, 8, 0, 10000},
+    {616, 44, 12, 0, 10000}, {617, 40, 10, 0, 10000},
+};
+
+int CutIn(int classId) {
+    switch (classId) {
+    case 604:
+    case 605:
+    case 606:
+    case 608:
+    case 610:
+    case 614:
+    case 615:
+    case 616:
+    case 617:
+        return CUTIN_MEDIUM;
+    default:
+        return CUTIN_SHORT;
+    }
+}
+
+// A marker of the actor ended in place: no popup, nothing recorded.
+void EndActorBuff(CSpell& spell, int buffId) {
+    CUnit* unit = spell.ActorUnit();
+    if (!unit) return;
+    unit->buffs[buffId].turns = 0;
+    unit->buffs[buffId].value = 0;
+}
+
+int ActorBuff(const CSpell& spell, int buffId) {
+    return spell.battle ? spell.battle->GetBuff(spell.battle->actorSlot, buffId) : 0;
+}
+
+void GiveActor(CSpell& spell, int buffId, int amount, int turns) {
+    if (spell.battle) spell.battle->AddBuff(spell.battle->actorSlot, buffId, amount, turns, 1);
+}
+
+bool Roll(int percent) {
+    return SpellRand(99) < percent;
+}
+
+} // namespace rules30
+
+void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) {
+    spell.Bind(battle, spellId, param, rules30::CutIn(classId));
+    for (const rules30::EntryRow& e : rules30::kEntries)
+        if (e.classId == classId) spell.AddEffect(e.buffId, e.amount, e.turns, e.chance);
+}
+
+void Cast(CSpell& spell, int classId) {
+    switch (classId) {
+    case 602:
+        if (!spell.ActorSlotHasSkill(3552)) return;
+        spell.power[0] += 20;
+        spell.AddEffect(14, 20000, 0, 50);
+        // The extra point on 379 has no chance of its own, so the battle never applies it.
+        if (rules30::Roll(30)) spell.AddEffect(379, 1, 0, 0);
+        spell.ActorSkillPopup(3552, PopupColour::Cyan);
+        return;
+    case 603:
+        if (!spell.ActorSlotHasSkill(3552)) return;
+        spell.damageRatio += 40;
+        spell.AddEffect(13, 0, 0, 30);
+        spell.AddEffect(14, 0, 0, 30);
+        if (rules30::Roll(50)) spell.AddEffect(379, 1, 0, 0);
+        spell.ActorSkillPopup(3553, PopupColour::Cyan);
+        return;
+    case 605:
+        if (spell.ActorSlotHasSkill(3585) && rules30::Roll(25)) spell.AddEffect(381, 1, 0, 0);
+        return;
+    case 606:
+        if (spell.ActorSlotHasSkill(3584) && rules30::Roll(50)) spell.AddEffect(381, 1, 0, 0);
+        return;
+    case 607:
+        if (!spell.ActorSlotHasSkill(3573) || rules30::ActorBuff(spell, 381) < 1) return;
+        spell.power[0] += 20;
+        spell.AddEffect(rules30::BUFF_SPD_PERCENT, -12, 0, 50);
+        spell.AddEffect(rules30::BUFF_EVA_PERCENT, -12, 0, 50);
+        spell.ActorSkillPopup(607, PopupColour::Cyan);
+        return;
+    case 609:
+        if (!spell.ActorSlotHasSkill(3580) || rules30::ActorBuff(spell, 381) < 1) return;
+        for (int b = rules30::BUFF_ATK_PERCENT; b <= rules30::BUFF_MND_PERCENT; ++b)
+            spell.AddEffect(b, 10, 0, 0);
+        spell.ActorSkillPopup(3580, PopupColour::Cyan);
+        return;
+    case 614:
+        if (!spell.ActorSlotHasSkill(3585)) return;
+        spell.power[0] += 12;
+        spell.AddEffect(rules30::BUFF_DAMAGE_TAKEN_PERCENT, 16, 1, 10000);
+        return;
+    case 615:
+        if (!spell.ActorSlotHasSkill(3584)) return;
+        spell.damageRatio += 40;
+        spell.AddEffect(rules30::BUFF_ACC_PERCENT, -10, 0, 80);
+        spell.AddEffect(rules30::BUFF_EVA_PERCENT, -24, 0, 80);
+        spell.AddEffect(rules30::BUFF_DAMAGE_TAKEN_PERCENT, 12, 1, 10000);
+        return;
+    default:
+        return;
+    }
+}
+
+void Impact(CSpell& spell, int classId) {
+    if (!spell.ActorUnit()) return;
+    switch (classId) {
+    case 602:
+    case 603:
+        rules30::EndActorBuff(spell, 378);
+        rules30::GiveActor(spell, 379, classId == 602 ? 2 : 3, 0);
+        return;
+    case 605:
+    case 606:
+        rules30::EndActorBuff(spell, 380);
+        return;
+    case 611:
+        rules30::EndActorBuff(spell, 378);
+        rules30::EndActorBuff(spell, 380);
+        rules30::GiveActor(spell, 379, 4, 0);
+        rules30::GiveActor(spell, 819, 4, 0);
+        return;
+    case 612:
+        // Both conversions run when the actor holds both countdowns.
+        if (rules30::ActorBuff(spell, 379) >= 1) {
+            rules30::EndActorBuff(spell, 379);
+            rules30::GiveActor(spell, 378, 1, 0);
+            rules30::GiveActor(spell, rules30::BUFF_DAMAGE_DEALT_PERCENT, 40, 1);
+        }
+        if (rules30::ActorBuff(spell, 381) >= 1) {
+            rules30::EndActorBuff(spell, 381);
+            rules30::GiveActor(spell, 380, 1, 0);
+            rules30::GiveActor(spell, rules30::BUFF_DAMAGE_TAKEN_PERCENT, -33, 1);
+            rules30::GiveActor(spell, rules30::BUFF_ACC_PERCENT, 50, 0);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace character30

@@ -1,0 +1,157 @@
+// Character 24's spell classes as the battle builds them: their timelines (impact, end, dim, sounds, hit stops,
+// shakes), a few counts of live records, and the animations running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {
+    "rush001_1.mp3",      "charge001.mp3",      "light006_1.mp3", "blast003_1.mp3",     "bash006.mp3",
+    "bash002.mp3",        "light002.mp3",       "blast001.mp3",   "bomb001_1.ogg",      "rush003_1.mp3",
+    "rush003_2.mp3",      "zp_wix_001.mp3",     "magic009_1.ogg", "diffusion001_1.mp3", "diffusion001_2.mp3",
+    "diffusion001_3.mp3", "diffusion001_4.mp3", "curse002_1.ogg", "charge002.mp3",      "blast002.mp3",
+    "magic008_1.mp3",     "light002_1.mp3",     "bash004_1.mp3",  "impact005.mp3",      "light009_1w.mp3",
+    "thunder003.mp3",     "buff004.ogg",        "buff006.mp3",    "fire001.ogg",        "charge006.mp3",
+    "light003.mp3",       "light001_3.mp3",     "buff002.ogg",    "buff003.ogg",        "hl002.ogg",
+    "water004_1.mp3",     "light005_1.mp3",
+};
+
+constexpr int kCaster = 24;
+
+class Character24SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character24SpellTest() : SpellGroupTest("character24_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCaster);
+        Member(0, kCaster);
+        Enemy(12);
+        Act(0, kCaster, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end, dim;
+    std::map<int, std::vector<int>> sounds;       // frame: slots played
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const std::map<int, std::vector<int>> kGatherSounds = {{1, {0, 1}}};
+const Timeline kTimelines[] = {
+    {481, 20, 64, 220, {{1, {1, 2}}, {16, {0}}}, {{20, 23, 50}}},
+    {482, 60, 100, 220, {{1, {1, 2}}, {16, {0}}, {32, {3}}, {60, {4, 5}}}, {{20, 23, 50}, {54, 58, 35}, {64, 67, 50}}},
+    {483, 70, 120, 230, {{1, {1, 2, 6}}, {16, {0}}, {32, {3, 8}}, {60, {4, 5, 7}}}, {{65, 69, 50}, {75, 78, 67}}},
+    {484, 20, 64, 220, {{1, {1, 2}}, {16, {0}}}, {{20, 23, 50}}},
+    {485, 30, 76, 220, {{1, {1, 2, 3}}, {16, {0, 4}}}, {{20, 23, 50}}},
+    {486, 20, 60, 220, {{1, {0, 2, 10}}, {20, {1, 3}}}, {{21, 26, 50}}},
+    {487, 20, 60, 220, {{1, {0, 2, 10}}, {20, {1, 3}}, {30, {4, 5}}}, {{21, 25, 50}, {29, 33, 50}}},
+    {488, 24, 60, 220, {{1, {0, 2, 10}}, {20, {1, 3, 6, 8}}, {30, {4, 5, 7, 9}}}, {{20, 25, 35}, {29, 33, 50}}},
+    {489, 12, 60, 220, {{1, {0}}}, {{13, 18, 35}}},
+    {490, 12, 60, 220, {{1, {0}}}, {{13, 18, 35}}},
+    {491, 12, 44, 210, kGatherSounds, {}},
+    {492, 12, 44, 210, kGatherSounds, {}},
+    {493, 12, 44, 210, kGatherSounds, {}},
+    {499, 30, 70, 220, {{1, {11, 12, 13}}, {30, {1, 2, 3, 14, 15}}}, {{32, 36, 35}}},
+};
+
+TEST_F(Character24SpellTest, ImpactEndDimSoundsAndHitStopsByFrame) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+        // The veil is the frame's first box: full strength from frame 10 to ten frames before the end.
+        CSpell& fresh = Make(t.id);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        fresh.Animate(20);
+        const auto boxes = testsupport::LoggedOps("DrawBox");
+        plat::EnableDrawLog(false);
+        plat::ClearDrawLog();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes[0].blendParam, t.dim);
+    }
+}
+
+TEST_F(Character24SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request (12345: left alone)
+    };
+    const Case cases[] = {
+        {481, {{7, 0}, {8, 30}, {37, 30}, {38, 30}, {39, 27}, {47, 3}, {48, 0}, {60, 0}}},
+        {482, {{47, 3}, {48, 0}, {49, 2}, {59, 22}, {60, 60}, {89, 2}, {90, 0}}},
+        {483, {{1, 30}, {7, 30}, {8, 0}, {9, 0}, {10, 0}, {69, 59}, {70, 80}, {109, 2}, {110, 0}}},
+        {484, {{7, 0}, {8, 30}, {38, 30}, {47, 3}, {48, 0}}},
+        {485, {{7, 0}, {8, 40}, {47, 40}, {48, 20}, {67, 1}, {68, 0}}},
+        {486, {{16, 12345}, {17, 46}, {39, 2}, {40, 12345}}},
+        {487, {{16, 12345}, {17, 38}, {24, 24}, {25, 80}, {44, 4}, {45, 12345}}},
+        {488, {{24, 24}, {25, 100}, {49, 4}, {50, 12345}}},
+        {489, {{9, 12345}, {10, 3}, {49, 16}, {50, 12345}}},
+        {491, {{1, 8}, {23, 8}, {24, 8}, {25, 7}, {31, 1}, {32, 0}, {44, 0}}},
+        {499, {{1, 12345}, {29, 12345}, {30, 10}, {31, 9}, {48, 1}, {49, 0}, {50, 12345}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// Live records after a frame: the two bolts of frame 16 burst on frame 20 (481) or shed sparks from frame 23 (484),
+// 485's rising glows from frame 16, 482's one orb from frame 40 to the end;
+// one mote a frame that soon shrinks away, fog never freed, six lines a frame living 19
+// frames, and 499's forty wave rings of frames 30 to 34.
+TEST_F(Character24SpellTest, RecordCountsOfTheSpawns) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, end, min, max;
+    };
+    const Case cases[] = {
+        {481, 19, 4000, 6000, 0, 0},   {481, 20, 4000, 6000, 1, 2000}, {481, 17, 1, 100, 2, 2},
+        {482, 39, 1200, 1300, 0, 0},   {482, 99, 1200, 1300, 1, 1},    {491, 1, 200, 300, 1, 1},
+        {491, 23, 1, 200, 69, 69},     {491, 44, 1, 200, 69, 69},      {492, 3, 300, 500, 18, 18},
+        {493, 19, 300, 500, 108, 108}, {493, 40, 300, 500, 0, 0},      {499, 29, 10, 200, 0, 0},
+        {499, 34, 10, 200, 40, 40},    {499, 30, 200, 300, 6, 6},      {499, 29, 5000, 6000, 8, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " records " << c.first);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        const int live = Live(s, c.first, c.end);
+        EXPECT_GE(live, c.min);
+        EXPECT_LE(live, c.max);
+    }
+}
+
+// 483's moon comes down 40 pixels a frame and reaches the target's base point on the frame before the impact's draw.
+TEST_F(Character24SpellTest, MoonReachesTheBasePointForTheImpact) {
+    system->skipHitStop = 1;
+    for (const auto& [frame, distance] :
+         {std::pair{10, 236000}, std::pair{68, 4000}, std::pair{69, 0}, std::pair{119, 0}}) {
+        const CSpell& s = MakeThrough(483, frame);
+        EXPECT_EQ(Field(s, 1200, 3), distance) << frame;
+    }
+}
+
+TEST_F(Character24SpellTest, AnimationsRunFarPastTheirEnd) {
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+} // namespace

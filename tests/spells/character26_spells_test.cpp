@@ -1,0 +1,444 @@
+// Character 26's spell classes 521..527 as the battle builds them: impact and end frames, hit stops, the silence of
+// their sounds, shakes, the records their animations keep, the animations running on long after the end, and the
+// rules: constructor entries by skill, the cast bonuses against lowered MAG and ACC, and the impact rules.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00521.ogg", "00522.ogg", "00523.ogg", "00524.ogg",
+                                       "00525.ogg", "00526.ogg", "00527.ogg"};
+
+constexpr int kCharacter = 26;
+constexpr int kMag = 42, kAcc = 45;
+
+using spelltest::Entry;
+
+class Character26SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character26SpellTest() : SpellGroupTest("character26_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Enemy(13);
+        Act(0, kCharacter, 12);
+        NameThings({3351, 3353, 3357, 3360, 3361, 3363, 3364, 3365, 3367, 3372, 3374}, {});
+    }
+    void Teach(const std::vector<int>& skills) { SpellGroupTest::Teach(kCharacter, skills); }
+    void Hit(const std::vector<std::pair<int, int64_t>>& slots) {
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+            battle->targetFlags[slot] = 0;
+            battle->pendingDamage[slot] = 0;
+        }
+        for (const auto& [slot, damage] : slots) {
+            battle->targetFlags[slot] = 100;
+            battle->pendingDamage[slot] = damage;
+        }
+    }
+    int PopupCount() { return static_cast<int>(Popups().size()); }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {521, 30, 100, {{32, 36, 50}}},
+    {522, 50, 100, {{52, 56, 50}}},
+    {523, 20, 56, {{25, 28, 50}}},
+    {524, 22, 60, {{25, 29, 67}}},
+    {525, 60, 96, {{50, 60, 18}, {62, 66, 50}}},
+    {526, 60, 96, {{50, 60, 18}, {62, 66, 50}}},
+    {527, 40, 100, {{40, 44, 50}}},
+};
+
+TEST_F(Character26SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// The projectile's speed grows a fifth a frame and the streaks' length by half or more: both saturate.
+TEST_F(Character26SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(26);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character26SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {521, {{1, 1}, {59, 59}, {60, 30}, {89, 1}, {90, kNone}}},
+        {522, {{19, 19}, {20, 0}, {69, 49}, {70, 40}, {89, 2}, {90, kNone}}},
+        {523, {{1, 0}, {29, 14}, {30, 10}, {49, 0}, {50, 0}}},
+        {524, {{2, 1}, {30, 10}, {50, 0}}},
+        {525, {{9, kNone}, {10, 0}, {56, 9}, {57, 46}, {79, 2}, {80, kNone}}},
+        {526, {{9, kNone}, {15, 1}, {57, 46}, {80, kNone}}},
+        {527, {{1, 16}, {48, 0}, {50, kNone}, {60, 0}, {89, 14}, {90, kNone}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim, the darkening (both alpha) and the white flash (additive), as mode
+// and parameter.
+TEST_F(Character26SpellTest, DimDarkeningAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {521, 30, {{A, 220}, {D, 100}}}, {521, 39, {{A, 220}, {D, 10}}}, {521, 40, {{A, 220}}},
+        {522, 49, {{A, 220}}},           {522, 51, {{A, 220}, {D, 90}}}, {523, 18, {{A, 210}, {D, 80}}},
+        {524, 25, {{A, 220}, {D, 10}}},  {525, 20, {{A, 220}, {A, 95}}}, {525, 60, {{A, 220}}},
+        {526, 30, {{A, 220}, {A, 145}}}, {527, 61, {{A, 220}, {D, 10}}}, {527, 99, {{A, 22}, {D, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// Live records of a range after a frame: sweeps fade out, spiral points end on their final age, the projectile
+// and the orbs are never freed.
+TEST_F(Character26SpellTest, RecordsLiveByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, end, live;
+    };
+    const Case cases[] = {
+        {521, 9, 0, 100, 0},   {521, 10, 0, 100, 2},  {521, 69, 0, 100, 2}, {521, 70, 0, 100, 0},
+        {522, 1, 0, 100, 2},   {522, 20, 0, 100, 4},  {522, 56, 0, 100, 2}, {522, 76, 0, 100, 0},
+        {523, 200, 0, 100, 1}, {524, 200, 0, 100, 1}, {525, 58, 0, 10, 2},  {525, 59, 0, 10, 0},
+        {526, 14, 0, 10, 3},   {526, 36, 0, 10, 9},   {526, 59, 0, 10, 0},  {526, 60, 800, 1000, 2},
+        {527, 9, 0, 10, 0},    {527, 10, 0, 10, 3},   {527, 300, 0, 10, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+}
+
+// The constructor's numbers by the caster's skills; an enemy caster and the preview (constructor only) included.
+TEST_F(Character26SpellTest, ConstructorEntriesBySkill) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int actorUnitId;
+        std::vector<Entry> effects;
+        int hitBonus, defenseMnd, powerMag, drain; // changes from the plain build
+        int cutIn;
+    };
+    const Case cases[] = {
+        {521, {}, kCharacter, {}, 0, 0, 0, 0, CUTIN_NONE},
+        {521, {3362}, kCharacter, {}, 30, 0, 0, 0, CUTIN_NONE},
+        {521, {3362}, 101, {}, 0, 0, 0, 0, CUTIN_NONE},
+        {522, {}, kCharacter, {}, 0, 0, 0, 0, CUTIN_SHORT},
+        {523, {}, kCharacter, {{kMag, -8, 0, 70}}, 0, 0, 0, 0, CUTIN_NONE},
+        {523, {3355, 3356}, kCharacter, {{kMag, -8, 0, 82}}, 0, -25, 0, 0, CUTIN_NONE},
+        {523, {3355, 3356}, 101, {{kMag, -8, 0, 70}}, 0, 0, 0, 0, CUTIN_NONE},
+        {524, {}, kCharacter, {{kMag, -10, 0, 80}}, 0, 0, 0, 0, CUTIN_SHORT},
+        {524, {3352}, kCharacter, {{kMag, -10, 0, 92}}, 0, 0, 0, 0, CUTIN_SHORT},
+        {525, {3370}, kCharacter, {{kAcc, -10, 0, 50}}, 0, 0, 0, 0, CUTIN_MEDIUM},
+        {525, {3371}, kCharacter, {{kAcc, -5, 0, 15}}, 0, 0, 0, 0, CUTIN_MEDIUM},
+        {525, {3370, 3371}, kCharacter, {{kAcc, -15, 0, 65}}, 0, 0, 0, 0, CUTIN_MEDIUM},
+        {526, {3384}, kCharacter, {}, 0, 0, 0, 12, CUTIN_MEDIUM},
+        {526, {3384}, 101, {}, 0, 0, 0, 0, CUTIN_MEDIUM},
+        {527, {3366}, kCharacter, {}, 0, 0, -10, 0, CUTIN_MEDIUM},
+        {527, {3366, 3367}, kCharacter, {}, 0, 0, -16, 0, CUTIN_MEDIUM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " unit " << c.actorUnitId);
+        Teach({});
+        battle->actorUnitId = kCharacter;
+        const CSpell& plain = Make(c.id);
+        const int hit = plain.hitBonus, mnd = plain.defense[1], mag = plain.power[1], drain = plain.drainPercent;
+        Teach(c.skills);
+        battle->actorUnitId = c.actorUnitId;
+        const CSpell& s = Make(c.id);
+        spelltest::ExpectEffects(s, c.effects);
+        EXPECT_EQ(s.hitBonus - hit, c.hitBonus);
+        EXPECT_EQ(s.defense[1] - mnd, c.defenseMnd);
+        EXPECT_EQ(s.power[1] - mag, c.powerMag);
+        EXPECT_EQ(s.drainPercent - drain, c.drain);
+        EXPECT_EQ(s.cutInLevel, c.cutIn);
+    }
+    // 525 with skill 3373 ignores the target's MND altogether.
+    Teach({3373});
+    battle->actorUnitId = kCharacter;
+    EXPECT_EQ(Make(525).defense[1], 0);
+}
+
+// 521 and 522 at cast, against the target's MAG and ACC modifiers.
+TEST_F(Character26SpellTest, CastBonusesAgainstLoweredModifiers) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int64_t mag, acc;
+        int ratio, power, drain, popups;
+    };
+    const Case cases[] = {
+        {521, {3360}, -20, 0, 20, 0, 0, 1},
+        {521, {3360}, 0, -20, 0, 0, 0, 0},
+        {521, {3361, 3363}, 0, -15, 0, 15, 3, 2},
+        {521, {3360, 3361, 3363}, -5, -15, 5, 15, 3, 3},
+        {521, {3360, 3361, 3363}, 10, 10, 0, 0, 0, 0},
+        {522, {3357}, -20, -15, 20, 15, 0, 1},
+        {522, {3357}, 0, -15, 0, 15, 0, 1},
+        {522, {3357}, 0, 0, 0, 0, 0, 0},
+        {522, {}, -20, -15, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " mag " << c.mag << " acc " << c.acc);
+        Teach(c.skills);
+        SetBuff(12, kMag, c.mag);
+        SetBuff(12, kAcc, c.acc);
+        CSpell& s = Make(c.id);
+        const int ratio = s.damageRatio, power = s.power[1], drain = s.drainPercent;
+        s.OnCast();
+        EXPECT_EQ(s.damageRatio - ratio, c.ratio);
+        EXPECT_EQ(s.power[1] - power, c.power);
+        EXPECT_EQ(s.drainPercent - drain, c.drain);
+        EXPECT_EQ(PopupCount(), c.popups);
+    }
+}
+
+// 522 at impact: halved unless two of (skill 3358, MAG lowered, ACC lowered) hold; a hit still doing damage eases
+// the lowered modifiers to 80 %, or deepens them to 110 % with skill 3359.
+TEST_F(Character26SpellTest, FocusedImpactHalvesAndMovesModifiers) {
+    struct Case {
+        std::vector<int> skills;
+        int64_t mag, acc, pending;
+        int64_t wantPending, wantMag, wantAcc;
+    };
+    const Case cases[] = {
+        {{}, -20, -7, 300, 300, -16, -5},
+        {{}, -20, 0, 300, 150, -16, 0},
+        {{}, 0, 0, 3, 1, 0, 0},
+        {{}, 0, 0, 1, 1, 0, 0},
+        {{3358}, 0, -20, 300, 300, 0, -16},
+        {{3358}, 0, 0, 300, 150, 0, 0},
+        {{3359}, -20, -7, 300, 300, -22, -7},
+        {{3359}, -20, -7, 0, 0, -20, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mag " << c.mag << " acc " << c.acc << " pending " << c.pending);
+        Teach(c.skills);
+        SetBuff(12, kMag, c.mag);
+        SetBuff(12, kAcc, c.acc);
+        CSpell& s = Make(522);
+        Hit({{12, c.pending}, {13, 300}});
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[12], c.wantPending);
+        EXPECT_EQ(battle->pendingDamage[13], 300); // only the target is concerned
+        EXPECT_EQ(Buff(12, kMag).value, c.wantMag);
+        EXPECT_EQ(Buff(12, kAcc).value, c.wantAcc);
+    }
+}
+
+// 524: the third-turn bonus at cast and the second MAG modifier at impact.
+TEST_F(Character26SpellTest, ThirdTurnAndSecondMagModifier) {
+    for (int turn : {0, 1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(turn);
+        Teach({3351});
+        battle->units[0]->turnCount = turn;
+        CSpell& s = Make(524);
+        s.damageRatio = 103;
+        s.defense[1] = 40;
+        s.OnCast();
+        const bool fires = turn % 3 == 0;
+        EXPECT_EQ(s.damageRatio, fires ? 128 : 103);
+        EXPECT_EQ(s.defense[1], fires ? 15 : 40);
+        EXPECT_EQ(PopupCount(), fires ? 1 : 0);
+    }
+    struct Case {
+        std::vector<int> skills;
+        int flag;
+        int64_t mag, second;
+        int64_t wantSecond;
+    };
+    const Case cases[] = {
+        {{3353}, 100, -32, 0, -2},  {{3353}, 100, -31, 0, 0}, {{3353}, 100, -40, -6, -8},
+        {{3353}, 100, -40, -8, -8}, {{3353}, -1, -40, 0, 0},  {{}, 100, -40, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mag " << c.mag << " second " << c.second << " flag " << c.flag);
+        Teach(c.skills);
+        SetBuff(12, kMag, c.mag);
+        SetBuff(12, 52, c.second);
+        CSpell& s = Make(524);
+        Hit({{12, 100}});
+        battle->targetFlags[12] = c.flag;
+        s.OnImpact();
+        EXPECT_EQ(Buff(12, 52).value, c.wantSecond);
+        EXPECT_EQ(PopupCount(), c.wantSecond != c.second ? 1 : 0);
+    }
+}
+
+// 525 at impact: one turn step however many units hit have lowered ACC, and the EVA raise without a target.
+TEST_F(Character26SpellTest, BlindingImpactStepsTurnAndRaisesEvasion) {
+    struct Case {
+        std::vector<int> skills;
+        int64_t acc12, acc13;
+        int flag12;
+        int turnStep, eva, popups;
+    };
+    const Case cases[] = {
+        {{3372}, -10, -10, 100, 1, 0, 1}, {{3372}, 0, 0, 100, 0, 0, 0},         {{3372}, -10, 0, -1, 0, 0, 0},
+        {{3374}, 0, 0, 0, 0, 16, 1},      {{3372, 3374}, 0, -5, 100, 1, 16, 2}, {{}, -10, -10, 100, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "acc " << c.acc12 << "/" << c.acc13 << " flag " << c.flag12);
+        Teach(c.skills);
+        SetBuff(12, kAcc, c.acc12);
+        SetBuff(13, kAcc, c.acc13);
+        SetBuff(0, 46, 0);
+        battle->units[0]->turnCount = 4;
+        CSpell& s = Make(525);
+        Hit({{12, 100}, {13, 100}});
+        battle->targetFlags[12] = c.flag12;
+        s.OnImpact();
+        EXPECT_EQ(battle->units[0]->turnCount, 4 + c.turnStep);
+        EXPECT_EQ(Buff(0, 46).value, c.eva);
+        EXPECT_EQ(PopupCount(), c.popups);
+    }
+}
+
+// 526 at impact, as written: every slot with positive pending damage and a negative ACC modifier gets 0 first, so
+// the count of such slots that would raise the others is always 0 and no damage is ever raised.
+TEST_F(Character26SpellTest, BlindedUnitsTakeNothingAndNoRaise) {
+    struct Case {
+        int64_t acc12, acc13;
+        int64_t pending12, pending13;
+        int64_t want12, want13;
+    };
+    const Case cases[] = {
+        {-10, 0, 300, 300, 0, 300},     {0, 0, 300, 300, 300, 300}, {-10, -5, 300, 200, 0, 0},
+        {-10, 0, -300, 300, -300, 300}, {5, -1, 300, 0, 300, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "acc " << c.acc12 << "/" << c.acc13);
+        Teach({});
+        SetBuff(12, kAcc, c.acc12);
+        SetBuff(13, kAcc, c.acc13);
+        CSpell& s = Make(526);
+        Hit({{12, c.pending12}, {13, c.pending13}});
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[12], c.want12);
+        EXPECT_EQ(battle->pendingDamage[13], c.want13);
+    }
+}
+
+// 527 at impact: lowered modifiers halved toward 0 on the units hit; only a relieved unit gets the skill bonuses.
+TEST_F(Character26SpellTest, ReliefHalvesLoweredStatsAndRewardsTheRelieved) {
+    struct Case {
+        std::vector<int> skills;
+        int actorUnitId;
+        int flag;
+        int64_t atk, eva, pending;
+        int64_t wantAtk, wantEva, wantPending;
+        int dealt, taken, popups;
+    };
+    const Case cases[] = {
+        {{}, kCharacter, 100, -1, -7, 301, 0, -3, 301, 0, 0, 0},
+        {{}, kCharacter, 100, -50, 10, 301, -25, 10, 301, 0, 0, 0},
+        {{3364, 3365, 3367}, kCharacter, 100, -50, 0, 301, -25, 0, 451, 33, -25, 3},
+        {{3364, 3365, 3367}, kCharacter, 100, -50, 0, -301, -25, 0, -451, 33, -25, 3},
+        {{3364, 3365, 3367}, kCharacter, 100, 5, 0, 301, 5, 0, 301, 0, 0, 0},
+        {{3364, 3365, 3367}, kCharacter, -1, -50, 0, 301, -50, 0, 301, 0, 0, 0},
+        {{3364, 3365, 3367}, 101, 100, -50, 0, 301, -25, 0, 301, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "atk " << c.atk << " eva " << c.eva << " flag " << c.flag);
+        Teach(c.skills);
+        SetBuff(12, 40, c.atk);
+        SetBuff(12, 46, c.eva);
+        SetBuff(12, 89, 0);
+        SetBuff(12, 90, 0);
+        battle->actorUnitId = c.actorUnitId;
+        CSpell& s = Make(527);
+        Hit({{12, c.pending}});
+        battle->targetFlags[12] = c.flag;
+        s.OnImpact();
+        EXPECT_EQ(Buff(12, 40).value, c.wantAtk);
+        EXPECT_EQ(Buff(12, 46).value, c.wantEva);
+        EXPECT_EQ(battle->pendingDamage[12], c.wantPending);
+        EXPECT_EQ(Buff(12, 90).value, c.dealt);
+        EXPECT_EQ(Buff(12, 89).value, c.taken);
+        EXPECT_EQ(PopupCount(), c.popups);
+    }
+}
+
+// The usability gate of 524: buff 371, or skill 3354 on an even turn count.
+TEST_F(Character26SpellTest, UsableWithStateOrOnEvenTurns) {
+    struct Case {
+        std::vector<int> skills;
+        int64_t buff371;
+        int turn;
+        bool usable;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, false}, {{}, 1, 3, true}, {{3354}, 0, 0, true}, {{3354}, 0, 2, true}, {{3354}, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "371 " << c.buff371 << " turn " << c.turn);
+        Teach(c.skills);
+        SetBuff(0, 371, c.buff371);
+        battle->units[0]->turnCount = c.turn;
+        battle->units[0]->mp = 999;
+        battle->units[0]->tp = 999;
+        Make(524);
+        EXPECT_EQ(battle->CheckSpellUsable() == -1, !c.usable);
+    }
+}
+
+} // namespace

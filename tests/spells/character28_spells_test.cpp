@@ -1,0 +1,188 @@
+// Character 28's spell classes 561..571 as the battle builds them: impact and end frames, hit stops, the silence of
+// their sounds, the screen dim, shakes and flash boxes, the records they keep, and the animations running on,
+// defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00000.ogg", "00570.ogg"};
+
+constexpr int kCharacter = 28;
+
+class Character28SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character28SpellTest() : SpellGroupTest("character28_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+    bool sound;                                   // loads a sound (never played)
+    bool orbPauses = false;                       // randomly placed orbs also pause 18 ms on the frame after each lands
+};
+
+// 567's single orb lands on frame 16 and pauses on 17; 566 pauses twice on frame 20: the core's 50 ms, then the 18 ms
+// hit stop.
+const Timeline kTimelines[] = {
+    {561, 27, 48, {}, true},
+    {562, 32, 56, {{38, 42, 35}}, true},
+    {563, 32, 64, {{34, 36, 18}, {41, 45, 35}}, true, true},
+    {564, 48, 80, {{48, 52, 50}}, true, true},
+    {565, 67, 100, {{73, 78, 35}}, true},
+    {566, 12, 44, {{16, 20, 18}, {20, 20, 50}}, true},
+    {567, 16, 48, {{17, 17, 18}, {22, 24, 50}}, true},
+    {568, 22, 48, {}, false},
+    {569, 22, 56, {{24, 27, 35}}, false},
+    {570, 15, 50, {}, true},
+    {571, 40, 84, {{42, 46, 35}}, true},
+};
+
+TEST_F(Character28SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_EQ(s.sounds[0] > 0, t.sound);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {stops[f].first + 1, stops[f].second + ms};
+        if (!t.orbPauses) {
+            EXPECT_EQ(log.waits, stops);
+            continue;
+        }
+        for (const auto& [f, wait] : log.waits) {
+            const std::pair<int64_t, int64_t> stop = stops.count(f) ? stops[f] : std::pair<int64_t, int64_t>{0, 0};
+            EXPECT_EQ(wait.second - stop.second, 18 * (wait.first - stop.first)) << "frame " << f;
+        }
+        for (const auto& [f, stop] : stops)
+            EXPECT_TRUE(log.waits.count(f)) << "frame " << f;
+    }
+}
+
+TEST_F(Character28SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(11);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character28SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {561, {{7, 0}, {8, 0}, {9, 1}, {31, 23}, {32, 24}, {43, 2}, {44, 0}}},
+        {562, {{8, 0}, {37, 29}, {38, 30}, {52, 2}, {53, 0}}},
+        {563, {{31, 0}, {32, 24}, {39, 3}, {40, 24}, {47, 3}, {48, 0}}},
+        {564, {{32, 0}, {33, 30}, {37, 18}, {38, 30}, {48, 30}, {57, 3}, {58, 0}}},
+        {565, {{9, 0}, {10, 5}, {39, 14}, {40, 15}, {69, 44}, {70, 45}, {79, 9}, {80, 0}}},
+        {566, {{11, 0}, {12, 48}, {23, 4}, {24, 0}}},
+        {567, {{17, 0}, {18, 45}, {32, 3}, {33, 0}}},
+        {568, {{23, 0}, {24, 6}, {29, 1}, {30, 0}}},
+        {569, {{23, 0}, {24, 10}, {33, 1}, {34, 0}}},
+        {570, {{1, 12345}, {20, 12345}, {50, 12345}}},
+        {571, {{9, 0}, {10, 5}, {24, 5}, {25, 5}, {34, 0}, {40, 30}, {69, 1}, {70, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The coloured full-screen boxes of one frame (the flashes), as mode, parameter and colour; the dim left out.
+TEST_F(Character28SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::tuple<int, int, int>;
+    constexpr int D = 2; // additive
+    constexpr int kBlack = 0, kRed = 0xFF0000, kWhite = 0xFFFFFF;
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {561, 11, {}},
+        {561, 12, {}}, // red at parameter 0
+        {561, 20, {{D, 32, kRed}}},
+        {561, 32, {{D, 150, kWhite}}},
+        {562, 38, {{D, 250, kWhite}}},
+        {562, 50, {{D, 10, kWhite}}},
+        {563, 32, {{D, 70, kWhite}}},
+        {564, 35, {{D, 30, kWhite}}},
+        {564, 48, {{D, 100, kWhite}}},
+        {565, 70, {{D, 100, kWhite}}},
+        {566, 16, {{D, 100, kWhite}}},
+        {567, 14, {{D, 90, kWhite}}},
+        {568, 24, {{D, 60, kWhite}}},
+        {569, 25, {{D, 90, kWhite}}},
+        {570, 20, {{D, 40, kWhite}}},
+        {571, 40, {{D, 100, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone &&
+                e.blendParam > 0 && e.ints[4] != kBlack)
+                boxes.emplace_back(e.blendMode, e.blendParam, e.ints[4]);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// Records stay in their ranges: groups that stop spawning empty out, and 562's dark streaks stand still from 44.
+TEST_F(Character28SpellTest, RecordGroupsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, through, first, end;
+        bool live;
+    };
+    const Case cases[] = {
+        {561, 31, 500, 1000, true},   {561, 60, 500, 1000, false},  {561, 31, 1500, 3000, true},
+        {562, 47, 3000, 3500, true},  {562, 80, 1000, 1500, false}, {568, 29, 7000, 8000, true},
+        {568, 60, 7000, 8000, false}, {569, 24, 8000, 10000, true}, {569, 200, 8000, 10000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.through);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Live(s, c.first, c.end) > 0, c.live);
+    }
+    // 562's dark streaks are frozen from frame 44: their ages no longer change.
+    CSpell& s = MakeThrough(562, 44);
+    const int age = Field(s, 3000, 0);
+    s.Animate(45);
+    EXPECT_EQ(Field(s, 3000, 0), age);
+    EXPECT_GT(age, 0);
+}
+
+} // namespace

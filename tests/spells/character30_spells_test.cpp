@@ -1,0 +1,218 @@
+// Character 30's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the orbs that are never freed (601's freed on the impact frame, 605's family kept
+// off screen for good) and the animations running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00601.ogg", "00602.ogg", "00603.ogg", "00604.ogg", "00605.ogg", "00606.ogg",
+                                       "00607.ogg", "00608.ogg", "00609.ogg", "00610.ogg", "00611.ogg", "00612.ogg",
+                                       "00614.ogg", "00615.ogg", "00616.ogg", "00617.ogg", "00618.ogg", "00619.ogg"};
+
+constexpr int kCharacter = 30;
+
+class Character30SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character30SpellTest() : SpellGroupTest("character30_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {601, 44, 80, {}},
+    {602, 32, 68, {{36, 40, 50}}},
+    {603, 16, 48, {{19, 22, 35}}},
+    {604, 44, 80, {}},
+    {605, 12, 50, {}},
+    {606, 12, 50, {}},
+    {607, 22, 64, {{16, 20, 35}, {28, 30, 35}}},
+    {608, 22, 64, {{15, 19, 35}, {26, 30, 50}}},
+    {609, 20, 58, {}},
+    {610, 20, 60, {{24, 28, 35}}},
+    {611, 48, 114, {{36, 40, 50}, {50, 55, 50}}},
+    {612, 44, 80, {}},
+    {614, 22, 60, {{25, 29, 67}}},
+    {615, 40, 84, {{25, 29, 67}, {40, 44, 50}}},
+    {616, 20, 58, {}},
+    {617, 20, 58, {}},
+    {618, 13, 40, {}},
+    {619, 20, 48, {{22, 26, 50}}},
+};
+
+TEST_F(Character30SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character30SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(30);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character30SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {601, {{1, kNone}, {44, kNone}, {80, kNone}}},
+        {602, {{15, 0}, {16, 24}, {27, 2}, {28, 0}, {30, 36}, {47, 2}, {48, 0}}},
+        {603, {{15, 0}, {16, 64}, {23, 8}, {24, 0}}},
+        {605, {{1, 0}, {29, 14}, {30, 15}, {44, 1}, {45, kNone}}},
+        {606, {{2, 1}, {44, 1}, {50, kNone}}},
+        {607, {{1, 0}, {21, 20}, {22, 52}, {47, 2}, {48, 0}}},
+        {608, {{2, 1}, {22, 52}, {48, 0}}},
+        {609, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {616, {{16, 48}, {24, 0}}},
+        {610, {{17, 0}, {18, 36}, {35, 2}, {36, 0}}},
+        {611,
+         {{15, 0}, {16, 24}, {29, 0}, {30, 36}, {48, 60}, {67, 3}, {68, 10}, {97, 39}, {98, 24}, {109, 2}, {110, 0}}},
+        {614, {{29, 14}, {30, 10}, {49, 0}, {50, 0}}},
+        {615, {{19, 9}, {20, 48}, {35, 3}, {36, 12}, {55, 50}, {56, 40}, {75, 2}, {76, 0}}},
+        {618, {{1, 0}, {16, 64}, {23, 8}, {24, 0}}},
+        {619, {{15, 0}, {16, 48}, {27, 4}, {28, 0}, {30, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter (the
+// screen blend's plain black fill left out).
+TEST_F(Character30SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {601, 5, {{A, 105}}},
+        {601, 33, {{A, 210}}},
+        {601, 34, {{A, 210}, {D, 0}}},
+        {601, 43, {{A, 210}, {D, 234}}},
+        {601, 52, {{A, 210}, {D, 240}}},
+        {604, 35, {{A, 210}, {D, 26}}},
+        {612, 40, {{A, 210}, {D, 156}}},
+        {602, 20, {{A, 220}}},
+        {603, 20, {{A, 220}, {D, 42}}},
+        {605, 20, {{A, 220}}},
+        {614, 20, {{A, 220}, {D, 60}}},
+        {615, 18, {{A, 220}, {D, 80}}},
+        {619, 20, {{A, 220}}},
+        {610, 20, {{A, 220}, {D, 100}}},
+        {610, 29, {{A, 220}, {D, 10}}},
+        {618, 5, {{A, 100}}},
+        {618, 16, {{A, 200}, {D, 80}}},
+        {607, 22, {{A, 220}, {D, 100}}},
+        {608, 31, {{A, 220}, {D, 10}}},
+        {609, 16, {{A, 210}, {D, 50}}},
+        {617, 25, {{A, 210}, {D, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// Records of [first, end) whose age is `age`.
+int Aged(const CSpell& s, int first, int end, int age) {
+    int n = 0;
+    for (int i = first; i < end; ++i)
+        n += s.particles.Peek(i * SPELL_PARTICLE_INTS) == age ? 1 : 0;
+    return n;
+}
+
+// 601's orb (and its siblings') lives from frame 8 and is freed by the impact frame's update.
+TEST_F(Character30SpellTest, MarkerOrbEndsOnTheImpactFrame) {
+    system->skipHitStop = 1;
+    for (int id : {601, 604, 612}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 7; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 10, 100), 0);
+        for (int f = 8; f <= 43; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 10, 100), 1);
+        EXPECT_EQ(Field(s, 10, 0), 37); // age f - 6
+        s.Animate(44);
+        EXPECT_EQ(Live(s, 10, 100), 0);
+        // Freed, it still throws its last 4 sparks and 3 glows (with the 5 from the bottom edge); each has been
+        // drawn once since.
+        EXPECT_EQ(Aged(s, 5100, 6000, 2), 4);
+        EXPECT_EQ(Aged(s, 8000, 10000, 2), 3 + 5);
+    }
+}
+
+// The flying orb is never freed: once it has left the screen it stays off it, however long the action runs on.
+TEST_F(Character30SpellTest, FlyingOrbStaysOffScreen) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, leftBy;
+    };
+    for (const Case& c : {Case{605, 40}, Case{606, 40}, Case{614, 45}, Case{615, 60}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 3000; ++f) {
+            s.Animate(f);
+            if (f < c.leftBy) continue;
+            const int x = Field(s, 0, 1) / 100, y = Field(s, 0, 2) / 100;
+            ASSERT_TRUE(x < -200 || x > 2120 || y < -200 || y > 1280) << "frame " << f << " at " << x << "," << y;
+        }
+        EXPECT_GE(Field(s, 0, 0), 1);
+    }
+}
+
+} // namespace

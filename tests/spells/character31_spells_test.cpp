@@ -1,0 +1,188 @@
+// Character 31's spell classes 621..630 as the battle builds them: impact and end frames, hit stops, silent sounds,
+// image slots, shakes, the dim and flash boxes, plates landing on their frames, the records that are never freed,
+// and the animations running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00621.ogg", "00622.ogg", "00623.ogg", "00624.ogg", "00625.ogg",
+                                       "01958.ogg", "00627.ogg", "00628.ogg", "00629.ogg", "00630.ogg"};
+
+constexpr int kCharacter = 31;
+
+class Character31SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character31SpellTest() : SpellGroupTest("character31_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Enemy(14);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+    std::set<int> images;                         // the image slots frame 1 fills
+};
+
+const Timeline kTimelines[] = {
+    {621, 20, 54, {{23, 26, 50}}, {0, 3, 10, 11, 12, 40, 50}},
+    {622, 22, 60, {{13, 18, 35}, {26, 30, 35}}, {0, 3, 10, 11, 12, 40, 50, 60, 61, 62}},
+    {623, 16, 54, {{18, 22, 50}}, {0, 1, 3, 10, 11, 12, 50, 70, 80}},
+    {624, 72, 110, {{63, 68, 35}, {76, 80, 50}}, {0, 3, 10, 11, 12, 40, 50, 60, 61, 62}},
+    {625, 26, 56, {{25, 28, 50}}, {20, 21, 22, 30, 31, 32}},
+    {626, 20, 58, {{25, 29, 50}}, {0, 1, 2, 10, 11, 12, 13, 20, 21, 22, 30, 40, 41, 42, 50, 60, 61, 62, 70}},
+    {627, 18, 56, {{20, 23, 50}}, {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 20, 30}},
+    {628, 18, 56, {{20, 23, 50}}, {1, 2, 3, 4, 10, 11, 12, 13, 14, 15, 20}},
+    {629, 16, 50, {{19, 22, 35}}, {}},
+    {630, 28, 80, {{24, 30, 50}}, {0, 1, 2, 7, 8, 10, 11, 12, 30, 31, 32}},
+};
+
+TEST_F(Character31SpellTest, ImpactEndHitStopsImagesAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+        if (t.id == 629) {
+            // 603's row burst without its mandala layer.
+            EXPECT_EQ(s.images[22], 0);
+            EXPECT_EQ(s.images[50], 0);
+            continue;
+        }
+        std::set<int> filled;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) filled.insert(slot);
+        EXPECT_EQ(filled, t.images);
+    }
+}
+
+TEST_F(Character31SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(31);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character31SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const std::vector<std::pair<int, int>> light = {{1, 5}, {5, 25}, {6, 40}, {23, 40}, {24, 32}, {39, 2}, {40, kNone}};
+    const Case cases[] = {
+        {621, {{10, 0}, {11, 20}, {20, 11}, {21, 20}, {40, 1}, {41, 0}}},
+        {622, {{1, 0}, {21, 20}, {22, 52}, {47, 2}, {48, 0}}},
+        {623, {{15, 0}, {16, 34}, {49, 1}, {50, 0}}},
+        {624,
+         {{3, 1}, {20, 9}, {21, 40}, {35, 12}, {36, 40}, {49, 14}, {50, 6}, {69, 25}, {70, 72}, {105, 2}, {106, 0}}},
+        {625, {{13, 0}, {14, 20}, {31, 20}, {32, 40}, {41, 4}, {42, 0}}},
+        {626, {{1, 2}, {19, 38}, {20, 60}, {39, 3}, {40, 0}}},
+        {627, light},
+        {628, light},
+        {630, {{3, 0}, {4, 10}, {23, 10}, {24, 50}, {73, 1}, {74, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character31SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {621, 20, {{A, 210}}},           {621, 21, {{A, 210}, {D, 100}}}, {621, 28, {{A, 210}, {D, 16}}},
+        {621, 29, {{A, 210}}},           {622, 13, {{A, 210}, {D, 10}}},  {622, 21, {{A, 210}, {D, 90}}},
+        {623, 16, {{A, 210}, {D, 80}}},  {623, 23, {{A, 210}, {D, 10}}},  {624, 70, {{A, 210}, {D, 100}}},
+        {624, 79, {{A, 210}, {D, 10}}},  {625, 20, {{A, 210}}},           {625, 32, {{A, 210}, {D, 100}}},
+        {625, 41, {{A, 210}, {D, 10}}},  {626, 10, {{A, 220}, {D, 100}}}, {626, 19, {{A, 220}, {D, 10}}},
+        {627, 20, {{A, 220}}},           {628, 20, {{A, 220}}},           {629, 30, {{A, 200}}},
+        {630, 10, {{A, 210}, {D, 100}}}, {630, 20, {{A, 210}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// A plate is drawn landed (at distance 0) first on its landing frame: 622's and 623's on their hit frames.
+TEST_F(Character31SpellTest, PlatesLandOnTheirFrames) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, record, landing;
+    };
+    const Case cases[] = {{621, 0, 11}, {621, 1, 21}, {622, 0, 22}, {623, 0, 16},
+                          {624, 0, 21}, {624, 1, 36}, {624, 2, 70}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " plate " << c.record);
+        CSpell& s = MakeThrough(c.id, c.landing - 2);
+        EXPECT_GT(Field(s, c.record, 3), 0);
+        s.Animate(c.landing - 1);
+        EXPECT_EQ(Field(s, c.record, 3), 0);
+    }
+}
+
+// Plates, the drill, cut points and their slashes, and the fog are never freed during the action.
+TEST_F(Character31SpellTest, RecordsThatStayUntilTheSpellEnds) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, through, first, end, live;
+    };
+    const Case cases[] = {
+        {621, 64, 0, 100, 2},   {622, 70, 0, 100, 1},   {623, 64, 0, 100, 1},   {624, 120, 0, 100, 3},
+        {625, 66, 1, 10, 1},    {626, 68, 0, 100, 4},   {626, 68, 100, 200, 4}, {627, 66, 1, 200, 129},
+        {628, 66, 1, 200, 129}, {628, 66, 500, 600, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " records " << c.first << ".." << c.end);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+}
+
+} // namespace

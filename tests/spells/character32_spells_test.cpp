@@ -1,0 +1,199 @@
+// Character 32's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the rock and column kept in their records, and the animations running on long after the
+// end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00641.ogg", "00642.ogg", "00643.ogg", "00644.ogg",
+                                       "00645.ogg", "00646.ogg", "00647.ogg"};
+
+constexpr int kCharacter = 32;
+
+class Character32SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character32SpellTest() : SpellGroupTest("character32_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {641, 32, 66, {{33, 36, 35}}}, {643, 32, 72, {{20, 23, 35}, {33, 36, 50}}},
+    {644, 18, 56, {{20, 23, 50}}}, {645, 20, 54, {{20, 24, 35}}},
+    {646, 50, 92, {{50, 55, 50}}}, {647, 62, 100, {{53, 58, 35}, {66, 70, 50}}},
+};
+
+TEST_F(Character32SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character32SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(32);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character32SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {641, {{1, 0}, {13, 0}, {14, 1}, {29, 8}, {30, 56}, {57, 2}, {58, 0}, {66, 0}}},
+        {642, {{1, 34}, {17, 2}, {18, 20}, {29, 20}, {30, 20}, {49, 1}, {50, 0}}},
+        {643, {{11, 0}, {16, 2}, {30, 56}, {57, 2}, {58, 0}}},
+        {644, {{1, 5}, {5, 25}, {6, 40}, {23, 40}, {24, 32}, {39, 2}, {40, 12345}}},
+        {645, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {646, {{1, 1}, {79, 79}, {80, 20}, {89, 2}, {90, 0}}},
+        {647,
+         {{1, 0},
+          {3, 1},
+          {10, 4},
+          {11, 40},
+          {25, 12},
+          {26, 40},
+          {39, 14},
+          {40, 6},
+          {59, 25},
+          {60, 72},
+          {95, 2},
+          {96, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character32SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {641, 31, {{A, 210}}}, {641, 32, {{A, 210}, {D, 80}}}, {641, 37, {{A, 210}, {D, 30}}},
+        {641, 38, {{A, 210}}}, {643, 41, {{A, 210}, {D, 10}}}, {643, 42, {{A, 210}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// The rock lives from frame 1 and the column from frame 11; neither is ever freed, however long the action runs.
+TEST_F(Character32SpellTest, RockAndColumnStayInTheirRecords) {
+    system->skipHitStop = 1;
+    for (int id : {641, 643}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        s.Animate(1);
+        EXPECT_EQ(Live(s, 1, 50), 1);
+        EXPECT_EQ(Live(s, 50, 100), 0);
+        for (int f = 2; f <= 11; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 50, 100), 1);
+        EXPECT_EQ(Field(s, 50, 3), 320000 - 16000); // the column comes down 160 px a frame
+        for (int f = 12; f <= 400; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 50), 1);
+        EXPECT_EQ(Live(s, 50, 100), 1);
+        EXPECT_EQ(Field(s, 50, 3), 0);
+    }
+}
+
+// 642's stream head lives from frame 8 and is freed at age 47, on frame 53.
+TEST_F(Character32SpellTest, StreamHeadOf642) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(642);
+    for (int f = 1; f <= 7; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1, 100), 0);
+    for (int f = 8; f <= 52; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1, 100), 1);
+    EXPECT_GT(Live(s, 100, 1500), 0);
+    s.Animate(53);
+    EXPECT_EQ(Live(s, 1, 100), 0);
+}
+
+// 647's presses take records 0, 1 and 2 on frames 1, 16 and 50 and are never freed; the large one lands on frame 60.
+TEST_F(Character32SpellTest, PressesOf647) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(647);
+    for (int f = 1; f <= 58; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 100), 3);
+    EXPECT_EQ(Field(s, 2, 3), 20000);
+    s.Animate(59);
+    EXPECT_EQ(Field(s, 2, 3), 0);
+    for (int f = 60; f <= 500; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 100), 3);
+    EXPECT_EQ(Field(s, 0, 3), 0);
+}
+
+// The rock's late trail glows get a scale at or below zero; the image draw takes them without harm.
+TEST_F(Character32SpellTest, DrawingAtZeroOrNegativeScaleIsHarmless) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(641);
+    for (int f = 1; f <= 31; ++f)
+        s.Animate(f);
+    plat::EnableDrawLog(true);
+    for (double scale : {0.0, -0.5})
+        system->DrawRotatedImage(960, 540, scale, 0.3, s.images[70], 1, 0, 1);
+    plat::EnableDrawLog(false);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// Character 33's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the bubbles that burst by size, and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00661.ogg", "00662.ogg", "00663.ogg", "00664.ogg", "00665.ogg", "00666.ogg"};
+
+constexpr int kCharacter = 33;
+
+class Character33SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character33SpellTest() : SpellGroupTest("character33_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {661, 21, 59, {{30, 34, 35}}}, {662, 24, 60, {{30, 34, 35}}}, {663, 46, 80, {{49, 52, 50}}},
+    {664, 44, 80, {{34, 38, 35}}}, {665, 44, 80, {{38, 42, 35}}},
+};
+
+TEST_F(Character33SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character33SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(33);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character33SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {661, {{1, 0}, {25, 0}, {26, 20}, {45, 1}, {46, 0}, {59, 0}}},
+        {662, {{25, 0}, {26, 20}, {46, 0}}},
+        {663, {{1, 0}, {45, 0}, {46, 20}, {65, 1}, {66, 0}}},
+        {664, {{1, 0}, {30, 0}, {31, 1}, {59, 29}, {60, 15}, {74, 1}, {75, 0}}},
+        {665, {{29, 0}, {59, 29}, {75, 0}}},
+        {666, {{30, 0}, {31, 1}, {59, 29}, {60, 15}, {75, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character33SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {661, 27, {{A, 220}}}, {661, 28, {{A, 220}, {D, 70}}}, {661, 35, {{A, 220}, {D, 7}}},
+        {661, 36, {{A, 220}}}, {664, 30, {{A, 220}, {D, 80}}}, {664, 39, {{A, 220}, {D, 8}}},
+        {665, 40, {{A, 220}}}, {666, 35, {{A, 220}, {D, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// 661: eight orbs on frames 4 to 11, never freed; six bubbles a frame on frames 22 to 25, bursting only from size 540.
+TEST_F(Character33SpellTest, OrbsAndBubblesOf661) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(661);
+    for (int f = 1; f <= 25; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1, 100), 8);
+    EXPECT_EQ(Live(s, 9000, 9100), 24);
+    for (int r = 9000; r < 9024; ++r)
+        EXPECT_EQ(Field(s, r, 9), Field(s, r, 7) >= 540 ? 1 : 0) << r;
+    for (int f = 26; f <= 600; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1, 100), 8);
+}
+
+// The big orb of 662 and 663 reaches its centre on frame 25 (45) and bursts into 80 streaks and 12 long streaks;
+// the next frame adds as many again.
+TEST_F(Character33SpellTest, BigOrbBurstsIntoStreaksAtItsCentre) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, centreFrame, orbs;
+    };
+    for (const Case& c : {Case{662, 25, 4}, Case{663, 45, 14}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.centreFrame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 2000, 4000), 0);
+        s.Animate(c.centreFrame);
+        EXPECT_EQ(Live(s, 2000, 3000), 80);
+        EXPECT_EQ(Live(s, 3000, 4000), 12);
+        s.Animate(c.centreFrame + 1);
+        EXPECT_EQ(Live(s, 2000, 3000), 160);
+        EXPECT_EQ(Live(s, 3000, 4000), 24);
+        s.Animate(c.centreFrame + 2);
+        EXPECT_EQ(Live(s, 2000, 3000), 160);
+        EXPECT_EQ(Live(s, 1, 100), c.orbs);
+    }
+}
+
+// 664 raises one orb on frame 10, 665 four on frames 10 to 16 in records 1 to 4, 666 seven on frames 10 to 20 in
+// records 1 to 7; each is freed on reaching age 42.
+TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, orbs, lastLive;
+    };
+    for (const Case& c : {Case{664, 1, 49}, Case{665, 4, 55}, Case{666, 7, 59}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= 20; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 1 + c.orbs), c.orbs);
+        EXPECT_EQ(Live(s, 1, 100), c.orbs);
+        for (int f = 21; f <= c.lastLive; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 100), 1);
+        s.Animate(c.lastLive + 1);
+        EXPECT_EQ(Live(s, 1, 100), 0);
+    }
+}
+
+} // namespace
