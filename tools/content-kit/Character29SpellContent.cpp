@@ -1,8 +1,79 @@
-// The images and sounds of character 29's spells 581 to 590 and 597 to 599.
+// The images and sounds of character 29's spells 581 to 590 and 597 to 599: glows, the skull, sparks, beams, fog,
+// rings, magic circles, the wheel, the spear, ghosts and blood, in the shades the file names end with, and a short
+// tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter29SpellContent(Output& /*out*/) {}
+namespace character29content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Skull02") return Glow(s, 128, 0.55);
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "CLine01") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Spear01") return Beam(s, 256, 24);
+    if (stem == "Fog01" || stem == "Fog02" || stem == "Fog03") return Fog(s, 128, 64);
+    if (stem == "Ghost01C") return Fog(s, 96, 128);
+    if (stem == "Blood01") return Fog(s, 96, 96);
+    if (stem == "SRing01" || stem == "SRing02") return LightRing(s, 128, 0.2);
+    if (stem == "SRing01B") return LightRing(s, 128, 0.35);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 8);
+    if (stem == "YinyangCircle01") return Yinyang(s, 128, true);
+    if (stem == "Wheel01") return Gear(s, 128);
+    return Glow(s, 128, 0); // Blur01
+}
+
+// Every image the animations of spells 581 to 590 and 597 to 599 load.
+constexpr const char* kImages[] = {
+    "Ball01_PH",  "Ball02_OR",  "Ball02_PU",   "Blood01_RE",         "Blur01_GR",        "Blur01_OR",
+    "Blur01_PH",  "Blur01_PU",  "Blur01_RE",   "CLight01_OL",        "CLine01_PH",       "CLine01_PU",
+    "CLine01_RE", "CLine02_OR", "CLine02_PH",  "CLine02_PU",         "CLine02_RE",       "Fog01_YE",
+    "Fog02_OR",   "Fog03_PU",   "Ghost01C_DA", "MagicCircle02_PU",   "MagicCircle03_GR", "MagicCircle03_PU",
+    "SRing01_PH", "SRing01_PU", "SRing01B_PH", "SRing01B_PU",        "SRing02_PH",       "SRing02Big_OR",
+    "Skull02_DA", "Spark01_OR", "Spark01_PH",  "Spark01_PI",         "Spark01_PU",       "Spark01_RE",
+    "Spark02_WH", "Spear01_DA", "Wheel01_RE",  "YinyangCircle01_PI",
+};
+
+} // namespace character29content
+
+void WriteCharacter29SpellContent(Output& out) {
+    using namespace character29content;
+    WriteSpellImages(out, kImages, Make);
+    // Low hums for the skull spells, a rising chime for the summons, a burst of noise for the summon's burst.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00581.ogg", {22050, 1, {Note{Wave::Saw, 220, 110, 0.3, 0.25}}}},
+        {"00582.ogg", {22050, 1, {Note{Wave::Saw, 247, 123, 0.3, 0.25}}}},
+        {"00583.ogg", {22050, 1, {Note{Wave::Noise, 800, 800, 0.2, 0.3}}}},
+        {"00584.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
+        {"00585.ogg", {22050, 1, {Note{Wave::Square, 196, 98, 0.3, 0.2}}}},
+        {"00586.ogg", {22050, 1, {Note{Wave::Triangle, 330, 165, 0.3, 0.3}}}},
+        {"00587.ogg", {22050, 1, {Note{Wave::Triangle, 294, 147, 0.3, 0.3}}}},
+        {"00588.ogg", {22050, 1, {Note{Wave::Saw, 262, 131, 0.3, 0.25}}}},
+        {"00589.ogg", {22050, 1, {Note{Wave::Sine, 392, 196, 0.3, 0.3}}}},
+        {"00590.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.35, 0.3}}}},
+        {"00599.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.35, 0.35}}}},
+    };
+    int serial = 29100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -1,0 +1,128 @@
+// The skull-orb animations of 589 (purple then green circle, the orb fading after its descent, embers rising from the
+// target) and of 590 and 598 (the orb vanishing at the impact in a white flash).
+#include "spells/c28_29/Character29.h"
+
+#include "platform/plat.h"
+#include "spells/SummonLight.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character29 {
+
+namespace character29skull {
+
+constexpr int kHit = 44, kEnd = 74;
+constexpr int kSkullFirst = 10, kSkullEnd = 100;
+constexpr int kSparkFirst = 3000, kSparkEnd = 5000;
+constexpr int kStreakFirst = 5000, kStreakEnd = 5100;
+constexpr int kMoteFirst = 5100, kMoteEnd = 6000;
+constexpr int kEmberFirst = 6000, kEmberEnd = 6100;
+constexpr int kFading = 11; // of a skull orb of 589
+
+constexpr ImageSlot kRaiseImages[] = {
+    {0, "Content/img1/Spell/Skull02_DA.png"},       {1, "Content/img1/Spell/Blur01_PU.png"},
+    {2, "Content/img1/Spell/MagicCircle03_PU.png"}, {3, "Content/img1/Spell/Blur01_GR.png"},
+    {4, "Content/img1/Spell/MagicCircle03_GR.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
+    {11, "Content/img1/Spell/Spark01_PI.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Blur01_GR.png"},       {21, "Content/img1/Spell/CLight01_OL.png"},
+};
+constexpr ImageSlot kSummonImages[] = {
+    {0, "Content/img1/Spell/Skull02_DA.png"},       {1, "Content/img1/Spell/Blur01_PU.png"},
+    {2, "Content/img1/Spell/MagicCircle03_PU.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
+    {11, "Content/img1/Spell/Spark01_PI.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
+};
+constexpr sinkingorb::OrbLook kLook{1, 0};
+
+// Motes that spread wider and grow larger the older the orb is (age a).
+struct WideMotes {
+    int count, spreadPerAge, spread, sizePerAge, size, alphaStep, image;
+};
+void SpawnWideMotes(CSpell& s, const SpellInt* orb, int64_t a, const WideMotes& m) {
+    const int64_t r = m.spreadPerAge * a + m.spread;
+    for (int i = 0; i < m.count; ++i)
+        SpawnDrift(s, kMoteFirst, kMoteEnd,
+                   {orb[PARTICLE_X] + SpellRandSigned(r), orb[PARTICLE_Y] + SpellRandSigned(r),
+                    SpellRand(100 * a + 400) + 200, SpellRand(15) + 110, SpellRandSigned(100) - 900, SpellRand(3599),
+                    SpellRand(m.sizePerAge * a + m.size) + 320, SpellRand(30) + 10, SpellRand(10) + 106,
+                    SpellRandSigned(24), 0, SpellRand(m.alphaStep) + m.alphaStep, m.image});
+}
+
+void UpdateEmbers(CSpell& s) {
+    s.ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        if (s.system) {
+            const double size = static_cast<double>(r[glow::kScale]);
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            SpellBlend(plat::kBlendAdd, r[glow::kAlpha] / 2);
+            s.system->DrawRotatedImage(x, y, size / 2000, 0, s.Image(20), 1, 0, 1);
+            SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
+            s.system->DrawRotatedImage(x, y, size / 1000,
+                                       static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, s.Image(21), 1,
+                                       0, 1);
+            SpellBlend(plat::kBlendNone, 255);
+        }
+        Drift(r, true);
+    });
+}
+
+void Streaks(CSpell& s, int frame, int from, int to, int image) {
+    if (frame >= from && frame <= to && frame % 2 == 0) SpawnFootStreak(s, kStreakFirst, kStreakEnd, 240);
+    lightpillar::UpdatePillars(s, kStreakFirst, kStreakEnd, image);
+}
+
+} // namespace character29skull
+
+int AnimateSkullRaise(CSpell& s, int frame) {
+    using namespace character29skull;
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00589.ogg", kRaiseImages)) return s.FrameResult(frame);
+    if (frame >= 1 && frame <= 49) GlowCircle(s, frame, frame < 25 ? 550 - 12 * frame : 10 * frame, 1, 2);
+    if (frame >= 20) GlowCircle(s, frame, frame <= 39 ? 12 * (frame - 20) : 240 - 10 * (int64_t{frame} - 40), 3, 4);
+    if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
+    s.ForEachLive(kSkullFirst, kSkullEnd, SPELL_PARTICLE_INTS, [&](SpellInt* o) {
+        sinkingorb::DrawOrb(s, o, kLook);
+        sinkingorb::AdvanceOrb(o);
+        // From its 24th frame on the orb loses what it gained.
+        if (o[PARTICLE_AGE] == 24 && o[kFading] == 0) {
+            o[kFading] = 1;
+            o[sinkingorb::kAlphaStep] = -o[sinkingorb::kAlphaStep];
+        }
+        const int64_t a = o[PARTICLE_AGE];
+        if (a < 20) {
+            SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
+            SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
+        }
+        if (a >= 16 && a <= 32) SpawnWideMotes(s, o, a, {3, 600, 14400, 80, 720, 12, 3});
+    });
+    UpdateSparks(s, kSparkFirst, kSparkEnd);
+    UpdateMotes(s, kMoteFirst, kMoteEnd, -1);
+    if (frame >= 24 && frame <= 47)
+        for (int i = 0; i < 3; ++i)
+            SpawnDrift(s, kEmberFirst, kEmberEnd,
+                       {(int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
+                        (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100, SpellRand(800) + 100,
+                        SpellRand(15) + 110, SpellRandSigned(120) - 900, SpellRand(3599), SpellRand(2400) + 160,
+                        SpellRand(30) + 10, SpellRand(10) + 112, SpellRandSigned(24), 255, 0, 0});
+    UpdateEmbers(s);
+    Streaks(s, frame, 20, 40, 3);
+    return s.FrameResult(frame);
+}
+
+int AnimateSkullSummon(CSpell& s, int frame) {
+    using namespace character29skull;
+    if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00590.ogg", kSummonImages)) return s.FrameResult(frame);
+    if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 1, 2);
+    if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
+    sinkingorb::UpdateOrbs(s, kSkullFirst, kSkullEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
+        if (a < 20) SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
+        if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
+        if (a >= 16) SpawnWideMotes(s, o, a, {4, 800, 11200, 160, -160, 24, 1});
+    });
+    UpdateSparks(s, kSparkFirst, kSparkEnd);
+    UpdateMotes(s, kMoteFirst, kMoteEnd, 1);
+    Streaks(s, frame, 10, 30, 1);
+    if (frame >= 34 && frame <= 43) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 26 * (frame - 34));
+    if (frame >= 44 && frame <= 73)
+        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 450 - 15 * (frame - 44));
+    return s.FrameResult(frame);
+}
+
+} // namespace character29

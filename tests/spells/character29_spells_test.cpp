@@ -1,0 +1,179 @@
+// Character 29's spell classes as the battle builds them: impact and end frames, hit stops and silent sounds, the
+// dim and flash boxes, the skull orb's life, and the animations running on, defined, long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00581.ogg", "00582.ogg", "00583.ogg", "00584.ogg", "00585.ogg", "00586.ogg",
+                                       "00587.ogg", "00588.ogg", "00589.ogg", "00590.ogg", "00599.ogg"};
+
+constexpr int kCharacter = 29;
+
+class Character29SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character29SpellTest() : SpellGroupTest("character29_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops;           // first..last frames of 1 wait each, of ms
+    std::map<int, std::pair<int64_t, int64_t>> pauses = {}; // frames with more waits: (calls, total ms)
+};
+
+const Timeline kTimelines[] = {
+    {581, 44, 68, {{27, 30, 18}, {44, 47, 50}}},
+    {582, 44, 74, {{27, 30, 18}, {48, 54, 50}}},
+    // The wheels' bursts pause too: 35 ms in 583; none for 584's first two wheels (a wait of 0),
+    // 18 ms for its third.
+    {583, 24, 60, {{23, 27, 18}}, {{22, {1, 35}}, {24, {2, 53}}, {26, {2, 53}}, {28, {1, 35}}}},
+    {584,
+     36,
+     80,
+     {{12, 15, 35}, {42, 46, 50}},
+     {{40, {1, 18}}, {42, {2, 68}}, {44, {2, 68}}, {46, {2, 68}}, {48, {1, 18}}, {50, {1, 18}}}},
+    {585, 40, 74, {{20, 24, 50}, {42, 46, 50}}},
+    {586, 24, 66, {{26, 30, 50}}},
+    {587, 24, 64, {{26, 30, 50}}},
+    {588, 24, 64, {{26, 29, 50}}},
+    {589, 44, 74, {}},
+    {590, 44, 74, {}},
+    {597, 24, 66, {{26, 30, 50}}},
+    {598, 44, 74, {}},
+    {599, 30, 64, {{32, 37, 35}}},
+};
+
+TEST_F(Character29SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        EXPECT_EQ(s.cutInLevel, t.id == 584 ? CUTIN_SHORT : CUTIN_NONE);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        for (const auto& [f, wait] : t.pauses)
+            stops[f] = wait;
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character29SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(29);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character29SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {589, 12, {{A, 210}}},           {589, 44, {{A, 210}}},           {590, 33, {{A, 210}}},
+        {590, 35, {{A, 210}, {D, 26}}},  {590, 60, {{A, 210}, {D, 210}}}, {598, 44, {{A, 210}, {D, 255}}},
+        {598, 62, {{A, 210}, {D, 180}}}, {581, 18, {{A, 210}, {D, 60}}},  {581, 24, {{A, 210}}},
+        {581, 44, {{A, 210}, {D, 90}}},  {588, 24, {{A, 210}, {D, 160}}}, {588, 36, {{A, 210}}},
+        {599, 32, {{A, 210}, {D, 80}}},  {586, 24, {{A, 210}, {D, 100}}}, {582, 14, {{A, 210}, {D, 80}}},
+        {585, 20, {{A, 210}, {D, 80}}},  {583, 24, {{A, 210}, {D, 80}}},  {584, 49, {{A, 210}, {D, 8}}},
+        {585, 43, {{A, 210}, {D, 108}}}, {582, 50, {{A, 210}, {D, 90}}},  {597, 33, {{A, 210}, {D, 10}}},
+        {587, 34, {{A, 210}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+TEST_F(Character29SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {581, {{25, 0}, {26, 24}, {27, 20}, {31, 4}, {32, 24}, {49, 4}, {50, 0}}},
+        {588, {{11, kNone}, {12, 12}, {23, 12}, {24, 48}, {47, 2}, {48, kNone}}},
+        {582, {{9, 0}, {10, 32}, {34, 32}, {35, 30}, {45, 0}, {46, 46}, {69, 0}, {70, 0}}},
+        {583, {{17, 0}, {18, 0}, {23, 20}, {24, 36}, {33, 36}, {34, 36}, {45, 3}, {46, 0}}},
+        {584, {{11, 0}, {12, 32}, {24, 32}, {35, 10}, {36, 60}, {75, 1}, {76, 0}}},
+        {585, {{15, 0}, {16, 40}, {35, 40}, {36, 20}, {56, 10}, {57, 0}}},
+        {586, {{23, 0}, {24, 24}, {47, 1}, {48, 0}}},
+        {587, {{24, 24}, {40, 8}}},
+        {589, {{20, kNone}, {44, kNone}}},
+        {599, {{31, 0}, {32, 40}, {51, 2}, {52, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
+}
+
+// The skull orb of frame 8: 589 keeps it (fading after its descent), 590 and 598 free it at the impact, where its
+// last sparks and motes still start.
+TEST_F(Character29SpellTest, SkullOrbLife) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, through, skullFirst, skulls;
+    };
+    const Case cases[] = {
+        {589, 7, 10, 0},  {589, 8, 10, 1},  {589, 80, 10, 1},  {590, 43, 10, 1},
+        {590, 44, 10, 0}, {598, 44, 10, 0}, {598, 120, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.through);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Live(s, c.skullFirst, c.skullFirst + 90), c.skulls);
+    }
+    // Frame 44 of 590: the orb's last burst of three sparks beside those still alive.
+    CSpell& s = MakeThrough(590, 43);
+    const int sparksBefore = Live(s, 3000, 5000);
+    s.Animate(44);
+    EXPECT_GE(Live(s, 3000, 5000), 3);
+    EXPECT_LE(Live(s, 3000, 5000), sparksBefore + 3);
+    // 589's orb brightens by 20 a frame for 23 frames, then dims again.
+    const CSpell& raise = MakeThrough(589, 31);
+    EXPECT_EQ(Field(raise, 10, 9), 23 * 20 - 20);
+}
+
+} // namespace
