@@ -74,7 +74,7 @@ public:
 
     void Run(int f) {
         const int64_t t = f;
-        s_.DrawScreenDim(f, 58, 210);
+        s_.DrawScreenDim(f, v_.endFrame, 210);
         if (f == 1) Load();
         Sounds(f);
         tx_ = s_.TargetX();
@@ -90,12 +90,20 @@ public:
         SpellBlend(plat::kBlendAdd, a2);
         if (f >= 8) Quad(tx_, ty_, 8.0, 8.0 / 3, 0, 1);
         if (v_.circleAbove) {
+            if (v_.screenBlendCircle) s_.system->BeginScreenBlend();
             SpellBlend(plat::kBlendAdd, a3);
             if (f >= 8) {
                 Rotated(tx_, ty_ - 320, 4.0, 0, 21);
                 Rotated(tx_, ty_ - 320, 2.0, 0, 21);
-                Rotated(tx_, ty_ - 320, 0.6, Degrees(s_.system->Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)), 20);
+                const double turn = Degrees(s_.system->Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8));
+                if (v_.screenBlendCircle) {
+                    Rotated(tx_, ty_ - 320, 1.0, turn, 20);
+                    Rotated(tx_, ty_ - 320, 1.0, turn, 20);
+                } else {
+                    Rotated(tx_, ty_ - 320, 0.6, turn, 20);
+                }
             }
+            if (v_.screenBlendCircle) s_.system->EndScreenBlend();
         }
         if (f >= 16) Orb(f);
         if (f >= 16 && f <= 34)
@@ -139,7 +147,7 @@ private:
             s_.PlaySound(3);
         }
         if (f == 6) s_.PlaySound(1);
-        if (f == 15) s_.PlaySound(2);
+        if (f == v_.echoSoundFrame) s_.PlaySound(2);
         if (f == v_.lateSoundFrame) s_.PlaySound(4);
     }
 
@@ -378,7 +386,7 @@ private:
 } // namespace rising_orb_impl
 
 int Animate(CSpell& spell, int frame, const Variant& v) {
-    return RunAnimation<rising_orb_impl::Raise>(spell, frame, 20, 58, v);
+    return RunAnimation<rising_orb_impl::Raise>(spell, frame, 20, v.endFrame, v);
 }
 
 } // namespace risingorb

@@ -1,7 +1,7 @@
 // The raise that lifts an orb off the target: a ground glow and a circle above the target, an orb rising under flat
 // turning circles, smoke puffs, motes, ring streaks climbing a squashed ring, flames rising from below the screen
-// and a short flash. One timeline (impact 20, end 58) for the raising spells that share it, with a variant's files
-// and its few layers and numbers of its own.
+// and a short flash. One timeline (impact 20, end 58 unless a variant says otherwise) for the raising spells that
+// share it, with a variant's files and its few layers and numbers of its own.
 #pragma once
 
 class CSpell;
@@ -22,6 +22,10 @@ struct Variant {
     int shakePerFrame;   // the shake is this x (24 - frame) on frames 16 to 23
     int hitStopLast;     // hit stops of 35 ms on frames 16 to this; below 16: none
     bool sinkingMandala; // the image of slot 90 sinking onto the target with its glows
+    int endFrame = 58;
+    int echoSoundFrame = 15; // the frame sound 2 plays again
+    // The circle above drawn through a screen blend, its turning mandala twice at full size (else once at 0.6).
+    bool screenBlendCircle = false;
 };
 
 // One frame: sets the hit and end frames, draws when a game system is linked, and returns the AnimateResult.

@@ -8,7 +8,13 @@
 
 namespace spell00369 {
 
-constexpr risingorb::Variant kStockRaise = {nullptr, 0, true, 24, 6, 0, false};
+constexpr risingorb::Variant kStockRaise = {.imageChanges = nullptr,
+                                            .imageChangeCount = 0,
+                                            .circleAbove = true,
+                                            .lateSoundFrame = 24,
+                                            .shakePerFrame = 6,
+                                            .hitStopLast = 0,
+                                            .sinkingMandala = false};
 
 class CSpell_00369 final : public CSpell {
 public:

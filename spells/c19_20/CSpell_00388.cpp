@@ -18,8 +18,13 @@ constexpr risingorb::FileChange kImageChanges[] = {
     {21, nullptr},
     {90, "Content/img1/Spell/Mandara_19Irvel_01_BR.png"},
 };
-constexpr risingorb::Variant kBlessing = {kImageChanges, static_cast<int>(std::size(kImageChanges)), false, 30, 2, 18,
-                                          true};
+constexpr risingorb::Variant kBlessing = {.imageChanges = kImageChanges,
+                                          .imageChangeCount = static_cast<int>(std::size(kImageChanges)),
+                                          .circleAbove = false,
+                                          .lateSoundFrame = 30,
+                                          .shakePerFrame = 2,
+                                          .hitStopLast = 18,
+                                          .sinkingMandala = true};
 
 class CSpell_00388 final : public CSpell {
 public:

@@ -1,353 +1,56 @@
-// Spells 469 and 470: glows open at the target's feet under a turning mandala drawn on a screen-blend pass; an orb
-// rises from the target under turning circles, with dark-shadowed puffs, rising sparks, a spiral of streaks around
-// it and glows rising from below the screen.
+// Spells 469 and 470: the rising-orb raise with a mandala turning above the target on a screen-blend pass, in cyan
+// (469) or violet (470); it ends on frame 52 and plays its echo sound on frame 12.
 #include "spells/c23_24/Character23.h"
 
-#include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "system/Angles.h"
-#include "system/CGameSystem.h"
+#include "spells/RisingOrbRaise.h"
 
-#include <cstdint>
-#include <string>
+#include <iterator>
 
 namespace character23 {
 
 namespace mandala23 {
 
-constexpr int kFlamesFirst = 100, kFlamesEnd = 200;
-constexpr int kMotesFirst = 7000, kMotesEnd = 7500;
-constexpr int kPuffsFirst = 7500, kPuffsEnd = 7800; // records of 10 ints
-constexpr int kStreaksFirst = 7800, kStreaksEnd = 8000;
-constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
-constexpr int kPuffWidth = 10;
-
-// A flame rising from below the screen.
-namespace flame {
-constexpr int kSpeed = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kGrowth = 7, kAngle = 8;
-}
-// A mote shrinking as it rises.
-namespace mote {
-constexpr int kSpeed = 3, kSize = 4, kRotation = 5, kSpeedFactor = 6, kSizeFactor = 7;
-}
-// A smoke puff (10 ints); angles in 1/10 degree.
-namespace puff {
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
-              kSizeDivisor = 9;
-}
-// A streak on a squashed ring around a rising centre.
-namespace streak {
-constexpr int kRadius = 3, kRingAngle = 4, kRise = 5, kRiseFactor = 6, kRiseDirection = 7, kAngle = 8, kScaleX = 9,
-              kScaleY = 10, kAlpha3 = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
-}
-
-struct File {
-    int slot;
-    const char* path;
+constexpr risingorb::FileChange kCyan[] = {
+    {1, "Content/img1/Spell/Blur01_PH.png"},         {2, "Content/img1/Spell/Blur01_PH.png"},
+    {10, "Content/img1/Spell/Blur01_PH.png"},        {11, "Content/img1/Spell/Spark01_PU.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Mandara_24Omberly_01_CY.png"},
+    {21, "Content/img1/Spell/Blur01_PH.png"},        {30, "Content/img1/Spell/CLine01_PH.png"},
+    {32, "Content/img1/Spell/MagicCircle03_PH.png"}, {33, "Content/img1/Spell/Ball02_CY.png"},
+    {40, "Content/img1/Spell/Blur01_PH.png"},        {41, "Content/img1/Spell/Ball02_CY.png"},
+    {42, "Content/img1/Spell/Blur01_PH.png"},        {50, "Content/img1/Spell/Blur01_PH.png"},
+    {51, "Content/img1/Spell/CLight01_CY.png"},
 };
-// The files of both colourings: 469's, then 470's.
-struct Pair {
-    int slot;
-    const char* cyan;
-    const char* violet;
-};
-constexpr Pair kImages[] = {
-    {1, "Blur01_PH", "Blur01_BL"},
-    {2, "Blur01_PH", "Blur01_PU"},
-    {10, "Blur01_PH", "Blur01_BL"},
-    {11, "Spark01_PU", "Spark01_PU"},
-    {12, "Spark02_WH", "Spark02_WH"},
-    {20, "Mandara_24Omberly_01_CY", "Mandara_24Omberly_01_OR"},
-    {21, "Blur01_PH", "Blur01_PU"},
-    {30, "CLine01_PH", "CLine01_PU"},
-    {32, "MagicCircle03_PH", "MagicCircle03_PU"},
-    {33, "Ball02_CY", "Ball02_PU"},
-    {40, "Blur01_PH", "Blur01_PU"},
-    {41, "Ball02_CY", "Ball02_PU"},
-    {42, "Blur01_PH", "Blur01_BL"},
-    {50, "Blur01_PH", "Blur01_PU"},
-    {51, "CLight01_CY", "CLight01_PU"},
-};
-constexpr File kSounds[] = {
-    {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
-    {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
+constexpr risingorb::FileChange kViolet[] = {
+    {1, "Content/img1/Spell/Blur01_BL.png"},         {2, "Content/img1/Spell/Blur01_PU.png"},
+    {10, "Content/img1/Spell/Blur01_BL.png"},        {11, "Content/img1/Spell/Spark01_PU.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Mandara_24Omberly_01_OR.png"},
+    {21, "Content/img1/Spell/Blur01_PU.png"},        {30, "Content/img1/Spell/CLine01_PU.png"},
+    {32, "Content/img1/Spell/MagicCircle03_PU.png"}, {33, "Content/img1/Spell/Ball02_PU.png"},
+    {40, "Content/img1/Spell/Blur01_PU.png"},        {41, "Content/img1/Spell/Ball02_PU.png"},
+    {42, "Content/img1/Spell/Blur01_BL.png"},        {50, "Content/img1/Spell/Blur01_PU.png"},
+    {51, "Content/img1/Spell/CLight01_PU.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
+constexpr risingorb::Variant Blessing(const risingorb::FileChange* files, int count) {
+    return {.imageChanges = files,
+            .imageChangeCount = count,
+            .circleAbove = true,
+            .lateSoundFrame = 24,
+            .shakePerFrame = 6,
+            .hitStopLast = 0,
+            .sinkingMandala = false,
+            .endFrame = 52,
+            .echoSoundFrame = 12,
+            .screenBlendCircle = true};
 }
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-
-class Mandala {
-public:
-    Mandala(CSpell& spell, bool violet) : s_(spell), violet_(violet) {}
-
-    void Run(int f) {
-        const int64_t t = f;
-        s_.DrawScreenDim(f, 52, 210);
-        if (f == 1) Load();
-        Sounds(f);
-        tx_ = s_.TargetX();
-        ty_ = s_.TargetY();
-        const bool opening = f >= 8 && f <= 17;
-        SpellBlend(plat::kBlendAdd, opening ? 25 * (t - 8) : 600 - 20 * (t - 18));
-        if (f >= 8) {
-            Quad(tx_, ty_, 1.0, 1.0 / 3, 0, 1);
-            Quad(tx_, ty_, 2.0, 2.0 / 3, 0, 1);
-        }
-        SpellBlend(plat::kBlendAdd, opening ? 24 * (t - 8) : 300 - 12 * (t - 18));
-        if (f >= 8) Quad(tx_, ty_, 8.0, 8.0 / 3, 0, 1);
-        s_.system->BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, opening ? 20 * (t - 8) : 300 - 12 * (t - 18));
-        if (f >= 8) {
-            Rotated(tx_, ty_ - 320, 4.0, 0, 21);
-            Rotated(tx_, ty_ - 320, 2.0, 0, 21);
-            const double turn = Degrees(s_.system->Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8));
-            for (int i = 0; i < 2; ++i)
-                Rotated(tx_, ty_ - 320, 1.0, turn, 20);
-        }
-        s_.system->EndScreenBlend();
-        if (f >= 16) Orb(f);
-        if (f >= 16 && f <= 34)
-            for (int i = 0; i < 8; ++i)
-                Glow(f);
-        Puffs(f);
-        Motes(f);
-        Streaks(f);
-        Flames(f);
-        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 16 && f <= 25)
-            s_.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                               SaturateInt(50 - 5 * (t - 16)));
-        s_.system->shakeRequest = f >= 16 && f <= 23 ? SaturateInt(6 * (24 - t)) : 0;
-    }
-
-private:
-    void Load() {
-        for (const Pair& file : kImages)
-            s_.LoadImageAt(file.slot,
-                           (std::string("Content/img1/Spell/") + (violet_ ? file.violet : file.cyan) + ".png").c_str());
-        for (const File& file : kSounds)
-            s_.LoadSoundAt(file.slot, file.path);
-    }
-
-    void Sounds(int f) {
-        if (f == 1) {
-            s_.PlaySound(0);
-            s_.PlaySound(2);
-            s_.PlaySound(3);
-        }
-        if (f == 6) s_.PlaySound(1);
-        if (f == 12) s_.PlaySound(2);
-        if (f == 24) s_.PlaySound(4);
-    }
-
-    void Quad(int64_t x, int64_t y, double sx, double sy, double radians, int image) {
-        s_.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, radians, s_.Image(image), 1);
-    }
-    void Rotated(int64_t x, int64_t y, double scale, double radians, int image) {
-        s_.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s_.Image(image), 1, 0, 1);
-    }
-    void Transformed(int64_t x, int64_t y, double sx, double sy, double radians, int image) {
-        s_.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), sx, sy, radians, s_.Image(image));
-    }
-
-    void Orb(int f) {
-        const int64_t g = int64_t{f} - 16;
-        const int64_t rise = s_.system->Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-        const double turn = Degrees(12 * int64_t{f});
-        SpellBlend(plat::kBlendAdd, 600 - 20 * g);
-        for (int i = 0; i < 2; ++i)
-            Rotated(tx_, ty_ - 30 - rise, 1.33, 0, 33);
-        Transformed(tx_, ty_ - 30 - rise, 0.75, 0.25, turn, 32);
-        SpellBlend(plat::kBlendAdd, 400 - 20 * g);
-        const double k1 = 1.2 + 0.012 * static_cast<double>(g);
-        const double k2 = 1.6 + 0.018 * static_cast<double>(g);
-        Transformed(tx_, ty_ - 80, k1, k1 / 3, turn, 32);
-        Transformed(tx_, ty_ - 100, k2, k2 / 3, turn, 32);
-    }
-
-    void Glow(int f) {
-        const int64_t x = int64_t{tx_} * 100 + SpellRandSigned(3000);
-        const int64_t y = int64_t{ty_} * 100 - 3000 - s_.system->Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16) +
-                          SpellRandSigned(3000);
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = x,
-                   .y = y,
-                   .speed = 100 + SpellRand(2000),
-                   .speedDivisor = 125 + SpellRand(10),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(40),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(2000),
-                   .scaleDivisor = 110 + SpellRand(5),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
-    }
-
-    void Puffs(int f) {
-        using namespace puff;
-        if (f >= 16 && f <= 27)
-            for (int i = 0; i < 2; ++i) {
-                SpellInt* r = s_.SpawnRecord(kPuffsFirst, kPuffsEnd, kPuffWidth);
-                if (!r) continue;
-                r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} - SpellRand(400)) * 100;
-                r[kSpeed] = SpellRand(400);
-                r[kSpeedDivisor] = 110 + SpellRand(15);
-                r[kDirection] = SpellRand(3599);
-                r[kRotation] = SpellRand(3599);
-                r[kSize] = 100 + SpellRand(2000);
-                r[kRotationStep] = 20 + SpellRand(4);
-                r[kSizeDivisor] = 112 + SpellRand(18);
-            }
-        s_.ForEachLive(kPuffsFirst, kPuffsEnd, kPuffWidth, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(50, 50, 50);
-            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
-            Rotated(x, y, r[kSize] / 800.0, Tenths(r[kRotation]), 40);
-            Rotated(x, y, r[kSize] / 660.0, Tenths(r[kRotation]), 40);
-            plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-        s_.ForEachLive(kPuffsFirst, kPuffsEnd, kPuffWidth, [&](SpellInt* r) {
-            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
-            const double angle = Tenths(r[kRotation]);
-            SpellBlend(plat::kBlendAdd, 33);
-            Rotated(x, y, r[kSize] / 660.0, angle, 42);
-            SpellBlend(plat::kBlendAdd, 66);
-            Rotated(x, y, r[kSize] / 800.0, angle, 40);
-            SpellBlend(plat::kBlendAdd, 255);
-            Rotated(x, y, r[kSize] / 1000.0, angle, 41);
-            plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            r[PARTICLE_AGE] += 1;
-            const double direction = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kRotation] += r[kRotationStep];
-            r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - 33;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    void Motes(int f) {
-        using namespace mote;
-        if (f >= 16 && f <= 29)
-            for (int i = 0; i < 5; ++i) {
-                SpellInt* r = s_.SpawnRecord(kMotesFirst, kMotesEnd);
-                if (!r) continue;
-                const bool large = i == 0;
-                r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(large ? 300 : 100)) * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} + 40 - SpellRand(large ? 500 : 400)) * 100;
-                r[kSpeed] = (-50 - int64_t{SpellRand(400)}) * (large ? 5 : 1);
-                r[kSize] = (10 + int64_t{SpellRand(160)}) * (large ? 5 : 1);
-                r[kRotation] = SpellRand(3599);
-                r[kSpeedFactor] = 85 - SpellRand(10);
-                r[kSizeFactor] = 85;
-            }
-        s_.ForEachLive(kMotesFirst, kMotesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
-            SpellBlend(plat::kBlendAdd, 255);
-            Rotated(x, y, r[kSize] / 1000.0, 0, 50);
-            Rotated(x, y, r[kSize] / 1000.0, 0, 50);
-            Rotated(x, y, r[kSize] / 100.0, Tenths(r[kRotation]), 51);
-            plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            r[PARTICLE_AGE] += 1;
-            r[PARTICLE_Y] += r[kSpeed];
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100) - 5;
-            if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    void Streaks(int f) {
-        using namespace streak;
-        const int64_t t = f;
-        if (f >= 16 && f <= 39)
-            for (int i = 0; i < 6; ++i) {
-                int index = -1;
-                SpellInt* r = s_.SpawnRecord(kStreaksFirst, kStreaksEnd, SPELL_PARTICLE_INTS, &index);
-                if (!r) continue;
-                r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 120) * 100;
-                r[kRadius] = 12000 + SpellRand(1200);
-                r[kRingAngle] = 2000 + 1200 * (t - 16) - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
-                r[kRise] = 4800 + SpellRand(1200);
-                r[kRiseFactor] = 80 - SpellRand(5);
-                r[kRiseDirection] = -9000;
-                r[kAngle] = 9000;
-                r[kScaleX] = 600 + SpellRand(1200);
-                r[kScaleY] = 200 + SpellRand(800);
-                r[kAlpha3] = 1600 - 40 * t;
-                r[kScaleXFactor] = 90;
-                r[kScaleYFactor] = 95 - SpellRand(5);
-                r[kImage] = 30;
-            }
-        s_.ForEachLive(kStreaksFirst, kStreaksEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double ring = Hundredths(r[kRingAngle]);
-            const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], ring);
-            const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], ring) / 3;
-            SpellBlend(plat::kBlendAdd, r[kAlpha3] / 3);
-            Quad(px / 100, py / 100, r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, Hundredths(r[kAngle]),
-                 SaturateInt(r[kImage]));
-            r[PARTICLE_AGE] += 1;
-            const double rise = Hundredths(r[kRiseDirection]);
-            r[PARTICLE_X] += PolarX(r[kRise], rise);
-            r[PARTICLE_Y] += PolarY(r[kRise], rise);
-            r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100) - 3;
-            r[kAlpha3] -= 16;
-            if (r[kScaleY] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    void Flames(int f) {
-        using namespace flame;
-        if (f < 20) {
-            SpellInt* r = s_.SpawnRecord(kFlamesFirst, kFlamesEnd);
-            if (r) {
-                r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + SpellRand(400) - 200) * 100;
-                r[PARTICLE_Y] = 118800;
-                r[kSpeed] = -2000;
-                r[kScaleX] = 120 + SpellRand(360);
-                r[kScaleY] = 120 + SpellRand(240);
-                r[kAlpha] = 100 + SpellRand(200);
-                r[kGrowth] = 115 + SpellRand(15);
-                r[kAngle] = -9000;
-            }
-        }
-        s_.ForEachLive(kFlamesFirst, kFlamesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Quad(r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                 Hundredths(r[kAngle]), 2);
-            plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            r[PARTICLE_AGE] += 1;
-            r[PARTICLE_Y] += r[kSpeed];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kGrowth], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], 100, 105) - 4;
-            r[kAlpha] -= 5;
-            if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    CSpell& s_;
-    bool violet_;
-    int tx_ = 0, ty_ = 0;
-};
+constexpr risingorb::Variant kCyanBlessing = Blessing(kCyan, static_cast<int>(std::size(kCyan)));
+constexpr risingorb::Variant kVioletBlessing = Blessing(kViolet, static_cast<int>(std::size(kViolet)));
 
 } // namespace mandala23
 
 int AnimateMandala(CSpell& spell, int frame, bool violet) {
-    return RunAnimation<mandala23::Mandala>(spell, frame, 20, 52, violet);
+    return risingorb::Animate(spell, frame, violet ? mandala23::kVioletBlessing : mandala23::kCyanBlessing);
 }
 
 } // namespace character23
