@@ -18,10 +18,21 @@
 #include "spells/c28_29/Spells.h"
 #include "spells/c30_31/Spells.h"
 #include "spells/c32_33/Spells.h"
+#include "spells/c34_35/Spells.h"
+#include "spells/c36_37/Spells.h"
+#include "spells/c38_39/Spells.h"
+#include "spells/c40_41/Spells.h"
+#include "spells/c42_44/Spells.h"
+#include "spells/c45_46/Spells.h"
+#include "spells/c47_48/Spells.h"
 #include "spells/e1501_1518/Spells.h"
 #include "spells/e1521_1558/Spells.h"
 #include "spells/e1561_1587/Spells.h"
 #include "spells/e1591_1629/Spells.h"
+#include "spells/e1701_1759/Spells.h"
+#include "spells/e1760_1785/Spells.h"
+#include "spells/e1950_1967/Spells.h"
+#include "spells/e1970_1999/Spells.h"
 
 #include <array>
 #include <cstddef>
@@ -60,10 +71,30 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kCharacter31Spells,
     kCharacter32Spells,
     kCharacter33Spells,
+    kCharacter34Spells,
+    kCharacter35Spells,
+    kCharacter36Spells,
+    kCharacter37Spells,
+    kCharacter38Spells,
+    kCharacter39Spells,
+    kCharacter40Spells,
+    kCharacter41Spells,
+    kCharacter42Spells,
+    kCharacter43Spells,
+    kCharacter44Spells,
+    kCharacter45Spells,
+    kCharacter46Spells,
+    kCharacter47Spells,
+    kCharacter48Spells,
     kEnemySkill1501Spells,
     kEnemySkill1521Spells,
     kEnemySkill1561Spells,
     kEnemySkill1591Spells,
+    kEnemySkill1701Spells,
+    kEnemySkill1703Spells,
+    kEnemySkill1760Spells,
+    kEnemySkill1950Spells,
+    kEnemySkill1970Spells,
 };
 
 constexpr bool EntriesValid() {

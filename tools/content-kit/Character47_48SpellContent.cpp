@@ -1,0 +1,8 @@
+// The images and sounds of character 47's spells 941 to 959 and character 48's 961 to 974.
+#include "tools/content-kit/Areas.h"
+
+namespace kit {
+
+void WriteCharacter47_48SpellContent(Output& /*out*/) {}
+
+} // namespace kit
