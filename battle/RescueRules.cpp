@@ -225,7 +225,9 @@ void CBattle::ApplyRescueRules() {
                 koFlags[e] = 0;
                 QueueAction(599, e, e, 1);
             }
-        } else if (pendingDamage[e] >= 1 && (id == 5998 || id == 5997)) {
+        } else if (pendingDamage[e] >= 1 && (id == 5998 || id == 5997) &&
+                   !(e == actorSlot && (spellId == 1784 || spellId == 1785))) {
+            // Its own last gasp, should it hurt itself, does not save it again.
             koFlags[e] = 0;
             QueueAction(id == 5998 ? 1784 : 1785, e, e, 1);
         }
@@ -239,7 +241,9 @@ void CBattle::ApplyRescueRules() {
     for (int f = 0; f < UNIT_SLOT_COUNT; ++f) {
         if (!units[f] || targetFlags[f] != 100 || koFlags[f] != 0) continue;
         auto has = [&](int skill) { return HasSkill(f, skill) >= 1; };
-        if (actorId == 104 && buffRolls[f][11] != 0) QueueAction(1748, actorSlot, actorSlot, 1);
+        // A unit whose paralysis chance was 0 (-1) would fail every retry: no follow-up, or 1748 chains forever.
+        if (actorId == 104 && buffRolls[f][11] != 0 && buffRolls[f][11] != -1)
+            QueueAction(1748, actorSlot, actorSlot, 1);
         if (units[f]->unitId == 111 && spell.AttackPower() && spell.Element(1)) QueueAction(1756, f, f, 1);
         for (const CounterRow& row : kCounters)
             if (has(row.skill) && spell.Power(row.powerIndex) >= 1 && Chance(Pick(*this, f, row.chance)))

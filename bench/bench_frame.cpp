@@ -13,8 +13,7 @@ app::World* g_world = nullptr;
 
 void FillPools(CGameSystem& s) {
     for (int i = 0; i < CGameSystem::OVERLAY_PARTICLE_COUNT; ++i) {
-        s.SpawnOverlayParticle(i * 380, 50000, 255, 160, 60, 255, 220, 120, 300, 101, i * 70, 10, 800, 101, 600, -1,
-                               1);
+        s.SpawnOverlayParticle(i * 380, 50000, 255, 160, 60, 255, 220, 120, 300, 101, i * 70, 10, 800, 101, 600, -1, 1);
         s.SpawnSceneParticle(i * 380, 80000, 60, 120, 255, 120, 180, 255, 200, 100, 27000, 0, 600, 101, 500, -1, 0);
     }
     for (int i = 0; i < CGameSystem::POPUP_TEXT_COUNT; ++i)

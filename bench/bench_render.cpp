@@ -1,6 +1,7 @@
 // Render cost of the hot frame patterns: batched rotated sprites, the screen-blend group (capture, clear, draw,
-// capture, colour dodge, draw back), a full-screen Gauss blur, lines of text and the glow-text chain, each with rasterisation (arg 1) and in the
-// no-raster mode (arg 0). Raster runs read one pixel per iteration so the GPU work is inside the timing.
+// capture, colour dodge, draw back), a full-screen Gauss blur, lines of text and the glow-text chain, each with
+// rasterisation (arg 1) and in the no-raster mode (arg 0). Raster runs read one pixel per iteration so the GPU work is
+// inside the timing.
 #include "platform/plat.h"
 
 #include <benchmark/benchmark.h>

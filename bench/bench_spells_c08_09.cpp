@@ -6,26 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 namespace {
 
 void BM_SpellFrames(benchmark::State& state) {
-    bench::SpellFrameTimes t;
-    double slowest = 0, slowestDrawn = 0, total = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        bench::TimeSpellFrames({static_cast<int>(state.range(0)), 1, 0, 9, 14}, 130, true, t);
-        for (int f = 1; f <= t.last; ++f) {
-            slowest = std::max(slowest, t.us[f]);
-            if (f > 1) slowestDrawn = std::max(slowestDrawn, t.us[f]);
-            total += t.us[f];
-            ++frames;
-        }
-    }
-    state.counters["slowest_us"] = slowest;
-    state.counters["slowest_after_load_us"] = slowestDrawn;
-    state.counters["mean_us"] = frames > 0 ? total / static_cast<double>(frames) : 0;
+    bench::ReportFrameCounters(state, {static_cast<int>(state.range(0)), 1, 0, 9, 14}, 130);
 }
 BENCHMARK(BM_SpellFrames)
     ->Arg(161)

@@ -10,24 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 namespace {
 
 void BM_Character16Frames(benchmark::State& state) {
-    bench::SpellFrameTimes t;
-    double slowest = 0, total = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        bench::TimeSpellFrames({static_cast<int>(state.range(0)), 1, 0, 16, 14}, 130, true, t);
-        for (int f = 1; f <= t.last; ++f) {
-            slowest = std::max(slowest, t.us[f]);
-            total += t.us[f];
-            ++frames;
-        }
-    }
-    state.counters["slowest_us"] = slowest;
-    state.counters["mean_us"] = frames > 0 ? total / static_cast<double>(frames) : 0;
+    bench::ReportFrameCounters(state, {static_cast<int>(state.range(0)), 1, 0, 16, 14}, 130);
 }
 BENCHMARK(BM_Character16Frames)
     ->DenseRange(326, 329)

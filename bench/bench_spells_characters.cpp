@@ -8,37 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 void BM_CharacterSpellFrames(benchmark::State& state) {
     const int spellId = static_cast<int>(state.range(0));
     // Character N owns the ids 20N + 1 to 20N + 19.
     const int character = (spellId - 1) / 20;
-    std::array<double, bench::SpellFrameTimes::kMaxFrames + 1> best;
-    best.fill(1e18);
-    bench::SpellFrameTimes t;
-    int last = 0;
-    for (auto _ : state) {
-        bench::TimeSpellFrames({spellId, 1, 0, character, 14}, 200, true, t);
-        last = t.last;
-        for (int f = 1; f <= t.last; ++f)
-            best[f] = std::min(best[f], t.us[f]);
-    }
-    double slowest = 0, total = 0;
-    int slowestFrame = 0;
-    for (int f = 2; f <= last; ++f) {
-        if (best[f] > slowest) {
-            slowest = best[f];
-            slowestFrame = f;
-        }
-        total += best[f];
-    }
-    state.counters["slowest_us"] = slowest;
-    state.counters["slowest_frame"] = slowestFrame;
-    state.counters["mean_us"] = last > 1 ? total / (last - 1) : 0;
+    bench::ReportFrameCounters(state, {spellId, 1, 0, character, 14});
 }
 BENCHMARK(BM_CharacterSpellFrames)
     ->Arg(366)

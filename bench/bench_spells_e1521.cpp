@@ -10,25 +10,7 @@
 namespace {
 
 void BM_EnemySkill1521Frames(benchmark::State& state) {
-    bench::SpellFrameTimes t;
-    double slowest = 0, total = 0;
-    int slowestFrame = 0;
-    int64_t frames = 0;
-    for (auto _ : state) {
-        bench::TimeSpellFrames({static_cast<int>(state.range(0)), 1, 14, 7003, 0}, 130, true, t);
-        // Frame 1 loads the files: the frames after it are the animation's own work.
-        for (int f = 2; f <= t.last; ++f) {
-            if (t.us[f] > slowest) {
-                slowest = t.us[f];
-                slowestFrame = f;
-            }
-            total += t.us[f];
-            ++frames;
-        }
-    }
-    state.counters["slowest_us"] = slowest;
-    state.counters["slowest_frame"] = slowestFrame;
-    state.counters["mean_us"] = frames > 0 ? total / static_cast<double>(frames) : 0;
+    bench::ReportFrameCounters(state, {static_cast<int>(state.range(0)), 1, 14, 7003, 0}, 130);
 }
 BENCHMARK(BM_EnemySkill1521Frames)
     ->Arg(1521)

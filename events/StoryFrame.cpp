@@ -3,6 +3,7 @@
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
+#include "items/CItemData.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -121,9 +122,12 @@ void BeginFrame(CEvent& e, const FrameSetup& setup) {
 
 void DrawFrame(CEvent& e, const FrameSetup& setup) {
     e.DrawBackdrop(1);
+    if (setup.behindPortraits) setup.behindPortraits(e);
     e.DrawPortraits();
     if (setup.drawParticles && e.system) e.system->DrawSceneParticles(50, 50);
+    if (setup.inFront) setup.inFront(e);
     e.DrawTextWindow(e.currentLine);
+    if (setup.overText) setup.overText(e);
 }
 
 void CaptureScreen(CEvent& e) {
@@ -273,6 +277,7 @@ int RunEnding(CEvent& e, const Ending& ending) {
             return EVENT_CONTINUE;
         }
         if (ordinary && ending.effects) ending.effects(e);
+        if (ordinary && ending.item > 0 && e.system && e.system->itemData) e.system->itemData->AddItem(ending.item, 1);
         if (ordinary && e.manager) {
             e.manager->SetFlag(e.number, EVENT_FLAG_DONE);
             for (const FlagWrite& w : ending.writes)
@@ -325,6 +330,113 @@ void SpawnDriftingSpark(CEvent& e, Colour tint) {
     const int alphaStep = -20 - plat::Rand(20);
     e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor, direction,
                                  turn, scale, scaleDivisor, alpha, alphaStep, 1);
+}
+
+int SpeedRangeA(int f) {
+    return SaturateInt(int64_t{500} * f);
+}
+
+int ScaleRangeA(int f) {
+    return SaturateInt(int64_t{5} * f + plat::Rand(2400));
+}
+
+int ScaleRangeB() {
+    return plat::Rand(2400);
+}
+
+void SpawnSpark(CEvent& e, Colour tint, int speedRange, int scaleRange) {
+    SpawnSparkAt(e, plat::Rand(storyframe_detail::kScreenW) * 100, tint, speedRange, scaleRange);
+}
+
+void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, int scaleRange) {
+    SpawnSparkWith(e, x, 118800, tint, SaturateInt(int64_t{1000} + plat::Rand(std::max(0, speedRange))),
+                   SaturateInt(int64_t{100} + scaleRange));
+}
+
+void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale) {
+    if (!e.system) return;
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, 115, -9000, turn, scale,
+                                 scaleDivisor, 1200, -40, 1);
+}
+
+void SpawnVioletDrift(CEvent& e, char variant) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    const int x = plat::Rand(kScreenW) * 100;
+    const int speed = 500 + plat::Rand(5000);
+    const int speedDivisor = variant == 'b' ? 108 + plat::Rand(7) : 110 + plat::Rand(5);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(10000);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    const int alpha = 1000 + plat::Rand(2000);
+    const int alphaStep = -20 - plat::Rand(20);
+    e.system->SpawnSceneParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, speedDivisor, -9000, turn, scale,
+                                 scaleDivisor, alpha, alphaStep, 1);
+}
+
+void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark) {
+    if (!e.system) return;
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = spark.scale >= 0 ? spark.scale : 100 + plat::Rand(2400);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    e.system->SpawnOverlayParticle(spark.x, spark.y, 150, 0, 255, 150, 0, 255, spark.speed, 115, spark.direction, turn,
+                                   scale, scaleDivisor, 1200, -40, spark.additive);
+}
+
+void FillScreen(CEvent& e, Colour colour, int blend, int64_t strength, int margin) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    plat::SetDrawBright(255, 255, 255);
+    e.system->FillBox(-margin, -margin, kScreenW + margin, kScreenH + margin, ColourOf(colour), blend,
+                      Clamp255(strength));
+}
+
+void DrawBlackCurtain(CEvent& e, int first, int last, int endFrame) {
+    const bool covered = (e.step == first && e.frame >= 60) || (e.step > first && e.step <= last) ||
+                         (e.step == last + 1 && e.frame < endFrame);
+    if (!covered) return;
+    FillScreen(e, {0, 0, 0}, plat::kBlendNone, 255);
+}
+
+void RunLightBurst(CEvent& e, const LightBurst& b) {
+    using namespace storyframe_detail;
+    const int f = e.frame;
+    const int rate = std::max(1, b.rate);
+    const int peak = 360 / rate;
+    if (f >= 1 && f <= b.lastSparkFrame)
+        for (int i = 0; i < b.sparksPerFrame; ++i)
+            SpawnSpark(e, b.colour, b.speedRange ? b.speedRange(f) : (b.speedB ? kSpeedRangeB : SpeedRangeA(f)),
+                       b.scaleRange ? b.scaleRange(f) : (b.scaleB ? ScaleRangeB() : ScaleRangeA(f)));
+    const int64_t strength = f < peak ? int64_t{rate} * f : int64_t{720} - int64_t{rate} * f;
+    FillScreen(e, {255, 255, 255}, plat::kBlendAdd, strength, b.wideBox ? 100 : 0);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    if (f == peak) {
+        if (b.atPeak) b.atPeak(e);
+        if (b.clearLineAtPeak) e.currentLine = 0;
+    }
+    if (f == b.soundFrame && b.sound >= 0 && b.sound < EVENT_SOUND_COUNT && e.system)
+        e.system->PlaySe(e.sounds[b.sound]);
+    if (f >= b.end) GoTo(e, b.next);
+}
+
+void RunJoin(CEvent& e, int character, int increment, bool clearLine) {
+    using namespace storyframe_detail;
+    CParty* party = e.manager && e.manager->party ? e.manager->party : (e.system ? e.system->party : nullptr);
+    if (party) party->DrawCharacterIntro(character, e.frame, 1);
+    if (e.frame == 30) {
+        for (int slot = 11; slot >= 7; --slot)
+            e.SetPortrait(slot, 0);
+        if (clearLine) e.currentLine = 0;
+    }
+    if (e.frame < kIntroductionWait || !e.system || !e.system->IsTriggered(BUTTON_OK)) return;
+    GoTo(e, AddSaturate(e.step, increment));
+    if (e.system->town) {
+        e.system->town->textScrollMax = 0;
+        e.system->town->textScroll = 0;
+    }
+    if (party) party->JoinCharacter(character);
 }
 
 int FlashStrength(const Flash& flash, int f) {
@@ -391,7 +503,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
         switch (row.kind) {
         case Row::Opening:
             if (e.frame == kCaptureFrame) CaptureAndBlur(e);
-            if (e.frame >= kOpeningFrames) GoTo(e, row.a);
+            if (e.frame >= (row.b > 0 ? row.b : kOpeningFrames)) GoTo(e, row.a);
             break;
         case Row::Dialogue:
             e.StepDialogue(row.a, row.b);
@@ -429,6 +541,31 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
         case Row::Introduction:
             RunIntroduction(e, row.a, row.b);
             break;
+        case Row::Narration:
+            if (row.c == 1 && e.dungeon) {
+                const int* theme = e.dungeon->themeColor;
+                e.StepNarration(row.a, row.b, theme[0], theme[1], theme[2]);
+            } else {
+                e.StepNarration(row.a, row.b, row.colour.r, row.colour.g, row.colour.b);
+            }
+            break;
+        case Row::StepFlash:
+            e.StepFlash(row.a, row.b, 0, plat::kBlendAlpha);
+            break;
+        case Row::StepFade:
+            e.StepFade(row.a, row.b, static_cast<int>(ColourOf(row.colour)), row.c, row.d);
+            break;
+        case Row::LightBurst:
+            if (row.lightBurst) RunLightBurst(e, *row.lightBurst);
+            break;
+        case Row::Join:
+            RunJoin(e, row.a, row.b != 0 ? row.b : EVENT_STEP_ENDING, row.c == 1);
+            break;
+        case Row::ColourSparks:
+            if (e.frame >= 1 && e.frame <= row.b)
+                for (int i = 0; i < row.a; ++i)
+                    SpawnSpark(e, row.colour, SpeedRangeA(e.frame), ScaleRangeA(e.frame));
+            break;
         case Row::Portrait:
             if (onFrame) e.SetPortrait(row.a, row.b);
             break;
@@ -455,6 +592,12 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             break;
         case Row::Call:
             if (row.call && (row.frame == 0 || onFrame)) row.call(e);
+            break;
+        case Row::BandTimer:
+            if ((row.frame == 0 || onFrame) && e.system) e.system->secondaryFrameCounter = 0;
+            break;
+        case Row::Drift:
+            SpawnVioletDrift(e, row.a == 1 ? 'b' : 'a');
             break;
         }
     }

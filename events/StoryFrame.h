@@ -44,6 +44,10 @@ constexpr int kSlots7To11 = (1 << 7) | (1 << 8) | (1 << 9) | (1 << 10) | (1 << 1
 
 // The first dungeon's picture, whatever the floor (CEvent::LoadBackground's fixed-dungeon range).
 constexpr int kFirstDungeonPicture = 101;
+// The picture of the dungeon the party is in.
+constexpr int kCurrentDungeonPicture = 100;
+constexpr Colour kViolet = {150, 0, 255};
+constexpr Colour kWhite = {255, 255, 255};
 
 struct ExtraImage {
     int slot = 0;
@@ -62,6 +66,11 @@ struct FrameSetup {
     std::span<const ExtraImage> images = {};
     // Loaded into CEvent::sounds[0..] with 3 playback buffers each.
     std::span<const char* const> sounds = {};
+    // The script's own layers, drawn in DrawFrame's order: behind the portraits (after the backdrop), in front of
+    // them (after the scene particles), and over the text window (before the step logic).
+    void (*behindPortraits)(CEvent&) = nullptr;
+    void (*inFront)(CEvent&) = nullptr;
+    void (*overText)(CEvent&) = nullptr;
 };
 
 // On the first call (step 0, frame 0): the event's text file, particles cleared, portrait slots, images,
@@ -151,6 +160,76 @@ void DrawWhiteFlash(CEvent& e, int strength);
 // One spark drifting upwards from anywhere over the middle of the screen, wavering as it goes.
 void SpawnDriftingSpark(CEvent& e, Colour tint);
 
+// The rising spark's ranges: speed 1000 + random 0..speed range, scale 100 + the scale range. Variant A grows with
+// the step's frame, variant B does not.
+int SpeedRangeA(int f);
+constexpr int kSpeedRangeB = 20000;
+int ScaleRangeA(int f);
+int ScaleRangeB();
+// One rising spark from below the bottom edge (x anywhere unless given, in 1/100 px).
+void SpawnSpark(CEvent& e, Colour tint, int speedRange, int scaleRange);
+void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, int scaleRange);
+// The same with the speed and the scale given whole, from (x, y).
+void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale);
+// One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
+void SpawnVioletDrift(CEvent& e, char variant);
+// One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px; scale as given, or
+// random 0..2400 + 100 when below 0).
+struct OverlaySpark {
+    int x = 0;
+    int y = 0;
+    int speed = 0;
+    int direction = -9000;
+    int scale = -1;
+    int additive = 1;
+};
+void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark);
+// A full-screen box of the colour in the blend at the strength (clamped to 0..255); the box may be widened by
+// `margin` on every side.
+void FillScreen(CEvent& e, Colour colour, int blend, int64_t strength, int margin = 0);
+
+// The black curtain: an opaque box between the backdrop and the portraits, from frame 60 of step `first`, through
+// steps first + 1 .. last, and in step last + 1 before `endFrame` (the midpoints of the flashes around it).
+void DrawBlackCurtain(CEvent& e, int first, int last, int endFrame);
+
+// The light burst: sparks rising up to lastSparkFrame, a white box that peaks at frame 360 / rate, the peak's
+// action, a sound, and step `next` at frame `end`. The white flash is the same with the text window cleared at
+// the peak.
+struct LightBurst {
+    Colour colour = {150, 0, 255};
+    bool speedB = false;
+    bool scaleB = false;
+    // Other ranges than A and B, by frame.
+    int (*speedRange)(int f) = nullptr;
+    int (*scaleRange)(int f) = nullptr;
+    int sparksPerFrame = 2;
+    int lastSparkFrame = 99;
+    int rate = 6;
+    void (*atPeak)(CEvent&) = nullptr;
+    bool clearLineAtPeak = false;
+    // CEvent::sounds index; below 0 none.
+    int sound = -1;
+    int soundFrame = 1;
+    int end = 160;
+    int next = 0;
+    // The box reaches 100 px past every edge.
+    bool wideBox = false;
+};
+void RunLightBurst(CEvent& e, const LightBurst& burst);
+
+// A character's join: the introduction drawn every frame, the story slots 11..7 emptied on frame 30 (and the text
+// window too when asked), and from frame 120 on OK adds `increment` to the step (the ending unless given) with the
+// character joined.
+void RunJoin(CEvent& e, int character, int increment = EVENT_STEP_ENDING, bool clearLine = false);
+
+// The event battle of the later dungeons: 220 frames of the battle intro in the fixed violet tint.
+constexpr HandOver kVioletBattle = {
+    .style = kIntroLong, .flash = false, .ownIntroTint = true, .introColour = {170, 0, 255}, .introHue = 280};
+// The same after the encounter flare: the ornament rings fade over the intro in the battle's own tint.
+constexpr HandOver OrnamentBattle(Colour colour, bool still = false) {
+    return {.colour = colour, .style = kIntroLong, .turningRings = !still};
+}
+
 // A full-screen additive box whose strength rises by `rise` per frame below `pivot` and is base - fall x frame from
 // the pivot on (pivot 0: the falling formula from the first frame). White unless coloured.
 struct Flash {
@@ -214,6 +293,8 @@ struct Ending {
     int musicFade = 0;
     // Ordinary endings: the event's effects on the last frame, before its own flag.
     void (*effects)(CEvent&) = nullptr;
+    // Ordinary endings: one of this item given on the last frame (0: none).
+    int item = 0;
 };
 // EVENT_CONTINUE until the ending's last frame, then EVENT_FINISHED.
 int RunEnding(CEvent& e, const Ending& ending);
@@ -222,7 +303,7 @@ int RunEnding(CEvent& e, const Ending& ending);
 
 enum class Row {
     // Every frame of steps step..lastStep.
-    Opening,      // a = next step
+    Opening,      // a = next step, b = end frame (0: 90)
     Dialogue,     // CEvent::StepDialogue(a, b)
     NextLine,     // dialogue showing currentLine + 1: a = last step, b = increment
     BuildUp,      // colour = flash, tint = particles
@@ -235,6 +316,13 @@ enum class Row {
     Sparks,       // a rising sparks on each frame 1..b
     MusicFade,    // music fade factor - a on each frame 1..b (b 0: every frame)
     Introduction, // character a, then step b
+    Narration,    // CEvent::StepNarration(a, b, colour); c 1: the dungeon's theme colour instead
+    StepFlash,    // CEvent::StepFlash(a frames, step b, black, alpha)
+    StepFade,     // CEvent::StepFade(step a, b frames, colour, base c, rate d)
+    LightBurst,   // lightBurst
+    Join,         // character a joins, then step + b (0: the ending); c 1: the text window empties on frame 30
+    ColourSparks, // a rising sparks of `colour` on each frame 1..b, speed and scale variant A
+    Drift,        // one violet drifting spark per frame, variant 'a' (a 0) or 'b' (a 1)
     // Once, on `frame` of the step.
     Portrait,   // CEvent::SetPortrait(a, b)
     Background, // CEvent::LoadBackground(a)
@@ -245,7 +333,8 @@ enum class Row {
     Sound,      // PlaySe(CEvent::sounds[a])
     Goto,       // step a (on `frame` and later)
     // On `frame` of the step, or every frame when frame is 0.
-    Call, // call(e)
+    Call,      // call(e)
+    BandTimer, // the band's animation counter back to 0, for the narration band that follows
 };
 
 struct ScriptRow {
@@ -265,6 +354,9 @@ struct ScriptRow {
     void (*call)(CEvent&) = nullptr;
     const Curtain* curtain = nullptr;
     const Flash* flash = nullptr;
+    int c = 0;
+    int d = 0;
+    const LightBurst* lightBurst = nullptr;
 };
 
 // Runs, in table order, the rows of the step the frame began in; a row that changes the step ends the frame's

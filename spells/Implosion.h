@@ -19,6 +19,15 @@ struct Files {
     std::span<const File> sounds; // slot 0 plays on frame 1, slots 1-4 in order on frame 10
 };
 
+// The violet files the special spell 1301 and the boss curse 1763 both play.
+inline constexpr File kVioletImages[] = {{0, "Blur01_PU.png"},   {1, "Spark01_PU.png"},   {2, "Spark02_WH.png"},
+                                         {3, "CLine01_PI.png"},  {4, "Fog01C_PU.png"},    {31, "SRing01B_PI.png"},
+                                         {32, "SRing04_PU.png"}, {34, "Blur01_PU.png"},   {35, "Ball02_PU.png"},
+                                         {36, "Blur01_PI.png"},  {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
+inline constexpr File kVioletSounds[] = {
+    {0, "diffusion001_1.mp3"}, {1, "flare001_3.mp3"}, {2, "00026_2.ogg"}, {3, "impact005.mp3"}, {4, "curse008.mp3"}};
+inline constexpr Files kViolet = {kVioletImages, kVioletSounds};
+
 int Animate(CSpell& spell, int frame, const Files& files);
 
 } // namespace implosion

@@ -10,7 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 
 namespace bench {
@@ -62,6 +64,32 @@ int RunSpellBenchmarks(int argc, char** argv) {
     }
     plat::Shutdown();
     return 0;
+}
+
+void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int frames) {
+    std::array<double, SpellFrameTimes::kMaxFrames + 1> best;
+    best.fill(1e18);
+    SpellFrameTimes t;
+    int last = 0;
+    for (auto _ : state) {
+        TimeSpellFrames(cast, frames, true, t);
+        last = t.last;
+        for (int f = 1; f <= t.last; ++f)
+            best[static_cast<size_t>(f)] = std::min(best[static_cast<size_t>(f)], t.us[f]);
+    }
+    double slowest = 0, total = 0;
+    int slowestFrame = 0;
+    for (int f = 2; f <= last; ++f) {
+        const double us = best[static_cast<size_t>(f)];
+        if (us > slowest) {
+            slowest = us;
+            slowestFrame = f;
+        }
+        total += us;
+    }
+    state.counters["slowest_us"] = slowest;
+    state.counters["slowest_frame"] = slowestFrame;
+    state.counters["mean_us"] = last > 1 ? total / (last - 1) : 0;
 }
 
 } // namespace bench

@@ -4,6 +4,9 @@
 namespace app {
 struct World;
 }
+namespace benchmark {
+class State;
+}
 
 namespace bench {
 
@@ -24,6 +27,11 @@ struct SpellFrameTimes {
 // no-raster mode with hit stops skipped, timing every call; the spell, the draw screen and the sound factor are
 // reset afterwards.
 void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out);
+
+// The benchmark loop of one cast: plays it to its end frame + 10 on every iteration and reports, over each frame's
+// fastest iteration, the slowest frame after frame 1's loads (counters slowest_us, slowest_frame) and the mean
+// (mean_us), in microseconds.
+void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int frames = 200);
 
 // The world the spell benchmarks run on (a full battle), made by RunSpellBenchmarks.
 app::World& SpellBenchWorld();

@@ -1,12 +1,28 @@
-// Story event 02010 of dungeon 2, floor 1: the placeholder scene until its script is written.
+// Story event 02010 of dungeon 2, floor 1: the first talk of the dungeon. It arms 02011, 02110 and town event
+// 00133.
 #include "events/d02/StoryEvents_D02.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event02010 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FlagWrite kWrites[] = {
+    {2011, 2011, EVENT_FLAG_ARMED}, {2110, 2110, EVENT_FLAG_ARMED}, {133, 133, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_02010 final : public CEvent {
 public:
@@ -14,7 +30,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 2010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event02010

@@ -1,12 +1,82 @@
-// Story event 02011 of dungeon 2, floor 1: the placeholder scene until its script is written.
+// Story event 02011 of dungeon 2, floor 1: an enemy appears over the talk, the battle, a longer talk and two
+// closing bands of text. It ends below the usual ending step, so nothing fades before it is gone; it arms town event
+// 00134.
 #include "events/d02/StoryEvents_D02.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event02011 {
+
+using namespace storyframe;
+
+constexpr int kEnemyImage = 10;
+constexpr ExtraImage kImages[] = {{kEnemyImage, "Content/img1/Enemy/06021.png"}};
+
+void DrawEnemy(CEvent& e, int64_t alpha) {
+    if (!e.system) return;
+    plat::SetDrawBlendMode(plat::kBlendAlpha, static_cast<int>(std::clamp<int64_t>(alpha, 0, 255)));
+    e.system->DrawRotatedImage(960, 356, 1.33, 0, e.images[kEnemyImage], 1, 0, 0);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+// Behind the portraits it fades in during step 22 and stays until the battle.
+void EnemyBehind(CEvent& e) {
+    if (e.step == 22) DrawEnemy(e, int64_t{8} * e.frame);
+    if (e.step >= 23 && e.step <= 121) DrawEnemy(e, 255);
+}
+
+void EnemyInFrontAppears(CEvent& e) {
+    DrawEnemy(e, int64_t{10} * e.frame);
+}
+
+void EnemyInFrontLeaves(CEvent& e) {
+    DrawEnemy(e, int64_t{320} - int64_t{8} * e.frame);
+}
+
+// Two bands of text in the base's colour.
+void Bands(CEvent& e) {
+    if (!e.system || !e.system->town) return;
+    const AttributeColor& c = e.system->town->facilityColors[FACILITY_BASE];
+    e.StepNarration(530, 10, c.red, c.green, c.blue);
+}
+
+// Below the ending step: the band and the portraits keep their strength to the last frame.
+constexpr FlagWrite kWrites[] = {{134, 134, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .images = kImages,
+                               .behindPortraits = EnemyBehind};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
+    {.step = 21, .kind = Row::Call, .call = EnemyInFrontAppears},
+    {.step = 21, .kind = Row::Goto, .frame = 60, .a = 22},
+    {.step = 22, .kind = Row::Call, .call = EnemyInFrontLeaves},
+    {.step = 22, .kind = Row::Goto, .frame = 60, .a = 30},
+    {.step = 30, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
+    {.step = 121, .kind = Row::HandOver, .handOver = &kVioletBattle},
+    {.step = 122, .kind = Row::MusicFade, .a = 2, .b = 59},
+    {.step = 122, .kind = Row::FullMusic, .frame = 60, .a = 202},
+    {.step = 122, .kind = Row::SlotMask, .frame = 60, .a = kSlots7To11},
+    {.step = 122, .kind = Row::Goto, .frame = 60, .a = 210},
+    {.step = 210, .lastStep = 510, .kind = Row::BandTimer},
+    {.step = 210, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = 10},
+    {.step = 520, .lastStep = 530, .kind = Row::Call, .call = Bands},
+    {.step = 540, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_02011 final : public CEvent {
 public:
@@ -14,7 +84,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 2011);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event02011

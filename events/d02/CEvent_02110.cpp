@@ -1,12 +1,26 @@
-// Story event 02110 of dungeon 2, floor 2: the placeholder scene until its script is written.
+// Story event 02110 of dungeon 2, floor 2: a long talk. It arms 02111, 02112 and town event 00142.
 #include "events/d02/StoryEvents_D02.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event02110 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FlagWrite kWrites[] = {{2111, 2112, EVENT_FLAG_ARMED}, {142, 142, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 340, .kind = Row::Dialogue, .a = 340, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_02110 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 2110);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event02110

@@ -1,12 +1,364 @@
-// Story event 03011 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03011 of dungeon 3, floor 1: the chapter's finale. Flashes and three battles, a reinforcement of
+// characters 11, 23 and 24, the epilogue under the title music, four introductions, an end picture with a caption,
+// and the return to the title screen with the cursor on New game. Only its own flag is written, on the last frame.
 #include "events/d03/StoryEvents_D03.h"
 
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
+#include "events/CEventManager.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "title/CTitle.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03011 {
+
+using namespace storyframe;
+
+constexpr const char* kSounds[] = {"Content/se1/Event/00010.ogg", "Content/se1/Event/00011.ogg",
+                                   "Content/se1/Event/00018.ogg"};
+constexpr ExtraImage kImages[] = {
+    {0, "Content/img1/Title/PVJP10.png"}, {1, "Content/img1/Event/Graph09.png"}, {2, "Content/img1/Event/Graph10.png"}};
+
+// The special spell the party may cast in the second battle.
+constexpr int kSpecialSpell = 1301;
+
+CParty* PartyOf(CEvent& e) {
+    return e.manager && e.manager->party ? e.manager->party : (e.system ? e.system->party : nullptr);
+}
+
+void Box(CEvent& e, Colour c, int blend, int64_t strength) {
+    FillScreen(e, c, blend, strength);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+}
+
+// Embers over everything through most of the scene, and the black cover of the last steps.
+void OverText(CEvent& e) {
+    if (e.step >= 131 && e.step <= 1520) SpawnDriftingSpark(e, kViolet);
+    if ((e.step == 1535 && e.frame >= 300) || e.step == 1540) Box(e, {0, 0, 0}, plat::kBlendNone, 255);
+}
+
+void PlaySound(CEvent& e, int index) {
+    if (e.system) e.system->PlaySe(e.sounds[index]);
+}
+
+// Two short flashes and a long glow; speaker 203 appears at the glow's height.
+struct DoubleFlash {
+    int lastSpark;
+    int firstSpark;
+    int secondSoundFrame;
+    bool musicChange;
+    int next;
+};
+
+void RunDoubleFlash(CEvent& e, const DoubleFlash& d) {
+    const int f = e.frame;
+    if (f <= 160) {
+        int64_t p = 0;
+        if (f <= 20)
+            p = 200 - int64_t{20} * f;
+        else if (f <= 40)
+            p = 200 - int64_t{20} * (f - 20);
+        else if (f <= 100)
+            p = int64_t{5} * (f - 40);
+        else
+            p = 300 - int64_t{5} * (f - 100);
+        Box(e, kWhite, plat::kBlendAdd, p);
+    }
+    if (f >= d.firstSpark && f <= d.lastSpark) SpawnRisingSparks(e, 2, f);
+    if (f == 100) e.SetPortrait(0, 203);
+    if (f == 1 || f == d.secondSoundFrame) PlaySound(e, 2);
+    if (f == 41) PlaySound(e, 0);
+    if (d.musicChange && f >= 2 && f <= 200 && f % 2 == 0) LowerMusic(e, 1);
+    if (f >= 220) {
+        if (d.musicChange) StartMusic(e, 502);
+        GoTo(e, d.next);
+    }
+}
+
+void Flash131(CEvent& e) {
+    RunDoubleFlash(e, {159, 1, 2, true, 140});
+}
+void Flash371(CEvent& e) {
+    RunDoubleFlash(e, {159, 40, 21, false, 380});
+}
+void Flash641(CEvent& e) {
+    RunDoubleFlash(e, {139, 40, 21, false, 650});
+}
+
+void Burst311Peak(CEvent& e) {
+    e.SetPortrait(2, 0);
+    e.currentLine = 0;
+}
+void Burst411Peak(CEvent& e) {
+    e.SetPortrait(1, 203);
+}
+void Burst671Peak(CEvent& e) {
+    for (int slot = 1; slot <= 3; ++slot)
+        e.SetPortrait(slot, 203);
+}
+constexpr LightBurst kBurst311 = {.lastSparkFrame = 119, .atPeak = Burst311Peak, .sound = 1, .end = 180, .next = 320};
+constexpr LightBurst kBurst411 = {.atPeak = Burst411Peak, .sound = 0, .end = 150, .next = 420};
+constexpr LightBurst kBurst671 = {.atPeak = Burst671Peak, .sound = 0, .soundFrame = 21, .end = 150, .next = 680};
+
+// The screen goes black and back; the portraits leave under full cover.
+void Blackout(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 120) Box(e, {0, 0, 0}, plat::kBlendAlpha, f <= 60 ? int64_t{5} * f : 300 - int64_t{5} * (f - 60));
+    if (f == 60) {
+        e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        e.currentLine = 0;
+    }
+    if (f >= 150) GoTo(e, 30);
+}
+
+// A one-line band in the colour of the town's third facility, taken from `okFrame` on.
+void Band(CEvent& e, int okFrame) {
+    if (!e.system) return;
+    CGameSystem& s = *e.system;
+    const AttributeColor c = s.town ? s.town->facilityColors[2] : AttributeColor{};
+    s.DrawBanner(180, 480, s.secondaryFrameCounter, c.red, c.green, c.blue, 255, e.Line(e.step / 10));
+    if (e.frame >= okFrame && s.IsTriggered(BUTTON_OK)) {
+        GoTo(e, e.step + 1);
+        s.secondaryFrameCounter = 0;
+        s.PlaySystemSe(SE_SELECT);
+    }
+}
+void Band580(CEvent& e) {
+    Band(e, 120);
+}
+void Band1530(CEvent& e) {
+    Band(e, 10);
+}
+
+// Character 2 goes into the second battle with full MP and the special spell at hand.
+void ArmCharacterTwo(CEvent& e) {
+    CParty* party = PartyOf(e);
+    if (!party) return;
+    if (CCharacter* c = party->Character(2)) c->mp = c->stats[STAT_MAX_MP];
+    party->extraSpells[0] = kSpecialSpell;
+}
+constexpr HandOver kSecondBattle = {.style = kIntroLong,
+                                    .battleId = 301102,
+                                    .beforeSetup = ArmCharacterTwo,
+                                    .flash = false,
+                                    .writeLevel = false,
+                                    .ownIntroTint = true,
+                                    .introColour = {170, 0, 255},
+                                    .introHue = 280};
+constexpr HandOver kFirstBattle = {.style = kIntroLong,
+                                   .battleId = 301101,
+                                   .flash = false,
+                                   .writeLevel = false,
+                                   .ownIntroTint = true,
+                                   .introColour = {170, 0, 255},
+                                   .introHue = 280};
+constexpr HandOver kThirdBattle = {.style = kIntroLong, .battleId = 301103, .flash = false, .writeLevel = false};
+
+void GreatFlash(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 199) SpawnRisingSparks(e, 2, f);
+    if (f <= 240)
+        Box(e, kWhite, plat::kBlendAdd, f <= 30 ? int64_t{9} * f : (f <= 120 ? 255 : 360 - int64_t{3} * (f - 120)));
+    if (f == 60)
+        for (int slot = 1; slot <= 3; ++slot)
+            e.SetPortrait(slot, 0);
+    if (f >= 2 && f <= 200 && f % 2 == 0) LowerMusic(e, 1);
+    if (e.system) e.system->shakeRequest = f <= 40 ? f : 0;
+    if (f == 1) PlaySound(e, 1);
+    if (f >= 300) {
+        StartMusic(e, 210);
+        GoTo(e, 750);
+    }
+}
+
+struct Gift {
+    int skill;
+    int row;
+    int column;
+};
+
+void GiveSkills(CCharacter& c, const Gift* gifts, int count) {
+    for (int k = 0; k < count && k < LEARNED_SKILL_COUNT; ++k) {
+        const Gift& g = gifts[k];
+        c.learnedSkills[k] = g.skill;
+        c.treeMPoints -= 3;
+        if (g.row >= 0 && g.row < TREE_ROWS && g.column >= 0 && g.column < TREE_COLUMNS)
+            c.treeMLearned[g.row][g.column] = 1;
+    }
+}
+
+void RaiseBoosts(CCharacter& c, int floor) {
+    for (int& b : c.boosts)
+        b = std::max(b, floor);
+}
+
+constexpr Gift kGifts11[] = {{2601, 1, 5}, {221, 2, 4}, {222, 2, 7},   {223, 3, 7},
+                             {227, 3, 2},  {228, 3, 8}, {2638, 2, 11}, {2623, 3, 6}};
+constexpr Gift kGifts23[] = {{461, 1, 5},  {463, 2, 6},  {465, 3, 7},  {464, 3, 3}, {469, 1, 2},
+                             {3210, 1, 3}, {3211, 1, 7}, {3230, 2, 8}, {3234, 1, 8}};
+constexpr Gift kGifts24[] = {{481, 2, 3},  {484, 3, 4},  {486, 2, 8},  {491, 3, 0}, {492, 4, 6},
+                             {493, 3, 10}, {3252, 2, 1}, {3251, 1, 5}, {3277, 3, 5}};
+
+// Characters 11, 23 and 24 are raised, taught and placed for the last battle.
+void Reinforcement(CEvent& e) {
+    CParty* party = PartyOf(e);
+    if (party) {
+        if (CCharacter* c = party->Character(11)) {
+            RaiseBoosts(*c, 20);
+            c->rewardedLevel = 1;
+            c->level = 1;
+            party->GainLevels(11, 29);
+            party->JoinCharacter(11);
+            GiveSkills(*c, kGifts11, static_cast<int>(std::size(kGifts11)));
+        }
+        if (CCharacter* c = party->Character(23)) {
+            RaiseBoosts(*c, 16);
+            party->GainLevels(23, 29);
+            GiveSkills(*c, kGifts23, static_cast<int>(std::size(kGifts23)));
+        }
+        if (CCharacter* c = party->Character(24)) {
+            RaiseBoosts(*c, 16);
+            party->GainLevels(24, 31);
+            GiveSkills(*c, kGifts24, static_cast<int>(std::size(kGifts24)));
+        }
+        for (int id : {11, 23, 24}) {
+            int* begin = std::begin(party->formation);
+            int* end = std::end(party->formation);
+            if (std::find(begin, end, id) != end) continue;
+            int* empty = std::find(begin, end, 0);
+            if (empty != end) *empty = id;
+        }
+    }
+    if (e.frame >= 1) GoTo(e, 832);
+}
+
+void AfterLastBattle(CEvent& e) {
+    const int f = e.frame;
+    Box(e, {0, 0, 0}, plat::kBlendAlpha, 300 - (f + f / 2));
+    if (f == 1 && e.system) e.system->PlayBgm(BGM_NONE);
+    if (f >= 250) {
+        e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
+        if (e.system) e.system->PlayBgm(BGM_TITLE);
+        GoTo(e, 910);
+    }
+}
+
+void Introduction(CEvent& e) {
+    constexpr int kCharacters[] = {11, 23, 24, 3};
+    RunIntroduction(e, kCharacters[std::clamp(e.step - 1531, 0, 3)], e.step + 1);
+}
+
+void DarkenToEnd(CEvent& e) {
+    Box(e, {0, 0, 0}, plat::kBlendAlpha, e.frame);
+    if (e.frame >= 360) GoTo(e, 1540);
+}
+
+void DrawEndPicture(CEvent& e) {
+    if (!e.system) return;
+    e.system->DrawImage(0, 0, e.images[2], 1, 0);
+    e.system->DrawImage(1520, 885, e.images[0], 1, 0);
+    e.system->DrawImage(1359, 745, e.images[1], 1, 0);
+}
+
+void EndCaption(CEvent& e) {
+    DrawEndPicture(e);
+    const int f = e.frame;
+    const int font = e.system ? e.system->fonts[FONT_EDGE_26] : 0;
+    e.StepCaption(960, 259, 0xFFFFFF, font, 1540, 360, 10);
+    Box(e, {0, 0, 0}, plat::kBlendAlpha, 360 - int64_t{2} * f);
+}
+
+// Back to the title's intro with New game under the cursor; the dungeon's own party sprite comes back.
+int ReturnToTitle(CEvent& e) {
+    if (e.system) {
+        CGameSystem& s = *e.system;
+        s.scene = SCENE_TITLE;
+        if (s.title) {
+            CTitle& t = *s.title;
+            t.state = TITLE_INTRO;
+            t.stateFrame = 0;
+            t.highlightTimer = 0;
+            t.menuCursor = 1;
+            t.selectedSlot = 1;
+            t.listTimer = 0;
+        }
+    }
+    if (e.manager) e.manager->SetFlag(e.number, EVENT_FLAG_DONE);
+    if (e.dungeon) {
+        int* sprite = e.dungeon->partySprite;
+        for (int i = 0; i < 32; ++i) {
+            plat::DeleteImage(sprite[i]);
+            sprite[i] = 0;
+        }
+        plat::LoadDivImage("Content/img1/Dungeon/CharaDot00.png", 32, 8, 4, 96, 128, sprite);
+    }
+    return EVENT_FINISHED;
+}
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .images = kImages,
+                               .sounds = kSounds,
+                               .overText = OverText};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
+    {.step = 21, .kind = Row::Call, .call = Blackout},
+    {.step = 100, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 207},
+    {.step = 30, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = 1},
+    {.step = 131, .kind = Row::Call, .call = Flash131},
+    {.step = 160, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 208},
+    {.step = 140, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
+    {.step = 211, .kind = Row::HandOver, .handOver = &kFirstBattle},
+    {.step = 212, .kind = Row::SlotMask, .frame = 60, .a = Slots({9, 10, 11})},
+    {.step = 212, .kind = Row::Goto, .frame = 60, .a = 310},
+    {.step = 310, .kind = Row::Portrait, .frame = 1, .a = 2, .b = 203},
+    {.step = 310, .kind = Row::Dialogue, .a = 310, .b = 1},
+    {.step = 311, .kind = Row::LightBurst, .lightBurst = &kBurst311},
+    {.step = 320, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 2},
+    {.step = 320, .lastStep = 370, .kind = Row::Dialogue, .a = 370, .b = 1},
+    {.step = 371, .kind = Row::Call, .call = Flash371},
+    {.step = 380, .lastStep = 410, .kind = Row::Dialogue, .a = 410, .b = 1},
+    {.step = 411, .kind = Row::LightBurst, .lightBurst = &kBurst411},
+    {.step = 420, .lastStep = 570, .kind = Row::BandTimer},
+    {.step = 420, .lastStep = 570, .kind = Row::Dialogue, .a = 570, .b = 10},
+    {.step = 580, .kind = Row::Call, .call = Band580},
+    {.step = 581, .kind = Row::HandOver, .handOver = &kSecondBattle},
+    {.step = 582, .kind = Row::SlotMask, .frame = 60, .a = Slots({9, 10, 11})},
+    {.step = 582, .kind = Row::Goto, .frame = 60, .a = 610},
+    {.step = 610, .lastStep = 640, .kind = Row::Dialogue, .a = 640, .b = 1},
+    {.step = 641, .kind = Row::Call, .call = Flash641},
+    {.step = 650, .lastStep = 670, .kind = Row::Dialogue, .a = 670, .b = 1},
+    {.step = 671, .kind = Row::LightBurst, .lightBurst = &kBurst671},
+    {.step = 680, .lastStep = 740, .kind = Row::Dialogue, .a = 740, .b = 1},
+    {.step = 741, .kind = Row::Call, .call = GreatFlash},
+    {.step = 750, .lastStep = 830, .kind = Row::Dialogue, .a = 830, .b = 1},
+    {.step = 831, .kind = Row::Call, .call = Reinforcement},
+    {.step = 832, .kind = Row::HandOver, .handOver = &kThirdBattle},
+    {.step = 833, .kind = Row::Call, .call = AfterLastBattle},
+    {.step = 910, .lastStep = 1520, .kind = Row::BandTimer},
+    {.step = 910, .lastStep = 1520, .kind = Row::Dialogue, .a = 1520, .b = 10},
+    {.step = 1530, .kind = Row::Call, .call = Band1530},
+    {.step = 1531, .lastStep = 1534, .kind = Row::Call, .call = Introduction},
+    {.step = 1535, .kind = Row::Call, .call = DarkenToEnd},
+    {.step = 1540, .kind = Row::Call, .call = EndCaption},
+};
 
 class CEvent_03011 final : public CEvent {
 public:
@@ -14,7 +366,17 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3011);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        // The last step fades the end picture out and leaves for the title.
+        if (step == 1550) {
+            DrawEndPicture(*this);
+            Box(*this, {0, 0, 0}, plat::kBlendAlpha, frame);
+            return frame >= 360 ? ReturnToTitle(*this) : EVENT_CONTINUE;
+        }
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03011

@@ -1,12 +1,44 @@
-// Story event 03012 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03012 of dungeon 3, floor 1: two talks divided by a fade to black; the second leaves slot 10 free.
+// Only its own flag is written.
 #include "events/d03/StoryEvents_D03.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03012 {
+
+using namespace storyframe;
+
+// Black and back; the first talk's portraits leave under full cover.
+void FadeThroughBlack(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 120) {
+        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, f <= 60 ? int64_t{6} * f : 360 - int64_t{6} * (f - 60));
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    if (f == 50) {
+        e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        e.currentLine = 0;
+        e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 1);
+    }
+    if (f >= 150) GoTo(e, 170);
+}
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = 1},
+    {.step = 161, .kind = Row::Call, .call = FadeThroughBlack},
+    {.step = 170, .lastStep = 280, .kind = Row::Dialogue, .a = 280, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_03012 final : public CEvent {
 public:
@@ -14,7 +46,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3012);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03012

@@ -1,12 +1,49 @@
-// Story event 03013 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03013 of dungeon 3, floor 1: a talk and character 14's introduction; it joins on the first frame of
+// the ending and takes the first empty formation entry. Only its own flag is written.
 #include "events/d03/StoryEvents_D03.h"
 
 #include "events/CEvent.h"
+#include "events/CEventManager.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "party/CParty.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03013 {
+
+using namespace storyframe;
+
+// Step 331 is an introduction that closes the event; the join itself waits for the ending.
+void Introduce(CEvent& e) {
+    RunIntroduction(e, 14, EVENT_STEP_ENDING + 331);
+}
+
+void JoinAndPlace(CEvent& e) {
+    if (e.frame != 1) return;
+    CParty* party = e.manager && e.manager->party ? e.manager->party : (e.system ? e.system->party : nullptr);
+    if (!party) return;
+    party->JoinCharacter(14);
+    int* begin = std::begin(party->formation);
+    int* end = std::end(party->formation);
+    if (std::find(begin, end, 14) != end) return;
+    int* empty = std::find(begin, end, 0);
+    if (empty != end) *empty = 14;
+}
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = 1},
+    {.step = 331, .kind = Row::Call, .call = Introduce},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Call, .call = JoinAndPlace},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_03013 final : public CEvent {
 public:
@@ -14,7 +51,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3013);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03013

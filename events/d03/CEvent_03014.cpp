@@ -1,12 +1,24 @@
-// Story event 03014 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03014 of dungeon 3, floor 1: a short talk; only its own flag is written.
 #include "events/d03/StoryEvents_D03.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03014 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_03014 final : public CEvent {
 public:
@@ -14,7 +26,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3014);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03014

@@ -1,12 +1,28 @@
-// Story event 03015 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03015 of dungeon 3, floor 1 (two markers): a talk ending in a band of text in the dungeon's colour.
+// Only its own flag is written.
 #include "events/d03/StoryEvents_D03.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03015 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 110, .kind = Row::BandTimer},
+    {.step = 10, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 10},
+    {.step = 120, .kind = Row::Narration, .a = 120, .b = EVENT_STEP_ENDING, .c = 1},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_03015 final : public CEvent {
 public:
@@ -14,7 +30,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3015);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03015

@@ -1,12 +1,25 @@
-// Story event 03017 of dungeon 3, floor 1: the placeholder scene until its script is written.
+// Story event 03017 of dungeon 3, floor 1: the talk after the dungeon's scripted restart; only its own flag is
+// written.
 #include "events/d03/StoryEvents_D03.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03017 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_03017 final : public CEvent {
 public:
@@ -14,7 +27,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 3017);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event03017

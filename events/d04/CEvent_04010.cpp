@@ -1,12 +1,26 @@
-// Story event 04010 of dungeon 4, floor 1: the placeholder scene until its script is written.
+// Story event 04010 of dungeon 4, floor 1: a talk that opens the dungeon's second and third floors.
 #include "events/d04/StoryEvents_D04.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04010 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
+constexpr FlagWrite kWrites[] = {{4110, 4113, EVENT_FLAG_ARMED}, {4210, 4212, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_04010 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 4010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event04010

@@ -1,12 +1,83 @@
-// Story event 04110 of dungeon 4, floor 2: the placeholder scene until its script is written.
+// Story event 04110 of dungeon 4, floor 2: a scene on black; speaker 113 enters, three magic circles open at the
+// left, the right and the bottom with streams of coloured sparks, then character 13 enters.
 #include "events/d04/StoryEvents_D04.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "events/d04/Dungeon4Effects.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04110 {
+
+using namespace storyframe;
+using namespace dungeon4;
+
+constexpr ExtraImage kImages[] = {{0, "Content/img1/Spell/MagicCircle02_SP1.png"}};
+
+void Curtain(CEvent& e) {
+    DrawBlackCurtain(e, 11, 240, 120);
+}
+
+// The circles, drawn over the text window.
+void CircleLayer(CEvent& e) {
+    if (e.step == 61) DrawCircleBloom(e, {.x = 192, .y = 432, .flat = false, .target = 3, .rate = 10});
+    if (e.step == 81) DrawCircleBloom(e, {.x = 1728, .y = 432, .flat = false, .target = 3, .rate = 10});
+    if (e.step == 101) DrawCircleBloom(e, {.x = 960, .y = 756, .flat = true, .target = 4, .rate = 10});
+}
+
+int SideCount(int f) {
+    return 10 - f / 7;
+}
+int FloorCount(int f) {
+    return 13 - f / 7;
+}
+constexpr Surge kLeft = {
+    .emitter = Emitter::StreamLeft, .colour = {200, 100, 255}, .count = SideCount, .lastFrame = 69, .next = 80};
+constexpr Surge kRight = {
+    .emitter = Emitter::StreamRight, .colour = {100, 200, 255}, .count = SideCount, .lastFrame = 69, .next = 100};
+constexpr Surge kBelow = {
+    .emitter = Emitter::StreamBelow, .colour = {100, 255, 200}, .count = FloorCount, .lastFrame = 89, .next = 120};
+void LeftSurge(CEvent& e) {
+    RunSurge(e, kLeft);
+}
+void RightSurge(CEvent& e) {
+    RunSurge(e, kRight);
+}
+void FloorSurge(CEvent& e) {
+    RunSurge(e, kBelow);
+}
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .images = kImages,
+                               .behindPortraits = Curtain,
+                               .overText = CircleLayer};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Call, .frame = 1, .call = ResetCircleAngle},
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
+    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 59},
+    {.step = 59, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 113},
+    {.step = 59, .kind = Row::Goto, .frame = 60, .a = 60},
+    {.step = 60, .kind = Row::Dialogue, .a = 60, .b = 1},
+    {.step = 61, .kind = Row::Call, .call = LeftSurge},
+    {.step = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
+    {.step = 81, .kind = Row::Call, .call = RightSurge},
+    {.step = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
+    {.step = 101, .kind = Row::Call, .call = FloorSurge},
+    {.step = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
+    {.step = 121, .kind = Row::Portrait, .frame = 1, .a = 1, .b = 13},
+    {.step = 121, .kind = Row::Goto, .frame = 60, .a = 130},
+    {.step = 130, .lastStep = 240, .kind = Row::Dialogue, .a = 240, .b = 1},
+    {.step = 241, .kind = Row::StepFlash, .a = 240, .b = 260},
+    {.step = 260, .lastStep = 400, .kind = Row::Dialogue, .a = 400, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_04110 final : public CEvent {
 public:
@@ -14,7 +85,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 4110);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event04110

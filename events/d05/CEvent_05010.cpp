@@ -1,12 +1,35 @@
-// Story event 05010 of dungeon 5, floor 1: the placeholder scene until its script is written.
+// Story event 05010 of dungeon 5: a talk in which speaker 127 comes and goes; it arms the dungeon's other events
+// and its six obstacles.
 #include "events/d05/StoryEvents_D05.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05010 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kCurrentDungeonPicture};
+constexpr FlagWrite kWrites[] = {
+    {5013, 5013, EVENT_FLAG_ARMED}, {5110, 5119, EVENT_FLAG_ARMED}, {5210, 5211, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
+    {.step = 211, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 127},
+    {.step = 211, .kind = Row::Goto, .frame = 60, .a = 220},
+    {.step = 220, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = 1},
+    {.step = 321, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 0},
+    {.step = 321, .kind = Row::SlotMask, .frame = 1, .a = kSlots7To11},
+    {.step = 321, .kind = Row::Goto, .frame = 60, .a = 370},
+    {.step = 370, .lastStep = 470, .kind = Row::Dialogue, .a = 470, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_05010 final : public CEvent {
 public:
@@ -14,7 +37,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event05010

@@ -1,12 +1,24 @@
-// Story event 05011 of dungeon 5, floor 1: the placeholder scene until its script is written.
+// Story event 05011 of dungeon 5: a short talk; only its own flag is written.
 #include "events/d05/StoryEvents_D05.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05011 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_05011 final : public CEvent {
 public:
@@ -14,7 +26,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5011);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event05011

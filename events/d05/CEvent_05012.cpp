@@ -1,12 +1,24 @@
-// Story event 05012 of dungeon 5, floor 1: the placeholder scene until its script is written.
+// Story event 05012 of dungeon 5: a single line after an opening 30 frames shorter than usual.
 #include "events/d05/StoryEvents_D05.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05012 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}), .background = kCurrentDungeonPicture};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10, .b = 60},
+    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_05012 final : public CEvent {
 public:
@@ -14,7 +26,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5012);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event05012

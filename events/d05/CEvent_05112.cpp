@@ -1,12 +1,47 @@
-// Story event 05112 of dungeon 5, floor 2: the placeholder scene until its script is written.
+// Story event 05112 of dungeon 5: speaker 128 leaves in a white light halfway through the talk; the sparks rise
+// behind the portraits.
 #include "events/d05/StoryEvents_D05.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05112 {
+
+using namespace storyframe;
+
+constexpr const char* kSounds[] = {"Content/se1/Event/00010.ogg"};
+
+void SparksBehind(CEvent& e) {
+    if (e.system) e.system->DrawSceneParticles(50, 50);
+}
+
+void Leaves(CEvent& e) {
+    e.SetPortrait(0, 0);
+    e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
+}
+constexpr LightBurst kBurst = {
+    .speedB = true, .scaleB = true, .atPeak = Leaves, .clearLineAtPeak = true, .sound = 0, .end = 150, .next = 220};
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .sounds = kSounds,
+                               .behindPortraits = SparksBehind};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 1},
+    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 128},
+    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 20},
+    {.step = 20, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
+    {.step = 191, .kind = Row::LightBurst, .lightBurst = &kBurst},
+    {.step = 220, .lastStep = 550, .kind = Row::Dialogue, .a = 550, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_05112 final : public CEvent {
 public:
@@ -14,7 +49,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5112);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event05112

@@ -1,9 +1,9 @@
-// Story event 05114 of dungeon 5, floor 2: the placeholder scene until its script is written.
+// Obstacle 05114 of dungeon 5, floor 2, at (93, 70): its marker only blocks the cell while its flag is armed; it never
+// starts, and run directly it ends at once without drawing or writing anything.
 #include "events/d05/StoryEvents_D05.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05114 {
@@ -14,7 +14,7 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 5114);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override { return EVENT_FINISHED; }
 };
 
 } // namespace event05114

@@ -1,12 +1,162 @@
-// Story event 07010 of dungeon 7, floor 1: the placeholder scene until its script is written.
+// Story event 07010 of dungeon 7: three figures swept away by a blue and white flash, speaker 225 and character 4
+// appear, a slashing blow with blood and a red spray. It arms the dungeon's floor events.
 #include "events/d07/StoryEvents_D07.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event07010 {
+
+using namespace storyframe;
+
+constexpr ExtraImage kImages[] = {{0, "Content/img1/Spell/Slash01_PH.png"}, {1, "Content/img1/Spell/Blood01_RE.png"}};
+constexpr const char* kSounds[] = {"Content/se1/Event/00023.ogg", "Content/se1/Event/00015.ogg"};
+
+struct Spray {
+    int count;
+    Colour tint;
+    int speedRange;
+    int speedBase;
+    int direction;
+    int scaleRange;
+};
+
+void SpawnSpray(CEvent& e, int x, int y, const Spray& s, int speedDivisor, int scaleDivisor, int alphaStep,
+                int direction) {
+    if (!e.system) return;
+    e.system->SpawnSceneParticle(x * 100, y * 100, s.tint.r, s.tint.g, s.tint.b, s.tint.r, s.tint.g, s.tint.b,
+                                 s.speedBase + plat::Rand(s.speedRange), speedDivisor, direction,
+                                 CGameSystem::RandomSigned(33), 100 + plat::Rand(s.scaleRange), scaleDivisor, 1200,
+                                 alphaStep, 1);
+}
+
+// The figures are swept away to the left by a blue spray from the right.
+void Sweep(CEvent& e) {
+    const int f = e.frame;
+    constexpr Spray kA = {0, {75, 170, 255}, 40000, 1000, 18000, 3200};
+    if (f <= 59)
+        for (int i = 0; i < 9 - f / 7; ++i)
+            SpawnSpray(e, 2112, plat::Rand(1080), kA, 115, 102 + plat::Rand(2), -40, kA.direction);
+    if (f == 1) {
+        for (int slot = 0; slot <= 2; ++slot)
+            e.SetPortrait(slot, 0);
+        if (e.system) e.system->PlaySe(e.sounds[1]);
+    }
+    if (e.system) e.system->shakeRequest = f <= 59 ? (60 - f) / 3 : 0;
+    e.StepFade(110, 120, static_cast<int>(plat::GetColour(255, 255, 255)), 240, -12);
+}
+
+// In front of the portraits: the slash's dark veil, then the particles.
+void ParticlesInFront(CEvent& e) {
+    if (e.step == 262) {
+        FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, e.frame <= 60 ? 120 : 240 - int64_t{2} * e.frame, 100);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    if (e.system) e.system->DrawSceneParticles(50, 50);
+}
+
+struct Layer {
+    int blend;
+    int base;
+    int perFrame;
+    int image;
+    int x, y;
+    double scale, growth;
+    double angle;
+    int times;
+};
+constexpr Layer kSlashLayers[] = {
+    {plat::kBlendAlpha, 600, 15, 1, 1376, 648, 3.2, 0.01, 0, 1},
+    {plat::kBlendAlpha, 600, 13, 1, 1088, 405, 2, 0.0066, 1.0471974, 1},
+    {plat::kBlendAlpha, 600, 11, 1, 1320, 270, 1.2, 0.001, 1.0471974, 1},
+    {plat::kBlendAlpha, 600, 9, 1, 1040, 675, 2.2, 0.001, 3.1415922, 1},
+    {plat::kBlendAdd, 600, 20, 0, 1280, 540, 1.66, 0, -1.2217303, 2},
+    {plat::kBlendAdd, 400, 15, 0, 1280, 540, 1, 0, -0.61086515, 2},
+};
+
+void Slash(CEvent& e) {
+    const int f = e.frame;
+    if (e.system) {
+        for (const Layer& l : kSlashLayers) {
+            plat::SetDrawBlendMode(l.blend,
+                                   static_cast<int>(std::clamp<int64_t>(l.base - int64_t{l.perFrame} * f, 0, 255)));
+            for (int i = 0; i < l.times; ++i)
+                e.system->DrawRotatedImage(l.x, l.y, l.scale + l.growth * f, l.angle, e.images[l.image], 1, 0, 1);
+        }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    constexpr Spray kB = {10, {100, 200, 255}, 32000, 1000, 12000, 2000};
+    constexpr Spray kC = {2, {100, 200, 255}, 48000, 1000, 18000, 2400};
+    constexpr Spray kD = {3, {255, 0, 0}, 24000, 1000, 0, 2400};
+    if (f <= 9)
+        for (int i = 0; i < kB.count; ++i)
+            SpawnSpray(e, 1728 + CGameSystem::RandomSigned(96), -108, kB, 108 + plat::Rand(7), 102 + plat::Rand(2),
+                       -20 - plat::Rand(20), kB.direction);
+    if (f <= 29) {
+        for (int i = 0; i < kC.count; ++i)
+            SpawnSpray(e, 2112, plat::Rand(1080), kC, 108 + plat::Rand(7), 102 + plat::Rand(2), -40, kC.direction);
+        for (int i = 0; i < kD.count; ++i)
+            SpawnSpray(e, 1280 + CGameSystem::RandomSigned(80), 540 + CGameSystem::RandomSigned(80), kD,
+                       110 + plat::Rand(15), 102 + plat::Rand(4), -20 - plat::Rand(20),
+                       CGameSystem::RandomSigned(35999));
+    }
+    if (e.system) {
+        e.system->shakeRequest = f <= 29 ? (30 - f) / 2 : 0;
+        if (f == 1) e.system->PlaySe(e.sounds[0]);
+    }
+    e.StepFade(280, 100, static_cast<int>(plat::GetColour(255, 255, 255)), 250, -10);
+}
+
+void Blow(CEvent& e) {
+    e.SetPortrait(8, 0);
+    e.SetPortrait(11, 4);
+    e.SetPortrait(0, 225);
+    GoTo(e, 262);
+}
+
+constexpr FlagWrite kWrites[] = {{7110, 7111, EVENT_FLAG_ARMED}, {7210, 7212, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .images = kImages,
+                               .sounds = kSounds,
+                               .inFront = ParticlesInFront};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 1},
+    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 227},
+    {.step = 1, .kind = Row::Portrait, .frame = 11, .a = 1, .b = 227},
+    {.step = 1, .kind = Row::Portrait, .frame = 21, .a = 2, .b = 227},
+    {.step = 1, .kind = Row::Portrait, .frame = 61, .a = 11, .b = 22},
+    {.step = 1, .kind = Row::Goto, .frame = 101, .a = 10},
+    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
+    {.step = 21, .kind = Row::Call, .call = Sweep},
+    {.step = 110, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
+    {.step = 221, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 225},
+    {.step = 221, .kind = Row::Goto, .frame = 60, .a = 240},
+    {.step = 240, .lastStep = 260, .kind = Row::Dialogue, .a = 260, .b = 1},
+    {.step = 261, .kind = Row::Call, .frame = 1, .call = Blow},
+    {.step = 262, .kind = Row::Call, .call = Slash},
+    {.step = 280, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = 1},
+    {.step = 381, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 0},
+    {.step = 381, .kind = Row::Goto, .frame = 60, .a = 420},
+    {.step = 420, .lastStep = 650, .kind = Row::Dialogue, .a = 650, .b = 1},
+    {.step = 651, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 0},
+    {.step = 651, .kind = Row::Portrait, .frame = 20, .a = 9, .b = 0},
+    {.step = 651, .kind = Row::Goto, .frame = 100, .a = 690},
+    {.step = 690, .lastStep = 690, .kind = Row::Dialogue, .a = 690, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_07010 final : public CEvent {
 public:
@@ -14,7 +164,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 7010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event07010

@@ -1,12 +1,86 @@
-// Story event 08111 of dungeon 8, floor 2: the placeholder scene until its script is written.
+// Story event 08111 of dungeon 8, floor 2: a group of speakers shown twice, a white flash brings character 36, and a
+// shock of orange light.
 #include "events/d08/StoryEvents_D08.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08111 {
+
+using namespace storyframe;
+
+void ParticlesBehind(CEvent& e) {
+    if (e.system) e.system->DrawSceneParticles(50, 50);
+}
+
+constexpr const char* kSounds[] = {"Content/se1/Event/00011.ogg"};
+
+void Group(CEvent& e, int next) {
+    // One frame after the flash's midpoint emptied the portraits, under full cover.
+    if (e.frame == 61) e.SetPortraits(0, 0, 0, 0, 0, 0, 0, 229, 0, 0, 210, 213);
+    e.StepFlash(120, next, 0, plat::kBlendAlpha);
+}
+void FirstGroup(CEvent& e) {
+    Group(e, 80);
+}
+void SecondGroup(CEvent& e) {
+    Group(e, 222);
+}
+
+void Arrives(CEvent& e) {
+    e.SetPortrait(9, 36);
+}
+constexpr Colour kGreen = {0, 255, 175};
+constexpr LightBurst kFlash = {.colour = kGreen, .atPeak = Arrives, .clearLineAtPeak = true, .end = 160, .next = 260};
+
+void Shock(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 9) FillScreen(e, {255, 75, 0}, plat::kBlendAdd, 200 - int64_t{20} * f);
+    if (f <= 44) {
+        for (int i = 0; i < 2; ++i)
+            SpawnSpark(e, kGreen, SpeedRangeA(f), ScaleRangeA(f));
+        if (e.system)
+            e.system->SpawnOverlayParticle(plat::Rand(1920) * 100, 118800, kGreen.r, kGreen.g, kGreen.b, kGreen.r,
+                                           kGreen.g, kGreen.b, 1000 + plat::Rand(SpeedRangeA(f)), 115, -9000,
+                                           CGameSystem::RandomSigned(33), 100 + ScaleRangeA(f), 102 + plat::Rand(2),
+                                           1200, -40, 1);
+    }
+    FillScreen(e, kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    if (e.system) e.system->shakeRequest = f < 30 ? f : (f < 60 ? 60 - f : 0);
+    if (f == 30) e.SetPortrait(7, 0);
+    if (f == 1 && e.system) e.system->PlaySe(e.sounds[0]);
+    if (f >= 120) GoTo(e, 320);
+}
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .sounds = kSounds,
+                               .behindPortraits = ParticlesBehind};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
+    {.step = 41, .kind = Row::Call, .call = FirstGroup},
+    {.step = 80, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
+    {.step = 121, .kind = Row::StepFlash, .a = 120, .b = 160},
+    {.step = 160, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
+    {.step = 221, .kind = Row::Call, .call = SecondGroup},
+    {.step = 222, .kind = Row::LightBurst, .lightBurst = &kFlash},
+    {.step = 260, .lastStep = 280, .kind = Row::Dialogue, .a = 280, .b = 1},
+    {.step = 281, .kind = Row::Call, .call = Shock},
+    {.step = 320, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = 1},
+    {.step = 331, .kind = Row::StepFlash, .a = 180, .b = 370},
+    {.step = 370, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_08111 final : public CEvent {
 public:
@@ -14,7 +88,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 8111);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event08111

@@ -1,12 +1,83 @@
-// Story event 08113 of dungeon 8, floor 2: the placeholder scene until its script is written.
+// Story event 08113 of dungeon 8, floor 2: character 36 and a burst of magic circles, the battle, and character 36
+// joins. Motes drift through the talk around the burst.
 #include "events/d08/StoryEvents_D08.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08113 {
+
+using namespace storyframe;
+
+constexpr ExtraImage kImages[] = {{0, "Content/img1/Spell/MagicCircle06_SP1.png"},
+                                  {1, "Content/img1/Spell/MagicCircle02_CY.png"},
+                                  {2, "Content/img1/Spell/MagicCircle02_BL.png"}};
+constexpr const char* kSounds[] = {"Content/se1/Event/00012.ogg"};
+constexpr Colour kGold = {212, 160, 0};
+constexpr HandOver kBattle = OrnamentBattle(kGold);
+constexpr double kDegree = 0.01745329;
+
+void Motes(CEvent& e) {
+    if (e.step >= 41 && e.step <= 230) SpawnDriftingSpark(e, {100, 255, 255});
+}
+
+void Circle(CEvent& e, int64_t strength, int image, double sx, double sy, double angle) {
+    plat::SetDrawBlendMode(plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(strength, 0, 255)));
+    e.system->DrawTransformedImage(960, 648, sx, sy, angle, e.images[image]);
+}
+
+void CircleBurst(CEvent& e) {
+    const int f = e.frame;
+    if (e.system) {
+        if (f == 1) e.system->PlaySe(e.sounds[0]);
+        FillScreen(e, kWhite, plat::kBlendAdd, 250 - int64_t{12} * f);
+        Circle(e, 600 - int64_t{6} * f, 0, 1.2, 0.4, kDegree * f);
+        Circle(e, 300 - int64_t{6} * f, 0, 1.2, 0.4, -kDegree * f);
+        const double s1 = 1 + CGameSystem::TweenReal(3, 30, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
+        Circle(e, 600 - int64_t{6} * f, 1, s1, s1 / 3, -0.001745329 * f * f);
+        const double s2 = 1 + CGameSystem::TweenReal(4.5, 60, TWEEN_EASE_OUT, 3.0, f) + 0.012 * f;
+        Circle(e, 600 - int64_t{6} * f, 2, s2, s2 / 3, 0.001745329 * f * f);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    if (f <= 89) SpawnRisingSparks(e, 3, f);
+    if (f >= 132) GoTo(e, 80);
+}
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .advanceTownCounter = true,
+                               .images = kImages,
+                               .sounds = kSounds,
+                               .overText = Motes};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 1},
+    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 36},
+    {.step = 1, .kind = Row::Goto, .frame = 50, .a = 10},
+    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
+    {.step = 41, .kind = Row::Call, .call = CircleBurst},
+    {.step = 80, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = 1},
+    {.step = 231, .kind = Row::BuildUp, .colour = kGold, .tint = kGold},
+    {.step = 232, .kind = Row::HandOver, .handOver = &kBattle},
+    {.step = 233, .kind = Row::Music, .frame = 1, .a = 208},
+    {.step = 233, .kind = Row::Goto, .frame = 60, .a = 234},
+    {.step = 234, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 36},
+    {.step = 234, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
+    {.step = 234, .kind = Row::Goto, .frame = 90, .a = 300},
+    {.step = 300, .lastStep = 770, .kind = Row::Dialogue, .a = 770, .b = 1},
+    {.step = 771, .kind = Row::Join, .a = 36, .c = 1},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_08113 final : public CEvent {
 public:
@@ -14,7 +85,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 8113);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event08113

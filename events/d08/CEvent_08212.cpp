@@ -1,12 +1,136 @@
-// Story event 08212 of dungeon 8, floor 3: the placeholder scene until its script is written.
+// Story event 08212 of dungeon 8, floor 3: speaker 19, a rainbow burst and a blast that turns the screen white, then
+// speakers 2 and 12 and a last white flash.
 #include "events/d08/StoryEvents_D08.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08212 {
+
+using namespace storyframe;
+
+constexpr ExtraImage kImages[] = {{0, "Content/img1/Event/Graph07.png"}, {1, "Content/img1/Event/Graph08.png"}};
+constexpr const char* kSounds[] = {"Content/se1/Event/00010.ogg", "Content/se1/Event/00017.ogg",
+                                   "Content/se1/Event/00018.ogg", "Content/se1/Event/00019.ogg"};
+constexpr Colour kRainbow[] = {{255, 0, 0},   {255, 191, 0}, {127, 255, 0}, {0, 255, 64},
+                               {0, 255, 255}, {0, 64, 255},  {127, 0, 255}, {255, 0, 191}};
+
+void WhiteUnder(CEvent& e) {
+    if ((e.step > 522 && e.step < 611) || (e.step == 611 && e.frame < 120))
+        FillScreen(e, kWhite, plat::kBlendNone, 255);
+}
+
+void RainbowSpark(CEvent& e, Colour a, Colour b, int k) {
+    if (!e.system) return;
+    e.system->SpawnSceneParticle(plat::Rand(1920) * 100, 118800, a.r, a.g, a.b, b.r, b.g, b.b,
+                                 2500 + plat::Rand(24000 + 3000 * k), 105 + plat::Rand(10), -9000,
+                                 CGameSystem::RandomSigned(33), 100 + plat::Rand(3200 + 400 * k), 102 + plat::Rand(2),
+                                 800, -40, 1);
+}
+
+void RainbowBurst(CEvent& e) {
+    const int f = e.frame;
+    for (int k = 0; k < 8; ++k)
+        if (f == (k == 0 ? 1 : 20 * k))
+            for (int i = 0; i < 40; ++i)
+                RainbowSpark(e, kRainbow[k], kRainbow[k], k);
+    if (f < 160) FillScreen(e, kWhite, plat::kBlendAdd, 100 - int64_t{10} * (f % 20));
+    if (f >= 140 && e.system) {
+        plat::SetDrawBlendMode(plat::kBlendAdd, std::clamp(255 - 10 * (f - 140), 0, 255));
+        e.system->DrawRotatedImage(960, 540, 1.5, 0, e.images[0], 1, 0, 1);
+    }
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    if (f < 160 && e.system) e.system->shakeRequest = (20 - f % 20) / 4;
+    if (e.system) {
+        if (f <= 141 && f % 20 == 1) e.system->PlaySe(e.sounds[2]);
+        if (f == 140) e.system->PlaySe(e.sounds[3]);
+    }
+    if (f >= 220) {
+        if (e.system) e.system->shakeRequest = 0;
+        GoTo(e, 522);
+    }
+}
+
+Colour RandomColour() {
+    return {plat::Rand(255), plat::Rand(255), plat::Rand(255)};
+}
+
+void Blast(CEvent& e) {
+    const int f = e.frame;
+    for (int i = 0; i < 2; ++i)
+        RainbowSpark(e, RandomColour(), RandomColour(), 0);
+    FillScreen(e, kWhite, plat::kBlendAdd, int64_t{2} * f);
+    if (f < 16) FillScreen(e, kWhite, plat::kBlendAdd, 160 - int64_t{10} * f);
+    if (f >= 80 && f <= 139) FillScreen(e, {200, 0, 255}, plat::kBlendAlpha, 560 - int64_t{4} * f);
+    if (e.system) {
+        plat::SetDrawBlendMode(plat::kBlendAdd, std::min(255, 6 * f));
+        e.system->DrawRotatedImage(960, 540, 1.0, 0, e.images[0], 1, 0, 1);
+        plat::SetDrawBlendMode(plat::kBlendAdd, std::min(255, 2 * f));
+        e.system->DrawRotatedImage(960, 540, 0.0264 * f, 2 * 0.001745329 * f * f, e.images[1], 1, 0, 1);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        e.system->shakeRequest = plat::Rand(f / 5);
+        if (f == 1) e.system->PlaySe(e.sounds[1]);
+    }
+    if (f == 170) {
+        e.currentLine = 0;
+        for (int slot = 11; slot >= 7; --slot)
+            e.SetPortrait(slot, 0);
+        e.portraits[11].prevId = 0;
+    }
+    if (f >= 180) {
+        if (e.system) e.system->shakeRequest = 0;
+        GoTo(e, 560);
+    }
+}
+
+void Leaves(CEvent& e) {
+    e.SetPortrait(0, 0);
+    e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
+}
+constexpr LightBurst kFlash = {
+    .speedB = true, .scaleB = true, .atPeak = Leaves, .clearLineAtPeak = true, .sound = 0, .end = 150, .next = 1080};
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .images = kImages,
+                               .sounds = kSounds,
+                               .behindPortraits = WhiteUnder};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
+    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
+    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
+    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 19},
+    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
+    {.step = 60, .lastStep = 410, .kind = Row::Dialogue, .a = 410, .b = 1},
+    {.step = 411, .kind = Row::StepFlash, .a = 120, .b = 450},
+    {.step = 450, .lastStep = 520, .kind = Row::Dialogue, .a = 520, .b = 1},
+    {.step = 521, .kind = Row::Call, .call = RainbowBurst},
+    {.step = 522, .kind = Row::Call, .call = Blast},
+    {.step = 560, .lastStep = 610, .kind = Row::Dialogue, .a = 610, .b = 1},
+    {.step = 611, .kind = Row::Background, .frame = 120, .a = 100},
+    {.step = 611, .kind = Row::StepFlash, .a = 240, .b = 612},
+    {.step = 612, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 2},
+    {.step = 612, .kind = Row::SlotMask, .frame = 1, .a = Slots({9, 10, 11})},
+    {.step = 612, .kind = Row::Goto, .frame = 60, .a = 680},
+    {.step = 680, .lastStep = 700, .kind = Row::Dialogue, .a = 700, .b = 1},
+    {.step = 701, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 12},
+    {.step = 701, .kind = Row::Goto, .frame = 60, .a = 710},
+    {.step = 710, .lastStep = 1040, .kind = Row::Dialogue, .a = 1040, .b = 1},
+    {.step = 1041, .kind = Row::LightBurst, .lightBurst = &kFlash},
+    {.step = 1080, .lastStep = 1140, .kind = Row::Dialogue, .a = 1140, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_08212 final : public CEvent {
 public:
@@ -14,7 +138,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 8212);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event08212

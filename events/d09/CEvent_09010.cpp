@@ -1,12 +1,39 @@
-// Story event 09010 of dungeon 9, floor 1: the placeholder scene until its script is written.
+// Story event 09010 of dungeon 9: a talk; after a flash speaker 226 comes in. It opens the rest of the dungeon's story.
 #include "events/d09/StoryEvents_D09.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "system/CGameSystem.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09010 {
+
+using namespace storyframe;
+
+void ParticlesBehind(CEvent& e) {
+    if (e.system) e.system->DrawSceneParticles(50, 50);
+}
+
+constexpr FlagWrite kWrites[] = {{9011, 9012, EVENT_FLAG_ARMED},
+                                 {9110, 9111, EVENT_FLAG_ARMED},
+                                 {9210, 9211, EVENT_FLAG_ARMED},
+                                 {9310, 9311, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+constexpr FrameSetup kSetup = {
+    .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = ParticlesBehind};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
+    {.step = 191, .kind = Row::StepFlash, .a = 120, .b = 192},
+    {.step = 192, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 226},
+    {.step = 192, .kind = Row::Goto, .frame = 60, .a = 260},
+    {.step = 260, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_09010 final : public CEvent {
 public:
@@ -14,7 +41,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 9010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event09010

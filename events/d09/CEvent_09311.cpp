@@ -1,12 +1,378 @@
-// Story event 09311 of dungeon 9, floor 4: the placeholder scene until its script is written.
+// Story event 09311 of dungeon 9: the dungeon's longest scene. White flashes bring speakers 226 and 216, a violet
+// veil and a rain of sparks build up to the battle; after it a long talk runs through dark flashes, a picture burst,
+// white-outs and pulses under the veil, and ends on white, then black, with music 210. It arms town event 00155.
 #include "events/d09/StoryEvents_D09.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+#include "events/d09/Dungeon9Effects.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09311 {
+
+using namespace storyframe;
+using namespace dungeon9;
+
+constexpr ExtraImage kImages[] = {{0, "Content/img1/Event/Graph01.png"}};
+constexpr const char* kSounds[] = {"Content/se1/Event/00022.ogg", "Content/se1/Event/00021.ogg",
+                                   "Content/se1/Encount.ogg",     "Content/se1/Event/00016.ogg",
+                                   "Content/se1/Event/00018.ogg", "Content/se1/Event/00010.ogg",
+                                   "Content/se1/Event/00019.ogg"};
+constexpr HandOver kBattle = Battle(kViolet);
+constexpr int kWide = 100;
+
+void WideBox(CEvent& e, Colour c, int blend, int64_t strength) {
+    FillScreen(e, c, blend, strength, kWide);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+bool In(const CEvent& e, int first, int last) {
+    return e.step >= first && e.step <= last;
+}
+
+void VeilUnder(CEvent& e) {
+    const int s = e.step, f = e.frame;
+    int64_t p = -1;
+    if (s == 361 && f <= 40) p = int64_t{3} * f;
+    if (In(e, 370, 441)) p = 120;
+    if (s == 831 && f <= 120) p = f / 4 + f;
+    if (In(e, 832, 2971)) p = 150;
+    if (p >= 0) WideBox(e, {200, 0, 255}, plat::kBlendAdd, p);
+}
+
+void Particles(CEvent& e) {
+    if (e.system) e.system->DrawSceneParticles(50, 50);
+    if (In(e, 201, 441) && e.system)
+        e.system->SpawnOverlayParticle(
+            CGameSystem::RandomSigned(1920) * 100, (CGameSystem::RandomSigned(1080) + 360) * 100, 100, 255, 255, 100,
+            255, 255, 60 + plat::Rand(2000), 102 + plat::Rand(5), CGameSystem::RandomSigned(3000) - 9000,
+            CGameSystem::RandomSigned(120), 10 + plat::Rand(2000), 102 + plat::Rand(2), 1000 + plat::Rand(2000),
+            -20 - plat::Rand(20), 1);
+    const int s = e.step, f = e.frame;
+    if (s == 1881 && f <= 60) WideBox(e, kViolet, plat::kBlendAdd, int64_t{5} * f);
+    if (In(e, 1882, 1900)) WideBox(e, kViolet, plat::kBlendAdd, 255);
+}
+
+void Rain(CEvent& e, int speedRange, int scaleRange, bool overlay) {
+    if (!e.system) return;
+    const int x = plat::Rand(1920) * 100;
+    const int speed = 1000 + plat::Rand(speedRange);
+    const int scale = 100 + plat::Rand(scaleRange);
+    const int divisor = 108 + plat::Rand(7);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    if (overlay)
+        e.system->SpawnOverlayParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, divisor, -9000, turn, scale,
+                                       scaleDivisor, 1200, -40, 1);
+    else
+        e.system->SpawnSceneParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, divisor, -9000, turn, scale,
+                                     scaleDivisor, 1200, -40, 1);
+}
+
+int ShakeOf(const CEvent& e) {
+    const int s = e.step, f = e.frame;
+    if (In(e, 361, 441)) return 6;
+    if (s == 771) return f <= 60 ? f / 10 : 0;
+    if (In(e, 772, 830)) return 6;
+    if (s == 831) return f <= 120 ? f / 10 + 6 : 0;
+    if (In(e, 832, 851) || (s == 852 && f <= 120)) return 20;
+    if ((s == 852 && f <= 240) || In(e, 853, 2971)) return s == 2971 && f <= 240 ? 6 + f / 10 : 6;
+    return 0;
+}
+
+void OverText(CEvent& e) {
+    const int s = e.step, f = e.frame;
+    if (In(e, 361, 441) || In(e, 771, 2971))
+        for (int i = 0; i < 2; ++i)
+            Rain(e, 16000, 1600, false);
+    if (In(e, 831, 2971)) Rain(e, 30000, 5000, false);
+    if (In(e, 2931, 2971))
+        for (int i = 0; i < 6; ++i)
+            Rain(e, 50000, 8000, false);
+    if (s == 2971 && f <= 240)
+        for (int i = 0; i < f / 9 + 1; ++i)
+            Rain(e, 50000, 8000, true);
+    if (e.system) e.system->shakeRequest = ShakeOf(e);
+    if (s == 3180 && f == 1) StartMusic(e, 210);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+void Sound(CEvent& e, int k) {
+    if (e.system) e.system->PlaySe(e.sounds[k]);
+}
+
+void Rush(CEvent& e) {
+    WideBox(e, kWhite, plat::kBlendAdd, 250 - int64_t{16} * e.frame);
+    if (e.frame == 1) Sound(e, 6);
+    if (e.frame >= 40) GoTo(e, 370);
+}
+
+void MusicInto502(CEvent& e) {
+    FadeMusicInto(e, 2, 60, 502);
+    if (e.frame >= 60) GoTo(e, 810);
+}
+
+void Surge(CEvent& e) {
+    WideBox(e, kWhite, plat::kBlendAdd, 250 - int64_t{10} * e.frame);
+    if (e.frame == 1) Sound(e, 6);
+    if (e.frame >= 120) GoTo(e, 850);
+}
+
+void BeforeLine127(CEvent& e) {
+    if (e.frame == 1) e.SetPortrait(11, 200);
+}
+
+void Moves(CEvent& e) {
+    e.SetPortrait(11, 0);
+    e.SetPortrait(7, 200);
+    Sound(e, 0);
+}
+
+void Leaves(CEvent& e) {
+    e.SetPortrait(7, 0);
+    Sound(e, 1);
+}
+
+// The two portraits set on the flash's midpoint are emptied by it on the same frame.
+void DarkFlash(CEvent& e) {
+    if (e.frame == 120) {
+        e.SetPortrait(10, 226);
+        e.SetPortrait(8, 216);
+    }
+    e.StepFlash(240, 1440, 0, plat::kBlendAlpha);
+}
+
+void PictureBurst(CEvent& e) {
+    const int f = e.frame;
+    WideBox(e, kWhite, plat::kBlendAdd, 150 - int64_t{5} * f);
+    if (e.system) {
+        plat::SetDrawBlendMode(plat::kBlendAdd, std::clamp(255 - 4 * f, 0, 255));
+        e.system->DrawRotatedImage(960, 540, 1.05, 0, e.images[0], 1, 0, 1);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        if (f <= 59)
+            for (int i = 0; i < (30 - f) / 5 + 1; ++i)
+                e.system->SpawnSceneParticle((CGameSystem::RandomSigned(160) + 960) * 100,
+                                             (CGameSystem::RandomSigned(160) + 540) * 110, 150, 0, 255, 150, 0, 255,
+                                             100 + plat::Rand(20000), 115, CGameSystem::RandomSigned(35999),
+                                             CGameSystem::RandomSigned(33), 100 + plat::Rand(5000), 102 + plat::Rand(2),
+                                             1200, -20 - plat::Rand(20), 1);
+    }
+    if (f == 1) {
+        e.SetPortrait(9, 200);
+        Sound(e, 1);
+        Sound(e, 2);
+    }
+    if (f >= 100) GoTo(e, 1660);
+}
+
+void WhiteOut(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 59)
+        WideBox(e, kWhite, plat::kBlendAdd, int64_t{3} * f);
+    else
+        WideBox(e, kWhite, plat::kBlendNone, 255);
+    if (f <= 119 && e.system)
+        for (int i = 0; i < f / 5 + 1; ++i)
+            e.system->SpawnOverlayParticle(plat::Rand(1920) * 100, 118800, 150, 0, 255, 150, 0, 255,
+                                           1000 + plat::Rand(500 * f + 10000), 115, -9000,
+                                           CGameSystem::RandomSigned(33), 100 + plat::Rand(30 * f + 1200),
+                                           102 + plat::Rand(2), 1200, -40, 1);
+    if (f == 1) Sound(e, 3);
+    if (f >= 120) GoTo(e, 1902);
+}
+
+void WhiteUnderFlash(CEvent& e) {
+    if (e.frame <= 119) WideBox(e, kWhite, plat::kBlendAdd, 255);
+    e.StepFlash(240, 1980, 0, plat::kBlendAlpha);
+}
+
+void FlashWithSound(CEvent& e) {
+    if (e.frame == 1) Sound(e, 1);
+    e.StepFlash(240, 2690, 0, plat::kBlendAlpha);
+}
+
+void TwinPulse(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 15)
+        WideBox(e, kWhite, plat::kBlendAdd, 120 - int64_t{10} * f);
+    else if (f <= 30)
+        WideBox(e, kWhite, plat::kBlendAdd, 280 - int64_t{10} * f);
+    if (f == 1 || f == 16) Sound(e, 4);
+    if (f >= 60) GoTo(e, 2760);
+}
+
+void Returns(CEvent& e) {
+    e.SetPortrait(8, 200);
+    Sound(e, 1);
+}
+
+void Brightening(CEvent& e) {
+    WideBox(e, kWhite, plat::kBlendAdd, e.frame / 10 + int64_t{e.frame});
+    if (e.frame >= 240) GoTo(e, 2972);
+}
+
+void Silence(CEvent& e) {
+    const int f = e.frame;
+    if (f <= 240) WideBox(e, kWhite, plat::kBlendNone, 255);
+    if (f >= 2 && f <= 240 && f % 2 == 0) LowerMusic(e, 1);
+    if (f == 240) StartMusic(e, BGM_NONE);
+    e.StepFlash(480, 2973, 0, plat::kBlendAlpha);
+}
+
+void Peak11(CEvent& e) {
+    e.SetPortrait(7, 226);
+}
+void Peak201(CEvent& e) {
+    e.SetPortrait(8, 216);
+}
+void Peak1531(CEvent& e) {
+    e.SetPortrait(11, 0);
+    e.SetPortrait(8, 0);
+}
+void Peak2031(CEvent& e) {
+    e.SetPortrait(7, 216);
+}
+void Peak2351(CEvent& e) {
+    e.SetPortrait(7, 0);
+}
+void Peak2441(CEvent& e) {
+    e.SetPortrait(7, 226);
+}
+
+constexpr Colour kPale = {128, 255, 255};
+constexpr LightBurst kFlash11 = {
+    .atPeak = Peak11, .clearLineAtPeak = true, .sound = 5, .end = 160, .next = 20, .wideBox = true};
+constexpr LightBurst kFlash201 = {.colour = {100, 255, 255},
+                                  .atPeak = Peak201,
+                                  .clearLineAtPeak = true,
+                                  .sound = 5,
+                                  .end = 160,
+                                  .next = 210,
+                                  .wideBox = true};
+constexpr LightBurst kFlash1531 = {
+    .colour = kPale, .atPeak = Peak1531, .clearLineAtPeak = true, .sound = 5, .end = 150, .next = 1570};
+constexpr LightBurst kFlash2031 = {.colour = kPale,
+                                   .atPeak = Peak2031,
+                                   .clearLineAtPeak = true,
+                                   .sound = 5,
+                                   .end = 160,
+                                   .next = 2070,
+                                   .wideBox = true};
+constexpr LightBurst kFlash2351 = {.colour = kPale,
+                                   .atPeak = Peak2351,
+                                   .clearLineAtPeak = true,
+                                   .sound = 5,
+                                   .end = 160,
+                                   .next = 2390,
+                                   .wideBox = true};
+constexpr LightBurst kFlash2441 = {
+    .atPeak = Peak2441, .clearLineAtPeak = true, .sound = 3, .end = 180, .next = 2480, .wideBox = true};
+
+constexpr FlagWrite kWrites[] = {{155, 155, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .advanceTownCounter = true,
+                               .images = kImages,
+                               .sounds = kSounds,
+                               .behindPortraits = VeilUnder,
+                               .inFront = Particles,
+                               .overText = OverText};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
+    {.step = 11, .kind = Row::LightBurst, .lightBurst = &kFlash11},
+    {.step = 20, .lastStep = 200, .kind = Row::Dialogue, .a = 200, .b = 1},
+    {.step = 201, .kind = Row::LightBurst, .lightBurst = &kFlash201},
+    {.step = 210, .lastStep = 360, .kind = Row::Dialogue, .a = 360, .b = 1},
+    {.step = 361, .kind = Row::Call, .call = Rush},
+    {.step = 370, .lastStep = 440, .kind = Row::Dialogue, .a = 440, .b = 1},
+    {.step = 441, .kind = Row::BuildUp, .colour = kViolet, .tint = kViolet},
+    {.step = 442, .kind = Row::HandOver, .handOver = &kBattle},
+    {.step = 443, .kind = Row::Music, .frame = 1, .a = 209},
+    {.step = 443, .kind = Row::Goto, .frame = 60, .a = 500},
+    {.step = 500, .lastStep = 500, .kind = Row::Dialogue, .a = 500, .b = 1},
+    {.step = 501, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 226},
+    {.step = 501, .kind = Row::Goto, .frame = 60, .a = 510},
+    {.step = 510, .lastStep = 520, .kind = Row::Dialogue, .a = 520, .b = 1},
+    {.step = 521, .kind = Row::Portrait, .frame = 1, .a = 8, .b = 216},
+    {.step = 521, .kind = Row::Goto, .frame = 60, .a = 530},
+    {.step = 530, .lastStep = 770, .kind = Row::Dialogue, .a = 770, .b = 1},
+    {.step = 771, .kind = Row::Call, .call = MusicInto502},
+    {.step = 810, .lastStep = 830, .kind = Row::Dialogue, .a = 830, .b = 1},
+    {.step = 831, .kind = Row::Call, .call = Surge},
+    {.step = 850, .lastStep = 850, .kind = Row::Dialogue, .a = 850, .b = 1},
+    {.step = 851, .kind = Row::Goto, .frame = 60, .a = 852},
+    {.step = 852, .kind = Row::StepFlash, .a = 240, .b = 853},
+    {.step = 853, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 226},
+    {.step = 853, .kind = Row::Goto, .frame = 60, .a = 930},
+    {.step = 930, .lastStep = 930, .kind = Row::Dialogue, .a = 930, .b = 1},
+    {.step = 931, .kind = Row::Portrait, .frame = 1, .a = 8, .b = 216},
+    {.step = 931, .kind = Row::Goto, .frame = 60, .a = 940},
+    {.step = 940, .lastStep = 1030, .kind = Row::Dialogue, .a = 1030, .b = 1},
+    {.step = 1031, .kind = Row::StepFlash, .a = 240, .b = 1032},
+    {.step = 1032, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 47},
+    {.step = 1032, .kind = Row::SlotMask, .frame = 60, .a = Slots({9, 10, 11})},
+    {.step = 1032, .kind = Row::Goto, .frame = 60, .a = 1140},
+    {.step = 1140, .lastStep = 1260, .kind = Row::Dialogue, .a = 1260, .b = 10},
+    {.step = 1270, .kind = Row::Call, .call = BeforeLine127},
+    {.step = 1270, .lastStep = 1270, .kind = Row::Dialogue, .a = 1270, .b = 1},
+    {.step = 1271, .kind = Row::Call, .frame = 1, .call = Moves},
+    {.step = 1271, .kind = Row::Goto, .frame = 60, .a = 1280},
+    {.step = 1280, .lastStep = 1300, .kind = Row::Dialogue, .a = 1300, .b = 1},
+    {.step = 1301, .kind = Row::Call, .frame = 1, .call = Leaves},
+    {.step = 1301, .kind = Row::Goto, .frame = 60, .a = 1310},
+    {.step = 1310, .lastStep = 1310, .kind = Row::Dialogue, .a = 1310, .b = 1},
+    {.step = 1311, .kind = Row::Call, .call = DarkFlash},
+    {.step = 1440, .lastStep = 1530, .kind = Row::Dialogue, .a = 1530, .b = 1},
+    {.step = 1531, .kind = Row::LightBurst, .lightBurst = &kFlash1531},
+    {.step = 1570, .lastStep = 1620, .kind = Row::Dialogue, .a = 1620, .b = 1},
+    {.step = 1621, .kind = Row::Call, .call = PictureBurst},
+    {.step = 1660, .lastStep = 1880, .kind = Row::Dialogue, .a = 1880, .b = 1},
+    {.step = 1881, .kind = Row::Goto, .frame = 60, .a = 1890},
+    {.step = 1890, .lastStep = 1900, .kind = Row::Dialogue, .a = 1900, .b = 1},
+    {.step = 1901, .kind = Row::Call, .call = WhiteOut},
+    {.step = 1902, .kind = Row::Call, .call = WhiteUnderFlash},
+    {.step = 1980, .lastStep = 2030, .kind = Row::Dialogue, .a = 2030, .b = 1},
+    {.step = 2031, .kind = Row::LightBurst, .lightBurst = &kFlash2031},
+    {.step = 2070, .lastStep = 2350, .kind = Row::Dialogue, .a = 2350, .b = 1},
+    {.step = 2351, .kind = Row::LightBurst, .lightBurst = &kFlash2351},
+    {.step = 2390, .lastStep = 2440, .kind = Row::Dialogue, .a = 2440, .b = 1},
+    {.step = 2441, .kind = Row::LightBurst, .lightBurst = &kFlash2441},
+    {.step = 2480, .lastStep = 2540, .kind = Row::Dialogue, .a = 2540, .b = 1},
+    {.step = 2541, .kind = Row::StepFlash, .a = 240, .b = 2620},
+    {.step = 2620, .lastStep = 2630, .kind = Row::Dialogue, .a = 2630, .b = 1},
+    {.step = 2631, .kind = Row::Call, .call = FlashWithSound},
+    {.step = 2690, .lastStep = 2720, .kind = Row::Dialogue, .a = 2720, .b = 1},
+    {.step = 2721, .kind = Row::Call, .call = TwinPulse},
+    {.step = 2760, .lastStep = 2790, .kind = Row::Dialogue, .a = 2790, .b = 1},
+    {.step = 2791, .kind = Row::StepFlash, .a = 240, .b = 2792},
+    {.step = 2792, .kind = Row::Call, .frame = 1, .call = Returns},
+    {.step = 2792, .kind = Row::Goto, .frame = 60, .a = 2900},
+    {.step = 2900, .lastStep = 2930, .kind = Row::Dialogue, .a = 2930, .b = 1},
+    {.step = 2931, .kind = Row::Goto, .frame = 120, .a = 2970},
+    {.step = 2970, .lastStep = 2970, .kind = Row::Dialogue, .a = 2970, .b = 1},
+    {.step = 2971, .kind = Row::Call, .call = Brightening},
+    {.step = 2972, .kind = Row::Call, .call = Silence},
+    {.step = 2973, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 36},
+    {.step = 2973, .kind = Row::SlotMask, .frame = 60, .a = Slots({8, 9, 10, 11})},
+    {.step = 2973, .kind = Row::Goto, .frame = 60, .a = 3060},
+    {.step = 3060, .lastStep = 3070, .kind = Row::Dialogue, .a = 3070, .b = 1},
+    {.step = 3071, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 226},
+    {.step = 3071, .kind = Row::Goto, .frame = 60, .a = 3080},
+    {.step = 3080, .lastStep = 3650, .kind = Row::Dialogue, .a = 3650, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_09311 final : public CEvent {
 public:
@@ -14,7 +380,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 9311);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event09311

@@ -1,12 +1,34 @@
-// Story event 10010 of dungeon 10, floor 1: the placeholder scene until its script is written.
+// Story event 10010 of dungeon 10: a talk, a fade to black and back, a second talk. It arms the chapter's town events
+// and its six other events.
 #include "events/d10/StoryEvents_D10.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10010 {
+
+using namespace storyframe;
+
+constexpr FlagWrite kWrites[] = {{156, 158, EVENT_FLAG_ARMED},
+                                 {10011, 10011, EVENT_FLAG_ARMED},
+                                 {10111, 10111, EVENT_FLAG_ARMED},
+                                 {10211, 10211, EVENT_FLAG_ARMED},
+                                 {10310, 10312, EVENT_FLAG_ARMED}};
+constexpr Ending kEnding = {.writes = kWrites};
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 10},
+    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
+    {.step = 101, .kind = Row::StepFlash, .a = 120, .b = 102},
+    {.step = 102, .kind = Row::Goto, .frame = 40, .a = 160},
+    {.step = 160, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+};
 
 class CEvent_10010 final : public CEvent {
 public:
@@ -14,7 +36,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 10010);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event10010

@@ -1,12 +1,26 @@
-// Story event 10310 of dungeon 10, floor 4: the placeholder scene until its script is written.
+// Story event 10310 of dungeon 10: character 2 speaks; a talk.
 #include "events/d10/StoryEvents_D10.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10310 {
+
+using namespace storyframe;
+
+constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 1},
+    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 2},
+    {.step = 1, .kind = Row::Goto, .frame = 50, .a = 10},
+    {.step = 10, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_10310 final : public CEvent {
 public:
@@ -14,7 +28,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 10310);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event10310

@@ -1,12 +1,44 @@
-// Story event 10311 of dungeon 10, floor 4: the placeholder scene until its script is written.
+// Story event 10311 of dungeon 10: a pale blue light burst brings speaker 216, a talk, a second burst takes it away.
 #include "events/d10/StoryEvents_D10.h"
 
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
-#include "events/SceneScript.h"
+#include "events/StoryFrame.h"
+
+#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10311 {
+
+using namespace storyframe;
+
+constexpr Colour kPaleBlue = {128, 220, 255};
+
+void Arrives(CEvent& e) {
+    e.SetPortrait(0, 216);
+}
+void Leaves(CEvent& e) {
+    e.SetPortrait(0, 0);
+    e.currentLine = 0;
+    e.EnablePortraitSlots(0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1);
+}
+constexpr LightBurst kArrive = {.colour = kPaleBlue, .atPeak = Arrives, .end = 160, .next = 10};
+constexpr LightBurst kLeave = {.colour = kPaleBlue, .atPeak = Leaves, .end = 160, .next = 140};
+
+constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
+                               .background = kCurrentDungeonPicture,
+                               .clearParticles = true,
+                               .drawParticles = true,
+                               .advanceTownCounter = true};
+
+constexpr ScriptRow kScript[] = {
+    {.step = 0, .kind = Row::Opening, .a = 1},
+    {.step = 1, .kind = Row::LightBurst, .lightBurst = &kArrive},
+    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
+    {.step = 101, .kind = Row::LightBurst, .lightBurst = &kLeave},
+    {.step = 140, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = EVENT_STEP_ENDING},
+    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+};
 
 class CEvent_10311 final : public CEvent {
 public:
@@ -14,7 +46,11 @@ public:
         ConstructEvent(*this, manager_, x_, y_, number_, param_, slot_, 10311);
     }
 
-    int Update() override { return PlayPlaceholderScene(*this); }
+    int Update() override {
+        BeginFrame(*this, kSetup);
+        DrawFrame(*this, kSetup);
+        return RunScript(*this, kScript);
+    }
 };
 
 } // namespace event10311

@@ -12,6 +12,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
+#include "tests/events/StoryRun.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,27 +29,7 @@
 
 namespace first_dungeon_story_test {
 
-constexpr int kOkSlot = 0;
-constexpr int kStartX = 60, kStartY = 60;
-
-std::set<int> Lines(std::initializer_list<std::pair<int, int>> runs) {
-    std::set<int> out;
-    for (const auto& [first, last] : runs)
-        for (int n = first; n <= last; ++n)
-            out.insert(n);
-    return out;
-}
-
-struct Battle {
-    int handOverStep;
-    int battleId;
-    int level;
-};
-
-struct FlagValue {
-    int flag;
-    int value;
-};
+using namespace storyrun;
 
 struct SceneCase {
     int number;
@@ -116,94 +97,15 @@ const SceneCase kScenes[] = {
     {1216, 0, {}, {}, {}, 0, 0, 0},
 };
 
-// UTF-16LE bytes of an ASCII text.
-std::string Utf16(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        out += '\0';
-    }
-    return out;
-}
-
-class FirstDungeonStoryTest : public ::testing::Test {
+// The shared story fixture on the first dungeon, with character 15 alone in the formation.
+class FirstDungeonStoryTest : public StoryEventTest {
 protected:
     void SetUp() override {
-        testsupport::EnsurePlatform();
-        world.BuildSystem();
-        world.BuildObjects();
-        world.party->CreateCharacters();
-        sys = world.system.get();
-        events = world.eventManager.get();
-        plat::SetNoRaster(true);
-        sys->scene = SCENE_DUNGEON;
-        CDungeon& d = *world.dungeon;
-        d.dungeonNo = 1;
-        d.floorNo = 1;
-        d.x = kStartX;
-        d.y = kStartY;
-        d.facing = FACING_UP;
+        StoryEventTest::SetUp();
+        world.dungeon->dungeonNo = 1;
         world.party->formation[0] = 15;
+        world.party->formation[1] = 0;
     }
-    void TearDown() override {
-        events->current.reset();
-        plat::SetNoRaster(false);
-    }
-
-    // 140 narration lines, none of them a terminator, so that the line after the current one is always line
-    // step / 10.
-    static void WriteText(int number) {
-        std::string text;
-        for (int i = 1; i <= 140; ++i)
-            text += "Line " + std::to_string(i) + "\t0\t\r\n";
-        char path[64];
-        std::snprintf(path, sizeof path, "Content/txt1/JP/Event/%05d.tsv", number);
-        testsupport::WriteBytes(path, Utf16(text));
-    }
-
-    int Update(CEvent& e, bool ok = true) {
-        sys->triggered[kOkSlot] = ok ? 1 : 0;
-        ++sys->frameCounter;
-        return e.Update();
-    }
-
-    struct Run {
-        std::set<int> shown;
-        std::vector<Battle> battles;
-        std::vector<int> frameCountersAtHandOver;
-        int result = EVENT_CONTINUE;
-        int frames = 0;
-    };
-
-    // Plays the event to its end with OK on every frame; each battle is won at once, as the main loop leaves the
-    // event alone while it lasts and a won battle returns to the dungeon.
-    Run Play(CEvent& e, int limit = 30000) {
-        Run run;
-        int lastStep = 0;
-        while (run.frames < limit && run.result == EVENT_CONTINUE) {
-            const int before = e.step;
-            run.result = Update(e);
-            ++run.frames;
-            if (e.currentLine != 0) run.shown.insert(e.currentLine);
-            if (e.step != before) lastStep = before;
-            if (sys->scene != SCENE_BATTLE) continue;
-            run.battles.push_back({lastStep, world.battle->battleId, world.battle->eventBattleLevel});
-            run.frameCountersAtHandOver.push_back(sys->frameCounter);
-            sys->scene = SCENE_DUNGEON;
-        }
-        return run;
-    }
-
-    std::unique_ptr<CEvent> Start(int number, int param) {
-        WriteText(number);
-        events->flags[number] = EVENT_FLAG_ARMED;
-        return events->CreateEvent(kStartX, kStartY, number, param, -1);
-    }
-
-    testsupport::ScopedWorkDir dir{"first_dungeon_story"};
-    app::World world;
-    CGameSystem* sys = nullptr;
-    CEventManager* events = nullptr;
 };
 
 class FirstDungeonSceneTest : public FirstDungeonStoryTest, public ::testing::WithParamInterface<SceneCase> {
@@ -240,7 +142,9 @@ TEST_P(FirstDungeonSceneTest, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
     EXPECT_EQ(sys->bgmPercent, 100);
     EXPECT_EQ(world.dungeon->x, kStartX + c.dx);
     EXPECT_EQ(world.dungeon->y, kStartY + c.dy);
-    if (c.number == 1216) EXPECT_EQ(run.frames, 1);
+    if (c.number == 1216) {
+        EXPECT_EQ(run.frames, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Events, FirstDungeonSceneTest, ::testing::ValuesIn(kScenes),

@@ -61,9 +61,9 @@ protected:
 };
 
 TEST_F(SceneScriptTest, OpensShowsEachLineOnOkAndEndsAtTheTerminatorWritingItsFlag) {
-    WriteText(10010);
-    events->flags[10010] = EVENT_FLAG_ARMED;
-    const std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, 10010, 0, -1);
+    WriteText(1040);
+    events->flags[1040] = EVENT_FLAG_ARMED;
+    const std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, 1040, 0, -1);
     ASSERT_NE(event, nullptr);
 
     // The opening: 89 frames of step 0, the screen copied on frame 30, then step 10 on frame 90.
@@ -106,10 +106,10 @@ TEST_F(SceneScriptTest, OpensShowsEachLineOnOkAndEndsAtTheTerminatorWritingItsFl
     for (int frame = 1; frame < scenescript::kEndingFrames; ++frame) {
         ASSERT_EQ(Update(*event, true), EVENT_CONTINUE) << frame;
         EXPECT_EQ(event->currentLine, 0);
-        EXPECT_EQ(events->flags[10010], EVENT_FLAG_ARMED);
+        EXPECT_EQ(events->flags[1040], EVENT_FLAG_ARMED);
     }
     EXPECT_EQ(Update(*event, false), EVENT_FINISHED);
-    EXPECT_EQ(events->flags[10010], EVENT_FLAG_DONE);
+    EXPECT_EQ(events->flags[1040], EVENT_FLAG_DONE);
 }
 
 // Scenes whose flag is a counter end it at 100; a scene without a text file ends at once after its opening.
@@ -119,7 +119,7 @@ TEST_F(SceneScriptTest, EachSceneWritesItsOwnFlagValue) {
         bool text;
         int flag;
     };
-    for (const Case& c : {Case{127, true, 100}, Case{112, true, 100}, Case{101, true, 2}, Case{10111, false, 2}}) {
+    for (const Case& c : {Case{127, true, 100}, Case{112, true, 100}, Case{101, true, 2}, Case{1040, false, 2}}) {
         SCOPED_TRACE(c.number);
         if (c.text) WriteText(c.number);
         const std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, c.number, 0, -1);

@@ -93,6 +93,7 @@ void WritePrologueFinaleContent(Output& out);
 void WritePrologueContent(Output& out);
 void WriteFirstDungeonStoryContent(Output& out);
 void WriteTownSceneContent(Output& out);
+void WriteLaterStoryContent(Output& out);
 
 // The lines of the party's and the dungeon's tables that the markers show (MarkerContent.cpp).
 void AddMarkerTexts(TextTable& table, std::string_view file, Lang lang);

@@ -1,8 +1,83 @@
-// The images and sounds of character 34's spells 681 to 686 and 699, and character 33's 667, 668 and 679.
+// The images and sounds of character 34's spells 681 to 686 and 699, and character 33's 667, 668 and 679: glows,
+// balls, sparks, beams, rings, magic circles, wave rings, rhythm marks, icons, splashes and a feather in the shades
+// the file names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter34SpellContent(Output& /*out*/) {}
+namespace character34content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Ball01" || stem == "Ball02" || stem == "Blood01") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02" || stem == "CLight01" || stem == "Koukasen02") return Spark(s, 2);
+    if (stem == "RhythmW01" || stem == "RhythmW02" || stem == "RhythmW03" || stem == "RhythmW04") return Spark(s, 4);
+    if (stem == "IconAtk01" || stem == "IconDef01" || stem == "Feather01") return Petal(s, 64, 64);
+    if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Splash01" || stem == "Splash02") return Crescent(s, 96, 96);
+    if (stem == "SRing01" || stem == "SRing01B" || stem == "Ring01") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "SRing04" || stem == "Wave01B") return LightRing(s, 128, 0.1);
+    if (stem == "Wave02") return LightRing(s, 128, 0.3);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 8);
+    if (stem == "Bubble01") return Bubble(s, 128);
+    return Glow(s, 128, 0); // Blur01, Screen01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_PH",        "Ball01_PU",        "Ball02_CY",        "Ball02_GR",        "Ball02_OL",
+    "Ball02_PH",        "Ball02_PU",        "Blood01_RE",       "Blur01_CY",        "Blur01_GR",
+    "Blur01_OL",        "Blur01_OR",        "Blur01_PH",        "Blur01_PI",        "Blur01_PU",
+    "Blur01_YE",        "Bubble01_DA",      "CLight01_CY",      "CLight01_OL",      "CLine01_CY",
+    "CLine01_PH",       "CLine01_PU",       "CLine01_WH",       "CLine01_YE",       "CLine02_OR",
+    "CLine02_PH",       "CLine02_PI",       "CLine02_PU",       "CLine02_RE",       "CLine02_YE",
+    "Feather01_OR",     "IconAtk01_WH",     "IconDef01_PH",     "Koukasen02_SP1",   "LINE03_PU",
+    "LINE03_WH",        "Line01_CY",        "MagicCircle02_GR", "MagicCircle02_OL", "MagicCircle02_PI",
+    "MagicCircle02_PU", "MagicCircle02_YE", "MagicCircle03_BL", "MagicCircle03_GR", "MagicCircle03_OL",
+    "MagicCircle03_PU", "MagicCircle03_YE", "RhythmW01_OL",     "RhythmW02_OL",     "RhythmW03_OL",
+    "RhythmW04_OL",     "RhythmW04_PU",     "Ring01_PH",        "SRing01B_GR",      "SRing01B_PH",
+    "SRing01B_PI",      "SRing01B_PU",      "SRing01_PH",       "SRing02Big_OR",    "SRing02_PH",
+    "SRing04_GR",       "SRing04_PI",       "SRing04_WH",       "Screen01_BL",      "Spark01_OL",
+    "Spark01_OR",       "Spark01_PH",       "Spark01_PI",       "Spark01_PU",       "Spark01_YE",
+    "Spark02_OR",       "Spark02_WH",       "Splash01_RE",      "Splash02_RE",      "Wave01B_CY",
+    "Wave01B_OL",       "Wave01B_YE",       "Wave02_CY",        "Wave02_OL",        "Wave02_YE",
+};
+
+} // namespace character34content
+
+void WriteCharacter34SpellContent(Output& out) {
+    using namespace character34content;
+    WriteSpellImages(out, kImages, Make);
+    // Chimes for the strikes and a low hum for the last stand; 00000 is the quiet tone other areas also write.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00667.ogg", {22050, 1, {Note{Wave::Sine, 698, 1046, 0.45, 0.3}}}},
+        {"00668.ogg", {22050, 1, {Note{Wave::Triangle, 262, 523, 0.35, 0.3}}}},
+        {"00679.ogg", {22050, 1, {Note{Wave::Saw, 330, 165, 0.3, 0.3}}}},
+        {"00681.ogg", {22050, 1, {Note{Wave::Sine, 880, 440, 0.3, 0.3}}}},
+        {"00682.ogg", {22050, 1, {Note{Wave::Square, 392, 392, 0.35, 0.25}}}},
+        {"00683.ogg", {22050, 1, {Note{Wave::Triangle, 440, 660, 0.4, 0.3}}}},
+        {"00684.ogg", {22050, 1, {Note{Wave::Sine, 494, 740, 0.45, 0.3}}}},
+        {"00685.ogg", {22050, 1, {Note{Wave::Sine, 587, 587, 0.35, 0.3}}}},
+        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
+        {"00699.ogg", {22050, 1, {Note{Wave::Saw, 110, 220, 0.45, 0.3}}}},
+    };
+    int serial = 34100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

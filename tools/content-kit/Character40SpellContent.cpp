@@ -1,8 +1,85 @@
-// The images and sounds of character 40's spells 801 to 813.
+// The images and sounds of character 40's spells 801 to 813: butterflies, glows, sparks, lines, fog, rings, magic
+// circles, petals, the mandara images and the seal in the shades the file names end with, and a short tone under
+// every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter40SpellContent(Output& /*out*/) {}
+namespace character40content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Butterfly01") return Petal(s, 96, 64);
+    if (stem == "Petal05") return Petal(s, 64, 32);
+    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLine01" || stem == "Line02" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "Seal01") return MagicCircle(s, 5);
+    if (stem.substr(0, 7) == "Mandara") return MagicCircle(s, 8);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball02_BL",
+    "Ball02_PI",
+    "Ball02_PU",
+    "Blur01_BL",
+    "Blur01_PI",
+    "Blur01_PU",
+    "Butterfly01_BL",
+    "Butterfly01_PI",
+    "Butterfly01_PU",
+    "CLine01_PI",
+    "CLine01_PU",
+    "CLine02_PI",
+    "Fog01C_BL",
+    "Fog01C_PI",
+    "Fog01C_PU",
+    "LINE03_CH",
+    "Line02_BL",
+    "Line02_PI",
+    "MagicCircle02_BL",
+    "MagicCircle02_PI",
+    "MagicCircle02_PU",
+    "Mandara_40Pendrel_01_PU",
+    "Mandara_40Pendrel_02_PU",
+    "Mandara_40Pendrel_03_CH",
+    "Petal05_PI",
+    "SRing02Big_BL",
+    "SRing02Big_PI",
+    "Seal01_PU",
+    "Spark01_BL",
+    "Spark01_CY",
+    "Spark01_PI",
+    "Spark01_PU",
+    "Spark02_WH",
+};
+
+} // namespace character40content
+
+void WriteCharacter40SpellContent(Output& out) {
+    using namespace character40content;
+    WriteSpellImages(out, kImages, Make);
+    // Soft chimes rising through the chain; 807 plays under 806's name.
+    int serial = 40100;
+    for (int id : {801, 802, 803, 804, 805, 806, 808, 809, 810, 811, 812, 813}) {
+        const double pitch = 330.0 + 20.0 * (id - 800);
+        WriteSound(out, "Content/se1/Spell/00" + std::to_string(id) + ".ogg",
+                   {22050, 1, {Note{Wave::Sine, pitch, pitch * 1.5, 0.35, 0.3}}}, serial++);
+    }
+}
 
 } // namespace kit

@@ -1,8 +1,170 @@
-// The images and sounds of character 42's spells 841 to 859.
+// The images and sounds of character 42's spells 841 to 859: glows, sparks, beams, fog, rings, mandalas, crescent
+// slashes, waves, a yin-yang emblem, a face and a shield icon in the shades the file names end with, and a short
+// tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter42SpellContent(Output& /*out*/) {}
+namespace character42content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "HLight01") return Beam(s, 64, 256);
+    if (stem == "CLine01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Fog03") return Fog(s, 96, 96);
+    if (stem == "Ring01") return LightRing(s, 128, 0.3);
+    if (stem == "SRing01" || stem == "SRing01B") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "SRing04") return LightRing(s, 128, 0.1);
+    if (stem == "Mandara_42nalmi" || stem == "Mandara_43Brundle") return MagicCircle(s, 8);
+    if (stem == "MagicCircle02" || stem == "Circle01") return MagicCircle(s, 6);
+    if (stem == "Feather01") return Petal(s, 64, 32);
+    if (stem == "Ghost01C") return Fog(s, 96, 128);
+    if (stem == "Skull02") return Glow(s, 96, 0.5);
+    if (stem == "Slash01" || stem == "SlashMoon01") return Crescent(s, 256, 128);
+    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 256, 96);
+    if (stem == "Yinyang01") return Yinyang(s, 128, true);
+    if (stem == "Face01") return Eye(s, 128, 64);
+    if (stem == "IconDef01") return Card(s, 64, 80);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_OL",
+    "Ball01_YE",
+    "Ball02_CY",
+    "Ball02_YE",
+    "Blur01_BL",
+    "Blur01_CY",
+    "Blur01_GR",
+    "Blur01_OR",
+    "Blur01_PH",
+    "Blur01_PU",
+    "Blur01_RE",
+    "Blur01_YE",
+    "CLight01_CY",
+    "CLine01_BL",
+    "CLine01_CY",
+    "CLine01_OR",
+    "CLine01_PH",
+    "CLine01_PU",
+    "CLine01_YE",
+    "CLine02_BL",
+    "CLine02_CY",
+    "CLine02_OR",
+    "CLine02_PH",
+    "CLine02_PU",
+    "CLine02_RE",
+    "CLine02_YE",
+    "Circle01_OR",
+    "Face01_PU",
+    "Feather01_CY",
+    "Fog01C_OR",
+    "Fog01C_PU",
+    "Fog01_BL",
+    "Fog01_OR",
+    "Fog01_RE",
+    "Fog01_YE",
+    "Fog03_BL",
+    "Fog03_CY",
+    "Fog03_PU",
+    "Fog03_YE",
+    "Ghost01C_DA",
+    "HLight01_CY",
+    "IconDef01_PH",
+    "IconDef01_WH",
+    "Line02_BL",
+    "Line02_CY",
+    "MagicCircle02_BL",
+    "MagicCircle02_OR",
+    "Mandara_42nalmi_01",
+    "Mandara_42nalmi_02",
+    "Mandara_42nalmi_03",
+    "Mandara_42nalmi_04",
+    "Mandara_42nalmi_05",
+    "Mandara_43Brundle_04",
+    "Ring01_BL",
+    "Ring01_CY",
+    "Ring01_PH",
+    "SRing01B_PU",
+    "SRing01_BL",
+    "SRing01_CY",
+    "SRing01_OR",
+    "SRing01_PH",
+    "SRing01_PU",
+    "SRing01_YE",
+    "SRing02Big_CY",
+    "SRing02Big_OR",
+    "SRing02Big_PH",
+    "SRing02Big_PU",
+    "SRing02Big_YE",
+    "SRing02_BL",
+    "SRing02_PH",
+    "SRing02_PU",
+    "SRing04_WH",
+    "Skull02_DA",
+    "Slash01_CY",
+    "Slash01_OR",
+    "Slash01_PU",
+    "Slash01_YE",
+    "SlashMoon01_CY",
+    "SlashMoon01_YE",
+    "Spark01_BL",
+    "Spark01_CY",
+    "Spark01_OL",
+    "Spark01_OR",
+    "Spark01_RE",
+    "Spark01_YE",
+    "Spark02_WH",
+    "Wave01B_CY",
+    "Wave02_CY",
+    "Yinyang01_PU",
+};
+
+} // namespace character42content
+
+void WriteCharacter42SpellContent(Output& out) {
+    using namespace character42content;
+    WriteSpellImages(out, kImages, Make);
+    // Rising chimes for the stocks and the stance, dull thuds for the strikes.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
+        {"00523.ogg", {22050, 1, {Note{Wave::Saw, 660, 330, 0.3, 0.3}}}},
+        {"00841.ogg", {22050, 1, {Note{Wave::Sine, 523, 784, 0.4, 0.3}}}},
+        {"00842.ogg", {22050, 1, {Note{Wave::Triangle, 392, 196, 0.45, 0.3}}}},
+        {"00843.ogg", {22050, 1, {Note{Wave::Saw, 660, 330, 0.3, 0.3}}}},
+        {"00844.ogg", {22050, 1, {Note{Wave::Saw, 587, 294, 0.35, 0.3}}}},
+        {"00845.ogg", {22050, 1, {Note{Wave::Triangle, 349, 174, 0.5, 0.3}}}},
+        {"00846.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.45, 0.3}}}},
+        {"00847.ogg", {22050, 1, {Note{Wave::Sine, 494, 988, 0.4, 0.3}}}},
+        {"00848.ogg", {22050, 1, {Note{Wave::Square, 130, 65, 0.6, 0.3}}}},
+        {"00849.ogg", {22050, 1, {Note{Wave::Sine, 440, 880, 0.35, 0.3}}}},
+        {"00850.ogg", {22050, 1, {Note{Wave::Triangle, 294, 440, 0.35, 0.3}}}},
+        {"00851.ogg", {22050, 1, {Note{Wave::Sine, 330, 494, 0.4, 0.3}}}},
+        {"00853.ogg", {22050, 1, {Note{Wave::Saw, 698, 349, 0.3, 0.3}}}},
+        {"00854.ogg", {22050, 1, {Note{Wave::Noise, 160, 160, 0.5, 0.3}}}},
+        {"00859.ogg", {22050, 1, {Note{Wave::Noise, 220, 220, 0.35, 0.3}}}},
+    };
+    int serial = 42100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

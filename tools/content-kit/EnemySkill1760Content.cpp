@@ -1,8 +1,110 @@
-// The images and sounds of the boss enemy skills 1760 to 1785 and 1966.
+// The images and sounds of the boss enemy skills 1760 to 1785 and 1966: glows, sparks, rings and lines in the shades
+// the names end with, the second form of enemy 7015, and short tones.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Mp3Tone.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
 
 namespace kit {
 
-void WriteEnemySkill1760Content(Output& /*out*/) {}
+namespace enemyskill1760content {
+
+using namespace shapes;
+
+// Enemy 7015's second form: a dark crowned figure with glowing eyes.
+Image SecondForm() {
+    const Shade s = ShadeOf("PU");
+    Image img(256, 256);
+    img.Polygon({{128, 20}, {220, 236}, {36, 236}}, Colour(s, 230));
+    img.Polygon({{80, 60}, {100, 20}, {128, 50}, {156, 20}, {176, 60}}, Pale(s, 0.5));
+    img.Disc(106, 120, 10, Pale(ShadeOf("RE"), 0.2));
+    img.Disc(150, 120, 10, Pale(ShadeOf("RE"), 0.2));
+    return img;
+}
+
+} // namespace enemyskill1760content
+
+void WriteEnemySkill1760Content(Output& out) {
+    using namespace enemyskill1760content;
+    // Every image by shape, as "<stem>_<code>".
+    constexpr const char* kGlows[] = {"Blur01_PU", "Blur01_OR", "Blur01_GR", "Blur01_BL", "Blur01_PI",
+                                      "Blur01_RE", "Blur01_YE", "Blur01_PH", "Blur01_CY", "Blur01_OL"};
+    constexpr const char* kBalls[] = {"Ball02_PU", "Ball02_OR", "Ball02_RE", "Ball02_PI", "Ball01_WH",
+                                      "Ball01_PU", "Ball01_OR", "Ball01_CY", "Ball01_OL"};
+    constexpr const char* kSparks[] = {"Spark01_PU", "Spark01_YE", "Spark01_OL", "Spark01_BL", "Spark01_PI",
+                                       "Spark01_CY", "Spark01_RE", "Spark01_OR", "Spark02_WH", "Spark02_PU"};
+    constexpr const char* kLines[] = {"CLine01_PI", "CLine01_OR", "CLine01_PH", "CLine02_PU",
+                                      "CLine02_PH", "CLine01_PU", "CLine01_CY", "CLine01_BL",
+                                      "CLine02_PI", "Line02_BL",  "Line02_PU",  "Line02_CY"};
+    constexpr const char* kFogs[] = {"Fog01C_PU", "Fog01_YE", "Fog01_PU", "Fog01_OR", "Fog01_CY"};
+    constexpr const char* kRings[] = {"SRing01B_PI", "SRing01B_PU", "SRing04_PU",  "SRing04_WH",
+                                      "SRing01_PH",  "SRing01_PU",  "SRing02_PU",  "SRing04_PI",
+                                      "Ring03_PI",   "SRing02_CY",  "SRing01B_OR", "SRing04_OR"};
+    constexpr const char* kBigRings[] = {"SRing02Big_OR", "SRing02Big_PH", "SRing02Big_BL"};
+    constexpr const char* kCrescents[] = {"Wave02_OR",  "Wave01B_RE",     "Slash01_PH",    "Wave02_PU",
+                                          "Wave01B_PU", "SlashMoon01_OL", "SlashMoon01_CY"};
+    WriteSpellImages(out, kGlows, [](std::string_view, const Shade& s) { return Glow(s, 128, 0); });
+    WriteSpellImages(out, kBalls, [](std::string_view, const Shade& s) { return Glow(s, 128, 0.3); });
+    WriteSpellImages(out, kSparks, [](std::string_view, const Shade& s) { return Spark(s, 2); });
+    WriteSpellImages(out, kLines, [](std::string_view, const Shade& s) { return Beam(s, 256, 32); });
+    WriteSpellImages(out, kFogs, [](std::string_view, const Shade& s) { return Fog(s, 256, 128); });
+    WriteSpellImages(out, kRings, [](std::string_view, const Shade& s) { return LightRing(s, 256, 0.12); });
+    WriteSpellImages(out, kBigRings, [](std::string_view, const Shade& s) { return LightRing(s, 512, 0.12); });
+    WriteSpellImages(out, kCrescents, [](std::string_view, const Shade& s) { return Crescent(s, 256, 128); });
+    out.WritePng(SpellImageName("Card01", ShadeOf("PH")), Card(ShadeOf("PH"), 96, 128));
+    for (const char* code : {"PH", "CH", "PU", "PI"})
+        out.WritePng(SpellImageName("MagicCircle02", ShadeOf(code)), MagicCircle(ShadeOf(code), 5));
+    for (const char* code : {"RE", "BL"})
+        out.WritePng(SpellImageName("YinyangCircle01", ShadeOf(code)), Yinyang(ShadeOf(code), 256, true));
+    out.WritePng(SpellImageName("Shikigami01", ShadeOf("WH")), Card(ShadeOf("WH"), 64, 96));
+    out.WritePng(SpellImageName("Card02", ShadeOf("BL")), Card(ShadeOf("BL"), 96, 128));
+    out.WritePng(SpellImageName("CLight01", ShadeOf("BL")), Spark(ShadeOf("BL"), 2));
+    out.WritePng(SpellImageName("Yinyang01", ShadeOf("BL")), Yinyang(ShadeOf("BL"), 256, false));
+    out.WritePng(SpellImageName("Mantra01", ShadeOf("PU")), MagicCircle(ShadeOf("PU"), 6));
+    out.WritePng(SpellImageName("Hex01", ShadeOf("WH")), MagicCircle(ShadeOf("WH"), 6));
+    out.WritePng(SpellImageName("IceC01", ShadeOf("CY")), Petal(ShadeOf("CY"), 64, 128));
+    out.WritePng(SpellImageName("Cat01", ShadeOf("PU")), Petal(ShadeOf("PU"), 96, 96));
+    out.WritePng(SpellImageName("Eye02", ShadeOf("PI")), Eye(ShadeOf("PI"), 256, 128));
+    out.WritePng("Content/img1/Spell/Mandara_15Jadrine_01.png", MagicCircle(ShadeOf("PU"), 7));
+    out.WritePng("Content/img1/Enemy/07015_2.png", SecondForm());
+
+    int serial = 7600;
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } oggs[] = {
+        {"light009.ogg", {22050, 1, {Note{Wave::Triangle, 880, 1760, 0.3, 0.25}}}},
+        {"00026_2.ogg", {22050, 1, {Note{Wave::Sine, 150, 90, 0.3, 0.35}}}},
+        {"fire001_1.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.3, 0.3}}}},
+        {"fire004.ogg", {22050, 1, {Note{Wave::Noise, 400, 400, 0.35, 0.3}}}},
+        {"ss001_1.ogg", {22050, 1, {Note{Wave::Triangle, 1200, 600, 0.15, 0.25}}}},
+        {"fire001.ogg", {22050, 1, {Note{Wave::Noise, 600, 600, 0.35, 0.3}}}},
+        {"ice002_1.ogg", {22050, 1, {Note{Wave::Square, 1800, 1200, 0.2, 0.2}}}},
+        {"ss001_2.ogg", {22050, 1, {Note{Wave::Triangle, 1000, 500, 0.15, 0.25}}}},
+        {"wind002.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.2}}}},
+        {"bomb001_1.ogg", {22050, 1, {Note{Wave::Noise, 200, 200, 0.4, 0.4}}}},
+        {"00027.ogg", {22050, 1, {Note{Wave::Sine, 220, 110, 0.3, 0.3}}}},
+        {"00012.ogg", {22050, 1, {Note{Wave::Square, 440, 220, 0.2, 0.2}}}},
+        {"buff004.ogg", {22050, 1, {Note{Wave::Sine, 660, 1320, 0.3, 0.3}}}},
+        {"ice002_2.ogg", {22050, 1, {Note{Wave::Square, 1600, 1000, 0.2, 0.2}}}},
+        {"00026_1.ogg", {22050, 1, {Note{Wave::Sine, 180, 100, 0.3, 0.35}}}},
+        {"00021_1.ogg", {22050, 1, {Note{Wave::Saw, 300, 150, 0.3, 0.25}}}},
+    };
+    for (const auto& ogg : oggs)
+        WriteSound(out, std::string("Content/se1/Spell/") + ogg.file, ogg.recipe, serial++);
+    // Two spellings of the summoning sound are both loaded.
+    for (const char* mp3 :
+         {"sumonn002_1", "summon002_1",    "blast001_1", "charge002_1", "light006_3", "diffusion002", "zp_ene_005",
+          "wind003",     "diffusion001_1", "flare001_3", "impact005",   "curse008",   "wind004_2",    "bomb001_2",
+          "slash002_1",  "slash002",       "wind010",    "magic009_3",  "buff006",    "magic008_1",   "magic009_2",
+          "impact003",   "bash004_1",      "wind004",    "ss001_3",     "charge002",  "curse001.mp3", "light003",
+          "flare001",    "curse001",       "fire003",    "bash008_1",   "bash004",    "bash008",      "bash001",
+          "wind006",     "light007_2"})
+        WriteMp3Tone(out, std::string("Content/se1/Spell/") + mp3 + ".mp3");
+}
 
 } // namespace kit

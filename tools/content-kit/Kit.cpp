@@ -99,6 +99,7 @@ bool GenerateContent(const std::string& outDir, const KitOptions& options, std::
         [&] { WritePrologueContent(out); },
         [&] { WriteFirstDungeonStoryContent(out); },
         [&] { WriteTownSceneContent(out); },
+        [&] { WriteLaterStoryContent(out); },
     };
     // Stop at the first failure: later areas could not be written either.
     for (const auto& area : areas) {

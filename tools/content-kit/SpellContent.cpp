@@ -100,6 +100,12 @@ SpellRow RowOf(int id) {
         r.range = kSelf, r.actionValue = 8000;
         return r;
     }
+    // The boss skills cast on the caster itself (summons, transformations, raises, last acts) strike nothing: a
+    // last gasp that hurt its own caster would knock it out by damage again.
+    if (id == 1764 || (id >= 1766 && id <= 1771) || id == 1776 || id == 1780 || (id >= 1783 && id <= 1785)) {
+        r.range = kSelf;
+        return r;
+    }
     const int owner = Owner(id);
     if (owner > 0) {
         // A character's block: attacks of growing strength, a row and an all-foes spell, a heal and a self buff. The

@@ -1,0 +1,277 @@
+// The records and layers character 34's animations share (see the header).
+#include "spells/c34_35/Character34Parts.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+#include <string>
+
+namespace character34 {
+
+namespace parts34 {
+
+using namespace glow; // the sparks, motes and flat sparks keep the glow layout
+
+void Move(SpellInt* r, int64_t speed, double direction, int yDivisor) {
+    r[PARTICLE_X] += PolarX(speed, direction);
+    r[PARTICLE_Y] += PolarY(speed, direction) / yDivisor;
+}
+
+bool FreeBelow(SpellInt* r, int64_t value, int64_t floor) {
+    if (value >= floor) return false;
+    r[PARTICLE_AGE] = 0;
+    return true;
+}
+
+} // namespace parts34
+
+void LoadImages(CSpell& s, const SpellFile* files, int count) {
+    for (int i = 0; i < count; ++i) {
+        std::string path = "Content/img1/Spell/";
+        path += files[i].stem;
+        path += ".png";
+        s.LoadImageAt(files[i].slot, path.c_str());
+    }
+}
+
+double Hundredths(int64_t v) {
+    return static_cast<double>(v) * angles::kHundredthDegree;
+}
+
+double Tenths(int64_t v) {
+    return static_cast<double>(v) * angles::kTenthDegree;
+}
+
+void Draw(CSpell& s, int64_t x, int64_t y, double scale, double angle, int slot) {
+    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s.Image(slot), 1, 0, 1);
+}
+
+void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
+    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot), 1);
+}
+
+void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot) {
+    s.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleX / 3, angle, s.Image(slot));
+}
+
+int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
+    return f < until ? rise * f : base - fall * f;
+}
+
+void SpawnWave(CSpell& s, const WaveLook& look, int64_t x, int64_t y, bool formQ) {
+    using namespace wave;
+    SpellInt* r = s.SpawnRecord(look.first, look.end);
+    if (!r) return;
+    const bool orbit = look.markBase >= 0;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kAngle] = SpellRand(35999);
+    r[kAngleStep] = SpellRandSigned(600) + 100;
+    if (orbit) r[kRadiusFactor] = 101 + SpellRand(4);
+    r[kXSize] = 200 + SpellRand(800);
+    r[kXSizeFactor] = SpellRandSigned(5) + 100;
+    r[kAlpha] = 0;
+    r[kFading] = 0;
+    r[kPeak] = 300;
+    if (orbit) {
+        r[kMarkImage] = look.markBase + SpellRand(3);
+        r[kMarkRotation] = SpellRand(35999);
+        r[kMarkRotationStep] = SpellRandSigned(1200);
+    }
+    if (!formQ) {
+        r[kAngleStepFactor] = 103 + SpellRand(4);
+        if (orbit) r[kRadius] = 20000 + SpellRand(30000);
+        r[kYSize] = 200 + SpellRand(800);
+        r[kYSizeFactor] = SpellRandSigned(5) + 100;
+        r[kAlphaStep] = look.alphaStepP[0] + SpellRand(look.alphaStepP[1]);
+    } else {
+        r[kAngleStepFactor] = 103 + SpellRand(2);
+        if (orbit) r[kRadius] = 10000 + SpellRand(30000);
+        r[kYSize] = r[kXSize] / 3;
+        r[kYSizeFactor] = r[kXSizeFactor];
+        r[kAlphaStep] = look.alphaStepQ[0] + SpellRand(look.alphaStepQ[1]);
+    }
+}
+
+void UpdateWaves(CSpell& s, const WaveLook& look) {
+    using namespace wave;
+    CGameSystem& sys = *s.system;
+    const bool orbit = look.markBase >= 0;
+    s.ForEachLive(look.first, look.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double angle = Hundredths(r[kAngle]);
+        const int64_t mx = r[PARTICLE_X] + PolarX(r[kRadius], angle);
+        const int64_t my = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double xs = static_cast<double>(r[kXSize]), ys = static_cast<double>(r[kYSize]);
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        sys.DrawTransformedImage(x, y, xs / 960, ys / 960, angle, s.Image(look.inner));
+        sys.DrawTransformedImage(x, y, xs / 1000, ys / 1000, angle, s.Image(look.outer));
+        if (orbit)
+            for (int i = 0; i < 2; ++i)
+                sys.DrawTransformedImage(SpellPixels(mx), SpellPixels(my), xs / 3000, xs / 3000,
+                                         Hundredths(r[kMarkRotation]), s.Image(static_cast<int>(r[kMarkImage])));
+        ++r[PARTICLE_AGE];
+        r[kAngle] += r[kAngleStep];
+        r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
+        if (orbit) r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
+        r[kXSize] = ScaleDiv(r[kXSize], r[kXSizeFactor], 100);
+        r[kYSize] = ScaleDiv(r[kYSize], r[kYSizeFactor], 100);
+        if (r[kFading] == 0)
+            r[kAlpha] += r[kAlphaStep];
+        else
+            r[kAlpha] -= r[kAlphaStep];
+        if (r[kAlpha] < 0) {
+            r[PARTICLE_AGE] = 0;
+        } else if (r[kFading] == 0 && r[kAlpha] >= r[kPeak]) {
+            r[kFading] = 1;
+        }
+        if (orbit) r[kMarkRotation] += r[kMarkRotationStep];
+        if (r[PARTICLE_AGE] < 1) return;
+        for (int i = 0; i < look.sparks; ++i) {
+            SpellInt* p = s.SpawnRecord(200, 1000);
+            if (!p) break;
+            using namespace glow;
+            p[PARTICLE_X] = mx + SpellRandSigned(3200);
+            p[PARTICLE_Y] = my + SpellRandSigned(3200);
+            p[kSpeed] = SpellRand(2 * r[kAngleStep]);
+            p[kSpeedDivisor] = 120 + SpellRand(15);
+            p[kDirection] = SpellRandSigned(3599);
+            p[kRotation] = SpellRand(3599);
+            p[kScale] = SpellRand(20 * r[PARTICLE_AGE] + 480);
+            p[kRotationStep] = 10 + SpellRand(30);
+            p[kScaleDivisor] = 108 + SpellRand(10);
+            p[kDirectionStep] = SpellRandSigned(36);
+            p[kAlpha] = r[kAlpha];
+            p[kAlphaStep] = 15;
+        }
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void UpdateWaveSparks(CSpell& s, int lastDivisor) {
+    using namespace parts34;
+    s.ForEachLive(200, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
+        SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
+        Draw(s, x, y, size / 3000, 0, 1);
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        Draw(s, x, y, size / 800, rot, 2);
+        Draw(s, x, y, size / lastDivisor, rot, 3);
+        ++r[PARTICLE_AGE];
+        Move(r, r[kSpeed], Tenths(r[kDirection]), 1);
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+        r[kDirection] += r[kDirectionStep];
+        r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
+        const bool small = FreeBelow(r, r[kScale], 10);
+        r[kRotation] += r[kRotationStep];
+        r[kAlpha] += r[kAlphaStep];
+        if (!small) FreeBelow(r, r[kAlpha], 0);
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void SpawnMote(CSpell& s, int first, int end, bool turning) {
+    using namespace glow;
+    SpellInt* r = s.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = int64_t{SpellRand(1920)} * 100;
+    r[PARTICLE_Y] = int64_t{SpellRand(1080)} * 100;
+    r[kSpeed] = 100 + SpellRand(800);
+    r[kSpeedDivisor] = 105 + SpellRand(3);
+    r[kDirection] = SpellRand(3599);
+    if (turning) r[kRotation] = SpellRand(3599);
+    r[kScale] = 100 + SpellRand(2000);
+    if (turning) r[kRotationStep] = 20 + SpellRand(50);
+    r[kScaleDivisor] = 104 + SpellRand(4);
+    r[kDirectionStep] = SpellRandSigned(20);
+}
+
+void AdvanceMote(SpellInt* r) {
+    using namespace parts34;
+    ++r[PARTICLE_AGE];
+    Move(r, r[kSpeed], Tenths(r[kDirection]), 1);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+    r[kDirection] += r[kDirectionStep];
+    r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
+    FreeBelow(r, r[kScale], 10);
+    r[kRotation] += r[kRotationStep];
+}
+
+void UpdateMotes(CSpell& s, int first, int end, int image, int alpha) {
+    s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, alpha);
+        Draw(s, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[glow::kScale]) / 1000, 0,
+             image);
+        SpellBlend(plat::kBlendNone, 255);
+        AdvanceMote(r);
+    });
+}
+
+void AdvanceFlatSpark(CSpell& s, SpellInt* r, int glows, int scaleRange) {
+    using namespace parts34;
+    ++r[PARTICLE_AGE];
+    Move(r, r[kSpeed], Hundredths(r[kDirection]), 3);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+    r[kDirection] += r[kDirectionStep];
+    r[kRotation] += r[kRotationStep];
+    r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 2;
+    const bool small = FreeBelow(r, r[kScale], 10);
+    r[kAlpha] += r[kAlphaStep];
+    if (!small) FreeBelow(r, r[kAlpha], 0);
+    if (r[PARTICLE_X] <= 0 || r[PARTICLE_AGE] >= 100) return;
+    for (int i = 0; i < glows; ++i)
+        SpawnGlow(s, 8000, 10000,
+                  {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200), 100 + SpellRand(100),
+                   115 + SpellRand(10), SaturateInt(r[kDirection] + SpellRand(1000)), SpellRandSigned(100),
+                   SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(scaleRange), 110 + SpellRand(5), 255, 0,
+                   20});
+}
+
+SpellInt* SpawnOrb(CSpell& s, int first, int end, int64_t x, int64_t y, int speed, int speedFactor, int scale,
+                   int* index) {
+    using namespace orb;
+    SpellInt* r = s.SpawnRecord(first, end, SPELL_PARTICLE_INTS, index);
+    if (!r) return nullptr;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kSpeed] = speed;
+    r[kSpeedFactor] = speedFactor;
+    r[kDirection] = -9000;
+    r[kDirectionStep] = 0;
+    r[kScale] = scale;
+    r[kScaleFactor] = 100;
+    r[kAlpha] = 0;
+    r[kAlphaStep] = 25;
+    return r;
+}
+
+bool AdvanceOrb(SpellInt* r, int64_t clock, int64_t turn, bool clockIsAge) {
+    using namespace orb;
+    ++r[PARTICLE_AGE];
+    if (clockIsAge) clock = r[PARTICLE_AGE];
+    parts34::Move(r, r[kSpeed], Hundredths(r[kDirection]), 1);
+    r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+    r[kDirection] += r[kDirectionStep];
+    r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
+    if (clock < turn)
+        r[kAlpha] += r[kAlphaStep];
+    else
+        r[kAlpha] -= r[kAlphaStep] / 2;
+    if (clock == turn) r[kAlpha] = 255;
+    return !parts34::FreeBelow(r, r[kAlpha], 0);
+}
+
+void SpawnBurstWithGlows(CSpell& s, const BurstLook& look, int64_t x, int64_t y) {
+    s.SpawnBurst(look.first, look.end, SaturateInt(x), SaturateInt(y), look.radius, look.length, look.speed, 12, 6, 4,
+                 3, 300, -30, 500, -30, look.image);
+    for (int i = 0; i < 20; ++i)
+        SpawnGlow(s, 8000, 10000,
+                  {x + SpellRandSigned(2400), y + SpellRandSigned(2400), 100 + SpellRand(3200), 115 + SpellRand(15),
+                   SpellRand(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                   100 + SpellRand(3200), 115 + SpellRand(10), 255, 0, look.glowImage});
+}
+
+} // namespace character34

@@ -1,0 +1,167 @@
+// 701 and 702: a sigil of gears and rings at the target side's base line, a glow swelling while lines and orbs rush
+// in, then fog drifting out, swirling sparks and sparks rising from below. The fog is never freed and grows by 2 %
+// a frame: its saturating records keep it bounded however long the action runs on.
+#include "spells/c34_35/Character35.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c34_35/Character35Parts.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <cstdint>
+
+namespace character35 {
+
+namespace sigil35 {
+
+// Swirl fields (polar angle in hundredths of a degree).
+constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleSpeed = 6, kSizeRange = 7, kSizeRangeFactor = 9,
+              kAlpha = 12;
+
+struct Files {
+    int slot;
+    const char* pink;
+    const char* blue;
+};
+constexpr Files kFiles[] = {
+    {0, "Content/img1/Spell/Yinyang04_PI.png", nullptr},
+    {1, "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Blur01_BL.png"},
+    {2, "Content/img1/Spell/Ball01_PI.png", "Content/img1/Spell/Ball01_BL.png"},
+    {3, "Content/img1/Spell/Fog01_PI.png", "Content/img1/Spell/Fog01_CY.png"},
+    {4, "Content/img1/Spell/CLine01_PU.png", "Content/img1/Spell/CLine01_CY.png"},
+    {10, "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Blur01_BL.png"},
+    {11, "Content/img1/Spell/Spark01_RE.png", "Content/img1/Spell/Spark01_CY.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Gear01_PI.png", "Content/img1/Spell/Gear01_CY.png"},
+    {22, "Content/img1/Spell/Ring02_PI.png", "Content/img1/Spell/Ring02_BL.png"},
+    {32, "Content/img1/Spell/Blur01_PI.png", nullptr},
+    {33, "Content/img1/Spell/Spark01_PI.png", nullptr},
+    {34, "Content/img1/Spell/Spark02_WH.png", nullptr},
+};
+
+class Sigil {
+public:
+    Sigil(CSpell& s, int classId) : s_(s), sys_(*s.system), pink_(classId == 701) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 90, 210);
+        if (f == 1) Load();
+        const int64_t cx = 960, by = s_.TargetBaseY();
+        const int64_t t = f - 30;
+        const int64_t sigilAlpha = f < 40 ? t * 30 : 300 - (f - 40) * 6;
+        if (f >= 30) {
+            SpellBlend(plat::kBlendAdd, f < 40 ? t * 12 : 120 - (f - 40) * 6);
+            Draw(s_, cx, by, 6.0, 0, 1);
+            if (pink_) {
+                SpellBlend(plat::kBlendAdd, sigilAlpha);
+                const double scale = 3.2 + static_cast<double>(t) * 0.02;
+                DrawFlat(s_, cx, by, scale, scale / 3,
+                         Degrees(CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 3.0, TweenTime(t))), 0);
+            }
+        }
+        sys_.BeginScreenBlend();
+        if (f >= 30) {
+            SpellBlend(plat::kBlendAdd, sigilAlpha);
+            DrawGearPair(s_, cx, by, t, 20);
+        }
+        sys_.EndScreenBlend();
+        if (f >= 30) {
+            SpellBlend(plat::kBlendAdd, f < 40 ? t * 30 : 600 - (f - 40) * 18);
+            DrawRingTrio(s_, cx, by, t, 22);
+        }
+        if (f <= 39) {
+            SpellBlend(plat::kBlendAdd, f < 30 ? f * 8 : 240 - t * 24);
+            Draw(s_, cx, by, 3.0 + static_cast<double>(f) * 0.45, 0, 1);
+            Draw(s_, cx, by, 0.33 + static_cast<double>(f) * 0.05, 0, 1);
+        }
+        if (f >= 30) {
+            SpellBlend(plat::kBlendAdd, f < 40 ? t * 25 : 255 - (f - 40) * 6);
+            Draw(s_, cx, by, 4.0, 0, 1);
+        }
+        if (f <= 29 && f % 3 == 0) SpawnConvergingOrb(s_, 200, 300, cx, by, kOrbSlow);
+        if (f >= 30 && f <= 56)
+            for (int i = 0; i < 2; ++i)
+                SpawnConvergingOrb(s_, 200, 300, cx, by, kOrbFast);
+        UpdateConvergingOrbs(s_, 200, 300, 8000, 10000, 10);
+        if (f >= 30 && f <= 69)
+            for (int i = 0; i < 3; ++i)
+                SpawnDriftFog(s_, 1, 200, cx, by, 80, 3);
+        UpdateDriftFog(s_, 1, 200);
+        const converginglines::Spec rays = RayLines(300, 500, 4);
+        if (f <= 59) converginglines::Spawn(s_, rays, static_cast<int>(cx), static_cast<int>(by), 8);
+        converginglines::Update(s_, rays);
+        s_.UpdateGlowParticles(7000, 8000, 30, 30);
+        if (f >= 30 && f <= 50)
+            for (int i = 0; i < 6; ++i)
+                SpawnSwirl(cx, by);
+        Swirls(f);
+        if (f >= 30 && f <= 65)
+            for (int i = 0; i < 5; ++i)
+                SpawnRisingSpark(s_, 8000, 10000, 10);
+        s_.UpdateGlowParticles(8000, 10000, 20, 50);
+        if (f >= 30 && f <= 35)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - t * 20));
+        if (f <= 29) sys_.shakeRequest = static_cast<int>(f / 2);
+        if (f >= 30 && f <= 79) sys_.shakeRequest = static_cast<int>((80 - f) / 3 * 2);
+        s_.HitStop(frame, 34, 38, 50);
+    }
+
+private:
+    void Load() {
+        s_.LoadSoundAt(0, pink_ ? "Content/se1/Spell/00701.ogg" : "Content/se1/Spell/00702.ogg");
+        for (const Files& file : kFiles)
+            if (const char* path = pink_ ? file.pink : file.blue) s_.LoadImageAt(file.slot, path);
+    }
+
+    void SpawnSwirl(int64_t cx, int64_t cy) {
+        SpellInt* r = s_.SpawnRecord(500, 1000);
+        if (!r) return;
+        r[PARTICLE_X] = (cx + SpellRandSigned(80)) * 100;
+        r[PARTICLE_Y] = (cy + SpellRandSigned(80)) * 100;
+        r[kRadius] = SpellRand(24000) + 12000;
+        r[kRadiusFactor] = SpellRand(2) + 102;
+        r[kAngle] = SpellRand(35999);
+        r[kAngleSpeed] = SpellRand(900) + 300;
+        r[kSizeRange] = SpellRand(550) + 50;
+        r[kSizeRangeFactor] = SpellRand(2) + 102;
+        r[kAlpha] = SpellRand(250) + 250;
+    }
+
+    // Invisible emitters circling outward on a flattened orbit, each shedding a spark a frame.
+    void Swirls(int64_t f) {
+        GlowSink glows(s_, 7000, 8000);
+        s_.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = Hundredths(r[kAngle]);
+            const int64_t sx = r[PARTICLE_X] + PolarX(r[kRadius], a);
+            const int64_t sy = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
+            glows.Spawn({sx, sy, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                         SpellRand(400) + 100, SpellRand(r[kSizeRange]) + 100, SpellRand(10) + 115, r[kAlpha].Get(), 0,
+                         pink_ ? 32 : 10});
+            ++r[PARTICLE_AGE];
+            r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
+            r[kAngle] += r[kAngleSpeed];
+            r[kSizeRange] = ScaleDiv(r[kSizeRange], r[kSizeRangeFactor], 100);
+            if (f == 32) r[kAngleSpeed] /= 2;
+            if (f >= 32) {
+                r[kAlpha] -= 12;
+                if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            }
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool pink_;
+};
+
+} // namespace sigil35
+
+int AnimateSigil(CSpell& spell, int frame, int classId) {
+    return RunAnimation<sigil35::Sigil>(spell, frame, 32, 90, classId);
+}
+
+} // namespace character35

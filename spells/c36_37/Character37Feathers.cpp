@@ -1,0 +1,192 @@
+// 748: at the screen's centre on the target's base line, glows and three counter-turning magic circles, swirling
+// wave arcs, feathers circling outward with glowing trails, beams falling from above and sparks rising from below.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/c36_37/Character37.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+namespace character37 {
+
+namespace feathers37 {
+
+constexpr int kSwirls = 0, kSwirlsEnd = 500;
+constexpr int kFeathers = 500, kFeathersEnd = 1000;
+constexpr int kBeams = 6000, kBeamsEnd = 7000;
+constexpr int kFeatherGlows = 7000, kFeatherGlowsEnd = 8000;
+constexpr int kGlows = 8000, kGlowsEnd = 10000;
+
+namespace swirl {
+constexpr int kAngle = 3, kSpin = 4, kSpinKeep = 5, kScaleX = 8, kScaleXKeep = 9, kScaleY = 10, kScaleYKeep = 11,
+              kLevel = 12, kLevelStep = 13;
+}
+namespace feather {
+constexpr int kRadius = 3, kRadiusGrow = 4, kPhase = 5, kPhaseStep = 6, kScaleX = 7, kScaleY = 8, kScaleGrow = 9,
+              kAngle = 10, kAngleStep = 11, kLevel = 12;
+}
+
+void Swirls(CSpell& s, int64_t f, int by) {
+    using namespace swirl;
+    CGameSystem& sys = *s.system;
+    if (f >= 10 && f <= 29)
+        for (int i = 0; i < 5; ++i) {
+            SpellInt* r = s.SpawnRecord(kSwirls, kSwirlsEnd);
+            if (!r) break;
+            const bool wide = i == 0;
+            r[PARTICLE_X] = 96000;
+            r[PARTICLE_Y] = int64_t{by} * 100 + (wide ? 0 : SpellRandSigned(10000));
+            r[kAngle] = SpellRand(35999);
+            r[kSpin] = wide ? 1200 + SpellRandSigned(8000) : SpellRand(20) * 1000;
+            r[kSpinKeep] = 90 - SpellRand(5);
+            if (wide) {
+                r[kScaleX] = 200 + SpellRand(2000);
+                r[kScaleXKeep] = 100 + SpellRandSigned(12);
+                r[kScaleY] = 200 + SpellRand(2000);
+                r[kScaleYKeep] = 100 + SpellRandSigned(5);
+                r[kLevel] = 400;
+                r[kLevelStep] = 20 + SpellRand(20);
+            } else {
+                r[kScaleX] = 200 + SpellRand(1600);
+                r[kScaleXKeep] = 101 + SpellRandSigned(5);
+                r[kScaleY] = r[kScaleX] / 3;
+                r[kScaleYKeep] = r[kScaleXKeep];
+                r[kLevel] = 500;
+                r[kLevelStep] = 18 + SpellRand(15);
+            }
+        }
+    s.ForEachLive(kSwirls, kSwirlsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kLevel]);
+        plat::SetDrawBright(255, 255, 255);
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
+        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, s.Image(51));
+        sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, s.Image(50));
+        r[PARTICLE_AGE] += 1;
+        r[kAngle] += r[kSpin];
+        r[kSpin] = ScaleDiv(r[kSpin], r[kSpinKeep], 100);
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXKeep], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYKeep], 100);
+        r[kLevel] -= r[kLevelStep];
+        if (r[kLevel] < 0) r[PARTICLE_AGE] = 0;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void Feathers(CSpell& s, int64_t f, int by) {
+    using namespace feather;
+    CGameSystem& sys = *s.system;
+    if (f >= 1 && f <= 20)
+        for (int i = 0; i < 6; ++i) {
+            SpellInt* r = s.SpawnRecord(kFeathers, kFeathersEnd);
+            if (!r) break;
+            r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(80)}) * 100;
+            r[PARTICLE_Y] = (int64_t{by} + SpellRandSigned(80) - 80) * 100;
+            r[kRadius] = 24000 + SpellRand(24000);
+            r[kRadiusGrow] = 102 + SpellRand(2);
+            r[kPhase] = SpellRand(35999);
+            r[kPhaseStep] = 300 + SpellRand(900);
+            r[kScaleX] = 50 + SpellRand(400);
+            r[kScaleY] = 50 + SpellRand(400);
+            r[kScaleGrow] = 102 + SpellRand(2);
+            r[kAngle] = SpellRand(35999);
+            r[kAngleStep] = SpellRand(1000);
+            r[kLevel] = 250 + SpellRand(250);
+        }
+    s.ForEachLive(kFeathers, kFeathersEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double phase = static_cast<double>(r[kPhase]) * angles::kHundredthDegree;
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], phase);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], phase) / 3;
+        const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
+        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        SpellBlend(plat::kBlendAdd, r[kLevel]);
+        sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, a, s.Image(31), 1);
+        SpellBlend(plat::kBlendAlpha, r[kLevel]);
+        sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, a, s.Image(30), 1);
+        SpawnGlow(s, kFeatherGlows, kFeatherGlowsEnd,
+                  {px, py, 100, 115 + SpellRand(10), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                   100 + SpellRand(400), SaturateInt(10 + int64_t{SpellRand(2 * r[kScaleX])}), 115 + SpellRand(10),
+                   SaturateInt(r[kLevel]), 0, 32});
+        r[PARTICLE_AGE] += 1;
+        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusGrow], 100);
+        r[kPhase] += r[kPhaseStep];
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleGrow], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleGrow], 100);
+        r[kAngle] += r[kAngleStep];
+        if (f == 32) r[kPhaseStep] /= 2;
+        if (f >= 32) r[kLevel] -= 12;
+        if (r[kLevel] < 0) r[PARTICLE_AGE] = 0;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void Draw(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    s.DrawScreenDim(f, 72, 210);
+    if (f == 1)
+        LoadFiles(s, 748,
+                  {{1, "Content/img1/Spell/Blur01_PU.png"},
+                   {10, "Content/img1/Spell/Blur01_PU.png"},
+                   {11, "Content/img1/Spell/Spark01_PI.png"},
+                   {12, "Content/img1/Spell/Spark02_WH.png"},
+                   {22, "Content/img1/Spell/MagicCircle04_CY.png"},
+                   {30, "Content/img1/Spell/Feather01_YE.png"},
+                   {31, "Content/img1/Spell/Blur01_CY.png"},
+                   {32, "Content/img1/Spell/Blur01_PI.png"},
+                   {33, "Content/img1/Spell/Spark01_PI.png"},
+                   {34, "Content/img1/Spell/Spark02_WH.png"},
+                   {40, "Content/img1/Spell/CLine01_CY.png"},
+                   {50, "Content/img1/Spell/Wave02_PU.png"},
+                   {51, "Content/img1/Spell/Wave01B_PU.png"}});
+    const int cx = s.ScreenCenterX(), by = s.TargetBaseY();
+    SpellBlend(plat::kBlendAdd, f < 10 ? 12 * f : 180 - 6 * f);
+    sys.DrawRotatedImage(cx, by + 40, 6.0, 0, s.Image(1), 1, 0, 1);
+    SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 360 - 6 * f);
+    const double ring = 3.2 + 0.02 * f;
+    sys.DrawTransformedImage(cx, by + 40, ring, ring / 3,
+                             CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 3.0, f) * angles::kDegree, s.Image(0));
+    SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 780 - 18 * f);
+    const struct {
+        double base, grow, turn, sign;
+    } circles[] = {{1.5, 0.02, 360, -1}, {1.8, 0.03, 300, 1}, {2.4, 0.04, 200, -1}};
+    for (const auto& c : circles) {
+        const double k = c.base + c.grow * f;
+        const double a = c.sign * CGameSystem::TweenReal(c.turn, 50, TWEEN_EASE_OUT, 2.0, f) * angles::kDegree;
+        sys.DrawRotatedImageXY(cx, by + 40, k, k / 3, a, s.Image(22), 1);
+    }
+    SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);
+    sys.DrawRotatedImage(cx, by, 4.0, 0, s.Image(1), 1, 0, 1);
+    SpellBlend(plat::kBlendNone, 255);
+    Swirls(s, f, by);
+    s.UpdateGlowParticles(kFeatherGlows, kFeatherGlowsEnd, 30, 30);
+    Feathers(s, f, by);
+    if (f >= 8 && f <= 35)
+        for (int i = 0; i < 5; ++i) {
+            const int x = (cx + SpellRandSigned(32 * f)) * 100;
+            const int speed = 6000 + 200 * f + SpellRand(24000 + 800 * f);
+            const int factor = 100 + SpellRand(4);
+            const int stretch = 100 + SpellRand(300);
+            s.SpawnTrailParticle(kBeams, kBeamsEnd, x, -27000, speed, factor, 9000, 0, 200, stretch, 255, 40, 10, 5);
+        }
+    if (f >= 1 && f <= 35)
+        for (int i = 0; i < 5; ++i)
+            SpawnRisingSpark(s, kGlows, kGlowsEnd, 10);
+    const int childDivisor = 125 + SpellRand(10);
+    const int childScaleDivisor = 110 + SpellRand(5);
+    s.UpdateTrailParticles(kBeams, kBeamsEnd, kGlows, kGlowsEnd, 1, 200, 1, childDivisor, 12, childScaleDivisor);
+    s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
+    sys.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 31 ? 32 - f : 0;
+    s.HitStop(f, 12, 15, 50);
+}
+
+} // namespace feathers37
+
+int AnimateFeathers(CSpell& spell, int frame) {
+    spell.hitFrame = 24;
+    spell.endFrame = 72;
+    if (spell.system) feathers37::Draw(spell, frame);
+    return spell.FrameResult(frame);
+}
+
+} // namespace character37

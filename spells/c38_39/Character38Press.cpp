@@ -1,0 +1,167 @@
+// The press of 761 and 779: concentration lines close in on the target, a press falls from 2400 pixels above it
+// with a tall blur and sprays of sparks, lands with a turning ring and ripples, a flash, shake and a hit stop.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
+#include "spells/c36_37/Character37.h"
+#include "spells/c38_39/Character38.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character38 {
+
+namespace press38 {
+
+constexpr int kPress = 0, kPressEnd = 100;
+constexpr int kRipples = 500, kRipplesEnd = 600;
+constexpr int kGlows = 6000, kGlowsEnd = 10000;
+constexpr int kGlowImage = 10;
+
+// Press record fields.
+constexpr int kDistance = 3, kDistanceFactor = 4, kDistanceStep = 5, kAngle = 6, kAngleStep = 7, kScaleX = 8,
+              kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11, kAlpha = 12;
+// Ripple record fields.
+constexpr int kRippleScale = 3, kRippleGrowth = 4, kRippleAngle = 5, kRippleAlpha = 6, kRippleAlphaStep = 7;
+
+constexpr converginglines::Spec kLines = {100, 500, 20, 1200, 120, 20, 0, 40, 0};
+
+struct Files {
+    int id;
+    const char* images[8]; // slots 0, 1, 3, 10, 11, 12, 40, 50
+};
+constexpr int kSlots[8] = {0, 1, 3, 10, 11, 12, 40, 50};
+constexpr Files kFiles[] = {
+    {761,
+     {"Content/img1/Spell/Press01_PH.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/SRing02Big_PH.png",
+      "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Spark01_PH.png", "Content/img1/Spell/Spark02_WH.png",
+      "Content/img1/Spell/CLine01_PH.png", "Content/img1/Spell/SRing03_PU.png"}},
+    {779,
+     {"Content/img1/Spell/Press01_PU.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/SRing02Big_PU.png",
+      "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Spark01_PU.png", "Content/img1/Spell/Spark02_WH.png",
+      "Content/img1/Spell/CLine01_PU.png", "Content/img1/Spell/SRing03_PU.png"}},
+};
+
+void Load(CSpell& s, int id) {
+    for (const Files& f : kFiles) {
+        if (f.id != id) continue;
+        character37::LoadFiles(s, id, {});
+        for (int i = 0; i < 8; ++i)
+            s.LoadImageAt(kSlots[i], f.images[i]);
+    }
+}
+
+void SpawnPress(CSpell& s) {
+    SpellInt* r = s.SpawnRecord(kPress, kPressEnd);
+    if (!r) return;
+    r[PARTICLE_X] = int64_t{s.TargetX()} * 100;
+    r[PARTICLE_Y] = int64_t{s.TargetY()} * 100;
+    r[kDistance] = 240000;
+    r[kDistanceFactor] = 100;
+    r[kDistanceStep] = -24000;
+    r[kAngle] = -9000;
+    r[kAngleStep] = 0;
+    r[kScaleX] = 400;
+    r[kScaleXFactor] = 100;
+    r[kScaleY] = 400;
+    r[kScaleYFactor] = 100;
+    r[kAlpha] = 255;
+}
+
+void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
+    CGameSystem& sys = *s.system;
+    const int64_t a = r[PARTICLE_AGE];
+    const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], angle);
+    const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], angle);
+    const int64_t scale = r[kScaleX];
+    SpellBlend(plat::kBlendAdd, r[kAlpha]);
+    for (int i = 0; i < 3; ++i)
+        sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(scale) / 500,
+                               static_cast<double>(r[kScaleY]) / 500, angle, s.Image(0), 1);
+    const int cx = SpellPixels(r[PARTICLE_X]), cy = SpellPixels(r[PARTICLE_Y]);
+    if (a >= 10) {
+        SpellBlend(plat::kBlendAdd, 400 - 32 * (a - 10));
+        const double ring = 1.5 + 0.77 * static_cast<double>(a - 10);
+        sys.DrawTransformedImage(cx, cy, ring, ring / 3, f * 1200.0 * angles::kHundredthDegree, s.Image(3));
+    }
+    sys.BeginScreenBlend();
+    SpellBlend(plat::kBlendAdd, a < 10 ? 20 * a : 200 - 20 * (a - 10));
+    for (int i = 0; i < 2; ++i)
+        sys.DrawRotatedImage(cx, cy - 1200, static_cast<double>(scale) / 50, 0, s.Image(1), 1, 0, 1);
+    SpellBlend(plat::kBlendNone, 255);
+    sys.EndScreenBlend();
+    if (a < 16)
+        for (int i = 0; i < 8; ++i)
+            SpawnGlow(s, kGlows, kGlowsEnd,
+                      {px + SpellRandSigned(16000), py - SpellRand(32000), 100 + SpellRand(10000), 110 + SpellRand(15),
+                       -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                       SaturateInt(100 + int64_t{SpellRand(5 * scale)}), 110 + SpellRand(10), 3000, 0, kGlowImage});
+    if (a >= 10 && a <= 15)
+        for (int i = 0; i < 15; ++i)
+            SpawnGlow(s, kGlows, kGlowsEnd,
+                      {px + SpellRandSigned(4000), py + SpellRandSigned(2000), 100 + SpellRand(12000),
+                       110 + SpellRand(15), -9000 + SpellRandSigned(9000), SpellRandSigned(100), SpellRand(35999),
+                       100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(10 * scale)}), 115 + SpellRand(10),
+                       3000, -100, kGlowImage});
+    if (a >= 11 && a <= 14)
+        if (SpellInt* w = s.SpawnRecord(kRipples, kRipplesEnd)) {
+            w[PARTICLE_X] = r[PARTICLE_X];
+            w[PARTICLE_Y] = r[PARTICLE_Y];
+            w[kRippleScale] = scale + SpellRand(scale);
+            w[kRippleGrowth] = 120 + SpellRand(20);
+            w[kRippleAngle] = SpellRand(35999);
+            w[kRippleAlpha] = 400;
+            w[kRippleAlphaStep] = -40;
+        }
+    r[PARTICLE_AGE] += 1;
+    r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
+    if (r[kDistance] > 0) r[kDistance] += r[kDistanceStep];
+    r[kAngle] += r[kAngleStep];
+    r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+    r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
+    if (r[PARTICLE_AGE] >= 12) r[kAlpha] -= 20;
+}
+
+void Draw(CSpell& s, int64_t f, const Press& v) {
+    CGameSystem& sys = *s.system;
+    s.DrawScreenDim(f, 44, v.dimAlpha);
+    if (f == 1) Load(s, v.id);
+    if (f == 8) SpawnPress(s);
+    s.ForEachLive(kPress, kPressEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawPress(s, f, r); });
+    if (f >= 4 && f <= 11) converginglines::Spawn(s, kLines, s.TargetX(), s.TargetY() - 80, 12);
+    converginglines::Update(s, kLines);
+    s.ForEachLive(kRipples, kRipplesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAlpha, r[kRippleAlpha]);
+        const double scale = static_cast<double>(r[kRippleScale]) / 1000;
+        sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3,
+                                 static_cast<double>(r[kRippleAngle]) * angles::kHundredthDegree, s.Image(50));
+        r[PARTICLE_AGE] += 1;
+        r[kRippleScale] = ScaleDiv(r[kRippleScale], r[kRippleGrowth], 100);
+        r[kRippleAlpha] += r[kRippleAlphaStep];
+        if (r[kRippleAlpha] < 0) r[PARTICLE_AGE] = 0;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+    if (f >= 16 && f <= 19) {
+        constexpr int64_t kBelow = 118800;
+        for (int i = 0; i < 4; ++i)
+            character37::SpawnRising(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, kBelow,
+                                     255, 0, kGlowImage);
+        for (int i = 0; i < 3; ++i)
+            character37::SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, kGlowImage);
+    }
+    s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
+    if (f >= 18 && f <= 27) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));
+    sys.shakeRequest = f >= 8 && f <= 15 ? 2 * f - 16 : f >= 16 && f <= 35 ? 2 * (36 - f) : 0;
+    s.HitStop(f, 20, 23, 50);
+}
+
+} // namespace press38
+
+int AnimatePress(CSpell& spell, int frame, const Press& v) {
+    spell.hitFrame = 18;
+    spell.endFrame = 44;
+    if (spell.system) press38::Draw(spell, frame, v);
+    return spell.FrameResult(frame);
+}
+
+} // namespace character38

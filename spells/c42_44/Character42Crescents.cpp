@@ -1,0 +1,174 @@
+// Spell 853: two columns of crescent slashes spinning upwards from the target, light streaks rising from below the
+// screen, glowing balls drifting up, the mandala block with smaller mandalas, sparks, a short flash and a light shake.
+#include "spells/c42_44/Character42.h"
+
+#include "platform/plat.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character42 {
+
+namespace character42crescents {
+
+constexpr int kHitFrame = 10, kEndFrame = 44;
+constexpr int kStreakFirst = 100, kStreakEnd = 200, kBallFirst = 200, kBallEnd = 300;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+
+// A slash column: its first records, spawn frames, rise per slash, starting size, size step and blend bases.
+struct Column {
+    int first, end, from, to, rise, size, sizeStep;
+    int alphaBase, alphaSlope, addBase, addSlope;
+};
+constexpr Column kColumns[] = {{10, 100, 8, 15, 30, 1000, 12, 200, 10, 400, 20},
+                               {1000, 1100, 14, 19, 45, 2200, -8, 100, 8, 200, 16}};
+constexpr int kSize = 5, kAngle = 6; // slash record fields
+
+constexpr ImageSlot kImages[] = {
+    {0, "Content/img1/Spell/SlashMoon01_CY.png"}, {4, "Content/img1/Spell/SlashMoon01_YE.png"},
+    {1, "Content/img1/Spell/Line02_CY.png"},      {2, "Content/img1/Spell/Blur01_YE.png"},
+    {3, "Content/img1/Spell/CLight01_CY.png"},    {10, "Content/img1/Spell/Blur01_CY.png"},
+    {11, "Content/img1/Spell/Spark01_YE.png"},    {12, "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Blur01_CY.png"},     {21, "Content/img1/Spell/Blur01_YE.png"},
+};
+
+class Crescents {
+public:
+    explicit Crescents(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, kEndFrame, 220);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00853.ogg", kImages);
+        LoadMandalaImages(s_, f);
+        tx_ = s_.TargetX();
+        ty_ = s_.TargetY();
+        TargetGlow(f);
+        const MandalaBlock mandalas = {0, 10, s_.TargetCenterX(), s_.TargetCenterY() - 80, 440, 30};
+        if (f == 1) SpawnMandalas(s_, mandalas);
+        UpdateMandalas(s_, mandalas, f);
+        for (const Column& c : kColumns)
+            Slashes(c, f);
+        Streaks(f);
+        Balls(f);
+        for (int i = 0; f >= 10 && f <= 19 && i < 4; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      GlowSpawn{(int64_t{tx_} + SpellRandSigned(60)) * 100, (int64_t{ty_} + SpellRandSigned(40)) * 100,
+                                100 + SpellRand(15000), 120 + SpellRand(10), -9000 + SpellRand(400),
+                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1200),
+                                115 + SpellRand(10), 255, 0, 10});
+        if (f >= 10 && f <= 19)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      GlowSpawn{(int64_t{tx_} + SpellRandSigned(480)) * 100, 118800, 4000 + SpellRand(50000),
+                                110 + SpellRand(15), -9000 + SpellRandSigned(200), SpellRandSigned(100),
+                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10),
+                                255, 0, 10});
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
+        sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;
+        s_.HitStop(f, 8, 11, 35);
+    }
+
+private:
+    void TargetGlow(int f) {
+        if (f < 1 || f > 35) return;
+        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
+        sys_.DrawRotatedImageXY(tx_, ty_, 0.75, 0.25, 0, s_.Image(21), 1);
+        sys_.DrawRotatedImageXY(tx_, ty_, 1.5, 0.5, 0, s_.Image(21), 1);
+        sys_.DrawRotatedImageXY(tx_, ty_, 3, 1, 0, s_.Image(20), 1);
+        sys_.DrawRotatedImageXY(tx_, ty_ - 160, 2, 2, 0, s_.Image(20), 1);
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void Slashes(const Column& c, int f) {
+        if (f >= c.from && f <= c.to) {
+            int index = -1;
+            if (SpellInt* r = s_.SpawnRecord(c.first, c.end, SPELL_PARTICLE_INTS, &index)) {
+                r[PARTICLE_X] = int64_t{tx_} * 100;
+                r[PARTICLE_Y] = (int64_t{ty_} - 60 - int64_t{c.rise} * (index - c.first)) * 100;
+                r[kSize] = c.size;
+                r[kAngle] = 0;
+            }
+        }
+        s_.ForEachLive(c.first, c.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t age = r[PARTICLE_AGE];
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double size = static_cast<double>(r[kSize]);
+            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            SpellBlend(plat::kBlendAlpha, c.alphaBase - c.alphaSlope * age);
+            sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(4));
+            SpellBlend(plat::kBlendAdd, c.addBase - c.addSlope * age);
+            sys_.DrawTransformedImage(x, y, size / 1000, size / 3000, angle, s_.Image(0));
+            SpellBlend(plat::kBlendNone, 255);
+            if (++r[PARTICLE_AGE] > 19) r[PARTICLE_AGE] = 0;
+            r[kSize] += c.sizeStep;
+            r[kAngle] += 300;
+        });
+    }
+
+    void Streaks(int f) {
+        // Fields: 3 y speed, 4 length, 5 thickness, 6 alpha, 7 length factor.
+        if (f >= 1 && f <= 19)
+            if (SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd)) {
+                r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} - 200 + SpellRand(400)) * 100;
+                r[PARTICLE_Y] = 118800;
+                r[3] = -2000;
+                r[4] = 120 + SpellRand(360);
+                r[5] = 120 + SpellRand(240);
+                r[6] = 100 + SpellRand(200);
+                r[7] = 115 + SpellRand(15);
+            }
+        UpdateLineStreaks(s_, kStreakFirst, kStreakEnd, 1, 1, -1.5707961);
+    }
+
+    void Balls(int f) {
+        // Fields: 3 y speed, 4 size, 5 angle (tenths of a degree), 6 speed factor, 7 size factor.
+        for (int i = 0; f >= 10 && f <= 31 && i < 5; ++i) {
+            SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
+            if (!r) break;
+            const bool big = i == 0;
+            r[PARTICLE_X] = (int64_t{tx_} + SpellRandSigned(big ? 300 : 100)) * 100;
+            r[PARTICLE_Y] = (int64_t{ty_} + 40 - SpellRand(big ? 500 : 400)) * 100;
+            r[3] = (-50 - SpellRand(400)) * (big ? 5 : 1);
+            r[4] = (10 + SpellRand(160)) * (big ? 5 : 1);
+            r[5] = SpellRand(3599);
+            r[6] = 85 - SpellRand(10);
+            r[7] = 85;
+        }
+        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double size = static_cast<double>(r[4]);
+            SpellBlend(plat::kBlendAdd, 255);
+            for (int i = 0; i < 2; ++i)
+                sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(2), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[5]) * angles::kTenthDegree, s_.Image(3), 1, 0,
+                                  1);
+            SpellBlend(plat::kBlendNone, 255);
+            const int64_t age = ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[3];
+            r[3] = ScaleDiv(r[3], r[6], 100);
+            r[4] = int64_t{ScaleDiv(r[4], r[7], 100)} - 5;
+            if (r[4] < 0) {
+                r[PARTICLE_AGE] = 0;
+                return;
+            }
+            if (age % 2 == 0)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
+                                    10 + SpellRand(300), 115 + SpellRand(10), -9000 + SpellRand(1200),
+                                    SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
+                                    10 + SpellRand(10 * r[4]), 115 + SpellRand(10), 255, 0, 10});
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    int tx_ = 0, ty_ = 0;
+};
+
+} // namespace character42crescents
+
+int AnimateCrescents(CSpell& s, int frame) {
+    return RunAnimation<character42crescents::Crescents>(s, frame, character42crescents::kHitFrame,
+                                                         character42crescents::kEndFrame);
+}
+
+} // namespace character42

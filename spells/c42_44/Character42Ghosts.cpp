@@ -1,0 +1,200 @@
+// Spell 846: fog and ghost shapes rising from below the screen's bottom edge under the target, a column of fog
+// shooting up after the impact, sparks, light bursts climbing the screen and a white flash.
+#include "spells/c42_44/Character42.h"
+
+#include "platform/plat.h"
+#include "spells/StanceEmblem.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character42 {
+
+namespace character42ghosts {
+
+constexpr int kHitFrame = 12, kEndFrame = 56;
+constexpr int kGhostFirst = 10, kGhostEnd = 100, kColumnFirst = 200, kColumnEnd = 300;
+constexpr int kFogAFirst = 300, kFogAEnd = 1000, kFogBFirst = 1000, kFogBEnd = 1500;
+constexpr int kTrailFirst = 3000, kTrailEnd = 4000, kBurstFirst = 4000, kBurstEnd = 6000;
+
+// A column: an unseen emitter whose head shoots up from its base, breathing out fog and sparks.
+namespace column {
+constexpr int kBaseSpeed = 3, kBaseDirection = 4, kHeadX = 5, kHeadY = 6, kHeadSpeed = 7, kHeadSpeedFactor = 8,
+              kHeadDirection = 9, kHeadTurn = 10, kLife = 11, kLifeStep = 12, kImage = 16;
+} // namespace column
+// A ghost: a shape that widens, flattens and fades where it was made.
+namespace ghost {
+constexpr int kScaleX = 3, kScaleXFactor = 4, kScaleXAddend = 5, kScaleY = 6, kScaleYFactor = 7, kScaleYAddend = 8,
+              kAngle = 9, kAlpha = 10, kAlphaStep = 11;
+} // namespace ghost
+
+constexpr ImageSlot kImages[] = {
+    {10, "Content/img1/Spell/CLine02_PH.png"},       {11, "Content/img1/Spell/CLine02_PU.png"},
+    {12, "Content/img1/Spell/Blur01_PH.png"},        {30, "Content/img1/Spell/Skull02_DA.png"},
+    {31, "Content/img1/Spell/Blur01_BL.png"},        {40, "Content/img1/Spell/Blur01_BL.png"},
+    {41, "Content/img1/Spell/Spark01_CY.png"},       {42, "Content/img1/Spell/Spark02_WH.png"},
+    {50, "Content/img1/Spell/Fog03_BL.png"},         {60, "Content/img1/Spell/Ghost01C_DA.png"},
+    {70, "Content/img1/Spell/MagicCircle02_BL.png"}, {80, "Content/img1/Spell/CLine01_BL.png"},
+};
+
+double Hundredths(int64_t a) {
+    return static_cast<double>(a) * angles::kHundredthDegree;
+}
+
+class Ghosts {
+public:
+    explicit Ghosts(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, kEndFrame, 220);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00846.ogg", kImages);
+        tx_ = s_.TargetX();
+        if (f == 24) SpawnColumn();
+        s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Column(r); });
+        stanceemblem::UpdateFogRange(s_, kFogAFirst, kFogBEnd);
+        GhostShapes(f);
+        Emitters(f);
+        const int childDivisor = 125 + SpellRand(10);
+        const int childShrink = 110 + SpellRand(5);
+        s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, 6000, 10000, 2, 200, 1, childDivisor, 12, childShrink);
+        s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+        s_.UpdateGlowParticles(6000, 10000, 33, 50);
+        if (f >= 12 && f <= 21) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 12));
+        if (f >= 9 && f <= 47) sys_.shakeRequest = 54 - f;
+        s_.HitStop(f, 18, 22, 50);
+    }
+
+private:
+    void SpawnColumn() {
+        using namespace column;
+        SpellInt* r = s_.SpawnRecord(kColumnFirst, kColumnEnd);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{tx_} * 100;
+        r[PARTICLE_Y] = 135000;
+        r[kBaseSpeed] = 0;
+        r[kBaseDirection] = 0;
+        r[kHeadX] = int64_t{tx_} * 100;
+        r[kHeadY] = 135000;
+        r[kHeadSpeed] = 24000;
+        r[kHeadSpeedFactor] = 90;
+        r[kHeadDirection] = -9000;
+        r[kHeadTurn] = 0;
+        r[kLife] = 900;
+        r[kLifeStep] = -20;
+        r[kImage] = 50;
+    }
+
+    void Column(SpellInt* r) {
+        using namespace column;
+        const int64_t age = ++r[PARTICLE_AGE];
+        const double base = Hundredths(r[kBaseDirection]), head = Hundredths(r[kHeadDirection]);
+        r[PARTICLE_X] += PolarX(r[kBaseSpeed], base);
+        r[PARTICLE_Y] += PolarY(r[kBaseSpeed], base);
+        r[kHeadX] += PolarX(r[kHeadSpeed], head);
+        r[kHeadY] += PolarY(r[kHeadSpeed], head);
+        r[kHeadSpeed] = ScaleDiv(r[kHeadSpeed], 90, 100);
+        r[kHeadDirection] += r[kHeadTurn];
+        r[kLife] += r[kLifeStep];
+        const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], hx = r[kHeadX], hy = r[kHeadY];
+        const int d = CGameSystem::AngleHundredths(SaturateInt(bx), SaturateInt(by), SaturateInt(hx), SaturateInt(hy));
+        const int image = r[kImage].Get();
+        for (int i = 0; age < 20 && i < 10; ++i)
+            stanceemblem::SpawnFog(s_, {kFogAFirst, kFogAEnd, bx, by, d, image, 0}, true);
+        for (int i = 0; age < 20 && i < 8; ++i)
+            stanceemblem::SpawnFog(s_, {kFogBFirst, kFogBEnd, bx, by, d, image, 0}, false);
+        if (age >= 5 && age < 20) {
+            for (int i = 0; i < 10; ++i)
+                SpawnGlow(s_, 8000, 10000,
+                          GlowSpawn{bx + SpellRandSigned(12800), by + SpellRandSigned(12800), 3000 + SpellRand(60000),
+                                    115 + SpellRand(15), d, 0, SpellRand(35999), 100 + SpellRand(400),
+                                    10 + SpellRand(5000), 112 + SpellRand(8), 255, 0, 40});
+            for (int i = 0; i < 15; ++i) {
+                const bool flung = SpellRand(3) == 0;
+                const int index =
+                    SpawnGlow(s_, 6000, 10000,
+                              GlowSpawn{hx + SpellRandSigned(5000), hy + SpellRandSigned(5000), 800 + SpellRand(16000),
+                                        125 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                                        100 + SpellRand(400), 100 + SpellRand(8000), 112 + SpellRand(8), 255, 0, 40});
+                if (!flung || index < 0) continue;
+                SpellInt* g = s_.Particle(index);
+                g[glow::kSpeed] *= 3;
+                g[glow::kDirection] = SpellRandSigned(2400) - 4500;
+                g[glow::kScale] *= 2;
+            }
+        }
+        if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+    }
+
+    void GhostShapes(int f) {
+        using namespace ghost;
+        if (f >= 10 && f <= 30 && f % 2 == 0)
+            if (SpellInt* r = s_.SpawnRecord(kGhostFirst, kGhostEnd)) {
+                r[PARTICLE_X] = (int64_t{tx_} + SpellRandSigned(12 * (int64_t{f} - 24))) * 100;
+                r[PARTICLE_Y] = (1350 + int64_t{SpellRandSigned(4 * int64_t{f} - 96)}) * 100;
+                r[kScaleX] = 500;
+                r[kScaleXFactor] = 112;
+                r[kScaleXAddend] = 0;
+                r[kScaleY] = 666;
+                r[kScaleYFactor] = 90;
+                r[kScaleYAddend] = 0;
+                r[kAngle] = SpellRandSigned(1200) - 9000;
+                r[kAlpha] = 300;
+                r[kAlphaStep] = -18;
+            }
+        s_.ForEachLive(kGhostFirst, kGhostEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                    static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                                    Hundredths(r[kAngle]), s_.Image(60), 1);
+            ++r[PARTICLE_AGE];
+            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100) + r[kScaleXAddend];
+            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100) + r[kScaleYAddend];
+            r[kAlpha] += r[kAlphaStep]; // never freed: it fades to nothing and stays
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void Emitters(int f) {
+        const auto rising = [&](int64_t x) {
+            SpawnGlow(s_, 6000, 10000,
+                      GlowSpawn{x, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
+                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
+                                110 + SpellRand(10), 255, 0, 40});
+        };
+        for (int i = 0; f >= 12 && f <= 35 && i < 4; ++i)
+            rising((int64_t{tx_} + SpellRandSigned(240)) * 100);
+        for (int i = 0; f >= 12 && f <= 47 && i < 8; ++i)
+            rising(int64_t{SpellRand(2112)} * 100);
+        if (f >= 12 && f <= 32 && f % 2 == 0) {
+            const int64_t bx = int64_t{tx_} * 100 + SpellRandSigned(24000);
+            const int64_t by = 108000 + SpellRandSigned(24000) - ((int64_t{f} - 10) * 1080 / 24) * 100;
+            s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(bx), SaturateInt(by), 160, 20, 1200, 24, 12, 10, 7, 420,
+                          -30, 560, -30, 10);
+            for (int i = 0; i < 20; ++i)
+                SpawnGlow(s_, 6000, 10000,
+                          GlowSpawn{bx + SpellRandSigned(2400), by + SpellRandSigned(2400), 100 + SpellRand(3200),
+                                    115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                                    100 + SpellRand(400), 100 + SpellRand(3200), 115 + SpellRand(10), 2000, -100, 40});
+        }
+        for (int i = 0; f >= 10 && f <= 31 && i < 10; ++i) {
+            const int64_t x = (int64_t{tx_} + SpellRandSigned(16 * (int64_t{f} - 8))) * 100;
+            const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(800 * int64_t{f} + 24000));
+            const int factor = 100 + SpellRand(4);
+            const int stretch = 100 + SpellRand(300);
+            s_.SpawnTrailParticle(kTrailFirst, kTrailEnd, SaturateInt(x), 135000, speed, factor, -9000, 0, 200, stretch,
+                                  255, 80, 40, 5);
+        }
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    int tx_ = 0;
+};
+
+} // namespace character42ghosts
+
+int AnimateGhosts(CSpell& s, int frame) {
+    return RunAnimation<character42ghosts::Ghosts>(s, frame, character42ghosts::kHitFrame,
+                                                   character42ghosts::kEndFrame);
+}
+
+} // namespace character42

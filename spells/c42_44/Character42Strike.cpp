@@ -1,0 +1,96 @@
+// The strike-and-blade block: at a strike point a flash and rings, a blade launched two speeds behind it that sweeps
+// through it leaving afterimages, and at ages 4..9 a burst and sparks (and for the counter a smoke puff).
+#include "spells/c42_44/Character42.h"
+
+#include "platform/plat.h"
+#include "spells/SlashStroke.h"
+#include "system/CGameSystem.h"
+
+namespace character42 {
+
+namespace character42strike {
+
+constexpr int kDirection = 3;
+constexpr int kSpeed = 4;
+constexpr int kSize = 5;
+constexpr int kImageBase = 18;
+constexpr int kCore = 19; // 1: rings, burst and sparks
+
+void Draw(CSpell& s, const SpellInt* r, double scale, int64_t image) {
+    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
+                               1);
+}
+
+void DrawStrike(CSpell& s, const SpellInt* r) {
+    const int64_t age = r[PARTICLE_AGE], base = r[kImageBase];
+    const double size = static_cast<double>(r[kSize]);
+    const bool core = r[kCore] == 1;
+    if (age < 6) {
+        SpellBlend(plat::kBlendAdd, 50 * age);
+        Draw(s, r, size / 5000, base + 1);
+        Draw(s, r, size / 10000, base + 1);
+        SpellBlend(plat::kBlendAdd, 30 * age);
+        if (core) Draw(s, r, 6 - 1.2 * static_cast<double>(age), base);
+    } else {
+        SpellBlend(plat::kBlendAdd, 390 - 15 * age);
+        Draw(s, r, size / 1600, base + 2);
+        Draw(s, r, size / 4000, base + 1);
+        if (core) Draw(s, r, size / 1000, base + 6);
+    }
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void Emit(CSpell& s, const StrikeBlock& b, const SpellInt* r) {
+    const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
+    if (b.smoke && age == 4)
+        for (int i = 0; i < 30; ++i)
+            s.SpawnSmokeParticle(3000, 4000, SaturateInt(x), SaturateInt(y), SaturateInt(size / 60 + 30), 108, 85, 5,
+                                 400, -28, 6, 0);
+    if (age >= 4 && age <= 6)
+        s.SpawnBurst(b.burstFirst, b.burstEnd, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
+                     SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 3);
+    if (age < 4 || age > 9) return;
+    for (int i = 0; i < 16; ++i)
+        SpawnGlow(s, b.glowFirst, b.glowEnd,
+                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(size),
+                            115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                            100 + SpellRand(400), 100 + SpellRand(size / 3), 115 + SpellRand(10), 255, 0, b.glowImage});
+    for (int i = 0; i < 12; ++i)
+        SpawnGlow(s, b.glowFirst, b.glowEnd,
+                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4 * size),
+                            120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                            100 + SpellRand(400), 500 + SpellRand(2 * size), 115 + SpellRand(10), 255, 0, b.glowImage});
+}
+
+} // namespace character42strike
+
+void SpawnStrike(CSpell& s, const StrikeBlock& b, int64_t x, int64_t y) {
+    using namespace character42strike;
+    SpellInt* r = s.SpawnRecord(b.first, b.end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kDirection] = b.direction;
+    r[kSpeed] = b.speed;
+    r[kSize] = b.size;
+    r[kImageBase] = b.imageBase;
+    r[kCore] = 1;
+}
+
+void UpdateStrikes(CSpell& s, const StrikeBlock& b) {
+    using namespace character42strike;
+    const slashstroke::Numbers strokes = character25::StrokeNumbers(b.glowFirst, b.glowImage);
+    s.ForEachLive(b.first, b.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        if (s.system) DrawStrike(s, r);
+        if (r[PARTICLE_AGE] == 1)
+            slashstroke::LaunchSlash(s, strokes,
+                                     {r[PARTICLE_X], r[PARTICLE_Y], r[kDirection].Get(), r[kSpeed].Get(),
+                                      r[kSize].Get(), r[kImageBase].Get(), 1000});
+        if (r[kCore] == 1) Emit(s, b, r);
+        ++r[PARTICLE_AGE]; // never freed: its layers fade out
+    });
+    slashstroke::UpdateSlashes(s, strokes);
+    slashstroke::UpdateTrails(s, strokes);
+}
+
+} // namespace character42

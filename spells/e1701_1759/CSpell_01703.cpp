@@ -1,0 +1,228 @@
+// Enemy skill 1703: a spinning walnut is thrown in a high arc onto the target, trailing afterimages and sparks, while
+// a ring of light closes on it; on arrival it bounces off, a flash grows, radial streaks, sparkles and petals fly
+// out, and the screen flashes and shakes. May inflict ailment 13.
+#include "spells/e1701_1759/QueuedSkills.h"
+#include "spells/e1701_1759/SpellsQueued.h"
+
+#include "platform/plat.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace spell01703 {
+
+using queuedskills::File;
+constexpr File kImages[] = {{0, "SRing01_YE.png"}, {1, "Blur01_YE.png"},    {2, "CLine01_YE.png"},
+                            {3, "CLine02_YE.png"}, {4, "SRing02_YE.png"},   {5, "Ball01_YE.png"},
+                            {6, "CLine02_OR.png"}, {7, "Blur01_OR.png"},    {8, "Spark01_YE.png"},
+                            {9, "Spark02_WH.png"}, {10, "SRing01B_YE.png"}, {20, "Walnut01_BR.png"},
+                            {21, "Blur01_OR.png"}, {22, "Spark01_YE.png"},  {23, "Spark02_WH.png"},
+                            {30, "Blur01_OL.png"}, {31, "Petal02_OL.png"}};
+constexpr File kSounds[] = {{0, "zp_ene_001.mp3"}, {1, "impact005.mp3"}};
+constexpr int kArrival = 24;
+
+// Record ranges (20 ints) besides the shared lines, streaks and sparkles; angles of the sparks and petals in tenths of
+// a degree, the walnut's rotation in hundredths.
+constexpr int kWalnutFirst = 5000, kWalnutEnd = 5100;
+constexpr int kAfterFirst = 5100, kAfterEnd = 5400;
+constexpr int kSparkFirst = 5400, kSparkEnd = 5700;
+constexpr int kPetalFirst = 3100, kPetalEnd = 3200;
+namespace walnut {
+constexpr int kSpeedX = 3, kSpeedXPercent = 4, kSpeedY = 5, kSpeedYStep = 6, kScale = 7, kScalePercent = 8;
+constexpr int kRotation = 9, kRotationStep = 10, kAlpha = 11;
+} // namespace walnut
+namespace after {
+constexpr int kScale = 3, kAlpha = 4;
+}
+namespace mote = queuedskills::mote;
+using queuedskills::Real;
+using queuedskills::Tenths;
+
+class CSpell_01703 final : public queuedskills::QueuedSkill {
+public:
+    CSpell_01703(int spellId, int param, CBattle* battle) : QueuedSkill(spellId, param, battle) {
+        AddEffect(13, 100, 0, 100);
+    }
+
+    int Animate(int f) override {
+        endFrame = 60;
+        hitFrame = 22;
+        if (!system) return FrameResult(f);
+        DrawScreenDim(f, 60, 200);
+        if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
+        if (f == 1) PlaySound(0);
+        if (f == kArrival) PlaySound(1);
+        if (f == 1) SpawnWalnut();
+        Afterimages();
+        Walnut(f);
+        Sparks();
+        RingAndFlash(f);
+        if (f >= 0 && f < 10)
+            for (int i = 0; i < 5; ++i)
+                queuedskills::SpawnConvergingLine(*this, TargetCenterX(), TargetCenterY(), 100, false, 120);
+        queuedskills::UpdateConvergingLines(*this);
+        queuedskills::InnerStreaks(*this, f >= 26 && f <= 28, TargetCenterX(), TargetCenterY());
+        queuedskills::OuterStreaks(*this, f >= 26 && f <= 28, TargetCenterX(), TargetCenterY());
+        if (f >= kArrival && f <= 28)
+            for (int i = 0; i < 12; ++i)
+                queuedskills::SpawnMoteNear(*this, queuedskills::kSparkleFirst, queuedskills::kSparkleEnd,
+                                            TargetCenterX(), TargetCenterY(), queuedskills::kSparkle);
+        queuedskills::UpdateSparkles(*this);
+        Petals(f);
+        if (f >= kArrival && f < 34) queuedskills::WhiteFlash(*this, 272 - 8 * f);
+        system->shakeRequest = f >= kArrival && f < 32 ? (32 - f) * 8 : 0;
+        return FrameResult(f);
+    }
+
+private:
+    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
+    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
+    void RI(int64_t x, int64_t y, double scale, double angle, int image) {
+        system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, Image(image), 1, 0, 1);
+    }
+    void RIAt(int x, int y, double scale, int image) {
+        system->DrawRotatedImage(x, y, scale, 0, Image(image), 1, 0, 1);
+    }
+    int64_t CenterX() const { return int64_t{TargetCenterX()} * 100; }
+    int64_t CenterY() const { return int64_t{TargetCenterY()} * 100; }
+
+    void SpawnWalnut() {
+        using namespace walnut;
+        SpellInt* r = SpawnRecord(kWalnutFirst, kWalnutEnd);
+        if (!r) return;
+        r[PARTICLE_X] = CenterX() + 61000;
+        r[PARTICLE_Y] = CenterY() - 10800;
+        r[kSpeedX] = -4000;
+        r[kSpeedXPercent] = 96;
+        r[kSpeedY] = -4000;
+        r[kSpeedYStep] = 400;
+        r[kScale] = 4000;
+        r[kScalePercent] = 92;
+        r[kRotation] = SpellRand(35999);
+        r[kRotationStep] = -1600;
+        r[kAlpha] = 30;
+    }
+    void Afterimages() {
+        ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            Add(r[after::kAlpha] / 4);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[after::kScale]) / 1200.0, 0, 21);
+            ++r[PARTICLE_AGE];
+            r[after::kAlpha] -= 30;
+        });
+        None();
+    }
+    void Walnut(int f) {
+        using namespace walnut;
+        ForEachLive(kWalnutFirst, kWalnutEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double rotation = Real(r[kRotation]) * angles::kHundredthDegree;
+            SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[kScale]) / 1000.0, rotation, 20);
+            Add(r[kAlpha]);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[kScale]) / 600.0, rotation, 21);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_X] += r[kSpeedX];
+            r[PARTICLE_Y] += r[kSpeedY];
+            r[kSpeedX] = ScaleDiv(r[kSpeedX], r[kSpeedXPercent], 100);
+            r[kSpeedY] += r[kSpeedYStep];
+            r[kScale] = ScaleDiv(r[kScale], r[kScalePercent], 100);
+            r[kRotation] += r[kRotationStep];
+            r[kAlpha] += f < kArrival ? 30 : -12;
+            if (f == kArrival) {
+                // The bounce.
+                r[kAlpha] = 300;
+                r[kSpeedX] = ScaleDiv(r[kSpeedX], 2, 3);
+                r[kSpeedY] -= 10000;
+                r[kScalePercent] += 4;
+            }
+            if (f <= 40)
+                for (int i = 0; i < 2; ++i)
+                    if (SpellInt* a = SpawnRecord(kAfterFirst, kAfterEnd)) {
+                        a[PARTICLE_X] = r[PARTICLE_X];
+                        a[PARTICLE_Y] = r[PARTICLE_Y];
+                        a[after::kScale] = r[kScale];
+                        a[after::kAlpha] = r[kAlpha];
+                    }
+            if (f <= 60)
+                for (int i = 0; i < 2; ++i)
+                    SpawnSpark(r);
+        });
+        None();
+    }
+    void SpawnSpark(SpellInt* w) {
+        using namespace mote;
+        SpellInt* r = SpawnRecord(kSparkFirst, kSparkEnd);
+        if (!r) return;
+        const int64_t scale = w[walnut::kScale];
+        r[PARTICLE_X] = w[PARTICLE_X] + 1000 - SpellRand(2000);
+        r[PARTICLE_Y] = w[PARTICLE_Y] + 4000 - SpellRand(8000);
+        r[kSpeed] = ScaleDiv(25 + SpellRand(125), scale, 100);
+        r[kSpeedDivisor] = 110 + SpellRand(15);
+        r[kDirection] = SpellRand(2599);
+        r[kRotation] = SpellRand(3599);
+        r[kScale] = ScaleDiv(25 + SpellRand(125), scale, 100);
+        r[kRotationStep] = 10 + SpellRand(30);
+        r[kScaleDivisor] = 106 + SpellRand(10);
+        r[kDirectionStep] = 2 - SpellRand(4);
+        r[kAlpha] = w[walnut::kAlpha];
+    }
+    void Sparks() {
+        using namespace mote;
+        ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
+            Add(r[kAlpha] / 4);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 21);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 800.0, rotation, 22);
+            Add(r[kAlpha]);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, rotation, 23);
+            None();
+            queuedskills::MoveMote(r);
+            queuedskills::ShrinkMote(r);
+        });
+    }
+    void RingAndFlash(int f) {
+        const int x = TargetCenterX(), y = TargetCenterY();
+        if (f >= 0 && f < kArrival) {
+            Add(12 * f);
+            RIAt(x, y, 12 - 0.5 * f, 1);
+            Add(576 - 24 * f);
+            RIAt(x, y, 16 - 0.6 * f, 10);
+            RIAt(x, y, 16 - 0.6 * f, 0);
+            None();
+        }
+        if (f >= kArrival) {
+            Add(660 - int64_t{15} * f);
+            RIAt(x, y, 4 + (f - kArrival) * 0.1, 7);
+            Add(540 - int64_t{10} * f);
+            RIAt(x, y, 0.5 + (f - kArrival) * 0.01, 1);
+            None();
+        }
+    }
+    void Petals(int f) {
+        using namespace mote;
+        constexpr queuedskills::MoteSpawn kPetal = {9500, 110, 25, 600, 105, 5, 40};
+        if (f >= kArrival && f <= 28)
+            for (int i = 0; i < 8; ++i)
+                queuedskills::SpawnMoteNear(*this, kPetalFirst, kPetalEnd, TargetCenterX(), TargetCenterY(), kPetal);
+        ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
+            Add(170);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 660.0, 0, 30);
+            Add(128);
+            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, rotation, 31);
+            None();
+            // Flattened and falling 1.8 pixels a frame.
+            ++r[PARTICLE_AGE];
+            const double direction = Tenths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += int64_t{PolarY(r[kSpeed], direction)} * 2 / 5 + 180;
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+            r[kDirection] += r[kDirectionStep];
+            queuedskills::ShrinkMote(r);
+        });
+    }
+};
+
+} // namespace spell01703
+
+std::unique_ptr<CSpell> MakeSpell_01703(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01703::CSpell_01703>(spellId, param, battle);
+}

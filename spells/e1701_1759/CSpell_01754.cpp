@@ -1,0 +1,33 @@
+// Enemy skill 1754: red splats bloom over the target in a widening red glow cloud; at impact the user is replaced
+// in its slot by a new enemy of kind 5013.
+#include "spells/e1701_1759/QueuedSkills.h"
+#include "spells/e1701_1759/SpellsQueued.h"
+
+#include "battle/CBattle.h"
+
+namespace spell01754 {
+
+using queuedskills::Cue;
+using queuedskills::File;
+constexpr File kImages[] = {{0, "Blur01_RE.png"}, {1, "Spark01_PI.png"}, {2, "Spark02_RE.png"}, {30, "Blood01_RE.png"}};
+constexpr File kSounds[] = {{0, "loar001.mp3"},  {1, "diffusion002.mp3"}, {2, "slash002_4.mp3"},
+                            {3, "water002.mp3"}, {4, "down001_1.mp3"},    {5, "impact005.mp3"}};
+constexpr Cue kCues[] = {{0, 1}, {1, 1}, {2, 12}, {3, 12}, {4, 12}, {5, 12}};
+constexpr queuedskills::ShardStyle kStyle = {40, 200, kImages, kSounds, kCues, 2, {40000, 0, 0, 0, 200, 1000, 0}};
+
+constexpr int kNewForm = 5013;
+void BecomeNewForm(CBattle& battle) {
+    queuedskills::ReplaceActor(battle, kNewForm);
+}
+
+class CSpell_01754 final : public queuedskills::ShardSkill {
+public:
+    CSpell_01754(int spellId, int param, CBattle* battle)
+        : ShardSkill(spellId, param, battle, kStyle, &BecomeNewForm) {}
+};
+
+} // namespace spell01754
+
+std::unique_ptr<CSpell> MakeSpell_01754(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01754::CSpell_01754>(spellId, param, battle);
+}

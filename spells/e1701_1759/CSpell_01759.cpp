@@ -1,0 +1,271 @@
+// Enemy skill 1759: a curse from above. An orange card sinks onto the target's base line spinning like a tossed
+// coin; then a red yin-yang circle opens under it, violet streaks and mantra glyphs rise across the screen, and the
+// screen flashes and shakes harder and harder. May lower attack and magic by the queued parameter.
+#include "spells/e1701_1759/QueuedSkills.h"
+#include "spells/e1701_1759/SpellsQueued.h"
+
+#include "platform/plat.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <algorithm>
+
+namespace spell01759 {
+
+using queuedskills::File;
+constexpr File kImages[] = {{0, "Card02_OR.png"},    {1, "CLight01_RE.png"},        {2, "Blur01_OR.png"},
+                            {3, "SRing02_OR.png"},   {4, "YinyangCircle01_RE.png"}, {5, "Line02_RE.png"},
+                            {6, "Yinyang01_RE.png"}, {7, "Fragment01_RE.png"},      {8, "Ball01_OR.png"},
+                            {9, "Line02_PU.png"},    {10, "Blur01_PU.png"},         {11, "Spark01_PU.png"},
+                            {12, "Spark02_WH.png"},  {13, "Mantra01_PU.png"}};
+constexpr File kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
+                            {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
+constexpr int kCircleFrame = 30;
+constexpr double kUpright = -1.5707961;
+
+// Records of 20 ints: sparks 1-199 (angles in degrees), rising streaks 200-399, mantras 400-499 (hundredths of a
+// degree); glows 6000-9999. The card's width and spin phase live in two ints past every range.
+constexpr int kSparkFirst = 1, kSparkEnd = 200;
+constexpr int kStreakFirst = 200, kStreakEnd = 400;
+constexpr int kMantraFirst = 400, kMantraEnd = 500;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+constexpr int kCardWidth = 99999, kCardPhase = 99998;
+namespace spark {
+constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kScaleStep = 6, kAngle = 7, kAlpha = 8;
+}
+namespace streak {
+constexpr int kLength = 4, kWidth = 5, kAlpha = 6, kGrowth = 7;
+}
+namespace mantra {
+constexpr int kSpeed = 3, kSpeedPercent = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXPercent = 8;
+constexpr int kScaleY = 9, kScaleYPercent = 10, kAngle = 11, kAngleStep = 12, kAlpha = 13, kAlphaStep = 14;
+constexpr int kPhase = 15;
+} // namespace mantra
+
+using queuedskills::Real;
+
+class CSpell_01759 final : public queuedskills::QueuedSkill {
+public:
+    CSpell_01759(int spellId, int param, CBattle* battle) : QueuedSkill(spellId, param, battle) {
+        const int lowering = SaturateInt(-int64_t{param});
+        AddEffect(40, lowering, 0, 72);
+        AddEffect(42, lowering, 0, 72);
+    }
+
+    int Animate(int f) override {
+        endFrame = 84;
+        hitFrame = 32;
+        if (!system) return FrameResult(f);
+        DrawScreenDim(f, 84, 220);
+        if (f == 1) {
+            queuedskills::LoadFiles(*this, kImages, kSounds);
+            particles[kCardWidth] = 1000;
+            particles[kCardPhase] = 0;
+        }
+        if (f == 1) PlaySound(2);
+        if (f == kCircleFrame)
+            for (int slot : {0, 1, 3, 4, 5})
+                PlaySound(slot);
+        if (f < kCircleFrame) Opening(f);
+        if (f >= kCircleFrame) Circle(f);
+        if (f >= 1 && f < 100) Card(f);
+        Sparks(f);
+        Streaks(f);
+        Mantras(f);
+        if (f >= 28 && f < 70)
+            for (int i = 0; i < (f - 28) / 5; ++i)
+                SpawnRisingSpark(*this, kGlowFirst, kGlowEnd, 10);
+        UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
+        if (f >= kCircleFrame && f < 36) queuedskills::WhiteFlash(*this, 36 - 6 * (f - kCircleFrame));
+        if (f >= kCircleFrame && f < 70) system->shakeRequest = (f - kCircleFrame) / 3;
+        if (f >= 70 && f < 80) system->shakeRequest = 80 - f;
+        HitStop(f, 33, 38, 35);
+        return FrameResult(f);
+    }
+
+private:
+    void Alpha(int64_t p) { SpellBlend(plat::kBlendAlpha, p); }
+    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
+    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
+    void XY(int x, int y, double sx, double sy, double angle, int image) {
+        system->DrawRotatedImageXY(x, y, sx, sy, angle, Image(image), 1);
+    }
+    int Base() const { return TargetBaseY(); }
+
+    void Opening(int f) {
+        system->BeginScreenBlend();
+        Alpha(12 * f);
+        XY(960, Base(), 2, 2, kUpright, 5);
+        Add(10 * f);
+        XY(960, Base() + 60, 1, 1.0 / 3.0, 0, 2);
+        system->EndScreenBlend();
+    }
+    void Circle(int f) {
+        const int64_t g = int64_t{f} - kCircleFrame;
+        const double gd = Real(g), turn = Real(f) * 8 * angles::kDegree;
+        const int y = Base();
+        system->BeginScreenBlend();
+        Add(300 - 10 * g);
+        double s = 12 + 0.2 * gd;
+        XY(960, y + 96, s, s / 3, 0, 3);
+        system->EndScreenBlend();
+        system->BeginScreenBlend();
+        Alpha(std::min<int64_t>(200, 360 - 6 * g));
+        s = 3 + 0.015 * gd;
+        // Turned before it is flattened: a disc turning on the base line.
+        system->DrawTransformedImage(960, y + 96, s, s / 3, turn, Image(4));
+        system->EndScreenBlend();
+        system->BeginScreenBlend();
+        Alpha(240 - 10 * g);
+        XY(960, y + 72, 2, 2.0 / 3.0, 0, 4);
+        system->EndScreenBlend();
+        system->BeginScreenBlend();
+        Alpha(300 - 10 * g);
+        XY(960, y, 2, 2, kUpright, 5);
+        Add(300 - 10 * g);
+        XY(960, y + 60, 3, 1, 0, 2);
+        system->EndScreenBlend();
+        Add(300 - 30 * g);
+        system->DrawRotatedImage(960, y, 1.2, turn, Image(6), 1, 0, 1);
+        Add(300 - 10 * g);
+        s = 3.5 + 0.02 * gd;
+        XY(960, y + 60, s, s / 3, 0, 3);
+        None();
+    }
+    static int Sink(int f) { return CGameSystem::Tween(400, 44, TWEEN_EASE_OUT, 3.0, f); }
+    void Card(int f) {
+        const int y = Base() - 400 + Sink(f);
+        const int64_t a = f < kCircleFrame ? int64_t{15} * f : 300 - int64_t{10} * (f - kCircleFrame);
+        const double width = Real(particles[kCardWidth]) / 1000.0;
+        Add(a);
+        XY(960, y, 1, 1, 0, 2);
+        if (f >= kCircleFrame) {
+            Alpha(495 - 8 * f);
+            system->DrawTransformedImage(960, y, width, 1, 0, Image(0));
+        }
+        Add(a);
+        system->DrawTransformedImage(960, y, width, 1, 0, Image(0));
+        None();
+        // Fast at first, then slowly.
+        const int step = f < 40 ? (40 - f) * (40 - f) + 30 : 30;
+        SwingCardWidth(particles[kCardWidth], particles[kCardPhase], step);
+    }
+    void Sparks(int f) {
+        using namespace spark;
+        if (f >= 0 && f < 40)
+            if (SpellInt* r = SpawnRecord(kSparkFirst, kSparkEnd)) {
+                r[PARTICLE_X] = int64_t{1010 - SpellRand(100)} * 100;
+                r[PARTICLE_Y] = (int64_t{Sink(f)} + Base() - 350 - SpellRand(100)) * 100;
+                r[kDirection] = SpellRand(359);
+                r[kSpeed] = SpellRand(800);
+                r[kScale] = 33 + SpellRand(100);
+                r[kScaleStep] = -5;
+                r[kAngle] = SpellRand(359);
+                r[kAlpha] = 255;
+            }
+        ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            Add(r[kAlpha]);
+            system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScale]) / 100.0,
+                                     Real(r[kAngle]) * angles::kDegree, Image(1), 1, 0, 1);
+            ++r[PARTICLE_AGE];
+            const double direction = Real(r[kDirection]) * angles::kDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
+            r[kScale] += r[kScaleStep];
+            if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
+        });
+        None();
+    }
+    // Upright lines rising from below the bottom edge, reaching further up every frame.
+    void Streaks(int f) {
+        using namespace streak;
+        if (f >= 30 && f < 60 && f % 2 == 0)
+            for (int i = 0; i < 2; ++i)
+                if (SpellInt* r = SpawnRecord(kStreakFirst, kStreakEnd)) {
+                    r[PARTICLE_X] = int64_t{SpellRand(1920)} * 100;
+                    r[PARTICLE_Y] = 118800;
+                    r[kLength] = 120 + SpellRand(360);
+                    r[kWidth] = 120 + SpellRand(240);
+                    r[kAlpha] = 100 + SpellRand(100);
+                    r[kGrowth] = 115 + SpellRand(15);
+                }
+        ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            Add(r[kAlpha]);
+            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kLength]) / 1000.0,
+               Real(r[kWidth]) / 1000.0, kUpright, 9);
+            None();
+            ++r[PARTICLE_AGE];
+            r[kLength] = ScaleDiv(r[kLength], r[kGrowth], 100);
+            r[kWidth] = int64_t{ScaleDiv(r[kWidth], 100, 105)} - 4;
+            if (r[kWidth] < 0) r[PARTICLE_AGE] = 0;
+            r[kAlpha] -= 5;
+        });
+    }
+    void Mantras(int f) {
+        using namespace mantra;
+        if (f >= 30 && f <= 50 && f % 5 == 0)
+            if (SpellInt* r = SpawnRecord(kMantraFirst, kMantraEnd)) {
+                r[PARTICLE_X] = (int64_t{SpellRandSigned(960)} + 960) * 100;
+                r[PARTICLE_Y] = (int64_t{SpellRandSigned(540)} + TargetCenterY()) * 100;
+                r[kSpeed] = 300 + SpellRand(3000);
+                r[kSpeedPercent] = 105;
+                r[kDirection] = 27000;
+                r[kDirectionStep] = 0;
+                r[kScaleX] = r[kSpeed];
+                r[kScaleXPercent] = 100;
+                r[kScaleY] = r[kSpeed];
+                r[kScaleYPercent] = 100;
+                r[kAngle] = 27000;
+                r[kAngleStep] = 0;
+                r[kAlpha] = 0;
+                r[kAlphaStep] = 12 + SpellRand(12);
+                r[kPhase] = 0;
+            }
+        ForEachLive(kMantraFirst, kMantraEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            Add(r[kAlpha]);
+            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
+               Real(r[kScaleY]) / 1000.0, Real(r[kAngle]) * angles::kHundredthDegree, 13);
+            ++r[PARTICLE_AGE];
+            const double direction = Real(r[kDirection]) * angles::kHundredthDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXPercent], 100);
+            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYPercent], 100);
+            r[kAngle] += r[kAngleStep];
+            if (r[kPhase] == 0)
+                r[kAlpha] += r[kAlphaStep];
+            else
+                r[kAlpha] -= r[kAlphaStep];
+            if (r[kPhase] == 0 && r[kAlpha] >= 255) r[kPhase] = 1;
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            // Sparks shed all along its column while it is young.
+            if (r[PARTICLE_AGE] < 20)
+                for (int i = 0; i < 5; ++i)
+                    SpawnGlow(*this, kGlowFirst, kGlowEnd,
+                              {.x = r[PARTICLE_X] + int64_t{SpellRandSigned(2400)},
+                               .y = int64_t{SpellRand(1080)} * 100,
+                               .speed = 100 + SpellRand(5000),
+                               .speedDivisor = 125 + SpellRand(10),
+                               .direction = 27000,
+                               .directionStep = SpellRandSigned(40),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = 500 + SpellRand(4000),
+                               .scaleDivisor = 110 + SpellRand(5),
+                               .alpha = static_cast<int>(r[kAlpha]),
+                               .alphaStep = 0,
+                               .image = 10});
+        });
+        None();
+    }
+};
+
+} // namespace spell01759
+
+std::unique_ptr<CSpell> MakeSpell_01759(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01759::CSpell_01759>(spellId, param, battle);
+}

@@ -1,0 +1,301 @@
+// A curse of boss 7008: a spinning card descends onto the target row over a blue glow, a circle and rings open under
+// it, lines and glyphs rise and sparks drift up; it lowers the DEF and MND modifiers of the units it hits.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/e1760_1785/Spells.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <algorithm>
+#include <string>
+
+namespace spell01760 {
+
+constexpr int kFlakeFirst = 1, kFlakeEnd = 200;
+constexpr int kLineFirst = 200, kLineEnd = 400;
+constexpr int kGlyphFirst = 400, kGlyphEnd = 500;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+// The card's flip lives in the last two ints of record 4999, which no spawn uses.
+constexpr int kFlipRecord = 4999, kFlipPhase = 18, kFlipWidth = 19;
+constexpr double kQuarterTurnBack = -1.5707961;
+
+// A flake thrown off the card (direction and angle in degrees), shrinking away.
+namespace flake {
+constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kScaleStep = 6, kAngle = 7, kAlpha = 8;
+}
+// A thin line rising from the bottom edge, lengthening while it thins out.
+namespace line {
+constexpr int kSpeedY = 3, kLength = 4, kWidth = 5, kAlpha = 6, kGrowth = 7;
+}
+// A glyph drifting up (hundredths of a degree), fading in to full and out again.
+namespace glyph {
+constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXFactor = 8,
+              kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAlpha = 13, kAlphaStep = 14, kFading = 15;
+}
+
+struct File {
+    int slot;
+    const char* name;
+};
+constexpr File kImages[] = {{0, "Card02_BL.png"},    {1, "CLight01_BL.png"},        {2, "Blur01_CY.png"},
+                            {3, "SRing02_CY.png"},   {4, "YinyangCircle01_BL.png"}, {5, "Line02_BL.png"},
+                            {6, "Yinyang01_BL.png"}, {9, "Line02_PU.png"},          {10, "Blur01_PU.png"},
+                            {11, "Spark01_PU.png"},  {12, "Spark02_WH.png"},        {13, "Mantra01_PU.png"}};
+constexpr File kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
+                            {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
+
+class Timeline {
+public:
+    explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 84, 220);
+        SpellInt* flip = s_.Particle(kFlipRecord);
+        if (f == 1) {
+            for (const File& file : kImages)
+                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+            for (const File& file : kSounds)
+                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            flip[kFlipWidth] = 1000;
+            flip[kFlipPhase] = 0;
+            s_.PlaySound(2);
+        }
+        if (f == 30)
+            for (int slot : {0, 1, 3, 4, 5})
+                s_.PlaySound(slot);
+        const int base = s_.TargetBaseY();
+        const int cardY = SaturateInt(int64_t{base} - 400 + CGameSystem::Tween(400, 44, TWEEN_EASE_OUT, 3.0, frame));
+        if (f >= 1 && f <= 29) Opening(f, base);
+        if (f >= 30) Circle(f, base);
+        if (f >= 1 && f <= 99) Card(f, cardY, flip);
+        if (f >= 0 && f <= 39) SpawnFlake(cardY);
+        Flakes();
+        if (f >= 30 && f <= 58 && f % 2 == 0)
+            for (int i = 0; i < 2; ++i)
+                SpawnLine();
+        Lines();
+        if (f >= 30 && f <= 50 && f % 5 == 0) SpawnGlyph();
+        Glyphs();
+        if (f >= 28 && f <= 69)
+            for (int64_t i = 0; i < (f - 28) / 5; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = int64_t{SpellRand(1920)} * 100,
+                           .y = 118800,
+                           .speed = SpellRand(50000) + 4000,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SpellRandSigned(500) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(10000) + 100,
+                           .scaleDivisor = SpellRand(10) + 110,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 10});
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 33);
+        if (f >= 30 && f <= 35)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
+        if (f >= 30 && f <= 69) sys_.shakeRequest = static_cast<int>((f - 30) / 3);
+        if (f >= 70 && f <= 79) sys_.shakeRequest = static_cast<int>(80 - f);
+        s_.HitStop(frame, 33, 38, 35);
+    }
+
+private:
+    void XY(int64_t x, int64_t y, double sx, double sy, double angle, int image) {
+        sys_.DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, angle, s_.Image(image), 1);
+    }
+
+    void Opening(int64_t f, int base) {
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAlpha, 12 * f);
+        XY(960, base, 2, 2, kQuarterTurnBack, 5);
+        sys_.EndScreenBlend();
+        SpellBlend(plat::kBlendAdd, 10 * f);
+        XY(960, int64_t{base} + 60, 1, 1.0 / 3, 0, 2);
+    }
+
+    void Circle(int64_t f, int base) {
+        const int64_t t = f - 30;
+        const double u = static_cast<double>(t);
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, 300 - 10 * t);
+        XY(960, int64_t{base} + 96, 12 + 0.2 * u, (12 + 0.2 * u) / 3, 0, 3);
+        SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 360 - 6 * t));
+        sys_.DrawTransformedImage(960, SaturateInt(int64_t{base} + 96), 3 + 0.015 * u, (3 + 0.015 * u) / 3,
+                                  static_cast<double>(8 * f) * angles::kDegree, s_.Image(4));
+        SpellBlend(plat::kBlendAlpha, 240 - 10 * t);
+        XY(960, int64_t{base} + 72, 2, 2.0 / 3, 0, 4);
+        SpellBlend(plat::kBlendAlpha, 300 - 10 * t);
+        XY(960, base, 2, 2, kQuarterTurnBack, 5);
+        sys_.EndScreenBlend();
+        SpellBlend(plat::kBlendAdd, 300 - 10 * t);
+        XY(960, int64_t{base} + 60, 3, 1, 0, 2);
+        SpellBlend(plat::kBlendAdd, 300 - 30 * t);
+        sys_.DrawRotatedImage(960, base, 1.2, static_cast<double>(8 * f) * angles::kDegree, s_.Image(6), 1, 0, 1);
+        SpellBlend(plat::kBlendAdd, 300 - 10 * t);
+        XY(960, int64_t{base} + 60, 3.5 + 0.02 * u, (3.5 + 0.02 * u) / 3, 0, 3);
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void Card(int64_t f, int cardY, SpellInt* flip) {
+        const int64_t b = f < 30 ? 15 * f : 300 - 10 * (f - 30);
+        SpellBlend(plat::kBlendAdd, b);
+        XY(960, cardY, 1, 1, 0, 2);
+        const double width = static_cast<double>(flip[kFlipWidth]) / 1000;
+        if (f >= 30) {
+            SpellBlend(plat::kBlendAlpha, 495 - 8 * f);
+            sys_.DrawTransformedImage(960, cardY, width, 1.0, 0, s_.Image(0));
+        }
+        SpellBlend(plat::kBlendAdd, b);
+        sys_.DrawTransformedImage(960, cardY, width, 1.0, 0, s_.Image(0));
+        const int step = f < 40 ? static_cast<int>((40 - f) * (40 - f) + 30) : 30;
+        SwingCardWidth(flip[kFlipWidth], flip[kFlipPhase], step);
+    }
+
+    void SpawnFlake(int cardY) {
+        SpellInt* r = s_.SpawnRecord(kFlakeFirst, kFlakeEnd);
+        if (!r) return;
+        using namespace flake;
+        r[PARTICLE_X] = (1010 - int64_t{SpellRand(100)}) * 100;
+        r[PARTICLE_Y] = (int64_t{cardY} + 50 - SpellRand(100)) * 100;
+        r[kDirection] = SpellRand(359);
+        r[kSpeed] = SpellRand(800);
+        r[kScale] = SpellRand(100) + 33;
+        r[kScaleStep] = -5;
+        r[kAngle] = SpellRand(359);
+        r[kAlpha] = 255;
+    }
+    void Flakes() {
+        using namespace flake;
+        s_.ForEachLive(kFlakeFirst, kFlakeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                  static_cast<double>(r[kScale]) / 100,
+                                  static_cast<double>(r[kAngle]) * angles::kDegree, s_.Image(1), 1, 0, 1);
+            ++r[PARTICLE_AGE];
+            const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
+            r[kScale] += r[kScaleStep];
+            if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnLine() {
+        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
+        if (!r) return;
+        using namespace line;
+        r[PARTICLE_X] = int64_t{SpellRand(1920)} * 100;
+        r[PARTICLE_Y] = 118800;
+        r[kSpeedY] = 0;
+        r[kLength] = SpellRand(360) + 120;
+        r[kWidth] = SpellRand(240) + 120;
+        r[kAlpha] = SpellRand(100) + 100;
+        r[kGrowth] = SpellRand(15) + 115;
+    }
+    void Lines() {
+        using namespace line;
+        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kLength]) / 1000,
+               static_cast<double>(r[kWidth]) / 1000, kQuarterTurnBack, 9);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kSpeedY];
+            r[kLength] = ScaleDiv(r[kLength], r[kGrowth], 100);
+            r[kWidth] = int64_t{ScaleDiv(r[kWidth], 100, 105)} - 4;
+            r[kAlpha] -= 5;
+            if (r[kWidth] < 0) r[PARTICLE_AGE] = 0;
+        });
+    }
+
+    void SpawnGlyph() {
+        SpellInt* r = s_.SpawnRecord(kGlyphFirst, kGlyphEnd);
+        if (!r) return;
+        using namespace glyph;
+        r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(960)}) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + SpellRandSigned(540)) * 100;
+        const int speed = SpellRand(3000) + 300;
+        r[kSpeed] = speed;
+        r[kSpeedFactor] = 105;
+        r[kDirection] = 27000;
+        r[kDirectionStep] = 0;
+        r[kScaleX] = speed;
+        r[kScaleXFactor] = 100;
+        r[kScaleY] = speed;
+        r[kScaleYFactor] = 100;
+        r[kAngle] = 27000;
+        r[kAngleStep] = 0;
+        r[kAlpha] = 0;
+        r[kAlphaStep] = SpellRand(12) + 12;
+        r[kFading] = 0;
+    }
+    void Glyphs() {
+        using namespace glyph;
+        s_.ForEachLive(kGlyphFirst, kGlyphEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            plat::SetDrawBright(255, 255, 255);
+            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000,
+               static_cast<double>(r[kScaleY]) / 1000, static_cast<double>(r[kAngle]) * angles::kHundredthDegree, 13);
+            ++r[PARTICLE_AGE];
+            const double d = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
+            r[kAngle] += r[kAngleStep];
+            if (r[kFading] == 0) {
+                r[kAlpha] += r[kAlphaStep];
+                if (r[kAlpha] >= 255) r[kFading] = 1;
+            } else {
+                r[kAlpha] -= r[kAlphaStep];
+            }
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            if (r[PARTICLE_AGE] >= 20) return;
+            for (int i = 0; i < 5; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2400),
+                           .y = int64_t{SpellRand(1080)} * 100,
+                           .speed = SpellRand(5000) + 100,
+                           .speedDivisor = SpellRand(10) + 125,
+                           .direction = 27000,
+                           .directionStep = SpellRandSigned(40),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(4000) + 500,
+                           .scaleDivisor = SpellRand(5) + 110,
+                           .alpha = r[kAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = 10});
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_01760 final : public CSpell {
+public:
+    CSpell_01760(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_NONE);
+        const int lowered = SaturateInt(-int64_t{param});
+        AddEffect(41, lowered, 0, 72);
+        AddEffect(43, lowered, 0, 72);
+    }
+    int Animate(int frame) override { return RunAnimation<Timeline>(*this, frame, 32, 84); }
+    void OnCast() override {}
+    void OnImpact() override {}
+};
+
+} // namespace spell01760
+
+std::unique_ptr<CSpell> MakeSpell_01760(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01760::CSpell_01760>(spellId, param, battle);
+}

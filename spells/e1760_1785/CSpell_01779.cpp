@@ -1,0 +1,286 @@
+// Boss 7015 spends its charge on a blast: energy gathers at the screen centre under a brightening white veil, then
+// bursts in orbs, swirling waves and sparks.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/e1760_1785/EnemySkill1760Cards.h"
+#include "spells/e1760_1785/Spells.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+#include <string>
+
+namespace spell01779 {
+
+constexpr int kOrbFirst = 10, kOrbEnd = 500;
+constexpr int kWaveFirst = 500, kWaveEnd = 600;
+constexpr int kRayFirst = 600, kRayEnd = 1000;
+constexpr int kBurstFirst = 4000, kBurstEnd = 6000;
+constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+constexpr int kCenterX = 96000, kCenterY = 54000;
+
+// An orb of the blast: drifts, turns and shrinks, spraying glows while it is large (angles in tenths of a degree).
+namespace orb {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
+              kSizeDivisor = 9;
+}
+// A wave spinning flat on the centre ever faster (hundredths of a degree), flaring up to its peak, then fading.
+namespace wave {
+constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kWidth = 8, kWidthFactor = 9, kHeight = 10,
+              kHeightFactor = 11, kAlpha = 12, kAlphaStep = 13, kFalling = 14, kPeak = 15;
+}
+// A ray shooting out from the centre along its angle (tenths of a degree), growing; freed at age 20.
+namespace ray {
+constexpr int kDistance = 3, kWidth = 4, kHeight = 5, kAngle = 6, kDistanceFactor = 7, kWidthFactor = 8,
+              kHeightFactor = 9;
+}
+
+struct File {
+    int slot;
+    const char* name;
+};
+constexpr File kImages[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "Spark02_WH.png"}, {5, "CLine02_PU.png"},
+                            {6, "CLine02_PI.png"}, {10, "Blur01_PI.png"}, {11, "Ball02_PI.png"}, {12, "Blur01_PU.png"},
+                            {21, "Fog01C_PU.png"}, {30, "Wave02_PU.png"}, {31, "Wave01B_PU.png"}};
+constexpr File kSounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
+                            {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
+
+double Tenths(int64_t v) {
+    return static_cast<double>(v) * angles::kTenthDegree;
+}
+
+class Timeline {
+public:
+    explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 92, 220);
+        if (f == 1) {
+            for (const File& file : kImages)
+                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+            for (const File& file : kSounds)
+                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            for (int slot = 1; slot <= 3; ++slot)
+                s_.PlaySound(slot);
+        }
+        if (f == 50) {
+            s_.PlaySound(11);
+            s_.PlaySound(12);
+        }
+        if (f == 60) s_.PlaySound(13);
+        if (f >= 50 && f <= 72)
+            for (int i = 0; i < 10; ++i)
+                SpawnOrb(f - 50);
+        OrbShadows();
+        Orbs();
+        if (f >= 48 && f <= 55)
+            for (int i = 0; i < 4; ++i)
+                SpawnWave(i < 2);
+        Waves();
+        if (f >= 1 && f <= 49)
+            for (int64_t i = 0; i < f / 4 + 1; ++i)
+                SpawnRay(f);
+        Rays();
+        if (f >= 1 && f <= 71)
+            for (int i = 0; i < 10; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = kCenterX,
+                           .y = kCenterY,
+                           .speed = SpellRand(600 * f + 3000) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(100 * f + 1000) + 100,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 2});
+        if (f >= 52 && f <= 56)
+            s_.SpawnBurst(kBurstFirst, kBurstEnd, kCenterX, kCenterY, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25,
+                          5);
+        s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
+        if (f >= 20 && f <= 49)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(6 * (f - 20)));
+        if (f >= 20 && f <= 49) sys_.shakeRequest = static_cast<int>((f - 20) / 2);
+        if (f >= 50 && f <= 79) sys_.shakeRequest = static_cast<int>(3 * (80 - f) / 2);
+        s_.HitStop(frame, 40, 44, 35);
+        s_.HitStop(frame, 54, 58, 50);
+    }
+
+private:
+    void Draw(const SpellInt* r, double scale, double angle, int image) {
+        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, s_.Image(image), 1,
+                              0, 1);
+    }
+
+    void SpawnOrb(int64_t k) {
+        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
+        if (!r) return;
+        using namespace orb;
+        r[PARTICLE_X] = (960 + SpellRandSigned(66 * k + 120)) * 100;
+        r[PARTICLE_Y] = (540 + SpellRandSigned(40 * k + 80)) * 100;
+        r[kSpeed] = SpellRand(400);
+        r[kSpeedDivisor] = SpellRand(15) + 110;
+        r[kDirection] = SpellRand(3599);
+        r[kRotation] = SpellRand(3599);
+        r[kSize] = 40 * k + SpellRand(100 * k + 2000) + 400;
+        r[kRotationStep] = SpellRand(4) + 20;
+        r[kSizeDivisor] = SpellRand(18) + 112;
+    }
+    void OrbShadows() {
+        using namespace orb;
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](const SpellInt* r) {
+            SpellBlend(plat::kBlendAlpha, 255);
+            plat::SetDrawBright(50, 50, 50);
+            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
+            Draw(r, size / 800, turn, 10);
+            Draw(r, size / 660, turn, 10);
+            SpellBlend(plat::kBlendNone, 255);
+            plat::SetDrawBright(255, 255, 255);
+        });
+    }
+    void Orbs() {
+        using namespace orb;
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t size = r[kSize];
+            const double sz = static_cast<double>(size), turn = Tenths(r[kRotation]);
+            SpellBlend(plat::kBlendAdd, 33);
+            Draw(r, sz / 660, turn, 12);
+            SpellBlend(plat::kBlendAdd, 66);
+            Draw(r, sz / 800, turn, 10);
+            SpellBlend(plat::kBlendAdd, 255);
+            Draw(r, sz / 1000, turn, 11);
+            if (size > 330)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                           .speed = SpellRand(3 * size) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(size) + 100,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 2});
+            ++r[PARTICLE_AGE];
+            const double d = Tenths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 33;
+            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+            r[kRotation] += r[kRotationStep];
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnWave(bool kindA) {
+        SpellInt* r = s_.SpawnRecord(kWaveFirst, kWaveEnd);
+        if (!r) return;
+        using namespace wave;
+        r[PARTICLE_X] = kCenterX;
+        r[PARTICLE_Y] = kCenterY;
+        r[kAngle] = SpellRand(35999);
+        r[kAngleStep] = SpellRandSigned(600) + 100;
+        r[kAngleStepFactor] = kindA ? SpellRand(4) + 103 : SpellRand(2) + 103;
+        r[kWidth] = SpellRand(1200) + 300;
+        r[kWidthFactor] = SpellRandSigned(5) + 100;
+        if (kindA) {
+            r[kHeight] = SpellRand(1200) + 300;
+            r[kHeightFactor] = SpellRandSigned(5) + 100;
+            r[kAlphaStep] = SpellRand(32) + 32;
+        } else {
+            r[kHeight] = r[kWidth] / 3;
+            r[kHeightFactor] = r[kWidthFactor];
+            r[kAlphaStep] = SpellRand(24) + 24;
+        }
+        r[kAlpha] = 0;
+        r[kFalling] = 0;
+        r[kPeak] = 300;
+    }
+    void Waves() {
+        using namespace wave;
+        s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            plat::SetDrawBright(255, 255, 255);
+            sys_.DrawTransformedImage(x, y, w / 960, h / 960, a, s_.Image(31));
+            sys_.DrawTransformedImage(x, y, w / 1000, h / 1000, a, s_.Image(30));
+            ++r[PARTICLE_AGE];
+            r[kAngle] += r[kAngleStep];
+            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+            if (r[kFalling] == 0)
+                r[kAlpha] += r[kAlphaStep];
+            else
+                r[kAlpha] -= r[kAlphaStep];
+            if (r[kAlpha] < 0) {
+                r[PARTICLE_AGE] = 0;
+                return;
+            }
+            if (r[kFalling] == 0 && r[kAlpha] >= r[kPeak]) r[kFalling] = 1;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnRay(int64_t f) {
+        SpellInt* r = s_.SpawnRecord(kRayFirst, kRayEnd);
+        if (!r) return;
+        using namespace ray;
+        r[PARTICLE_X] = kCenterX;
+        r[PARTICLE_Y] = kCenterY;
+        r[kDistance] = (int64_t{SpellRand(100)} + 20) * 100;
+        r[kWidth] = r[kDistance] / 2;
+        r[kHeight] = r[kDistance] / 33 + 3 * (f - 1);
+        r[kAngle] = SpellRand(3599);
+        r[kDistanceFactor] = SpellRand((f - 1) / 10 + 10) + 130;
+        r[kWidthFactor] = SpellRand(10) + 120;
+        r[kHeightFactor] = SpellRand(f + 9) + 130;
+    }
+    void Rays() {
+        using namespace ray;
+        s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = Tenths(r[kAngle]);
+            const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], a);
+            const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], a);
+            SpellBlend(plat::kBlendAdd, 100);
+            sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kWidth]) / 1000,
+                                    static_cast<double>(r[kHeight]) / 3300, a, s_.Image(21), 1);
+            ++r[PARTICLE_AGE];
+            if (r[PARTICLE_AGE] >= 20) {
+                r[PARTICLE_AGE] = 0;
+                return;
+            }
+            r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_01779 final : public CSpell {
+public:
+    CSpell_01779(int spellId, int param, CBattle* battle) { Bind(battle, spellId, param, CUTIN_NONE); }
+    int Animate(int frame) override { return RunAnimation<Timeline>(*this, frame, 50, 92); }
+    void OnCast() override {}
+    void OnImpact() override { enemyskill1760cards::SpendCharge(*this); }
+};
+
+} // namespace spell01779
+
+std::unique_ptr<CSpell> MakeSpell_01779(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01779::CSpell_01779>(spellId, param, battle);
+}

@@ -1,0 +1,267 @@
+#include "spells/e1760_1785/EnemySkill1760Empower.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/e1760_1785/EnemySkill1760Streaks.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <string>
+
+namespace enemyskill1760empower {
+
+namespace enemyskill1760empower_detail {
+
+constexpr int kFogFirst = 1, kFogEnd = 200;
+constexpr int kOrbFirst = 200, kOrbEnd = 300;
+constexpr int kStreakFirst = 300, kStreakEnd = 500;
+constexpr int kSpiritFirst = 500, kSpiritEnd = 600;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+
+// Fog drifting from the ground (direction in degrees, rotation in tenths), growing and fading; never freed.
+namespace fog {
+constexpr int kDirection = 3, kSpeed = 4, kSize = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
+}
+// An orb closing in on the anchor along its angle (tenths of a degree) while it shrinks.
+namespace orb {
+constexpr int kDistance = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep = 7, kDistanceFactor = 8,
+              kSizeFactor = 9;
+}
+// A spirit spiralling outward on a flattened ellipse (angle in hundredths of a degree).
+namespace spirit {
+constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusAddend = 5, kAngle = 6, kStep = 7, kStepFactor = 8, kSize = 9,
+              kSizeFactor = 10, kAlpha = 11;
+}
+
+constexpr double kUpright = -1.5707961;
+
+class Timeline {
+public:
+    Timeline(CSpell& spell, const Member& member) : s_(spell), sys_(*spell.system), m_(member) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 44, 220);
+        if (f == 1) {
+            Load();
+            s_.PlaySound(0);
+            s_.PlaySound(1);
+        }
+        const int tx = s_.TargetX(), ty = s_.TargetY();
+        SpellBlend(plat::kBlendAdd, f <= 9 ? 12 * f : 180 - 6 * f);
+        Draw(tx, int64_t{ty} - 100, 6, 0, 1);
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, f <= 9 ? 30 * f : 400 - 10 * f);
+        const double scale = 1.5 + 0.01 * static_cast<double>(f);
+        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+        sys_.DrawTransformedImage(tx, ty + 60, scale, scale / 3, turn, s_.Image(0));
+        sys_.EndScreenBlend();
+        SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 315 - 6 * f);
+        Draw(tx, int64_t{ty} - 100, 4, 0, 1);
+        if (f >= 1 && f <= 23) SpawnOrb();
+        Orbs();
+        if (f >= 1 && f <= 23)
+            for (int i = 0; i < 3; ++i)
+                SpawnFog();
+        Fogs();
+        if (f >= 1 && f <= 19)
+            for (int i = 0; i < 6; ++i)
+                enemyskill1760streaks::Spawn(s_, kStreakFirst, kStreakEnd, s_.TargetX(), s_.TargetY() - 100,
+                                             SpellRand(20) + 120);
+        enemyskill1760streaks::Update(s_, kStreakFirst, kStreakEnd, 4);
+        if (f == 1)
+            for (int i = 0; i < 4; ++i)
+                SpawnSpirit(i);
+        Spirits(f);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 31 ? static_cast<int>(32 - f) : 0;
+    }
+
+private:
+    void Load() {
+        const auto image = [&](int slot, const char* stem, const char* code) {
+            s_.LoadImageAt(slot, (std::string("Content/img1/Spell/") + stem + "_" + code + ".png").c_str());
+        };
+        image(0, "YinyangCircle01", m_.deep);
+        image(1, "Blur01", m_.deep);
+        image(2, "Ball01", m_.bright);
+        image(3, "Fog01", m_.bright);
+        image(4, "CLine01", m_.bright);
+        image(10, "Blur01", m_.bright);
+        image(11, "Spark01", m_.deep);
+        image(12, "Spark02", "WH");
+        image(20, "Shikigami01", "WH");
+        image(21, "Blur01", m_.deep);
+        s_.LoadSoundAt(0, "Content/se1/Spell/buff006.mp3");
+        s_.LoadSoundAt(1, (std::string("Content/se1/Spell/") + m_.sound).c_str());
+    }
+    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
+        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
+    }
+
+    void SpawnOrb() {
+        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
+        if (!r) return;
+        using namespace orb;
+        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 100) * 100;
+        r[kDistance] = SpellRand(24000) + 24000;
+        r[kAngle] = SpellRand(3599);
+        r[kSize] = SpellRand(1200) + 600;
+        r[kRotation] = SpellRand(3599);
+        r[kRotationStep] = SpellRand(48) - 24;
+        r[kDistanceFactor] = 96 - SpellRand(6);
+        r[kSizeFactor] = 88 - SpellRand(10);
+    }
+    void Orbs() {
+        using namespace orb;
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const int px = SaturateInt(r[PARTICLE_X] + PolarX(r[kDistance], a));
+            const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[kDistance], a));
+            SpellBlend(plat::kBlendAdd, 128);
+            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 2500, 0, 1);
+            SpellBlend(plat::kBlendAdd, 255);
+            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 1000,
+                 static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
+            ++r[PARTICLE_AGE];
+            r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
+            r[kSize] = int64_t{ScaleDiv(r[kSize], r[kSizeFactor], 100)} - 10;
+            r[kRotation] += r[kRotationStep];
+            if (r[kSize] < 0) {
+                r[PARTICLE_AGE] = 0;
+                return;
+            }
+            if (r[PARTICLE_AGE] >= 20) return;
+            const int64_t size = r[kSize];
+            const int ax = r[PARTICLE_X].Get(), ay = r[PARTICLE_Y].Get();
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {.x = int64_t{px} + SpellRandSigned(800),
+                       .y = int64_t{py} + SpellRandSigned(800),
+                       .speed = SpellRand(800),
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = CGameSystem::AngleHundredths(px, py, ax, ay) + SpellRand(1200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10 * size) + 10,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnFog() {
+        SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd);
+        if (!r) return;
+        using namespace fog;
+        r[PARTICLE_X] = (int64_t{s_.TargetX()} + 80 - SpellRand(160)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 20 - SpellRand(160)) * 100;
+        r[kDirection] = SpellRand(359);
+        r[kSpeed] = SpellRand(2400) + 1000;
+        r[kSize] = SpellRand(500) + 500;
+        r[kRotation] = SpellRand(3599);
+        r[kAlpha] = SpellRand(70) + 70;
+        r[kRotationStep] = 20 - SpellRand(40);
+    }
+    void Fogs() {
+        using namespace fog;
+        s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
+            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000,
+                 static_cast<double>(r[kRotation]) * angles::kTenthDegree, 3);
+            ++r[PARTICLE_AGE];
+            const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
+            r[PARTICLE_X] += PolarX(r[kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], d) / 3;
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
+            r[kSize] = ScaleDiv(r[kSize], 102, 100);
+            r[kRotation] += r[kRotationStep];
+            r[kAlpha] -= 7;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnSpirit(int i) {
+        SpellInt* r = s_.SpawnRecord(kSpiritFirst, kSpiritEnd);
+        if (!r) return;
+        using namespace spirit;
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+        r[kRadius] = 10000;
+        r[kRadiusFactor] = 124;
+        r[kRadiusAddend] = 400;
+        r[kAngle] = 9000 * i + 2400;
+        r[kStep] = 3200;
+        r[kStepFactor] = 90;
+        r[kSize] = 800;
+        r[kSizeFactor] = 100;
+        r[kAlpha] = 0;
+    }
+    void Spirits(int64_t f) {
+        using namespace spirit;
+        s_.ForEachLive(kSpiritFirst, kSpiritEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
+            const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
+            const int64_t alpha = r[kAlpha];
+            SpellBlend(plat::kBlendAdd, alpha);
+            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 500, kUpright, 21);
+            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 1000, kUpright, 20);
+            for (int i = 0; i < 4; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = px + SpellRandSigned(1000),
+                           .y = py + SpellRandSigned(1000),
+                           .speed = SpellRand((r[kRadiusFactor] - 100) * 30) + 500,
+                           .speedDivisor = SpellRand(10) + 125,
+                           .direction = SpellRandSigned(36000),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(2400) + 100,
+                           .scaleDivisor = SpellRand(5) + 110,
+                           .alpha = SaturateInt(alpha),
+                           .alphaStep = 0,
+                           .image = 10});
+            ++r[PARTICLE_AGE];
+            r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kRadiusFactor], 100)} + r[kRadiusAddend];
+            if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
+            r[kAngle] += r[kStep];
+            r[kStep] = ScaleDiv(r[kStep], r[kStepFactor], 100);
+            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
+            if (f >= 1 && f <= 19) {
+                if (r[kAlpha] < 255) r[kAlpha] += 15;
+            } else if (f >= 20) {
+                r[kAlpha] -= 20;
+            }
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Member& m_;
+};
+
+} // namespace enemyskill1760empower_detail
+
+using namespace enemyskill1760empower_detail;
+
+void Construct(CSpell& spell, CBattle* battle, int spellId, int param, int buffA, int buffB) {
+    spell.Bind(battle, spellId, param, CUTIN_SHORT);
+    spell.AddEffect(buffA, param, 0, 10000);
+    spell.AddEffect(buffB, param, 0, 10000);
+}
+
+int Animate(CSpell& spell, int frame, const Member& member) {
+    return RunAnimation<Timeline>(spell, frame, 12, 44, member);
+}
+
+const Member kAtkMag1766 = {"RE", "OR", "fire001.ogg"};
+const Member kDefMnd1767 = {"BL", "CY", "ice002_1.ogg"};
+
+} // namespace enemyskill1760empower

@@ -1,0 +1,205 @@
+// A story event played on the real objects with OK on every frame and every event battle won at once: which lines
+// it showed, which battles it handed over to (step, id, level), and how it ended. Shared by the story tests of the
+// later dungeons; each gives its events as a table of StoryCase rows.
+#pragma once
+
+#include "app/World.h"
+#include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "items/CItemData.h"
+#include "party/CParty.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace storyrun {
+
+constexpr int kStartX = 60, kStartY = 60;
+
+inline std::set<int> Lines(std::initializer_list<std::pair<int, int>> runs) {
+    std::set<int> out;
+    for (const auto& [first, last] : runs)
+        for (int n = first; n <= last; ++n)
+            out.insert(n);
+    return out;
+}
+
+struct Battle {
+    int handOverStep;
+    int battleId;
+    int level;
+};
+
+struct FlagValue {
+    int flag;
+    int value;
+};
+
+struct StoryCase {
+    int number;
+    int param;
+    std::vector<Battle> battles;
+    // Lines that stood in the text window (narration bands are not window lines).
+    std::set<int> shownLines;
+    // Every flag the event changes, its own included; nothing else may change.
+    std::vector<FlagValue> flags;
+    // Music playing after the ending; 0: whatever played before.
+    int music = 0;
+    // Characters that joined.
+    std::vector<int> joins = {};
+};
+
+inline void PrintTo(const StoryCase& c, std::ostream* os) {
+    *os << "event " << c.number;
+}
+
+inline std::string Utf16(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+class StoryEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        world.party->CreateCharacters();
+        sys = world.system.get();
+        events = world.eventManager.get();
+        plat::SetNoRaster(true);
+        sys->scene = SCENE_DUNGEON;
+        CDungeon& d = *world.dungeon;
+        d.dungeonNo = 2;
+        d.floorNo = 1;
+        d.x = kStartX;
+        d.y = kStartY;
+        d.facing = FACING_UP;
+        world.party->formation[0] = 1;
+        world.party->formation[1] = 2;
+    }
+    void TearDown() override {
+        events->current.reset();
+        plat::SetNoRaster(false);
+    }
+
+    // 140 narration lines, none of them a terminator.
+    static void WriteText(int number) {
+        std::string text;
+        for (int i = 1; i <= 140; ++i)
+            text += "Line " + std::to_string(i) + "\t0\t\r\n";
+        char path[64];
+        std::snprintf(path, sizeof path, "Content/txt1/JP/Event/%05d.tsv", number);
+        testsupport::WriteBytes(path, Utf16(text));
+    }
+
+    int Update(CEvent& e, bool ok = true) {
+        sys->triggered[0] = ok ? 1 : 0;
+        ++sys->frameCounter;
+        return e.Update();
+    }
+
+    struct Run {
+        std::set<int> shown;
+        std::vector<Battle> battles;
+        std::vector<int> frameCountersAtHandOver;
+        int result = EVENT_CONTINUE;
+        int frames = 0;
+    };
+
+    Run Play(CEvent& e, int limit = 40000) {
+        Run run;
+        int lastStep = 0;
+        while (run.frames < limit && run.result == EVENT_CONTINUE) {
+            const int before = e.step;
+            run.result = Update(e);
+            ++run.frames;
+            if (e.currentLine != 0) run.shown.insert(e.currentLine);
+            if (e.step != before) lastStep = before;
+            if (sys->scene != SCENE_BATTLE) continue;
+            run.battles.push_back({lastStep, world.battle->battleId, world.battle->eventBattleLevel});
+            run.frameCountersAtHandOver.push_back(sys->frameCounter);
+            sys->scene = SCENE_DUNGEON;
+        }
+        return run;
+    }
+
+    std::unique_ptr<CEvent> Start(int number, int param) {
+        WriteText(number);
+        events->flags[number] = EVENT_FLAG_ARMED;
+        return events->CreateEvent(kStartX, kStartY, number, param, -1);
+    }
+
+    // Plays the case's event and checks its lines, battles, flags, music and joins.
+    void Check(const StoryCase& c) {
+        std::unique_ptr<CEvent> e = Start(c.number, c.param);
+        ASSERT_NE(e, nullptr);
+        std::vector<int> expected(std::begin(events->flags), std::end(events->flags));
+        for (const FlagValue& f : c.flags)
+            expected[static_cast<size_t>(f.flag)] = f.value;
+        const int musicBefore = sys->bgmId;
+        std::vector<int> joinedBefore(std::begin(world.party->joined), std::end(world.party->joined));
+
+        const Run run = Play(*e);
+        ASSERT_EQ(run.result, EVENT_FINISHED);
+        EXPECT_EQ(run.shown, c.shownLines);
+        ASSERT_EQ(run.battles.size(), c.battles.size());
+        for (size_t i = 0; i < c.battles.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(run.battles[i].handOverStep, c.battles[i].handOverStep);
+            EXPECT_EQ(run.battles[i].battleId, c.battles[i].battleId);
+            EXPECT_EQ(run.battles[i].level, c.battles[i].level);
+            EXPECT_EQ(run.frameCountersAtHandOver[i], 220);
+        }
+        for (int n = 0; n < CEventManager::FLAG_COUNT; ++n)
+            EXPECT_EQ(events->flags[n], expected[static_cast<size_t>(n)]) << "flag " << n;
+        EXPECT_EQ(sys->bgmId, c.music != 0 ? c.music : musicBefore);
+        EXPECT_EQ(sys->bgmPercent, 100);
+        for (int id : c.joins)
+            EXPECT_GE(world.party->joined[id], 1) << "character " << id;
+        for (int id = 0; id < CHARACTER_COUNT; ++id) {
+            bool listed = false;
+            for (int j : c.joins)
+                listed = listed || j == id;
+            if (!listed && joinedBefore[static_cast<size_t>(id)] == 0) {
+                EXPECT_EQ(world.party->joined[id], 0) << "character " << id;
+            }
+        }
+    }
+
+    // Each event gives its special item once, at its ending.
+    void CheckItemGifts(std::initializer_list<std::pair<int, int>> eventItems) {
+        for (const auto& [number, item] : eventItems) {
+            SCOPED_TRACE(number);
+            const int before = itemCount[item];
+            std::unique_ptr<CEvent> e = Start(number, 0);
+            ASSERT_NE(e, nullptr);
+            ASSERT_EQ(Play(*e).result, EVENT_FINISHED);
+            EXPECT_EQ(itemCount[item], before + 1);
+        }
+    }
+
+    testsupport::ScopedWorkDir dir{"story_run"};
+    app::World world;
+    CGameSystem* sys = nullptr;
+    CEventManager* events = nullptr;
+};
+
+} // namespace storyrun

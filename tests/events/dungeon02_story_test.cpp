@@ -1,0 +1,70 @@
+// The story events of dungeon 2: their lines, battles and flags, and 02112's move of character 2 alone to the third
+// dungeon.
+#include "tests/events/StoryRun.h"
+
+#include <algorithm>
+#include <string>
+
+namespace dungeon02_story_test {
+
+using namespace storyrun;
+
+const StoryCase kCases[] = {
+    {2010, 0, {}, Lines({{1, 16}}), {{2010, 2}, {2011, 1}, {2110, 1}, {133, 1}}},
+    // Lines 52 and 53 are bands, not window lines; the ending keeps its strength (step 540).
+    {2011, 18, {{121, 2011, 18}}, Lines({{1, 12}, {21, 51}}), {{2011, 2}, {134, 1}}, 202},
+    {2110, 0, {}, Lines({{1, 34}}), {{2110, 2}, {2111, 1}, {2112, 1}, {142, 1}}},
+    {2111, 22, {{81, 2111, 22}}, Lines({{1, 8}, {21, 32}}), {{2111, 2}}, 202},
+    {2112,
+     0,
+     {},
+     Lines({{1, 59}, {61, 116}}),
+     {{2112, 2}, {3011, 1}, {3012, 1}, {3013, 1}, {3014, 1}, {3015, 1}, {3016, 1}},
+     203},
+};
+
+class DungeonTwoStory : public StoryEventTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(DungeonTwoStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
+    Check(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DungeonTwoStory, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+// 02112 leaves character 2 alone on floor 1 of the third dungeon, with the encounter base cut to a third; the other
+// characters leave the party (those above 89 keep their flag).
+TEST_F(StoryEventTest, TheWhiteOutCarriesCharacterTwoAloneToTheThirdDungeon) {
+    CParty& party = *world.party;
+    for (int c : {1, 2, 5, 48})
+        party.joined[c] = 1;
+    party.formation[2] = 5;
+    std::unique_ptr<CEvent> e = Start(2112, 0);
+    ASSERT_NE(e, nullptr);
+    world.dungeon->encounterBase = 0;
+    // Up to the end of the transfer (step 591, frame 780) the party has already moved.
+    for (int frame = 0; frame < 40000 && e->step != 610; ++frame)
+        Update(*e);
+    ASSERT_EQ(e->step, 610);
+    const CDungeon& d = *world.dungeon;
+    EXPECT_EQ(d.dungeonNo, 3);
+    EXPECT_EQ(d.floorNo, 1);
+    EXPECT_EQ(d.x, 75);
+    EXPECT_EQ(d.y, 41);
+    EXPECT_EQ(d.facing, FACING_DOWN);
+    EXPECT_EQ(party.formation[0], 2);
+    EXPECT_TRUE(std::all_of(party.formation + 1, party.formation + 12, [](int id) { return id == 0; }));
+    world.dungeon->encounterBase = 31;
+    const Run run = Play(*e);
+    ASSERT_EQ(run.result, EVENT_FINISHED);
+    EXPECT_EQ(world.dungeon->encounterBase, 10);
+    EXPECT_EQ(party.joined[2], 1);
+    EXPECT_EQ(party.joined[1], 0);
+    EXPECT_EQ(party.joined[5], 0);
+    EXPECT_EQ(party.joined[48], 0);
+    EXPECT_EQ(party.formationBackup[0], 2);
+    EXPECT_TRUE(std::all_of(party.formationBackup + 1, party.formationBackup + 12, [](int id) { return id == 0; }));
+    EXPECT_EQ(sys->scene, SCENE_DUNGEON);
+}
+
+} // namespace dungeon02_story_test

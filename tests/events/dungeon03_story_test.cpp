@@ -1,0 +1,99 @@
+// The story events of dungeon 3: their lines, battles, joins and flags; 03011's reinforcement and its return to the
+// title; 03016's single return to the town.
+#include "tests/events/StoryRun.h"
+
+#include "party/CCharacter.h"
+#include "title/CTitle.h"
+#include "town/CTown.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace dungeon03_story_test {
+
+using namespace storyrun;
+
+const StoryCase kCases[] = {
+    // The three battles keep the level they find; bands and the caption are not window lines.
+    {3011,
+     0,
+     {{211, 301101, 0}, {581, 301102, 0}, {832, 301103, 0}},
+     Lines({{1, 21}, {31, 57}, {61, 83}, {91, 152}}),
+     {{3011, 2}},
+     BGM_TITLE,
+     {11}},
+    {3012, 0, {}, Lines({{1, 28}}), {{3012, 2}}},
+    {3013, 0, {}, Lines({{1, 33}}), {{3013, 2}}, 0, {14}},
+    {3014, 0, {}, Lines({{1, 7}}), {{3014, 2}}},
+    {3015, 0, {}, Lines({{1, 11}}), {{3015, 2}}},
+    {3017, 0, {}, Lines({{1, 10}}), {{3017, 2}}},
+};
+
+class DungeonThreeStory : public StoryEventTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(DungeonThreeStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
+    Check(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DungeonThreeStory, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+// Characters 11, 23 and 24 are raised, taught and placed in the first empty entries (11 already standing is not
+// placed twice); the chapter then ends on the title with New game under the cursor and the party sheet restored.
+TEST_F(StoryEventTest, TheChapterFinaleReinforcesThePartyAndReturnsToTheTitle) {
+    CParty& party = *world.party;
+    std::fill(std::begin(party.formation), std::end(party.formation), 0);
+    party.formation[0] = 2;
+    party.formation[4] = 11;
+    CCharacter& c23 = *party.Character(23);
+    const int levelBefore = c23.level;
+    std::unique_ptr<CEvent> e = Start(3011, 0);
+    ASSERT_NE(e, nullptr);
+    world.title->menuCursor = 2;
+    const Run run = Play(*e);
+    ASSERT_EQ(run.result, EVENT_FINISHED);
+    EXPECT_EQ(party.formation[0], 2);
+    EXPECT_EQ(party.formation[1], 23);
+    EXPECT_EQ(party.formation[2], 24);
+    EXPECT_EQ(party.formation[4], 11);
+    EXPECT_EQ(std::count(std::begin(party.formation), std::end(party.formation), 11), 1);
+    EXPECT_EQ(party.Character(11)->level, 30);
+    EXPECT_EQ(c23.level, levelBefore + 29);
+    EXPECT_EQ(c23.learnedSkills[0], 461);
+    EXPECT_EQ(c23.learnedSkills[8], 3234);
+    EXPECT_EQ(c23.treeMLearned[1][8], 1);
+    EXPECT_EQ(party.Character(24)->learnedSkills[3], 491);
+    EXPECT_EQ(party.extraSpells[0], 1301);
+    EXPECT_EQ(sys->scene, SCENE_TITLE);
+    EXPECT_EQ(world.title->state, TITLE_INTRO);
+    EXPECT_EQ(world.title->menuCursor, 1);
+    EXPECT_EQ(world.title->selectedSlot, 1);
+    EXPECT_EQ(events->flags[3011], EVENT_FLAG_DONE);
+}
+
+// The expedition's end waits for the covered screen and returns to the town once: the win streak is handed over
+// and the return counters move on one step only.
+TEST_F(StoryEventTest, TheExpeditionEndsWithOneReturnToTheTown) {
+    std::unique_ptr<CEvent> e = Start(3016, 0);
+    ASSERT_NE(e, nullptr);
+    for (int frame = 0; frame < 20000 && e->step != 82; ++frame)
+        Update(*e);
+    ASSERT_EQ(e->step, 82);
+    EXPECT_EQ(sys->transitionCounter, TRANSITION_START);
+    world.battle->battleStreak = 7;
+    sys->transitionCounter = TRANSITION_COVERED + 1;
+    EXPECT_EQ(Update(*e), EVENT_CONTINUE);
+    sys->transitionCounter = TRANSITION_COVERED;
+    EXPECT_EQ(Update(*e), EVENT_FINISHED);
+    EXPECT_EQ(events->flags[3016], EVENT_FLAG_DONE);
+    EXPECT_EQ(events->flags[136], EVENT_FLAG_ARMED);
+    EXPECT_EQ(events->flags[3017], EVENT_FLAG_DONE);
+    EXPECT_EQ(sys->scene, SCENE_TOWN);
+    EXPECT_EQ(world.town->winStreak, 7);
+    EXPECT_EQ(sys->bgmId, BGM_TOWN);
+    EXPECT_TRUE(std::equal(std::begin(world.party->formation), std::end(world.party->formation),
+                           std::begin(world.party->formationBackup)));
+}
+
+} // namespace dungeon03_story_test

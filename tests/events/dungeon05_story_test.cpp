@@ -1,0 +1,75 @@
+// The story events of dungeon 5: their lines, battles, joins and flags; the six obstacles end at once.
+#include "tests/events/StoryRun.h"
+
+#include <string>
+
+namespace dungeon05_story_test {
+
+using namespace storyrun;
+
+const StoryCase kCases[] = {
+    {5010,
+     0,
+     {},
+     Lines({{1, 32}, {37, 47}}),
+     {{5010, 2},
+      {5013, 1},
+      {5110, 1},
+      {5111, 1},
+      {5112, 1},
+      {5113, 1},
+      {5114, 1},
+      {5115, 1},
+      {5116, 1},
+      {5117, 1},
+      {5118, 1},
+      {5119, 1},
+      {5210, 1},
+      {5211, 1}}},
+    {5011, 0, {}, Lines({{1, 8}}), {{5011, 2}}},
+    {5012, 0, {}, Lines({{1, 1}}), {{5012, 2}}},
+    {5013, 0, {}, Lines({{1, 11}, {14, 26}}), {{5013, 2}}, 0, {29}},
+    {5110, 0, {}, Lines({{1, 1}, {6, 8}, {11, 21}, {23, 31}, {36, 45}}), {{5110, 2}}},
+    {5111, 0, {{412, 5111, 0}}, Lines({{1, 41}, {51, 77}}), {{5111, 2}}, 205, {27}},
+    {5112, 0, {}, Lines({{2, 19}, {22, 55}}), {{5112, 2}}},
+    {5113, 0, {}, Lines({{1, 6}, {11, 25}}), {{5113, 2}}, 0, {18}},
+    {5210, 0, {}, Lines({{1, 1}, {6, 8}, {10, 12}, {16, 25}, {32, 46}, {56, 68}}), {{5210, 2}}},
+    {5211, 0, {{272, 5211, 0}}, Lines({{1, 27}, {41, 98}}), {{5211, 2}}, 205, {28}},
+};
+
+class DungeonFiveStory : public StoryEventTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(DungeonFiveStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
+    Check(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DungeonFiveStory, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+TEST_F(StoryEventTest, TheObstaclesEndAtOnceAndWriteNothing) {
+    for (int number = 5114; number <= 5119; ++number) {
+        SCOPED_TRACE(number);
+        std::unique_ptr<CEvent> e = Start(number, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->blocks, 1);
+        EXPECT_EQ(e->trigger, TRIGGER_NONE);
+        EXPECT_EQ(Update(*e), EVENT_FINISHED);
+        EXPECT_EQ(events->flags[number], EVENT_FLAG_ARMED);
+    }
+}
+
+// The opening fades the music out by one a frame and plays 502 at full volume when it ends.
+TEST_F(StoryEventTest, TheLastBattleOfTheFifthDungeonFadesTheMusicInItsOpening) {
+    std::unique_ptr<CEvent> e = Start(5211, 0);
+    ASSERT_NE(e, nullptr);
+    sys->bgmPercent = 100;
+    for (int f = 1; f < 90; ++f)
+        Update(*e, false);
+    EXPECT_EQ(sys->bgmPercent, 11);
+    Update(*e, false);
+    EXPECT_EQ(e->step, 1);
+    EXPECT_EQ(sys->bgmPercent, 100);
+    EXPECT_EQ(sys->bgmId, 502);
+}
+
+} // namespace dungeon05_story_test

@@ -1,0 +1,91 @@
+// The story events of dungeon 9: their lines, battles, joins, flags and special items.
+#include "tests/events/StoryRun.h"
+
+#include <string>
+
+namespace dungeon09_story_test {
+
+using namespace storyrun;
+
+const StoryCase kCases[] = {
+    {9010,
+     0,
+     {},
+     Lines({{1, 19}, {26, 33}}),
+     {{9010, 2}, {9011, 1}, {9012, 1}, {9110, 1}, {9111, 1}, {9210, 1}, {9211, 1}, {9310, 1}, {9311, 1}}},
+    {9011, 0, {}, Lines({{1, 11}, {19, 66}}), {{9011, 2}, {151, 1}}, 0, {47}},
+    {9012, 0, {{262, 9012, 0}}, Lines({{1, 3}, {11, 26}, {34, 34}, {38, 84}}), {{9012, 2}, {152, 1}}, 209, {19}},
+    {9110, 0, {}, Lines({{1, 1}, {7, 72}, {80, 109}}), {{9110, 2}}},
+    {9111, 0, {{212, 9111, 0}}, Lines({{1, 2}, {6, 21}, {31, 82}}), {{9111, 2}, {153, 1}}, 209, {15}},
+    {9210,
+     0,
+     {},
+     Lines({{1, 1},
+            {6, 12},
+            {16, 18},
+            {22, 26},
+            {30, 30},
+            {34, 34},
+            {40, 50},
+            {54, 54},
+            {60, 63},
+            {66, 68},
+            {72, 80},
+            {85, 91},
+            {95, 104},
+            {110, 110},
+            {114, 115},
+            {119, 119},
+            {123, 125},
+            {130, 133},
+            {139, 176}}),
+     {{9210, 2}}},
+    {9211,
+     0,
+     {{292, 9211, 0}},
+     Lines({{1, 3}, {10, 29}, {37, 40}, {44, 45}, {49, 49}, {53, 54}, {58, 68}, {72, 77}, {81, 103}, {110, 121}}),
+     {{9211, 2}},
+     209,
+     {48}},
+    {9310, 0, {}, Lines({{1, 1}, {7, 13}, {21, 22}, {29, 66}, {70, 94}}), {{9310, 2}, {154, 1}}, 209},
+    {9311,
+     0,
+     {{442, 9311, 0}},
+     Lines({{1, 44},
+            {50, 77},
+            {81, 83},
+            {85, 85},
+            {93, 103},
+            {114, 131},
+            {144, 153},
+            {157, 162},
+            {166, 190},
+            {198, 203},
+            {207, 235},
+            {239, 244},
+            {248, 254},
+            {262, 263},
+            {269, 272},
+            {276, 279},
+            {290, 293},
+            {297, 297},
+            {306, 365}}),
+     {{9311, 2}, {155, 1}},
+     210},
+};
+
+class DungeonNineStory : public StoryEventTest, public ::testing::WithParamInterface<StoryCase> {};
+
+TEST_P(DungeonNineStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
+    Check(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, DungeonNineStory, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::to_string(info.param.number); });
+
+// Each of the three item events gives its special item once, at its ending.
+TEST_F(StoryEventTest, TheNinthDungeonGivesItsSpecialItemsAtTheEndings) {
+    CheckItemGifts({{9012, 827}, {9111, 828}, {9211, 829}});
+}
+
+} // namespace dungeon09_story_test

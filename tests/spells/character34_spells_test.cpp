@@ -1,0 +1,167 @@
+// The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and
+// end frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start,
+// and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00667.ogg", "00668.ogg", "00679.ogg", "00681.ogg", "00682.ogg",
+                                       "00683.ogg", "00684.ogg", "00685.ogg", "00000.ogg", "00699.ogg"};
+
+constexpr int kCharacter = 34;
+
+class Character34SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character34SpellTest() : SpellGroupTest("character34_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Member(1, 33);
+        Enemy(12);
+        Enemy(13);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {667, 75, 100, {{34, 37, 35}, {54, 57, 35}, {74, 79, 35}}},
+    {668, 18, 56, {}},
+    {679, 8, 52, {}},
+    {681, 12, 40, {{17, 20, 67}}},
+    {682, 8, 56, {{10, 14, 35}}},
+    {683, 44, 80, {{34, 38, 35}}},
+    {684, 44, 88, {{34, 38, 35}}},
+    {685, 8, 56, {{10, 14, 35}}},
+    {686, 20, 58, {{16, 18, 35}}},
+    {699, 16, 50, {{19, 22, 35}}},
+};
+
+TEST_F(Character34SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character34SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(34);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character34SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int U = -7; // a request the frame leaves alone
+    struct Case {
+        int id;
+        std::map<int, int> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {667, {{30, 0}, {31, 1}, {49, 19}, {50, 0}, {69, 19}, {70, 0}, {89, 57}, {90, 20}, {99, 2}, {100, 0}}},
+        {668, {{1, 19}, {38, 1}, {39, 0}, {40, 0}}},
+        {679, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {681, {{14, U}, {15, 28}, {16, 24}, {22, 0}, {23, U}}},
+        {682, {{1, 1}, {9, 9}, {10, 15}, {38, 1}, {39, 0}, {40, 0}}},
+        {683, {{29, 0}, {30, 0}, {31, 1}, {59, 29}, {60, 15}, {74, 1}, {75, 0}}},
+        {684, {{9, 0}, {10, 0}, {11, 2}, {23, 26}, {24, 0}, {74, 44}, {75, 13}, {87, 1}, {88, 0}}},
+        {685, {{1, U}, {12, U}, {30, U}}},
+        {686, {{15, 0}, {16, 16}, {23, 2}, {24, 0}}},
+        {699, {{15, 0}, {16, 64}, {23, 8}, {24, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ShakesByFrame(Make(c.id), c.shakes, U), c.shakes);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character34SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {667, 30, {{A, 220}, {D, 80}}}, {667, 52, {{A, 220}, {D, 64}}},  {667, 70, {{A, 220}, {D, 120}}},
+        {667, 81, {{A, 220}, {D, 10}}}, {667, 82, {{A, 220}}},           {668, 20, {{A, 220}}},
+        {679, 16, {{A, 220}, {D, 50}}}, {679, 26, {{A, 220}}},           {681, 14, {{A, 210}}},
+        {681, 15, {{A, 210}, {D, 72}}}, {682, 12, {{A, 190}, {D, 64}}},  {683, 29, {{A, 250}}},
+        {683, 30, {{A, 210}, {D, 80}}}, {684, 30, {{A, 220}, {D, 120}}}, {685, 19, {{A, 220}, {D, 8}}},
+        {686, 16, {{A, 210}, {D, 50}}}, {699, 12, {{A, 200}}},           {699, 16, {{A, 200}, {D, 70}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// 667's large orb takes record 1, the hexagon orbs 2-7 and the pentagon orbs 8-12, each glowing at its start point;
+// all twelve vanish together at the end of frame 82. 684's ten orbs take records 0-9, alternating sides, and the
+// central orb record 10; they rise straight up.
+TEST_F(Character34SpellTest, OrbsStartWhereTheirRecordsPlaceThem) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(667);
+    for (int f = 1; f <= 38; ++f)
+        s.Animate(f);
+    const std::vector<std::pair<int, int>> homes667 = {{960, 648},  {677, 697},  {482, 551},  {764, 421},
+                                                       {1242, 438}, {1437, 584}, {1155, 714}, {600, 360},
+                                                       {1441, 389}, {1617, 665}, {884, 806},  {255, 617}};
+    for (int r = 1; r <= 12; ++r)
+        EXPECT_EQ((std::pair{Field(s, r, 11) / 100, Field(s, r, 12) / 100}), homes667[r - 1]) << "record " << r;
+    EXPECT_EQ(Live(s, 1, 100), 12);
+    for (int f = 39; f <= 81; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1, 100), 12);
+    s.Animate(82);
+    EXPECT_EQ(Live(s, 1, 100), 0);
+
+    CSpell& arc = Make(684);
+    for (int f = 1; f <= 20; ++f)
+        arc.Animate(f);
+    const std::vector<int> xs = {860, 1060, 720, 1200, 580, 1340, 440, 1480, 300, 1620, 960};
+    for (int r = 0; r <= 10; ++r)
+        EXPECT_EQ(Field(arc, r, 1) / 100, xs[r]) << "record " << r;
+    EXPECT_EQ(Live(arc, 0, 100), 11);
+}
+
+} // namespace

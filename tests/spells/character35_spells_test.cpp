@@ -1,0 +1,221 @@
+// Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the records the layers keep, and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00701.ogg", "00702.ogg", "00703.ogg", "00704.ogg", "00705.ogg",
+                                       "00706.ogg", "00707.ogg", "00708.ogg", "00709.ogg", "00710.ogg"};
+
+constexpr int kCharacter = 35;
+
+class Character35SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character35SpellTest() : SpellGroupTest("character35_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {701, 32, 90, {{34, 38, 50}}},  {702, 32, 90, {{34, 38, 50}}}, {703, 40, 90, {{32, 38, 35}, {44, 48, 50}}},
+    {704, 44, 128, {{44, 48, 50}}}, {705, 10, 44, {{8, 11, 35}}},  {706, 10, 44, {{8, 11, 35}}},
+    {707, 12, 60, {{12, 16, 35}}},  {708, 12, 60, {{12, 16, 35}}}, {709, 30, 70, {{32, 36, 35}}},
+    {710, 10, 44, {{8, 11, 35}}},
+};
+
+TEST_F(Character35SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character35SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(35);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character35SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kUntouched = 12345;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {701, {{1, 0}, {2, 1}, {29, 14}, {30, 32}, {79, 0}, {80, kUntouched}}},
+        {703, {{1, 0}, {39, 19}, {40, 50}, {89, 1}, {90, kUntouched}}},
+        {704, {{1, kUntouched}, {39, kUntouched}, {40, 10}, {109, 33}, {110, 14}, {123, 1}, {124, kUntouched}}},
+        {705, {{1, 0}, {9, 0}, {10, 10}, {28, 1}, {29, 0}, {30, 0}, {44, 0}}},
+        {707, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}, {60, 0}}},
+        {708, {{23, 8}, {30, 2}, {40, 0}}},
+        {709, {{1, kUntouched}, {29, kUntouched}, {30, 10}, {48, 1}, {49, 0}, {50, kUntouched}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kUntouched), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character35SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {701, 5, {{A, 105}}},
+        {701, 29, {{A, 210}}},
+        {701, 30, {{A, 210}, {D, 120}}},
+        {701, 35, {{A, 210}, {D, 20}}},
+        {701, 36, {{A, 210}}},
+        {701, 85, {{A, 105}}},
+        {702, 31, {{A, 210}, {D, 100}}},
+        {703, 40, {{A, 220}, {D, 120}}},
+        {703, 46, {{A, 220}}},
+        {704, 89, {{A, 220}}},
+        {704, 100, {{A, 220}, {D, 140}}},
+        {704, 110, {{A, 220}, {D, 120}}},
+        {704, 120, {{A, 176}, {D, 60}}},
+        {705, 9, {{A, 198}}},
+        {705, 10, {{A, 220}, {D, 60}}},
+        {710, 17, {{A, 220}, {D, 4}}},
+        {706, 18, {{A, 220}}},
+        {707, 12, {{A, 220}}},
+        {709, 30, {{A, 220}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// The fog of 701, 703 and 708 is never freed: every puff spawned is still in its record long after the end.
+TEST_F(Character35SpellTest, FogPuffsStayForTheWholeAction) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, lastSpawn, puffs;
+    };
+    for (const Case& c : {Case{701, 69, 120}, Case{703, 65, 186}, Case{708, 39, 39}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f <= c.lastSpawn; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 200), c.puffs);
+        for (int f = c.lastSpawn + 1; f <= 900; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 200), c.puffs);
+    }
+}
+
+// The crescent columns of 705 and 706 stack 30 (small) and 45 (large) pixels apart from 60 above the target; 710
+// draws none.
+TEST_F(Character35SpellTest, CrescentColumns) {
+    system->skipHitStop = 1;
+    for (int id : {705, 706, 710}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 19);
+        const int ty = s.TargetY();
+        if (id == 710) {
+            EXPECT_EQ(Live(s, 1, 100), 0);
+            EXPECT_EQ(Live(s, 1000, 1100), 0);
+            continue;
+        }
+        EXPECT_EQ(Live(s, 1, 100), 8);
+        EXPECT_EQ(Live(s, 1000, 1100), 6);
+        EXPECT_EQ(Field(s, 1, PARTICLE_Y), (ty - 60) * 100);
+        EXPECT_EQ(Field(s, 8, PARTICLE_Y), (ty - 270) * 100);
+        EXPECT_EQ(Field(s, 1000, PARTICLE_Y), (ty - 60) * 100);
+        EXPECT_EQ(Field(s, 1005, PARTICLE_Y), (ty - 285) * 100);
+    }
+}
+
+// 704's ring orbs: five a frame on the odd frames 1..15 in consecutive records, 72 degrees apart, turning one way on
+// frames 1, 5, 9, 13 and the other on 3, 7, 11, 15; all gone on frame 110.
+TEST_F(Character35SpellTest, RingOrbsOf704) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(704, 15);
+    EXPECT_EQ(Live(s, 300, 400), 40);
+    for (int k = 300; k < 340; ++k) {
+        EXPECT_EQ(Field(s, k, 3), 720 * k) << k;
+        const int frame = 1 + 2 * ((k - 300) / 5);
+        EXPECT_EQ(Field(s, k, 6), frame % 4 == 1 ? 3 : -3) << k;
+    }
+    for (int f = 16; f <= 109; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 300, 400), 40);
+    s.Animate(110);
+    EXPECT_EQ(Live(s, 300, 400), 0);
+}
+
+// 709's first eight waves take records 10..17; records 0..9 are never taken.
+TEST_F(Character35SpellTest, WavesOf709) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(709, 30);
+    EXPECT_EQ(Live(s, 0, 10), 0);
+    EXPECT_EQ(Live(s, 10, 18), 8);
+    EXPECT_EQ(Live(s, 18, 200), 0);
+    for (int k = 10; k < 18; ++k)
+        EXPECT_LT(Field(s, k, 12), 500) << k; // faded once already
+}
+
+// 707's stars: three on frames 1 and 2, one more every three frames, none from frame 31.
+TEST_F(Character35SpellTest, StarsSpawnedPerFrame) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(707, 1);
+    EXPECT_EQ(Live(s, 500, 1000), 3);
+    s.Animate(2);
+    EXPECT_EQ(Live(s, 500, 1000), 6);
+    s.Animate(3);
+    EXPECT_EQ(Live(s, 500, 1000), 10);
+}
+
+} // namespace

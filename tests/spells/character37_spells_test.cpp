@@ -1,0 +1,179 @@
+// Character 37's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the bolt and orb records, and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00741.ogg", "00742.ogg", "00743.ogg", "00744.ogg", "00745.ogg",
+                                       "00746.ogg", "00747.ogg", "00748.ogg", "00749.ogg", "00750.ogg"};
+
+constexpr int kCharacter = 37;
+
+class Character37SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character37SpellTest() : SpellGroupTest("character37_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {741, 28, 72, {{30, 33, 67}}},
+    {742, 15, 46, {{15, 19, 67}}},
+    {743, 22, 56, {{16, 20, 35}, {28, 30, 67}}},
+    {744, 50, 92, {{40, 44, 35}, {54, 57, 67}}},
+    {745, 28, 76, {{30, 33, 67}}},
+    {746, 20, 58, {}},
+    {747, 20, 58, {}},
+    {748, 24, 72, {{12, 15, 50}}},
+    {749, 12, 44, {}},
+    {750, 10, 50, {{6, 10, 35}}},
+};
+
+TEST_F(Character37SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character37SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(37);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character37SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request (12345: left alone)
+    };
+    const Case cases[] = {
+        {741, {{1, 12345}, {29, 12345}, {30, 48}, {49, 48}, {50, 40}, {59, 4}, {60, 12345}}},
+        {742, {{13, 0}, {14, 20}, {21, 20}, {22, 40}, {31, 4}, {32, 0}}},
+        {743, {{1, 0}, {21, 20}, {22, 52}, {47, 2}, {48, 0}}},
+        {744, {{1, 0}, {46, 22}, {47, 60}, {66, 60}, {67, 20}, {86, 1}, {87, 0}}},
+        {745, {{29, 0}, {30, 48}, {50, 40}, {59, 4}, {60, 0}}},
+        {746, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {747, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {748, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {749, {{1, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {750, {{1, 1}, {11, 11}, {12, 12345}, {30, 12345}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character37SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {741, 5, {{A, 110}}},
+        {741, 29, {{A, 220}}},
+        {741, 30, {{A, 220}, {D, 120}}},
+        {741, 37, {{A, 220}, {D, 15}}},
+        {741, 38, {{A, 220}}},
+        {741, 70, {{A, 44}}},
+        {743, 22, {{A, 220}, {D, 100}}},
+        {744, 21, {{A, 220}, {D, 5}}},
+        {746, 16, {{A, 220}, {D, 50}}},
+        {748, 20, {{A, 210}}},
+        {742, 22, {{A, 210}, {D, 60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// Live records of each kind after a frame: every spawn of the counted kinds finds a free record, and the kinds free
+// themselves on their own frames.
+TEST_F(Character37SpellTest, RecordsLiveByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, end, live;
+    };
+    const Case cases[] = {
+        {741, 31, 200, 500, 21}, // bolts: 8 + 1 + 3 on frame 30, 8 + 1 on frame 31
+        {741, 18, 0, 200, 54},   // every streak spawned so far, none aged out
+        {741, 19, 0, 200, 58},   // the first streak is gone after 19 draws
+        {743, 3, 0, 100, 1},     // the one column, spawned on frame 2
+        {743, 200, 0, 100, 1},   // and never freed
+        {744, 1, 0, 10, 3},      // three orbs
+        {744, 64, 0, 10, 0},     // gone once 64 frames old
+        {744, 55, 500, 600, 32}, // every wave of frames 48..55
+        {749, 1, 500, 600, 4},   // four orbs
+        {749, 31, 500, 600, 4},  //
+        {749, 32, 500, 600, 0},  // freed on frame 32
+        {750, 11, 1, 100, 8},    // the slash column
+        {742, 100, 1, 10, 1},    // the drill never leaves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " records " << c.first);
+        CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+}
+
+// The slashes of 750 stack upward from the target's centre + 100 in steps of 30 pixels; the first record is 1.
+TEST_F(Character37SpellTest, SlashColumnStacksUpward) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(750, 11);
+    const int base = s.TargetCenterY() + 100;
+    for (int r = 1; r <= 8; ++r)
+        EXPECT_EQ(Field(s, r, PARTICLE_Y), (base - 30 * (r - 1)) * 100) << "slash " << r;
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// Character 38's press (761, 779) and crescent (762) as the battle builds them: impact and end frames, hit stops and
+// the crescent's burst pauses, silent sounds, shakes, the records that are never freed, and the animations running on
+// long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00761.ogg", "00762.ogg", "00779.ogg"};
+
+constexpr int kCharacter = 38;
+
+class Character38SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character38SpellTest() : SpellGroupTest("character38_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::pair<int64_t, int64_t>> waits; // frame: calls, milliseconds
+};
+
+const Timeline kTimelines[] = {
+    {761, 18, 44, {{20, {1, 50}}, {21, {1, 50}}, {22, {1, 50}}, {23, {1, 50}}}},
+    {779, 18, 44, {{20, {1, 50}}, {21, {1, 50}}, {22, {1, 50}}, {23, {1, 50}}}},
+    // A burst pause of 35 ms on frames 22, 24, 26 and 28, on top of the 18 ms hit stop of frames 23..27.
+    {762,
+     24,
+     56,
+     {{22, {1, 35}}, {23, {1, 18}}, {24, {2, 53}}, {25, {1, 18}}, {26, {2, 53}}, {27, {1, 18}}, {28, {1, 35}}}},
+};
+
+TEST_F(Character38SpellTest, ImpactEndWaitsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0);
+        EXPECT_EQ(log.waits, t.waits);
+    }
+}
+
+TEST_F(Character38SpellTest, NoWaitsWhenHitStopsAreOff) {
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_TRUE(spelltest::RunFrames(s, t.hit, t.end, t.end).waits.empty());
+    }
+}
+
+// 762's streaks widen by a third every frame for up to 41 frames: their records saturate, the run stays defined.
+TEST_F(Character38SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(38);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character38SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes;
+    };
+    const Case cases[] = {
+        {761, {{7, 0}, {8, 0}, {15, 14}, {16, 40}, {35, 2}, {36, 0}}},
+        {779, {{7, 0}, {9, 2}, {16, 40}, {36, 0}}},
+        {762, {{17, 0}, {18, 0}, {23, 20}, {24, 36}, {33, 36}, {34, 36}, {45, 3}, {46, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The press rests on the target from frame 18 and is never freed; the crescent sweeps off the right edge and stays.
+TEST_F(Character38SpellTest, PressAndCrescentStayInTheirRecords) {
+    system->skipHitStop = 1;
+    {
+        CSpell& s = MakeThrough(761, 17);
+        EXPECT_EQ(Live(s, 0, 100), 1);
+        EXPECT_EQ(Field(s, 0, 3), 0) << "resting on the centre";
+        EXPECT_EQ(Field(s, 0, 12), 255);
+        for (int f = 19; f <= 200; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 100), 1);
+        EXPECT_LT(Field(s, 0, 12), 0);
+        EXPECT_EQ(Live(s, 500, 600), 0) << "the four ripples are gone";
+    }
+    {
+        CSpell& s = MakeThrough(762, 19);
+        EXPECT_EQ(Live(s, 1, 100), 0);
+        for (int f = 20; f <= 200; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 0, 1), 0) << "record 0 is not used";
+        EXPECT_EQ(Live(s, 1, 100), 1);
+        EXPECT_GT(Field(s, 1, PARTICLE_X), 192000);
+    }
+}
+
+// Each burst of 762 lays 24 groups of 8 radial lines and 10 groups of 4 long ones; none is dropped.
+TEST_F(Character38SpellTest, BurstRecords) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(762, 22);
+    EXPECT_EQ(Live(s, 1000, 2000), 192);
+    EXPECT_EQ(Live(s, 2000, 3000), 40);
+}
+
+} // namespace

@@ -1,0 +1,293 @@
+// Character 40's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim
+// and flash boxes, shakes, what the emitters leave in their records, and the animations running on long after the
+// end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00801.ogg", "00802.ogg", "00803.ogg", "00804.ogg", "00805.ogg", "00806.ogg",
+                                       "00808.ogg", "00809.ogg", "00810.ogg", "00811.ogg", "00812.ogg", "00813.ogg"};
+
+constexpr int kCharacter = 40;
+
+class Character40SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character40SpellTest() : SpellGroupTest("character40_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+    CSpell& Through(int id, int last) {
+        system->skipHitStop = 1;
+        return MakeThrough(id, last);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {801, 26, 72, {{20, 24, 50}}},  {802, 48, 85, {{41, 46, 35}}},  {803, 48, 95, {{41, 46, 35}}},
+    {805, 40, 88, {{46, 50, 50}}},  {806, 40, 96, {{46, 50, 50}}},  {807, 40, 88, {{46, 50, 50}}},
+    {808, 40, 106, {{46, 50, 67}}}, {809, 40, 106, {{47, 50, 50}}}, {810, 40, 86, {{44, 47, 50}}},
+    {811, 40, 86, {{44, 47, 50}}},  {812, 40, 86, {{44, 47, 50}}},  {813, 40, 100, {{44, 47, 50}}},
+};
+
+TEST_F(Character40SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// 804's lances each wait 35 ms once, eight frames after passing their strike point (frame 16 or 17 for the first,
+// frame 37 at the latest for the last), besides the 50 ms of frames 17 to 21.
+TEST_F(Character40SpellTest, LancesAddTheirOwnHitStops) {
+    CSpell& s = Make(804);
+    const spelltest::FrameLog log = spelltest::RunFrames(s, 16, 60, 70);
+    int64_t calls = 0, ms = 0;
+    for (const auto& [frame, wait] : log.waits) {
+        EXPECT_GE(frame, 16);
+        EXPECT_LE(frame, 37);
+        calls += wait.first;
+        ms += wait.second;
+    }
+    EXPECT_EQ(calls, 5 + 6);
+    EXPECT_EQ(ms, 5 * 50 + 6 * 35);
+    for (int f = 17; f <= 21; ++f)
+        EXPECT_GE(log.waits.count(f) ? log.waits.at(f).second : 0, 50) << f;
+    EXPECT_GT(s.sounds[0], 0);
+
+    Make(804);
+    system->skipHitStop = 1;
+    EXPECT_TRUE(spelltest::RunFrames(*battle->currentSpell, 16, 60, 70).waits.empty());
+}
+
+TEST_F(Character40SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(40);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+    spelltest::ExpectRunsFarPastTheEnd(Make(804), 16, 60);
+}
+
+TEST_F(Character40SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int U = 12345; // not written on that frame
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {801, {{29, 0}, {30, 20}, {68, 1}, {69, 0}, {70, 0}}},
+        {802, {{39, 0}, {40, 0}, {69, 29}, {70, 15}, {84, 1}, {85, 0}}},
+        {803, {{41, 1}, {69, 29}, {70, 15}, {85, 0}, {94, 0}}},
+        {804, {{7, 0}, {8, 30}, {37, 30}, {38, 30}, {47, 3}, {48, 0}}},
+        {805, {{39, U}, {40, 40}, {59, 40}, {60, 20}, {79, 1}, {80, U}}},
+        {806, {{40, 40}, {60, 20}, {80, U}}},
+        {807, {{65, 40}, {66, 24}, {89, 1}, {90, U}}},
+        {808, {{39, U}, {40, 50}, {69, 50}, {70, 30}, {99, 1}, {100, U}}},
+        {809, {{40, 25}, {69, 25}, {70, 30}, {100, U}}},
+        {810, {{39, U}, {40, 30}, {69, 1}, {70, U}}},
+        {813, {{40, 30}, {69, 1}, {70, U}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, U), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character40SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {801, 29, {{A, 210}}},          {801, 30, {{A, 210}, {D, 100}}}, {801, 39, {{A, 210}, {D, 10}}},
+        {801, 40, {{A, 210}}},          {802, 40, {{A, 210}, {D, 80}}},  {803, 49, {{A, 210}, {D, 8}}},
+        {804, 13, {{A, 210}, {D, 10}}}, {804, 14, {{A, 210}, {D, 60}}},  {804, 38, {{A, 210}}},
+        {805, 40, {{A, 220}, {D, 80}}}, {807, 47, {{A, 220}, {D, 10}}},  {808, 40, {{A, 220}}},
+        {809, 41, {{A, 220}}},          {810, 20, {{A, 220}, {D, 80}}},  {810, 27, {{A, 220}, {D, 24}}},
+        {810, 28, {{A, 220}}},          {810, 40, {{A, 220}, {D, 100}}}, {813, 49, {{A, 220}, {D, 10}}},
+        {813, 85, {{A, 220}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// 801's 27 butterflies fly until they burst near the centre; 802's circle it and all vanish on frame 50.
+TEST_F(Character40SpellTest, ButterfliesBurstOrVanishTogether) {
+    CSpell& first = Through(801, 9);
+    EXPECT_EQ(Live(first, 100, 200), 27);
+    EXPECT_EQ(Live(first, 2000, 2100), 0);
+    for (int f = 10; f <= 60; ++f)
+        first.Animate(f);
+    EXPECT_EQ(Live(first, 100, 200), 0);
+    for (int id : {802, 803}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Through(id, 49);
+        EXPECT_EQ(Live(s, 100, 200), 27);
+        EXPECT_EQ(Live(s, 2000, 2100), 0); // no orbs
+        s.Animate(50);
+        EXPECT_EQ(Live(s, 100, 200), 0);
+    }
+}
+
+// 803's burst lines: (frame - 40) / 2 dark ones, then frame - 40 bright ones, from frame 40.
+TEST_F(Character40SpellTest, BurstLinesOf803) {
+    CSpell& s = Through(803, 40);
+    EXPECT_EQ(Live(s, 1000, 2000), 0);
+    s.Animate(41);
+    EXPECT_EQ(Live(s, 1000, 2000), 1);
+    EXPECT_EQ(Field(s, 1000, 10), 1);
+    s.Animate(42);
+    EXPECT_EQ(Live(s, 1000, 2000), 4);
+    EXPECT_EQ(Field(s, 1001, 10), 0); // the dark line comes first
+    EXPECT_EQ(Field(s, 1001, 8), 80);
+    EXPECT_EQ(Field(s, 1002, 8), 81);
+}
+
+// The lances take records 1 to 4 on frames 8 to 20; the first is freed on its 16th update (frame 23), so the
+// lance of frame 24 takes record 1 again.
+TEST_F(Character40SpellTest, LancesReuseTheirRecords) {
+    CSpell& s = Through(804, 20);
+    EXPECT_EQ(Live(s, 1, 100), 4);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_GT(Field(s, r, 0), 0) << r;
+    s.Animate(21);
+    s.Animate(22);
+    EXPECT_GT(Field(s, 1, 0), 0);
+    s.Animate(23);
+    EXPECT_EQ(Field(s, 1, 0), 0);
+    s.Animate(24);
+    EXPECT_EQ(Field(s, 1, 0), 2);                // spawned and updated once
+    EXPECT_EQ(Field(s, 1, 7), 16000 * 66 / 100); // the new lance's length after its first update
+}
+
+// The orbit glows: how many, how far out, and a radius that stops growing at the hit.
+TEST_F(Character40SpellTest, OrbitGlowsOfTheChain) {
+    struct Case {
+        int id, glows, radius, angleStep, alpha;
+    };
+    const Case cases[] = {
+        {805, 6, 40000, 6000, 800},   {806, 6, 40000, 6000, 800},  {807, 10, 48000, 3600, 880},
+        {808, 12, 54000, 3000, 1000}, {809, 12, 36000, 3000, 900},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Through(c.id, 2);
+        EXPECT_EQ(Live(s, 0, 100), 0);
+        s.Animate(3);
+        EXPECT_EQ(Live(s, 0, 100), c.glows);
+        EXPECT_EQ(Field(s, 1, 3), c.radius * 101 / 100);
+        EXPECT_EQ(Field(s, 1, 5), c.angleStep + 40);
+        EXPECT_EQ(Field(s, 1, 9), c.alpha - 10);
+        EXPECT_EQ(Field(s, 1, 19), 20);
+        for (int f = 4; f <= 39; ++f)
+            s.Animate(f);
+        const int radius = Field(s, 0, 3);
+        const int scale = Field(s, 0, 7);
+        s.Animate(40);
+        EXPECT_EQ(Field(s, 0, 3), radius);
+        EXPECT_EQ(Field(s, 0, 7), scale * 101 / 100);
+    }
+}
+
+// Streaks come from 805..808 only; 808's rising sparks are the only records of 4000-4999, from the hit on.
+TEST_F(Character40SpellTest, StreaksAndRisingSparksByStep) {
+    struct Case {
+        int id;
+        bool streaks, crossSparks;
+    };
+    const Case cases[] = {{805, true, false}, {807, true, false}, {808, true, true}, {809, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Through(c.id, 39);
+        EXPECT_EQ(Live(s, 100, 500), 0);
+        EXPECT_EQ(Live(s, 4000, 5000), 0);
+        s.Animate(40);
+        EXPECT_EQ(Live(s, 100, 500) > 0, c.streaks);
+        EXPECT_EQ(Live(s, 4000, 5000) > 0, c.crossSparks);
+    }
+}
+
+// The mandala's emitters: 40 petals (813: 120 by frame 40), 15 butterflies (813: 23), and the orbs in the
+// butterflies' range for 811 and 812 but in their own range for 813.
+TEST_F(Character40SpellTest, MandalaEmitters) {
+    struct Case {
+        int id, petals, butterflies;
+        int orbFirst; // 0: no orbs
+    };
+    const Case cases[] = {{810, 40, 15, 0}, {811, 40, 15, 300}, {812, 40, 15, 300}, {813, 120, 23, 600}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Through(c.id, 39);
+        EXPECT_EQ(Live(s, 0, 300), c.petals - (c.id == 813 ? 3 : 1));
+        EXPECT_LE(Live(s, 300, 600), c.butterflies);
+        EXPECT_EQ(Live(s, 600, 900), 0);
+        s.Animate(40);
+        EXPECT_EQ(Live(s, 0, 300), c.petals);
+        int orbs = 0;
+        for (int r = 300; r < 900; ++r)
+            orbs += Field(s, r, 0) > 0 && Field(s, r, 19) == 70 ? 1 : 0;
+        if (c.orbFirst == 0) EXPECT_EQ(orbs, 0);
+        if (c.orbFirst == 600) EXPECT_EQ(orbs, Live(s, 600, 900));
+        if (c.orbFirst != 0) EXPECT_GT(Live(s, c.orbFirst, c.orbFirst + 300), 0);
+        EXPECT_EQ(Live(s, 5000, 6000) > 0, c.orbFirst != 0); // the rising trails from frame 38
+    }
+}
+
+// 813's sparks rising from the middle start at frame 10 (frame / 10 a frame).
+TEST_F(Character40SpellTest, RisingSparksOf813) {
+    CSpell& s = Through(813, 9);
+    EXPECT_EQ(Live(s, 4000, 5000), 0);
+    s.Animate(10);
+    EXPECT_EQ(Live(s, 4000, 5000), 1);
+    s.Animate(11);
+    EXPECT_EQ(Live(s, 4000, 5000), 2);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// Character 42's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the records of the shared blocks (mandalas, strike and blade, emblems), and the animations running on long after
+// the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00000.ogg", "00523.ogg", "00841.ogg", "00842.ogg", "00844.ogg",
+                                       "00845.ogg", "00846.ogg", "00847.ogg", "00848.ogg", "00849.ogg",
+                                       "00850.ogg", "00851.ogg", "00853.ogg", "00854.ogg", "00859.ogg"};
+
+constexpr int kCharacter = 42;
+
+class Character42SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character42SpellTest() : SpellGroupTest("character42_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {841, 30, 64, {{32, 35, 50}}},
+    {842, 20, 88, {{12, 15, 18}, {24, 27, 50}}},
+    {843, 20, 56, {{25, 28, 50}}},
+    {844, 22, 60, {{25, 29, 67}}},
+    {845, 20, 92, {{12, 15, 18}, {24, 27, 50}}},
+    {846, 12, 56, {{18, 22, 50}}},
+    {847, 12, 64, {{15, 18, 50}}},
+    {848, 70, 96, {{32, 36, 50}, {70, 73, 75}}},
+    {849, 20, 60, {{22, 25, 50}}},
+    {850, 12, 48, {{4, 8, 35}}},
+    {851, 30, 70, {}},
+    {852, 30, 80, {}},
+    {853, 10, 44, {{8, 11, 35}}},
+    {854, 14, 54, {{17, 20, 50}}},
+    {859, 20, 48, {{22, 25, 50}}},
+};
+
+TEST_F(Character42SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character42SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(42);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character42SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kUntouched = -7;
+    struct Case {
+        int id;
+        std::map<int, int> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {841, {{26, kUntouched}, {27, 46}, {49, 2}, {50, kUntouched}}},
+        {842, {{1, 2}, {11, 22}, {12, 46}, {59, 30}, {60, 20}, {69, 2}, {70, kUntouched}}},
+        {843, {{1, 0}, {29, 14}, {30, 10}, {49, 0}, {50, 0}}},
+        {844, {{2, 1}, {29, 14}, {48, 1}, {60, 0}}},
+        {845, {{11, 22}, {12, 49}, {69, 30}, {70, 20}, {79, 2}, {80, kUntouched}}},
+        {846, {{8, kUntouched}, {9, 45}, {47, 7}, {48, kUntouched}}},
+        {847, {{1, 5}, {5, 25}, {6, 40}, {35, 40}, {36, 28}, {49, 2}, {50, kUntouched}}},
+        {848, {{29, kUntouched}, {30, 32}, {55, 32}, {56, kUntouched}, {67, 46}, {89, 2}, {90, kUntouched}}},
+        {849, {{19, 0}, {20, 40}, {39, 2}, {40, 0}}},
+        {850, {{3, 0}, {4, 21}, {19, 6}, {20, 0}}},
+        {851, {{29, 0}, {30, 8}, {37, 1}, {38, 0}}},
+        {852, {{29, 0}, {30, 8}, {37, 1}, {38, 0}}},
+        {853, {{9, 0}, {10, 10}, {28, 1}, {29, 0}, {30, 0}}},
+        {854, {{11, kUntouched}, {12, 24}, {35, 1}, {36, kUntouched}}},
+        {859, {{19, kUntouched}, {20, 20}, {39, 1}, {40, kUntouched}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(ShakesByFrame(s, c.shakes, kUntouched), c.shakes);
+    }
+}
+
+// The records the blocks keep: how many live after a frame, and the mandalas' alpha.
+TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frames, first, end, live;
+    };
+    const Case cases[] = {
+        // Mandalas: 849's from 500 fade from frame 40 and are gone after frame 52; 853's fade from 30, gone after 42.
+        {849, 51, 500, 600, 3},
+        {849, 52, 500, 600, 0},
+        {853, 41, 0, 10, 3},
+        {853, 42, 0, 10, 0},
+        {854, 52, 0, 10, 0},
+        // The strike and its blade are never freed; the blade's afterimages fade.
+        {854, 9, 10, 100, 0},
+        {854, 200, 10, 100, 1},
+        {854, 200, 100, 200, 1},
+        {854, 200, 200, 1000, 0},
+        {859, 15, 0, 100, 0},
+        {859, 300, 0, 100, 1},
+        {859, 300, 100, 200, 1},
+        // Emblems: four for the stance by frame 12, six for 852 by frame 25; the stance's are gone by frame 60.
+        {850, 12, 0, 100, 4},
+        {850, 60, 0, 100, 0},
+        {852, 25, 0, 100, 6},
+        {851, 18, 0, 100, 4},
+        // 853's slash columns are drawn 19 frames each: the last of the second column until frame 37.
+        {853, 36, 1000, 1100, 1},
+        {853, 37, 1000, 1100, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " after frame " << c.frames);
+        const CSpell& s = MakeThrough(c.id, c.frames);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+    const CSpell& s = MakeThrough(849, 17);
+    for (int r = 500; r < 503; ++r)
+        EXPECT_EQ(Field(s, r, 11), 255) << "mandala " << r;
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// Character 45's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the records of the streaks, beams, shards and jewels, and the animations running on long after the end.
+#include "spells/c45_46/Character45Streaks.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00901.ogg", "00902.ogg", "00903.ogg", "00904.ogg", "00905.ogg", "00906.ogg",
+                                       "00907.ogg", "00908.ogg", "00909.ogg", "00910.ogg", "00913.ogg"};
+
+constexpr int kCharacter = 45;
+
+class Character45SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character45SpellTest() : SpellGroupTest("character45_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {901, 30, 70, {}},
+    {902, 12, 48, {{14, 18, 50}}},
+    {903, 40, 80, {{10, 14, 35}, {40, 45, 35}}},
+    {904, 40, 75, {{12, 18, 35}, {54, 58, 50}}},
+    {905, 44, 100, {{16, 20, 35}, {28, 30, 35}, {45, 50, 50}}},
+    {906, 30, 70, {{30, 34, 35}}},
+    {907, 30, 64, {{14, 17, 35}, {30, 36, 50}}},
+    {908, 40, 80, {{10, 14, 35}, {40, 45, 35}}},
+    {909, 72, 100, {{42, 48, 35}, {72, 76, 50}}},
+    {910, 50, 100, {{16, 20, 35}, {28, 30, 35}, {50, 54, 50}}},
+    {913, 64, 100, {{52, 55, 67}, {85, 90, 17}}},
+};
+
+TEST_F(Character45SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character45SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(45);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character45SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::map<int, int> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {901, {{29, 0}, {30, 8}, {37, 1}, {38, 0}}},
+        {902, {{9, 0}, {10, 0}, {17, 21}, {18, 36}, {53, 1}, {54, 0}}},
+        {903, {{1, 8}, {39, 8}, {40, 30}, {69, 1}, {70, 0}}},
+        {904, {{39, 0}, {40, 20}, {51, 9}, {52, 20}, {71, 1}, {72, 0}}},
+        {905, {{1, 0}, {21, 20}, {43, 40}, {44, 52}, {49, 17}, {50, 10}, {89, 49}, {90, 0}}},
+        {907, {{9, 0}, {10, 6}, {29, 25}, {30, 34}, {63, 1}, {64, 0}}},
+        {909, {{29, 0}, {30, 20}, {39, 11}, {40, 20}, {59, 1}, {60, 0}, {69, 0}, {70, 20}, {89, 1}, {90, 0}}},
+        {910, {{49, 40}, {50, 52}, {55, 17}, {56, 12}, {89, 45}, {90, 30}, {99, 3}, {100, 0}}},
+        {913, {{49, 0}, {50, 20}, {89, 137}, {90, 20}, {99, 2}, {100, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(ShakesByFrame(s, c.shakes, 12345), c.shakes);
+    }
+}
+
+// How many records of a stretch are live after a frame: the streaks fill their 100 records, the beams, shards and
+// jewels come in the numbers their timelines give.
+TEST_F(Character45SpellTest, LiveRecordsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end;
+        std::map<int, int> live; // frame -> live records of [first, end)
+    };
+    const Case cases[] = {
+        {903, 0, 100, {{1, 6}, {16, 96}, {17, 100}, {18, 100}, {19, 94}, {24, 88}, {40, 6}, {41, 0}}}, // streaks
+        {903, 200, 300, {{39, 0}, {40, 12}}},                                                          // ring nodes
+        {901, 0, 100, {{1, 1}, {18, 4}}},                                                              // jewels
+        {902, 100, 200, {{1, 0}, {2, 1}, {17, 15}}},                                                   // beams
+        {907, 100, 200, {{14, 10}, {29, 20}}},
+        {904, 200, 500, {{38, 0}, {39, 24}}}, // the first orb's shards
+        {909, 200, 500, {{67, 0}, {68, 48}}}, // both orbs of frame 40 burst together
+        {905, 0, 100, {{21, 5}, {200, 5}}},   // jewels are never freed
+        {910, 0, 100, {{25, 7}}},
+        {913, 0, 100, {{25, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        std::map<int, int> got;
+        const int last = c.live.rbegin()->first;
+        for (int f = 1; f <= last; ++f) {
+            s.Animate(f);
+            if (c.live.count(f)) got[f] = Live(s, c.first, c.end);
+        }
+        EXPECT_EQ(got, c.live);
+    }
+}
+
+// A streak: its numbers at the making, then 19 draws racing toward the centre.
+TEST_F(Character45SpellTest, StreakRacesInAndFreesItself) {
+    system->skipHitStop = 1;
+    CSpell& s = Make(903); // any spell's work area
+    for (uint32_t seed : {3u, 30u, 300u}) {
+        const std::vector<int> draws = Peek(seed, {2000, 1200, 3599, 20});
+        character45::MakeStreak(s, 5000, 5001, 96000, 54000, 7);
+        const int radius = (draws[0] + 320) * 100, width = radius * 100 / 160000;
+        EXPECT_EQ((std::vector<int>{Field(s, 5000, 0), Field(s, 5000, 1), Field(s, 5000, 2), Field(s, 5000, 3),
+                                    Field(s, 5000, 4), Field(s, 5000, 5), Field(s, 5000, 6), Field(s, 5000, 7),
+                                    Field(s, 5000, 8)}),
+                  (std::vector<int>{1, 96000, 54000, radius, width * (draws[1] + 200) / 100, width, draws[2],
+                                    draws[3] + 120, 7}));
+        character45::MakeStreak(s, 5000, 5001, 0, 0, 0); // the stretch is full: nothing
+        EXPECT_EQ(Field(s, 5000, 1), 96000);
+        const int shrink = draws[3] + 120;
+        for (int k = 1; k <= 19; ++k) {
+            EXPECT_EQ(Field(s, 5000, 0), k);
+            character45::UpdateStreaks(s, 5000, 5001, -1);
+        }
+        EXPECT_EQ(Field(s, 5000, 0), 0);
+        // At its last draw it lies at most about 4 % of its start from the centre.
+        int64_t r = radius;
+        for (int k = 0; k < 18; ++k)
+            r = r * 100 / shrink;
+        EXPECT_LE(r * 100, int64_t{radius} * 4 + 100);
+        character45::UpdateStreaks(s, 5000, 5001, -1); // a free record is neither drawn nor moved
+        EXPECT_EQ(Field(s, 5000, 0), 0);
+    }
+}
+
+} // namespace

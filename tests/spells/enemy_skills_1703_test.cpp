@@ -1,0 +1,695 @@
+// The enemy skills the enemy scripts and the battle queue (1748 to 1757): their effect entries, their timelines
+// (impact, end, sounds, shakes, hit stops), their rules at impact on small battles, the battle's follow-ups that
+// queue 1748 and 1756, whole actions of the enemies that use them, and their animations running on past the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "platform/plat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {
+    "thunder001_2.ogg", "bomb001_1.mp3",   "bash007.mp3",    "poison003.ogg",    "poison001.ogg",  "summon002.mp3",
+    "down001_1.mp3",    "loar001.mp3",     "bash004.mp3",    "diffusion002.mp3", "ice005.ogg",     "slash002_4.mp3",
+    "water002.mp3",     "impact005.mp3",   "ice002_2.ogg",   "impact001.mp3",    "zp_ene_001.mp3", "zp_ene_002.mp3",
+    "thunder001_1.ogg", "charge004_1.mp3", "slash002_1.mp3", "blast002.mp3",     "slash002_3.mp3", "debuff002_1.ogg",
+    "zp_ene_003.mp3",   "bash001.mp3",     "zp_ene_004.mp3", "00027.ogg",        "00026_1.ogg",    "curse001.mp3",
+    "00012.ogg",        "fire003.mp3",     "fire001_1.ogg"};
+
+// Every class of the group with its impact and end frames.
+const std::map<int, std::pair<int, int>> kFrames = {
+    {1703, {22, 60}}, {1704, {10, 44}}, {1709, {12, 44}}, {1710, {16, 56}}, {1711, {70, 120}}, {1714, {18, 56}},
+    {1715, {18, 56}}, {1742, {16, 42}}, {1743, {18, 50}}, {1744, {32, 70}}, {1748, {6, 30}},   {1749, {14, 60}},
+    {1750, {20, 40}}, {1751, {20, 40}}, {1752, {12, 32}}, {1753, {12, 32}}, {1754, {20, 40}},  {1755, {12, 32}},
+    {1756, {12, 32}}, {1757, {20, 45}}, {1758, {18, 56}}, {1759, {32, 84}}};
+
+constexpr int kBuffRewardBonus = 130;
+constexpr int kBuffMarked = 164;
+
+class EnemySkill1703Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1703Test() : SpellGroupTest("enemy_skills_1703", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        for (int slot = 0; slot < 4; ++slot)
+            Member(slot, slot + 1);
+        // Actions end when the test ends them.
+        system->autoAdvanceBattle = 0;
+    }
+    CSpell& MakeWith(int spellId, int param) {
+        battle->CreateSpell(spellId, param, battle);
+        return *battle->currentSpell;
+    }
+    CUnit& Spawn(int slot, int enemyId, int64_t hp = 300) {
+        battle->SpawnEnemy(slot, enemyId, 1);
+        CUnit& unit = *battle->units[slot];
+        unit.hp = hp;
+        return unit;
+    }
+    // The queued action at the head of the queue, played as the battle plays it: started, animated frame by frame
+    // through its impact (rules, damage, effects) to its end, then ended (rewards, leaving units, follow-ups).
+    void PlayQueued() {
+        ASSERT_EQ(battle->UpdateWait(), CBattle::WAIT_ACTION_STARTED);
+        PlayCurrent();
+    }
+    void PlayCurrent() {
+        for (int f = 1; f <= 400 && battle->animateResult != ANIMATE_DONE; ++f) {
+            battle->animateResult = battle->currentSpell->Animate(f);
+            battle->UpdateAction();
+        }
+        ASSERT_GT(battle->impactFrames, 0);
+        battle->EndAction();
+    }
+    std::vector<BattleAction> Queue() const {
+        std::vector<BattleAction> queued;
+        for (const BattleAction& a : battle->actionQueue)
+            if (a.spellId != 0) queued.push_back(a);
+        return queued;
+    }
+    void ClearQueue() {
+        for (BattleAction& a : battle->actionQueue)
+            a = {};
+    }
+};
+
+TEST_F(EnemySkill1703Test, ConstructorsAddTheirEntriesWithoutACutIn) {
+    const auto lowered = [](int param) { return std::vector<Entry>{{40, -param, 0, 72}, {42, -param, 0, 72}}; };
+    const std::vector<Entry> defenceAndMind = {{41, -36, 0, 72}, {43, -36, 0, 72}};
+    const std::map<int, std::vector<Entry>> fixed = {
+        {1703, {{13, 100, 0, 100}}},
+        {1704, {{11, 8000, 0, 72}}},
+        {1709, {}},
+        {1710, {}},
+        {1711, {}},
+        {1714, defenceAndMind},
+        {1715, defenceAndMind},
+        {1742, {{13, 100, 0, 36}, {14, 5000, 0, 36}}},
+        {1743, {}},
+        {1744, {}},
+        {1748, {{11, 17600, 0, 256}}},
+        {1749, {{10, 4800, 0, 48}}},
+        {1750, {}},
+        {1751, {}},
+        {1752, {{14, 4000, 0, 188}}},
+        {1753, {{14, 24000, 0, 256}}},
+        {1754, {}},
+        {1755, {}},
+        {1756, {}},
+        {1757, {}},
+        {1758, {{14, 4000, 0, 60}}},
+    };
+
+    for (const auto& [id, hitEnd] : kFrames)
+        for (int param : {1, 24, 0}) {
+            SCOPED_TRACE(testing::Message() << id << " param " << param);
+            ASSERT_EQ(SpellClassOf(id), id);
+            const CSpell& s = MakeWith(id, param);
+            EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+            EXPECT_EQ(s.param, param);
+            // Only 1759 lowers by its parameter; with 0 its amounts stay 0 (the battle skips such entries).
+            ExpectEffects(s, id == 1759 ? lowered(param) : fixed.at(id));
+        }
+    // The ids of the range without a class of their own keep the fallback.
+    for (int id : {1713, 1716, 1741})
+        EXPECT_NE(SpellClassOf(id), id) << id;
+}
+
+struct Timeline {
+    std::vector<int> ids;
+    int hit, end;
+    std::map<int, std::vector<int>> sounds;
+    std::function<int(int frame)> shake; // -1: the request is left alone
+    std::map<int, std::pair<int64_t, int64_t>> waits;
+};
+
+TEST_F(EnemySkill1703Test, ImpactEndSoundsShakesAndStopsByFrame) {
+    const auto untouched = [](int) { return -1; };
+    std::map<int, std::pair<int64_t, int64_t>> appleStops;
+    for (int f = 15; f <= 18; ++f)
+        appleStops[f] = {1, 35};
+    const auto stops = [](int from, int to, int ms) {
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (int f = from; f <= to; ++f)
+            waits[f] = {1, ms};
+        return waits;
+    };
+    // 1709 also waits 50 ms of its own on frame 20, the eighth frame after its arc passed the target.
+    std::map<int, std::pair<int64_t, int64_t>> slashStops = stops(16, 20, 18);
+    slashStops[20] = {2, 68};
+    const Timeline timelines[] = {
+        {{1703}, 22, 60, {{1, {0}}, {24, {1}}}, [](int f) { return f >= 24 && f < 32 ? (32 - f) * 8 : 0; }, {}},
+        {{1704}, 10, 44, {{1, {0}}, {14, {1}}}, [](int f) { return f >= 14 && f <= 21 ? (22 - f) * 8 : 0; }, {}},
+        {{1709},
+         12,
+         44,
+         {{1, {0}}, {16, {1, 2}}},
+         [](int f) { return f >= 12 && f <= 23 ? 36 - (f - 12) * 3 : 0; },
+         slashStops},
+        {{1710},
+         16,
+         56,
+         {{1, {2}}, {5, {1}}, {10, {1}}, {15, {1}}, {20, {1}}, {25, {1}}},
+         [](int f) { return f >= 10 && f <= 29   ? 24
+                            : f >= 30 && f <= 42 ? 84 - 2 * f
+                                                 : 0; },
+         {}},
+        {{1711},
+         70,
+         120,
+         {{1, {0}}, {60, {1}}},
+         [](int f) { return f >= 20 && f <= 59   ? (f - 30) / 2
+                            : f >= 60 && f <= 99 ? 2 * (100 - f)
+                                                 : 0; },
+         {}},
+        {{1714, 1715}, 18, 56, {}, untouched, {}},
+        {{1758}, 18, 56, {{1, {0}}}, untouched, {}},
+        {{1742}, 16, 42, {}, [](int f) { return f >= 16 && f <= 23 ? 8 * (24 - f) : 0; }, stops(19, 22, 35)},
+        {{1743}, 18, 50, {}, [](int f) { return f >= 14 && f <= 37 ? 81 - 2 * f : 0; }, stops(22, 25, 50)},
+        {{1744},
+         32,
+         70,
+         {},
+         [](int f) { return f >= 14 && f <= 33   ? 36
+                            : f >= 34 && f <= 49 ? 2 * (50 - f)
+                                                 : 0; },
+         stops(36, 39, 50)},
+        {{1759},
+         32,
+         84,
+         {{1, {2}}, {30, {0, 1, 3, 4, 5}}},
+         [](int f) { return f >= 30 && f < 70   ? (f - 30) / 3
+                            : f >= 70 && f < 80 ? 80 - f
+                                                : -1; },
+         stops(33, 38, 35)},
+        {{1748}, 6, 30, {{1, {0, 1}}}, [](int f) { return f >= 6 && f <= 15 ? (16 - f) * 4 : 0; }, {}},
+        {{1749},
+         14,
+         60,
+         {{1, {0, 1, 2, 3}}, {6, {1}}, {11, {1}}, {16, {1}}, {21, {1}}, {26, {1}}},
+         [](int f) { return f >= 12 && f <= 31 ? 32 - f : 0; },
+         appleStops},
+        {{1750}, 20, 40, {{1, {0}}}, untouched, {}},
+        {{1751}, 20, 40, {{1, {0, 1, 2}}}, untouched, {}},
+        {{1752, 1753, 1755, 1756}, 12, 32, {{1, {0}}}, untouched, {}},
+        {{1754}, 20, 40, {{1, {0, 1}}, {12, {2, 3, 4, 5}}}, untouched, {}},
+        {{1757}, 20, 45, {{1, {0}}, {16, {1, 2}}}, untouched, {}},
+    };
+    for (const Timeline& t : timelines)
+        for (int id : t.ids) {
+            SCOPED_TRACE(id);
+            Spawn(14, 101);
+            Act(14, 101, 1);
+            CSpell& s = Make(id);
+            system->shakeRequest = -1;
+            const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, t.end + 20, [&](int f) {
+                EXPECT_EQ(system->shakeRequest, t.shake(f)) << f;
+                system->shakeRequest = -1;
+            });
+            EXPECT_EQ(log.sounds, t.sounds);
+            EXPECT_EQ(log.waits, t.waits);
+        }
+}
+
+TEST_F(EnemySkill1703Test, WithHitStopsOffNoFrameWaits) {
+    system->skipHitStop = 1;
+    Spawn(14, 105);
+    Act(14, 105, 1);
+    for (int id : {1709, 1742, 1743, 1744, 1749, 1759}) {
+        SCOPED_TRACE(id);
+        const auto [hit, end] = kFrames.at(id);
+        EXPECT_TRUE(RunFrames(Make(id), hit, end, end).waits.empty());
+    }
+}
+
+// How many records each skill places, and when: 6 apples, five glows a frame (seven for 1756) on frames 1 to 19 of
+// the glow burst, splats from frame 2 (1754) or 14 (1757), 1751's 24 splats, bite pairs, lines and slash points.
+TEST_F(EnemySkill1703Test, RecordsArePlacedInTheirWindowsOnly) {
+    struct Case {
+        int id, first, end, lastFrame, expected;
+    };
+    const Case cases[] = {
+        {1749, 0, 100, 60, 6},
+        {1751, 1000, 1100, 40, 24},
+        {1754, 1000, 1100, 1, 0},
+        {1754, 1000, 1100, 2, 2},
+        {1754, 1000, 1100, 30, 44},
+        {1757, 1000, 1100, 13, 0},
+        {1757, 1000, 1100, 14, 2},
+        // Bites: one pair on frame 1 (1743); pairs on frames 1, 6, 11, 16 and 21 (1744).
+        {1743, 0, 50, 1, 2},
+        {1743, 0, 50, 30, 2},
+        {1744, 0, 50, 21, 10},
+        {1744, 0, 50, 40, 10},
+        // 45 converging lines on frame 9 (1742); seven slash points (1710); 1709's arc still live at the end.
+        {1742, 10, 100, 9, 45},
+        {1710, 9980, 10000, 56, 7},
+        {1709, 1, 100, 44, 1},
+    };
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.lastFrame);
+        CSpell& s = MakeThrough(c.id, c.lastFrame);
+        EXPECT_EQ(Live(s, c.first, c.end), c.expected);
+    }
+    // The glow bursts: five glows a frame (seven for 1756) from frame 1, none from frame 20.
+    for (const auto& [id, perFrame] : std::map<int, int>{{1752, 5}, {1753, 5}, {1755, 5}, {1756, 7}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 1);
+        EXPECT_EQ(Live(s, 8000, 10000), perFrame);
+        for (int f = 2; f <= 19; ++f)
+            s.Animate(f);
+        const int at19 = Live(s, 8000, 10000);
+        s.Animate(20);
+        EXPECT_LE(Live(s, 8000, 10000), at19);
+    }
+}
+
+TEST_F(EnemySkill1703Test, AnimationsRunFarPastTheEnd) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    for (const auto& [id, hitEnd] : kFrames) {
+        SCOPED_TRACE(id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), hitEnd.first, hitEnd.second);
+    }
+}
+
+// Where the walnut of 1703 and the bites of 1743 are drawn, relative to the target's centre: the walnut's arc from
+// the upper right onto the target and its bounce; the bites 120 pixels out on frame 1 and 160 on frame 2.
+TEST_F(EnemySkill1703Test, TheWalnutArcsOntoTheTargetAndTheBitesOpen) {
+    for (const char* name : {"Walnut01_BR", "Bite01_OR"})
+        testsupport::WriteBytes(std::string("Content/img1/Spell/") + name + ".png", battletest::OnePixelPng());
+    Spawn(14, 101);
+    Act(0, 101, 14);
+    // The draws of image slot `slot` on frame `frame`, as offsets from the target's centre.
+    const auto drawsOf = [&](int id, int frame, int slot) {
+        CSpell& s = Make(id);
+        for (int f = 1; f < frame; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(frame);
+        plat::EnableDrawLog(false);
+        std::vector<std::pair<int, int>> at;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[slot] && e.ints.size() >= 2)
+                at.emplace_back(e.ints[0] - s.TargetCenterX(), e.ints[1] - s.TargetCenterY());
+        plat::ClearDrawLog();
+        return at;
+    };
+    // The walnut image (slot 20) is loaded only for it: one draw a frame.
+    const struct {
+        int frame;
+        std::pair<int, int> offset;
+    } walnut[] = {{1, {610, -108}}, {24, {1, -16}}, {25, {-13, 36}}};
+    for (const auto& w : walnut) {
+        SCOPED_TRACE(w.frame);
+        const auto at = drawsOf(1703, w.frame, 20);
+        ASSERT_EQ(at.size(), 1u);
+        EXPECT_NEAR(at[0].first, w.offset.first, 1);
+        EXPECT_NEAR(at[0].second, w.offset.second, 1);
+    }
+    for (const auto& [frame, distance] : std::map<int, double>{{1, 120}, {2, 160}}) {
+        SCOPED_TRACE(frame);
+        const auto at = drawsOf(1743, frame, 20);
+        ASSERT_EQ(at.size(), 2u);
+        for (const auto& [dx, dy] : at)
+            EXPECT_NEAR(std::hypot(dx, dy), distance, 1.5);
+        // The two bites stand on opposite sides of the centre.
+        EXPECT_NEAR(at[0].first + at[1].first, 0, 2);
+        EXPECT_NEAR(at[0].second + at[1].second, 0, 2);
+    }
+}
+
+// 1759's card turns like a tossed coin: its width on frames 1 to 5, fast at first; 30 a frame from frame 40.
+TEST_F(EnemySkill1703Test, TheCurseCardSpinsSlowerAndSlower) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    CSpell& s = Make(1759);
+    // The width drawn on frame f + 1 is the one left by frame f (frame 1 draws 1000).
+    std::vector<int> widths;
+    for (int f = 1; f <= 5; ++f) {
+        s.Animate(f);
+        widths.push_back(s.particles.Peek(99999));
+    }
+    EXPECT_EQ(widths, (std::vector<int>{-551, 25, 576, -750, 5}));
+    for (int f = 6; f <= 39; ++f)
+        s.Animate(f);
+    const int before = s.particles.Peek(99999);
+    s.Animate(40);
+    EXPECT_EQ(std::abs(s.particles.Peek(99999) - before), 30);
+}
+
+// The rules at impact, each on a small battle built for the case.
+TEST_F(EnemySkill1703Test, ImpactRulesOnFixtureBattles) {
+    struct Case {
+        const char* name;
+        int spellId;
+        std::function<void()> setUp;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"1750 into the lowest free slot", 1750,
+         [&] {
+             Spawn(12, 108);
+             Spawn(14, 102);
+             Act(12, 108, 12);
+         },
+         [&] {
+             EXPECT_EQ(EnemyIds(), (std::vector<int>{108, 102, 102, 0, 0}));
+             EXPECT_EQ(battle->gauges[13], 0);
+         }},
+        {"1750 over a placeholder", 1750,
+         [&] {
+             for (int slot = 12; slot <= 15; ++slot)
+                 Spawn(slot, 108);
+             Put(16, 9999);
+             Act(12, 108, 12);
+         },
+         [&] {
+             EXPECT_EQ(EnemyIds(), (std::vector<int>{108, 108, 108, 108, 102}));
+         }},
+        {"1750 with a full row", 1750,
+         [&] {
+             for (int slot = 12; slot <= 16; ++slot)
+                 Spawn(slot, 108);
+             Act(12, 108, 12);
+         },
+         [&] {
+             EXPECT_EQ(EnemyIds(), (std::vector<int>{108, 108, 108, 108, 108}));
+         }},
+        {"1751 on a 105", 1751,
+         [&] {
+             Spawn(12, 109);
+             CUnit& victim = Spawn(13, 105);
+             victim.expReward = 50;
+             victim.moneyReward = 70;
+             victim.drops[0] = {5, 100};
+             victim.drops[5] = {6, 200};
+             Act(12, 109, 13);
+         },
+         [&] {
+             const CUnit& victim = *battle->units[13];
+             EXPECT_EQ(battle->koFlags[13], 1);
+             EXPECT_EQ(victim.expReward, 0);
+             EXPECT_EQ(victim.moneyReward, 0);
+             for (const UnitDrop& drop : victim.drops)
+                 EXPECT_EQ(std::vector<int>({drop.itemId, drop.rate}), std::vector<int>({0, 0}));
+             EXPECT_EQ(Buff(12, kBuffRewardBonus).value, 100);
+             EXPECT_EQ(battle->appliedBuffs[12][kBuffRewardBonus], 100);
+         }},
+        {"1751 at an empty slot", 1751,
+         [&] {
+             Spawn(12, 109);
+             Act(12, 109, 13);
+         },
+         [&] {
+             EXPECT_EQ(battle->koFlags[13], 0);
+             EXPECT_EQ(Buff(12, kBuffRewardBonus).value, 0);
+         }},
+        {"1754", 1754,
+         [&] {
+             Spawn(14, 109);
+             Act(14, 109, 14);
+         },
+         [&] {
+             ASSERT_NE(battle->units[14], nullptr);
+             EXPECT_EQ(battle->units[14]->unitId, 5013);
+             EXPECT_EQ(battle->units[14]->slot, 14);
+         }},
+        {"1756 sets rather than adds", 1756,
+         [&] {
+             Spawn(13, 111);
+             SetBuff(13, kBuffMarked, 100, 3);
+             Act(13, 111, 13);
+         },
+         [&] {
+             EXPECT_EQ(Buff(13, kBuffMarked).value, 100);
+             EXPECT_EQ(Buff(13, kBuffMarked).turns, 100);
+         }},
+        {"1757 at 300 HP", 1757,
+         [&] {
+             Spawn(15, 111, 300);
+             SetBuff(15, kBuffRewardBonus, 50);
+             Act(15, 111, 15);
+         },
+         [&] {
+             EXPECT_EQ(Buff(15, kBuffRewardBonus).value, 150);
+             EXPECT_EQ(battle->targetFlags[15], 1);
+             EXPECT_EQ(battle->pendingDamage[15], 300);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            battle->units[slot].reset();
+        std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+        std::fill(std::begin(battle->gauges), std::end(battle->gauges), 7000);
+        for (auto& row : battle->appliedBuffs)
+            std::fill(std::begin(row), std::end(row), 0);
+        c.setUp();
+        Make(c.spellId).OnImpact();
+        c.check();
+    }
+}
+
+// 1755 swaps the three images of kinds 110 and 204 for their second form's, releasing the old ones; any other kind
+// keeps its images; every user gains 600 reward bonus.
+TEST_F(EnemySkill1703Test, SecondFormSwapsTheImagesOf110And204Only) {
+    for (const char* stem : {"00110", "00204", "00107"})
+        for (const char* suffix : {"", "T", "S", "_2", "_2T", "_2S"})
+            testsupport::WriteBytes(std::string("Content/img1/Enemy/") + stem + suffix + ".png",
+                                    battletest::OnePixelPng());
+    for (int id : {110, 204, 107}) {
+        SCOPED_TRACE(id);
+        CUnit& actor = Spawn(13, id);
+        const int old[] = {actor.sprite, actor.trapez, actor.standS};
+        for (int image : old)
+            ASSERT_GT(image, 0);
+        Act(13, id, 13);
+        const int64_t liveBefore = plat::GetStats().liveImages;
+        Make(1755).OnImpact();
+        const int now[] = {actor.sprite, actor.trapez, actor.standS};
+        const bool swaps = id != 107;
+        int w = 0, h = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(now[i] != old[i], swaps) << i;
+            EXPECT_EQ(plat::GetImageSize(now[i], &w, &h), 0) << i;
+            if (swaps) EXPECT_NE(plat::GetImageSize(old[i], &w, &h), 0) << i;
+        }
+        // Three released, three loaded under the second form's names (a missing name would load nothing).
+        EXPECT_EQ(plat::GetStats().liveImages, liveBefore);
+        EXPECT_EQ(Buff(13, kBuffRewardBonus).value, 600);
+        battle->units[13].reset();
+    }
+}
+
+// The battle's follow-ups after an action: 1748 for every unit of a kind-104 blow whose paralysis roll failed, 1756
+// for every kind-111 unit struck by an attack of element 1.
+TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
+    struct Case {
+        const char* name;
+        int actorId;
+        std::vector<int> hit; // slots hit by the action
+        int roll;             // buffRolls[.][11] of every slot hit
+        bool actorLeaves;
+        std::vector<BattleAction> expected;
+    };
+    const Case cases[] = {
+        {"104, two failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
+        {"104 knocked out by its own action", 104, {0, 2}, 60, true, {}},
+        {"104 against an immune unit", 104, {0, 2}, -1, false, {}},
+        {"104, rolls succeeded", 104, {0, 2}, 0, false, {}},
+        {"another kind", 105, {0, 2}, 60, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearQueue();
+        Spawn(14, c.actorId);
+        Act(14, c.actorId, 0);
+        Make(11);
+        std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        for (auto& row : battle->buffRolls)
+            std::fill(std::begin(row), std::end(row), 0);
+        for (int slot : c.hit) {
+            battle->targetFlags[slot] = 100;
+            battle->buffRolls[slot][11] = c.roll;
+        }
+        if (c.actorLeaves) battle->koFlags[14] = 1;
+        battle->ApplyRescueRules();
+        std::vector<BattleAction> got;
+        for (const BattleAction& a : Queue())
+            if (a.spellId == 1748) got.push_back(a);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ((std::vector<int>{got[i].spellId, got[i].actorSlot, got[i].targetSlot, got[i].param}),
+                      (std::vector<int>{c.expected[i].spellId, c.expected[i].actorSlot, c.expected[i].targetSlot,
+                                        c.expected[i].param}));
+    }
+}
+
+TEST_F(EnemySkill1703Test, StruckEnemiesOfKind111QueueTheirMark) {
+    Spawn(12, 111);
+    Spawn(14, 111);
+    Spawn(15, 105);
+    Act(0, 1, 12);
+    struct Case {
+        int atk, mag; // power percentages
+        int flag;     // the element flag set
+        int expected;
+    };
+    const Case cases[] = {{100, 0, 1, 2}, {0, 1, 1, 2}, {0, 0, 1, 0}, {50, -50, 1, 0}, {100, 0, 0, 0}, {100, 0, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.atk << "/" << c.mag << " element flag " << c.flag);
+        ClearQueue();
+        CSpell& s = Make(11);
+        std::fill(std::begin(s.power), std::end(s.power), 0);
+        std::fill(std::begin(s.elementFlags), std::end(s.elementFlags), 0);
+        s.power[0] = c.atk;
+        s.power[1] = c.mag;
+        s.elementFlags[c.flag] = 1;
+        std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        for (int slot : {12, 14, 15})
+            battle->targetFlags[slot] = 100;
+        battle->ApplyRescueRules();
+        std::vector<std::vector<int>> marks;
+        for (const BattleAction& a : Queue())
+            if (a.spellId == 1756) marks.push_back({a.actorSlot, a.targetSlot});
+        EXPECT_EQ(marks.size(), static_cast<size_t>(c.expected));
+        if (c.expected == 2) EXPECT_EQ(marks, (std::vector<std::vector<int>>{{12, 12}, {14, 14}}));
+    }
+}
+
+// Whole actions as the battle plays them, from the enemies' own turn rules.
+TEST_F(EnemySkill1703Test, Enemy109TakesA105OutThenBecomes5013) {
+    CUnit& eater = Spawn(12, 109, 1000000);
+    CUnit& victim = Spawn(14, 105, 300);
+    victim.expReward = 40;
+    victim.moneyReward = 40;
+    ClearQueue();
+    eater.turnCount = 2;
+    eater.DecideAction();
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0].spellId, 1751);
+    EXPECT_EQ(Queue()[0].targetSlot, 14);
+    const int64_t exp = battle->expTotal, money = battle->moneyTotal;
+    PlayQueued();
+    EXPECT_EQ(battle->units[14], nullptr);
+    EXPECT_EQ(battle->expTotal, exp);
+    EXPECT_EQ(battle->moneyTotal, money);
+    EXPECT_EQ(Buff(12, kBuffRewardBonus).value, 100);
+
+    for (const auto& [turn, spell] : std::map<int, int>{{5, 1752}, {6, 1753}, {7, 1754}}) {
+        SCOPED_TRACE(turn);
+        ClearQueue();
+        CUnit& actor = *battle->units[12];
+        actor.turnCount = turn;
+        actor.DecideAction();
+        battle->gauges[12] = 1234;
+        ASSERT_EQ(Queue().size(), 1u);
+        EXPECT_EQ(Queue()[0].spellId, spell);
+        EXPECT_EQ(Queue()[0].targetSlot, 12);
+        PlayQueued();
+    }
+    // The new enemy acted out the rest of 1754: its gauge is the action's value.
+    ASSERT_NE(battle->units[12], nullptr);
+    EXPECT_EQ(battle->units[12]->unitId, 5013);
+    const int expectedGauge = battle->units[12]->unitClass == UNIT_CLASS_ELITE ? 0 : battle->currentSpell->actionValue;
+    EXPECT_EQ(battle->gauges[12], expectedGauge);
+    EXPECT_NE(battle->gauges[12], 1234);
+}
+
+TEST_F(EnemySkill1703Test, Kinds110And204TakeTheirSecondFormOnTurn4) {
+    for (int id : {110, 204}) {
+        SCOPED_TRACE(id);
+        for (const char* suffix : {"_2", "_2T", "_2S"})
+            testsupport::WriteBytes("Content/img1/Enemy/00" + std::to_string(id) + suffix + ".png",
+                                    battletest::OnePixelPng());
+        CUnit& enemy = Spawn(13, id, 1000000);
+        ClearQueue();
+        enemy.turnCount = 4;
+        enemy.DecideAction();
+        ASSERT_EQ(Queue().size(), 1u);
+        EXPECT_EQ(Queue()[0].spellId, 1755);
+        PlayQueued();
+        int w = 0, h = 0;
+        EXPECT_EQ(plat::GetImageSize(enemy.sprite, &w, &h), 0);
+        EXPECT_EQ(Buff(13, kBuffRewardBonus).value, 600);
+        battle->units[13].reset();
+    }
+}
+
+TEST_F(EnemySkill1703Test, Enemy111IsMarkedByAnElementHitThenKnocksItselfOutForDoubleRewards) {
+    // Plenty of HP: the row's damage of its own actions must not knock it out first.
+    CUnit& enemy = Spawn(14, 111, 1000000);
+    enemy.expReward = 30;
+    enemy.moneyReward = 20;
+    Spawn(12, 101, 5000);
+    // A member's attack of element 1 strikes it.
+    ClearQueue();
+    battle->QueueAction(11, 0, 14, 1);
+    ASSERT_EQ(battle->UpdateWait(), CBattle::WAIT_ACTION_STARTED);
+    std::fill(std::begin(battle->currentSpell->elementFlags), std::end(battle->currentSpell->elementFlags), 0);
+    battle->currentSpell->elementFlags[1] = 1;
+    battle->currentSpell->power[0] = 100;
+    std::fill(std::begin(battle->pendingDamage), std::end(battle->pendingDamage), 0);
+    std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+    battle->targetFlags[14] = 100;
+    PlayCurrent();
+    std::vector<BattleAction> marks;
+    for (const BattleAction& a : Queue())
+        if (a.spellId == 1756) marks.push_back(a);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].actorSlot, 14);
+    EXPECT_EQ(marks[0].targetSlot, 14);
+    ClearQueue();
+    battle->QueueAction(1756, 14, 14, 1);
+    PlayQueued();
+    EXPECT_EQ(Buff(14, kBuffMarked).value, 100);
+
+    ClearQueue();
+    enemy.turnCount = 2;
+    enemy.DecideAction();
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0].spellId, 1757);
+    const int64_t exp = battle->expTotal, money = battle->moneyTotal;
+    PlayQueued();
+    EXPECT_EQ(battle->units[14], nullptr);
+    // Counted at 200 % of its rewards.
+    EXPECT_EQ(battle->expTotal - exp, 60);
+    EXPECT_EQ(battle->moneyTotal - money, 40);
+}
+
+TEST_F(EnemySkill1703Test, Enemy108CallsA102OnTurn4) {
+    CUnit& caller = Spawn(13, 108, 1000000);
+    ClearQueue();
+    caller.turnCount = 4;
+    caller.DecideAction();
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue()[0].spellId, 1750);
+    EXPECT_EQ(Queue()[0].targetSlot, 13);
+    PlayQueued();
+    EXPECT_EQ(EnemyIds(), (std::vector<int>{102, 108, 0, 0, 0}));
+}
+
+} // namespace

@@ -1,0 +1,539 @@
+// The boss enemy skills 1763 to 1785 and 1966: their construction, their timelines (impact, end, sounds, glows,
+// shake) and animations running on long after the end, and what they do to the battle at cast and impact:
+// summons, transformations with growth, the merge, the new sprite, the treasure and the last gasps.
+#include "tests/spells/SpellGroupTest.h"
+
+#include "party/CParty.h"
+#include "spells/e1760_1785/EnemySkill1760Rules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {
+    "sumonn002_1.mp3",  "summon002_1.mp3",  "blast001_1.mp3", "charge002_1.mp3",    "light009.ogg",   "light006_3.mp3",
+    "diffusion002.mp3", "zp_ene_005.mp3",   "wind003.mp3",    "diffusion001_1.mp3", "flare001_3.mp3", "00026_2.ogg",
+    "impact005.mp3",    "curse008.mp3",     "wind004_2.mp3",  "fire001_1.ogg",      "fire004.ogg",    "bomb001_2.mp3",
+    "buff006.mp3",      "fire001.ogg",      "ice002_1.ogg",   "magic009_3.mp3",     "00026_1.ogg",    "00021_1.ogg",
+    "slash002_1.mp3",   "slash002.mp3",     "wind010.mp3",    "ss001_1.ogg",        "magic008_1.mp3", "magic009_2.mp3",
+    "impact003.mp3",    "ss001_2.ogg",      "bash004_1.mp3",  "wind004.mp3",        "wind002.ogg",    "ss001_3.mp3",
+    "charge002.mp3",    "curse001.mp3.mp3", "light003.mp3",   "bomb001_1.ogg",      "flare001.mp3",   "00027.ogg",
+    "00012.ogg",        "curse001.mp3",     "fire003.mp3",    "buff004.ogg",        "ice002_2.ogg",   "bash008_1.mp3",
+    "bash004.mp3",      "bash008.mp3",      "bash001.mp3",    "wind006.mp3",        "light007_2.mp3"};
+
+constexpr int kIds[] = {1760, 1761, 1762, 1763, 1764, 1765, 1766, 1767, 1768, 1769, 1770, 1771, 1772, 1773,
+                        1774, 1775, 1776, 1777, 1778, 1779, 1780, 1781, 1782, 1783, 1784, 1785, 1966};
+
+class EnemySkill1760Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1760Test() : SpellGroupTest("enemy_skills_1760", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 2);
+        Enemy(14);
+        Act(14, 7003, 0);
+    }
+    // Enemy slots: `ids` by slot from 12 on (0 leaves a slot empty); every gauge 77.
+    void Enemies(const std::vector<int>& ids) {
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+            battle->units[slot].reset();
+            battle->gauges[slot] = 77;
+            battle->koFlags[slot] = 0;
+            battle->targetFlags[slot] = 0;
+        }
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] != 0) Put(SLOT_ENEMY_FIRST + static_cast<int>(i), ids[i]);
+    }
+    std::vector<int> EnemyIds() const {
+        std::vector<int> ids;
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
+            ids.push_back(battle->units[slot] ? battle->units[slot]->unitId : 0);
+        return ids;
+    }
+    // Skill `id` cast by the enemy in `slot` on itself, run to its impact.
+    CSpell& Impact(int id, int slot) {
+        Act(slot, battle->units[slot] ? battle->units[slot]->unitId : 0, slot);
+        CSpell& s = Make(id);
+        s.OnImpact();
+        return s;
+    }
+};
+
+TEST_F(EnemySkill1760Test, OwnClassCutInAndEffectTable) {
+    struct Case {
+        int id, param, cutIn;
+        std::vector<Entry> effects;
+    };
+    const Case cases[] = {
+        {1760, 36, CUTIN_NONE, {{41, -36, 0, 72}, {43, -36, 0, 72}}},
+        {1760, 0, CUTIN_NONE, {{41, 0, 0, 72}, {43, 0, 0, 72}}},
+        {1760, -10, CUTIN_NONE, {{41, 10, 0, 72}, {43, 10, 0, 72}}},
+        {1761,
+         20,
+         CUTIN_NONE,
+         {{40, 20, 0, 10000}, {41, 20, 0, 10000}, {42, 20, 0, 10000}, {43, 20, 0, 10000}, {44, 20, 0, 10000}}},
+        {1763, 1, CUTIN_NONE, {{11, 12000, 0, 60}, {14, 6000, 0, 60}, {15, 12000, 0, 60}}},
+        {1766, 32, CUTIN_SHORT, {{40, 32, 0, 10000}, {42, 32, 0, 10000}}},
+        {1767, 48, CUTIN_SHORT, {{41, 48, 0, 10000}, {43, 48, 0, 10000}}},
+        {1766, 0, CUTIN_SHORT, {{40, 0, 0, 10000}, {42, 0, 0, 10000}}},
+        {1772, 3, CUTIN_NONE, {{12, 7200, 0, 60}, {13, 100, 0, 60}, {14, 7200, 0, 60}}},
+        {1773, 1, CUTIN_NONE, {{12, 8800, 0, 72}}},
+        {1774, 1, CUTIN_NONE, {{166, 1, 24000, 10000}}},
+        {1775, 5, CUTIN_NONE, {{167, 1, 24000, 10000}}},
+        {1781, 1, CUTIN_NONE, {{166, 1, 24000, 10000}, {167, 1, 24000, 10000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " param " + std::to_string(c.param));
+        battle->CreateSpell(c.id, c.param, battle);
+        const CSpell& s = *battle->currentSpell;
+        EXPECT_EQ(s.cutInLevel, c.cutIn);
+        EXPECT_EQ(s.param, c.param);
+        ExpectEffects(s, c.effects);
+    }
+    // Every other skill of the group keeps its row's numbers and an empty table.
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(SpellClassOf(id), id);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.actionValue, 4000 + id);
+        if (id == 1760 || id == 1761 || id == 1763 || id == 1766 || id == 1767 || id == 1772 || id == 1773 ||
+            id == 1774 || id == 1775 || id == 1781)
+            continue;
+        EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+        ExpectEffects(s, {});
+    }
+}
+
+struct Timeline {
+    int id, hit, end;
+    std::map<int, std::vector<int>> sounds; // frame -> slots started on it
+    std::vector<std::array<int, 3>> pauses; // hit stops: first frame, last frame, milliseconds
+    int spawnFirst, spawnLast, perFrame;    // glows of records 8000..9999 (-1: the skill keeps its own there)
+    int lasting;                            // records that are never freed
+    int recordInts = SPELL_PARTICLE_INTS;   // the width of the skill's own records
+};
+
+const Timeline kTimelines[] = {
+    {1760, 32, 84, {{1, {2}}, {30, {0, 1, 3, 4, 5}}}, {{33, 38, 35}}, 0, 0, -1, 0},
+    {1761, 10, 50, {{1, {0}}}, {{7, 10, 35}}, 1, 21, -1, 23, 10}, // a ball a frame on frames 1-23
+    {1762, 14, 45, {{1, {0}}, {16, {1, 2}}}, {{22, 25, 35}}, 4, 23, 8, 16},
+    {1763, 10, 48, {{1, {0}}, {10, {1, 2, 3, 4}}}, {{15, 18, 35}}, 0, 0, -1, 0},
+    {1764, 20, 40, {{1, {0}}}, {}, 1, 39, 2, 0},
+    {1765, 30, 60, {{1, {0}}, {32, {1, 2, 3}}}, {{32, 37, 35}}, 0, 0, -1, 1},
+    {1766, 12, 44, {{1, {0, 1}}}, {}, 0, 0, -1, 69},
+    {1767, 12, 44, {{1, {0, 1}}}, {}, 0, 0, -1, 69},
+    {1768, 20, 40, {{1, {0, 1}}}, {}, 1, 39, 2, 0},
+    {1769, 20, 40, {{1, {0}}}, {}, 1, 39, 2, 0},
+    {1770, 20, 40, {{1, {0, 1, 2}}}, {}, 1, 39, 2, 0},
+    {1771, 20, 40, {{1, {0, 1, 2}}}, {}, 1, 39, 2, 0},
+    {1772, 22, 56, {{1, {0}}, {24, {1, 2}}}, {{24, 27, 35}}, 0, 0, -1, 0},
+    {1773, 24, 50, {{1, {4}}, {5, {5}}, {10, {5}}, {15, {5}}, {20, {1, 2, 3, 5}}}, {{30, 33, 35}}, 0, 0, -1, 0},
+    {1774, 16, 48, {{1, {0}}, {20, {1}}}, {}, 0, 0, -1, 30},
+    {1775, 16, 48, {{1, {0}}, {20, {1}}}, {}, 0, 0, -1, 30},
+    {1776, 12, 32, {{1, {0}}}, {}, 1, 19, 5, 0},
+    {1777, 32, 60, {{1, {2}}, {6, {3}}, {12, {0, 3}}, {18, {0}}, {24, {3}}, {32, {1}}}, {{35, 38, 50}}, 0, 0, -1, 6},
+    {1778,
+     40,
+     80,
+     {{1, {2}},
+      {3, {3}},
+      {6, {0}},
+      {9, {3}},
+      {12, {0}},
+      {15, {3}},
+      {18, {0}},
+      {21, {3}},
+      {24, {0}},
+      {27, {3}},
+      {30, {0}},
+      {33, {3}},
+      {36, {0}},
+      {39, {3}},
+      {40, {1, 4}},
+      {42, {0}}},
+     {{40, 45, 50}},
+     0,
+     0,
+     -1,
+     18},
+    {1779, 50, 92, {{1, {1, 2, 3}}, {50, {11, 12}}, {60, {13}}}, {{40, 44, 35}, {54, 58, 50}}, 0, 0, -1, 0},
+    {1780, 120, 200, {{1, {0}}, {76, {1}}}, {}, 4, 143, 6, 0},
+    {1781, 16, 48, {{1, {0}}, {20, {1, 2, 3}}}, {}, 0, 0, -1, 30},
+    {1782,
+     42,
+     66,
+     {{1, {4, 5, 6}}, {25, {2}}, {30, {2}}, {35, {2}}, {40, {2}}, {45, {2}}, {50, {0, 2, 3}}},
+     {{30, 32, 33}, {50, 52, 50}},
+     0,
+     0,
+     -1,
+     0},
+    {1783, 12, 32, {}, {}, 1, 19, 5, 0},
+    {1784, 12, 32, {}, {}, 1, 19, 5, 0},
+    {1785, 12, 32, {}, {}, 1, 19, 5, 0},
+    {1966, 24, 64, {}, {}, 10, 39, 40, 0},
+};
+
+TEST_F(EnemySkill1760Test, ImpactEndSoundsPausesAndGlowWindowsByFrame) {
+    plat::SeedRand(5);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        std::map<int, int> live;
+        const spelltest::FrameLog log = RunFrames(s, t.hit, t.end, std::max(t.end, t.spawnLast) + 1,
+                                                  [&](int f) { live[f] = Live(s, 8000, 10000); });
+        EXPECT_EQ(log.sounds, t.sounds);
+        std::map<int, std::pair<int64_t, int64_t>> waits;
+        for (const auto& [first, last, ms] : t.pauses)
+            for (int f = first; f <= last; ++f)
+                waits[f] = {1, ms};
+        EXPECT_EQ(log.waits, waits);
+        if (t.perFrame < 0) continue;
+        // Nothing before the window; its first frame makes exactly its calls; none after it.
+        if (t.spawnFirst > 1) EXPECT_EQ(live[t.spawnFirst - 1], 0);
+        EXPECT_EQ(live[t.spawnFirst], t.perFrame);
+        EXPECT_GT(live[t.spawnLast], 0);
+        EXPECT_LE(live[t.spawnLast + 1], live[t.spawnLast]);
+    }
+}
+
+TEST_F(EnemySkill1760Test, ShakeRequestsByFrame) {
+    // -1: the frame leaves the request alone.
+    const auto window = [](int f, int first, int last, int value) { return f >= first && f <= last ? value : -1; };
+    const std::map<int, std::function<int(int)>> shakes = {
+        {1966,
+         [](int f) {
+             return f >= 10 && f <= 19 ? 2 * f - 20 : f >= 20 && f <= 39 ? 20 : f >= 40 && f <= 49 ? 100 - 2 * f : 0;
+         }},
+        {1760, [&](int f) { return std::max(window(f, 30, 69, (f - 30) / 3), window(f, 70, 79, 80 - f)); }},
+        {1761, [](int f) { return f <= 11 ? f : -1; }},
+        {1762, [](int) { return -1; }},
+        {1782, [](int f) { return f >= 20 && f <= 39   ? 20
+                                  : f >= 40 && f <= 63 ? (64 - f) * 2
+                                                       : 0; }},
+        {1765, [](int f) { return f >= 32 && f <= 51 ? 104 - 2 * f : 0; }},
+        {1766, [](int f) { return f <= 23   ? 8
+                                  : f <= 31 ? 32 - f
+                                            : 0; }},
+        {1777,
+         [&](int f) {
+             return std::max({window(f, 12, 17, 20), window(f, 18, 27, 2 * (28 - f)), window(f, 32, 51, 2 * (52 - f))});
+         }},
+        {1778, [&](int f) { return std::max(window(f, 4, 43, 48), window(f, 44, 59, 2 * (60 - f))); }},
+        {1779, [&](int f) { return std::max(window(f, 20, 49, (f - 20) / 2), window(f, 50, 79, 3 * (80 - f) / 2)); }},
+        {1764, [](int) { return -1; }},
+        {1776, [](int) { return -1; }},
+        {1780, [](int) { return -1; }},
+        {1774, [](int) { return -1; }},
+    };
+    system->skipHitStop = 1;
+    for (const auto& [id, shake] : shakes) {
+        SCOPED_TRACE(id);
+        std::map<int, int> want;
+        for (int f = 1; f <= 90; ++f)
+            want[f] = shake(f);
+        EXPECT_EQ(ShakesByFrame(Make(id), want, -1), want);
+    }
+}
+
+TEST_F(EnemySkill1760Test, AnimatingFarPastTheEndStaysDefinedAndOnlyLastingRecordsStay) {
+    plat::SeedRand(11);
+    system->skipHitStop = 1;
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+        EXPECT_EQ(Live(s, 0, 8000 * SPELL_PARTICLE_INTS / t.recordInts, t.recordInts) + Live(s, 8000, 10000),
+                  t.lasting);
+        int blend = 0, param = 0;
+        plat::GetDrawBlendMode(&blend, &param);
+        EXPECT_EQ(blend, plat::kBlendNone);
+    }
+}
+
+TEST_F(EnemySkill1760Test, SummonsFillFreeSlotsThenPlaceholdersWithGaugeZero) {
+    struct Case {
+        int id;
+        std::vector<int> before, after;
+    };
+    const Case cases[] = {
+        {1764, {7005}, {7005, 7006, 0, 0, 0}},
+        {1764, {7005, 101, 101, 101, 101}, {7005, 101, 101, 101, 101}},
+        {1764, {7005, 101, 9950, 101, 9999}, {7005, 101, 7006, 101, 9999}},
+        {1764, {0, 7005, 0, 101}, {7006, 7005, 0, 101, 0}},
+        {1768, {7008}, {7008, 7009, 7009, 7009, 7009}},
+        {1768, {7008, 101, 101}, {7008, 101, 101, 7009, 7009}},
+        {1768, {7008, 101, 101, 101, 101}, {7008, 101, 101, 101, 101}},
+        {1768, {7008, 9960, 101, 9950, 101}, {7008, 7009, 101, 7009, 101}},
+        {1768, {7008, 0, 9960, 101, 101}, {7008, 7009, 7009, 101, 101}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.before));
+        Enemies(c.before);
+        Impact(c.id, 12 + static_cast<int>(std::find(c.before.begin(), c.before.end(), c.id == 1764 ? 7005 : 7008) -
+                                           c.before.begin()));
+        EXPECT_EQ(EnemyIds(), c.after);
+        for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
+            const size_t i = static_cast<size_t>(slot - SLOT_ENEMY_FIRST);
+            const int was = i < c.before.size() ? c.before[i] : 0;
+            EXPECT_EQ(battle->gauges[slot], was == c.after[i] ? 77 : 0) << slot;
+        }
+    }
+}
+
+TEST_F(EnemySkill1760Test, TransformationsReplaceTheActorAndTheMergeLeavesOneEnemy) {
+    struct Case {
+        int id, actorSlot;
+        std::vector<int> before, after;
+    };
+    const Case cases[] = {
+        {1769, 13, {101, 107, 101}, {101, 112, 101, 0, 0}},
+        {1770, 16, {101, 0, 0, 0, 103}, {101, 0, 0, 0, 5012}},
+        {1771, 14, {102, 102, 108, 102, 102}, {0, 0, 5014, 0, 0}},
+        {1771, 12, {108, 0, 9950}, {5014, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Enemies(c.before);
+        const CSpell& s = Impact(c.id, c.actorSlot);
+        EXPECT_EQ(EnemyIds(), c.after);
+        EXPECT_EQ(battle->units[c.actorSlot]->slot, c.actorSlot);
+        // Gone for good, not knocked out: no rewards follow.
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
+            EXPECT_EQ(battle->koFlags[slot], 0);
+        (void)s;
+    }
+}
+
+TEST_F(EnemySkill1760Test, TheNewEnemyOf1770TakesEveryGrowthStep) {
+    // A plain 5012 for the base values.
+    Enemies({});
+    battle->SpawnEnemy(16, 5012, 1);
+    const CUnit& plain = *battle->units[16];
+    struct {
+        int64_t exp, money, hp;
+        std::vector<int64_t> stats;
+        std::vector<int> rates;
+    } base{plain.expReward, plain.moneyReward, plain.hp, {}, {}};
+    for (int64_t v : plain.stats)
+        base.stats.push_back(v);
+    for (const UnitDrop& drop : plain.drops)
+        base.rates.push_back(drop.rate);
+    const auto third = [](int64_t v, int64_t times) {
+        for (int64_t i = 0; i < times; ++i)
+            v += v / 3;
+        return v;
+    };
+    for (int64_t n : {0, 1, 2, 4}) {
+        SCOPED_TRACE(n);
+        Enemies({101, 103});
+        SetBuff(13, 162, n, 3);
+        Impact(1770, 13);
+        const CUnit& u = *battle->units[13];
+        ASSERT_EQ(u.unitId, 5012);
+        int64_t factor = 1;
+        for (int64_t i = 0; i < n; ++i)
+            factor *= 3;
+        EXPECT_EQ(u.buffs[162].value, n);
+        EXPECT_EQ(u.expReward, base.exp * factor);
+        EXPECT_EQ(u.moneyReward, base.money * factor);
+        for (int d = 0; d < 6; ++d)
+            EXPECT_EQ(u.drops[d].rate, base.rates[static_cast<size_t>(d)] * factor) << d;
+        EXPECT_EQ(u.hp, base.hp << n);
+        EXPECT_EQ(u.stats[STAT_MAX_HP], base.stats[STAT_MAX_HP] << n);
+        for (int k = STAT_ATK; k <= STAT_EVA; ++k)
+            EXPECT_EQ(u.stats[k], third(base.stats[static_cast<size_t>(k)], n)) << k;
+        EXPECT_EQ(u.stats[STAT_MAX_MP], base.stats[STAT_MAX_MP]);
+    }
+}
+
+TEST_F(EnemySkill1760Test, TreasureOfALevelOneEnemy) {
+    const std::set<int> allowed = {1001, 1002, 1003, 1, 2, 701, 702, 501, 502};
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        Enemies({101, 0, 5999});
+        CUnit& u = *battle->units[14];
+        u.level = 1;
+        u.drops[3] = {77, 5};
+        u.drops[5] = {78, 6};
+        plat::SeedRand(seed);
+        Impact(1783, 14);
+        EXPECT_EQ(battle->koFlags[14], 1);
+        EXPECT_EQ(battle->koFlags[12], 0);
+        EXPECT_EQ(u.expReward, party->GetExpToNext(1, 100));
+        EXPECT_EQ(u.moneyReward, u.expReward);
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_TRUE(allowed.count(u.drops[d].itemId)) << u.drops[d].itemId;
+            EXPECT_EQ(u.drops[d].rate, 10000);
+        }
+        EXPECT_EQ((std::vector<int>{u.drops[3].itemId, u.drops[3].rate, u.drops[5].itemId, u.drops[5].rate}),
+                  (std::vector<int>{77, 5, 78, 6}));
+    }
+}
+
+TEST_F(EnemySkill1760Test, TreasureDrawsAgainForItemsThatDoNotExist) {
+    // Kind 1 at level 200 reaching item 120 draws kind and item again.
+    const std::vector<int> d = SeedWhere({3, 120, 3, 120}, [](const std::vector<int>& v) {
+        return v[0] == 1 && v[1] == 119 && v[2] == 0 && v[3] != 120;
+    });
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(enemyskill1760rules::TreasureItem(200), 1001 + d[3]);
+    // One past the last of a kind, from the high levels on.
+    const std::vector<int> e = SeedWhere({3, 80, 3, 80}, [](const std::vector<int>& v) {
+        return v[0] == 2 && v[1] == 80 && v[2] == 3 && v[3] != 25 && v[3] != 80;
+    });
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(enemyskill1760rules::TreasureItem(170), 501 + e[3]);
+    const std::set<int> missing = {120, 121, 526, 581, 781, 1121};
+    plat::SeedRand(9);
+    for (int level : {1, 60, 119, 158, 500}) {
+        for (int i = 0; i < 2000; ++i) {
+            const int item = enemyskill1760rules::TreasureItem(level);
+            ASSERT_FALSE(missing.count(item)) << level << " " << item;
+            ASSERT_TRUE((item >= 1 && item <= 120) || (item >= 501 && item <= 581) || (item >= 701 && item <= 781) ||
+                        (item >= 1001 && item <= 1121))
+                << item;
+        }
+    }
+}
+
+TEST_F(EnemySkill1760Test, LastGaspsStrengthenTheOthersAndFeedTheParty) {
+    struct Case {
+        int id;
+        std::vector<int> enemies; // the caster is in slot 13
+        int tpGain;
+    };
+    const Case cases[] = {
+        {1784, {101, 5998, 101, 0, 101}, 0},
+        {1784, {0, 5998}, 0},
+        {1785, {101, 5997, 101, 0, 101}, 3},
+        {1785, {0, 5997}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.enemies));
+        Enemies(c.enemies);
+        for (int slot : {12, 13, 14, 15, 16})
+            if (battle->units[slot]) {
+                battle->units[slot]->hp = 300;
+                battle->units[slot]->stats[STAT_MAX_HP] = 1000;
+            }
+        Member(0, 1)->tp = 2;
+        Member(2, 2)->tp = 9;
+        Member(6, 3)->tp = 4;
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+        Impact(c.id, 13);
+        EXPECT_EQ(battle->koFlags[13], 1);
+        EXPECT_EQ(battle->units[13]->hp, 300);
+        EXPECT_EQ(battle->targetFlags[13], 0);
+        for (int slot : {12, 14, 16}) {
+            if (!battle->units[slot]) continue;
+            SCOPED_TRACE(slot);
+            const bool tough = c.id == 1784;
+            EXPECT_EQ(battle->targetFlags[slot], 1);
+            EXPECT_EQ(battle->koFlags[slot], 0);
+            EXPECT_EQ(battle->units[slot]->hp, tough ? 900 : 300);
+            EXPECT_EQ(battle->units[slot]->stats[STAT_MAX_HP], tough ? 3000 : 1000);
+            EXPECT_EQ(Buff(slot, 59).value, tough ? 50 : 0);
+            EXPECT_EQ(Buff(slot, 130).value, tough ? 500 : 0);
+            EXPECT_EQ(Buff(slot, 49).value, tough ? 0 : 100);
+        }
+        EXPECT_EQ(battle->units[0]->tp, 2 + c.tpGain);
+        EXPECT_EQ(battle->units[2]->tp, std::min(9 + c.tpGain, 10));
+        EXPECT_EQ(battle->units[6]->tp, 4 + c.tpGain);
+        // A popup on each occupied front slot only.
+        EXPECT_EQ(Popups().size(), c.tpGain > 0 ? 2u : 0u);
+        battle->units[6].reset();
+        battle->units[2].reset();
+    }
+}
+
+TEST_F(EnemySkill1760Test, SecondFormSpriteReplacesTheOldOneAtCast) {
+    testsupport::WriteBytes("Content/img1/Enemy/07015_2.png", battletest::OnePixelPng());
+    testsupport::WriteBytes("Content/img1/Enemy/old.png", battletest::OnePixelPng());
+    Enemies({0, 0, 7015});
+    battle->units[14]->sprite = plat::LoadImage("Content/img1/Enemy/old.png");
+    const int old = battle->units[14]->sprite;
+    ASSERT_GT(old, 0);
+    Act(14, 7015, 0);
+    CSpell& s = Make(1780);
+    s.OnCast();
+    EXPECT_GT(battle->units[14]->sprite, 0);
+    EXPECT_NE(battle->units[14]->sprite, old);
+    // The other skills of the group change nothing at cast.
+    Make(1776).OnCast();
+    Make(1966).OnImpact();
+    EXPECT_EQ(EnemyIds(), (std::vector<int>{0, 0, 7015, 0, 0}));
+}
+
+TEST_F(EnemySkill1760Test, ALastGaspDoesNotSaveItsOwnCaster) {
+    struct Case {
+        int unitId, spellId, actorSlot;
+        bool saved;
+    };
+    const Case cases[] = {
+        {5998, 10, 0, true},     {5997, 10, 0, true},    {5998, 1784, 13, false},
+        {5997, 1785, 13, false}, {5998, 1785, 12, true}, {5997, 1784, 12, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unitId) + " " + std::to_string(c.spellId));
+        Enemies({101, c.unitId});
+        for (auto& action : battle->actionQueue)
+            action = {};
+        Spell(c.spellId);
+        battle->actorSlot = c.actorSlot;
+        battle->koFlags[13] = 1;
+        battle->pendingDamage[13] = 40;
+        battle->ApplyRescueRules();
+        EXPECT_EQ(battle->koFlags[13], c.saved ? 0 : 1);
+        const BattleAction& queued = battle->actionQueue[0];
+        EXPECT_EQ((std::vector<int>{queued.spellId, queued.actorSlot, queued.targetSlot}),
+                  c.saved ? (std::vector<int>{c.unitId == 5998 ? 1784 : 1785, 13, 13}) : (std::vector<int>{0, 0, 0}));
+        battle->pendingDamage[13] = 0;
+    }
+}
+
+TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendTheCounter) {
+    Enemies({0, 7006});
+    battle->units[13]->hp = 345;
+    battle->pendingDamage[13] = 7;
+    Act(13, 7006, 0);
+    Make(1765).OnCast();
+    EXPECT_EQ(battle->pendingDamage[13], 345);
+
+    struct Case {
+        int id;
+        int64_t before;
+    };
+    for (const Case& c : {Case{1777, 3}, Case{1778, 15}, Case{1777, 0}, Case{1778, 6}, Case{1779, 11}, Case{1779, 0}}) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.before));
+        Enemies({0, 0, 7015});
+        SetBuff(14, 168, c.before, 4);
+        Impact(c.id, 14);
+        EXPECT_EQ(Buff(14, 168).value, 0);
+        EXPECT_EQ(Buff(14, 168).turns, 0);
+    }
+    // With the actor gone nothing happens.
+    Enemies({0, 0, 0, 0, 7015});
+    SetBuff(16, 168, 5, 4);
+    Act(14, 7015, 0);
+    Make(1778).OnImpact();
+    Make(1765).OnCast();
+    EXPECT_EQ(Buff(16, 168).value, 5);
+}
+
+} // namespace

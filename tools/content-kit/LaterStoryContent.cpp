@@ -1,0 +1,105 @@
+// What the story events of dungeons 2 to 10 load besides their texts and portraits: the full-screen pictures of
+// their visions, the end picture's logo, the magic circle of the fourth dungeon, the party sheet of character 2's
+// lone walk in the third dungeon, and the event sounds no earlier scene brought.
+#include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <string>
+
+namespace kit {
+
+namespace later_story_content {
+
+Image Vision(const std::string& label, double hue) {
+    constexpr int kW = 1920, kH = 1080;
+    Image img(kW, kH, kBlack);
+    img.GradientV(0, 0, kW, kH, FromHsv(hue, 0.6, 0.3), FromHsv(hue + 40, 0.7, 0.06));
+    img.Glow(kW / 2.0, kH / 2.0, 480, FromHsv(hue, 0.4, 0.9), 1.6);
+    for (double r : {200.0, 360.0})
+        img.Ring(kW / 2.0, kH / 2.0, r, r - 8, FromHsv(hue + 90, 0.3, 0.8));
+    img.Text(24, 24, label, 4, Rgba{200, 200, 200, 255});
+    return img;
+}
+
+Image Logo() {
+    Image img(360, 160);
+    img.Glow(180, 80, 150, Rgba{200, 180, 255, 200}, 1.4);
+    img.Text(40, 60, "MIREHOLD", 5, Rgba{255, 255, 255, 255}, Rgba{40, 20, 80, 255});
+    return img;
+}
+
+// 32 cells of 108 x 144 (8 across, 4 down): one figure per facing row, stepping across the columns.
+Image LoneWalker() {
+    constexpr int kCellW = 108, kCellH = 144, kCols = 8, kRows = 4;
+    Image sheet(kCellW * kCols, kCellH * kRows);
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col) {
+            const double x = col * kCellW + kCellW / 2.0, y = row * kCellH;
+            const double step = std::sin(col * std::numbers::pi / 4) * 6;
+            sheet.Disc(x, y + 104, 30, Rgba{80, 60, 150, 255});
+            sheet.Disc(x, y + 50, 22, Rgba{240, 210, 190, 255});
+            sheet.Disc(x - 12 + step, y + 134, 8, Rgba{50, 40, 90, 255});
+            sheet.Disc(x + 12 - step, y + 134, 8, Rgba{50, 40, 90, 255});
+            sheet.Disc(x + (row == 1 ? -8 : (row == 2 ? 8 : 0)), y + 46, 4, Rgba{40, 30, 30, 255});
+        }
+    return sheet;
+}
+
+struct EventSound {
+    const char* path;
+    SoundRecipe recipe;
+};
+
+std::vector<EventSound> Sounds() {
+    auto note = [](Wave w, double from, double to, double seconds, double volume) {
+        return Note{.wave = w, .startHz = from, .endHz = to, .seconds = seconds, .volume = volume};
+    };
+    return {
+        {"Content/se1/Event/00001.ogg", {22050, 1, {note(Wave::Sine, 990, 1320, 0.4, 0.3)}}},
+        {"Content/se1/Event/00002.ogg", {22050, 1, {note(Wave::Triangle, 440, 220, 0.6, 0.35)}}},
+        {"Content/se1/Event/00003.ogg", {22050, 1, {note(Wave::Noise, 0, 0, 0.2, 0.3)}}},
+        {"Content/se1/Event/00004.ogg",
+         {22050, 1, {note(Wave::Saw, 180, 90, 0.8, 0.25), note(Wave::Noise, 0, 0, 0.5, 0.2)}}},
+        {"Content/se1/Event/00009.ogg", {22050, 1, {note(Wave::Sine, 150, 60, 0.9, 0.45)}}},
+        {"Content/se1/Event/00014.ogg",
+         {22050, 1, {note(Wave::Noise, 0, 0, 0.3, 0.35), note(Wave::Sine, 90, 45, 0.6, 0.5)}}},
+        {"Content/se1/Event/00021.ogg", {22050, 1, {note(Wave::Triangle, 660, 330, 0.7, 0.3)}}},
+        {"Content/se1/Event/00022.ogg", {22050, 1, {note(Wave::Sine, 330, 660, 0.8, 0.3)}}},
+        {"Content/se1/Event/00023.ogg",
+         {22050, 1, {note(Wave::Noise, 0, 0, 0.15, 0.4), note(Wave::Saw, 400, 100, 0.3, 0.3)}}},
+        {"Content/se1/Spell/00005.ogg", {22050, 1, {note(Wave::Sine, 110, 55, 0.8, 0.5)}}},
+        {"Content/se1/Spell/00010.wav", {22050, 1, {note(Wave::Square, 660, 330, 0.4, 0.25)}}},
+        {"Content/se1/Spell/00011.wav", {22050, 1, {note(Wave::Triangle, 523, 1046, 1.0, 0.35)}}},
+    };
+}
+
+} // namespace later_story_content
+
+void WriteLaterStoryContent(Output& out) {
+    using namespace later_story_content;
+    const struct {
+        int number;
+        double hue;
+    } visions[] = {{0, 260}, {2, 200}, {6, 30}, {7, 300}, {8, 180}, {9, 120}, {10, 280}};
+    for (const auto& v : visions) {
+        char name[64];
+        std::snprintf(name, sizeof name, "Content/img1/Event/Graph%02d.png", v.number);
+        char label[32];
+        std::snprintf(label, sizeof label, "EVENT GRAPH%02d", v.number);
+        out.WritePng(name, Vision(label, v.hue));
+    }
+    out.WritePng("Content/img1/Title/PVJP10.png", Logo());
+    out.WritePng("Content/img1/Spell/MagicCircle02_SP1.png", shapes::MagicCircle(shapes::ShadeOf("PU"), 6));
+    out.WritePng("Content/img1/Dungeon/CharaDot02.png", LoneWalker());
+    int serial = 3301;
+    for (const EventSound& s : Sounds())
+        WriteSound(out, s.path, s.recipe, serial++);
+}
+
+} // namespace kit
