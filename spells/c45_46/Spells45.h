@@ -18,6 +18,8 @@ std::unique_ptr<CSpell> MakeSpell_00907(int spellId, int param, CBattle* battle)
 std::unique_ptr<CSpell> MakeSpell_00908(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00909(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00910(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00911(int spellId, int param, CBattle* battle);
+std::unique_ptr<CSpell> MakeSpell_00912(int spellId, int param, CBattle* battle);
 std::unique_ptr<CSpell> MakeSpell_00913(int spellId, int param, CBattle* battle);
 
 // One line per class that exists, in id order: {id, &MakeSpell_NNNNN}.
@@ -32,5 +34,7 @@ inline constexpr SpellClassEntry kCharacter45Spells[] = {
     {908, &MakeSpell_00908}, // 903 with the character image; front-row guard
     {909, &MakeSpell_00909}, // 904 twice over with a mandala; cleansing
     {910, &MakeSpell_00910}, // 905 with seven jewels; extra elements
+    {911, &MakeSpell_00911}, // moon circle and wisps; ailments, lowerings, one counter spent
+    {912, &MakeSpell_00912}, // moon circle and ring burst; buff 412, two counters spent
     {913, &MakeSpell_00913}, // seven jewels and a moon; takes stat raises
 };

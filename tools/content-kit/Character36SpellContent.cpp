@@ -1,8 +1,82 @@
-// The images and sounds of character 36's spells 721 to 731.
+// The images and sounds of character 36's spells 721 to 731: glows, sparks, scrolls (cards), a vajra (a long
+// spark), shines, beams, rings, magic circles, eyes, a bolt, fog, the sigil and the icons, in the shades the file
+// names end with, and a short tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter36SpellContent(Output& /*out*/) {}
+namespace character36content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem.starts_with("Scroll")) return Card(s, 96, 48);
+    if (stem == "Spark01" || stem == "IconAtk01" || stem == "IconMag01") return Spark(s, 3);
+    if (stem == "Spark02" || stem == "Shine02") return Spark(s, 2);
+    if (stem == "Vajra01" || stem == "CLine01" || stem == "CLine02" || stem == "Line01" || stem == "Thunder01")
+        return Beam(s, 256, 32);
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "SRing01" || stem == "SRing01B" || stem == "SRing02" || stem == "SRing04" || stem == "SRing02Big")
+        return LightRing(s, 128, 0.15);
+    if (stem == "MagicCircle02" || stem == "MagicCircle03") return MagicCircle(s, 8);
+    if (stem == "Mandara_36galvessa_01") return MagicCircle(s, 12);
+    if (stem == "Eye02") return Eye(s, 128, 64);
+    if (stem == "Fog01C") return Fog(s, 128, 64);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_PH",        "Ball02_CY",        "Ball02_PI",
+    "Ball02_YE",        "Blur01_CY",        "Blur01_OL",
+    "Blur01_OR",        "Blur01_PH",        "Blur01_PU",
+    "Blur01_RE",        "Blur01_WH",        "Blur01_YE",
+    "CLine01_OR",       "CLine01_PH",       "CLine01_PU",
+    "CLine02_PH",       "Eye02_CY",         "Eye02_RA",
+    "Fog01C_OR",        "IconAtk01_WH",     "IconMag01_WH",
+    "Line01_OR",        "Line01_PU",        "MagicCircle02_OR",
+    "MagicCircle03_OR", "MagicCircle03_PI", "Mandara_36galvessa_01_GL",
+    "SRing01B_PH",      "SRing01_PH",       "SRing02Big_OR",
+    "SRing02_PH",       "SRing04_PH",       "Scroll01_WH",
+    "Scroll02_WH",      "Scroll03_WH",      "Scroll04_WH",
+    "Scroll05_WH",      "Scroll06_WH",      "Scroll07_WH",
+    "Scroll08_WH",      "Shine02_OR",       "Spark01_OR",
+    "Spark01_PH",       "Spark01_PI",       "Spark01_WH",
+    "Spark01_YE",       "Spark02_WH",       "Thunder01_YE",
+    "Vajra01_YE",
+};
+
+} // namespace character36content
+
+void WriteCharacter36SpellContent(Output& out) {
+    using namespace character36content;
+    WriteSpellImages(out, kImages, Make);
+    // Bright strikes for the vajra and the lightning, sweeping chimes for the comets, a low hum for the sigil.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00721.ogg", {22050, 1, {Note{Wave::Square, 330, 110, 0.35, 0.3}}}},
+        {"00722.ogg", {22050, 1, {Note{Wave::Square, 294, 98, 0.45, 0.3}}}},
+        {"00723.ogg", {22050, 1, {Note{Wave::Sine, 440, 880, 0.35, 0.3}}}},
+        {"00724.ogg", {22050, 1, {Note{Wave::Sine, 494, 988, 0.45, 0.3}}}},
+        {"00725.ogg", {22050, 1, {Note{Wave::Triangle, 392, 784, 0.4, 0.3}}}},
+        {"00726.ogg", {22050, 1, {Note{Wave::Triangle, 349, 698, 0.5, 0.3}}}},
+        {"00727.ogg", {22050, 1, {Note{Wave::Saw, 220, 55, 0.5, 0.3}}}},
+        {"00728.ogg", {22050, 1, {Note{Wave::Saw, 196, 49, 0.6, 0.3}}}},
+        {"00729.ogg", {22050, 1, {Note{Wave::Triangle, 165, 330, 0.45, 0.3}}}},
+        {"00731.ogg", {22050, 1, {Note{Wave::Triangle, 185, 370, 0.45, 0.3}}}},
+        {"00000.ogg", {22050, 1, {Note{Wave::Sine, 440, 440, 0.1, 0.2}}}},
+    };
+    int serial = 36100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -1,8 +1,68 @@
-// The images and sounds of character 45's spells 911 and 912 and character 46's 921 to 939.
+// The images and sounds of character 45's spells 911 and 912 and character 46's spells: a yin-yang circle, magic
+// circles, gears, rings, glows, balls, sparks, fog, streaks and a moon in the shades the file names end with, and a
+// short tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter46SpellContent(Output& /*out*/) {}
+namespace character46content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "Gear01") return Gear(s, 128);
+    if (stem == "Ring02") return LightRing(s, 256, 0.1);
+    if (stem == "Ball01") return Glow(s, 96, 0.4);
+    if (stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "Fog01") return Fog(s, 128, 128);
+    if (stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
+    if (stem == "Moon01") return Crescent(s, 128, 128);
+    if (stem == "Jewel01") return Petal(s, 64, 96);
+    if (stem == "SRing01B") return LightRing(s, 128, 0.3);
+    if (stem == "SRing04") return LightRing(s, 256, 0.05);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "SRing04_WH", "SRing01B_PU", "CLine01_RE", "MagicCircle02_PI", "Jewel01_RE",       "Blur01_PI",
+    "Ball01_PU",  "Ball02_CY",   "Ball02_PU",  "Blur01_BL",        "Blur01_CY",        "Blur01_GR",
+    "Blur01_PI",  "Blur01_PU",   "Blur01_RE",  "Blur01_YE",        "CLine01C_CY",      "CLine01_PU",
+    "Fog01C_BL",  "Fog01C_CY",   "Fog01C_GR",  "Fog01C_PI",        "Fog01C_PU",        "Fog01C_RE",
+    "Fog01C_YE",  "Fog01_PU",    "Gear01_BL",  "Gear01_PU",        "MagicCircle02_PU", "Moon01_OR",
+    "Ring02_CY",  "Ring02_PU",   "Spark01_BL", "Spark01_CY",       "Spark01_OL",       "Spark01_OR",
+    "Spark01_PI", "Spark01_PU",  "Spark01_RE", "Spark01_YE",       "Spark02_WH",       "YinyangCircle01_PU",
+};
+
+} // namespace character46content
+
+void WriteCharacter46SpellContent(Output& out) {
+    using namespace character46content;
+    WriteSpellImages(out, kImages, Make);
+    // Low hums under the moon circles, a rush for the comets, a rising chime for the rays.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00911.ogg", {22050, 1, {Note{Wave::Sine, 220, 110, 0.5, 0.3}}}},
+        {"00912.ogg", {22050, 1, {Note{Wave::Triangle, 262, 131, 0.5, 0.3}}}},
+        {"00921.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.3}}}},
+        {"00922.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.4, 0.3}}}},
+    };
+    int serial = 46100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -1,0 +1,148 @@
+// 725 and 726: scroll comets wheel round the target while sparks of every colour burst from it, rings swell over it
+// and an eye opens with a white flash; 726 adds wide arcs from far off and heads bursting out from a ring, all in
+// the whole colour wheel.
+#include "spells/c36_37/Character36.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c34_35/Character35Parts.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+#include <cstdint>
+
+namespace character36 {
+
+namespace eye36 {
+
+struct File {
+    int slot;
+    const char* path;
+};
+constexpr File kFiles[] = {
+    {0, "Content/img1/Spell/Blur01_WH.png"},    {1, "Content/img1/Spell/Spark01_WH.png"},
+    {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Blur01_WH.png"},
+    {30, "Content/img1/Spell/SRing01B_PH.png"}, {31, "Content/img1/Spell/SRing04_PH.png"},
+};
+
+// A head of 726 at distance R from the target centre, heading across the radius; ints 17 and 18 its fading age and
+// its stamps' alpha step.
+struct WheelHead {
+    int distance, speed, speedRange, speedPercent, step, stepPercent, widthPercent, heightPercent, fadeAge,
+        stampAlphaStep;
+};
+constexpr WheelHead kWide{120000, 30000, 0, 95, 1714, 98, 95, 95, 10, -30};
+constexpr WheelHead kNear{30000, 6000, 0, 100, 1500, 100, 100, 100, 20, -6};
+constexpr WheelHead kBurst{20000, 10000, 5000, 110, 200, 100, 110, 140, 10, -40};
+
+// The three ring sets: from frame `from`, swelling to `target` over `duration` frames.
+struct RingSet {
+    int from;
+    double target;
+    int duration;
+};
+constexpr RingSet kRings[] = {{14, 16.0, 30}, {24, 8.0, 10}, {28, 12.0, 10}};
+
+class Eye {
+public:
+    Eye(CSpell& s, int classId) : s_(s), sys_(*s.system), wheel_(classId == 726) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, wheel_ ? 70 : 60, 210);
+        if (f == 1) Load();
+        const int64_t cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
+        if (f >= 10 && f <= 19) SpellBlend(plat::kBlendAdd, 15 * (f - 10));
+        if (f >= 20) SpellBlend(plat::kBlendAdd, 500 - 10 * f);
+        plat::SetDrawBright(255, 255, 255);
+        for (const RingSet& ring : kRings)
+            if (f >= ring.from) {
+                const double scale = CGameSystem::TweenReal(ring.target, ring.duration, TWEEN_EASE_IN, 4.0,
+                                                            character35::TweenTime(f - ring.from)) +
+                                     0.5;
+                character35::Draw(s_, cx, cy, scale, 0, 30);
+                character35::Draw(s_, cx, cy, scale, 0, 30);
+                character35::Draw(s_, cx, cy, scale, 0, 31);
+            }
+        if (f >= 30) {
+            const double t = static_cast<double>(f - 30);
+            SpellBlend(plat::kBlendAdd, 1000 - 20 * f);
+            character35::Draw(s_, cx, cy, 1.5 + t * 0.005, 0, 20);
+            SpellBlend(plat::kBlendAdd, 800 - 20 * f);
+            character35::Draw(s_, cx, cy, 15 + t * 0.1, 0, 20);
+        }
+        if (wheel_) {
+            if (f <= 11 && f >= 1) {
+                Spawn(kWide);
+                Spawn(kNear);
+            }
+            if (f >= 28 && f <= 43)
+                for (int i = 0; i < 3; ++i)
+                    Spawn(kBurst);
+            UpdateWheelHeads(s_, 1, 100, 100, 1000, 11, 8000, 10000, 0);
+        } else {
+            if (f >= 1 && f <= 11) {
+                const int theta = SpellRand(35999);
+                const double a = character35::Hundredths(theta);
+                SpawnScrollHead(s_, 1, 100,
+                                {cx * 100 + PolarX(30000, a), cy * 100 + PolarY(30000, a), 6000, 100, theta + 9000,
+                                 1500, 100, 2000, 100, 800, 100, 40, 40, 3, 1, 0, 3, 8});
+            }
+            UpdateScrollHeads(s_, 1, 100, 100, 1000, -6, 11, 8000, 10000, 0);
+        }
+        UpdateScrollStamps(s_, 100, 1000);
+        if (f >= 1 && f <= 25)
+            for (int i = 0; i < 3; ++i)
+                Spark(f, cx, cy);
+        UpdateTintedGlowParticles(s_, 8000, 10000);
+        if (f >= 30 && f <= 37)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(380 - 10 * f));
+        const int64_t shakeEnd = wheel_ ? 60 : 50;
+        sys_.shakeRequest = f >= 30 && f < shakeEnd ? static_cast<int>(shakeEnd - f) : 0;
+        s_.HitStop(frame, 30, 34, 35);
+    }
+
+private:
+    void Load() {
+        s_.LoadSoundAt(0, wheel_ ? "Content/se1/Spell/00726.ogg" : "Content/se1/Spell/00725.ogg");
+        for (const File& file : kFiles)
+            s_.LoadImageAt(file.slot, file.path);
+        s_.LoadImageAt(20, wheel_ ? "Content/img1/Spell/Eye02_RA.png" : "Content/img1/Spell/Eye02_CY.png");
+        LoadScrollImages(s_, 11);
+    }
+
+    void Spawn(const WheelHead& h) {
+        const int theta = SpellRand(35999);
+        const double a = character35::Hundredths(theta);
+        const int64_t x = int64_t{s_.TargetCenterX()} * 100 + PolarX(h.distance, a);
+        const int64_t y = int64_t{s_.TargetCenterY()} * 100 + PolarY(h.distance, a);
+        const int speed = h.speed + (h.speedRange > 0 ? SpellRand(h.speedRange) : 0);
+        SpawnScrollHead(s_, 1, 100,
+                        {x, y, speed, h.speedPercent, theta + 9000, h.step, h.stepPercent, speed / 3, h.widthPercent,
+                         800, h.heightPercent, 40, 40, 0, 1, 0, h.fadeAge, h.stampAlphaStep});
+    }
+
+    // A glow of a random colour of the wheel, scattering from the target centre wider each frame.
+    void Spark(int64_t f, int64_t cx, int64_t cy) {
+        const int64_t x = cx * 100 + SpellRandSigned(200 * f + 1000);
+        const int64_t y = cy * 100 + SpellRandSigned(200 * f + 1000);
+        const int index =
+            SpawnGlow(s_, 8000, 10000,
+                      {x, y, SpellRand(20 * f), 120 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
+                       SpellRand(35999), 100 + SpellRand(400), SpellRand(20 * f + 500), 110 + SpellRand(5), 255, 0, 0});
+        if (index >= 8000) TintRecord(s_, index, SpellRand(11));
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool wheel_;
+};
+
+} // namespace eye36
+
+int AnimateEye(CSpell& s, int frame, int classId) {
+    return RunAnimation<eye36::Eye>(s, frame, 24, classId == 726 ? 70 : 60, classId);
+}
+
+} // namespace character36

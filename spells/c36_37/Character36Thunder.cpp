@@ -1,0 +1,408 @@
+// 727 and 728: an orange sky glow over the target, a vajra sinking toward it and the lightning strike with a ground
+// ring, spark bursts and rising scroll comets; 728 first drops four vajras in curves that throw flickering beams at
+// an aim point near the target, builds a charge with a spinning circle and strikes larger.
+#include "spells/c36_37/Character36.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c34_35/Character35Parts.h"
+#include "spells/c36_37/Character36Vajra.h"
+#include "system/CGameSystem.h"
+
+#include <cstdint>
+
+namespace character36 {
+
+namespace thunder36 {
+
+// FallingVajra fields.
+constexpr int kFallSpeed = 3, kFallDirection = 4, kFallAimX = 5, kFallAimY = 6, kFallAimSpeed = 7,
+              kFallAimSpeedPercent = 8, kFallAimDirection = 9, kFallAimDirectionStep = 10, kFallAlpha = 11,
+              kFallAlphaStep = 12;
+// VajraBeam fields.
+constexpr int kBeamAngle = 3, kBeamLength = 4, kBeamWidth = 5, kBeamLengthPercent = 6, kBeamWidthPercent = 7,
+              kBeamAlpha = 8, kBeamAlphaStep = 9;
+
+struct Timing {
+    int classId, hitFrame, endFrame;
+    int vajraFrame, strikeFrame; // the vajra over the target is made on vajraFrame; the strike opens on strikeFrame
+    int heads, headRadius, headHeightRange;
+    double boltAngle, boltScale[3], boltGrowth[3];
+    int ringAlphaStep;
+    double ringScale, ringGrowth;
+    int stopFirst, stopLast, stopMs;
+};
+constexpr Timing kTimings[] = {
+    {727, 24, 70, 10, 30, 6, 30000, 800, -94 * 0.01745329, {1.8, 1.1, 1.0}, {0.01, 0.01, 0.01}, 40, 4, 0.4, 30, 34, 35},
+    {728,
+     56,
+     100,
+     30,
+     60,
+     10,
+     50000,
+     2000,
+     -1.5707961,
+     {2.4, 1.66, 1.5},
+     {0.015, 0.015, 0.0133},
+     80,
+     6,
+     0.8,
+     62,
+     66,
+     50},
+};
+
+// The spark bursts of the strike: `count` a frame for `frames` frames from the strike.
+struct BurstRow {
+    int frames, count, xSpread, ySpread; // ySpread < 0: up to -ySpread above the target, else signed
+    int speedBase, speedRange, divisorBase, direction, directionSpread, directionStepSpread, scaleBase, scaleRange;
+};
+constexpr BurstRow kBursts[] = {
+    {9, 16, 6000, -15000, 600, 20000, 125, -7200, 1500, 100, 100, 5000},
+    {7, 20, 15000, -5000, 400, 8000, 130, -8500, 500, 120, 50, 2000},
+    {5, 10, 5000, -5000, 400, 12000, 120, -9000, 9000, 120, 50, 3000},
+    {5, 10, 5000, -5000, 400, 4000, 120, 0, 35999, 120, 50, 2500},
+    {3, 40, 32000, 6000, 100, 3000, 120, -9000, 1000, 240, 50, 1500},
+};
+
+struct File {
+    int slot;
+    const char* path;
+};
+constexpr File kFiles[] = {
+    {0, "Content/img1/Spell/Blur01_WH.png"},      {1, "Content/img1/Spell/Spark01_WH.png"},
+    {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/Blur01_WH.png"},
+    {20, "Content/img1/Spell/Vajra01_YE.png"},    {30, "Content/img1/Spell/Blur01_YE.png"},
+    {31, "Content/img1/Spell/Spark01_OR.png"},    {32, "Content/img1/Spell/Spark02_WH.png"},
+    {40, "Content/img1/Spell/Thunder01_YE.png"},  {50, "Content/img1/Spell/Blur01_OR.png"},
+    {51, "Content/img1/Spell/SRing02Big_OR.png"},
+};
+constexpr File kChargeFiles[] = {
+    {21, "Content/img1/Spell/Blur01_OR.png"},        {22, "Content/img1/Spell/MagicCircle02_OR.png"},
+    {52, "Content/img1/Spell/MagicCircle02_OR.png"}, {60, "Content/img1/Spell/Fog01C_OR.png"},
+    {61, "Content/img1/Spell/Blur01_RE.png"},
+};
+
+class Thunder {
+public:
+    Thunder(CSpell& s, int classId)
+        : s_(s), sys_(*s.system), t_(classId == 728 ? kTimings[1] : kTimings[0]), charge_(classId == 728) {}
+
+    void Run(int frame) {
+        const int64_t f = frame, strike = t_.strikeFrame;
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        s_.DrawScreenDim(frame, t_.endFrame, 210);
+        if (f == 1) Load();
+        plat::SetDrawBright(255, 255, 255);
+        if (!charge_ || f >= 30) Sky(charge_ ? f - 30 : f);
+        if (f >= strike) {
+            const double t = static_cast<double>(f - strike), ring = t_.ringScale + t_.ringGrowth * t;
+            SpellBlend(plat::kBlendAdd, 400 - t_.ringAlphaStep * (f - strike));
+            character35::DrawXY(s_, tx, ty, ring, ring / 3, 0, 51);
+        }
+        if (charge_ && f >= 30 && f < 60) {
+            SpellBlend(plat::kBlendAdd, 10 * (f - 30));
+            character35::DrawXY(s_, tx, ty, 0.33, 0.11, 0, 50);
+            character35::DrawXY(s_, tx, ty, 0.8, 0.8 / 3, 0, 50);
+            character35::DrawXY(s_, tx, ty, 2, 2.0 / 3, 0, 50);
+        }
+        if (f >= strike) {
+            SpellBlend(plat::kBlendAdd, 450 - 15 * (f - strike));
+            for (const double scale : {1.0, 2.0, 4.0})
+                character35::DrawXY(s_, tx, ty, scale, scale / 3, 0, 50);
+            SpellBlend(plat::kBlendAdd, 300 - 20 * (f - strike));
+            character35::DrawXY(s_, tx, ty - 150, 4, 4, 0, 50);
+        }
+        if (charge_ && f >= 30 && f < 60) {
+            SpellBlend(plat::kBlendAdd, 7 * (f - 30));
+            const double scale = 1 + 0.01 * static_cast<double>(f - 30);
+            character35::DrawFlat(s_, tx, ty, scale, scale / 3, character35::Degrees(static_cast<double>(f * 12)), 52);
+        }
+        Lightning(f, tx, ty);
+        for (const BurstRow& row : kBursts)
+            if (f >= strike && f < strike + row.frames)
+                for (int i = 0; i < row.count; ++i)
+                    BurstSpark(row, tx, ty);
+        if (charge_) {
+            if (f >= 4 && f <= 28 && f % 8 == 4) SpawnFalling(tx, ty);
+            Falling(f);
+            FallingBeams();
+        }
+        if (f == t_.vajraFrame) SpawnVajra();
+        UpdateVajras();
+        s_.UpdateGlowParticles(8000, 10000, 20, 50);
+        if (f == strike)
+            for (int i = 0; i < t_.heads; ++i)
+                SpawnHead();
+        UpdateScrollHeads(s_, 100, 200, 200, 1000, -10, 11, 6000, 8000, 0);
+        UpdateScrollStamps(s_, 200, 1000);
+        UpdateTintedGlowParticles(s_, 6000, 8000);
+        if (f >= strike && f < strike + 8)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - strike)));
+        sys_.shakeRequest = Shake(f);
+        s_.HitStop(frame, t_.stopFirst, t_.stopLast, t_.stopMs);
+    }
+
+private:
+    void Load() {
+        s_.LoadSoundAt(0, charge_ ? "Content/se1/Spell/00728.ogg" : "Content/se1/Spell/00727.ogg");
+        for (const File& file : kFiles)
+            s_.LoadImageAt(file.slot, file.path);
+        if (charge_)
+            for (const File& file : kChargeFiles)
+                s_.LoadImageAt(file.slot, file.path);
+        LoadScrollImages(s_, 11);
+    }
+
+    int Shake(int64_t f) const {
+        if (!charge_) return f >= 30 && f < 55 ? static_cast<int>(55 - f) : 0;
+        if (f >= 4 && f < 36) return static_cast<int>(24 - 3 * ((f - 4) % 8));
+        return f >= 60 && f < 85 ? static_cast<int>(85 - f) : 0;
+    }
+
+    // The orange glow high over the target, t frames into its rise (it peaks at t = 30 and then fades).
+    void Sky(int64_t t) {
+        const int64_t tx = s_.TargetX();
+        const double td = static_cast<double>(t);
+        SpellBlend(plat::kBlendAdd, t < 30 ? 8 * t : 300 - 20 * (t - 30));
+        character35::DrawXY(s_, tx, -108, 4 + 0.1 * td, 4 + 0.1 * td, 0, 50);
+        SpellBlend(plat::kBlendAdd, t < 30 ? 10 * t - 120 : 300 - 30 * (t - 30));
+        character35::DrawXY(s_, tx, -108, 4 + 0.05 * td, 4 + 0.05 * td, 0, 50);
+    }
+
+    // One bolt through a screen blend, two through another, two plain; all from the strike on.
+    void Lightning(int64_t f, int64_t tx, int64_t ty) {
+        const int64_t t = f - t_.strikeFrame;
+        const bool on = t >= 0;
+        const struct {
+            int alpha, alphaStep, dx, draws;
+        } passes[] = {{400, 10, 60, 1}, {400, 20, 0, 2}, {300, 40, 0, 2}};
+        for (int p = 0; p < 3; ++p) {
+            if (p < 2) sys_.BeginScreenBlend();
+            if (on) {
+                const double d = t_.boltGrowth[p] * static_cast<double>(t);
+                SpellBlend(plat::kBlendAdd, passes[p].alpha - passes[p].alphaStep * t);
+                for (int i = 0; i < passes[p].draws; ++i)
+                    character35::DrawXY(s_, tx + passes[p].dx, ty, t_.boltScale[p] + d, t_.boltScale[p] - d,
+                                        t_.boltAngle, 40);
+            }
+            if (p < 2) sys_.EndScreenBlend();
+        }
+    }
+
+    void BurstSpark(const BurstRow& row, int64_t tx, int64_t ty) {
+        const int64_t x = tx * 100 + SpellRandSigned(row.xSpread);
+        const int64_t y = ty * 100 + (row.ySpread < 0 ? -SpellRand(-row.ySpread) : SpellRandSigned(row.ySpread));
+        const int speed = SpellRand(row.speedRange) + row.speedBase;
+        const int divisor = SpellRand(10) + row.divisorBase;
+        const int direction = row.direction + SpellRandSigned(row.directionSpread);
+        const int directionStep = SpellRandSigned(row.directionStepSpread);
+        const int rotation = SpellRand(35999);
+        const int rotationStep = SpellRand(400) + 100;
+        const int scale = SpellRand(row.scaleRange) + row.scaleBase;
+        SpawnGlow(s_, 8000, 10000,
+                  {x, y, speed, divisor, direction, directionStep, rotation, rotationStep, scale, SpellRand(5) + 115,
+                   255, 0, 30});
+    }
+
+    void SpawnVajra() {
+        SpellInt* v = s_.SpawnRecord(1, 100);
+        if (!v) return;
+        v[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
+        v[PARTICLE_Y] = int64_t{s_.TargetY()} * 100 - 40000;
+        const int values[] = {2000, 92, 9000, 100, 500, 100, 9000, 0, 100, 0, 25, 0};
+        for (int i = 0; i < 12; ++i)
+            v[vajra::kSpeed + i] = values[i];
+    }
+
+    // The vajra sinks in a shrinking stride, brightening, and fades from age 45; it sheds a spark a frame.
+    void UpdateVajras() {
+        s_.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* v) {
+            DrawVajra(s_, v, 50);
+            ++v[PARTICLE_AGE];
+            const double a = character35::Hundredths(v[vajra::kDirection]);
+            v[PARTICLE_X] += PolarX(v[vajra::kSpeed], a);
+            v[PARTICLE_Y] += PolarY(v[vajra::kSpeed], a);
+            v[vajra::kSpeed] = ScaleDiv(v[vajra::kSpeed], v[vajra::kSpeedPercent], 100);
+            v[vajra::kDirection] = ScaleDiv(v[vajra::kDirection], v[vajra::kDirectionPercent], 100);
+            v[vajra::kScale] = ScaleDiv(v[vajra::kScale], v[vajra::kScalePercent], 100);
+            v[vajra::kAngle] += v[vajra::kAngleStep];
+            v[vajra::kAngleStep] = ScaleDiv(v[vajra::kAngleStep], v[vajra::kAngleStepPercent], 100);
+            if (v[vajra::kFading] != 0)
+                v[vajra::kAlpha] -= v[vajra::kAlphaStep];
+            else
+                v[vajra::kAlpha] += v[vajra::kAlphaStep];
+            if (v[vajra::kAlpha] < 0) v[PARTICLE_AGE] = 0;
+            if (v[PARTICLE_AGE] == 45) {
+                v[vajra::kFading] = 1;
+                v[vajra::kAlpha] = 255;
+            }
+            if (v[PARTICLE_AGE] > 1) {
+                const int64_t x = v[PARTICLE_X] + SpellRandSigned(4800);
+                const int64_t y = v[PARTICLE_Y] + SpellRandSigned(9600);
+                const int speed = SpellRand(2000) + 200;
+                SpawnGlow(s_, 8000, 10000,
+                          {x, y, speed, SpellRand(10) + 120, v[vajra::kDirection].Get(), SpellRandSigned(200),
+                           SpellRand(35999), SpellRand(400) + 100, SpellRand(800) + 100, SpellRand(5) + 115,
+                           v[vajra::kAlpha].Get(), 0, 30});
+            }
+        });
+    }
+
+    void SpawnHead() {
+        const double a = character35::Hundredths(SpellRand(35999));
+        const int64_t x = int64_t{s_.TargetX()} * 100 + PolarX(t_.headRadius, a);
+        const int64_t y = int64_t{s_.TargetY()} * 100 + PolarY(t_.headRadius, a) / 3;
+        const int speed = 8000 + SpellRand(8000);
+        const int percent = 90 - SpellRand(5);
+        SpawnScrollHead(s_, 100, 200,
+                        {x, y, speed, percent, -9000, 0, 100, speed / 3, percent, 400 + SpellRand(t_.headHeightRange),
+                         100, 300 + SpellRand(600), 30, 0, 1, 1, 0, 3});
+    }
+
+    void SpawnFalling(int64_t tx, int64_t ty) {
+        SpellInt* v = s_.SpawnRecord(1000, 1100);
+        if (!v) return;
+        v[PARTICLE_X] = (960 + SpellRandSigned(384)) * 100;
+        v[PARTICLE_Y] = (-360 + SpellRandSigned(160)) * 100;
+        v[kFallSpeed] = 6000;
+        v[kFallDirection] = 9000;
+        v[kFallAimX] = tx * 100 + SpellRandSigned(24000);
+        v[kFallAimY] = ty * 100 + SpellRandSigned(8000);
+        v[kFallAimSpeed] = 3000;
+        v[kFallAimSpeedPercent] = 90;
+        v[kFallAimDirection] = CGameSystem::AngleHundredths(v[kFallAimX].Get(), v[kFallAimY].Get(),
+                                                            SaturateInt(tx * 100), SaturateInt(ty * 100));
+        v[kFallAimDirectionStep] = 0;
+        v[kFallAlpha] = 1600;
+        v[kFallAlphaStep] = -20;
+    }
+
+    static int AimAngle(const SpellInt* v) {
+        return CGameSystem::AngleHundredths(v[PARTICLE_X].Get(), v[PARTICLE_Y].Get(), v[kFallAimX].Get(),
+                                            v[kFallAimY].Get());
+    }
+
+    // The four vajras curve down toward their aim points, throwing beams and sparks at them.
+    void Falling(int64_t f) {
+        for (int i = 1000; i < 1100; ++i) {
+            SpellInt* v = s_.Particle(i);
+            if (v[PARTICLE_AGE] < 1) continue;
+            const double theta = CGameSystem::AngleRadians(v[PARTICLE_X].Get(), v[PARTICLE_Y].Get(), v[kFallAimX].Get(),
+                                                           v[kFallAimY].Get());
+            const int64_t px = v[PARTICLE_X] / 100, py = v[PARTICLE_Y] / 100;
+            SpellBlend(plat::kBlendAdd, v[kFallAlpha]);
+            character35::DrawXY(s_, px, py, 1.2, 0.6, theta, 21);
+            character35::DrawXY(s_, px, py, 0.6, 0.2, theta + 1.5707961, 22);
+            character35::Draw(s_, px, py, 0.66, theta, 20);
+            ++v[PARTICLE_AGE];
+            const double d = character35::Hundredths(v[kFallDirection]);
+            v[PARTICLE_X] += PolarX(v[kFallSpeed], d);
+            v[PARTICLE_Y] += PolarY(v[kFallSpeed], d);
+            const double aim = character35::Hundredths(v[kFallAimDirection]);
+            v[kFallAimX] += PolarX(v[kFallAimSpeed], aim);
+            v[kFallAimY] += PolarY(v[kFallAimSpeed], aim);
+            v[kFallAimSpeed] = ScaleDiv(v[kFallAimSpeed], v[kFallAimSpeedPercent], 100);
+            v[kFallAimDirection] += v[kFallAimDirectionStep];
+            v[kFallAlpha] += v[kFallAlphaStep];
+            v[kFallSpeed] = f < 55 ? ScaleDiv(v[kFallSpeed], 95, 100) : ScaleDiv(v[kFallSpeed], 107, 100) + 240;
+            v[kFallDirection] += i % 2 == 0 ? 300 : -300;
+            if (f == 60) {
+                v[kFallAimX] = int64_t{s_.TargetX()} * 100;
+                v[kFallAimY] = int64_t{s_.TargetY()} * 100;
+            }
+            const int64_t age = v[PARTICLE_AGE];
+            if (age == 5) s_.HitStop(5, 5, 5, 50);
+            if ((age >= 1 && age < 15) || (f >= 60 && f < 70)) SpawnBeam(v, age, f);
+            Sparks(v, f, age);
+            if (v[kFallAlpha] < 0) v[PARTICLE_AGE] = 0;
+        }
+    }
+
+    void SpawnBeam(const SpellInt* v, int64_t age, int64_t f) {
+        SpellInt* b = s_.SpawnRecord(1100, 1500);
+        if (!b) return;
+        b[PARTICLE_X] = v[PARTICLE_X];
+        b[PARTICLE_Y] = v[PARTICLE_Y];
+        b[kBeamAngle] = AimAngle(v);
+        b[kBeamLength] = 1000;
+        int64_t width = 50;
+        if (age < 10) width += (10 - age) * (10 - age) * 30;
+        if (f >= 60 && f < 70) width += (70 - f) * (70 - f) * 20;
+        b[kBeamWidth] = width;
+        b[kBeamLengthPercent] = 166;
+        b[kBeamWidthPercent] = 100;
+        b[kBeamAlpha] = 300;
+        b[kBeamAlphaStep] = -30;
+    }
+
+    void Sparks(const SpellInt* v, int64_t f, int64_t age) {
+        const int alpha = v[kFallAlpha].Get();
+        for (int i = 0; i < 4; ++i) {
+            const int64_t x = v[PARTICLE_X] + SpellRandSigned(3600);
+            const int64_t y = v[PARTICLE_Y] + SpellRandSigned(3600);
+            const int speed = SpellRand(2400) + 100;
+            const int divisor = SpellRand(15) + 110;
+            const int direction = SaturateInt(v[kFallDirection] + 18000 + SpellRandSigned(2000));
+            SpawnGlow(s_, 8000, 10000,
+                      {x, y, speed, divisor, direction, SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(1200) + 240, SpellRand(10) + 106, alpha, 0, 30});
+        }
+        if (!((age >= 5 && age < 15) || (f >= 62 && f < 72))) return;
+        for (int i = 0; i < 20; ++i) {
+            const int64_t x = v[PARTICLE_X] + SpellRandSigned(1600);
+            const int64_t y = v[PARTICLE_Y] + SpellRandSigned(1600);
+            const int speed = SpellRand(20000) + 3000;
+            SpawnGlow(s_, 8000, 10000,
+                      {x, y, speed, SpellRand(15) + 120, AimAngle(v), 0, SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(3000) + 10, SpellRand(8) + 116, 255, 0, 30});
+        }
+        for (int i = 0; i < 15; ++i) {
+            const int c = SpellRand(3);
+            const int64_t x = v[kFallAimX] + SpellRandSigned(5000);
+            const int64_t y = v[kFallAimY] + SpellRandSigned(5000);
+            const int speed = SpellRand(8000) + 800;
+            const int index =
+                SpawnGlow(s_, 8000, 10000,
+                          {x, y, speed, SpellRand(15) + 125, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(3000) + 100, SpellRand(8) + 112, 255, 0, 30});
+            if (c == 0 && index >= 0) {
+                SpellInt* g = s_.Particle(index);
+                g[glow::kSpeed] = ScaleDiv(g[glow::kSpeed], 3, 1);
+                g[glow::kDirection] = -4500 + SpellRandSigned(2400);
+                g[glow::kScale] = ScaleDiv(g[glow::kScale], 2, 1);
+            }
+        }
+    }
+
+    void FallingBeams() {
+        s_.ForEachLive(1100, 1500, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
+            SpellBlend(plat::kBlendAdd, b[kBeamAlpha]);
+            character35::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100,
+                                static_cast<double>(b[kBeamLength]) / 1000,
+                                static_cast<double>(b[kBeamWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
+                                character35::Hundredths(b[kBeamAngle]), 60);
+            ++b[PARTICLE_AGE];
+            b[kBeamLength] = ScaleDiv(b[kBeamLength], b[kBeamLengthPercent], 100);
+            b[kBeamWidth] = ScaleDiv(b[kBeamWidth], b[kBeamWidthPercent], 100);
+            b[kBeamAlpha] += b[kBeamAlphaStep];
+            if (b[kBeamAlpha] < 0) b[PARTICLE_AGE] = 0;
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    const Timing& t_;
+    bool charge_;
+};
+
+} // namespace thunder36
+
+int AnimateThunder(CSpell& s, int frame, int classId) {
+    const thunder36::Timing& t = classId == 728 ? thunder36::kTimings[1] : thunder36::kTimings[0];
+    return RunAnimation<thunder36::Thunder>(s, frame, t.hitFrame, t.endFrame, classId);
+}
+
+} // namespace character36

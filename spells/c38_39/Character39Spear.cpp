@@ -1,0 +1,448 @@
+// 799's delayed strike: a spear flies in from the upper right, turns and falls on the target; a press drops onto the
+// middle point with rings, a rising spray of smoke, centre glows and a fog that spreads from the landing.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c38_39/Character39.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+#include "system/SafeMath.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace character39 {
+
+namespace spear39 {
+
+constexpr int kSpear = 1, kSpearEnd = 50;
+constexpr int kPress = 50, kPressEnd = 100;
+constexpr int kRings = 100, kRingsEnd = 200;
+constexpr int kCentre = 200, kCentreEnd = 300;
+constexpr int kRising = 300, kRisingEnd = 400;
+constexpr int kWide = 400, kWideEnd = 1000, kNarrowEnd = 1500;
+constexpr int kFog = 1500, kFogEnd = 1700;
+constexpr int kBursts = 4000, kBurstsEnd = 6000;
+constexpr int kGlows = 6000, kGlowsEnd = 10000, kEdgeGlows = 8000;
+constexpr int kMiddleX = 960, kMiddleY = 648;
+constexpr double kQuarterTurn = 1.5707961;
+
+// Spear fields.
+constexpr int kSpearOffset = 3, kSpearAngle = 6, kSpearScale = 9, kSpearAlpha = 11, kSpearHits = 12;
+// Press fields.
+constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kAngle = 6, kAngleStep = 7, kWidth = 8, kWidthFactor = 9,
+              kHeight = 10, kHeightFactor = 11, kAlpha = 12;
+// Ring fields.
+constexpr int kRingScale = 3, kRingFactor = 4, kRingAngle = 5, kRingAlpha = 6, kRingAlphaStep = 7;
+// Rising point fields.
+constexpr int kOriginSpeed = 3, kOriginDirection = 4, kPointX = 5, kPointY = 6, kPointSpeed = 7, kPointSpeedFactor = 8,
+              kPointDirection = 9, kPointDirectionStep = 10, kLife = 11, kLifeStep = 12;
+// Smoke fields.
+constexpr int kSmokeSpeed = 3, kSmokeSpeedFactor = 4, kSmokeDirection = 5, kSmokeDirectionStep = 6, kSmokeScaleX = 7,
+              kSmokeScaleXFactor = 8, kSmokeScaleY = 9, kSmokeScaleYFactor = 10, kSmokeRotation = 11,
+              kSmokeRotationStep = 12, kSmokeRotationFactor = 13, kSmokeAlpha = 14, kSmokeAlphaStep = 15,
+              kSmokeImage = 16, kSmokeStyle = 17;
+// Fog fields.
+constexpr int kFogAngle = 3, kFogRadius = 4, kFogSize = 5, kFogRotation = 6, kFogAlpha = 7;
+
+int EaseOut(int target, int duration, double exponent, int64_t t) {
+    return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, SaturateInt(t));
+}
+
+double Hundredths(int64_t v) {
+    return static_cast<double>(v) * angles::kHundredthDegree;
+}
+
+void Load(CSpell& s) {
+    constexpr ImageFile kImages[] = {
+        {0, "Content/img1/Spell/Press01_GR.png"},    {1, "Content/img1/Spell/Blur01_OL.png"},
+        {3, "Content/img1/Spell/SRing02Big_OR.png"}, {10, "Content/img1/Spell/Blur01_OL.png"},
+        {11, "Content/img1/Spell/Spark01_YE.png"},   {12, "Content/img1/Spell/Spark02_WH.png"},
+        {20, "Content/img1/Spell/CLine02_OL.png"},   {21, "Content/img1/Spell/CLine02_YE.png"},
+        {22, "Content/img1/Spell/Blur01_OL.png"},    {50, "Content/img1/Spell/SRing03_OR.png"},
+        {60, "Content/img1/Spell/Fog03_GR.png"},     {70, "Content/img1/Spell/SpearL01_OL.png"},
+        {80, "Content/img1/Spell/Blur01_OR.png"},    {90, "Content/img1/Spell/Blur01_OL.png"},
+        {91, "Content/img1/Spell/Line02_GR.png"},    {92, "Content/img1/Spell/Fog01_OR.png"},
+    };
+    LoadFiles(s, "Content/se1/Spell/00799.ogg", kImages);
+}
+
+void Rings(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    const double turn = Hundredths(f * 1200);
+    if (f >= 30) {
+        SpellBlend(plat::kBlendAdd, 400 - 20 * (f - 30));
+        const double big = 3 + static_cast<double>(f - 30) * 1.2;
+        sys.DrawTransformedImage(kMiddleX, kMiddleY, big, big / 3, turn, s.Image(3));
+        SpellBlend(plat::kBlendAdd, 560 - 8 * f);
+    }
+    // Before frame 30 the second ring draws with the blending the dim leaves.
+    const double small = 4 + static_cast<double>(f - 30) * 0.16;
+    sys.DrawTransformedImage(kMiddleX, kMiddleY, small, small / 3, turn, s.Image(3));
+}
+
+void Spear(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    if (f == 1)
+        if (SpellInt* r = s.SpawnRecord(kSpear, kSpearEnd)) {
+            r[PARTICLE_X] = 114000;
+            r[PARTICLE_Y] = 16800;
+            r[kSpearOffset] = 0;
+            r[kSpearAngle] = 33000;
+            r[kSpearScale] = 1600;
+            r[kSpearAlpha] = 255;
+            r[kSpearHits] = 0;
+        }
+    s.ForEachLive(kSpear, kSpearEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int64_t age = r[PARTICLE_AGE];
+        const double scale = static_cast<double>(r[kSpearScale]);
+        if (r[kSpearHits] == 0) {
+            SpellBlend(plat::kBlendAdd, r[kSpearAlpha]);
+            sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / 1000,
+                                 Hundredths(r[kSpearAngle] + 9000), s.Image(70), 1, 0, 1);
+            if (age < 30) {
+                r[kSpearAngle] = EaseOut(36000, 30, 3.0, age);
+                r[PARTICLE_Y] -= EaseOut(3000, 30, 3.0, age);
+                r[PARTICLE_X] -= MulSaturate64(2 * (30 - f), 30 - f);
+            }
+            // The frame may jump while the battle waits: the cube saturates.
+            if (age > 12) r[PARTICLE_Y] += MulSaturate64(MulSaturate64(f - 6, f - 6), f - 6);
+            if (age == 32) r[kSpearHits] = 1;
+        } else {
+            // Slot 71 is never loaded: the two impact layers draw nothing.
+            const double angle = Hundredths(r[kSpearAngle]);
+            const int sx = SpellPixels(r[PARTICLE_X] + PolarX(r[kSpearOffset], angle));
+            const int sy = SpellPixels(r[PARTICLE_Y] + PolarY(r[kSpearOffset], angle));
+            SpellBlend(plat::kBlendAdd, 160 - 10 * r[kSpearHits]);
+            sys.DrawRotatedImage(sx, sy, scale / 100, 0, s.Image(71), 1, 0, 1);
+            SpellBlend(plat::kBlendAdd, 320 - 10 * r[kSpearHits]);
+            sys.DrawRotatedImage(sx, sy, scale / 400, 0, s.Image(71), 1, 0, 1);
+            r[kSpearHits] += 1;
+        }
+        r[PARTICLE_AGE] += 1;
+        const int64_t hits = r[kSpearHits];
+        if (hits == 0) {
+            const double fade = 1 - 0.04 * static_cast<double>(r[PARTICLE_AGE]);
+            for (int i = 0; i < 6; ++i)
+                SpawnGlow(s, kGlows, kGlowsEnd,
+                          {r[PARTICLE_X] + SpellRandSigned(4800), r[PARTICLE_Y] + SpellRandSigned(4800),
+                           SpellRand(2400) + 100, SpellRand(10) + 115, SpellRandSigned(36000), SpellRandSigned(100),
+                           SpellRand(35999), SpellRand(400) + 100, static_cast<int>((SpellRand(3500) + 500) * fade),
+                           SpellRand(10) + 115, 2000, -100, 10});
+        } else if (hits <= 4) {
+            const int64_t tx = int64_t{s.TargetX()} * 100, ty = int64_t{s.TargetY()} * 100 - 4000;
+            for (int i = 0; i < 12; ++i)
+                SpawnGlow(s, kGlows, kGlowsEnd,
+                          {tx + SpellRandSigned(4800), ty + SpellRandSigned(4800), SpellRand(10000) + 100,
+                           SpellRand(10) + 115, SpellRandSigned(10500) - 9000, SpellRandSigned(100), SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(6000) + 100, SpellRand(10) + 115, 2000, -100, 10});
+            s.SpawnBurst(kBursts, kBurstsEnd, SaturateInt(tx), SaturateInt(ty), 160, 20, 1200, 24, 12, 10, 7, 420, -30,
+                         560, -30, 20);
+        }
+    });
+}
+
+void Press(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    if (f == 11)
+        if (SpellInt* r = s.SpawnRecord(kPress, kPressEnd)) {
+            r[PARTICLE_X] = int64_t{kMiddleX} * 100;
+            r[PARTICLE_Y] = int64_t{kMiddleY} * 100;
+            r[kOffset] = 320000;
+            r[kOffsetFactor] = 100;
+            r[kOffsetStep] = -16000;
+            r[kAngle] = -9000;
+            r[kAngleStep] = 0;
+            r[kWidth] = 660;
+            r[kWidthFactor] = 100;
+            r[kHeight] = 660;
+            r[kHeightFactor] = 100;
+            r[kAlpha] = 255;
+        }
+    s.UpdateBurstParticles(kBursts, kBurstsEnd);
+    s.ForEachLive(kPress, kPressEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int64_t age = r[PARTICLE_AGE];
+        const double angle = Hundredths(r[kAngle]);
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kOffset], angle), py = r[PARTICLE_Y] + PolarY(r[kOffset], angle);
+        const double width = static_cast<double>(r[kWidth]);
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        for (int i = 0; i < 3; ++i)
+            sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), width / 500, static_cast<double>(r[kHeight]) / 500,
+                                   angle, s.Image(0), 1);
+        sys.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);
+        for (int i = 0; i < 4; ++i)
+            sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, width / 50, 0,
+                                 s.Image(1), 1, 0, 1);
+        sys.EndScreenBlend();
+        if (age < 30)
+            for (int i = 0; i < 8; ++i)
+                SpawnGlow(s, kGlows, kGlowsEnd,
+                          {px + SpellRandSigned(16000), py - SpellRand(32000), SpellRand(10000) + 100,
+                           SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110, 3000, 0, 10});
+        if (age >= 22 && age <= 28)
+            for (int i = 0; i < 15; ++i)
+                SpawnGlow(s, kGlows, kGlowsEnd,
+                          {px + SpellRandSigned(4000), py + SpellRandSigned(2000), SpellRand(12000) + 100,
+                           SpellRand(15) + 110, SpellRandSigned(9000) - 9000, SpellRandSigned(100), SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(8800) + 100, SpellRand(10) + 115, 3000, -100, 10});
+        r[PARTICLE_AGE] += 1;
+        r[kOffset] = ScaleDiv(r[kOffset], r[kOffsetFactor], 100);
+        if (r[kOffset] > 0) r[kOffset] += r[kOffsetStep];
+        r[kAngle] += r[kAngleStep];
+        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+        if (r[PARTICLE_AGE] >= 24) r[kAlpha] -= 20;
+    });
+}
+
+void Ripples(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    if (f >= 30 && f <= 39)
+        if (SpellInt* r = s.SpawnRecord(kRings, kRingsEnd)) {
+            r[PARTICLE_X] = int64_t{kMiddleX} * 100;
+            r[PARTICLE_Y] = int64_t{kMiddleY} * 100;
+            r[kRingScale] = SpellRand(600) + 600;
+            r[kRingFactor] = SpellRand(20) + 120;
+            r[kRingAngle] = SpellRand(35999);
+            r[kRingAlpha] = 400;
+            r[kRingAlphaStep] = -40;
+        }
+    s.ForEachLive(kRings, kRingsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAlpha, r[kRingAlpha]);
+        const double scale = static_cast<double>(r[kRingScale]) / 1000;
+        sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3,
+                                 Hundredths(r[kRingAngle]), s.Image(50));
+        r[PARTICLE_AGE] += 1;
+        r[kRingScale] = ScaleDiv(r[kRingScale], r[kRingFactor], 100);
+        r[kRingAlpha] += r[kRingAlphaStep];
+        if (r[kRingAlpha] < 0) r[PARTICLE_AGE] = 0;
+    });
+}
+
+void SpawnSmoke(CSpell& s, const SpellInt* p, bool wide) {
+    SpellInt* r = s.SpawnRecord(wide ? kWide : kWideEnd, wide ? kWideEnd : kNarrowEnd);
+    if (!r) return;
+    r[PARTICLE_X] = p[PARTICLE_X];
+    r[PARTICLE_Y] = p[PARTICLE_Y];
+    r[kSmokeSpeed] = wide ? SpellRand(8000) + 4000 : SpellRand(12000) + 6000;
+    r[kSmokeSpeedFactor] = 94;
+    r[kSmokeDirection] = CGameSystem::AngleHundredths(SaturateInt(p[PARTICLE_X]), SaturateInt(p[PARTICLE_Y]),
+                                                      SaturateInt(p[kPointX]), SaturateInt(p[kPointY]));
+    r[kSmokeDirectionStep] = SpellRandSigned(wide ? 200 : 100);
+    r[kSmokeScaleX] = wide ? SpellRand(600) + 600 : SpellRand(300) + 150;
+    r[kSmokeScaleXFactor] = wide ? SpellRand(4) + 102 : 100;
+    r[kSmokeScaleY] = wide ? SpellRand(1000) + 500 : SpellRand(500) + 250;
+    r[kSmokeScaleYFactor] = r[kSmokeScaleXFactor];
+    r[kSmokeRotation] = SpellRand(35999);
+    r[kSmokeRotationStep] = SpellRandSigned(wide ? 800 : 100);
+    r[kSmokeRotationFactor] = 95;
+    r[kSmokeAlpha] = wide ? SpellRand(64) + 64 : SpellRand(48) + 48;
+    r[kSmokeAlphaStep] = -4 - SpellRand(8);
+    r[kSmokeImage] = 60;
+    r[kSmokeStyle] = wide ? SpellRand(1) : 0;
+}
+
+void Rising(CSpell& s, int64_t f) {
+    if (f == 30)
+        if (SpellInt* r = s.SpawnRecord(kRising, kRisingEnd)) {
+            r[PARTICLE_X] = r[kPointX] = int64_t{kMiddleX} * 100;
+            r[PARTICLE_Y] = r[kPointY] = int64_t{kMiddleY} * 100;
+            r[kOriginSpeed] = 0;
+            r[kOriginDirection] = 0;
+            r[kPointSpeed] = 24000;
+            r[kPointSpeedFactor] = 90;
+            r[kPointDirection] = -9000;
+            r[kPointDirectionStep] = 0;
+            r[kLife] = 900;
+            r[kLifeStep] = -20;
+        }
+    s.ForEachLive(kRising, kRisingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        r[PARTICLE_AGE] += 1;
+        const double origin = Hundredths(r[kOriginDirection]), point = Hundredths(r[kPointDirection]);
+        r[PARTICLE_X] += PolarX(r[kOriginSpeed], origin);
+        r[PARTICLE_Y] += PolarY(r[kOriginSpeed], origin);
+        r[kPointX] += PolarX(r[kPointSpeed], point);
+        r[kPointY] += PolarY(r[kPointSpeed], point);
+        r[kPointSpeed] = ScaleDiv(r[kPointSpeed], r[kPointSpeedFactor], 100);
+        r[kPointDirection] += r[kPointDirectionStep];
+        r[kLife] += r[kLifeStep];
+        const int64_t age = r[PARTICLE_AGE];
+        if (age < 20) {
+            for (int i = 0; i < 10; ++i)
+                SpawnSmoke(s, r, true);
+            for (int i = 0; i < 8; ++i)
+                SpawnSmoke(s, r, false);
+        }
+        if (age >= 5 && age <= 19) {
+            const int toward = CGameSystem::AngleHundredths(SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]),
+                                                            SaturateInt(r[kPointX]), SaturateInt(r[kPointY]));
+            for (int i = 0; i < 10; ++i)
+                SpawnGlow(s, kGlows, kGlowsEnd,
+                          {r[PARTICLE_X] + SpellRandSigned(12800), r[PARTICLE_Y] + SpellRandSigned(12800),
+                           SpellRand(60000) + 3000, SpellRand(15) + 115, toward, 0, SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 10});
+            for (int i = 0; i < 15; ++i) {
+                const bool scatter = SpellRand(3) == 0;
+                const int index = SpawnGlow(s, kGlows, kGlowsEnd,
+                                            {r[kPointX] + SpellRandSigned(5000), r[kPointY] + SpellRandSigned(5000),
+                                             SpellRand(16000) + 800, SpellRand(15) + 125, SpellRand(35999),
+                                             SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                                             SpellRand(8000) + 100, SpellRand(8) + 112, 255, 0, 10});
+                if (!scatter || index < 0) continue;
+                SpellInt* g = s.Particle(index);
+                g[glow::kSpeed] = MulSaturate64(g[glow::kSpeed], 3);
+                g[glow::kDirection] = SpellRandSigned(2400) - 4500;
+                g[glow::kScale] = MulSaturate64(g[glow::kScale], 2);
+            }
+        }
+        if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+    });
+}
+
+void Smoke(CSpell& s) {
+    CGameSystem& sys = *s.system;
+    s.ForEachLive(kWide, kNarrowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        if (r[kSmokeStyle] == 0) {
+            SpellBlend(plat::kBlendAdd, r[kSmokeAlpha]);
+            plat::SetDrawBright(255, 255, 255);
+        } else {
+            SpellBlend(plat::kBlendAlpha, r[kSmokeAlpha]);
+            plat::SetDrawBright(64, 0, 0);
+        }
+        sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                               static_cast<double>(r[kSmokeScaleX]) / 1000, static_cast<double>(r[kSmokeScaleY]) / 1000,
+                               Hundredths(r[kSmokeRotation]), s.Image(r[kSmokeImage]), 1);
+        r[PARTICLE_AGE] += 1;
+        const double direction = Hundredths(r[kSmokeDirection]);
+        r[PARTICLE_X] += PolarX(r[kSmokeSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kSmokeSpeed], direction);
+        r[kSmokeSpeed] = ScaleDiv(r[kSmokeSpeed], r[kSmokeSpeedFactor], 100);
+        r[kSmokeDirection] += r[kSmokeDirectionStep];
+        r[kSmokeScaleX] = ScaleDiv(r[kSmokeScaleX], r[kSmokeScaleXFactor], 100);
+        r[kSmokeScaleY] = ScaleDiv(r[kSmokeScaleY], r[kSmokeScaleYFactor], 100);
+        r[kSmokeRotation] += r[kSmokeRotationStep];
+        r[kSmokeRotationStep] = ScaleDiv(r[kSmokeRotationStep], r[kSmokeRotationFactor], 100);
+        r[kSmokeAlpha] += r[kSmokeAlphaStep];
+        if (r[kSmokeAlpha] < 0) r[PARTICLE_AGE] = 0;
+    });
+    plat::SetDrawBright(255, 255, 255);
+}
+
+void CentreGlows(CSpell& s, int64_t f) {
+    if (f >= 1 && f <= 19)
+        SpawnColumn(s, kCentre, kCentreEnd, (int64_t{kMiddleX} + SpellRandSigned(200)) * 100,
+                    (int64_t{kMiddleY} + SpellRandSigned(80)) * 100, -2000, 200);
+    UpdateColumns(s, kCentre, kCentreEnd, 80);
+}
+
+void Fog(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    if (f >= 32 && f <= 43)
+        for (int i = 0; i < 4; ++i)
+            if (SpellInt* r = s.SpawnRecord(kFog, kFogEnd)) {
+                r[kFogAngle] = SpellRand(359);
+                r[kFogRadius] = (f - 32) * 12000 + SpellRand(10000);
+                const double angle = static_cast<double>(r[kFogAngle]) * angles::kDegree;
+                r[PARTICLE_X] = int64_t{kMiddleX} * 100 + PolarX(r[kFogRadius], angle);
+                r[PARTICLE_Y] = int64_t{kMiddleY} * 100 + PolarY(r[kFogRadius], angle) / 4;
+                r[kFogSize] = SpellRand(800) + 800;
+                r[kFogRotation] = SpellRand(3599);
+                r[kFogAlpha] = SpellRand(240) + 320;
+            }
+    s.ForEachLive(kFog, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double size = static_cast<double>(r[kFogSize]);
+        const double rotation = static_cast<double>(r[kFogRotation]) * angles::kTenthDegree;
+        sys.BeginScreenBlend();
+        SpellBlend(plat::kBlendAlpha, r[kFogAlpha]);
+        sys.DrawTransformedImage(x, y, size / 1000 * 1.33, size / 4000 * 1.33, rotation, s.Image(92));
+        sys.EndScreenBlend();
+        SpellBlend(plat::kBlendAdd, r[kFogAlpha]);
+        sys.DrawTransformedImage(x, y, size / 700, size / 1500, rotation, s.Image(90));
+        sys.DrawRotatedImageXY(x, y - 30, 3.0, size / 3000, -kQuarterTurn, s.Image(91), 1);
+        r[PARTICLE_AGE] += 1;
+        r[kFogAlpha] -= 20;
+    });
+}
+
+void Draw(CSpell& s, int64_t f) {
+    CGameSystem& sys = *s.system;
+    if (f == 1) Load(s);
+    Rings(s, f);
+    Spear(s, f);
+    Press(s, f);
+    Ripples(s, f);
+    Rising(s, f);
+    Smoke(s);
+    s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
+    CentreGlows(s, f);
+    Fog(s, f);
+    if (f >= 30 && f <= 55)
+        for (int64_t i = 0; i < 8 - (f - 30) / 5; ++i)
+            SpawnEdgeGlow(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10);
+    if (f >= 32 && f <= 41) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 32)));
+    int64_t shake = 0;
+    if (f >= 12 && f <= 29)
+        shake = (f - 12) / 2;
+    else if (f >= 30 && f <= 49)
+        shake = 50;
+    else if (f >= 50 && f <= 64)
+        shake = 2 * (65 - f);
+    sys.shakeRequest = SaturateInt(shake);
+    const int frame = SaturateInt(f);
+    s.HitStop(frame, 20, 23, 35);
+    s.HitStop(frame, 33, 38, 50);
+}
+
+} // namespace spear39
+
+namespace column39 {
+
+constexpr int kRise = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kScaleXFactor = 7, kAngle = 8;
+
+} // namespace column39
+
+void SpawnColumn(CSpell& spell, int first, int end, int64_t x, int64_t y, int rise, int alphaRange) {
+    using namespace column39;
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kRise] = rise;
+    r[kScaleX] = SpellRand(360) + 120;
+    r[kScaleY] = SpellRand(240) + 120;
+    r[kAlpha] = SpellRand(alphaRange) + 100;
+    r[kScaleXFactor] = SpellRand(15) + 115;
+    r[kAngle] = -9000;
+}
+
+void UpdateColumns(CSpell& spell, int first, int end, int slot) {
+    using namespace column39;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                               static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                               static_cast<double>(r[kAngle]) * angles::kHundredthDegree, spell.Image(slot), 1);
+        SpellBlend(plat::kBlendNone, 255);
+        r[PARTICLE_AGE] += 1;
+        r[PARTICLE_Y] += r[kRise];
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], 100, 105) - 4;
+        r[kAlpha] -= 5;
+        if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
+    });
+}
+
+int AnimateSpear(CSpell& spell, int frame) {
+    spell.endFrame = 72;
+    spell.hitFrame = 32;
+    spell.DrawScreenDim(frame, 72, 210);
+    if (spell.system) spear39::Draw(spell, frame);
+    return spell.FrameResult(frame);
+}
+
+} // namespace character39

@@ -1,0 +1,359 @@
+// A purple orb gathers above the target in rising mist and sinks onto it while a glow spreads at its feet; then a
+// column of fog shards shoots up and sparks rise from below the screen. Inflicts ailment 14; no shake, flash or
+// pause.
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/e1950_1967/EnemySkill1950Blasts.h"
+#include "spells/e1950_1967/Spells.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+#include <iterator>
+
+namespace spell01961 {
+
+using enemyskill1950blasts::ImageFile;
+
+constexpr int kOrbFirst = 0, kOrbEnd = 10;
+constexpr int kMistFirst = 10, kMistEnd = 200;
+constexpr int kColumnFirst = 200, kColumnEnd = 300;
+constexpr int kShardFirst = 300, kShardMid = 1000, kShardEnd = 1500;
+constexpr int kSparkFirst = 6000, kGlowFirst = 8000, kGlowEnd = 10000;
+
+// The orb: drifts by its speeds, each scaled by its factor a frame; fades in until the impact, then out.
+namespace orb {
+constexpr int kSpeedX = 3, kSpeedXFactor = 4, kSpeedY = 5, kSpeedYFactor = 6, kSize = 7, kSizeFactor = 8, kAlpha = 9,
+              kAlphaStep = 10;
+}
+// Rising mist about the orb (angles in tenths of a degree).
+namespace mist {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kSize = 7, kSizeDivisor = 9, kDirectionStep = 10,
+              kAlpha = 11, kAlphaStep = 12;
+}
+// The column: a fixed origin and a head flying up; it throws shards along the line between them while young.
+namespace column {
+constexpr int kHeadX = 5, kHeadY = 6, kSpeed = 7, kSpeedFactor = 8, kDirection = 9, kDirectionStep = 10, kLife = 11,
+              kLifeStep = 12, kImage = 16;
+}
+// A fog shard: flies, turns ever slower, grows and fades; a dark one is drawn blended and tinted red-black.
+namespace shard {
+constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXFactor = 8,
+              kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAngleStepFactor = 13, kAlpha = 14,
+              kAlphaStep = 15, kImage = 16, kDark = 17;
+}
+
+constexpr ImageFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"}, {12, "Blur01_PH.png"},
+                                 {31, "Blur01_PU.png"},  {40, "Blur01_PU.png"},  {41, "Spark01_PI.png"},
+                                 {42, "Spark02_WH.png"}, {50, "Fog03_PU.png"}};
+
+double Hundredths(int64_t v) {
+    return static_cast<double>(v) * angles::kHundredthDegree;
+}
+double Tenths(int64_t v) {
+    return static_cast<double>(v) * angles::kTenthDegree;
+}
+
+class Timeline {
+public:
+    explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 74, 210);
+        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f >= 1 && f <= 43) GroundGlow(f);
+        if (f == 8) SpawnOrb();
+        Orbs(f);
+        Mist();
+        if (f == 24) SpawnColumn();
+        Columns();
+        Shards();
+        plat::SetDrawBright(255, 255, 255);
+        if (f >= 24 && f <= 35) RisingSparks();
+        s_.UpdateGlowParticles(kSparkFirst, kGlowEnd, 33, 50);
+    }
+
+private:
+    void Draw(const SpellInt* r, double scale, int image) {
+        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s_.Image(image), 1, 0,
+                              1);
+    }
+
+    void GroundGlow(int64_t f) {
+        SpellBlend(plat::kBlendAdd, 10 * f);
+        sys_.DrawRotatedImageXY(s_.TargetX(), s_.TargetY(), 2.4, 2.4 / 3, 0, s_.Image(31), 1);
+        sys_.DrawRotatedImageXY(s_.TargetX(), s_.TargetY(), 1.2, 1.2 / 3, 0, s_.Image(31), 1);
+    }
+
+    void SpawnOrb() {
+        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
+        if (!r) return;
+        using namespace orb;
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} - 240) * 100;
+        r[kSpeedX] = 0;
+        r[kSpeedXFactor] = 100;
+        r[kSpeedY] = 1800;
+        r[kSpeedYFactor] = 92;
+        r[kSize] = 400;
+        r[kSizeFactor] = 100;
+        r[kAlpha] = 0;
+        r[kAlphaStep] = 20;
+    }
+    void Orbs(int64_t f) {
+        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace orb;
+            const double size = static_cast<double>(r[kSize]);
+            const int64_t alpha = r[kAlpha];
+            SpellBlend(plat::kBlendAlpha, 2 * alpha);
+            Draw(r, size / 250, 31);
+            SpellBlend(plat::kBlendAdd, alpha);
+            Draw(r, size / 500, 31);
+            SpellBlend(plat::kBlendAdd, alpha - 160);
+            Draw(r, f < 44 ? size / 1000 : size / 500, 30);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_X] += r[kSpeedX];
+            r[kSpeedX] = ScaleDiv(r[kSpeedX], r[kSpeedXFactor], 100);
+            r[PARTICLE_Y] += r[kSpeedY];
+            r[kSpeedY] = ScaleDiv(r[kSpeedY], r[kSpeedYFactor], 100);
+            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
+            if (f < 44)
+                r[kAlpha] += r[kAlphaStep];
+            else
+                r[kAlpha] -= ScaleDiv(r[kAlphaStep], 3, 2);
+            const int64_t age = r[PARTICLE_AGE];
+            for (int i = 0; age < 20 && i < 3; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = r[PARTICLE_X] + SpellRandSigned(8000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(8000),
+                           .speed = SpellRand(800) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SpellRandSigned(2000),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(1600) + 160,
+                           .scaleDivisor = SpellRand(10) + 106,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 40});
+            for (int i = 0; age < 36 && i < 4; ++i)
+                SpawnMist(r);
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+    void SpawnMist(const SpellInt* o) {
+        SpellInt* r = s_.SpawnRecord(kMistFirst, kMistEnd);
+        if (!r) return;
+        using namespace mist;
+        r[PARTICLE_X] = o[PARTICLE_X] + SpellRandSigned(12000);
+        r[PARTICLE_Y] = o[PARTICLE_Y] + SpellRandSigned(9000) - 2000;
+        r[kSpeed] = SpellRand(1600) + 100;
+        r[kSpeedDivisor] = SpellRand(15) + 110;
+        r[kDirection] = SpellRandSigned(100) - 900;
+        r[kSize] = SpellRand(1200) + 160;
+        r[kSizeDivisor] = SpellRand(10) + 106;
+        r[kDirectionStep] = SpellRandSigned(24);
+        r[kAlpha] = 0;
+        r[kAlphaStep] = SpellRand(12) + 12;
+    }
+    void Mist() {
+        s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace mist;
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            Draw(r, static_cast<double>(r[kSize]) / 1000, 31);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            const double dir = Tenths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
+            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+            r[kDirection] += r[kDirectionStep];
+            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 3;
+            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+            r[kAlpha] += r[kAlphaStep];
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        });
+    }
+
+    void SpawnColumn() {
+        SpellInt* r = s_.SpawnRecord(kColumnFirst, kColumnEnd);
+        if (!r) return;
+        using namespace column;
+        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 200) * 100;
+        r[kHeadX] = r[PARTICLE_X];
+        r[kHeadY] = r[PARTICLE_Y];
+        r[kSpeed] = 24000;
+        r[kSpeedFactor] = 90;
+        r[kDirection] = -9000;
+        r[kDirectionStep] = 0;
+        r[kLife] = 900;
+        r[kLifeStep] = -20;
+        r[kImage] = 50;
+    }
+    void Columns() {
+        s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace column;
+            ++r[PARTICLE_AGE];
+            const double dir = Hundredths(r[kDirection]);
+            r[kHeadX] += PolarX(r[kSpeed], dir);
+            r[kHeadY] += PolarY(r[kSpeed], dir);
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kLife] += r[kLifeStep];
+            const int g = CGameSystem::AngleHundredths(r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), r[kHeadX].Get(),
+                                                       r[kHeadY].Get());
+            const int64_t age = r[PARTICLE_AGE];
+            if (age < 20) {
+                for (int i = 0; i < 10; ++i)
+                    SpawnShard(r, g, kShardFirst, kShardMid, false);
+                for (int i = 0; i < 8; ++i)
+                    SpawnShard(r, g, kShardMid, kShardEnd, true);
+            }
+            if (age >= 5 && age <= 19) {
+                for (int i = 0; i < 10; ++i)
+                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                              {.x = r[PARTICLE_X] + SpellRandSigned(12800),
+                               .y = r[PARTICLE_Y] + SpellRandSigned(12800),
+                               .speed = SpellRand(60000) + 3000,
+                               .speedDivisor = SpellRand(15) + 115,
+                               .direction = g,
+                               .directionStep = 0,
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(5000) + 10,
+                               .scaleDivisor = SpellRand(8) + 112,
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = 10});
+                for (int i = 0; i < 15; ++i)
+                    HeadGlow(r);
+            }
+            if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+        });
+    }
+    void HeadGlow(const SpellInt* c) {
+        const int chance = SpellRand(3);
+        const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                                    {.x = c[column::kHeadX] + SpellRandSigned(5000),
+                                     .y = c[column::kHeadY] + SpellRandSigned(5000),
+                                     .speed = SpellRand(16000) + 800,
+                                     .speedDivisor = SpellRand(15) + 125,
+                                     .direction = SpellRand(35999),
+                                     .directionStep = SpellRandSigned(100),
+                                     .rotation = SpellRand(35999),
+                                     .rotationStep = SpellRand(400) + 100,
+                                     .scale = SpellRand(8000) + 100,
+                                     .scaleDivisor = SpellRand(8) + 112,
+                                     .alpha = 255,
+                                     .alphaStep = 0,
+                                     .image = 10});
+        if (chance != 0 || index < 0) return;
+        SpellInt* p = s_.Particle(index);
+        p[glow::kSpeed] *= 3;
+        p[glow::kDirection] = SpellRandSigned(2400) - 4500;
+        p[glow::kScale] *= 2;
+    }
+    // The wide shards (records 300..999) and the thin ones (1000..1499), both thrown along g from the origin.
+    void SpawnShard(const SpellInt* c, int g, int first, int end, bool thin) {
+        SpellInt* r = s_.SpawnRecord(first, end);
+        if (!r) return;
+        using namespace shard;
+        r[PARTICLE_X] = c[PARTICLE_X];
+        r[PARTICLE_Y] = c[PARTICLE_Y];
+        r[kSpeed] = thin ? SpellRand(12000) + 6000 : SpellRand(8000) + 4000;
+        r[kSpeedFactor] = 94;
+        r[kDirection] = g;
+        r[kDirectionStep] = SpellRandSigned(thin ? 100 : 200);
+        if (thin) {
+            r[kScaleX] = SpellRand(300) + 150;
+            r[kScaleXFactor] = 100;
+            r[kScaleY] = SpellRand(500) + 250;
+            r[kScaleYFactor] = 100;
+        } else {
+            r[kScaleX] = SpellRand(600) + 600;
+            r[kScaleXFactor] = SpellRand(4) + 102;
+            r[kScaleY] = SpellRand(1000) + 500;
+            r[kScaleYFactor] = r[kScaleXFactor];
+        }
+        r[kAngle] = SpellRand(35999);
+        r[kAngleStep] = SpellRandSigned(thin ? 100 : 800);
+        r[kAngleStepFactor] = 95;
+        r[kAlpha] = thin ? SpellRand(48) + 48 : SpellRand(64) + 64;
+        r[kAlphaStep] = -4 - SpellRand(8);
+        r[kImage] = c[column::kImage];
+        r[kDark] = thin ? 0 : SpellRand(1);
+    }
+    void Shards() {
+        s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace shard;
+            if (r[kDark] == 1) {
+                SpellBlend(plat::kBlendAlpha, r[kAlpha]);
+                plat::SetDrawBright(64, 0, 0);
+            } else {
+                SpellBlend(plat::kBlendAdd, r[kAlpha]);
+                plat::SetDrawBright(255, 255, 255);
+            }
+            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                    static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                                    Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
+            ++r[PARTICLE_AGE];
+            const double dir = Hundredths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
+            r[kAngle] += r[kAngleStep];
+            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
+            r[kAlpha] += r[kAlphaStep];
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void RisingSparks() {
+        for (int i = 0; i < 7; ++i) {
+            // The first four rise beneath the target, the other three anywhere along the bottom.
+            const int64_t x =
+                i < 4 ? (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100 : int64_t{SpellRand(2112)} * 100;
+            SpawnGlow(s_, kSparkFirst, kGlowEnd,
+                      {.x = x,
+                       .y = 118800,
+                       .speed = SpellRand(50000) + 4000,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10000) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
+        }
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_01961 final : public CSpell {
+public:
+    CSpell_01961(int spellId, int param, CBattle* battle) {
+        Bind(battle, spellId, param, CUTIN_NONE);
+        AddEffect(14, 16600, 0, 80);
+    }
+    int Animate(int frame) override { return RunAnimation<Timeline>(*this, frame, 44, 74); }
+    void OnCast() override {}
+    void OnImpact() override {}
+};
+
+} // namespace spell01961
+
+std::unique_ptr<CSpell> MakeSpell_01961(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01961::CSpell_01961>(spellId, param, battle);
+}

@@ -1,0 +1,243 @@
+// Three blasts go off around the target, each raked by three parallel orange streaks, while thin upright lines of
+// light stretch above it; white flashes and shakes at the blasts, the largest last with the damage.
+#include "platform/plat.h"
+#include "spells/BossSlash.h"
+#include "spells/CSpell.h"
+#include "spells/e1950_1967/EnemySkill1950Blasts.h"
+#include "spells/e1950_1967/Spells.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace spell01962 {
+
+using enemyskill1950blasts::ImageFile;
+
+constexpr int kLineFirst = 0, kLineEnd = 100;
+constexpr int kBlastFirst = 100, kBlastEnd = 200;
+constexpr int kStreakFirst = 200, kStreakEnd = 300;
+constexpr int kAfterFirst = 300, kAfterEnd = 1000;
+constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+
+// An upright line of light that stretches and thins out where it stands.
+namespace line {
+constexpr int kLength = 4, kWidth = 5, kAlpha = 6, kAngle = 7;
+}
+// A blast raked by three streaks along its angle; never freed.
+namespace blast {
+constexpr int kAngle = 3, kSize = 4;
+}
+
+constexpr ImageFile kImages[] = {{1, "Blur01_YE.png"},   {2, "Blur01_RE.png"},   {3, "SRing01B_PH.png"},
+                                 {4, "CLine01_OR.png"},  {10, "CLine02_OR.png"}, {30, "CLine02_RE.png"},
+                                 {31, "CLine02_OR.png"}, {32, "Blur01_RE.png"},  {40, "Blur01_RE.png"},
+                                 {41, "Spark01_YE.png"}, {42, "Spark02_WH.png"}};
+
+double Hundredths(int64_t v) {
+    return static_cast<double>(v) * angles::kHundredthDegree;
+}
+
+class Timeline {
+public:
+    explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+
+    void Run(int frame) {
+        s_.DrawScreenDim(frame, 60, 210);
+        if (frame == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (frame >= 10 && frame <= 30 && frame % 2 == 0) SpawnLine();
+        Lines();
+        if (frame == 6 || frame == 12 || frame == 24) SpawnBlast(frame);
+        Blasts();
+        Streaks();
+        Afterimages();
+        s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (frame >= 6 && frame <= 13) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 108 - 8 * frame);
+        if (frame >= 24 && frame <= 33)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 90 - 9 * (frame - 24));
+        int shake = 0;
+        if (frame >= 6 && frame <= 11) shake = 3 * (12 - frame);
+        if (frame >= 12 && frame <= 17) shake = 3 * (18 - frame);
+        if (frame >= 24 && frame <= 39) shake = 2 * (40 - frame);
+        sys_.shakeRequest = shake;
+        s_.HitStop(frame, 26, 30, 50);
+    }
+
+private:
+    void DrawXY(const SpellInt* r, double sx, double sy, int64_t angle, int image) {
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, Hundredths(angle),
+                                s_.Image(image), 1);
+    }
+    void Draw(const SpellInt* r, double scale, int image) {
+        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s_.Image(image), 1, 0,
+                              1);
+    }
+
+    void SpawnLine() {
+        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
+        if (!r) return;
+        using namespace line;
+        r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100;
+        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - SpellRand(600)) * 100;
+        r[kLength] = SpellRand(240) + 120;
+        r[kWidth] = SpellRand(80) + 80;
+        r[kAlpha] = SpellRand(150) + 100;
+        r[kAngle] = -9000;
+    }
+    void Lines() {
+        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace line;
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawXY(r, static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000, r[kAngle], 10);
+            ++r[PARTICLE_AGE];
+            r[kLength] = ScaleDiv(r[kLength], 133, 100);
+            r[kWidth] -= 4;
+            if (r[kWidth] < 0) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void SpawnBlast(int frame) {
+        SpellInt* r = s_.SpawnRecord(kBlastFirst, kBlastEnd);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(16000);
+        r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(16000);
+        if (frame == 24) {
+            r[blast::kAngle] = 10500;
+            r[blast::kSize] = 8000;
+            return;
+        }
+        r[blast::kAngle] = (frame == 6 ? 15000 : 3000) + SpellRandSigned(1500);
+        r[blast::kSize] = 4000 + SpellRandSigned(2000);
+    }
+    void Blasts() {
+        s_.ForEachLive(kBlastFirst, kBlastEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            ++r[PARTICLE_AGE];
+            const int64_t a = r[PARTICLE_AGE];
+            if (a <= 9) {
+                SpellBlend(plat::kBlendAdd, 50 * a);
+                Draw(r, 1.0, 1);
+                Draw(r, 0.5, 1);
+                SpellBlend(plat::kBlendAdd, 30 * a);
+                Draw(r, 11.0 - 1.2 * static_cast<double>(a), 3);
+            } else {
+                SpellBlend(plat::kBlendAdd, 300 - 20 * (a - 10));
+                Draw(r, 3.0 + 0.1 * static_cast<double>(a - 10), 2);
+                Draw(r, 0.5, 1);
+            }
+            SpellBlend(plat::kBlendNone, 255);
+            if (a == 2)
+                for (int i = 0; i < 3; ++i)
+                    SpawnStreak(r, i);
+            const int x = SaturateInt(r[PARTICLE_X]), y = SaturateInt(r[PARTICLE_Y]);
+            if (a == 10) s_.SpawnBurst(kBurstFirst, kBurstEnd, x, y, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30, 30);
+            if (a >= 10 && a <= 13)
+                for (int i = 0; i < 8; ++i)
+                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                              {.x = x + SpellRandSigned(2000),
+                               .y = y + SpellRandSigned(2000),
+                               .speed = SpellRand(4500) + 500,
+                               .speedDivisor = SpellRand(15) + 115,
+                               .direction = SpellRand(35999),
+                               .directionStep = SpellRandSigned(100),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(1500) + 50,
+                               .scaleDivisor = SpellRand(8) + 112,
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = 40});
+        });
+    }
+    // Streak i of three side by side, a size apart across the angle, 15 sizes behind the blast.
+    void SpawnStreak(const SpellInt* b, int i) {
+        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
+        if (!r) return;
+        using namespace bossslash::streak;
+        const int64_t size = b[blast::kSize], angle = b[blast::kAngle];
+        const int64_t across = MulSaturate64(i - 1, size), behind = MulSaturate64(15, size);
+        r[PARTICLE_X] =
+            b[PARTICLE_X] + PolarX(across, Hundredths(angle + 9000)) + PolarX(behind, Hundredths(angle + 18000));
+        r[PARTICLE_Y] =
+            b[PARTICLE_Y] + PolarY(across, Hundredths(angle + 9000)) + PolarY(behind, Hundredths(angle + 18000));
+        r[kSpeed] = 5 * size;
+        r[kSpeedFactor] = 90;
+        r[kDirection] = angle;
+        r[kDirectionFactor] = 100;
+        r[kStretch] = size / 10 * 12;
+        r[kThickness] = size / 2;
+        r[kStretchFactor] = 97;
+        r[kThicknessFactor] = 95;
+        r[kCoreAlpha] = 1;
+    }
+    void Streaks() {
+        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace bossslash::streak;
+            SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
+            DrawXY(r, static_cast<double>(r[kStretch]) / 1000, static_cast<double>(r[kThickness]) / 1000, r[kDirection],
+                   4);
+            bossslash::AdvanceStreak(r);
+            const int64_t n = r[PARTICLE_AGE];
+            if (n > 20) return;
+            for (int i = 0; i < 2; ++i)
+                if (SpellInt* a = s_.SpawnRecord(kAfterFirst, kAfterEnd)) {
+                    using namespace bossslash::afterimage;
+                    a[PARTICLE_X] = r[PARTICLE_X];
+                    a[PARTICLE_Y] = r[PARTICLE_Y];
+                    a[kLength] = r[kStretch];
+                    a[kWidth] = r[kThickness];
+                    a[bossslash::afterimage::kDirection] = r[bossslash::streak::kDirection];
+                    a[kAlpha] = std::min<int64_t>(r[kCoreAlpha], 320);
+                }
+            for (int64_t i = 0; i < 10 - n / 2; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                           .speed = SpellRand(3200) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SaturateInt(r[kDirection] + SpellRand(1000)),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(480) + 160,
+                           .scaleDivisor = SpellRand(10) + 106,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+    void Afterimages() {
+        s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* a) {
+            using namespace bossslash::afterimage;
+            SpellBlend(plat::kBlendAdd, a[kAlpha] / 2);
+            DrawXY(a, static_cast<double>(a[kLength]) / 1000 + 0.1, static_cast<double>(a[kWidth]) / 1000,
+                   a[kDirection], 4);
+            ++a[PARTICLE_AGE];
+            a[kAlpha] -= 30;
+            if (a[kAlpha] < 0) a[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+class CSpell_01962 final : public CSpell {
+public:
+    CSpell_01962(int spellId, int param, CBattle* battle) { Bind(battle, spellId, param, CUTIN_NONE); }
+    int Animate(int frame) override { return RunAnimation<Timeline>(*this, frame, 24, 60); }
+    void OnCast() override {}
+    void OnImpact() override {}
+};
+
+} // namespace spell01962
+
+std::unique_ptr<CSpell> MakeSpell_01962(int spellId, int param, CBattle* battle) {
+    return std::make_unique<spell01962::CSpell_01962>(spellId, param, battle);
+}

@@ -1,0 +1,222 @@
+#include "spells/e1950_1967/EnemySkill1950Wedge.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/SafeMath.h"
+
+namespace enemyskill1950wedge {
+
+// A ray of a fan (both kinds share the layout; angles in 1/10 degree).
+namespace ray {
+constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kDivisor = 7, kAlpha = 8, kSpeed = 9,
+              kLengthFactor = 10;
+}
+// A spark of the trail (glow layout).
+namespace trailspark {
+constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
+              kSizeDivisor = 9, kDirectionStep = 10;
+}
+
+double WedgeRadians(int64_t hundredths) {
+    return static_cast<double>(hundredths) * angles::kHundredthDegree;
+}
+double RayRadians(int64_t tenths) {
+    return static_cast<double>(tenths) * angles::kTenthDegree;
+}
+
+Quad Corners(CSpell& spell, const SpellInt* w, int image) {
+    using namespace wedge;
+    int width = 0, height = 0;
+    if (spell.Image(image) != 0) plat::GetImageSize(spell.Image(image), &width, &height);
+    const int64_t nearDistance = w[kNear];
+    const int64_t farDistance = nearDistance + MulSaturate64(MulSaturate64(100, width), w[kLengthFactor]) / 1000;
+    const double a1 = WedgeRadians(w[kAngle] + 18000 - w[kHalfAngle]);
+    const double a2 = WedgeRadians(w[kAngle] + 18000 + w[kHalfAngle]);
+    const int64_t x = w[kPivotX], y = w[kPivotY];
+    return {{x + PolarX(nearDistance, a1), y + PolarY(nearDistance, a1), x + PolarX(farDistance, a1),
+             y + PolarY(farDistance, a1), x + PolarX(farDistance, a2), y + PolarY(farDistance, a2),
+             x + PolarX(nearDistance, a2), y + PolarY(nearDistance, a2)}};
+}
+
+void QuadImage(CSpell& spell, const Quad& q, int image) {
+    spell.system->DrawQuadImage(SpellPixels(q.p[0]), SpellPixels(q.p[1]), SpellPixels(q.p[2]), SpellPixels(q.p[3]),
+                                SpellPixels(q.p[4]), SpellPixels(q.p[5]), SpellPixels(q.p[6]), SpellPixels(q.p[7]),
+                                spell.Image(image), 1, 1);
+}
+
+void DrawQuad(CSpell& spell, const Quad& q, int64_t alpha, int image) {
+    SpellBlend(plat::kBlendAdd, alpha);
+    QuadImage(spell, q, image);
+    SpellBlend(plat::kBlendAlpha, alpha);
+    plat::SetDrawBright(100, 100, 100);
+    QuadImage(spell, q, image);
+    plat::SetDrawBright(255, 255, 255);
+}
+
+void AdvanceWedge(SpellInt* w) {
+    using namespace wedge;
+    ++w[PARTICLE_AGE];
+    w[kAngle] += w[kAngleStep];
+    w[kNear] = ScaleDiv(w[kNear], w[kShrink], 100);
+    w[kLengthFactor] = ScaleDiv(w[kLengthFactor], w[kShrink], 100);
+    w[kAlpha] += w[kAlphaStep];
+    const bool closed = w[kNear] < w[kClose];
+    if (closed) w[kGlowAlpha] -= 10;
+    if (w[kAlpha] < 0 && w[kGlowAlpha] < 0) w[PARTICLE_AGE] = 0;
+    if (closed) ++w[kClosed];
+}
+
+void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t) {
+    using namespace wedge;
+    if (w[kLengthFactor] <= 100) return;
+    if (SpellInt* r = spell.SpawnRecord(t.traceFirst, t.traceEnd)) {
+        for (int i = 0; i < 8; ++i)
+            r[1 + i] = q.p[i];
+        r[9] = w[kAlpha];
+        r[10] = ScaleDiv(w[kAlphaStep], 3, 2);
+    }
+    const int64_t nearDistance = w[kNear];
+    for (int i = 0; i < 24; ++i) {
+        SpellInt* r = spell.SpawnRecord(t.sparkFirst, t.sparkEnd);
+        if (!r) continue;
+        using namespace trailspark;
+        r[PARTICLE_X] = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor);
+        r[PARTICLE_Y] = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor);
+        r[kSpeed] = MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100;
+        r[kSpeedDivisor] = SpellRand(10) + 110;
+        r[kDirection] = w[kAngle] / 10;
+        r[kRotation] = SpellRand(3599);
+        r[kSize] = MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40;
+        r[kRotationStep] = SpellRand(30) + 10;
+        r[kSizeDivisor] = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase;
+        r[kDirectionStep] = 0;
+    }
+}
+
+void UpdateTraces(CSpell& spell, int first, int end, int image) {
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[9]);
+        Quad q{};
+        for (int i = 0; i < 8; ++i)
+            q.p[i] = r[1 + i];
+        QuadImage(spell, q, image);
+        ++r[PARTICLE_AGE];
+        r[9] += r[10];
+        if (r[9] < 0) r[PARTICLE_AGE] = 0;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void UpdateSparks(CSpell& spell, int first, int end) {
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        using namespace trailspark;
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double size = static_cast<double>(r[kSize]), turn = RayRadians(r[kRotation]);
+        SpellBlend(plat::kBlendAdd, 255);
+        spell.system->DrawRotatedImage(x, y, size / 2000, 0, spell.Image(1), 1, 0, 1);
+        spell.system->DrawRotatedImage(x, y, size / 800, turn, spell.Image(2), 1, 0, 1);
+        spell.system->DrawRotatedImage(x, y, size / 1000, turn, spell.Image(3), 1, 0, 1);
+        SpellBlend(plat::kBlendNone, 255);
+        ++r[PARTICLE_AGE];
+        const double dir = RayRadians(r[kDirection]);
+        r[PARTICLE_X] += PolarX(r[kSpeed], dir);
+        r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+        r[kDirection] += r[kDirectionStep];
+        r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 3;
+        if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+        r[kRotation] += r[kRotationStep];
+    });
+}
+
+void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
+    using namespace ray;
+    const int64_t lf = w[wedge::kLengthFactor], half = frame / 2;
+    for (int g = 0; g < f.shortGroups; ++g) {
+        const int64_t s0 = SpellRand(40) + 120, l0 = SpellRand(lf / 100 + half) + 16, g0 = SpellRand(3599);
+        for (int i = 0; i < f.shortPerGroup; ++i) {
+            SpellInt* r = spell.SpawnRecord(f.shortFirst, f.shortEnd);
+            if (!r) continue;
+            r[PARTICLE_X] = w[wedge::kCentreX];
+            r[PARTICLE_Y] = w[wedge::kCentreY];
+            r[kDistance] = (s0 + SpellRand(20) - 10) * 100;
+            r[kLength] = l0 + SpellRand(24) - 12;
+            r[kWidth] = SpellRand(120) + 5;
+            r[kAngle] = g0 + SpellRand(60) - 30;
+            r[kDivisor] = SpellRand(10) + 106;
+            r[kAlpha] = SpellRand(300) + 300;
+            r[kSpeed] = SpellRand(1200) + 1200;
+            r[kLengthFactor] = SpellRand(12) + 76;
+        }
+    }
+    for (int g = 0; g < f.longGroups; ++g) {
+        const int64_t s0 = SpellRand(50) + 200, l0 = SpellRand(lf / 60 + half) + 24, g0 = SpellRand(3599);
+        for (int i = 0; i < f.longPerGroup; ++i) {
+            SpellInt* r = spell.SpawnRecord(f.longFirst, f.longEnd);
+            if (!r) continue;
+            r[PARTICLE_X] = w[wedge::kCentreX];
+            r[PARTICLE_Y] = w[wedge::kCentreY];
+            r[kDistance] = (s0 + SpellRand(20) - 10) * 100;
+            r[kLength] = l0 + SpellRand(44) - 22;
+            r[kWidth] = SpellRand(1500) + 100;
+            r[kAngle] = g0 + SpellRand(60) - 30;
+            r[kDivisor] = 80 - SpellRand(20);
+            r[kAlpha] = SpellRand(300) + 300;
+            r[kSpeed] = SpellRand(2400) + 1200;
+            r[kLengthFactor] = SpellRand(12) + 90;
+        }
+    }
+}
+
+void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) {
+    const double a = RayRadians(r[ray::kAngle]);
+    spell.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[ray::kDistance], a)),
+                                     SpellPixels(r[PARTICLE_Y] + PolarY(r[ray::kDistance], a)), sx, sy, a,
+                                     spell.Image(image), 1);
+}
+
+void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image) {
+    using namespace ray;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](const SpellInt* r) {
+        SpellBlend(plat::kBlendAlpha, r[kAlpha] / 4);
+        DrawRay(spell, r, static_cast<double>(r[kLength]) / 92, static_cast<double>(r[kWidth]) / 92, shadow);
+    });
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        DrawRay(spell, r, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, image);
+        ++r[PARTICLE_AGE];
+        if (r[PARTICLE_AGE] >= 10) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        r[kDistance] += r[kSpeed];
+        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kDivisor]);
+        r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
+        r[kWidth] = ScaleDiv(r[kWidth], 100, r[kDivisor]);
+        r[kAlpha] -= 50;
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void UpdateLongRays(CSpell& spell, int first, int end, int image) {
+    using namespace ray;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        DrawRay(spell, r, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 1000, image);
+        SpellBlend(plat::kBlendNone, 255);
+        ++r[PARTICLE_AGE];
+        if (r[PARTICLE_AGE] >= 20) {
+            r[PARTICLE_AGE] = 0;
+            return;
+        }
+        r[kDistance] += r[kSpeed];
+        r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
+        r[kWidth] = int64_t{ScaleDiv(r[kWidth], r[kDivisor], 100)} - 15;
+        if (r[kWidth] <= 0) r[PARTICLE_AGE] = 0;
+        r[kAlpha] -= 30;
+    });
+}
+
+} // namespace enemyskill1950wedge

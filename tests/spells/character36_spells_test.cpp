@@ -1,0 +1,324 @@
+// Character 36's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles and the
+// animations running on long after the end.
+#include "spells/c36_37/Character36.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00721.ogg", "00722.ogg", "00723.ogg", "00724.ogg", "00725.ogg", "00726.ogg",
+                                       "00727.ogg", "00728.ogg", "00729.ogg", "00731.ogg", "00000.ogg"};
+
+constexpr int kCharacter = 36;
+
+class Character36SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character36SpellTest() : SpellGroupTest("character36_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+
+    // A head of the given alpha, alpha step, fading flag and colour cycle, standing still in the middle of the
+    // screen, in record 1 of a fresh 721 (which the test then steps by hand).
+    CSpell& HeadSpell(int alpha, int alphaStep, int fading, int firstColour, int lastColour, int speed = 0) {
+        CSpell& s = Make(721);
+        character36::SpawnScrollHead(s, 1, 2,
+                                     {96000, 54000, speed, 100, 0, 0, 100, 3000, 100, 900, 100, alpha, alphaStep,
+                                      firstColour, 1, fading, firstColour, lastColour});
+        return s;
+    }
+    static void StepHeads(CSpell& s, int stampEnd = 1000, int glowEnd = 8000) {
+        character36::UpdateScrollHeads(s, 1, 2, 100, stampEnd, -10, 11, 6000, glowEnd, 0);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {721, 12, 50, {{15, 18, 50}}},
+    {722, 24, 64, {{28, 32, 50}}},
+    {723, 24, 54, {{30, 34, 35}}},
+    {724, 40, 70, {{40, 44, 50}}},
+    {725, 24, 60, {{30, 34, 35}}},
+    {726, 24, 70, {{30, 34, 35}}},
+    {727, 24, 70, {{30, 34, 35}}},
+    // Each falling vajra pauses once at its age 5, then the strike's own stops.
+    {728, 56, 100, {{7, 7, 50}, {15, 15, 50}, {23, 23, 50}, {31, 31, 50}, {62, 66, 50}}},
+    {729, 20, 58, {}},
+    {730, 20, 58, {}},
+    {731, 20, 58, {}},
+};
+
+TEST_F(Character36SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character36SpellTest, HitStopsOffMeansNoWait) {
+    system->skipHitStop = 1;
+    for (int id : {721, 728}) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        EXPECT_TRUE(spelltest::RunFrames(s, id == 721 ? 12 : 56, id == 721 ? 50 : 100, 80).waits.empty());
+    }
+}
+
+TEST_F(Character36SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(36);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character36SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {721, {{13, 0}, {14, 20}, {21, 20}, {22, 40}, {31, 4}, {32, 0}}},
+        {722, {{13, 0}, {14, 20}, {31, 20}, {32, 60}, {51, 3}, {52, 0}}},
+        {723, {{9, 0}, {10, 15}, {29, 15}, {30, 20}, {49, 1}, {50, 0}}},
+        {724, {{5, 0}, {6, 12}, {19, 12}, {20, 10}, {29, 1}, {30, 0}, {40, 40}, {59, 2}, {60, 0}}},
+        {725, {{29, 0}, {30, 20}, {49, 1}, {50, 0}}},
+        {726, {{29, 0}, {30, 30}, {59, 1}, {60, 0}}},
+        {727, {{29, 0}, {30, 25}, {54, 1}, {55, 0}}},
+        {728, {{3, 0}, {4, 24}, {11, 3}, {12, 24}, {35, 3}, {36, 0}, {60, 25}, {84, 1}, {85, 0}}},
+        {729, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {731, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, 12345), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character36SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {721, 21, {{A, 210}}},          {721, 22, {{A, 210}, {D, 60}}},  {721, 29, {{A, 210}, {D, 4}}},
+        {721, 30, {{A, 210}}},          {722, 32, {{A, 210}, {D, 100}}}, {722, 41, {{A, 210}, {D, 10}}},
+        {723, 30, {{A, 210}, {D, 80}}}, {723, 37, {{A, 210}, {D, 10}}},  {724, 30, {{A, 210}}},
+        {724, 40, {{A, 210}, {D, 80}}}, {724, 47, {{A, 210}, {D, 10}}},  {726, 30, {{A, 210}, {D, 80}}},
+        {727, 37, {{A, 210}, {D, 10}}}, {728, 60, {{A, 210}, {D, 80}}},  {729, 16, {{A, 210}, {D, 50}}},
+        {730, 25, {{A, 210}, {D, 5}}},  {730, 26, {{A, 210}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// A head leaves one stamp a frame with its alpha capped at 255, fades by its step and is freed in the step its
+// alpha drops below 0, after leaving that step's stamp.
+TEST_F(Character36SpellTest, ScrollHeadFadesOutAfterItsLastStamp) {
+    CSpell& s = HeadSpell(300, 30, 1, 0, 3);
+    for (int step = 1; step <= 10; ++step)
+        StepHeads(s);
+    EXPECT_EQ(Live(s, 1, 2), 1);
+    StepHeads(s);
+    EXPECT_EQ(Live(s, 1, 2), 0);
+    EXPECT_EQ(Live(s, 100, 1000), 11);
+    const std::vector<int> alphas = {Field(s, 100, 12), Field(s, 101, 12), Field(s, 102, 12), Field(s, 110, 12)};
+    EXPECT_EQ(alphas, (std::vector<int>{255, 255, 240, 0}));
+    EXPECT_EQ(Field(s, 100, 13), -10);
+    const int image = Field(s, 100, 17);
+    EXPECT_TRUE(image >= 11 && image <= 18) << image;
+    // Stamps only age and fade by their own step; they are never freed.
+    character36::UpdateScrollStamps(s, 100, 1000);
+    EXPECT_EQ(Field(s, 100, 12), 245);
+    EXPECT_EQ(Live(s, 100, 1000), 11);
+}
+
+// Colour codes run through the head's cycle, one a frame; the tint of each stamp and of its glows is the code
+// before the step.
+TEST_F(Character36SpellTest, ScrollHeadTintsFollowTheWheel) {
+    struct Case {
+        int first, last;
+        std::vector<int> codes; // of the first stamps
+    };
+    const Case cases[] = {
+        {0, 3, {0, 1, 2, 3, 0, 1}},
+        {3, 8, {3, 4, 5, 6, 7, 8, 3}},
+        {0, 11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
+        CSpell& s = HeadSpell(40, 40, 0, c.first, c.last, 3000);
+        for (size_t i = 0; i < c.codes.size(); ++i)
+            StepHeads(s);
+        for (size_t i = 0; i < c.codes.size(); ++i) {
+            const int* tint = character36::SCROLL_COLOUR_WHEEL[c.codes[i]];
+            const int stamp = 100 + static_cast<int>(i);
+            EXPECT_EQ((std::vector<int>{Field(s, stamp, 14), Field(s, stamp, 15), Field(s, stamp, 16)}),
+                      (std::vector<int>{tint[0], tint[1], tint[2]}))
+                << "stamp " << i;
+        }
+        // The four glows of the first step carry the first tint.
+        const int* first = character36::SCROLL_COLOUR_WHEEL[c.codes[0]];
+        for (int g = 6000; g < 6004; ++g)
+            EXPECT_EQ((std::vector<int>{Field(s, g, 14), Field(s, g, 15), Field(s, g, 16)}),
+                      (std::vector<int>{first[0], first[1], first[2]}))
+                << "glow " << g;
+    }
+}
+
+// At age 20 a head still alive is set to ten times its step and fades, whatever its flag said.
+TEST_F(Character36SpellTest, ScrollHeadTurnsToFadingAtAge20) {
+    CSpell& s = HeadSpell(40, 40, 0, 0, 3);
+    for (int step = 1; step <= 18; ++step)
+        StepHeads(s);
+    EXPECT_EQ(Field(s, 1, 12), 760);
+    EXPECT_EQ(Field(s, 1, 16), 0);
+    StepHeads(s);
+    EXPECT_EQ(Field(s, 1, 0), 20);
+    EXPECT_EQ(Field(s, 1, 12), 400);
+    EXPECT_EQ(Field(s, 1, 16), 1);
+    StepHeads(s);
+    EXPECT_EQ(Field(s, 1, 12), 360);
+}
+
+// A full stamp range makes no stamp and a full glow range no glow, but the head moves on either way.
+TEST_F(Character36SpellTest, FullRangesStopOnlyTheirOwnParts) {
+    struct Case {
+        int stampEnd, glowEnd, stamps, glows;
+    };
+    for (const Case& c : {Case{100, 8000, 0, 4}, Case{1000, 6000, 1, 0}, Case{1000, 8000, 1, 4}}) {
+        SCOPED_TRACE(testing::Message() << c.stampEnd << " " << c.glowEnd);
+        CSpell& s = HeadSpell(300, 30, 1, 0, 3, 5000);
+        StepHeads(s, c.stampEnd, c.glowEnd);
+        EXPECT_EQ(Live(s, 100, 1000), c.stamps);
+        EXPECT_EQ(Live(s, 6000, 8000), c.glows);
+        EXPECT_EQ(Field(s, 1, 1), 96000 + 5000);
+    }
+}
+
+// Leaving: from the tenth counted frame a head is freed only when it is off the band both ways at once.
+TEST_F(Character36SpellTest, ScrollHeadLeavesOnlyOffBothWays) {
+    struct Case {
+        int x, y, counter;
+        bool freed;
+    };
+    const Case cases[] = {
+        {220000, 54000, 20, false}, {96000, -20000, 20, false}, {220000, -20000, 20, true},
+        {-20000, 130000, 20, true}, {220000, -20000, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        CSpell& s = Make(721);
+        character36::SpawnScrollHead(s, 1, 2,
+                                     {c.x, c.y, 0, 100, 0, 0, 100, 3000, 100, 900, 100, 300, 1, 0, c.counter, 1, 0, 3});
+        StepHeads(s);
+        EXPECT_EQ(Live(s, 1, 2), c.freed ? 0 : 1);
+    }
+}
+
+// 722's vajra falls fast to frame 13, creeps 1/20 of its speed on frames 14..29 and plunges again from frame 30;
+// 721's creeps 1/10 on frames 14..19.
+TEST_F(Character36SpellTest, VajraFallsFastSlowFast) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, fullStep, slowStep, slowFirst, slowLast;
+    };
+    for (const Case& c : {Case{722, 16000, 800, 14, 29}, Case{721, 14488, 1448, 14, 19}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 8);
+        ASSERT_EQ(Live(s, 1, 10), 1);
+        for (int f = 9; f <= 32; ++f) {
+            const int before = Field(s, 1, PARTICLE_Y);
+            s.Animate(f);
+            const int step = Field(s, 1, PARTICLE_Y) - before;
+            const int want = f >= c.slowFirst && f <= c.slowLast ? c.slowStep : c.fullStep;
+            EXPECT_NEAR(step, want, 2) << "frame " << f;
+        }
+        // Twenty shines a frame cling to the vajra's own position ints.
+        EXPECT_EQ(Field(s, 10, 1), 20 + PARTICLE_X);
+        EXPECT_EQ(Field(s, 10, 2), 20 + PARTICLE_Y);
+    }
+}
+
+// 722's rising circles: one a frame on 15..33, never freed; their speed runs out of the int range and is held at
+// its top while they stay far above the screen.
+TEST_F(Character36SpellTest, RisingCirclesOf722SaturateOffScreen) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(722, 33);
+    EXPECT_EQ(Live(s, 1000, 1100), 19);
+    for (int f = 34; f <= 200; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1000, 1100), 19);
+    for (int k = 1000; k < 1019; ++k) {
+        EXPECT_EQ(Field(s, k, 3), INT_MAX) << k;
+        EXPECT_EQ(Field(s, k, PARTICLE_Y), INT_MIN) << k;
+    }
+}
+
+// Every head a timeline makes is still flying after the frame of its last batch.
+TEST_F(Character36SpellTest, HeadsMadeByTheTimelines) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, first, end, heads;
+    };
+    const Case cases[] = {
+        {721, 10, 300, 400, 3}, {722, 10, 300, 400, 9},  {723, 15, 1, 100, 4},
+        {724, 12, 1, 100, 4},   {725, 11, 1, 100, 11},   {726, 11, 1, 100, 22},
+        {727, 30, 100, 200, 6}, {728, 60, 100, 200, 10}, {729, 20, 200, 300, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, c.first, c.end), c.heads);
+    }
+}
+
+} // namespace

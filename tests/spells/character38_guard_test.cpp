@@ -1,0 +1,131 @@
+// Character 38's guards 766 and 767: the guard and lock entries for every unit hit, the lock gate, frames and waits,
+// the converging lines (their range never runs short) and 767's slot list for a party or an enemy actor.
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kGuardSounds[] = {"00766.ogg", "00767.ogg"};
+
+constexpr int kGuardCharacter = 38;
+
+class Character38GuardTest : public spelltest::SpellGroupTest {
+protected:
+    Character38GuardTest() : SpellGroupTest("character38_guard", kGuardSounds) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kGuardCharacter);
+        CUnit* actor = Member(0, kGuardCharacter);
+        actor->mp = 9999;
+        actor->tp = 9999;
+        Enemy(12);
+        Act(0, kGuardCharacter, 0);
+    }
+};
+
+TEST_F(Character38GuardTest, EntriesFramesAndWaits) {
+    struct Case {
+        int id, cutIn, guard, end;
+    };
+    for (const Case& c : {Case{766, CUTIN_SHORT, 406, 40}, Case{767, CUTIN_MEDIUM, 407, 64}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(s.cutInLevel, c.cutIn);
+        spelltest::ExpectEffects(s, {{405, 2, 0, 10000}, {c.guard, 1, 0, 10000}});
+        const spelltest::FrameLog log = spelltest::RunFrames(s, 16, c.end, c.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0);
+        const std::map<int, std::pair<int64_t, int64_t>> waits = {
+            {23, {1, 50}}, {24, {1, 50}}, {25, {1, 50}}, {26, {1, 50}}};
+        EXPECT_EQ(log.waits, waits);
+        // The guard never shakes the screen.
+        EXPECT_EQ(system->shakeRequest, 0);
+    }
+}
+
+// The guards close while locked; the frenzy 765 opens only then.
+TEST_F(Character38GuardTest, LockGatesTheGuardsAndTheFrenzy) {
+    for (int lock = -1; lock <= 2; ++lock)
+        for (int id : {765, 766, 767}) {
+            SCOPED_TRACE(testing::Message() << id << " lock " << lock);
+            SetBuff(0, 405, lock);
+            battle->units[0]->turnCount = 60; // meets every turn rule of the rows
+            Make(id);
+            EXPECT_EQ(battle->CheckSpellUsable() == 0, id == 765 ? lock >= 1 : lock <= 0);
+        }
+}
+
+// Every unit hit gets the guard and the lock, whatever it held: the values are set, not added.
+TEST_F(Character38GuardTest, ImpactSetsGuardAndLock) {
+    Member(1, 7);
+    for (int id : {766, 767}) {
+        SCOPED_TRACE(id);
+        const int guard = id == 766 ? 406 : 407;
+        SetBuff(1, guard, 1);
+        SetBuff(1, 405, 1);
+        CSpell& s = Make(id);
+        std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+        battle->targetFlags[1] = 100;
+        s.OnImpact();
+        battle->ApplySpellEffects();
+        EXPECT_EQ(Buff(1, guard).value, 1);
+        EXPECT_EQ(Buff(1, 405).value, 2);
+        EXPECT_EQ(Buff(0, 405).value, 0);
+    }
+}
+
+TEST_F(Character38GuardTest, LinesAndSlotList) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, actor, frames, live;
+        std::vector<int> slots; // 767's list
+    };
+    const Case cases[] = {
+        {766, 0, 11, 66, {}},
+        {766, 0, 18, 66, {}},
+        {766, 0, 19, 60, {}},
+        {766, 0, 40, 0, {}},
+        {767, 0, 60, 0, {0, 1, 2, 3, -1}},
+        {767, 12, 80, 0, {12, 13, 14, 15, 16}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " actor " << c.actor << " through " << c.frames);
+        Act(c.actor, c.actor == 0 ? kGuardCharacter : 120, 0);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        EXPECT_EQ(Live(s, 0, 500), c.live);
+        for (size_t i = 0; i < c.slots.size(); ++i)
+            EXPECT_EQ(s.particles.Peek(199999 - static_cast<int>(i)), c.slots[i]);
+    }
+    // 767 keeps every line of a frame within the range: the largest count stays well below 500.
+    Act(12, 120, 0);
+    CSpell& s = Make(767);
+    int most = 0;
+    for (int f = 1; f <= 64; ++f) {
+        s.Animate(f);
+        most = std::max(most, Live(s, 0, 500));
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LT(most, 500);
+}
+
+TEST_F(Character38GuardTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(38);
+    for (int actor : {0, 12}) {
+        Act(actor, actor == 0 ? kGuardCharacter : 120, 0);
+        spelltest::ExpectRunsFarPastTheEnd(Make(766), 16, 40);
+        spelltest::ExpectRunsFarPastTheEnd(Make(767), 16, 64);
+    }
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+// Character 39's spells as the battle builds them: the reserve (782) and countdown (784) with their follow-ups 798
+// and 799, the mark (783) and its finisher (785). Frames, waits and shakes, the constructor and impact rules on a
+// small party, and the records that are never freed running on long after the end.
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames39[] = {"00763.ogg", "00764.ogg", "00781.ogg", "00782.ogg", "00783.ogg", "00784.ogg",
+                                         "00785.ogg", "00786.ogg", "00787.ogg", "00489.ogg", "00798.ogg", "00799.ogg"};
+
+constexpr int kCharacter39 = 39;
+
+class Character39SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character39SpellTest() : SpellGroupTest("character39_spells", kSoundNames39) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter39);
+        Member(0, kCharacter39);
+        Enemy(12);
+        Act(0, kCharacter39, 12);
+        NameThings({4005, 4006, 4007, 4013, 4014, 4022}, {});
+    }
+};
+
+struct Timeline39 {
+    int id, hit, end;
+    std::map<int, std::pair<int64_t, int64_t>> waits; // frame: calls, milliseconds
+};
+
+std::map<int, std::pair<int64_t, int64_t>> Waits(int from, int to, int ms) {
+    std::map<int, std::pair<int64_t, int64_t>> w;
+    for (int f = from; f <= to; ++f)
+        w[f] = {1, ms};
+    return w;
+}
+
+std::map<int, std::pair<int64_t, int64_t>> Merge(std::vector<std::map<int, std::pair<int64_t, int64_t>>> parts) {
+    std::map<int, std::pair<int64_t, int64_t>> all;
+    for (const auto& part : parts)
+        all.insert(part.begin(), part.end());
+    return all;
+}
+
+const Timeline39 kTimelines39[] = {
+    {763, 18, 62, Waits(22, 25, 50)},
+    {764, 18, 74, Waits(20, 23, 50)},
+    {765, 48, 84, Waits(52, 56, 50)},
+    {781, 22, 60, Merge({Waits(16, 20, 35), Waits(23, 26, 35)})},
+    {782, 20, 58, Waits(16, 18, 35)},
+    {783, 16, 52, Waits(14, 18, 50)},
+    {784, 20, 58, Waits(16, 18, 35)},
+    {785, 12, 60, Waits(10, 14, 50)},
+    {786, 16, 50, Waits(19, 22, 35)},
+    {787, 20, 58, {}},
+    {788, 12, 60, Waits(13, 18, 35)},
+    {798, 56, 90, Merge({Waits(16, 20, 35), Waits(23, 26, 35), Waits(48, 53, 35), Waits(58, 60, 50)})},
+    {799, 32, 72, Merge({Waits(20, 23, 35), Waits(33, 38, 50)})},
+};
+
+TEST_F(Character39SpellTest, ImpactEndWaitsAndNoSound) {
+    for (const Timeline39& t : kTimelines39) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0);
+        EXPECT_EQ(log.waits, t.waits);
+    }
+}
+
+TEST_F(Character39SpellTest, NoWaitsWhenHitStopsAreOff) {
+    system->skipHitStop = 1;
+    for (const Timeline39& t : kTimelines39) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_TRUE(spelltest::RunFrames(s, t.hit, t.end, t.end).waits.empty());
+    }
+}
+
+// 798's pillars, 799's spear, press and fog and 783's slash are never freed: the run stays defined.
+TEST_F(Character39SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(39);
+    for (const Timeline39& t : kTimelines39) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character39SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id;
+        std::map<int, int> shakes;
+    };
+    const Case cases[] = {
+        {782, {{15, 0}, {16, 16}, {23, 2}, {24, 0}}},
+        {783, {{12, 0}, {13, 51}, {29, 3}, {30, 0}}},
+        {785, {{7, 0}, {8, 40}, {19, 40}, {20, 40}, {21, 38}, {39, 2}, {40, 0}}},
+        {798, {{1, 0}, {3, 1}, {11, 5}, {12, 24}, {31, 24}, {32, 24}, {55, 1}, {56, 30}, {85, 1}, {86, 0}}},
+        {799, {{11, 0}, {12, 0}, {29, 8}, {30, 50}, {49, 50}, {50, 30}, {64, 2}, {65, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(ShakesByFrame(s, c.shakes, -1), c.shakes);
+    }
+}
+
+// 798 takes pillar records 0..4 on frames 4..20 and record 5 on frame 36; 799's single spear, press and rising point.
+TEST_F(Character39SpellTest, OwnRecordsOfTheFollowUps) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frames, first, end, live;
+    };
+    const Case cases[] = {
+        {798, 20, 0, 100, 5},       {798, 36, 0, 100, 6},    {798, 400, 0, 100, 6}, // pillars stay
+        {799, 1, 1, 50, 1},         {799, 400, 1, 50, 1},    {799, 11, 50, 100, 1},
+        {799, 30, 300, 400, 1},     {799, 400, 300, 400, 0}, // the rising point fades after 46 updates
+        {799, 400, 1500, 1700, 48},                          // four fogs a frame on 32..43, never freed
+        {783, 10, 100, 200, 1},     {783, 400, 0, 100, 1},   {783, 400, 100, 200, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.frames << " in " << c.first);
+        CSpell& s = MakeThrough(c.id, c.frames);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
+    // The five small pillars stand on an ellipse of 360 by 120 pixels round the target's base point.
+    CSpell& s = MakeThrough(798, 20);
+    const int tx = s.TargetX() * 100, ty = s.TargetY() * 100;
+    const std::vector<std::pair<int, int>> offsets = {
+        {0, -12000}, {34237, -3708}, {21160, 9708}, {-21160, 9708}, {-34237, -3708}};
+    for (int r = 0; r < 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_NEAR(Field(s, r, 1) - tx, offsets[r].first, 2);
+        EXPECT_NEAR(Field(s, r, 2) - ty, offsets[r].second, 2);
+    }
+}
+
+TEST_F(Character39SpellTest, ConstructorRows) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int actorUnitId;
+        std::vector<spelltest::Entry> effects;
+        int cutIn;
+    };
+    const Case cases[] = {
+        {782, {4009, 4010}, kCharacter39, {}, CUTIN_MEDIUM},
+        {783, {}, kCharacter39, {{411, 2, 0, 10000}}, CUTIN_SHORT},
+        {783, {4021}, kCharacter39, {{412, 2, 0, 10000}}, CUTIN_SHORT},
+        {783, {4021}, 120, {{411, 2, 0, 10000}}, CUTIN_SHORT}, // an enemy actor reads no record
+        {784, {}, kCharacter39, {{410, 3, 0, 10000}}, CUTIN_MEDIUM},
+        {784, {4008}, kCharacter39, {{410, 2, 0, 10000}}, CUTIN_MEDIUM},
+        {785, {4023}, kCharacter39, {}, CUTIN_SHORT},
+        {786, {}, kCharacter39, {{413, 4, 0, 10000}}, CUTIN_SHORT},
+        {787,
+         {},
+         kCharacter39,
+         {{11, 6600, 0, 100}, {12, 13200, 0, 100}, {41, 60, 0, 10000}, {43, 60, 0, 10000}},
+         CUTIN_SHORT},
+        {788, {4016}, kCharacter39, {{93, 1, 1, 10000}}, CUTIN_SHORT},
+        {798, {4013, 4014, 4015}, kCharacter39, {{13, 100, 0, 70}}, CUTIN_SHORT},
+        {799, {4006, 4007}, kCharacter39, {}, CUTIN_SHORT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " unit " << c.actorUnitId);
+        Teach(kCharacter39, c.skills);
+        battle->actorUnitId = c.actorUnitId;
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(s.cutInLevel, c.cutIn);
+        spelltest::ExpectEffects(s, c.effects);
+    }
+}
+
+// 782 writes the reserve directly; the battle then wears it down and, when it is spent, queues 798 at the attacker.
+TEST_F(Character39SpellTest, ReserveWrittenAndSpent) {
+    struct Case {
+        std::vector<int> skills;
+        int64_t held, heldTurns;
+        int64_t reserve;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 40},           {{4009}, 0, 0, 32},  {{4010}, 0, 0, 25},
+        {{4009, 4010}, 0, 0, 25}, {{4010}, 40, 3, 25}, // a larger reserve is replaced; its turns stay
+        {{}, 10, 0, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skills.size() << " skills, held " << c.held);
+        Teach(kCharacter39, c.skills);
+        Member(1, 7);
+        SetBuff(1, 409, c.held, c.heldTurns);
+        Act(0, kCharacter39, 1);
+        Make(782).OnImpact();
+        EXPECT_EQ(Buff(1, 409).value, c.reserve);
+        EXPECT_EQ(Buff(1, 409).turns, c.heldTurns);
+        EXPECT_TRUE(Popups().empty());
+    }
+    // Worn by the battle: a 12 % hit takes 12, a 0.5 % hit nothing, and the last points queue the counter.
+    battle->actorSlot = 12;
+    battle->AddBuff(1, 409, -12, 0, 1);
+    EXPECT_EQ(Buff(1, 409).value, 28);
+    battle->AddBuff(1, 409, 0, 0, 1);
+    EXPECT_EQ(battle->actionQueue[0].spellId, 0);
+    battle->AddBuff(1, 409, -28, 0, 1);
+    EXPECT_EQ(Buff(1, 409).value, 0);
+    EXPECT_EQ(battle->actionQueue[0].spellId, 798);
+    EXPECT_EQ(battle->actionQueue[0].actorSlot, 1);
+    EXPECT_EQ(battle->actionQueue[0].targetSlot, 12);
+}
+
+// The countdown 784 gives runs out at the holder's turn start and queues 799 against an enemy.
+TEST_F(Character39SpellTest, CountdownReleasesTheStrike) {
+    SetBuff(0, 410, 2);
+    battle->BeginUnitTurn(0);
+    EXPECT_EQ(Buff(0, 410).value, 1);
+    EXPECT_EQ(battle->actionQueue[0].spellId, 0);
+    battle->BeginUnitTurn(0);
+    EXPECT_EQ(Buff(0, 410).value, 0);
+    EXPECT_EQ(battle->actionQueue[0].spellId, 799);
+    EXPECT_EQ(battle->actionQueue[0].actorSlot, 0);
+    EXPECT_EQ(battle->actionQueue[0].targetSlot, 12);
+}
+
+TEST_F(Character39SpellTest, ImpactRules) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        std::vector<int64_t> pending; // slots 0..3
+        std::vector<int> flags;       // slots 0..3
+        std::vector<int64_t> defUp;   // buff 41 of slots 0..3 (MND 43 the same)
+        int popups;
+    };
+    const Case cases[] = {
+        {784, {}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
+        {784, {4005}, {0, 0, 0, 0}, {0, 0, 0, 0}, {12, 0, 0, 0}, 1},
+        {798, {4014}, {-119, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 1},
+        {798, {4015}, {0, -11, 0, -60}, {0, 1, 0, 1}, {0, 0, 0, 0}, 0},
+        {798, {4014, 4015}, {-119, -11, 0, -60}, {0, 1, 0, 1}, {0, 0, 0, 0}, 1},
+        {781, {}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, 0},
+        {781, {4001}, {0, 0, 0, 0}, {0, 0, 0, 0}, {10, 0, 0, 0}, 1},
+        {799, {4006}, {0, 0, 0, 0}, {0, 0, 0, 0}, {12, 12, 0, 12}, 1},
+        {799, {4007}, {-119, -11, 0, -60}, {1, 1, 0, 1}, {0, 0, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " with " << c.skills.size() << " skills");
+        Teach(kCharacter39, c.skills);
+        Member(0, kCharacter39, 1000, 999);
+        Member(1, 7, 50, 99); // 12 % of 99 is 11
+        battle->units[2].reset();
+        Member(3, 8, 500, 500);
+        for (int slot = 0; slot < 4; ++slot) {
+            battle->pendingDamage[slot] = 0;
+            battle->targetFlags[slot] = 0;
+        }
+        Act(0, kCharacter39, 12);
+        Make(c.id).OnImpact();
+        for (int slot = 0; slot < 4; ++slot) {
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(battle->pendingDamage[slot], c.pending[slot]);
+            EXPECT_EQ(battle->targetFlags[slot], c.flags[slot]);
+            if (battle->units[slot]) {
+                EXPECT_EQ(Buff(slot, 41).value, c.defUp[slot]);
+                EXPECT_EQ(Buff(slot, 43).value, c.defUp[slot]);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+    }
+}
+
+// The cast rules that read the battle: buff 33 on an enemy (763, 764), the actor's raised defences (781) and the
+// roll of skill 4016 (788).
+TEST_F(Character39SpellTest, CastRules) {
+    struct Case {
+        int id;
+        std::vector<int> skills;
+        int64_t enemy33, def, mnd;
+        int powerUp, ratioUp, drainUp, popups;
+    };
+    const Case cases[] = {
+        {763, {3977, 3978}, 1, 0, 0, 50, 0, 3, 2}, {763, {3977, 3978}, 0, 0, 0, 0, 0, 0, 0},
+        {763, {3977, 3978}, -5, 0, 0, 0, 0, 0, 0}, {764, {3977}, 2, 0, 0, 50, 0, 0, 1},
+        {764, {3978}, 2, 0, 0, 0, 0, 3, 1},        {765, {3977, 3978}, 2, 0, 0, 0, 0, 0, 0},
+        {781, {4002}, 0, 30, 0, 20, 45, 0, 1},     {781, {4002}, 0, 0, 10, 0, 0, 0, 1},
+        {781, {4002}, 0, -20, 10, -13, -30, 0, 1}, {781, {4002}, 0, 1, 0, 0, 1, 0, 1},
+        {781, {4002}, 0, -20, 0, 0, 0, 0, 0},      {781, {}, 0, 30, 30, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " buff 33 " << c.enemy33 << " def " << c.def << " mnd " << c.mnd);
+        Teach(kCharacter39, c.skills);
+        Member(0, kCharacter39);
+        Enemy(12);
+        Enemy(13);
+        SetBuff(13, 33, c.enemy33);
+        SetBuff(0, 41, c.def);
+        SetBuff(0, 43, c.mnd);
+        CSpell base;
+        base.Bind(battle, c.id, 1, CUTIN_SHORT);
+        CSpell& s = Make(c.id);
+        s.OnCast();
+        EXPECT_EQ(s.power[0] - base.power[0], c.powerUp);
+        EXPECT_EQ(s.damageRatio - base.damageRatio, c.ratioUp);
+        EXPECT_EQ(s.drainPercent - (c.id == 765 ? 20 : base.drainPercent), c.drainUp);
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+    }
+}
+
+TEST_F(Character39SpellTest, ShieldTurnsByChance) {
+    struct Case {
+        std::vector<int> skills;
+        bool below25;
+        int turns, popups;
+    };
+    const Case cases[] = {{{4016}, true, 2, 1}, {{4016}, false, 1, 0}, {{}, true, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skills.size() << " below 25: " << c.below25);
+        Teach(kCharacter39, c.skills);
+        CSpell& s = Make(788);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < 25) == c.below25; });
+        s.OnCast();
+        EXPECT_EQ(s.effects[93].turns, c.turns);
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+    }
+}
+
+TEST_F(Character39SpellTest, CastRaisesTheAilmentChance) {
+    for (bool skill : {false, true}) {
+        SCOPED_TRACE(skill);
+        Teach(kCharacter39, skill ? std::vector<int>{4013} : std::vector<int>{});
+        CSpell& s = Make(798);
+        s.OnCast();
+        EXPECT_EQ(s.effects[13].chance, skill ? 90 : 70);
+        EXPECT_EQ(Popups(), skill ? std::vector<std::u16string>{u"S4013 L99"} : std::vector<std::u16string>{});
+    }
+}
+
+// 783 with 4022 robs the target slot of a quarter (at least 1) of its raised modifiers, and of buffs 50..56 while
+// the actor holds fewer than 10.
+TEST_F(Character39SpellTest, MarkStealsRaisedBuffs) {
+    struct Case {
+        std::vector<int> skills;
+        int buffId;
+        int64_t target, actor;
+        int64_t targetAfter, actorAfter;
+        int popups;
+    };
+    const Case cases[] = {
+        {{4022}, 40, 3, 0, 2, 1, 1},  {{4022}, 40, 40, 0, 30, 10, 1}, {{4022}, 46, 40, 50, 30, 60, 1},
+        {{4022}, 50, 8, 9, 6, 11, 1}, {{4022}, 56, 8, 10, 8, 10, 0},  {{4022}, 41, -5, 0, -5, 0, 0},
+        {{}, 40, 40, 0, 40, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "buff " << c.buffId << " target " << c.target << " actor " << c.actor);
+        Teach(kCharacter39, c.skills);
+        Enemy(12);
+        Member(0, kCharacter39);
+        SetBuff(12, c.buffId, c.target);
+        SetBuff(0, c.buffId, c.actor);
+        Make(783).OnImpact();
+        EXPECT_EQ(Buff(12, c.buffId).value, c.targetAfter);
+        EXPECT_EQ(Buff(0, c.buffId).value, c.actorAfter);
+        EXPECT_EQ(static_cast<int>(Popups().size()), c.popups);
+    }
+}
+
+} // namespace

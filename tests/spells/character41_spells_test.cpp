@@ -1,0 +1,428 @@
+// Character 41's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim
+// and flash boxes, shakes, what the emitters leave in their records, and the animations running on long after the
+// end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00821.ogg", "00822.ogg", "00823.ogg", "00824.ogg", "00825.ogg",
+                                       "00826.ogg", "00827.ogg", "00828.ogg", "00829.ogg", "00830.ogg",
+                                       "00831.ogg", "00832.ogg", "00833.ogg"};
+
+constexpr int kCharacter = 41;
+
+class Character41SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character41SpellTest() : SpellGroupTest("character41_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+    CSpell& Through(int id, int last) {
+        system->skipHitStop = 1;
+        return MakeThrough(id, last);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {821, 26, 50, {{26, 30, 35}}},
+    {822, 26, 56, {{26, 29, 50}}},
+    {823, 40, 70, {{42, 46, 50}}},
+    {824, 30, 66, {{26, 30, 50}}},
+    {825, 32, 88, {{33, 38, 35}}},
+    {826, 58, 104, {{40, 44, 35}, {54, 60, 50}}},
+    {827, 24, 60, {{26, 30, 50}}},
+    {828, 36, 66, {{38, 42, 50}}},
+    {829, 20, 58, {}},
+    {830, 58, 104, {{40, 44, 35}, {54, 60, 50}}},
+    {831, 40, 106, {{46, 50, 67}}},
+    {832, 10, 44, {{8, 11, 35}}},
+    {833, 10, 44, {{8, 11, 35}}},
+};
+
+TEST_F(Character41SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+    system->skipHitStop = 1;
+    EXPECT_TRUE(spelltest::RunFrames(Make(832), 10, 44, 20).waits.empty());
+}
+
+TEST_F(Character41SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(41);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+TEST_F(Character41SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    constexpr int U = 12345; // not written on that frame
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {821, {{1, 0}, {25, 0}, {26, 30}, {27, 28}, {45, 1}, {46, 0}, {50, 0}}},
+        {822, {{25, 0}, {26, 30}, {27, 28}, {45, 1}, {46, 0}}},
+        {823, {{25, 0}, {26, 20}, {41, 20}, {42, 40}, {61, 2}, {62, 0}}},
+        {824, {{23, 0}, {24, 24}, {47, 1}, {48, 0}}},
+        {825, {{29, U}, {30, 0}, {33, 1}, {79, 16}, {80, U}}},
+        {826, {{19, U}, {20, 0}, {22, 1}, {44, 12}, {45, 73}, {93, 1}, {94, U}}},
+        {830, {{20, 0}, {45, 73}, {94, U}}},
+        {829, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {831, {{39, U}, {40, 50}, {69, 50}, {70, 30}, {99, 1}, {100, U}}},
+        {827, {{5, 0}, {6, 18}, {11, 3}, {12, 18}, {17, 3}, {18, 0}, {24, 32}, {39, 2}, {40, 0}}},
+        {828,
+         {{5, 0}, {6, 8}, {7, 7}, {9, 5}, {10, 8}, {17, 5}, {18, 10}, {27, 1}, {28, 0}, {36, 40}, {55, 2}, {56, 0}}},
+        {832, {{9, 0}, {10, 10}, {11, 9}, {21, 4}, {22, 0}, {44, 0}}},
+        {833, {{10, 10}, {21, 4}, {22, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, U), want);
+    }
+}
+
+// The full-screen boxes of one frame: the dim (alpha) and the white flash (additive), as mode and parameter.
+TEST_F(Character41SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {821, 5, {{A, 105}}},
+        {821, 25, {{A, 210}}},
+        {821, 26, {{A, 210}, {D, 80}}},
+        {821, 33, {{A, 210}, {D, 10}}},
+        {821, 34, {{A, 210}}},
+        {821, 45, {{A, 105}}},
+        {827, 6, {{A, 126}, {D, 60}}},
+        {827, 13, {{A, 210}, {D, 4}}},
+        {827, 14, {{A, 210}}},
+        {827, 24, {{A, 210}, {D, 90}}},
+        {827, 33, {{A, 210}, {D, 9}}},
+        {827, 34, {{A, 210}}},
+        {828, 8, {{A, 168}}},
+        {828, 9, {{A, 189}, {D, 50}}},
+        {828, 13, {{A, 210}, {D, 10}, {D, 50}}},
+        {828, 36, {{A, 210}, {D, 100}}},
+        {828, 45, {{A, 210}, {D, 10}}},
+        {828, 46, {{A, 210}}},
+        {822, 26, {{A, 210}, {D, 80}}},
+        {822, 33, {{A, 210}, {D, 10}}},
+        {822, 34, {{A, 210}}},
+        {823, 25, {{A, 210}}},
+        {823, 31, {{A, 210}, {D, 30}}},
+        {823, 32, {{A, 210}, {D, 80}}},
+        {823, 39, {{A, 210}, {D, 10}}},
+        {823, 40, {{A, 210}}},
+        {823, 41, {{A, 210}}},
+        {823, 42, {{A, 210}, {D, 120}}},
+        {823, 53, {{A, 210}, {D, 10}}},
+        {823, 54, {{A, 210}}},
+        {824, 23, {{A, 210}}},
+        {824, 24, {{A, 210}, {D, 100}}},
+        {824, 33, {{A, 210}, {D, 10}}},
+        {824, 34, {{A, 210}}},
+        {825, 29, {{A, 220}}},
+        {825, 30, {{A, 220}, {D, 36}}},
+        {825, 35, {{A, 220}, {D, 6}}},
+        {825, 36, {{A, 220}}},
+        {826, 49, {{A, 220}}},
+        {826, 50, {{A, 220}, {D, 150}}},
+        {826, 59, {{A, 220}, {D, 15}}},
+        {830, 60, {{A, 220}}},
+        {829, 15, {{A, 210}}},
+        {829, 16, {{A, 210}, {D, 50}}},
+        {829, 25, {{A, 210}, {D, 5}}},
+        {829, 26, {{A, 210}}},
+        {831, 40, {{A, 220}}},
+        {832, 1, {{A, 20}}},
+        {832, 9, {{A, 180}}},
+        {832, 10, {{A, 200}, {D, 60}}},
+        {832, 17, {{A, 200}, {D, 4}}},
+        {832, 18, {{A, 200}}},
+        {832, 33, {{A, 200}}},
+        {832, 34, {{A, 200}}},
+        {832, 35, {{A, 180}}},
+        {833, 43, {{A, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+// 821's mandala: its age is the frame; it sinks while its speed falls by 5.6 pixels a frame, turns on frame 13, and
+// grows by 3 percent a frame; the burst and the glow balls start on the hit frame.
+TEST_F(Character41SpellTest, MandalaOf821) {
+    struct Case {
+        int frame, speed, scale, alpha;
+        bool burst;
+        int balls;
+    };
+    const Case cases[] = {
+        {1, 5840, 515, 15, false, 0},     {11, 240, 685, 165, false, 0},   {12, -320, 705, 180, false, 0},
+        {25, -7600, 1028, 375, false, 0}, {26, -8160, 1058, 390, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        CSpell& s = Through(821, c.frame);
+        EXPECT_EQ(Field(s, 0, PARTICLE_AGE), c.frame + 1);
+        EXPECT_EQ(Field(s, 0, 3), c.speed);
+        EXPECT_EQ(Field(s, 0, 7), c.scale);
+        EXPECT_EQ(Field(s, 0, 10), c.alpha);
+        EXPECT_EQ(Live(s, 5000, 6000) > 0, c.burst);
+        EXPECT_EQ(Live(s, 200, 300), c.balls);
+        EXPECT_GT(Live(s, 6000, 10000), 0);
+    }
+    // The mandala is freed after its 99th frame.
+    CSpell& s = Through(821, 99);
+    EXPECT_EQ(Live(s, 0, 100), 0);
+}
+
+// The crescents of the switches stand one above the other by their record number: 30 pixels apart in the first row
+// (frames 8-15), 45 in the second (frames 14-19); the first row grows, the second shrinks, both turn 30 degrees.
+TEST_F(Character41SpellTest, CrescentRowsOfTheSwitches) {
+    CSpell& s = Through(833, 19);
+    const int ty = s.TargetY();
+    EXPECT_EQ(Live(s, 1, 100), 8);
+    EXPECT_EQ(Live(s, 1000, 1100), 6);
+    struct Case {
+        int record, y, age, size, angle;
+    };
+    const Case cases[] = {
+        {1, ty - 60, 13, 1000 + 12 * 12, 3600},
+        {8, ty - 60 - 7 * 30, 6, 1000 + 12 * 5, 1500},
+        {1000, ty - 60, 7, 2200 - 8 * 6, 1800},
+        {1005, ty - 60 - 5 * 45, 2, 2200 - 8, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        EXPECT_EQ(Field(s, c.record, PARTICLE_Y), c.y * 100);
+        EXPECT_EQ(Field(s, c.record, PARTICLE_AGE), c.age);
+        EXPECT_EQ(Field(s, c.record, 5), c.size);
+        EXPECT_EQ(Field(s, c.record, 6), c.angle);
+    }
+    EXPECT_EQ(Field(s, 0, PARTICLE_AGE), 0);
+    // Each crescent is freed on reaching age 20.
+    CSpell& later = Through(832, 34);
+    EXPECT_EQ(Live(later, 1, 100), 0);
+    EXPECT_EQ(Live(later, 1000, 1100), 3);
+}
+
+// The rising lines come one a frame on frames 1-19, and the pellets five a frame on frames 10-31.
+TEST_F(Character41SpellTest, LinesAndPelletsOfTheSwitches) {
+    CSpell& early = Through(832, 9);
+    EXPECT_EQ(Live(early, 200, 300), 0);
+    EXPECT_EQ(Live(early, 8000, 10000), 0);
+    CSpell& s = Through(832, 1);
+    EXPECT_EQ(Live(s, 100, 200), 1);
+    EXPECT_EQ(Field(s, 100, PARTICLE_Y), 118800 - 2000);
+    EXPECT_EQ(Field(s, 100, 3), -2000);
+    CSpell& hit = Through(832, 10);
+    EXPECT_EQ(Live(hit, 200, 300), 5);
+    EXPECT_GE(Live(hit, 8000, 10000), 4);
+    CSpell& late = Through(832, 80);
+    EXPECT_EQ(Live(late, 100, 200), 0);
+}
+
+// The claw points keep their records (100 on); the last one of 827 strikes at 105 degrees with size 6600. Its three
+// lines start 15 sizes behind it, one size apart across the stroke, and sweep 5 sizes through it on their first pass.
+TEST_F(Character41SpellTest, ClawPointsAndTheirLines) {
+    CSpell& s = Through(827, 24);
+    EXPECT_EQ(Live(s, 100, 200), 3);
+    EXPECT_EQ(Field(s, 102, 3), 10500);
+    EXPECT_EQ(Field(s, 102, 4), 6600);
+    EXPECT_EQ(Field(s, 102, PARTICLE_AGE), 2);
+    EXPECT_EQ(Live(s, 200, 300), 9);
+    const double d = 105 * 3.14159265 / 180, s6600 = 6600;
+    const double px = Field(s, 102, PARTICLE_X), py = Field(s, 102, PARTICLE_Y);
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        const int line = 206 + j;
+        const double along = -10 * s6600, across = (j - 1) * s6600;
+        EXPECT_NEAR(Field(s, line, PARTICLE_X), px + along * std::cos(d) - across * std::sin(d), 4);
+        EXPECT_NEAR(Field(s, line, PARTICLE_Y), py + along * std::sin(d) + across * std::cos(d), 4);
+        EXPECT_EQ(Field(s, line, 3), 5 * 6600 * 90 / 100);
+        EXPECT_EQ(Field(s, line, 11), 36);
+    }
+    // Each strike bursts on its point's fifth frame.
+    EXPECT_EQ(Live(Through(827, 8), 6000, 8000), 0);
+    EXPECT_GT(Live(Through(827, 9), 6000, 8000), 0);
+}
+
+// 828's finale: a fifth point at 105 degrees with size 8000 throws 33 dark and 33 light shards on its sixth frame;
+// two flame lines fall on each of frames 32 to 40.
+TEST_F(Character41SpellTest, FinaleOf828) {
+    CSpell& s = Through(828, 32);
+    EXPECT_EQ(Live(s, 100, 200), 4);
+    EXPECT_EQ(Live(s, 2000, 2100), 2);
+    EXPECT_EQ(Field(s, 2000, PARTICLE_AGE), 2);
+    CSpell& finale = Through(828, 39);
+    EXPECT_EQ(Field(finale, 104, 3), 10500);
+    EXPECT_EQ(Field(finale, 104, 4), 8000);
+    EXPECT_EQ(Live(finale, 1000, 2000), 0);
+    CSpell& shards = Through(828, 40);
+    EXPECT_EQ(Live(shards, 1500, 1566), 66);
+    int dark = 0;
+    for (int i = 1500; i < 1566; ++i)
+        dark += Field(shards, i, 17);
+    EXPECT_EQ(dark, 33);
+    EXPECT_EQ(Field(shards, 1500, 17), 1);
+    EXPECT_EQ(Field(shards, 1565, 17), 0);
+}
+
+// 825's four rings start on frame 30 a quarter turn apart on a flattened orbit and shed 25 sparks each at once and 3
+// a frame after; ten motes a frame swirl out from frame 30.
+TEST_F(Character41SpellTest, RingsOf825) {
+    EXPECT_EQ(Live(Through(825, 29), 200, 300), 0);
+    CSpell& s = Through(825, 30);
+    EXPECT_EQ(Live(s, 200, 300), 4);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Field(s, 200 + k, PARTICLE_AGE), 2);
+        EXPECT_EQ(Field(s, 200 + k, 4), 900 * k - 750 + 2);
+        EXPECT_EQ(Field(s, 200 + k, 3), 30600);
+        EXPECT_EQ(Field(s, 200 + k, 6), 510);
+        EXPECT_EQ(Field(s, 200 + k, 7), 1020);
+    }
+    EXPECT_EQ(Live(s, 6000, 10000), 4 * (25 + 3));
+    EXPECT_EQ(Live(s, 300, 1000), 10);
+}
+
+// 822 and 823 shoot light trails up from below the bottom edge, two a frame (822: frames 22-32; 823: 26-42); 823's
+// mandala moves by a twelfth of its speed on frames 25-41 and by all of it on frames 24 and 42.
+TEST_F(Character41SpellTest, TrailsAndTheCreepingMandala) {
+    EXPECT_EQ(Live(Through(822, 21), 300, 1000), 0);
+    EXPECT_EQ(Live(Through(822, 22), 300, 1000), 2);
+    EXPECT_EQ(Live(Through(823, 25), 300, 1000), 0);
+    EXPECT_EQ(Live(Through(823, 26), 300, 1000), 2);
+    struct Case {
+        int frame;
+        bool creeping;
+    };
+    for (const Case& c : {Case{24, false}, Case{25, true}, Case{41, true}, Case{42, false}}) {
+        SCOPED_TRACE(c.frame);
+        CSpell& before = Through(823, c.frame - 1);
+        const int y = Field(before, 0, PARTICLE_Y), speed = Field(before, 0, 3);
+        CSpell& after = Through(823, c.frame);
+        const int step = Field(after, 0, PARTICLE_Y) - y;
+        // sin(90 degrees) truncates a speed by at most one hundredth.
+        const int full = speed;
+        EXPECT_NEAR(step, c.creeping ? full / 12 : full, 1);
+    }
+}
+
+// 824's rays fill records 200-259 six a frame on frames 24-33, each 6 degrees on from the last; the lines fill their
+// hundred records from frame 17 on; eight beams come on the even frames 24-38.
+TEST_F(Character41SpellTest, RaysLinesAndBeamsOf824) {
+    CSpell& s = Through(824, 33);
+    EXPECT_EQ(Live(s, 200, 500), 60);
+    for (int i : {200, 230, 259}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Field(s, i, 4), 600 * i - 3000);
+        EXPECT_EQ(Field(s, i, 3), 12000 + 100 * (Field(s, i, PARTICLE_AGE) - 1));
+    }
+    EXPECT_EQ(Field(s, 200, 7), 400 - 10 * 10);
+    EXPECT_EQ(Live(Through(824, 17), 0, 100), 100);
+    EXPECT_EQ(Live(Through(824, 23), 500, 600), 0);
+    EXPECT_EQ(Field(Through(824, 24), 500, PARTICLE_AGE), 2);
+}
+
+// 826 and 830 share their wheel: 826 adds mist from frame 1 and gear shadows from frame 50; 830 throws fireballs only
+// on frames divisible by 4 (826 on the even frames from 30) and spawns orbs on until frame 80.
+TEST_F(Character41SpellTest, WheelOf826And830) {
+    struct Case {
+        int id, frame, mist, gears, fireballs;
+    };
+    const Case cases[] = {
+        {826, 1, 1, 0, 0},  {830, 1, 0, 0, 0},    {826, 30, -1, 0, 1}, {830, 8, 0, 0, 1},
+        {830, 11, 0, 0, 1}, {826, 50, -1, 2, -1}, {830, 60, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Through(c.id, c.frame);
+        if (c.mist >= 0) EXPECT_EQ(Live(s, 500, 1000), c.mist);
+        EXPECT_EQ(Live(s, 1000, 1200), c.gears);
+        if (c.fireballs >= 0) EXPECT_EQ(Live(s, 1200, 1500), c.fireballs);
+    }
+    EXPECT_EQ(Live(Through(826, 1), 10, 200), 0);
+    EXPECT_EQ(Live(Through(826, 2), 10, 200), 1);
+    CSpell& low = Through(830, 80);
+    EXPECT_GT(Live(low, 10, 200), 0);
+}
+
+// 829's orbit lines come six a frame on frames 16-39, odd records half a turn round the orbit from even ones; five
+// blood splashes a frame on frames 16-19 stay live once faded.
+TEST_F(Character41SpellTest, OrbitLinesAndSplashesOf829) {
+    CSpell& s = Through(829, 16);
+    EXPECT_EQ(Live(s, 7800, 8000), 6);
+    for (int i = 7800; i < 7806; ++i) {
+        SCOPED_TRACE(i);
+        const int angle = Field(s, i, 4) - (i % 2 == 1 ? 18000 : 0);
+        EXPECT_GE(angle, -2000);
+        EXPECT_LE(angle, 2000);
+        EXPECT_EQ(Field(s, i, 11), 1600 - 40 * 16 - 16);
+    }
+    EXPECT_EQ(Live(s, 200, 300), 5);
+    EXPECT_EQ(Live(Through(829, 60), 200, 300), 20);
+}
+
+// 831's streaks converge 7 a frame at first; at the hit 15 + 3 light lines and 13 glows rise from below the screen.
+TEST_F(Character41SpellTest, StreaksLinesAndGlowsOf831) {
+    EXPECT_EQ(Live(Through(831, 1), 500, 1000), 7);
+    EXPECT_EQ(Live(Through(831, 4), 500, 1000), 28);
+    CSpell& s = Through(831, 40);
+    EXPECT_EQ(Live(s, 5000, 6000), 18);
+    EXPECT_EQ(Live(s, 4000, 5000), 13);
+    EXPECT_EQ(Live(Through(831, 39), 5000, 6000), 0);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// Spells 911 and 912: their effect tables and counter spending, their timelines, and the records of the wisps, the
+// ring burst and the orb, streak, fog and ember families they share.
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+constexpr const char* kExtraSounds[] = {"00911.ogg", "00912.ogg"};
+constexpr int kCharacter = 45;
+
+using spelltest::Entry;
+
+class Character45ExtraTest : public spelltest::SpellGroupTest {
+protected:
+    Character45ExtraTest() : SpellGroupTest("character45_extra", kExtraSounds) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Member(1, 46);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+        NameThings({4325, 4326, 4330}, {446, 447, 448, 449, 450});
+    }
+    // The actor knows exactly these skills and holds the counters 446..450 with these values.
+    void Prepare(const std::vector<int>& skills, const std::vector<int>& counters) {
+        Teach(kCharacter, skills);
+        for (int k = 0; k < 5; ++k)
+            SetBuff(0, 446 + k, counters[k]);
+    }
+    int Held() {
+        int n = 0;
+        for (int b = 446; b <= 450; ++b)
+            n += Buff(0, b).value >= 1 ? 1 : 0;
+        return n;
+    }
+};
+
+std::vector<Entry> Entries911(int amount, int ailment, int sleep, int chance) {
+    std::vector<Entry> e;
+    for (int b = 40; b <= 44; ++b)
+        e.push_back({b, amount, 0, chance});
+    for (int b = 10; b <= 15; ++b)
+        e.push_back({b, b == 11 ? sleep : ailment, 0, chance});
+    return e;
+}
+
+TEST_F(Character45ExtraTest, EffectTablesAndCutIn) {
+    const struct {
+        int id;
+        std::vector<int> skills;
+        std::vector<Entry> effects;
+    } cases[] = {
+        {911, {}, Entries911(-10, 5000, 8000, 60)},
+        {911, {4330}, Entries911(-12, 6000, 9600, 72)},
+        {911, {4325, 4326}, Entries911(-10, 5000, 8000, 60)},
+        {912, {4330, 4326}, {{412, 2, 0, 10000}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Teach(kCharacter, c.skills);
+        CSpell& s = Make(c.id);
+        spelltest::ExpectEffects(s, c.effects);
+        EXPECT_EQ(s.cutInLevel, CUTIN_MEDIUM);
+    }
+    // The skill screen's preview reads the previewed character's record.
+    Teach(kCharacter, {4330});
+    battle->actorSlot = -1;
+    battle->actorUnitId = kCharacter;
+    EXPECT_EQ(Make(911).effects[11].amount, 9600);
+    battle->actorUnitId = 101; // no character record: no raise
+    EXPECT_EQ(Make(911).effects[11].amount, 8000);
+}
+
+// 911 spends one counter unless skill 4325's roll (0..99 at 60 or more) keeps them all with a popup; 912 spends two,
+// one when skill 4326's roll is below 50, and draws nothing without the skill.
+TEST_F(Character45ExtraTest, ImpactSpendsCounters) {
+    const struct {
+        int id;
+        std::vector<int> skills;
+        std::vector<int> counters;
+        bool lowRoll; // the skill's roll falls on the low side
+        int heldAfter;
+        bool skillPopup; // "S4325 L99" besides one removal popup per counter spent
+    } cases[] = {
+        {911, {}, {1, 1, 1, 0, 0}, false, 2, false},    {911, {4325}, {1, 1, 1, 0, 0}, true, 2, false},
+        {911, {4325}, {1, 1, 1, 0, 0}, false, 3, true}, {911, {}, {0, 0, 0, 0, 0}, false, 0, false},
+        {912, {}, {1, 1, 1, 1, 0}, false, 2, false},    {912, {}, {0, 0, 1, 0, 0}, false, 0, false},
+        {912, {4326}, {1, 1, 1, 1, 0}, true, 3, false}, {912, {4326}, {1, 1, 1, 1, 0}, false, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " skills " << c.skills.size() << " low " << c.lowRoll);
+        Prepare(c.skills, c.counters);
+        const int heldBefore = Held();
+        CSpell& s = Make(c.id);
+        const int cut = c.id == 911 ? 60 : 50;
+        if (!c.skills.empty()) SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < cut) == c.lowRoll; });
+        s.OnCast();
+        s.OnImpact();
+        EXPECT_EQ(Held(), c.heldAfter);
+        std::vector<std::u16string> want(static_cast<size_t>(heldBefore - c.heldAfter), u"B");
+        if (c.skillPopup) want.push_back(u"S4325 L99");
+        std::vector<std::u16string> got;
+        for (const std::u16string& p : Popups())
+            got.push_back(p[0] == u'B' ? u"B" : p);
+        EXPECT_EQ(got, want);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+}
+
+// An enemy actor has no skills: 911 always spends one counter.
+TEST_F(Character45ExtraTest, EnemyActorAlwaysSpends) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        plat::SeedRand(seed);
+        SetBuff(12, 446, 1);
+        SetBuff(12, 447, 1);
+        Act(12, 101, 0);
+        CSpell& s = Make(911);
+        s.OnImpact();
+        EXPECT_EQ(Buff(12, 446).value + Buff(12, 447).value, 1) << seed;
+    }
+}
+
+TEST_F(Character45ExtraTest, TimelinesShakesAndNoSound) {
+    const struct { int id, hit, end; } cases[] = {{911, 36, 66}, {912, 40, 72}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0);
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (int f = 40; f <= 44; ++f)
+            stops[f] = {1, 67};
+        EXPECT_EQ(log.waits, stops);
+        CSpell& again = Make(c.id);
+        const std::map<int, int> want = {{1, 0},   {7, 0},  {8, 72}, {39, 10}, {40, 60},
+                                         {50, 30}, {59, 3}, {60, 0}, {80, 0}};
+        EXPECT_EQ(ShakesByFrame(again, want, -1), want);
+    }
+}
+
+TEST_F(Character45ExtraTest, RunsFarPastTheEnd) {
+    system->skipHitStop = 1;
+    for (const auto& [id, hit, end] : {std::tuple{911, 36, 66}, std::tuple{912, 40, 72}}) {
+        SCOPED_TRACE(id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), hit, end);
+    }
+}
+
+// Wisps (911) in records 500..999, ring lines (912) in 0..199; neither spell uses the other's stretch.
+TEST_F(Character45ExtraTest, WispsAndRingBurst) {
+    system->skipHitStop = 1;
+    CSpell& w = MakeThrough(911, 1);
+    EXPECT_EQ(Live(w, 500, 1000), 6);
+    const int cy = w.TargetBaseY();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(Field(w, 500 + i, 2), (cy - 80) * 100);
+        EXPECT_EQ(Field(w, 500 + i, 5), 6000 * i - 600); // turned once
+        EXPECT_EQ(Field(w, 500 + i, 19), 33);
+    }
+    for (int f = 2; f <= 6; ++f)
+        w.Animate(f);
+    EXPECT_EQ(Live(w, 500, 1000), 42); // frames 1..5 upper, frame 6 upper and lower
+    EXPECT_EQ(Field(w, 536, 5), -3000 + 600);
+    EXPECT_EQ(Field(w, 536, 19), 36);
+    EXPECT_EQ(Live(w, 0, 200), 0);
+
+    CSpell& r = MakeThrough(912, 23);
+    EXPECT_EQ(Live(r, 0, 200), 0);
+    EXPECT_EQ(Live(r, 500, 1000), 0);
+    r.Animate(24);
+    EXPECT_EQ(Live(r, 0, 200), 36);
+    for (int k = 0; k < 36; ++k) {
+        EXPECT_EQ(Field(r, k, 4), 1000 * k - 9000);
+        EXPECT_EQ(Field(r, k, 3), 12100);
+        EXPECT_EQ(Field(r, k, 7), 585);
+    }
+    for (int f = 25; f <= 63; ++f)
+        r.Animate(f);
+    EXPECT_EQ(Live(r, 0, 200), 36);
+    r.Animate(64); // the 41st draw
+    EXPECT_EQ(Live(r, 0, 200), 0);
+}
+
+// The families' windows: orbs through frame 45, streaks 44, fog 39 (three a frame, never freed), embers 10..46.
+TEST_F(Character45ExtraTest, FamilyWindows) {
+    system->skipHitStop = 1;
+    for (int id : {911, 912}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 1);
+        EXPECT_EQ(Live(s, 1000, 1100), 1);
+        EXPECT_EQ(Live(s, 1100, 1300), 10);
+        EXPECT_EQ(Live(s, 1300, 1500), 3);
+        EXPECT_EQ(Live(s, 1500, 1800), 0);
+        for (int f = 2; f <= 10; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1500, 1800), 3);
+        for (int f = 11; f <= 39; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1300, 1500), 117);
+        for (int f = 40; f <= 300; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1300, 1500), 117);
+        EXPECT_EQ(Live(s, 1000, 1100), 0);
+        EXPECT_EQ(Live(s, 1100, 1300), 0);
+        EXPECT_EQ(Live(s, 1500, 1800), 0);
+        EXPECT_EQ(Live(s, 5000, 10000), 0);
+    }
+}
+
+} // namespace

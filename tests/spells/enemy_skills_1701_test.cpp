@@ -1,0 +1,325 @@
+// The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds,
+// shakes, waits, files loaded once), how many records they place and when, and their animations running on past the
+// end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "platform/plat.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using spelltest::Entry;
+
+constexpr const char* kSoundFiles[] = {"00000.ogg",     "charge004_1.mp3", "slash002_1.mp3", "blast002.mp3",
+                                       "rush001_1.mp3", "01725.ogg",       "01730.ogg",      "01731.ogg",
+                                       "01745.ogg",     "01746.ogg",       "01747.ogg"};
+
+using Waits = std::map<int, std::pair<int64_t, int64_t>>;
+Waits Stops(int from, int to, int ms) {
+    Waits waits;
+    for (int f = from; f <= to; ++f)
+        waits[f] = {1, ms};
+    return waits;
+}
+int RockShake(int f) {
+    return f >= 8 && f <= 47 ? f : f >= 48 && f <= 67 ? 68 - f : 0;
+}
+int StrikeShake(int f) {
+    return f >= 16 && f < 24 ? (24 - f) * 8 : 0;
+}
+
+struct Skill {
+    int id, hit, end;
+    std::vector<Entry> effects;
+    std::function<int(int frame)> shake; // -1: the request is left alone
+    std::map<int, std::vector<int>> sounds = {};
+    Waits waits = {};
+};
+const Skill kSkills[] = {
+    {1702, 13, 40, {}, StrikeShake},
+    {1708, 13, 40, {{40, -18, 0, 66}}, StrikeShake},
+    {1718, 10, 50, {}, [](int f) { return f >= 16 && f <= 28 ? 40 - 3 * (f - 16) : 0; }},
+    {1725, 10, 54, {}, [](int f) { return f >= 1 && f <= 39 ? 40 - f : 0; }, {}, Stops(10, 14, 35)},
+    {1730, 36, 72, {}, RockShake, {}, Stops(40, 44, 50)},
+    {1731, 36, 72, {}, RockShake, {}, Stops(40, 44, 50)},
+    {1745,
+     20,
+     75,
+     {},
+     [](int f) { return f >= 20 && f < 40   ? 32
+                        : f >= 40 && f < 64 ? 64 - f
+                                            : -1; },
+     {},
+     Stops(16, 20, 50)},
+    {1746,
+     24,
+     60,
+     {},
+     [](int f) { return f >= 10 && f < 20   ? 2 * f - 20
+                        : f >= 20 && f < 52 ? 20 - (f - 20) / 2
+                                            : 0; }},
+    {1747, 12, 50, {}, [](int f) { return f >= 4 && f < 24    ? 24
+                                          : f >= 24 && f < 36 ? (36 - f) * 2
+                                                              : 0; }},
+    {1712, 16, 60, {}, [](int f) { return f >= 10 && f <= 19   ? 30
+                                          : f >= 20 && f <= 34 ? 70 - 2 * f
+                                                               : 0; }, {{1, {0}}}},
+    {1727, 16, 50, {}, StrikeShake, {{1, {0}}, {16, {1, 2}}}, Stops(19, 22, 35)},
+    {1701, 16, 50, {{44, -16, 0, 50}}, [](int f) { return f >= 1 && f <= 39 ? (40 - f) / 2 : -1; }},
+    {1705, 10, 50, {{10, 16000, 0, 66}}, [](int f) { return f >= 14 && f <= 21 ? (22 - f) * 8 : 0; }},
+    {1706,
+     26,
+     80,
+     {{11, 10000, 0, 88}},
+     [](int f) { return f >= 10 && f <= 69   ? (f - 10) / 2
+                        : f >= 70 && f <= 79 ? 5 - (f - 70) / 2
+                                             : 0; }},
+    {1707, 18, 56, {{10, 10000, 0, 60}}, [](int) { return -1; }},
+};
+
+class EnemySkill1701Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1701Test() : SpellGroupTest("enemy_skills_1701", kSoundFiles) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        for (int slot = 0; slot < 4; ++slot)
+            Member(slot, slot + 1);
+        system->autoAdvanceBattle = 0;
+        battle->SpawnEnemy(14, 101, 1);
+        Act(14, 101, 1);
+    }
+};
+
+TEST_F(EnemySkill1701Test, ConstructorsAddTheirEntriesWithoutACutIn) {
+    for (const Skill& k : kSkills) {
+        SCOPED_TRACE(k.id);
+        ASSERT_EQ(SpellClassOf(k.id), k.id);
+        const CSpell& s = Make(k.id);
+        EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+        spelltest::ExpectEffects(s, k.effects);
+    }
+}
+
+// Results follow the hit and end frames; sounds and waits come on their frames only, the files load on frame 1 only,
+// and the shake request is written only in the skill's window.
+TEST_F(EnemySkill1701Test, TimelinesByFrame) {
+    for (const Skill& k : kSkills) {
+        SCOPED_TRACE(k.id);
+        CSpell& s = Make(k.id);
+        int64_t loadedAfterFirst = -1;
+        system->shakeRequest = -1;
+        const spelltest::FrameLog log = spelltest::RunFrames(s, k.hit, k.end, k.end + 20, [&](int f) {
+            EXPECT_EQ(system->shakeRequest, k.shake(f)) << f;
+            system->shakeRequest = -1;
+            const plat::Stats st = plat::GetStats();
+            if (f == 1) loadedAfterFirst = st.liveImages + st.liveSounds;
+            EXPECT_EQ(st.liveImages + st.liveSounds, loadedAfterFirst) << f;
+        });
+        EXPECT_GT(loadedAfterFirst, 0);
+        EXPECT_EQ(log.sounds, k.sounds);
+        EXPECT_EQ(log.waits, k.waits);
+    }
+}
+
+TEST_F(EnemySkill1701Test, WithHitStopsOffNoFrameWaits) {
+    system->skipHitStop = 1;
+    EXPECT_TRUE(spelltest::RunFrames(Make(1727), 16, 50, 50).waits.empty());
+    EXPECT_TRUE(spelltest::RunFrames(Make(1725), 10, 54, 54).waits.empty());
+    EXPECT_TRUE(spelltest::RunFrames(Make(1731), 36, 72, 72).waits.empty());
+    EXPECT_TRUE(spelltest::RunFrames(Make(1745), 20, 75, 75).waits.empty());
+}
+
+// Live records of a range after running frames 1..lastFrame.
+TEST_F(EnemySkill1701Test, RecordsArePlacedInTheirWindowsOnly) {
+    struct Case {
+        int id, first, end, lastFrame, expected;
+    };
+    const Case cases[] = {
+        // 1701: five petals a frame on frames 1-15, never freed; gust sparks fill their 100 records by frame 20.
+        {1701, 10, 500, 1, 5},
+        {1701, 10, 500, 15, 75},
+        {1701, 10, 500, 200, 75},
+        {1701, 500, 600, 19, 95},
+        {1701, 500, 600, 23, 100},
+        // 1705: one wedge from frame 5 whose afterimages fill their 100 records; 16 bubbles on frames 14-17.
+        {1705, 3100, 3200, 4, 0},
+        {1705, 3100, 3200, 200, 1},
+        {1705, 3200, 3300, 5, 1},
+        {1705, 3200, 3300, 104, 100},
+        {1705, 9000, 9100, 13, 0},
+        {1705, 9000, 9100, 200, 16},
+        // 1706: a pillar a frame on frames 8-47 and a ring every second frame 8-58, both kept.
+        {1706, 1000, 1100, 7, 0},
+        {1706, 1000, 1100, 47, 40},
+        {1706, 1000, 1100, 90, 40},
+        {1706, 10, 100, 8, 1},
+        {1706, 10, 100, 58, 26},
+        {1706, 10, 100, 90, 26},
+        // The strikes: three streaks placed on frame 1 (six by 1708's two emitters), never freed; two afterimages a
+        // streak on each of frames 10-20, kept; converging lines five a frame on frames 0-9, freed at age 20.
+        {1702, 5000, 5100, 1, 3},
+        {1708, 5000, 5100, 1, 6},
+        {1727, 5000, 5100, 200, 3},
+        {1702, 5100, 5400, 9, 0},
+        {1702, 5100, 5400, 20, 66},
+        {1708, 5100, 5400, 60, 132},
+        {1702, 10, 100, 9, 45},
+        {1702, 10, 100, 28, 0},
+        // 1718: one streak, two afterimages a frame on frames 1-20 (kept), seven waves a frame on frames 16-19.
+        {1718, 5000, 5100, 100, 1},
+        {1718, 5100, 5400, 20, 40},
+        {1718, 5100, 5400, 60, 40},
+        {1718, 10, 200, 15, 0},
+        {1718, 10, 200, 16, 7},
+        {1718, 200, 1000, 15, 0},
+        // 1725: the blast lives until frame 45; 18 smoke streaks a frame on frames 1-28.
+        {1725, 1, 100, 45, 1},
+        {1725, 1, 100, 46, 0},
+        {1725, 1000, 1500, 1, 8},
+        // Rocks: four a frame on frames 8-48, each freed by the update 30 frames after its spawn.
+        {1730, 500, 1000, 7, 0},
+        {1730, 500, 1000, 8, 4},
+        {1731, 500, 1000, 37, 120},
+        {1731, 500, 1000, 38, 120},
+        {1730, 500, 1000, 77, 4},
+        {1730, 500, 1000, 78, 0},
+        // 1745: a bubble of each kind a frame; mist streaks, two a frame, are freed by their eleventh draw.
+        {1745, 0, 300, 1, 2},
+        {1745, 0, 300, 30, 20},
+        {1745, 0, 300, 70, 0},
+        {1745, 300, 500, 1, 2},
+        // 1746: eight shadow lines a frame from frame 12, eighteen light lines from frame 14, all gone by frame 57;
+        // its sparks (at most 496) are never freed.
+        {1746, 1500, 2000, 11, 0},
+        {1746, 1500, 2000, 12, 8},
+        {1746, 1, 1000, 14, 18},
+        {1746, 1, 1000, 57, 0},
+        // 1747: six nodes (frames 9-24) each placing one bolt, all kept.
+        {1747, 0, 100, 8, 0},
+        {1747, 0, 100, 9, 1},
+        {1747, 0, 100, 60, 6},
+        {1747, 100, 200, 60, 6},
+        // 1712: three spikes a frame on frames 10-29, each throwing twelve sparks on its first frame.
+        {1712, 10, 100, 9, 0},
+        {1712, 10, 100, 10, 3},
+        {1712, 100, 1000, 10, 36},
+        // Splashes and blood spots of 1727, two of each a frame on frames 18-23.
+        {1727, 3100, 3200, 17, 0},
+        {1727, 3100, 3200, 30, 12},
+        {1727, 3200, 3300, 18, 2},
+        // 1707: two small drops a frame from frame 4 and a large one every fourth frame; drifting glows from frame 5.
+        {1707, 10, 100, 3, 0},
+        {1707, 10, 100, 4, 3},
+        {1707, 10, 100, 5, 5},
+        {1707, 1000, 1500, 4, 0},
+        {1707, 1000, 1500, 5, 2},
+        // Trails are shed on frames that are multiples of 3, none before the drops.
+        {1707, 100, 1000, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " [" << c.first << ", " << c.end << ") frame " << c.lastFrame);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.lastFrame), c.first, c.end), c.expected);
+    }
+    // Frame 6 sheds one trail from every live drop.
+    CSpell& rain = MakeThrough(1707, 6);
+    EXPECT_EQ(Live(rain, 100, 1000), Live(rain, 10, 100));
+    EXPECT_GT(Live(rain, 100, 1000), 0);
+}
+
+// The 1701 petals and sparks start on a line that moves right each frame, at the target's height.
+TEST_F(EnemySkill1701Test, GustSweepsFromTheLeftAtTheTargetsHeight) {
+    CSpell& s = Make(1701);
+    const int cy = s.TargetCenterY();
+    for (int f = 1; f <= 3; ++f) {
+        s.Animate(f);
+        // The records made this frame were placed and then moved once.
+        for (int i = 10 + (f - 1) * 5; i < 10 + f * 5; ++i) {
+            const int x = Field(s, i, 1) / 100, y = Field(s, i, 2) / 100;
+            EXPECT_LE(x, (f - 3) * 160 + 48 + 20) << f;
+            EXPECT_GE(x, (f - 3) * 160 + 48 - 480) << f;
+            EXPECT_LE(y, cy + 180) << f;
+            EXPECT_GE(y, cy + 180 - 240 - 20) << f;
+        }
+    }
+}
+
+// 1730 gives every rock colour set 30 or 40; 1731 each of its seven sets 0, 10, ..., 60 about equally.
+TEST_F(EnemySkill1701Test, RockColourSets) {
+    for (int id : {1730, 1731}) {
+        SCOPED_TRACE(id);
+        std::map<int, int> sets;
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 48; ++f) {
+            s.Animate(f);
+            // Rocks placed this frame have been drawn and aged once.
+            for (int i = 500; i < 1000; ++i)
+                if (Field(s, i, 0) == 2) ++sets[Field(s, i, 15)];
+        }
+        int total = 0;
+        for (const auto& [set, count] : sets)
+            total += count;
+        EXPECT_EQ(total, 41 * 4);
+        const std::vector<int> expected =
+            id == 1730 ? std::vector<int>{30, 40} : std::vector<int>{0, 10, 20, 30, 40, 50, 60};
+        ASSERT_EQ(sets.size(), expected.size());
+        for (int set : expected)
+            EXPECT_GT(sets[set], total / static_cast<int>(expected.size()) / 3) << set;
+    }
+}
+
+// 1708's streaks come in from the upper left and the upper right, 960 pixels back along their headings.
+TEST_F(EnemySkill1701Test, DiagonalStrikeStartsUpLeftAndUpRight) {
+    CSpell& s = MakeThrough(1708, 1);
+    const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
+    int left = 0, right = 0;
+    for (int i = 5000; i < 5006; ++i) {
+        const int x = Field(s, i, 1) / 100, y = Field(s, i, 2) / 100, heading = Field(s, i, 5);
+        EXPECT_NEAR(y, cy - 831, 3) << i;
+        if (heading == 6000) left += x < cx - 400 ? 1 : 0;
+        if (heading == 12000) right += x > cx + 400 ? 1 : 0;
+    }
+    EXPECT_EQ(left, 3);
+    EXPECT_EQ(right, 3);
+}
+
+// A battle that queues a skill by id at a party unit leaves the unit alone until the impact frame, then rolls the
+// entry on it: ATK about -18 (resistance moves it a little) when the roll succeeds.
+TEST_F(EnemySkill1701Test, QueuedByIdTheEntryIsRolledAtImpact) {
+    constexpr int kAtk = 40, kHit = 13;
+    int landed = 0;
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        Buff(1, kAtk) = {};
+        battle->units[1]->hp = 100000;
+        battle->QueueAction(1708, 14, 1, 1);
+        ASSERT_EQ(battle->UpdateWait(), CBattle::WAIT_ACTION_STARTED);
+        for (int f = 1; f <= 200 && battle->animateResult != ANIMATE_DONE; ++f) {
+            battle->animateResult = battle->currentSpell->Animate(f);
+            battle->UpdateAction();
+            if (f == kHit - 1) EXPECT_EQ(Buff(1, kAtk).value, 0);
+        }
+        battle->EndAction();
+        const int64_t value = Buff(1, kAtk).value;
+        if (value != 0) ++landed;
+        EXPECT_TRUE(value == 0 || (value <= -10 && value >= -25)) << value;
+    }
+    EXPECT_GT(landed, 0);
+}
+
+TEST_F(EnemySkill1701Test, AnimationsRunFarPastTheEnd) {
+    for (const Skill& k : kSkills) {
+        SCOPED_TRACE(k.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(k.id), k.hit, k.end);
+    }
+}
+
+} // namespace

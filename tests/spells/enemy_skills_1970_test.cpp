@@ -1,0 +1,390 @@
+// The enemy skills 1970 to 1999 on their common frame: classes and effect entries, hit and end frames, the dim, the
+// shake at the edges of its windows, the hit stops, the files loaded on frame 1, and long runs past the end; and the
+// arcs of 1970/1971 and the lances of 1975/1976.
+#include "tests/spells/SpellGroupTest.h"
+
+#include "platform/plat.h"
+#include "platform/render/png_codec.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace enemyskill1970test {
+
+using spelltest::Entry;
+using spelltest::ExpectEffects;
+using spelltest::RunFrames;
+
+constexpr const char* kSoundFiles[] = {"00000.ogg", "01988.ogg", "01992.ogg"};
+constexpr int kUntouched = 12345;
+
+struct Case {
+    int id, hit, end, dim, images;
+    std::vector<Entry> effects;
+    std::map<int, int> shakes; // frame -> request; empty: never written
+    std::map<int, int> waits;  // frame -> milliseconds
+    const char* sound;
+};
+
+std::map<int, int> Waits(std::initializer_list<std::pair<int, int>> windows, int ms) {
+    std::map<int, int> w;
+    for (const auto& [from, to] : windows)
+        for (int f = from; f <= to; ++f)
+            w[f] = ms;
+    return w;
+}
+
+// The waits with some frames' totals replaced (a lance's own stop on top of the fixed ones).
+std::map<int, int> With(std::map<int, int> waits, std::initializer_list<std::pair<const int, int>> totals) {
+    for (const auto& [frame, ms] : totals)
+        waits[frame] = ms;
+    return waits;
+}
+
+const std::vector<Entry> kGauge = {{13, 10000, 0, 48}};
+const std::vector<Entry> kDefMnd = {{41, -36, 0, 72}, {43, -36, 0, 72}};
+const std::vector<Entry> kPoison = {{10, 10000, 0, 60}};
+const std::map<int, int> kShake1979 = {{7, 0}, {8, 30}, {22, 30}, {37, 30}, {38, 30}, {47, 3}, {48, 0}};
+const std::map<int, int> kShake1970 = {{11, 0}, {12, 24}, {27, 24}, {28, 24}, {40, 0}, {41, -2}, {42, 0}};
+const std::map<int, int> kShake1977 = {{3, 0},   {4, 0},   {22, 9}, {23, 9}, {24, 10},
+                                       {41, 18}, {42, 64}, {57, 4}, {58, 0}};
+const std::map<int, int> kShake1990 = {{9, 0}, {10, 30}, {22, 6}, {24, 2}, {25, 0}};
+const std::map<int, int> kShake1993 = {{9, 0}, {10, 16}, {29, 16}, {30, 16}, {36, 4}, {37, 2}, {38, 0}};
+
+const std::vector<Case> kCases = {
+    {1970, 16, 70, 200, 13, {}, kShake1970, {}, "00000.ogg"},
+    {1971, 16, 70, 200, 13, {}, kShake1970, {}, "00000.ogg"},
+    {1975,
+     40,
+     74,
+     210,
+     12,
+     {},
+     {{15, 0}, {16, 24}, {23, 3}, {24, 24}, {31, 3}, {32, 0}, {39, 0}, {40, 60}, {54, 4}, {55, 0}},
+     With(Waits({{24, 28}, {40, 48}}, 18), {{18, 35}, {26, 53}, {45, 68}}),
+     "00000.ogg"},
+    {1976,
+     12,
+     44,
+     210,
+     11,
+     {},
+     {{11, 0}, {12, 36}, {23, 3}, {24, 0}},
+     With(Waits({{16, 20}}, 35), {{20, 70}}),
+     "00000.ogg"},
+    {1977, 36, 70, 210, 16, kGauge, kShake1977, With(Waits({{38, 50}}, 18), {{43, 68}}), "00000.ogg"},
+    {1978, 36, 70, 210, 15, kGauge, kShake1977, With(Waits({{40, 50}}, 18), {{44, 53}}), "00000.ogg"},
+    {1979, 24, 60, 220, 7, {}, kShake1979, {}, "00000.ogg"},
+    {1980, 24, 60, 220, 7, {}, kShake1979, {}, "00000.ogg"},
+    {1981, 10, 60, 200, 5, {}, {}, {}, "00000.ogg"},
+    {1982, 10, 60, 200, 8, {}, kShake1979, {}, "00000.ogg"},
+    {1983,
+     50,
+     90,
+     210,
+     15,
+     kGauge,
+     {{14, 0}, {15, 30}, {22, 9}, {23, 30}, {37, 12}, {38, 0}, {51, 0}, {52, 64}, {67, 4}, {68, 0}},
+     Waits({{52, 58}}, 18),
+     "00000.ogg"},
+    {1984,
+     16,
+     70,
+     200,
+     13,
+     {{11, 8000, 0, 66}},
+     {{15, 0}, {16, 30}, {22, 12}, {24, 30}, {47, 9}, {48, 0}},
+     {},
+     "00000.ogg"},
+    {1985,
+     24,
+     76,
+     220,
+     8,
+     {{40, -20, 0, 60}},
+     {{25, 0}, {26, 30}, {53, 30}, {54, 30}, {63, 3}, {64, 0}},
+     {},
+     "00000.ogg"},
+    {1986,
+     24,
+     70,
+     220,
+     12,
+     {{40, -20, 0, 60}},
+     {{25, 0}, {26, 30}, {45, 30}, {46, 30}, {55, 3}, {56, 0}},
+     {},
+     "00000.ogg"},
+    {1987, 10, 52, 220, 12, kDefMnd, {{15, 0}, {16, 60}, {22, 42}, {35, 3}, {36, 0}}, {}, "00000.ogg"},
+    {1988, 18, 56, 220, 7, {}, {{9, 0}, {10, 40}, {22, 16}, {29, 2}, {30, 0}}, {}, "01988.ogg"},
+    {1989, 40, 90, 220, 8, kDefMnd, {{9, 0}, {10, 0}, {22, 6}, {49, 19}, {50, 50}, {74, 2}, {75, 0}}, {}, "00000.ogg"},
+    {1990, 7, 48, 220, 11, {}, kShake1990, {}, "00000.ogg"},
+    {1991, 7, 44, 220, 13, {}, kShake1990, {}, "00000.ogg"},
+    {1992, 16, 56, 220, 12, {}, {{9, 0}, {10, 24}, {29, 24}, {30, 24}, {42, 0}, {43, -2}, {44, 0}}, {}, "01992.ogg"},
+    {1993, 16, 46, 220, 17, {{11, 2400, 0, 72}, {15, 4800, 0, 72}}, kShake1993, {}, "00000.ogg"},
+    {1994, 12, 50, 200, 16, {}, kShake1993, {}, "00000.ogg"},
+    {1995, 13, 40, 200, 17, {}, {{15, 0}, {16, 64}, {22, 16}, {23, 8}, {24, 0}}, {}, "00000.ogg"},
+    {1996, 18, 60, 220, 7, kPoison, {{3, 0}, {4, 0}, {13, 27}, {14, 30}, {22, 22}, {43, 1}, {44, 0}}, {}, "00000.ogg"},
+    {1997, 16, 60, 220, 7, {}, {{7, 0}, {8, 12}, {15, 12}, {16, 12}, {22, 9}, {39, 1}, {40, 0}}, {}, "00000.ogg"},
+    {1998, 18, 56, 220, 7, kPoison, {}, {}, "00000.ogg"},
+    {1999, 30, 70, 200, 6, kPoison, {{19, 0}, {20, 6}, {55, 6}, {56, 0}}, {}, "00000.ogg"},
+};
+
+class EnemySkill1970Test : public spelltest::SpellGroupTest {
+protected:
+    EnemySkill1970Test() : SpellGroupTest("enemy_skills_1970", kSoundFiles) {}
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Member(0, 2);
+        Enemy(14);
+        Act(14, 7005, 0);
+    }
+    // The parameter of the first box drawn on frame `last` (after frames 1..last - 1): the dim.
+    static int DimOn(CSpell& s, int first, int last) {
+        for (int f = first; f < last; ++f)
+            s.Animate(f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(last);
+        plat::EnableDrawLog(false);
+        int param = -1;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox") {
+                param = e.blendParam;
+                break;
+            }
+        plat::ClearDrawLog();
+        return param;
+    }
+};
+
+TEST_F(EnemySkill1970Test, ClassesAndEffectEntries) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_EQ(SpellClassOf(c.id), c.id);
+        const CSpell& s = Make(c.id);
+        EXPECT_EQ(s.cutInLevel, CUTIN_NONE);
+        // Nothing loads before the first frame.
+        EXPECT_EQ(s.images[0], 0);
+        EXPECT_EQ(s.sounds[0], 0);
+        ExpectEffects(s, c.effects);
+    }
+    for (int id : {1969, 1972, 1973, 1974, 2000})
+        EXPECT_NE(SpellClassOf(id), id) << id;
+}
+
+TEST_F(EnemySkill1970Test, FramesWaitsAndRunOn) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const spelltest::FrameLog log = RunFrames(s, c.hit, c.end, c.end + 5);
+        std::map<int, int> waits;
+        for (const auto& [frame, calls] : log.waits)
+            waits[frame] = static_cast<int>(calls.second);
+        if (c.id == 1970 || c.id == 1971) {
+            // One 35 ms stop per arc, seven frames after it closed in: 8 to 16 arcs spawned on frames 8-23.
+            int64_t calls = 0, ms = 0;
+            for (const auto& [frame, wait] : log.waits) {
+                EXPECT_GE(frame, 21);
+                EXPECT_LE(frame, 36);
+                calls += wait.first;
+                ms += wait.second;
+            }
+            EXPECT_GE(calls, 8);
+            EXPECT_LE(calls, 16);
+            EXPECT_EQ(ms, 35 * calls);
+        } else {
+            EXPECT_EQ(waits, c.waits);
+        }
+        EXPECT_TRUE(log.sounds.empty()) << "no skill of the range plays its sound";
+        spelltest::ExpectRunsFarPastTheEnd(Make(c.id), c.hit, c.end);
+    }
+}
+
+TEST_F(EnemySkill1970Test, NoWaitsWhenHitStopsAreOff) {
+    system->skipHitStop = 1;
+    for (int id : {1970, 1971, 1975, 1976, 1977, 1978, 1983}) {
+        const plat::Stats before = plat::GetStats();
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 100; ++f)
+            s.Animate(f);
+        EXPECT_EQ(plat::GetStats().waitCalls, before.waitCalls) << id;
+    }
+}
+
+TEST_F(EnemySkill1970Test, ShakeAtTheEdgesOfItsWindows) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        if (c.shakes.empty()) {
+            // Left as it stands in every frame.
+            std::map<int, int> every;
+            for (int f = 1; f <= c.end + 2; ++f)
+                every[f] = kUntouched;
+            EXPECT_EQ(ShakesByFrame(s, every, kUntouched), every);
+            continue;
+        }
+        std::map<int, int> want = c.shakes;
+        want[c.end] = 0; // every window closes before the end frame
+        EXPECT_EQ(ShakesByFrame(s, want, kUntouched), want);
+    }
+}
+
+TEST_F(EnemySkill1970Test, DimRisesHoldsAndFalls) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        const int step = c.dim / 10;
+        const std::map<int, int> want = {{1, step},
+                                         {9, 9 * step},
+                                         {10, c.dim},
+                                         {c.end - 11, c.dim},
+                                         {c.end - 10, c.dim},
+                                         {c.end - 9, c.dim - step},
+                                         {c.end - 1, c.dim - 9 * step},
+                                         {c.end, 0}};
+        std::map<int, int> got;
+        for (const auto& entry : want)
+            got[entry.first] = DimOn(Make(c.id), 1, entry.first);
+        EXPECT_EQ(got, want);
+        // Far past the end the dim stays at nothing.
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        EXPECT_EQ(DimOn(s, 2, 2), step * 2);
+        EXPECT_LE(DimOn(s, 100000, 100000), 0);
+    }
+}
+
+TEST_F(EnemySkill1970Test, FilesOfTheFirstFrame) {
+    namespace fs = std::filesystem;
+    const std::string tone =
+        testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.id);
+        // Only the expected sound exists: it loads; without it the slot holds the failure handle.
+        for (const char* name : kSoundFiles)
+            if (std::string(name) != c.sound) fs::remove(std::string("Content/se1/Spell/") + name);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(s.Animate(1), ANIMATE_RUNNING);
+        EXPECT_GT(s.sounds[0], 0);
+        int slots = 0;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            slots += s.images[slot] != 0 ? 1 : 0;
+        EXPECT_EQ(slots, c.images);
+        // Later frames load nothing more.
+        const std::vector<int> handles(std::begin(s.images), std::end(s.images));
+        s.Animate(2);
+        EXPECT_EQ(std::vector<int>(std::begin(s.images), std::end(s.images)), handles);
+        for (const char* name : kSoundFiles)
+            testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, tone);
+    }
+}
+
+TEST_F(EnemySkill1970Test, ArcsAlternateSidesByRecordAndCloseIn) {
+    for (int id : {1970, 1971}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 9);
+        // Frame 8 always spawns: the first arc in record 1, its axis pointing right (270-450 degrees).
+        ASSERT_GT(Field(s, 1, 0), 0);
+        EXPECT_GE(Field(s, 1, 1), 27000);
+        EXPECT_LE(Field(s, 1, 1), 45000);
+        for (int f = 10; f <= 12; ++f)
+            s.Animate(f);
+        // The second arc, in record 2, sweeps in from the right (90-270 degrees).
+        ASSERT_GT(Field(s, 2, 0), 0);
+        EXPECT_GE(Field(s, 2, 1), 9000);
+        EXPECT_LE(Field(s, 2, 1), 27000);
+        // The inflow lines spawn four a frame and live 19 frames.
+        EXPECT_EQ(Live(s, 4000, 4200), 4 * 12);
+        for (int f = 13; f <= 70; ++f)
+            s.Animate(f);
+        // Every arc has closed in and gone by the end frame.
+        EXPECT_EQ(Live(s, 1, 100), 0);
+        EXPECT_EQ(Live(s, 4000, 4200), 0);
+    }
+}
+
+TEST_F(EnemySkill1970Test, LancesTakeTheirRecordsAndDirections) {
+    struct LanceCase {
+        int id, frame, record, direction, spread, distance, stopMs, spear;
+    };
+    const LanceCase cases[] = {
+        {1975, 8, 1, 3000, 1500, 80000, 35, -20000},
+        {1975, 16, 2, 15000, 1500, 80000, 35, -20000},
+        {1975, 36, 3, 9000, 3000, 120000, 50, -20000},
+        {1976, 10, 1, 7000, 2000, 60000, 35, -10000},
+    };
+    for (const LanceCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        EXPECT_EQ(Live(s, c.record, c.record + 1), 0);
+        s.Animate(c.frame);
+        // Drawn and updated in its launch frame already.
+        EXPECT_EQ(Field(s, c.record, 0), 2);
+        EXPECT_EQ(Field(s, c.record, 1), c.direction);
+        EXPECT_EQ(Field(s, c.record, 8), c.spread);
+        EXPECT_EQ(Field(s, c.record, 14), c.distance);
+        EXPECT_EQ(Field(s, c.record, 16), c.stopMs);
+        EXPECT_EQ(Field(s, c.record, 17), c.spear);
+        EXPECT_EQ(Field(s, c.record, 5), 300000 * 66 / 100);
+        EXPECT_EQ(Field(s, c.record, 11), 760);
+    }
+    // Frames before the first launch draw nothing but the dim; 1976's lance is gone by frame 53.
+    for (int id : {1975, 1976}) {
+        CSpell& s = MakeThrough(id, 7);
+        EXPECT_EQ(Live(s, 1, 10000), 0) << id;
+    }
+    CSpell& s = MakeThrough(1976, 52);
+    EXPECT_EQ(Live(s, 1, 2), 1);
+    s.Animate(53);
+    EXPECT_EQ(Live(s, 1, 2), 0);
+}
+
+TEST_F(EnemySkill1970Test, BandRadiusWithAWideImageAndItsCourse) {
+    struct BandCase {
+        int id;
+        const char* image;
+        int inner, thickness, arrival, closedFrame, freedFrame;
+    };
+    const BandCase cases[] = {
+        {1977, "CLine01_OR", 300000, 80000, 120000, 36, 76},
+        {1978, "CLine01_GR", 400000, 72000, 80000, 37, 77},
+    };
+    for (const BandCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        // 300 pixels wide: the band's outer radius leaves the 32-bit range before it is divided.
+        constexpr int kWidth = 300;
+        const std::vector<uint8_t> pixels(static_cast<size_t>(kWidth) * 4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), kWidth, 1, kWidth * 4, true, true, &png));
+        testsupport::WriteBytes(std::string("Content/img1/Spell/") + c.image + ".png",
+                                std::string(png.begin(), png.end()));
+
+        CSpell& s = MakeThrough(c.id, 34);
+        ASSERT_EQ(Field(s, 1, 0), 2) << "spawned and updated on frame 34";
+        // The afterimage of frame 34 holds the band's corners as drawn: P2 on the outer radius.
+        const int64_t outer = c.inner + int64_t{kWidth} * 100 * c.thickness / 1000;
+        const double edge = (18000 - 2000) * 0.0001745329;
+        const int64_t centreX = 144000 + c.arrival;
+        EXPECT_EQ(Field(s, 100, 3), centreX + static_cast<int64_t>(static_cast<double>(outer) * std::cos(edge)));
+        EXPECT_EQ(Field(s, 100, 1), centreX + static_cast<int64_t>(c.inner * std::cos(edge)));
+        EXPECT_EQ(Field(s, 1, 15), 0);
+        for (int f = 35; f <= c.closedFrame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Field(s, 1, 15), 1) << "closes in on frame " << c.closedFrame;
+        for (int f = c.closedFrame + 1; f < c.freedFrame; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 2), 1);
+        s.Animate(c.freedFrame);
+        EXPECT_EQ(Live(s, 1, 2), 0);
+        for (int f = c.freedFrame + 1; f <= 400; ++f)
+            s.Animate(f);
+    }
+}
+
+} // namespace enemyskill1970test
