@@ -1,4 +1,4 @@
-// The images and sounds of character 47's spells 941 to 959 and character 48's 961 to 974.
+// The images and sounds of character 47's spells 941 to 959.
 #include "tools/content-kit/Areas.h"
 
 namespace kit {
