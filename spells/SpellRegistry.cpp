@@ -97,6 +97,18 @@ constexpr std::span<const SpellClassEntry> kSpellFolders[] = {
     kEnemySkill1970Spells,
 };
 
+// Checked here, once, rather than in the header: every class file includes it, and the count is a long constant
+// evaluation.
+constexpr int CountSpellClassIds(int from, int to) {
+    int n = 0;
+    for (int id = from; id <= to; ++id)
+        n += HasOwnSpellClass(id) ? 1 : 0;
+    return n;
+}
+static_assert(CountSpellClassIds(0, 1999) == 719);
+static_assert(CountSpellClassIds(1500, 1999) == 201);
+static_assert(!HasOwnSpellClass(613) && !HasOwnSpellClass(1713) && !HasOwnSpellClass(1302));
+
 constexpr bool EntriesValid() {
     std::array<bool, SPELL_ID_COUNT> seen{};
     for (const auto& folder : kSpellFolders)

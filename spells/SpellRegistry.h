@@ -86,16 +86,6 @@ constexpr bool HasOwnSpellClass(int spellId) {
     return false;
 }
 
-constexpr int CountSpellClassIds(int from, int to) {
-    int n = 0;
-    for (int id = from; id <= to; ++id)
-        n += HasOwnSpellClass(id) ? 1 : 0;
-    return n;
-}
-static_assert(CountSpellClassIds(0, 1999) == 719);
-static_assert(CountSpellClassIds(1500, 1999) == 201);
-static_assert(!HasOwnSpellClass(613) && !HasOwnSpellClass(1713) && !HasOwnSpellClass(1302));
-
 // The number of the class the factory builds for an id: the id itself when its class is registered, else the
 // defend command's class (13).
 int SpellClassOf(int spellId);

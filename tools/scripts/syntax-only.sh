@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Compiler launcher of the script check: the compiler reads and diagnoses each file but generates no code (the check
+# only wants the missing includes and the warnings), then leaves the empty object file the build tool waits for.
+# Precompiled headers are still built in full, since every other file reads them.
+set -u
+out=""
+prev=""
+for arg in "$@"; do
+    [ "$prev" = "-o" ] && out=$arg
+    prev=$arg
+done
+case "$out" in
+    "" | *.gch) exec "$@" ;;
+esac
+"$@" -fsyntax-only && : >"$out"
