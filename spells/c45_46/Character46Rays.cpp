@@ -64,8 +64,8 @@ public:
         Orbs(f);
         if (f >= 25 && f <= 49)
             for (int i = 0; i < 3; ++i)
-                SpawnRay(f);
-        UpdateRays(s_, kRayFirst, kRayEnd);
+                SpawnRay(s_, kRayFirst, kRayEnd, int64_t{tx_} * 100, int64_t{ty_} * 100, f - 1);
+        UpdateRays(s_, kRayFirst, kRayEnd, true);
         if (f >= 25 && f <= 59)
             for (int i = 0; i < 6; ++i)
                 Glow(int64_t{tx_} * 100, int64_t{ty_} * 100, 660 * (f - 30) + 4800, 200 * (f - 30) + 2000, 0);
@@ -140,23 +140,6 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void SpawnRay(int64_t f) {
-        SpellInt* r = s_.SpawnRecord(kRayFirst, kRayEnd);
-        if (!r) return;
-        r[kRayX] = int64_t{tx_} * 100;
-        r[kRayY] = int64_t{ty_} * 100;
-        r[kRadius] = (int64_t{SpellRand(200)} + 20) * 100;
-        const int64_t radius = r[kRadius];
-        r[kLength] = radius / 2;
-        r[kWidth] = radius / 100 + SpellRand(radius / 5) + SpellRand((f - 1) * 30);
-        r[kAngle] = SpellRand(3599);
-        r[kRadiusGrowth] = SpellRand((f - 1) / 2 + 20) + 120;
-        r[kLengthGrowth] = SpellRand(10) + 120;
-        r[kWidthGrowth] = SpellRand(60) + 100;
-        r[kGlow] = 1;
-        r[kRayImage] = 30;
-    }
-
     CSpell& s_;
     CGameSystem& sys_;
     int tx_, ty_;
@@ -178,7 +161,25 @@ void DrawRingBurst(CSpell& spell, int frame, int start, int x, int y) {
     SpellBlend(plat::kBlendNone, 255);
 }
 
-void UpdateRays(CSpell& spell, int first, int end) {
+void SpawnRay(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread) {
+    using namespace rays46;
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[kRayX] = x;
+    r[kRayY] = y;
+    r[kRadius] = (int64_t{SpellRand(200)} + 20) * 100;
+    const int64_t radius = r[kRadius];
+    r[kLength] = radius / 2;
+    r[kWidth] = radius / 100 + SpellRand(radius / 5) + SpellRand(spread * 30);
+    r[kAngle] = SpellRand(3599);
+    r[kRadiusGrowth] = SpellRand(spread / 2 + 20) + 120;
+    r[kLengthGrowth] = SpellRand(10) + 120;
+    r[kWidthGrowth] = SpellRand(60) + 100;
+    r[kGlow] = 1;
+    r[kRayImage] = 30;
+}
+
+void UpdateRays(CSpell& spell, int first, int end, bool drawLine) {
     using namespace rays46;
     CGameSystem* sys = spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -191,8 +192,10 @@ void UpdateRays(CSpell& spell, int first, int end) {
             SpellBlend(plat::kBlendAdd, 30 * int64_t{r[PARTICLE_AGE]});
             if (r[kGlow] > 0)
                 sys->DrawRotatedImageXY(px, py, length / 1000.0, width / 3300.0, a, spell.Image(image + 1), 1);
-            SpellBlend(plat::kBlendAdd, 50 * int64_t{r[PARTICLE_AGE]});
-            sys->DrawRotatedImageXY(px, py, length / 6600.0, width / 5000.0, a, spell.Image(image), 1);
+            if (drawLine) {
+                SpellBlend(plat::kBlendAdd, 50 * int64_t{r[PARTICLE_AGE]});
+                sys->DrawRotatedImageXY(px, py, length / 6600.0, width / 5000.0, a, spell.Image(image), 1);
+            }
         }
         ++r[PARTICLE_AGE];
         if (r[PARTICLE_AGE] >= 12) r[PARTICLE_AGE] = 0;

@@ -17,8 +17,10 @@ namespace character46 {
 
 namespace rules46 {
 
-constexpr int kCharge = 453, kPrime = 454;
-constexpr int kFireResist = 16; // the resistance stat of element flag 6
+constexpr int kCharge = 453, kPrime = 454, kCountdown = 451;
+constexpr int kDamageDealt = 90;
+constexpr int kFireResist = 16;  // the resistance stat of element flag 6
+constexpr int kFirstResist = 10; // the resistance stat of element flag 0
 
 bool Has(const CSpell& s, int skillId) {
     return s.ActorSlotHasSkill(skillId);
@@ -34,6 +36,26 @@ void Drain(CSpell& s) {
     Popup(s, 4364);
 }
 
+void SlotPopup(CSpell& s, int slot, int skillId) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+}
+
+// amount x 100 / resist, never at or past the unit's HP; a resistance of 0 or below deals nothing.
+int64_t ThroughResistance(int64_t amount, int64_t resist, int64_t hp) {
+    int64_t d = resist > 0 ? MulSaturate64(amount, 100) / resist : 0;
+    if (d >= hp) d = hp - 1;
+    return std::max<int64_t>(d, 0);
+}
+
+// With the skill and a turn count of 1 or more: one element added below perTurn x turn count; the popup either way.
+void TurnElementRoll(CSpell& s, int skillId, int perTurn) {
+    const CUnit* actor = s.ActorUnit();
+    const int turns = actor ? actor->turnCount : 0;
+    if (!Has(s, skillId) || turns < 1) return;
+    if (SpellRand(99) < int64_t{perTurn} * turns) character45::AddRandomElements(s, 1);
+    Popup(s, skillId);
+}
+
 } // namespace rules46
 
 void Cast921(CSpell& s) {
@@ -42,10 +64,7 @@ void Cast921(CSpell& s) {
     const int turns = actor ? actor->turnCount : 0;
     if (Has(s, 4372)) s.power[0] = AddSaturate(s.power[0], 24);
     const bool turnSkill = Has(s, 4374) && turns >= 1;
-    if (turnSkill) {
-        if (SpellRand(99) < int64_t{12} * turns) character45::AddRandomElements(s, 1);
-        Popup(s, 4374);
-    }
+    TurnElementRoll(s, 4374, 12);
     Drain(s);
     if (turnSkill) {
         const int n = std::min(turns, 10);
@@ -71,11 +90,8 @@ void Impact921(CSpell& s) {
     int64_t d = actor->stats[STAT_ATK] / 2;
     if (Has(s, 4372)) d = AddSaturate64(d, MulSaturate64(d, 4) / 10);
     if (Has(s, 4373)) d /= 2;
-    const int64_t resist = actor->stats[kFireResist];
-    d = resist > 0 ? MulSaturate64(d, 100) / resist : 0;
-    if (d >= actor->hp) d = actor->hp - 1;
     b.targetFlags[a] = 1;
-    b.pendingDamage[a] = std::max<int64_t>(d, 0);
+    b.pendingDamage[a] = ThroughResistance(d, actor->stats[kFireResist], actor->hp);
 }
 
 void Cast922(CSpell& s) {
@@ -104,6 +120,102 @@ void Impact922(CSpell& s) {
     if (s.system)
         s.system->AddPopupText(CGameSystem::SlotScreenX(a), CGameSystem::SlotScreenY(a), s.system->fonts[FONT_EDGE_26],
                                50, 255, 200, u"%s %d", b.texts.Get(96), m);
+}
+
+void Build923(CSpell& s) {
+    if (s.ActorHasSkill(4355)) {
+        s.damageRateMin = 75;
+        s.damageRateMax = 140;
+    }
+    if (s.ActorHasSkill(4356)) {
+        s.damageRateMin = 33;
+        s.damageRateMax = 200;
+    }
+}
+
+void Impact924(CSpell& s) {
+    CBattle& b = *s.battle;
+    for (int i = 0; i < 4; ++i)
+        if (s.UnitAt(i)) b.gauges[i] -= b.gauges[i] / 10;
+}
+
+void Cast925(CSpell& s) {
+    rules46::TurnElementRoll(s, 4380, 7);
+}
+
+void Impact925(CSpell& s) {
+    using namespace rules46;
+    CBattle& b = *s.battle;
+    const CUnit* actor = s.ActorUnit();
+    if (Has(s, 4381))
+        for (int i = 0; i < UNIT_SLOT_COUNT; ++i)
+            if (b.GetBuff(i, 33) >= 1 && b.pendingDamage[i] >= 1) {
+                b.pendingDamage[i] = AddSaturate64(b.pendingDamage[i], b.pendingDamage[i] / 2);
+                SlotPopup(s, i, 4381);
+            }
+    if (!actor) return;
+    const int64_t d = MulSaturate64(actor->stats[STAT_ATK], 4) / 10;
+    for (int i = 0; i < 4; ++i)
+        if (const CUnit* u = s.UnitAt(i)) {
+            b.targetFlags[i] = 1;
+            b.pendingDamage[i] = ThroughResistance(d, u->stats[kFirstResist], u->hp);
+        }
+}
+
+void Build926(CSpell& s) {
+    s.AddEffect(rules46::kCountdown, 3, 0, 10000);
+    // Skill 4387 is tested twice, lowering and then restoring the countdown: it leaves the spell as it is.
+    if (s.ActorHasSkill(4387)) s.AddEffect(rules46::kCountdown, -1, 0, 0);
+    if (s.ActorHasSkill(4387)) s.AddEffect(rules46::kCountdown, 1, 0, 0);
+}
+
+void Impact927(CSpell& s) {
+    using namespace rules46;
+    CBattle& b = *s.battle;
+    const int a = b.actorSlot;
+    const int r = SpellRand(99);
+    if (r >= (Has(s, 4351) ? 66 : 50)) {
+        b.AddBuff(b.PickRandomEnemy(), kDamageDealt, 20, 0, 1);
+        return;
+    }
+    int64_t amount = 20;
+    if (Has(s, 4351)) amount += amount / 2;
+    if (b.GetBuff(a, kPrime) >= 1) amount += amount / 2;
+    b.AddBuff(a, kDamageDealt, amount, 0, 1);
+    if (!Has(s, 4367)) return;
+    for (int i = 0; i < 4; ++i)
+        if (i != a && s.UnitAt(i)) b.AddBuff(i, kDamageDealt, 10, 0, 1);
+    Popup(s, 4367);
+}
+
+void Build928(CSpell& s) {
+    s.AddEffect(rules46::kDamageDealt, 10, 10, 10000);
+    s.AddEffect(rules46::kCharge, 1, 0, 10000);
+}
+
+void Build939(CSpell& s) {
+    if (s.ActorHasSkill(4390)) s.power[0] = AddSaturate(s.power[0], 24);
+}
+
+void Cast939(CSpell& s) {
+    using namespace rules46;
+    CBattle& b = *s.battle;
+    const int a = b.actorSlot;
+    if (Has(s, 4388) && b.GetBuff(a, kPrime) >= 1) {
+        s.AddEffect(15, 16000, 0, 128);
+        Popup(s, 4388);
+    }
+    if (Has(s, 4391) && b.GetBuff(a, kCharge) >= 1) {
+        s.AddEffect(13, 100, 0, 256);
+        Popup(s, 4391);
+    }
+    CUnit* actor = s.ActorUnit();
+    if (actor && Has(s, 4389) && b.GetBuff(a, kCountdown) >= 1) {
+        s.power[0] = AddSaturate(s.power[0], MulSaturate64(b.GetBuff(a, kCountdown), 12));
+        actor->buffs[kCountdown].value = 0;
+        actor->buffs[kCountdown].turns = 0;
+        Popup(s, 4389);
+    }
 }
 
 } // namespace character46

@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
+#include "spells/e1950_1967/EnemySkill1950Orb.h"
 #include "spells/e1950_1967/Spells.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -21,11 +22,8 @@ constexpr int kColumnFirst = 200, kColumnEnd = 300;
 constexpr int kShardFirst = 300, kShardMid = 1000, kShardEnd = 1500;
 constexpr int kSparkFirst = 6000, kGlowFirst = 8000, kGlowEnd = 10000;
 
-// The orb: drifts by its speeds, each scaled by its factor a frame; fades in until the impact, then out.
-namespace orb {
-constexpr int kSpeedX = 3, kSpeedXFactor = 4, kSpeedY = 5, kSpeedYFactor = 6, kSize = 7, kSizeFactor = 8, kAlpha = 9,
-              kAlphaStep = 10;
-}
+// The orb fades in until the impact, then out.
+namespace orb = enemyskill1950orb::orb;
 // Rising mist about the orb (angles in tenths of a degree).
 namespace mist {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kSize = 7, kSizeDivisor = 9, kDirectionStep = 10,
@@ -62,8 +60,8 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 74, 210);
         if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
-        if (f >= 1 && f <= 43) GroundGlow(f);
-        if (f == 8) SpawnOrb();
+        if (f >= 1 && f <= 43) enemyskill1950orb::GroundGlow(s_, f, 31);
+        if (f == 8) enemyskill1950orb::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         Orbs(f);
         Mist();
         if (f == 24) SpawnColumn();
@@ -80,44 +78,11 @@ private:
                               1);
     }
 
-    void GroundGlow(int64_t f) {
-        SpellBlend(plat::kBlendAdd, 10 * f);
-        sys_.DrawRotatedImageXY(s_.TargetX(), s_.TargetY(), 2.4, 2.4 / 3, 0, s_.Image(31), 1);
-        sys_.DrawRotatedImageXY(s_.TargetX(), s_.TargetY(), 1.2, 1.2 / 3, 0, s_.Image(31), 1);
-    }
-
-    void SpawnOrb() {
-        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
-        if (!r) return;
-        using namespace orb;
-        r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} - 240) * 100;
-        r[kSpeedX] = 0;
-        r[kSpeedXFactor] = 100;
-        r[kSpeedY] = 1800;
-        r[kSpeedYFactor] = 92;
-        r[kSize] = 400;
-        r[kSizeFactor] = 100;
-        r[kAlpha] = 0;
-        r[kAlphaStep] = 20;
-    }
     void Orbs(int64_t f) {
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace orb;
-            const double size = static_cast<double>(r[kSize]);
-            const int64_t alpha = r[kAlpha];
-            SpellBlend(plat::kBlendAlpha, 2 * alpha);
-            Draw(r, size / 250, 31);
-            SpellBlend(plat::kBlendAdd, alpha);
-            Draw(r, size / 500, 31);
-            SpellBlend(plat::kBlendAdd, alpha - 160);
-            Draw(r, f < 44 ? size / 1000 : size / 500, 30);
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_X] += r[kSpeedX];
-            r[kSpeedX] = ScaleDiv(r[kSpeedX], r[kSpeedXFactor], 100);
-            r[PARTICLE_Y] += r[kSpeedY];
-            r[kSpeedY] = ScaleDiv(r[kSpeedY], r[kSpeedYFactor], 100);
-            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
+            enemyskill1950orb::DrawOrb(s_, r, f < 44 ? 1000 : 500, 31, 30);
+            enemyskill1950orb::MoveOrb(r);
             if (f < 44)
                 r[kAlpha] += r[kAlphaStep];
             else

@@ -4,12 +4,12 @@
 #include "spells/BossSlash.h"
 #include "spells/CSpell.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
+#include "spells/e1950_1967/EnemySkill1950Rake.h"
 #include "spells/e1950_1967/Spells.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace spell01962 {
@@ -23,10 +23,6 @@ constexpr int kAfterFirst = 300, kAfterEnd = 1000;
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-// An upright line of light that stretches and thins out where it stands.
-namespace line {
-constexpr int kLength = 4, kWidth = 5, kAlpha = 6, kAngle = 7;
-}
 // A blast raked by three streaks along its angle; never freed.
 namespace blast {
 constexpr int kAngle = 3, kSize = 4;
@@ -37,8 +33,25 @@ constexpr ImageFile kImages[] = {{1, "Blur01_YE.png"},   {2, "Blur01_RE.png"},  
                                  {31, "CLine02_OR.png"}, {32, "Blur01_RE.png"},  {40, "Blur01_RE.png"},
                                  {41, "Spark01_YE.png"}, {42, "Spark02_WH.png"}};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
+using enemyskill1950blasts::Hundredths;
+
+// The sparks a streak throws while young: fewer as it ages.
+void StreakGlows(CSpell& s, const SpellInt* r, int64_t n) {
+    for (int64_t i = 0; i < 10 - n / 2; ++i)
+        SpawnGlow(s, kGlowFirst, kGlowEnd,
+                  {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                   .speed = SpellRand(3200) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SaturateInt(r[bossslash::streak::kDirection] + SpellRand(1000)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(480) + 160,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 40});
 }
 
 class Timeline {
@@ -48,12 +61,12 @@ public:
     void Run(int frame) {
         s_.DrawScreenDim(frame, 60, 210);
         if (frame == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
-        if (frame >= 10 && frame <= 30 && frame % 2 == 0) SpawnLine();
-        Lines();
+        if (frame >= 10 && frame <= 30 && frame % 2 == 0) enemyskill1950rake::SpawnPillar(s_, kLineFirst, kLineEnd);
+        enemyskill1950rake::UpdatePillars(s_, kLineFirst, kLineEnd, 10);
         if (frame == 6 || frame == 12 || frame == 24) SpawnBlast(frame);
         Blasts();
-        Streaks();
-        Afterimages();
+        enemyskill1950rake::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kAfterFirst, kAfterEnd, 4, &StreakGlows);
+        enemyskill1950rake::UpdateAfterimages(s_, kAfterFirst, kAfterEnd, 4);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (frame >= 6 && frame <= 13) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 108 - 8 * frame);
@@ -68,39 +81,6 @@ public:
     }
 
 private:
-    void DrawXY(const SpellInt* r, double sx, double sy, int64_t angle, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, Hundredths(angle),
-                                s_.Image(image), 1);
-    }
-    void Draw(const SpellInt* r, double scale, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s_.Image(image), 1, 0,
-                              1);
-    }
-
-    void SpawnLine() {
-        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
-        if (!r) return;
-        using namespace line;
-        r[PARTICLE_X] = (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - SpellRand(600)) * 100;
-        r[kLength] = SpellRand(240) + 120;
-        r[kWidth] = SpellRand(80) + 80;
-        r[kAlpha] = SpellRand(150) + 100;
-        r[kAngle] = -9000;
-    }
-    void Lines() {
-        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace line;
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(r, static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000, r[kAngle], 10);
-            ++r[PARTICLE_AGE];
-            r[kLength] = ScaleDiv(r[kLength], 133, 100);
-            r[kWidth] -= 4;
-            if (r[kWidth] < 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     void SpawnBlast(int frame) {
         SpellInt* r = s_.SpawnRecord(kBlastFirst, kBlastEnd);
         if (!r) return;
@@ -118,18 +98,7 @@ private:
         s_.ForEachLive(kBlastFirst, kBlastEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             ++r[PARTICLE_AGE];
             const int64_t a = r[PARTICLE_AGE];
-            if (a <= 9) {
-                SpellBlend(plat::kBlendAdd, 50 * a);
-                Draw(r, 1.0, 1);
-                Draw(r, 0.5, 1);
-                SpellBlend(plat::kBlendAdd, 30 * a);
-                Draw(r, 11.0 - 1.2 * static_cast<double>(a), 3);
-            } else {
-                SpellBlend(plat::kBlendAdd, 300 - 20 * (a - 10));
-                Draw(r, 3.0 + 0.1 * static_cast<double>(a - 10), 2);
-                Draw(r, 0.5, 1);
-            }
-            SpellBlend(plat::kBlendNone, 255);
+            enemyskill1950rake::DrawBlast(s_, r, a, {.glow = 1, .ring = 3, .late = 2});
             if (a == 2)
                 for (int i = 0; i < 3; ++i)
                     SpawnStreak(r, i);
@@ -174,56 +143,6 @@ private:
         r[kThicknessFactor] = 95;
         r[kCoreAlpha] = 1;
     }
-    void Streaks() {
-        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace bossslash::streak;
-            SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
-            DrawXY(r, static_cast<double>(r[kStretch]) / 1000, static_cast<double>(r[kThickness]) / 1000, r[kDirection],
-                   4);
-            bossslash::AdvanceStreak(r);
-            const int64_t n = r[PARTICLE_AGE];
-            if (n > 20) return;
-            for (int i = 0; i < 2; ++i)
-                if (SpellInt* a = s_.SpawnRecord(kAfterFirst, kAfterEnd)) {
-                    using namespace bossslash::afterimage;
-                    a[PARTICLE_X] = r[PARTICLE_X];
-                    a[PARTICLE_Y] = r[PARTICLE_Y];
-                    a[kLength] = r[kStretch];
-                    a[kWidth] = r[kThickness];
-                    a[bossslash::afterimage::kDirection] = r[bossslash::streak::kDirection];
-                    a[kAlpha] = std::min<int64_t>(r[kCoreAlpha], 320);
-                }
-            for (int64_t i = 0; i < 10 - n / 2; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(1000),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(4000),
-                           .speed = SpellRand(3200) + 100,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SaturateInt(r[kDirection] + SpellRand(1000)),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(480) + 160,
-                           .scaleDivisor = SpellRand(10) + 106,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 40});
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-    void Afterimages() {
-        s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* a) {
-            using namespace bossslash::afterimage;
-            SpellBlend(plat::kBlendAdd, a[kAlpha] / 2);
-            DrawXY(a, static_cast<double>(a[kLength]) / 1000 + 0.1, static_cast<double>(a[kWidth]) / 1000,
-                   a[kDirection], 4);
-            ++a[PARTICLE_AGE];
-            a[kAlpha] -= 30;
-            if (a[kAlpha] < 0) a[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     CSpell& s_;
     CGameSystem& sys_;
 };

@@ -4,6 +4,8 @@
 // pauses these skills share.
 #pragma once
 
+#include "spells/SpellToolkit.h"
+
 class CSpell;
 
 namespace enemyskill1950blasts {
@@ -21,6 +23,13 @@ struct ImageFile {
     const char* name;
 };
 void LoadImages(CSpell& spell, const ImageFile* files, int count);
+
+// A record's images[image] drawn at its position, shaken: whole at `scale` (unturned), or scaled along its own axes
+// and turned by `angle` radians.
+void DrawAt(CSpell& s, const SpellInt* r, double scale, int image);
+void DrawXY(CSpell& s, const SpellInt* r, double sx, double sy, double angle, int image);
+// An angle in 1/100 degree as radians.
+double Hundredths(int64_t v);
 
 // Slots of the records: blasts 0..99, streaks 100..199, afterimages 200..999.
 constexpr int kBlastFirst = 0, kBlastEnd = 100;

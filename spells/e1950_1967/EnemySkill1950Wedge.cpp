@@ -16,7 +16,7 @@ constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kDivisor = 7, 
 // A spark of the trail (glow layout).
 namespace trailspark {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
-              kSizeDivisor = 9, kDirectionStep = 10;
+              kSizeDivisor = 9, kDirectionStep = 10, kStrength = 11, kStrengthStep = 12, kImage = 13;
 }
 
 double WedgeRadians(int64_t hundredths) {
@@ -78,26 +78,26 @@ void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t)
         r[10] = ScaleDiv(w[kAlphaStep], 3, 2);
     }
     const int64_t nearDistance = w[kNear];
-    for (int i = 0; i < 24; ++i) {
-        SpellInt* r = spell.SpawnRecord(t.sparkFirst, t.sparkEnd);
-        if (!r) continue;
-        using namespace trailspark;
-        r[PARTICLE_X] = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor);
-        r[PARTICLE_Y] = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor);
-        r[kSpeed] = MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100;
-        r[kSpeedDivisor] = SpellRand(10) + 110;
-        r[kDirection] = w[kAngle] / 10;
-        r[kRotation] = SpellRand(3599);
-        r[kSize] = MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40;
-        r[kRotationStep] = SpellRand(30) + 10;
-        r[kSizeDivisor] = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase;
-        r[kDirectionStep] = 0;
-    }
+    for (int i = 0; i < 24; ++i)
+        SpawnSpark(spell, t.sparkFirst, t.sparkEnd,
+                   {.x = (q.p[2] + q.p[4]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                    .y = (q.p[3] + q.p[5]) / 2 + SpellRandSigned(nearDistance / t.spreadDivisor),
+                    .speed = SaturateInt(MulSaturate64(nearDistance / t.speedDivisor, SpellRand(90) + 10) / 100),
+                    .speedDivisor = SpellRand(10) + 110,
+                    .direction = SaturateInt(w[kAngle] / 10),
+                    .rotation = SpellRand(3599),
+                    .size = SaturateInt(MulSaturate64(nearDistance / t.sizeDivisor, SpellRand(100)) / 100 + 40),
+                    .rotationStep = SpellRand(30) + 10,
+                    .sizeDivisor = SpellRand(t.sizeDivisorRand) + t.sizeDivisorBase,
+                    .directionStep = 0,
+                    .strength = 0,
+                    .strengthStep = 0,
+                    .image = 0});
 }
 
-void UpdateTraces(CSpell& spell, int first, int end, int image) {
+void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[9]);
+        SpellBlend(plat::kBlendAdd, alphaScale * r[9]);
         Quad q{};
         for (int i = 0; i < 8; ++i)
             q.p[i] = r[1 + i];
@@ -119,55 +119,75 @@ void UpdateSparks(CSpell& spell, int first, int end) {
         spell.system->DrawRotatedImage(x, y, size / 800, turn, spell.Image(2), 1, 0, 1);
         spell.system->DrawRotatedImage(x, y, size / 1000, turn, spell.Image(3), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
-        ++r[PARTICLE_AGE];
-        const double dir = RayRadians(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-        r[kDirection] += r[kDirectionStep];
-        r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 3;
-        if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-        r[kRotation] += r[kRotationStep];
+        AdvanceSpark(r, false);
     });
 }
 
-void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
+void SpawnSpark(CSpell& spell, int first, int end, const Spark& k) {
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    using namespace trailspark;
+    r[PARTICLE_X] = k.x;
+    r[PARTICLE_Y] = k.y;
+    r[kSpeed] = k.speed;
+    r[kSpeedDivisor] = k.speedDivisor;
+    r[kDirection] = k.direction;
+    r[kRotation] = k.rotation;
+    r[kSize] = k.size;
+    r[kRotationStep] = k.rotationStep;
+    r[kSizeDivisor] = k.sizeDivisor;
+    r[kDirectionStep] = k.directionStep;
+    r[kStrength] = k.strength;
+    r[kStrengthStep] = k.strengthStep;
+    r[kImage] = k.image;
+}
+
+void AdvanceSpark(SpellInt* r, bool strength, int shrink, double radiansPerUnit) {
+    using namespace trailspark;
+    ++r[PARTICLE_AGE];
+    const double dir = static_cast<double>(r[kDirection]) * radiansPerUnit;
+    r[PARTICLE_X] += PolarX(r[kSpeed], dir);
+    r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+    r[kDirection] += r[kDirectionStep];
+    r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - shrink;
+    if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+    r[kRotation] += r[kRotationStep];
+    if (!strength) return;
+    r[kStrength] += r[kStrengthStep];
+    if (r[kStrength] < 0) r[PARTICLE_AGE] = 0;
+}
+
+void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int groups, int perGroup, const RayGroup& g,
+               int64_t lengthRand) {
     using namespace ray;
+    for (int n = 0; n < groups; ++n) {
+        const int64_t s0 = SpellRand(g.distanceRand) + g.distanceBase, l0 = SpellRand(lengthRand) + g.lengthBase,
+                      g0 = SpellRand(3599);
+        for (int i = 0; i < perGroup; ++i) {
+            SpellInt* r = spell.SpawnRecord(first, end);
+            if (!r) continue;
+            r[PARTICLE_X] = x;
+            r[PARTICLE_Y] = y;
+            r[kDistance] = (s0 + SpellRand(20) - 10) * 100;
+            r[kLength] = l0 + SpellRand(2 * g.lengthSpread) - g.lengthSpread;
+            r[kWidth] = SpellRand(g.widthRand) + g.widthBase;
+            r[kAngle] = g0 + SpellRand(60) - 30;
+            r[kDivisor] = g.divisorBase + g.divisorSign * SpellRand(g.divisorRand);
+            r[kAlpha] = SpellRand(300) + 300;
+            r[kSpeed] = SpellRand(g.speedRand) + g.speedBase;
+            r[kLengthFactor] = SpellRand(g.factorRand) + g.factorBase;
+        }
+    }
+}
+
+void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
+    constexpr RayGroup kShort{120, 40, 16, 12, 5, 120, 106, 10, 1, 1200, 1200, 76, 12};
+    constexpr RayGroup kLong{200, 50, 24, 22, 100, 1500, 80, 20, -1, 1200, 2400, 90, 12};
     const int64_t lf = w[wedge::kLengthFactor], half = frame / 2;
-    for (int g = 0; g < f.shortGroups; ++g) {
-        const int64_t s0 = SpellRand(40) + 120, l0 = SpellRand(lf / 100 + half) + 16, g0 = SpellRand(3599);
-        for (int i = 0; i < f.shortPerGroup; ++i) {
-            SpellInt* r = spell.SpawnRecord(f.shortFirst, f.shortEnd);
-            if (!r) continue;
-            r[PARTICLE_X] = w[wedge::kCentreX];
-            r[PARTICLE_Y] = w[wedge::kCentreY];
-            r[kDistance] = (s0 + SpellRand(20) - 10) * 100;
-            r[kLength] = l0 + SpellRand(24) - 12;
-            r[kWidth] = SpellRand(120) + 5;
-            r[kAngle] = g0 + SpellRand(60) - 30;
-            r[kDivisor] = SpellRand(10) + 106;
-            r[kAlpha] = SpellRand(300) + 300;
-            r[kSpeed] = SpellRand(1200) + 1200;
-            r[kLengthFactor] = SpellRand(12) + 76;
-        }
-    }
-    for (int g = 0; g < f.longGroups; ++g) {
-        const int64_t s0 = SpellRand(50) + 200, l0 = SpellRand(lf / 60 + half) + 24, g0 = SpellRand(3599);
-        for (int i = 0; i < f.longPerGroup; ++i) {
-            SpellInt* r = spell.SpawnRecord(f.longFirst, f.longEnd);
-            if (!r) continue;
-            r[PARTICLE_X] = w[wedge::kCentreX];
-            r[PARTICLE_Y] = w[wedge::kCentreY];
-            r[kDistance] = (s0 + SpellRand(20) - 10) * 100;
-            r[kLength] = l0 + SpellRand(44) - 22;
-            r[kWidth] = SpellRand(1500) + 100;
-            r[kAngle] = g0 + SpellRand(60) - 30;
-            r[kDivisor] = 80 - SpellRand(20);
-            r[kAlpha] = SpellRand(300) + 300;
-            r[kSpeed] = SpellRand(2400) + 1200;
-            r[kLengthFactor] = SpellRand(12) + 90;
-        }
-    }
+    const int64_t x = w[wedge::kCentreX], y = w[wedge::kCentreY];
+    SpawnRays(spell, x, y, f.shortFirst, f.shortEnd, f.shortGroups, f.shortPerGroup, kShort, lf / 100 + half);
+    SpawnRays(spell, x, y, f.longFirst, f.longEnd, f.longGroups, f.longPerGroup, kLong, lf / 60 + half);
 }
 
 void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) {
@@ -177,14 +197,14 @@ void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) 
                                      spell.Image(image), 1);
 }
 
-void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image) {
+void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image, int alphaDivisor, int alphaStep) {
     using namespace ray;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](const SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, r[kAlpha] / 4);
         DrawRay(spell, r, static_cast<double>(r[kLength]) / 92, static_cast<double>(r[kWidth]) / 92, shadow);
     });
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        SpellBlend(plat::kBlendAdd, r[kAlpha] / alphaDivisor);
         DrawRay(spell, r, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, image);
         ++r[PARTICLE_AGE];
         if (r[PARTICLE_AGE] >= 10) {
@@ -195,7 +215,7 @@ void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image) {
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kDivisor]);
         r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
         r[kWidth] = ScaleDiv(r[kWidth], 100, r[kDivisor]);
-        r[kAlpha] -= 50;
+        r[kAlpha] -= alphaStep;
     });
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "spells/SpellToolkit.h"
+#include "system/Angles.h"
 
 class CSpell;
 
@@ -35,10 +36,21 @@ struct Trail {
     int spreadDivisor, speedDivisor, sizeDivisor, sizeDivisorBase, sizeDivisorRand;
 };
 void SpawnTrail(CSpell& spell, const SpellInt* w, const Quad& q, const Trail& t);
-// Traces: drawn with their alpha, fading by their step; freed below 0.
-void UpdateTraces(CSpell& spell, int first, int end, int image);
+// Traces: drawn with their alpha (times alphaScale), fading by their step; freed below 0.
+void UpdateTraces(CSpell& spell, int first, int end, int image, int alphaScale = 1);
 // Sparks (glow layout, angles in 1/10 degree) drawn with images[1] as halo and images[2], images[3] as cores.
 void UpdateSparks(CSpell& spell, int first, int end);
+// One advance of such a spark: age, motion, slowing, turning, shrinking by its divisor and `shrink` (freed below
+// 10), spinning; `strength` when the record also fades by its strength step (fields 11 and 12, freed below 0).
+// `radiansPerUnit` turns its direction into radians.
+void AdvanceSpark(SpellInt* r, bool strength, int shrink = 3, double radiansPerUnit = angles::kTenthDegree);
+// The numbers of one such spark, in the order a skill draws them.
+struct Spark {
+    int64_t x, y;
+    int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep, strength,
+        strengthStep, image;
+};
+void SpawnSpark(CSpell& spell, int first, int end, const Spark& k);
 
 // The fans of a closed wedge: groups of short rays in [shortFirst, shortEnd) and of long rays in [longFirst,
 // longEnd), all from the wedge's centre.
@@ -47,8 +59,20 @@ struct Fans {
     int longFirst, longEnd, longGroups, longPerGroup;
 };
 void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f);
-// The short rays' shadow pass (images[shadow]) and their pass (images[image]); the long rays' pass (images[image]).
-void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image);
+// The numbers of one kind of ray group: a group draws its distance base + Rand(rand) and its length lengthBase +
+// Rand(lengthRand) (given by the caller) and a direction, then each ray spreads its distance by 10, its length by
+// `lengthSpread` and its angle by 3 degrees, with widths, divisors (divisorSign -1 subtracts the random part),
+// distance steps and length factors of its own.
+struct RayGroup {
+    int distanceBase, distanceRand, lengthBase, lengthSpread, widthBase, widthRand;
+    int divisorBase, divisorRand, divisorSign, speedBase, speedRand, factorBase, factorRand;
+};
+void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int groups, int perGroup, const RayGroup& g,
+               int64_t lengthRand);
+// The short rays' shadow pass (images[shadow]) and their pass (images[image], alpha / alphaDivisor, fading by
+// alphaStep); the long rays' pass (images[image]).
+void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image, int alphaDivisor = 1,
+                     int alphaStep = 50);
 void UpdateLongRays(CSpell& spell, int first, int end, int image);
 
 } // namespace enemyskill1950wedge

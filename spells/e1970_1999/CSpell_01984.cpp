@@ -1,13 +1,25 @@
-// Enemy skill 1984 on the common frame of the range (dim, files, shake, hit stops, hit and end frames); its own
-// drawing is still to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1984: green lines and rings closing on the target and four fans of light sweeping in from alternate
+// sides, each bursting near it with a short stop.
+#include "spells/e1970_1999/EnemySkill1979Fans.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01984 {
 
-class CSpell_01984 final : public enemyskill1970::EnemySkill1970 {
+constexpr enemyskill1970::FanStyle kStyle = {.lineLastFrame = 43,
+                                             .fanEvery = 8,
+                                             .fanLast = 32,
+                                             .alternateSides = true,
+                                             .halfSpread = 5000,
+                                             .fixedStopMs = 35,
+                                             .growingDivisors = true,
+                                             .fanSizedBursts = false,
+                                             .flickerFirst = 16,
+                                             .flickerLast = 47,
+                                             .finale = false};
+
+class CSpell_01984 final : public enemyskill1970::FanSkill {
 public:
-    CSpell_01984(int spellId, int param, CBattle* battle) : EnemySkill1970(1984, spellId, param, battle) {}
+    CSpell_01984(int spellId, int param, CBattle* battle) : FanSkill(1984, spellId, param, battle, kStyle) {}
 };
 
 } // namespace spell01984

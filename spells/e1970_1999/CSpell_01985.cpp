@@ -1,13 +1,24 @@
-// Enemy skill 1985 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1985: fourteen orange orbs rising over the target's row from left to right, curving back down onto
+// their landing points and bursting there under a white flicker.
+#include "spells/e1970_1999/EnemySkill1985Orbs.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01985 {
 
-class CSpell_01985 final : public enemyskill1970::EnemySkill1970 {
+constexpr enemyskill1970::OrbStyle kStyle = {.launchFirst = 4,
+                                             .launchLast = 30,
+                                             .gathered = false,
+                                             .flashParam = 400,
+                                             .flashDivisor = 300,
+                                             .trailPoints = 1,
+                                             .flickerFirst = 24,
+                                             .flickerLast = 53,
+                                             .flickerPeak = 60,
+                                             .flickerPeriod = 6};
+
+class CSpell_01985 final : public enemyskill1970::OrbSkill {
 public:
-    CSpell_01985(int spellId, int param, CBattle* battle) : EnemySkill1970(1985, spellId, param, battle) {}
+    CSpell_01985(int spellId, int param, CBattle* battle) : OrbSkill(1985, spellId, param, battle, kStyle) {}
 };
 
 } // namespace spell01985

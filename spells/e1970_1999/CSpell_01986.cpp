@@ -1,13 +1,24 @@
-// Enemy skill 1986 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1986: ten orange orbs gathering on the target from all sides under converging lines, a glow and
+// contracting rings, bursting there under a white flicker.
+#include "spells/e1970_1999/EnemySkill1985Orbs.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01986 {
 
-class CSpell_01986 final : public enemyskill1970::EnemySkill1970 {
+constexpr enemyskill1970::OrbStyle kStyle = {.launchFirst = 2,
+                                             .launchLast = 20,
+                                             .gathered = true,
+                                             .flashParam = 320,
+                                             .flashDivisor = 400,
+                                             .trailPoints = 2,
+                                             .flickerFirst = 28,
+                                             .flickerLast = 48,
+                                             .flickerPeak = 70,
+                                             .flickerPeriod = 7};
+
+class CSpell_01986 final : public enemyskill1970::OrbSkill {
 public:
-    CSpell_01986(int spellId, int param, CBattle* battle) : EnemySkill1970(1986, spellId, param, battle) {}
+    CSpell_01986(int spellId, int param, CBattle* battle) : OrbSkill(1986, spellId, param, battle, kStyle) {}
 };
 
 } // namespace spell01986

@@ -1,13 +1,15 @@
-// Enemy skill 1990 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1990: sixty green spikes burst out of the ground around the target, throwing sparks, under a bluish
+// flash.
+#include "spells/e1970_1999/EnemySkill1990Spikes.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01990 {
 
-class CSpell_01990 final : public enemyskill1970::EnemySkill1970 {
+constexpr enemyskill1990::SpikeStyle kStyle = {40000, 40, 2000, 200, 200, 200, false, -25, 6, false, 8, false};
+
+class CSpell_01990 final : public enemyskill1990::SpikeSkill {
 public:
-    CSpell_01990(int spellId, int param, CBattle* battle) : EnemySkill1970(1990, spellId, param, battle) {}
+    CSpell_01990(int spellId, int param, CBattle* battle) : SpikeSkill(1990, spellId, param, battle, kStyle) {}
 };
 
 } // namespace spell01990

@@ -1,13 +1,13 @@
-// Enemy skill 1992 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1992: fourteen bolts strike random points over the whole screen, each point closing in under rings and
+// bursting.
+#include "spells/e1970_1999/EnemySkill1990Strikes.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01992 {
 
-class CSpell_01992 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01992 final : public enemyskill1990::BoltShower {
 public:
-    CSpell_01992(int spellId, int param, CBattle* battle) : EnemySkill1970(1992, spellId, param, battle) {}
+    CSpell_01992(int spellId, int param, CBattle* battle) : BoltShower(1992, spellId, param, battle) {}
 };
 
 } // namespace spell01992

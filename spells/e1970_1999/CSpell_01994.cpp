@@ -1,13 +1,12 @@
-// Enemy skill 1994 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1994: ten strikes of three bolts march along the target's base line from left to right.
+#include "spells/e1970_1999/EnemySkill1990Strikes.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01994 {
 
-class CSpell_01994 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01994 final : public enemyskill1990::MarchingStrikes {
 public:
-    CSpell_01994(int spellId, int param, CBattle* battle) : EnemySkill1970(1994, spellId, param, battle) {}
+    CSpell_01994(int spellId, int param, CBattle* battle) : MarchingStrikes(1994, spellId, param, battle) {}
 };
 
 } // namespace spell01994

@@ -1,13 +1,12 @@
-// Enemy skill 1995 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1995: two fans of three bolts cross on the target, then a flash, shock lines and a tinted flare.
+#include "spells/e1970_1999/EnemySkill1990Strikes.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01995 {
 
-class CSpell_01995 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01995 final : public enemyskill1990::CrossingBolts {
 public:
-    CSpell_01995(int spellId, int param, CBattle* battle) : EnemySkill1970(1995, spellId, param, battle) {}
+    CSpell_01995(int spellId, int param, CBattle* battle) : CrossingBolts(1995, spellId, param, battle) {}
 };
 
 } // namespace spell01995

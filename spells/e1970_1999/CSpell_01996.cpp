@@ -1,13 +1,12 @@
-// Enemy skill 1996 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1996: nineteen red comets fall fading in and out, shedding trails and sparks, under a white flash.
+#include "spells/e1970_1999/EnemySkill1990Comets.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01996 {
 
-class CSpell_01996 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01996 final : public enemyskill1990::FallingComets {
 public:
-    CSpell_01996(int spellId, int param, CBattle* battle) : EnemySkill1970(1996, spellId, param, battle) {}
+    CSpell_01996(int spellId, int param, CBattle* battle) : FallingComets(1996, spellId, param, battle) {}
 };
 
 } // namespace spell01996

@@ -1,13 +1,12 @@
-// Enemy skill 1997 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1997: eleven blue comets sweep right from the target's base line, shedding rising puffs.
+#include "spells/e1970_1999/EnemySkill1990Comets.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01997 {
 
-class CSpell_01997 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01997 final : public enemyskill1990::SweepingComets {
 public:
-    CSpell_01997(int spellId, int param, CBattle* battle) : EnemySkill1970(1997, spellId, param, battle) {}
+    CSpell_01997(int spellId, int param, CBattle* battle) : SweepingComets(1997, spellId, param, battle) {}
 };
 
 } // namespace spell01997

@@ -1,13 +1,12 @@
-// Enemy skill 1998 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1998: forty-six orange comets rain down curling, shedding puffs; no flash and no shake.
+#include "spells/e1970_1999/EnemySkill1990Comets.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01998 {
 
-class CSpell_01998 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01998 final : public enemyskill1990::CometShower {
 public:
-    CSpell_01998(int spellId, int param, CBattle* battle) : EnemySkill1970(1998, spellId, param, battle) {}
+    CSpell_01998(int spellId, int param, CBattle* battle) : CometShower(1998, spellId, param, battle) {}
 };
 
 } // namespace spell01998

@@ -1,13 +1,13 @@
-// Enemy skill 1999 on the common frame of the range (dim, files, shake, hit and end frames); its own drawing is still
-// to come.
-#include "spells/e1970_1999/EnemySkill1970Frame.h"
+// Enemy skill 1999: spray and bubbles rise and burst into droplets under a pulsing light; the skill fills its own
+// dim. Its bubbles and spray are never freed.
+#include "spells/e1970_1999/EnemySkill1990Bubbles.h"
 #include "spells/e1970_1999/Spells.h"
 
 namespace spell01999 {
 
-class CSpell_01999 final : public enemyskill1970::EnemySkill1970 {
+class CSpell_01999 final : public enemyskill1990::BubbleBurst {
 public:
-    CSpell_01999(int spellId, int param, CBattle* battle) : EnemySkill1970(1999, spellId, param, battle) {}
+    CSpell_01999(int spellId, int param, CBattle* battle) : BubbleBurst(1999, spellId, param, battle) {}
 };
 
 } // namespace spell01999

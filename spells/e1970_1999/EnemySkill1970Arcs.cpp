@@ -132,23 +132,7 @@ void ArcSkill::DrawSkill(int frame) {
     CGameSystem& sys = *system;
 
     // Stars.
-    ForEachLive(kStarFirst, kStarEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        SpellBlend(plat::kBlendAdd, p[11] + SpellRandSigned(50));
-        const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-        const double angle = static_cast<double>(p[6]) * kTenth;
-        const double glow = static_cast<double>(p[7]) / 500.0 * (1 + SpellRandSigned(50) / 100.0);
-        sys.DrawRotatedImage(x, y, glow, angle, images[31], 1, 0, 1);
-        const double core = static_cast<double>(p[7]) / 1000.0 * (1 + SpellRandSigned(50) / 100.0);
-        sys.DrawRotatedImage(x, y, core, angle, images[30], 1, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
-        ++p[0];
-        Fly(p);
-        p[7] = ScaleDiv(p[7], 100, p[9]);
-        if (p[7] < 10) p[0] = 0;
-        p[6] += p[8];
-        p[11] += p[12];
-        if (p[11] < 0) p[0] = 0;
-    });
+    records::UpdateStarGlows(*this, kStarFirst, kStarEnd);
 
     // Lines streaming in to the point beside the screen's centre.
     if (frame >= 1 && frame <= 31)

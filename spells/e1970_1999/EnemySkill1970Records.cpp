@@ -216,4 +216,26 @@ void UpdateStreaks(CSpell& spell, int image) {
     });
 }
 
+void UpdateStarGlows(CSpell& spell, int first, int end) {
+    if (!spell.system) return;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
+        SpellBlend(plat::kBlendAdd, p[11] + SpellRandSigned(50));
+        const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
+        const double angle = static_cast<double>(p[6]) * kTenth;
+        const double glow = static_cast<double>(p[7]) / 500.0 * (1 + SpellRandSigned(50) / 100.0);
+        sys.DrawRotatedImage(x, y, glow, angle, spell.images[31], 1, 0, 1);
+        const double core = static_cast<double>(p[7]) / 1000.0 * (1 + SpellRandSigned(50) / 100.0);
+        sys.DrawRotatedImage(x, y, core, angle, spell.images[30], 1, 0, 1);
+        SpellBlend(plat::kBlendNone, 255);
+        ++p[0];
+        Fly(p);
+        p[7] = ScaleDiv(p[7], 100, p[9]);
+        if (p[7] < 10) p[0] = 0;
+        p[6] += p[8];
+        p[11] += p[12];
+        if (p[11] < 0) p[0] = 0;
+    });
+}
+
 } // namespace enemyskill1970::records

@@ -49,6 +49,9 @@ void UpdateRays(CSpell& spell, int shadowImage, int rayImage);
 void UpdateStreaks(CSpell& spell, int image);
 // Moves a spark along its direction (field 5) by its speed (3) and slows it (divisor 4); turns it by field 10.
 void Fly(SpellInt* p);
+// Stars of [first, end): a flickering glow (images[31]) around a core (images[30]), angle field 6 turning by 8, size
+// field 7 shrinking by divisor 9, blend 11 changing by 12; each flies as a spark and is freed when small or faded.
+void UpdateStarGlows(CSpell& spell, int first, int end);
 // Groups of rays (streaks) out of (x, y): each group draws a base distance, a base width of widthBase +
 // rand(widthRand) and a direction, and its members spread around them.
 void SpawnRays(CSpell& spell, int64_t x, int64_t y, int groups, int perGroup, int64_t widthRand);

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <span>
@@ -20,11 +23,14 @@ using spelltest::RunFrames;
 struct Timeline {
     int id, cutIn, hit, end;
     std::vector<std::array<int, 3>> pauses; // hit stops: first frame, last frame, milliseconds
-    // Records that are never freed: [first, end) and how many stay; every other own record (below 3000) goes.
+    // Records that are never freed: [first, end) and how many stay (-1: as many as were made, whatever that is);
+    // every other own record (below 3000) goes.
     std::vector<std::array<int, 3>> lasting;
 };
 
 const Timeline kTimelines[] = {
+    // 1950's four blasts and their twelve slashes stay.
+    {1950, CUTIN_NONE, 44, 74, {{27, 30, 18}, {44, 47, 50}}, {{9990, 10000, 4}, {5000, 5100, 12}}},
     {1951, CUTIN_NONE, 24, 66, {{16, 20, 35}, {25, 29, 35}}, {{0, 100, 6}}},
     {1955, CUTIN_NONE, 16, 60, {}, {}},
     {1956, CUTIN_NONE, 12, 60, {{12, 18, 18}}, {}},
@@ -35,6 +41,13 @@ const Timeline kTimelines[] = {
     {1960, CUTIN_NONE, 12, 44, {{16, 20, 18}, {20, 20, 50}}, {{3000, 3500, 4}}},
     {1961, CUTIN_NONE, 44, 74, {}, {{0, 10, 1}}},
     {1962, CUTIN_NONE, 24, 60, {{26, 30, 50}}, {{100, 200, 3}, {200, 300, 9}}},
+    {1963, CUTIN_NONE, 30, 64, {{14, 17, 35}, {30, 36, 50}}, {}},
+    // 1964's fifteen beams stay, each leaving an afterimage a frame that is drawn twelve times before it goes; its
+    // strike stage never begins, so it never waits.
+    {1964, CUTIN_NONE, 24, 60, {}, {{1, 100, 15}, {100, 1000, 180}}},
+    // 1965's trail marks stay, one for each of a ray's first 29 frames that it lived through.
+    {1965, CUTIN_NONE, 20, 76, {}, {{100, 1000, -1}}},
+    {1967, CUTIN_NONE, 32, 64, {}, {{1, 100, 1}}},
 };
 
 class EnemySkill1950Test : public spelltest::SpellGroupTest {
@@ -116,6 +129,17 @@ TEST_F(EnemySkill1950Test, ShakeRequestsByFrame) {
                                   : f <= 39 ? 120 - 3 * f
                                             : 0; }},
         {1961, [](int) { return -1; }},
+        {1950, [](int f) { return f >= 26 && f <= 49 ? 24 - 4 * ((f - 26) % 6) : 0; }},
+        {1963, [](int f) { return f >= 10 && f <= 29   ? f - 4
+                                  : f >= 30 && f <= 63 ? 64 - f
+                                                       : 0; }},
+        {1964, [](int f) { return f >= 8 && f <= 37    ? 30
+                                  : f >= 38 && f <= 47 ? 30 - 3 * (f - 38)
+                                                       : 0; }},
+        {1965, [](int f) { return f >= 10 && f <= 29   ? 20
+                                  : f >= 30 && f <= 49 ? 50 - f
+                                                       : 0; }},
+        {1967, [](int) { return -1; }},
         {1962,
          [](int f) {
              return f >= 6 && f <= 11    ? 3 * (12 - f)
@@ -191,8 +215,9 @@ TEST_F(EnemySkill1950Test, FarPastTheEndOnlyLastingRecordsStay) {
         spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         int lasting = 0;
         for (const auto& [first, end, count] : t.lasting) {
-            EXPECT_EQ(Live(s, first, end), count) << first;
-            lasting += end <= 3000 ? count : 0;
+            const int live = Live(s, first, end);
+            if (count >= 0) EXPECT_EQ(live, count) << first;
+            lasting += end <= 3000 ? live : 0;
         }
         EXPECT_EQ(Live(s, 0, 3000), lasting);
     }
@@ -276,6 +301,158 @@ TEST_F(EnemySkill1950Test, RecordsMadeOnTheirFrames) {
         CSpell& s = MakeThrough(c.id, c.frame);
         for (const auto& [first, end, count] : c.live)
             EXPECT_EQ(Live(s, first, end), count) << first;
+    }
+}
+
+TEST_F(EnemySkill1950Test, RecordsOfTheLaterSkillsByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<std::array<int, 3>> live; // [first, end) and how many records are live after the frame
+    };
+    const Case cases[] = {
+        // 1950: the orb from frame 8 to 43; a blast on frame 18 whose three slashes start at once; its fans of 80
+        // short and 24 long streaks on frames 26 and 27; eleven pillars on the even frames 10..30, the first gone
+        // after 21 to 41 frames.
+        {1950, 7, {{6700, 6800, 0}, {7000, 7100, 0}, {9990, 10000, 0}}},
+        {1950, 8, {{6700, 6800, 1}, {7000, 7100, 0}}},
+        {1950, 18, {{9990, 10000, 1}, {5000, 5100, 3}, {7000, 7100, 5}}},
+        {1950, 25, {{9990, 10000, 2}, {5000, 5100, 6}, {2100, 3000, 0}, {100, 2000, 0}}},
+        {1950, 26, {{2100, 3000, 80}, {100, 2000, 24}}},
+        {1950, 27, {{2100, 3000, 160}, {100, 2000, 48}}},
+        {1950, 43, {{6700, 6800, 1}}},
+        {1950, 44, {{6700, 6800, 0}, {9990, 10000, 4}, {5000, 5100, 12}}},
+        // 1963: two fliers from the left on frame 1, one on frame 5; a strike from each on its even ages; the
+        // frame-1 fliers leave their slots on frame 11, the frame-5 one on frame 15; slot 0 again on frame 16. The
+        // two first strikes burst on their twelfth frame: 135 sparks, 24 pieces of debris and a ring each.
+        {1963, 1, {{0, 100, 2}, {100, 200, 0}}},
+        {1963, 2, {{0, 100, 2}, {100, 200, 2}}},
+        {1963, 6, {{0, 100, 3}, {100, 200, 7}}},
+        {1963, 11, {{0, 2, 0}, {2, 3, 1}, {100, 200, 13}, {3000, 5000, 0}}},
+        {1963, 13, {{3000, 5000, 320}}},
+        {1963, 15, {{0, 100, 0}}},
+        {1963, 16, {{0, 1, 1}, {1, 100, 0}}},
+        // 1964: a wave on every third frame, the first beam on frame 8 with its afterimage and eight motes.
+        {1964, 3, {{5000, 5100, 1}, {1, 100, 0}}},
+        {1964, 8, {{0, 1, 0}, {1, 100, 1}, {100, 1000, 1}, {1000, 3000, 8}}},
+        {1964, 36, {{1, 100, 15}}},
+        // 1965: a ray a frame from frame 10 with its first trail mark and four sparks.
+        {1965, 9, {{1, 100, 0}, {100, 1000, 0}, {8000, 10000, 0}}},
+        {1965, 10, {{0, 1, 0}, {1, 100, 1}, {100, 1000, 1}, {8000, 10000, 4}}},
+        {1965, 11, {{1, 100, 2}, {100, 1000, 3}, {8000, 10000, 12}}},
+        // 1967: the slash on frame 10 with a band a frame; spots and sparks from frame 13; the last band (frame 37)
+        // drawn for the last time on frame 47.
+        {1967, 9, {{1, 100, 0}, {100, 500, 0}}},
+        {1967, 10, {{0, 1, 0}, {1, 100, 1}, {100, 500, 1}, {500, 1000, 0}, {1000, 3000, 0}}},
+        {1967, 13, {{100, 500, 4}, {500, 1000, 2}, {1000, 3000, 23}}},
+        {1967, 46, {{100, 500, 1}}},
+        {1967, 47, {{100, 500, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " frame " + std::to_string(c.frame));
+        plat::SeedRand(5);
+        CSpell& s = MakeThrough(c.id, c.frame);
+        for (const auto& [first, end, count] : c.live)
+            EXPECT_EQ(Live(s, first, end), count) << first;
+    }
+}
+
+TEST_F(EnemySkill1950Test, PathsOfSlashesBeamsStrikesAndEndPoints) {
+    system->skipHitStop = 1;
+    // 1950: a slash starts 960 pixels back along its blast's direction and is 5 pixels short of the blast point
+    // after six moves (the middle one of three passes through it); each move is truncated on both axes.
+    {
+        CSpell& s = MakeThrough(1950, 23);
+        const int64_t dx = Field(s, 5001, PARTICLE_X) - Field(s, 9990, PARTICLE_X);
+        const int64_t dy = Field(s, 5001, PARTICLE_Y) - Field(s, 9990, PARTICLE_Y);
+        const double gap = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+        EXPECT_NEAR(gap, 526, 12);
+    }
+    // 1964: a beam's radius shrinks by a third a frame: 2400, 1584, 1045, 689 pixels on its first frames; it aims
+    // at a row in the lower left.
+    for (const auto& [frame, radius] : std::vector<std::pair<int, int>>{{8, 158400}, {9, 104544}, {10, 68999}}) {
+        CSpell& s = MakeThrough(1964, frame);
+        EXPECT_EQ(Field(s, 1, 5), radius) << frame;
+        EXPECT_NEAR(Field(s, 1, 10), 86400, 12000);
+        EXPECT_NEAR(Field(s, 1, 9), 2000 * 8 - 40000, 24000);
+    }
+    // 1963: the second flier's first strike aims 200 pixels right of it; a strike's x scale grows by 140 percent a
+    // frame, held exactly where the product leaves 32 bits, until it has faded on its 41st frame.
+    {
+        CSpell& s = MakeThrough(1963, 2);
+        EXPECT_EQ(Field(s, 101, 17) - Field(s, 101, PARTICLE_X), 20000);
+        EXPECT_EQ(Field(s, 100, 17) - Field(s, 100, PARTICLE_X), 10000);
+        int64_t scale = 500;
+        for (int f = 3; f <= 41; ++f) {
+            s.Animate(f);
+            scale = scale * 140 / 100;
+        }
+        EXPECT_EQ(Field(s, 100, PARTICLE_AGE), 41);
+        EXPECT_EQ(Field(s, 100, 7), scale * 140 / 100);
+        s.Animate(42);
+        EXPECT_EQ(Field(s, 100, PARTICLE_AGE), 0);
+    }
+    // 1967: the end point runs 160 pixels right on its first frame; the first band lies from the start point, 400
+    // pixels left of and 1080 above the target's centre, with its widest y scale.
+    {
+        CSpell& s = MakeThrough(1967, 10);
+        EXPECT_EQ(Field(s, 1, 5), s.TargetCenterX() * 100 + 16000);
+        EXPECT_EQ(Field(s, 1, 6), s.TargetCenterY() * 100);
+        EXPECT_EQ(Field(s, 100, PARTICLE_X), (s.TargetCenterX() - 400) * 100);
+        EXPECT_EQ(Field(s, 100, PARTICLE_Y), (s.TargetCenterY() - 1080) * 100);
+        EXPECT_EQ(Field(s, 100, 5), 3100);
+    }
+}
+
+TEST_F(EnemySkill1950Test, TrailsAndSparksOf1965TakeTheRaysColours) {
+    system->skipHitStop = 1;
+    plat::SeedRand(2);
+    CSpell& s = MakeThrough(1965, 11);
+    const auto tint = [&](int record) {
+        return std::array<int, 3>{Field(s, record, 14), Field(s, record, 15), Field(s, record, 16)};
+    };
+    using Rgb = std::array<int, 3>;
+    // Frame 10: the first ray's mark and sparks in red; frame 11: its next mark in orange, then the second ray's
+    // first in red.
+    EXPECT_EQ(tint(100), (Rgb{255, 0, 0}));
+    EXPECT_EQ(tint(101), (Rgb{255, 127, 0}));
+    EXPECT_EQ(tint(102), (Rgb{255, 0, 0}));
+    for (int record = 8000; record < 8004; ++record)
+        EXPECT_EQ(tint(record), (Rgb{255, 0, 0})) << record;
+    // Marks are never freed: however many the rays made, they all stay.
+    for (int f = 12; f <= 120; ++f)
+        s.Animate(f);
+    const int marks = Live(s, 100, 1000);
+    EXPECT_GE(marks, 20);
+    EXPECT_LE(marks, 580);
+    for (int f = 121; f <= 400; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 100, 1000), marks);
+}
+
+TEST_F(EnemySkill1950Test, GrowingScalesHeldOpenNeverTurnNegative) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end, field;
+        int64_t reaches; // the largest value seen reaches at least this
+    };
+    // 1950's pillar lengths, 1963's strike x scales and 1964's wave x scales grow geometrically.
+    const Case cases[] = {
+        {1950, 7000, 7100, 4, 1000000}, {1963, 100, 200, 7, 100000000}, {1964, 5000, 5100, 4, INT_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(4);
+        CSpell& s = Make(c.id);
+        int64_t largest = 0;
+        for (int f = 1; f <= 300; ++f) {
+            s.Animate(f);
+            for (int i = c.first; i < c.end; ++i)
+                if (Field(s, i, PARTICLE_AGE) > 0) {
+                    ASSERT_GE(Field(s, i, c.field), 0) << "frame " << f;
+                    largest = std::max<int64_t>(largest, Field(s, i, c.field));
+                }
+        }
+        EXPECT_GE(largest, c.reaches);
     }
 }
 

@@ -199,6 +199,11 @@ TEST_F(EnemySkill1970Test, FramesWaitsAndRunOn) {
             EXPECT_GE(calls, 8);
             EXPECT_LE(calls, 16);
             EXPECT_EQ(ms, 35 * calls);
+        } else if (c.id == 1979 || (c.id >= 1983 && c.id <= 1986)) {
+            // Their own strikes, fans and orbs stop the frame too (checked with their drawing): the fixed stops
+            // of the common frame are still there.
+            for (const auto& [frame, ms] : c.waits)
+                EXPECT_GE(waits[frame], ms) << frame;
         } else {
             EXPECT_EQ(waits, c.waits);
         }

@@ -1,8 +1,108 @@
-// The images and sounds of character 43's spells 861 to 867.
+// The images and sounds of character 43's spells 861 to 867: glows, balls, sparks, beams, fog, rings, magic circles,
+// mandalas, waves, petals, a bouquet, a yin-yang emblem and an icon in the shades the file names end with, and a
+// short tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter43SpellContent(Output& /*out*/) {}
+namespace character43content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLine01" || stem == "Line01" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Fog03") return Fog(s, 96, 96);
+    if (stem == "SRing01") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02" || stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "Mandara_43Brundle") return MagicCircle(s, 8);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 5);
+    if (stem == "Wave01B" || stem == "Wave02") return Crescent(s, 256, 96);
+    if (stem == "Petal05") return Petal(s, 64, 32);
+    if (stem == "Bouquet01") return Petal(s, 128, 128);
+    if (stem == "Yinyang01") return Yinyang(s, 128, true);
+    if (stem == "IconAtk01") return Card(s, 64, 80);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_OL",
+    "Ball02_BL",
+    "Ball02_GR",
+    "Ball02_PI",
+    "Blur01_GR",
+    "Blur01_OL",
+    "Blur01_OR",
+    "Blur01_PI",
+    "Blur01_PU",
+    "Blur01_YE",
+    "Bouquet01_RE",
+    "CLine01_OL",
+    "CLine01_PU",
+    "Fog01C_BL",
+    "Fog01_GR",
+    "Fog03_PU",
+    "IconAtk01_WH",
+    "Line01_GR",
+    "Line01_PU",
+    "Line02_BL",
+    "MagicCircle02_SP1",
+    "MagicCircle03_OL",
+    "MagicCircle03_PU",
+    "Mandara_43Brundle_01",
+    "Mandara_43Brundle_02",
+    "Mandara_43Brundle_03",
+    "Mandara_43Brundle_04",
+    "Mandara_43Brundle_05",
+    "Petal05_PI",
+    "SRing01_PU",
+    "SRing02Big_GR",
+    "SRing02Big_OR",
+    "SRing02Big_PI",
+    "SRing02_PU",
+    "Spark01_BL",
+    "Spark01_GR",
+    "Spark01_OL",
+    "Spark01_PI",
+    "Spark01_RE",
+    "Spark01_YE",
+    "Spark02_WH",
+    "Wave01B_OR",
+    "Wave02_OR",
+    "Yinyang01_PU",
+};
+
+} // namespace character43content
+
+void WriteCharacter43SpellContent(Output& out) {
+    using namespace character43content;
+    WriteSpellImages(out, kImages, Make);
+    // Bright swells for the elements and the buffs, a low hum for the hold and the link.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00861.ogg", {22050, 1, {Note{Wave::Saw, 392, 784, 0.45, 0.3}}}},
+        {"00862.ogg", {22050, 1, {Note{Wave::Sine, 523, 1046, 0.45, 0.3}}}},
+        {"00863.ogg", {22050, 1, {Note{Wave::Triangle, 262, 523, 0.6, 0.3}}}},
+        {"00864.ogg", {22050, 1, {Note{Wave::Sine, 440, 660, 0.35, 0.3}}}},
+        {"00865.ogg", {22050, 1, {Note{Wave::Sine, 392, 587, 0.35, 0.3}}}},
+        {"00866.ogg", {22050, 1, {Note{Wave::Triangle, 196, 294, 0.4, 0.3}}}},
+    };
+    int serial = 43100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -1,8 +1,111 @@
-// The images and sounds of character 44's spells 881 to 891.
+// The images and sounds of character 44's spells 881 to 891: glows, sparks, lines, fog, rings, magic circles, the
+// character's mandalas, a slash, stat icons in the shades the file names end with, and a short tone under every
+// sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter43_44SpellContent(Output& /*out*/) {}
+namespace character44content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 128, 0.3);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "CLine01" || stem == "Line01" || stem == "LINE03") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "Fog01C") return Fog(s, 128, 64);
+    if (stem == "Ring01" || stem == "Ring02") return LightRing(s, 128, 0.3);
+    if (stem == "SRing01" || stem == "SRing01B") return LightRing(s, 128, 0.2);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.15);
+    if (stem == "SRing04") return LightRing(s, 128, 0.1);
+    if (stem == "MagicCircle01") return MagicCircle(s, 5);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 7);
+    if (stem == "Mandara_44Kelpa_01" || stem == "Mandara_44Kelpa_02") return MagicCircle(s, 8);
+    if (stem == "Slash01") return Crescent(s, 256, 128);
+    if (stem == "IconAtk01" || stem == "IconDef01") return Card(s, 64, 80);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_OR",
+    "Ball02_CY",
+    "Ball02_OR",
+    "Ball02_RE",
+    "Blur01_BL",
+    "Blur01_CY",
+    "Blur01_OR",
+    "Blur01_PI",
+    "Blur01_RE",
+    "CLight01_OR",
+    "CLine01_OR",
+    "CLine01_PI",
+    "CLine01_RE",
+    "CLine02_OR",
+    "CLine02_PU",
+    "CLine02_RE",
+    "Fog01C_OR",
+    "IconAtk01_WH",
+    "IconDef01_WH",
+    "LINE03_OR",
+    "LINE03_WH",
+    "Line01_RE",
+    "MagicCircle01_PI",
+    "MagicCircle02_OR",
+    "MagicCircle02_PI",
+    "MagicCircle03_PI",
+    "MagicCircle03_RE",
+    "Mandara_44Kelpa_01_YE",
+    "Mandara_44Kelpa_02_YE",
+    "Ring01_OR",
+    "Ring02_OR",
+    "SRing01B_OR",
+    "SRing01_OR",
+    "SRing01_PI",
+    "SRing02Big_OR",
+    "SRing02Big_PI",
+    "SRing04_OR",
+    "Slash01_OR2",
+    "Spark01_BL",
+    "Spark01_OR",
+    "Spark01_RE",
+    "Spark01_YE",
+    "Spark02_WH",
+};
+
+} // namespace character44content
+
+void WriteCharacter43_44SpellContent(Output& out) {
+    using namespace character44content;
+    WriteSpellImages(out, kImages, Make);
+    // Rising chimes for the stacks, a falling one for the sacrifice.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00881.ogg", {22050, 1, {Note{Wave::Sine, 523, 659, 0.3, 0.3}}}},
+        {"00882.ogg", {22050, 1, {Note{Wave::Sine, 587, 784, 0.35, 0.3}}}},
+        {"00883.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.4, 0.3}}}},
+        {"00885.ogg", {22050, 1, {Note{Wave::Saw, 392, 784, 0.45, 0.3}}}},
+        {"00886.ogg", {22050, 1, {Note{Wave::Triangle, 330, 660, 0.4, 0.3}}}},
+        {"00887.ogg", {22050, 1, {Note{Wave::Sine, 349, 698, 0.45, 0.3}}}},
+        {"00889.ogg", {22050, 1, {Note{Wave::Square, 262, 131, 0.6, 0.3}}}},
+        {"00890.ogg", {22050, 1, {Note{Wave::Sine, 494, 740, 0.35, 0.3}}}},
+        {"00891.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.35, 0.3}}}},
+    };
+    int serial = 44100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -27,7 +27,14 @@ Image Make(std::string_view stem, const Shade& s) {
     if (stem == "Spark02") return Spark(s, 2);
     if (stem == "Fog01") return Fog(s, 128, 128);
     if (stem == "Fog01C") return Fog(s, 128, 64);
-    if (stem == "CLine01" || stem == "CLine01C") return Beam(s, 256, 32);
+    if (stem == "CLine01" || stem == "CLine01C" || stem == "Line02") return Beam(s, 256, 32);
+    if (stem == "CLine02") return Beam(s, 256, 16);
+    if (stem == "CLight01") return Spark(s, 4);
+    if (stem == "Crystal01") return Petal(s, 48, 96);
+    if (stem == "Koukasen02") return Spark(s, 8);
+    if (stem == "Slash01") return Crescent(s, 256, 64);
+    if (stem == "SRing01") return LightRing(s, 128, 0.12);
+    if (stem == "SRing02Big") return LightRing(s, 512, 0.12);
     if (stem == "Moon01") return Crescent(s, 128, 128);
     if (stem == "Jewel01") return Petal(s, 64, 96);
     if (stem == "SRing01B") return LightRing(s, 128, 0.3);
@@ -36,13 +43,81 @@ Image Make(std::string_view stem, const Shade& s) {
 }
 
 constexpr const char* kImages[] = {
-    "SRing04_WH", "SRing01B_PU", "CLine01_RE", "MagicCircle02_PI", "Jewel01_RE",       "Blur01_PI",
-    "Ball01_PU",  "Ball02_CY",   "Ball02_PU",  "Blur01_BL",        "Blur01_CY",        "Blur01_GR",
-    "Blur01_PI",  "Blur01_PU",   "Blur01_RE",  "Blur01_YE",        "CLine01C_CY",      "CLine01_PU",
-    "Fog01C_BL",  "Fog01C_CY",   "Fog01C_GR",  "Fog01C_PI",        "Fog01C_PU",        "Fog01C_RE",
-    "Fog01C_YE",  "Fog01_PU",    "Gear01_BL",  "Gear01_PU",        "MagicCircle02_PU", "Moon01_OR",
-    "Ring02_CY",  "Ring02_PU",   "Spark01_BL", "Spark01_CY",       "Spark01_OL",       "Spark01_OR",
-    "Spark01_PI", "Spark01_PU",  "Spark01_RE", "Spark01_YE",       "Spark02_WH",       "YinyangCircle01_PU",
+    "SRing04_WH",
+    "SRing01B_PU",
+    "CLine01_RE",
+    "MagicCircle02_PI",
+    "Jewel01_RE",
+    "Blur01_PI",
+    "Ball01_PU",
+    "Ball02_CY",
+    "Ball02_PU",
+    "Blur01_BL",
+    "Blur01_CY",
+    "Blur01_GR",
+    "Blur01_PI",
+    "Blur01_PU",
+    "Blur01_RE",
+    "Blur01_YE",
+    "CLine01C_CY",
+    "CLine01_PU",
+    "Fog01C_BL",
+    "Fog01C_CY",
+    "Fog01C_GR",
+    "Fog01C_PI",
+    "Fog01C_PU",
+    "Fog01C_RE",
+    "Fog01C_YE",
+    "Fog01_PU",
+    "Gear01_BL",
+    "Gear01_PU",
+    "MagicCircle02_PU",
+    "Moon01_OR",
+    "Ring02_CY",
+    "Ring02_PU",
+    "Spark01_BL",
+    "Spark01_CY",
+    "Spark01_OL",
+    "Spark01_OR",
+    "Spark01_PI",
+    "Spark01_PU",
+    "Spark01_RE",
+    "Spark01_YE",
+    "Spark02_WH",
+    "YinyangCircle01_PU",
+    // Spells 923..939.
+    "Blur01_OL",
+    "Blur01_OR",
+    "Blur01_PH",
+    "Blur01_RBL",
+    "CLight01_PI",
+    "CLine01_BL",
+    "CLine01_CY",
+    "CLine01_OR",
+    "CLine01_PH",
+    "CLine01_YE",
+    "CLine02_BL",
+    "CLine02_CY",
+    "CLine02_OR",
+    "CLine02_PI",
+    "CLine02_RE",
+    "Crystal01_SP1",
+    "Fog01_BL",
+    "Fog01_RE",
+    "Fog01_YE",
+    "Koukasen02_SP1",
+    "Line02_PI",
+    "SRing01_BL",
+    "SRing01_OR",
+    "SRing01_RE",
+    "SRing02Big_CY",
+    "SRing02Big_OR",
+    "Slash01_BL",
+    "Slash01_BL2",
+    "Slash01_OR",
+    "Slash01_RE",
+    "Slash01_RE2",
+    "Spark02_NA",
 };
 
 } // namespace character46content
@@ -50,7 +125,8 @@ constexpr const char* kImages[] = {
 void WriteCharacter46SpellContent(Output& out) {
     using namespace character46content;
     WriteSpellImages(out, kImages, Make);
-    // Low hums under the moon circles, a rush for the comets, a rising chime for the rays.
+    // Low hums under the moon circles, rushes for the comets, the sweep and the strike, rising chimes for the rays, the
+    // crystal and the bursts.
     const struct {
         const char* file;
         SoundRecipe recipe;
@@ -59,6 +135,13 @@ void WriteCharacter46SpellContent(Output& out) {
         {"00912.ogg", {22050, 1, {Note{Wave::Triangle, 262, 131, 0.5, 0.3}}}},
         {"00921.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.3}}}},
         {"00922.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.4, 0.3}}}},
+        {"00923.ogg", {22050, 1, {Note{Wave::Sine, 880, 1760, 0.4, 0.3}}}},
+        {"00924.ogg", {22050, 1, {Note{Wave::Noise, 500, 500, 0.5, 0.3}}}},
+        {"00925.ogg", {22050, 1, {Note{Wave::Square, 196, 392, 0.5, 0.25}}}},
+        {"00926.ogg", {22050, 1, {Note{Wave::Saw, 330, 165, 0.5, 0.25}}}},
+        {"00927.ogg", {22050, 1, {Note{Wave::Triangle, 392, 784, 0.4, 0.3}}}},
+        {"00928.ogg", {22050, 1, {Note{Wave::Triangle, 440, 880, 0.4, 0.3}}}},
+        {"00939.ogg", {22050, 1, {Note{Wave::Noise, 700, 350, 0.3, 0.3}}}},
     };
     int serial = 46100;
     for (const auto& s : sounds)

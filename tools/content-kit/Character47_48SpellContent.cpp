@@ -1,8 +1,82 @@
-// The images and sounds of character 47's spells 941 to 959.
+// The images and sounds of character 47's spells 941 to 959: yin-yang circles and sigils, magic circles, mandalas,
+// wave rings, feathers, a seal, glows, balls, sparks, fog and streaks in the shades the file names end with, and a
+// short tone under every sound name.
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/Image.h"
+#include "tools/content-kit/Output.h"
+#include "tools/content-kit/Sound.h"
+#include "tools/content-kit/SpellShapes.h"
+
+#include <string>
+#include <string_view>
 
 namespace kit {
 
-void WriteCharacter47_48SpellContent(Output& /*out*/) {}
+namespace character47content {
+
+using namespace shapes;
+
+Image Make(std::string_view stem, const Shade& s) {
+    if (stem == "YinyangCircle01") return Yinyang(s, 256, true);
+    if (stem == "Yinyang01" || stem == "Yinyang04") return Yinyang(s, 128, false);
+    if (stem == "MagicCircle02") return MagicCircle(s, 6);
+    if (stem == "MagicCircle03") return MagicCircle(s, 5);
+    if (stem == "Seal01") return MagicCircle(s, 8);
+    if (stem == "SRing01B") return LightRing(s, 128, 0.3);
+    if (stem == "SRing02Big") return LightRing(s, 256, 0.08);
+    if (stem == "Wave01B") return LightRing(s, 128, 0.2);
+    if (stem == "Wave02") return LightRing(s, 128, 0.08);
+    if (stem == "Ball01" || stem == "Ball02") return Glow(s, 96, 0.35);
+    if (stem == "Spark01") return Spark(s, 3);
+    if (stem == "Spark02") return Spark(s, 2);
+    if (stem == "Fog01" || stem == "Fog01C") return Fog(s, 128, 96);
+    if (stem == "CLine01" || stem == "CLine02") return Beam(s, 256, 24);
+    if (stem == "Feather01") return Petal(s, 48, 96);
+    return Glow(s, 128, 0); // Blur01
+}
+
+constexpr const char* kImages[] = {
+    "Ball01_OR",    "Ball02_PI",    "Blur01_BL",        "Blur01_CY",        "Blur01_OR",          "Blur01_PI",
+    "Blur01_PU",    "Blur01_RE",    "CLine01_CY",       "CLine01_OR",       "CLine01_PI",         "CLine01_PU",
+    "CLine02_PI",   "CLine02_PU",   "CLine02_RE",       "CLine02_YE",       "Feather01_PU",       "Feather01_YE",
+    "Fog01C_PU",    "Fog01_OR",     "MagicCircle02_PU", "MagicCircle03_PU", "SRing01B_PU",        "SRing02Big_RE",
+    "Seal01_RE",    "Spark01_CY",   "Spark01_PI",       "Spark01_PU",       "Spark01_RE",         "Spark01_YE",
+    "Spark02_WH",   "Wave01B_CY",   "Wave01B_PU",       "Wave02_CY",        "Wave02_PU",          "Yinyang01_BL",
+    "Yinyang01_RE", "Yinyang01_YE", "Yinyang04_CY",     "Yinyang04_DA",     "YinyangCircle01_RE",
+};
+
+} // namespace character47content
+
+void WriteCharacter47_48SpellContent(Output& out) {
+    using namespace character47content;
+    WriteSpellImages(out, kImages, Make);
+    // The mandalas carry no shade code in their names.
+    out.WritePng("Content/img1/Spell/Mandara_47Orrin_02.png", MagicCircle(ShadeOf("YE"), 12));
+    out.WritePng("Content/img1/Spell/Mandara_47Orrin_03.png", MagicCircle(ShadeOf("PU"), 12));
+    out.WritePng("Content/img1/Spell/Mandara_48daffel_01.png", MagicCircle(ShadeOf("RE"), 10));
+    // A low hum for the marks and strikes, a chime for the stat spells, a rush for the mandalas.
+    const struct {
+        const char* file;
+        SoundRecipe recipe;
+    } sounds[] = {
+        {"00941.ogg", {22050, 1, {Note{Wave::Sine, 330, 165, 0.4, 0.3}}}},
+        {"00942.ogg", {22050, 1, {Note{Wave::Sine, 294, 147, 0.4, 0.3}}}},
+        {"00943.ogg", {22050, 1, {Note{Wave::Triangle, 440, 220, 0.5, 0.3}}}},
+        {"00944.ogg", {22050, 1, {Note{Wave::Triangle, 392, 784, 0.4, 0.3}}}},
+        {"00945.ogg", {22050, 1, {Note{Wave::Triangle, 349, 698, 0.4, 0.3}}}},
+        {"00946.ogg", {22050, 1, {Note{Wave::Sine, 262, 131, 0.5, 0.3}}}},
+        {"00947.ogg", {22050, 1, {Note{Wave::Sine, 247, 494, 0.5, 0.3}}}},
+        {"00948.ogg", {22050, 1, {Note{Wave::Triangle, 196, 392, 0.4, 0.3}}}},
+        {"00949.ogg", {22050, 1, {Note{Wave::Triangle, 523, 1046, 0.4, 0.3}}}},
+        {"00950.ogg", {22050, 1, {Note{Wave::Triangle, 587, 1175, 0.4, 0.3}}}},
+        {"00951.ogg", {22050, 1, {Note{Wave::Noise, 300, 300, 0.4, 0.3}}}},
+        {"00952.ogg", {22050, 1, {Note{Wave::Noise, 260, 260, 0.5, 0.3}}}},
+        {"00958.ogg", {22050, 1, {Note{Wave::Sine, 220, 110, 0.5, 0.3}}}},
+        {"00959.ogg", {22050, 1, {Note{Wave::Sine, 196, 98, 0.5, 0.3}}}},
+    };
+    int serial = 47100;
+    for (const auto& s : sounds)
+        WriteSound(out, std::string("Content/se1/Spell/") + s.file, s.recipe, serial++);
+}
 
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
 #include "party/CParty.h"
@@ -22,6 +23,12 @@ namespace {
 // A turn that has not found its command after this many frames falls back to the plain attack.
 constexpr int kTurnPatience = 600;
 constexpr int kTargetPatience = 6;
+// Frames an event may keep its step while OK is pressed before Cancel is tried.
+constexpr int kEventPatience = 1200;
+// The sealed chest marker: its choice step and the entry that takes the chest home.
+constexpr int kSealedChestEvent = 5;
+constexpr int kSealedChestChoiceStep = 10;
+constexpr int kSealedChestTakeHome = 2;
 
 bool Occupied(const CBattle& battle, int slot) {
     return slot >= 0 && slot < UNIT_SLOT_COUNT && battle.units[slot] != nullptr;
@@ -191,6 +198,24 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         system.scene != SCENE_TOWN_BATTLE) {
         // A choice goes to its first entry before it is confirmed. A cursor that Up leaves where it was belongs to no
         // open menu: it is not pressed again until the cursor moves.
+        const CEvent& event = *world.eventManager->current;
+        // An event whose step has not moved for a while though OK was pressed waits for Cancel (a list it opened).
+        if (event.number != stallEvent_ || event.step != stallStep_) {
+            stallEvent_ = event.number;
+            stallStep_ = event.step;
+            stallFrames_ = 0;
+        }
+        stallFrames_ += 2;
+        if (stallFrames_ > kEventPatience) {
+            stallFrames_ = 0;
+            return Button::Cancel;
+        }
+        // The sealed chest is taken home (its first entry only shows the contents, which waits for Cancel).
+        if (event.number == kSealedChestEvent && event.step == kSealedChestChoiceStep) {
+            if (system.choiceCursor < kSealedChestTakeHome) return Button::Down;
+            if (system.choiceCursor > kSealedChestTakeHome) return Button::Up;
+            return Button::Ok;
+        }
         if (system.choiceCursor == 0) choiceUpAt_ = -1;
         if (system.choiceCursor != 0 && system.choiceCursor != choiceUpAt_) {
             choiceUpAt_ = system.choiceCursor;

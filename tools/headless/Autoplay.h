@@ -48,6 +48,10 @@ private:
     int targetTries_ = 0;
     // The choice cursor value at which Up was last pressed in an event, -1 none.
     int choiceUpAt_ = -1;
+    // The event and step seen last, and the frames it has kept that step.
+    int stallEvent_ = 0;
+    int stallStep_ = 0;
+    int stallFrames_ = 0;
     // The gate's dungeon row confirmed last (-1 none), and the lowest row the gate refused to enter (no entries).
     int gateOkAt_ = -1;
     int gateRefusedAt_ = 1000;

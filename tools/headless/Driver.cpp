@@ -12,6 +12,8 @@
 #include "tools/gallery/Gallery.h"
 #include "tools/headless/Autoplay.h"
 #include "tools/headless/InputScript.h"
+#include "tools/headless/Monkey.h"
+#include "tools/headless/RunLog.h"
 #include "tools/headless/SpellViewer.h"
 
 #include <array>
@@ -83,6 +85,16 @@ constexpr const char* kUsageTail =
                              while stored exp pays for a level, else go through the gate into the highest open
                              dungeon at its first entry point; on the title, load save slot 6
                              (else the lowest used slot) or, when no slot is used, start a new game
+  --stop-after-event ID      end the run once event ID (a town scene or story event number) has finished; with
+                             --autoplay the state file also gets a "run" object: the events finished in order,
+                             the dungeon floors in the order of their first entry ([dungeon, floor]) and the number
+                             of floor entries, the battles won and lost (their victory or game-over screen), the last
+                             event that ran
+  --monkey                   hold random buttons for random spans (from the seed) in whatever scene the game
+                             reaches, never confirming the title's quit entry; the state file gets a "monkey"
+                             object: scenes reached, the longest run of frames over which nothing a player sees
+                             (scene, cursors, steps, walk, turns, hit points) changed, resident memory in KB at frame
+                             100000, at the end and at its peak
   --help                     this text
 )";
 
@@ -122,6 +134,8 @@ struct Options {
     std::optional<std::string> scene;
     std::optional<int> load;
     bool autoplay = false;
+    bool monkey = false;
+    int stopAfterEvent = 0;
 };
 
 bool ParseInt(const std::string& text, long long lo, long long hi, long long* out) {
@@ -238,6 +252,12 @@ int Parse(int argc, char** argv, Options* opt) {
             opt->load = static_cast<int>(n);
         } else if (a == "--autoplay") {
             opt->autoplay = true;
+        } else if (a == "--stop-after-event") {
+            if (!value(&v) || !ParseInt(v, 1, 99999, &n))
+                return Fail("--stop-after-event needs an event number 1..99999");
+            opt->stopAfterEvent = static_cast<int>(n);
+        } else if (a == "--monkey") {
+            opt->monkey = true;
         } else {
             return Fail("unknown option '" + a + "'");
         }
@@ -247,6 +267,8 @@ int Parse(int argc, char** argv, Options* opt) {
         1)
         return Fail(
             "--gallery, --spell, --battle, --encounter, --dungeon, --event, --scene and --load cannot be combined");
+    if (opt->monkey && (opt->autoplay || !opt->inputFile.empty() || opt->gallery || opt->spell))
+        return Fail("--monkey cannot be combined with --autoplay, --input, --gallery or --spell");
     if (opt->dir.empty()) return Fail("--dir GAMEDIR is required");
     std::error_code ec;
     if (!fs::is_directory(opt->dir, ec)) return Fail("game folder '" + opt->dir + "' does not exist");
@@ -272,7 +294,7 @@ std::string JsonString(const std::u16string& text) {
 
 class DriverHooks : public app::FrameHooks {
 public:
-    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)) {
+    DriverHooks(const Options& opt, InputScript script) : opt_(opt), script_(std::move(script)), monkey_(opt.seed) {
         if (!opt_.drawLogFile.empty()) {
             drawLog_.open(opt_.drawLogFile, std::ios::trunc);
             if (!drawLog_) failed_ = "cannot write the draw log " + opt_.drawLogFile;
@@ -304,7 +326,9 @@ public:
         script_.StateAt(frame, keys, &pad);
         const app::World* world = app::CurrentWorld();
         if (world && (opt_.battle || opt_.encounter || opt_.dungeon || opt_.event)) ReportEnemies(*world);
+        if (world && (opt_.autoplay || opt_.stopAfterEvent)) runLog_.Watch(*world);
         if (opt_.autoplay && world) autoplay_.Decide(*world, keys);
+        if (opt_.monkey && world) monkey_.Decide(*world, frame, keys);
         plat::SetScriptedKeys(keys, pad);
     }
 
@@ -334,11 +358,20 @@ public:
         if (drawLog_.is_open()) WriteDrawLog(frame);
     }
 
-    bool StopAfter(int frame) override { return loadRefused_ || frame >= opt_.frames; }
+    bool StopAfter(int frame) override {
+        if (opt_.stopAfterEvent) {
+            // The log sees the state a frame leaves only before the next one: look now.
+            if (const app::World* world = app::CurrentWorld()) runLog_.Watch(*world);
+            if (runLog_.Finished(opt_.stopAfterEvent)) return true;
+        }
+        return loadRefused_ || frame >= opt_.frames;
+    }
 
     void BeforeExit() override {
         // The spell viewer plays on game objects of its own: its battle is the one to report.
         state_ = spellViewer_ ? app::StateJson(*spellViewer_->GetWorld()) : app::StateJson();
+        if (opt_.monkey) state_ += ", \"monkey\": " + monkey_.StateJson();
+        if (opt_.autoplay || opt_.stopAfterEvent) state_ += ", \"run\": " + runLog_.StateJson();
     }
 
     const std::string& Failure() const { return failed_; }
@@ -386,6 +419,8 @@ private:
     std::unique_ptr<gallery::Gallery> gallery_;
     std::unique_ptr<SpellViewer> spellViewer_;
     Autoplay autoplay_;
+    Monkey monkey_;
+    RunLog runLog_;
     std::ofstream drawLog_;
     std::string failed_;
     std::string state_;

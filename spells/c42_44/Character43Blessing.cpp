@@ -1,0 +1,209 @@
+// Spells 864 and 865, one animation in two colours: glowing ellipses at the target, two glows above it, a magic
+// circle and orbs rising over the target, streaks spiralling up around it, beams and sparks rising from the bottom
+// of the screen, a glow burst, a light flash and a short shake.
+#include "spells/c42_44/Character42.h"
+#include "spells/c42_44/Character43.h"
+
+#include "platform/plat.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+namespace character43 {
+
+namespace character43blessing {
+
+constexpr int kHitFrame = 20, kEndFrame = 58;
+constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
+constexpr int kStreakFirst = 7800, kStreakEnd = 8000, kBeamFirst = 100, kBeamEnd = 200;
+
+namespace streak {
+constexpr int kRadius = 3, kAngle = 4, kRiseSpeed = 5, kSpeedFactor = 6, kDirection = 7, kRotation = 8, kScaleX = 9,
+              kScaleY = 10, kAlpha = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
+} // namespace streak
+namespace beam {
+constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kScaleXFactor = 7, kRotation = 8;
+} // namespace beam
+
+// 864 in green and olive, 865 in purple.
+constexpr character42::ImageSlot k864Images[] = {
+    {1, "Content/img1/Spell/Blur01_GR.png"},     {2, "Content/img1/Spell/Line01_GR.png"},
+    {10, "Content/img1/Spell/Blur01_OL.png"},    {11, "Content/img1/Spell/Spark01_GR.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"},   {30, "Content/img1/Spell/CLine01_OL.png"},
+    {31, "Content/img1/Spell/IconAtk01_WH.png"}, {32, "Content/img1/Spell/MagicCircle03_OL.png"},
+    {33, "Content/img1/Spell/Ball02_GR.png"},
+};
+constexpr character42::ImageSlot k865Images[] = {
+    {1, "Content/img1/Spell/Blur01_PU.png"},     {2, "Content/img1/Spell/Line01_PU.png"},
+    {10, "Content/img1/Spell/Blur01_PU.png"},    {11, "Content/img1/Spell/Spark01_PI.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"},   {30, "Content/img1/Spell/CLine01_PU.png"},
+    {31, "Content/img1/Spell/IconAtk01_WH.png"}, {32, "Content/img1/Spell/MagicCircle03_PU.png"},
+    {33, "Content/img1/Spell/Ball02_BL.png"},
+};
+
+double Hundredths(int64_t a) {
+    return static_cast<double>(a) * angles::kHundredthDegree;
+}
+
+class Blessing {
+public:
+    Blessing(CSpell& s, int id) : s_(s), sys_(*s.system), id_(id), tx_(s.TargetX()), ty_(s.TargetY()) {}
+
+    void Run(int f) {
+        s_.DrawScreenDim(f, kEndFrame, 210);
+        if (id_ == 865)
+            character42::LoadOnFirst(s_, f, "Content/se1/Spell/00865.ogg", k865Images);
+        else
+            character42::LoadOnFirst(s_, f, "Content/se1/Spell/00864.ogg", k864Images);
+        const int64_t f64 = f;
+        const bool rising = f >= 8 && f <= 17;
+        SpellBlend(plat::kBlendAdd, rising ? (f64 - 8) * 25 : 960 - f64 * 20);
+        if (f >= 8) {
+            // images[0] is never loaded: this layer draws nothing.
+            sys_.DrawTransformedImage(tx_, ty_ + 60, 0.8 + 0.01 * f, (0.8 + 0.01 * f) / 3,
+                                      static_cast<double>(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)) *
+                                          angles::kDegree,
+                                      s_.Image(0));
+            for (double k : {1.0, 2.0, 8.0})
+                sys_.DrawRotatedImageXY(tx_, ty_, k, k / 3, 0, s_.Image(1), 1);
+        }
+        SpellBlend(plat::kBlendAdd, rising ? (f64 - 8) * 20 : 516 - f64 * 12);
+        if (f >= 8)
+            for (double scale : {4.0, 2.0})
+                sys_.DrawRotatedImage(tx_, ty_ - 280, scale, 0, s_.Image(10), 1, 0, 1);
+        if (f >= 16) Circle(f);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        for (int i = 0; f >= 16 && f <= 39 && i < 6; ++i)
+            SpawnStreak(f);
+        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [this](SpellInt* r) { Streak(r); });
+        if (f >= 1 && f <= 19) SpawnBeam();
+        s_.ForEachLive(kBeamFirst, kBeamEnd, SPELL_PARTICLE_INTS, [this](SpellInt* r) { Beam(r); });
+        if (f >= 1 && f <= 32) {
+            const int64_t spread = 280000 - f64 * 5000;
+            for (int i = 0; i < 8; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          GlowSpawn{96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread),
+                                    SpellRand(1200) + 100, SpellRand(10) + 110, SpellRandSigned(35999),
+                                    SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(800) + 10,
+                                    SpellRand(8) + 102, 3000, -100, 10});
+        }
+        for (int i = 0; f >= 16 && f <= 35 && i < (36 - f) / 6; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      GlowSpawn{int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
+                                SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
+        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - f * 5);
+        sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
+    }
+
+private:
+    // The magic circle and the orbs rising over the target from frame 16, with sparks about them until frame 34.
+    void Circle(int f) {
+        const int64_t f64 = f;
+        const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
+        const double turn = static_cast<double>(f) * 12 * angles::kDegree;
+        SpellBlend(plat::kBlendAdd, 920 - f64 * 20);
+        // images[7] is never loaded: this layer draws nothing.
+        sys_.DrawRotatedImage(tx_, ty_ + 60, 4 + 0.1 * (f - 16), 0, s_.Image(7), 1, 0, 1);
+        for (int i = 0; i < 2; ++i)
+            sys_.DrawRotatedImage(tx_, ty_ + 30 - h, 1.33, 0, s_.Image(33), 1, 0, 1);
+        sys_.DrawTransformedImage(tx_, ty_ + 30 - h, 0.75, 0.25, turn, s_.Image(32));
+        SpellBlend(plat::kBlendAdd, 720 - f64 * 20);
+        const double near = 1.2 + (f - 16) * 0.012, far = 1.6 + (f - 16) * 0.018;
+        sys_.DrawTransformedImage(tx_, ty_ - 20, near, near / 3, turn, s_.Image(32));
+        sys_.DrawTransformedImage(tx_, ty_ - 40, far, far / 3, turn, s_.Image(32));
+        if (f > 34) return;
+        const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
+        for (int i = 0; i < 8; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      GlowSpawn{int64_t{tx_} * 100 + SpellRandSigned(3000),
+                                int64_t{ty_} * 100 - 3000 - lift + SpellRandSigned(3000), SpellRand(2000) + 100,
+                                SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(40), SpellRand(35999),
+                                SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(5) + 110, 255, 0, 10});
+    }
+
+    // Streaks take alternate sides of the target by the parity of their record.
+    void SpawnStreak(int f) {
+        using namespace streak;
+        int index = -1;
+        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, &index);
+        if (!r) return;
+        r[PARTICLE_X] = int64_t{tx_} * 100;
+        r[PARTICLE_Y] = (int64_t{ty_} - 40) * 100;
+        r[kRadius] = SpellRand(1200) + 12000;
+        r[kAngle] = (f - 16) * 1200 + 2000 - SpellRand(4000) + (index % 2) * 18000;
+        r[kRiseSpeed] = SpellRand(1200) + 4800;
+        r[kSpeedFactor] = 80 - SpellRand(5);
+        r[kDirection] = -9000;
+        r[kRotation] = 9000;
+        r[kScaleX] = SpellRand(1200) + 600;
+        r[kScaleY] = SpellRand(800) + 200;
+        r[kAlpha] = 1600 - f * 40;
+        r[kScaleXFactor] = 90;
+        r[kScaleYFactor] = 95 - SpellRand(5);
+        r[kImage] = 30;
+    }
+
+    void Streak(SpellInt* r) {
+        using namespace streak;
+        const double angle = Hundredths(r[kAngle]);
+        const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
+        const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
+        SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
+        sys_.DrawRotatedImageXY(SpellPixels(x / 100), SpellPixels(y / 100), static_cast<double>(r[kScaleX]) / 1000,
+                                static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kRotation]), s_.Image(r[kImage]),
+                                1);
+        ++r[PARTICLE_AGE];
+        const double direction = Hundredths(r[kDirection]);
+        r[PARTICLE_X] += PolarX(r[kRiseSpeed], direction);
+        r[PARTICLE_Y] += PolarY(r[kRiseSpeed], direction);
+        r[kRiseSpeed] = ScaleDiv(r[kRiseSpeed], r[kSpeedFactor], 100);
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], r[kScaleYFactor], 100)} - 3;
+        r[kAlpha] -= 16;
+        if (r[kScaleY] <= 0 || r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
+    }
+
+    void SpawnBeam() {
+        using namespace beam;
+        SpellInt* r = s_.SpawnRecord(kBeamFirst, kBeamEnd);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + SpellRand(400) - 200) * 100;
+        r[PARTICLE_Y] = 118800;
+        r[kSpeedY] = -2000;
+        r[kScaleX] = SpellRand(360) + 120;
+        r[kScaleY] = SpellRand(240) + 120;
+        r[kAlpha] = SpellRand(200) + 100;
+        r[kScaleXFactor] = SpellRand(15) + 115;
+        r[kRotation] = -9000;
+    }
+
+    // A beam rising from below the screen, stretching and thinning out.
+    void Beam(SpellInt* r) {
+        using namespace beam;
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100),
+                                static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                                Hundredths(r[kRotation]), s_.Image(1), 1);
+        SpellBlend(plat::kBlendNone, 255);
+        ++r[PARTICLE_AGE];
+        r[PARTICLE_Y] += r[kSpeedY];
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], 100, 105)} - 4;
+        if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
+        r[kAlpha] -= 5;
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    int id_, tx_, ty_;
+};
+
+} // namespace character43blessing
+
+int AnimateBlessing(CSpell& s, int frame, int id) {
+    return RunAnimation<character43blessing::Blessing>(s, frame, character43blessing::kHitFrame,
+                                                       character43blessing::kEndFrame, id);
+}
+
+} // namespace character43

@@ -1,0 +1,339 @@
+// Spells 943, 944, 945, 949 and 950: a flattened yin-yang circle turning on the ground, light streaks crossing the
+// screen vertically, small spinning wave rings that shed sparks, screen-wide sparks, a coloured flash and a shake.
+// 943 plays on the screen's centre with streaks falling from above; the others rise on the target (944, 949) or on
+// the screen's middle at the target's base (945, 950); 949 and 950 switch from purple to cyan about the hit.
+#include "spells/c47_48/Character47.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+#include <cstdint>
+
+namespace character47 {
+
+namespace character47waves {
+
+struct WaveSpell {
+    int id;
+    bool screenCentre; // circle, streaks and waves about (960, base height) instead of the target
+    int circleFade;    // the circle's blend from frame 30: circleFade - 8 x frame
+    int circleSwitch;  // from this frame the circle draws the cyan image (0: never)
+    int secondFade;    // a second, larger circle from frame 24 (0: none): secondFade - secondStep x frame
+    int secondStep;
+    int secondImage;
+    bool extraStreaks; // frames 22..34 add streaks anywhere on the width
+    int colourSwitch;  // from this frame streaks, and their and the waves' sparks, are cyan (0: never)
+    int waveSwitch;    // from this frame the waves are cyan (0: never)
+    int sparkLast;     // screen sparks on frames 1..sparkLast
+    int sparkSwitch;   // from this frame they are cyan (0: never)
+    uint32_t flashColour;
+    int flashLast, flashBase; // flash on frames 24..flashLast at flashBase - 12 x frame
+    bool cyanSet;             // loads the cyan images too
+};
+
+constexpr uint32_t kPurple = plat::GetColour(128, 0, 255);
+constexpr uint32_t kCyan = plat::GetColour(0, 255, 255);
+
+constexpr WaveSpell kSpells[] = {
+    {944, false, 495, 0, 0, 0, 0, false, 0, 0, 32, 0, kPurple, 33, 408, false},
+    {945, true, 540, 0, 540, 10, 6, true, 0, 0, 32, 0, kPurple, 38, 468, false},
+    {949, false, 495, 24, 0, 0, 0, false, 24, 24, 40, 23, kCyan, 33, 408, true},
+    {950, true, 540, 30, 488, 12, 7, true, 24, 0, 36, 21, kCyan, 38, 468, true},
+};
+
+// Light streaks (records 0..499, the trail layout) and wave rings (500..999).
+constexpr int kStreakFirst = 0, kStreakEnd = 500, kWaveFirst = 500, kWaveEnd = 1000;
+namespace wave {
+constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kOrbit = 6, kOrbitFactor = 7, kWidth = 8,
+              kWidthFactor = 9, kHeight = 10, kHeightFactor = 11, kAlpha = 12, kFade = 13;
+}
+
+bool From(int64_t frame, int switchFrame) {
+    return switchFrame > 0 && frame >= switchFrame;
+}
+
+// The pieces the five spells share.
+class WavePieces {
+public:
+    explicit WavePieces(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Load(bool cyan) {
+        LoadOwnSound(s_);
+        s_.LoadImageAt(0, "Content/img1/Spell/Blur01_PU.png");
+        s_.LoadImageAt(1, "Content/img1/Spell/Spark01_PI.png");
+        s_.LoadImageAt(2, "Content/img1/Spell/Spark02_WH.png");
+        s_.LoadImageAt(6, "Content/img1/Spell/Yinyang04_DA.png");
+        s_.LoadImageAt(10, "Content/img1/Spell/CLine01_PU.png");
+        s_.LoadImageAt(20, "Content/img1/Spell/Wave02_PU.png");
+        s_.LoadImageAt(21, "Content/img1/Spell/Wave01B_PU.png");
+        if (!cyan) return;
+        s_.LoadImageAt(3, "Content/img1/Spell/Blur01_CY.png");
+        s_.LoadImageAt(4, "Content/img1/Spell/Spark01_PU.png");
+        s_.LoadImageAt(5, "Content/img1/Spell/Spark02_WH.png");
+        s_.LoadImageAt(7, "Content/img1/Spell/Yinyang04_CY.png");
+        s_.LoadImageAt(11, "Content/img1/Spell/CLine01_CY.png");
+        s_.LoadImageAt(22, "Content/img1/Spell/Wave02_CY.png");
+        s_.LoadImageAt(23, "Content/img1/Spell/Wave01B_CY.png");
+    }
+
+    // A flat, turning circle: `degrees` of turn, drawn with the blend already set.
+    void Circle(int cx, int cy, double scale, double degrees, int image) {
+        sys_.DrawTransformedImage(cx, cy, scale, scale / 3, degrees * angles::kDegree, s_.Image(image));
+    }
+
+    void SpawnStreak(int64_t x, int y1, int speed, int direction, int sizeDivisor) {
+        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
+        if (!r) return;
+        using namespace trail;
+        r[PARTICLE_X] = x;
+        r[PARTICLE_Y] = int64_t{y1} * 100;
+        r[kSpeed] = speed;
+        const int factor = 100 + SpellRand(4);
+        r[kSpeedFactor] = factor;
+        r[kDirection] = direction;
+        r[kDirectionStep] = 0;
+        r[kSize] = speed / sizeDivisor;
+        r[kSizeFactor] = factor;
+        r[kRotation] = direction;
+        r[kRotationStep] = 0;
+        r[kAlpha] = 255;
+        r[kImage] = 10;
+        r[kStretch] = 100 + SpellRand(300);
+        r[kChildImage] = 0;
+        if (SpellRand(5) == 0) r[kSize] *= 3;
+    }
+
+    // Every live streak: drawn (the next image slot once `cyan`), two sparks shed, advanced.
+    void Streaks(bool cyan) {
+        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace trail;
+            const int64_t size = r[kSize];
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                    static_cast<double>(SpellInt(size * r[kStretch])) / 100 / 200,
+                                    static_cast<double>(size) / 200, Hundredths(r[kRotation]),
+                                    s_.Image(r[kImage] + (cyan ? 1 : 0)), 1);
+            const int image = cyan ? 3 : r[kChildImage].Get();
+            for (int i = 0; i < 2; ++i)
+                SpawnGlow(s_, 6000, 10000,
+                          {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
+                           SaturateInt(100 + int64_t{SpellRand(r[kSpeed])}), 125 + SpellRand(10),
+                           SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
+                           100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(12 * size)}), 110 + SpellRand(5),
+                           255, 0, image});
+            r[PARTICLE_AGE] += 1;
+            const double d = Hundredths(r[kDirection]);
+            r[PARTICLE_X] += PolarX(r[kSpeed], d);
+            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
+            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
+            r[kDirection] += r[kDirectionStep];
+            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
+            r[kRotation] += r[kRotationStep];
+            if (r[PARTICLE_AGE] >= 32 || r[PARTICLE_Y] >= 162000) r[PARTICLE_AGE] = 0;
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    // Five wave rings at (cx, cy) in 1/100 pixel, then eight sparks thrown along `direction`.
+    void SpawnWaveGroup(int64_t frame, int64_t cx, int64_t cy, int direction, int image) {
+        using namespace wave;
+        for (int i = 0; i < 5; ++i) {
+            SpellInt* r = s_.SpawnRecord(kWaveFirst, kWaveEnd);
+            if (!r) break;
+            r[PARTICLE_X] = cx;
+            r[PARTICLE_Y] = cy;
+            r[kAngle] = SpellRand(35999);
+            r[kAngleStep] = SpellRand(1200);
+            r[kAngleStepFactor] = 90 - SpellRand(5);
+            r[kOrbit] = 10000 + SpellRand(30000);
+            r[kOrbitFactor] = 101 + SpellRand(4);
+            r[kWidth] = 50 + int64_t{SpellRand(2 * frame + 100)};
+            const int w = 100 + SpellRandSigned(5);
+            r[kWidthFactor] = w;
+            r[kHeightFactor] = w;
+            r[kHeight] = r[kWidth] / 3;
+            r[kAlpha] = 500;
+            r[kFade] = 20 + SpellRand(25);
+        }
+        for (int i = 0; i < 8; ++i)
+            SpawnGlow(s_, 6000, 10000,
+                      {cx + SpellRandSigned(2400), cy + SpellRandSigned(1200), 100 + SpellRand(6400),
+                       115 + SpellRand(10), direction + SpellRandSigned(200), SpellRandSigned(100), SpellRand(35999),
+                       100 + SpellRand(400), 100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, image});
+    }
+
+    // Every live wave ring: drawn with images `outer` and `inner`, advanced, two sparks shed from its orbit point.
+    void Waves(int outer, int inner, int sparkImage) {
+        s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            using namespace wave;
+            const double phi = Hundredths(r[kAngle]);
+            const int64_t h = r[PARTICLE_X] + PolarX(r[kOrbit], phi);
+            const int64_t k = r[PARTICLE_Y] + PolarY(r[kOrbit], phi);
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double width = static_cast<double>(r[kWidth]), height = static_cast<double>(r[kHeight]);
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            plat::SetDrawBright(255, 255, 255);
+            sys_.DrawTransformedImage(x, y, width / 960, height / 960, phi, s_.Image(outer));
+            sys_.DrawTransformedImage(x, y, width / 1000, height / 1000, phi, s_.Image(inner));
+            r[PARTICLE_AGE] += 1;
+            r[kAngle] += r[kAngleStep];
+            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
+            r[kOrbit] = ScaleDiv(r[kOrbit], r[kOrbitFactor], 100);
+            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
+            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
+            r[kAlpha] -= r[kFade];
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+            for (int i = 0; i < 2; ++i)
+                SpawnGlow(s_, 6000, 10000,
+                          {h + SpellRandSigned(3200), k + SpellRandSigned(3200), SpellRand(2 * r[kAngleStep]),
+                           120 + SpellRand(15), SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
+                           100 + SpellRand(400), SpellRand(10 * r[PARTICLE_AGE] + 240), 108 + SpellRand(10),
+                           r[kAlpha].Get(), 15, sparkImage});
+        });
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    void Flash(uint32_t colour, int64_t alpha) {
+        sys_.FillBox(0, 0, 1920, 1080, colour, plat::kBlendAdd, SaturateInt(alpha));
+    }
+
+private:
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+// 944, 945, 949, 950.
+class RisingWaves {
+public:
+    RisingWaves(CSpell& s, const WaveSpell& k) : s_(s), sys_(*s.system), k_(k), p_(s) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 60, 220);
+        if (f == 1) p_.Load(k_.cyanSet);
+        const int cx = k_.screenCentre ? 960 : s_.TargetCenterX();
+        const int cy = k_.screenCentre ? s_.TargetBaseY() : s_.TargetCenterY();
+        SpellBlend(plat::kBlendAdd, f <= 29 ? 10 * f : k_.circleFade - 8 * f);
+        p_.Circle(cx, cy, 2 + 0.02 * f, -4.0 * f, From(f, k_.circleSwitch) ? 7 : 6);
+        if (k_.secondFade > 0 && f >= 24) {
+            SpellBlend(plat::kBlendAdd, k_.secondFade - k_.secondStep * f);
+            p_.Circle(cx, cy, 4 + 0.04 * f, 8.0 * f, k_.secondImage);
+        }
+        if (f <= 36)
+            for (int i = 0; i < 2; ++i) {
+                const int64_t x = (cx + int64_t{SpellRandSigned(5 * f + 100)}) * 100;
+                const int speed = 6000 + SpellRand(24000);
+                p_.SpawnStreak(x, 1350, speed, -9000, 200);
+            }
+        if (k_.extraStreaks && f >= 22 && f <= 34)
+            for (int64_t i = 0; i < 34 - f; ++i) {
+                const int64_t x = SpellRand(192000);
+                const int speed = 12000 + SpellRand(48000);
+                p_.SpawnStreak(x, 1350, speed, -9000, 400);
+            }
+        const bool cyan = From(f, k_.colourSwitch);
+        p_.Streaks(cyan);
+        if (f <= 40 && f % 3 == 0) {
+            const int64_t bx = (cx + int64_t{SpellRandSigned(8 * f + 80)}) * 100;
+            const int64_t by = int64_t{cy} * 100 + SpellRandSigned(100 * f + 6000);
+            p_.SpawnWaveGroup(f, bx, by, 9000, cyan ? 3 : 0);
+        }
+        const bool cyanWaves = From(f, k_.waveSwitch);
+        p_.Waves(cyanWaves ? 23 : 21, cyanWaves ? 22 : 20, cyan ? 3 : 0);
+        if (f <= k_.sparkLast) SpawnScreenSparks(s_, 5, 54000, From(f, k_.sparkSwitch) ? 3 : 0);
+        s_.UpdateGlowParticles(6000, 10000, 50, 50);
+        if (f >= 24 && f <= k_.flashLast) p_.Flash(k_.flashColour, k_.flashBase - 12 * f);
+        if (f >= 1 && f <= 35) sys_.shakeRequest = SaturateInt(f / 2);
+        if (f >= 36 && f <= 45) sys_.shakeRequest = SaturateInt(46 - f);
+        s_.HitStop(frame, 24, 27, 67);
+    }
+
+private:
+    CSpell& s_;
+    CGameSystem& sys_;
+    const WaveSpell& k_;
+    WavePieces p_;
+};
+
+// 943.
+class FallingWaves {
+public:
+    explicit FallingWaves(CSpell& s) : s_(s), sys_(*s.system), p_(s) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 80, 220);
+        if (f == 1) p_.Load(false);
+        SpellBlend(plat::kBlendAlpha, f <= 49 ? 12 * f : 655 - 8 * f);
+        p_.Circle(960, 648, 4 + 0.04 * f, 2.0 * f, 6);
+        const int64_t layers = f <= 59 ? 12 * f : 1035 - 13 * f;
+        SpellBlend(plat::kBlendAdd, layers);
+        const double glow = 6 + 0.06 * f, shadow = 5 + 0.05 * f;
+        for (int i = 0; i < 5; ++i)
+            sys_.DrawTransformedImage(960, 648, glow, glow / 3, 0, s_.Image(0));
+        SpellBlend(plat::kBlendAlpha, layers);
+        plat::SetDrawBright(0, 0, 0);
+        for (int i = 0; i < 5; ++i)
+            sys_.DrawTransformedImage(960, 648, shadow, shadow / 3, 0, s_.Image(0));
+        plat::SetDrawBright(255, 255, 255);
+        SpellBlend(plat::kBlendAdd, f <= 29 ? 10 * f : 495 - 8 * f);
+        p_.Circle(960, 648, 2 + 0.02 * f, -4.0 * f, 6);
+        if (f <= 54)
+            for (int i = 0; i < 2; ++i) {
+                const int64_t x = (960 + int64_t{SpellRandSigned(20 * f + 200)}) * 100;
+                const int speed = 9000 + SpellRand(36000);
+                p_.SpawnStreak(x, -270, speed, 9000, 300);
+            }
+        if (f >= 28 && f <= 45)
+            for (int64_t i = 0; i < 45 - f; ++i) {
+                const int64_t x = SpellRand(192000);
+                const int speed = 12000 + SpellRand(48000);
+                p_.SpawnStreak(x, -270, speed, 9000, 400);
+            }
+        p_.Streaks(false);
+        const int groups = (f >= 2 && f <= 54 && f % 2 == 0 ? 1 : 0) + (f >= 30 && f <= 45 ? 1 : 0);
+        for (int i = 0; i < groups; ++i) {
+            const int64_t cx = (960 + int64_t{SpellRandSigned(14 * f + 200)}) * 100;
+            const int64_t cy = 64800 + int64_t{SpellRandSigned(200 * f + 10000)};
+            p_.SpawnWaveGroup(f, cx, cy, -9000, 0);
+        }
+        p_.Waves(21, 20, 0);
+        if (f <= 32) SpawnScreenSparks(s_, 5, 54000, 0);
+        if (f >= 2 && f <= 49)
+            for (int i = 0; i < 4; ++i)
+                SpawnGlow(s_, 6000, 10000,
+                          {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, 100 + SpellRand(800),
+                           105 + SpellRand(3), SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
+                           100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 2000, -100, 0});
+        s_.UpdateGlowParticles(6000, 10000, 50, 50);
+        if (f >= 30 && f <= 39) p_.Flash(kPurple, 800 - 20 * f);
+        if (f >= 1 && f <= 29) sys_.shakeRequest = SaturateInt(f / 3);
+        if (f >= 30 && f <= 53) sys_.shakeRequest = SaturateInt(54 - f);
+        s_.HitStop(frame, 32, 36, 50);
+    }
+
+private:
+    CSpell& s_;
+    CGameSystem& sys_;
+    WavePieces p_;
+};
+
+const WaveSpell* SpellOf(int id) {
+    for (const WaveSpell& s : kSpells)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+} // namespace character47waves
+
+int AnimateWaves(CSpell& spell, int frame) {
+    using namespace character47waves;
+    const WaveSpell* k = SpellOf(spell.spellId);
+    if (!k) return RunAnimation<FallingWaves>(spell, frame, 24, 80);
+    return RunAnimation<RisingWaves>(spell, frame, 24, 60, *k);
+}
+
+} // namespace character47

@@ -1,0 +1,157 @@
+// Spells 966, 970 and 971: a glowing core at the target, a long blade of light sweeping through it and slowing down
+// with afterimages, bursts and glows, and a fan of ten strokes opening above the target; 970 and 971 sweep almost
+// straight down through the screen's centre under falling light streaks, each in its own colours.
+#include "spells/c47_48/Character48.h"
+
+#include "platform/plat.h"
+#include "spells/BossSlash.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c47_48/Character48Parts.h"
+#include "system/CGameSystem.h"
+
+#include <string>
+
+namespace character48 {
+
+namespace blade48 {
+
+constexpr int kCoreFirst = 0, kCoreEnd = 100, kBladeFirst = 100, kBladeEnd = 200, kAfterFirst = 200, kAfterEnd = 1000;
+constexpr int kStrokeFirst = 1000, kStrokeEnd = 1200, kTrailFirst = 4000, kTrailEnd = 5000, kSmokeFirst = 5000,
+              kSmokeEnd = 6000, kBurstFirst = 6000, kBurstEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
+constexpr int kImageBase = 10;
+
+// The files of one member: sound, then image slots 0..7, 10..16 and 20 (null: not loaded).
+struct Files {
+    const char* sound;
+    const char* images[8];
+    const char* core[7];
+    const char* strokes;
+};
+constexpr const char* kDir = "Content/img1/Spell/";
+const Files kMembers[3] = {
+    {"Content/se1/Spell/00966.ogg",
+     {"Blur01_CY.png", "Spark01_YE.png", "Spark02_WH.png", "CLine02_PH.png", "CLine02_YE.png", "Blur01_PH.png",
+      "Slash01_YE.png", nullptr},
+     {"SRing01_YE.png", "Blur01_BL.png", "Blur01_PH.png", "CLine01_PH.png", "Fog01_BL.png", "Blur01_PH.png",
+      "SRing02Big_YE.png"},
+     "CLine01C_YE.png"},
+    {"Content/se1/Spell/00970.ogg",
+     {"Blur01_CY.png", "Spark01_YE.png", "Spark02_WH.png", "CLine02_PH.png", "CLine02_YE.png", "Blur01_PH.png",
+      "Slash01_YE.png", "CLine01_BL.png"},
+     {"SRing01_YE.png", "Blur01_BL.png", "Blur01_PH.png", "CLine01_PH.png", "Fog01_BL.png", "Blur01_PH.png",
+      "SRing02Big_YE.png"},
+     "CLine01C_YE.png"},
+    // The violet stance: its strokes take the violet form of the stroke image.
+    {"Content/se1/Spell/00971.ogg",
+     {"Blur01_PU.png", "Spark01_RE.png", "Spark02_WH.png", "CLine02_RE.png", "CLine02_PU.png", "Blur01_PU.png",
+      "Slash01_PU.png", "CLine01_PU.png"},
+     {"SRing01_PI.png", "Blur01_RE.png", "Blur01_PI.png", "CLine01_PI.png", "Fog01_PU.png", "Blur01_PI.png",
+      "SRing02Big_PU.png"},
+     "CLine01C_PU.png"},
+};
+
+class Blade {
+public:
+    Blade(CSpell& s, int member) : s_(s), sys_(*s.system), member_(member), stance_(member != 0) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 54, 220);
+        if (f == 1) Load();
+        if (f == 10) SpawnCore();
+        const CutStyle style = {1, kGlowFirst, 0, 4, 2};
+        s_.ForEachLive(kCoreFirst, kCoreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateCore(r, style); });
+        bossslash::UpdateStreaks(s_, {kBladeFirst, kBladeEnd, kAfterFirst, kAfterEnd},
+                                 {kImageBase + 4, kImageBase + 5, kImageBase + 3, kImageBase + 3, 0});
+        if (f >= 8 && f <= 17)
+            SpawnStroke(s_, kStrokeFirst, kStrokeEnd, int64_t{s_.TargetX()} * 100, (int64_t{s_.TargetY()} - 80) * 100,
+                        -6300, -600, 400);
+        UpdateStrokes(s_, kStrokeFirst, kStrokeEnd, 20, {kGlowFirst, 8, 16, 1, 110, 10});
+        if (stance_) Streaks(f);
+        s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
+        s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, stance_ ? 33 : 20, 50);
+        if (f >= 12 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(300 - 15 * f));
+        if (f >= 12 && f <= 35) sys_.shakeRequest = SaturateInt(36 - f);
+        s_.HitStop(frame, 17, 20, 50);
+    }
+
+private:
+    void Load() {
+        const Files& files = kMembers[member_];
+        s_.LoadSoundAt(0, files.sound);
+        auto load = [&](int slot, const char* name) {
+            if (!name) return;
+            path_.assign(kDir).append(name);
+            s_.LoadImageAt(slot, path_.c_str());
+        };
+        for (int i = 0; i < 8; ++i)
+            load(i, files.images[i]);
+        for (int i = 0; i < 7; ++i)
+            load(kImageBase + i, files.core[i]);
+        load(20, files.strokes);
+    }
+
+    void SpawnCore() {
+        SpellInt* r = s_.SpawnRecord(kCoreFirst, kCoreEnd);
+        if (!r) return;
+        r[PARTICLE_X] = stance_ ? 96000 : int64_t{s_.TargetX()} * 100;
+        r[PARTICLE_Y] = int64_t{stance_ ? s_.TargetCenterY() : s_.TargetY()} * 100;
+        r[cut::kDirection] = stance_ ? 9600 : 14400;
+        r[cut::kReach] = 36000;
+        r[cut::kSize] = 3600;
+        r[cut::kImageBase] = kImageBase;
+        r[cut::kMain] = 1;
+    }
+
+    void UpdateCore(SpellInt* r, const CutStyle& style) {
+        DrawCut(s_, r, style);
+        const int64_t age = r[PARTICLE_AGE], size = r[cut::kSize];
+        const bool main = r[cut::kMain] == 1;
+        if (age == 1)
+            if (SpellInt* blade = bossslash::SpawnStreak(s_, r, kBladeFirst, kBladeEnd))
+                blade[cut::kImageBase] = r[cut::kImageBase];
+        const int x = r[PARTICLE_X].Get(), y = r[PARTICLE_Y].Get();
+        if (main && !stance_ && age == 4)
+            for (int i = 0; i < 30; ++i)
+                s_.SpawnSmokeParticle(kSmokeFirst, kSmokeEnd, x, y, SaturateInt(size / 60 + 30), 108, 85, 5, 400, -28,
+                                      6, 0);
+        if (main && age >= 4 && age <= 6)
+            s_.SpawnBurst(kBurstFirst, kBurstEnd, x, y, SaturateInt(size / 40), SaturateInt(size / 200),
+                          SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 3);
+        if (main) CutGlows(s_, r, style);
+        ++r[PARTICLE_AGE];
+    }
+
+    // Light streaks falling from above the screen, fewer each frame.
+    void Streaks(int64_t f) {
+        if (f >= 1 && f <= 31)
+            for (int64_t i = 0; i < (40 - f) / 4 + 2; ++i) {
+                const int64_t x = (960 + int64_t{SpellRandSigned(72 * (f - 12))}) * 100;
+                const int speed = SaturateInt(SpellRand(800 * f + 14400) + 200 * f + 6000);
+                const int factor = SpellRand(4) + 100;
+                const int stretch = SpellRand(300) + 100;
+                s_.SpawnTrailParticle(kTrailFirst, kTrailEnd, SaturateInt(x), -27000, speed, factor, 9000, 0, 200,
+                                      stretch, 255, 7, 0, 5);
+            }
+        const int childSpeedDivisor = SpellRand(10) + 125;
+        const int childScaleDivisor = SpellRand(5) + 110;
+        s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 1, 200, 1, childSpeedDivisor, 12,
+                                childScaleDivisor);
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    int member_;
+    bool stance_;
+    std::string path_;
+};
+
+} // namespace blade48
+
+int AnimateBlade(CSpell& s, int frame, int member) {
+    return RunAnimation<blade48::Blade>(s, frame, 14, 54, member < 0 || member > 2 ? 0 : member);
+}
+
+} // namespace character48

@@ -1,0 +1,214 @@
+// Spells 972 and 973: a soft glow on the target, two waves of spinning crescents stacked above it, lines rising from
+// below the screen and sparks thrown upward; 973 in red and violet.
+#include "spells/c47_48/Character48.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c47_48/Character48Parts.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+
+namespace character48 {
+
+namespace crescents48 {
+
+constexpr int kFirstWave = 1, kFirstWaveEnd = 100, kLineFirst = 100, kLineEnd = 200, kSparkFirst = 200, kSparkEnd = 300,
+              kSecondWave = 1000, kSecondWaveEnd = 1100, kGlowFirst = 8000, kGlowEnd = 10000;
+// Crescent fields.
+constexpr int kSize = 5, kAngle = 6;
+// Rising line fields.
+constexpr int kRise = 3, kWidth = 4, kThickness = 5, kAlpha = 6, kGrowth = 7;
+// Spark fields.
+constexpr int kSparkRise = 3, kScale = 4, kSparkAngle = 5, kSpeedFactor = 6, kScaleFactor = 7;
+
+// Image slots in load order, with the files of 972 and of 973.
+constexpr struct {
+    int slot;
+    const char* cyan;
+    const char* violet;
+} kFiles[] = {
+    {0, "Content/img1/Spell/SlashMoon01_CY.png", "Content/img1/Spell/SlashMoon01_RE.png"},
+    {4, "Content/img1/Spell/SlashMoon01_YE.png", "Content/img1/Spell/SlashMoon01_PU.png"},
+    {1, "Content/img1/Spell/Line02_CY.png", "Content/img1/Spell/Line02_RE.png"},
+    {2, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
+    {3, "Content/img1/Spell/CLight01_CY.png", "Content/img1/Spell/CLight01_PU.png"},
+    {10, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
+    {11, "Content/img1/Spell/Spark01_YE.png", "Content/img1/Spell/Spark01_RE.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
+    {20, "Content/img1/Spell/Blur01_YE.png", "Content/img1/Spell/Blur01_RE.png"},
+    {21, "Content/img1/Spell/Blur01_WH.png", "Content/img1/Spell/Blur01_WH.png"},
+};
+
+// One wave of crescents: the alpha layer, the additive layer (both fading by age) and the size step.
+struct Wave {
+    int first, end;
+    int alphaBase, alphaPerAge, addBase, addPerAge, sizeStep;
+};
+constexpr Wave kWaves[] = {{kFirstWave, kFirstWaveEnd, 200, 10, 400, 20, 12},
+                           {kSecondWave, kSecondWaveEnd, 100, 8, 200, 16, -8}};
+
+class Crescents {
+public:
+    Crescents(CSpell& s, bool violet) : s_(s), sys_(*s.system), violet_(violet) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        s_.DrawScreenDim(frame, 44, 200);
+        if (f == 1) Load();
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        if (f >= 1 && f <= 35) TargetGlow(f, tx, ty);
+        if (f >= 8 && f <= 15) SpawnCrescent(kFirstWave, kFirstWaveEnd, tx, ty, 30, 1000);
+        UpdateWave(kWaves[0]);
+        if (f >= 14 && f <= 19) SpawnCrescent(kSecondWave, kSecondWaveEnd, tx, ty, 45, 2200);
+        UpdateWave(kWaves[1]);
+        if (f >= 1 && f <= 19) SpawnLine();
+        Lines();
+        if (f >= 10 && f <= 31)
+            for (int i = 0; i < 5; ++i)
+                SpawnSpark(tx, ty, i == 0);
+        Sparks();
+        if (f >= 10 && f <= 19) {
+            for (int i = 0; i < 4; ++i)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {(tx + SpellRandSigned(60)) * 100, (ty + SpellRandSigned(40)) * 100, SpellRand(15000) + 100,
+                           SpellRand(10) + 120, SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
+                           SpellRand(400) + 100, SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {(tx + SpellRandSigned(480)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
+                       SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+        }
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        if (f >= 10 && f <= 17)
+            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 10)));
+        sys_.shakeRequest = f >= 10 && f <= 29 ? SaturateInt((30 - f) / 2) : 0;
+        s_.HitStop(frame, 8, 11, 35);
+    }
+
+private:
+    void Load() {
+        s_.LoadSoundAt(0, "Content/se1/Spell/00972.ogg");
+        for (const auto& file : kFiles)
+            s_.LoadImageAt(file.slot, violet_ ? file.violet : file.cyan);
+    }
+
+    void TargetGlow(int64_t f, int64_t tx, int64_t ty) {
+        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
+        DrawXY(s_, tx, ty, 0.75, 0.25, 0, 21);
+        DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
+        DrawXY(s_, tx, ty, 3.0, 1.0, 0, 20);
+        DrawXY(s_, tx, ty - 160, 2.0, 2.0, 0, 20);
+        SpellBlend(plat::kBlendNone, 255);
+    }
+
+    // Stacked `gap` pixels apart by record: the first of the wave 60 pixels above the target.
+    void SpawnCrescent(int first, int end, int64_t tx, int64_t ty, int gap, int size) {
+        int index = -1;
+        SpellInt* r = s_.SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
+        if (!r) return;
+        r[PARTICLE_X] = tx * 100;
+        r[PARTICLE_Y] = (ty - 60 - int64_t{gap} * (index - first)) * 100;
+        r[3] = 0;
+        r[4] = 0;
+        r[kSize] = size;
+        r[kAngle] = 0;
+    }
+
+    void UpdateWave(const Wave& w) {
+        s_.ForEachLive(w.first, w.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t age = r[PARTICLE_AGE];
+            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+            const double size = static_cast<double>(r[kSize]), angle = Tenths(r[kAngle]);
+            SpellBlend(plat::kBlendAlpha, w.alphaBase - w.alphaPerAge * age);
+            sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(4));
+            SpellBlend(plat::kBlendAdd, w.addBase - w.addPerAge * age);
+            sys_.DrawTransformedImage(x, y, size / 1000, size / 3000, angle, s_.Image(0));
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
+            r[kSize] += w.sizeStep;
+            r[kAngle] += 300;
+        });
+    }
+
+    void SpawnLine() {
+        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
+        if (!r) return;
+        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + SpellRand(400) - 200) * 100;
+        r[PARTICLE_Y] = 118800;
+        r[kRise] = -2000;
+        r[kWidth] = SpellRand(360) + 120;
+        r[kThickness] = SpellRand(240) + 120;
+        r[kAlpha] = SpellRand(200) + 100;
+        r[kGrowth] = SpellRand(15) + 115;
+    }
+
+    void Lines() {
+        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            SpellBlend(plat::kBlendAdd, r[kAlpha]);
+            DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kWidth]) / 1000,
+                   static_cast<double>(r[kThickness]) / 1000, -angles::kQuarterTurn, 1);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kRise];
+            r[kWidth] = ScaleDiv(r[kWidth], r[kGrowth], 100);
+            r[kThickness] = ScaleDiv(r[kThickness], 100, 105) - int64_t{4};
+            if (r[kThickness] < 0) r[PARTICLE_AGE] = 0;
+            r[kAlpha] -= 5;
+        });
+    }
+
+    // One large, fast spark (`large`) or a small one thrown up from about the target.
+    void SpawnSpark(int64_t tx, int64_t ty, bool large) {
+        SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd);
+        if (!r) return;
+        r[PARTICLE_X] = (tx + SpellRandSigned(large ? 300 : 100)) * 100;
+        r[PARTICLE_Y] = (ty - SpellRand(large ? 500 : 400) + 40) * 100;
+        r[kSparkRise] = -SpellRand(400) - 50;
+        r[kScale] = SpellRand(160) + 10;
+        r[kSparkAngle] = SpellRand(3599);
+        r[kSpeedFactor] = 85 - SpellRand(10);
+        r[kScaleFactor] = 85;
+        if (large) {
+            r[kSparkRise] *= 5;
+            r[kScale] *= 5;
+        }
+    }
+
+    void Sparks() {
+        s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+            const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
+            const double scale = static_cast<double>(r[kScale]);
+            SpellBlend(plat::kBlendAdd, 255);
+            Draw(s_, x, y, scale / 1000, 0, 2);
+            Draw(s_, x, y, scale / 1000, 0, 2);
+            Draw(s_, x, y, scale / 100, Tenths(r[kSparkAngle]), 3);
+            SpellBlend(plat::kBlendNone, 255);
+            ++r[PARTICLE_AGE];
+            r[PARTICLE_Y] += r[kSparkRise];
+            r[kSparkRise] = ScaleDiv(r[kSparkRise], r[kSpeedFactor], 100);
+            r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100) - int64_t{5};
+            if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
+            // A freed record's age 0 counts as even: it sheds its last glow.
+            if (r[PARTICLE_AGE] % 2 == 0)
+                SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                          {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
+                           SpellRand(300) + 10, SpellRand(10) + 115, SpellRand(1200) - 9000, SpellRandSigned(100),
+                           SpellRand(35999), SpellRand(400) + 100, SaturateInt(SpellRand(10 * r[kScale]) + int64_t{10}),
+                           SpellRand(10) + 115, 255, 0, 10});
+        });
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+    bool violet_;
+};
+
+} // namespace crescents48
+
+int AnimateCrescents(CSpell& s, int frame, bool violet) {
+    return RunAnimation<crescents48::Crescents>(s, frame, 10, 44, violet);
+}
+
+} // namespace character48

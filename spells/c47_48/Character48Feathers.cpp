@@ -1,0 +1,151 @@
+// Spell 965: a purple glow and a turning yin-yang circle at the target, mist, four feathers circling outward and
+// blue lines shooting up from below the screen.
+#include "spells/c47_48/Character48.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+#include "spells/SpellToolkit.h"
+#include "spells/c47_48/Character48Parts.h"
+#include "system/Angles.h"
+#include "system/CGameSystem.h"
+#include "system/GameConstants.h"
+
+namespace character48 {
+
+namespace feathers48 {
+
+constexpr int kMistFirst = 1, kMistEnd = 200, kFeatherFirst = 500, kFeatherEnd = 600;
+constexpr int kTrailFirst = 7000, kTrailEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
+// Feather fields (1 and 2 the centre it circles).
+constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusStep = 5, kOrbit = 6, kOrbitSpeed = 7, kOrbitFactor = 8, kSize = 9,
+              kAlpha = 11, kSpin = 12, kSpinStep = 13;
+
+class Feathers {
+public:
+    explicit Feathers(CSpell& s) : s_(s), sys_(*s.system) {}
+
+    void Run(int frame) {
+        const int64_t f = frame;
+        const double real = static_cast<double>(f);
+        s_.DrawScreenDim(frame, 48, 220);
+        if (f == 1) Load();
+        const int64_t tx = s_.TargetX(), ty = s_.TargetY();
+        SpellBlend(plat::kBlendAdd, f < 10 ? 12 * f : 180 - 6 * f);
+        Draw(s_, tx, ty - 100, 6.0, 0, 1);
+        sys_.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 400 - 10 * f);
+        const double scale = 1.5 + 0.01 * real;
+        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame);
+        sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty + 60), scale, scale / 3, turn * angles::kDegree,
+                                  s_.Image(0));
+        sys_.EndScreenBlend();
+        SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);
+        Draw(s_, tx, ty - 100, 4.0, 0, 1);
+        if (f >= 1 && f <= 23)
+            for (int i = 0; i < 12; ++i) {
+                const int64_t x = (tx + SpellRandSigned(200)) * 100;
+                const int64_t y = (ty - 70 + SpellRandSigned(200)) * 100;
+                SpawnMist(s_, kMistFirst, kMistEnd, x, y, 600);
+            }
+        UpdateMist(s_, kMistFirst, kMistEnd, 3);
+        if (f == 1) SpawnFeathers();
+        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateFeather(r, f); });
+        if (f >= 6 && f <= 29) Lines(f);
+        const int childSpeedDivisor = SpellRand(10) + 125;
+        const int childScaleDivisor = SpellRand(5) + 110;
+        s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 1, 200, 1, childSpeedDivisor, 12,
+                                childScaleDivisor);
+        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
+        sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 31 ? SaturateInt(32 - f) : 0;
+        s_.HitStop(frame, 14, 17, 35);
+    }
+
+private:
+    void Load() {
+        s_.LoadSoundAt(0, "Content/se1/Spell/00965.ogg");
+        const struct {
+            int slot;
+            const char* file;
+        } files[] = {
+            {0, "Content/img1/Spell/YinyangCircle01_PU.png"}, {1, "Content/img1/Spell/Blur01_PU.png"},
+            {2, "Content/img1/Spell/Ball01_BL.png"},          {3, "Content/img1/Spell/Fog01_PI.png"},
+            {10, "Content/img1/Spell/Blur01_PU.png"},         {11, "Content/img1/Spell/Spark01_RE.png"},
+            {12, "Content/img1/Spell/Spark02_WH.png"},        {20, "Content/img1/Spell/Feather01_PU.png"},
+            {21, "Content/img1/Spell/Blur01_PU.png"},         {22, "Content/img1/Spell/CLine01_BL.png"},
+        };
+        for (const auto& file : files)
+            s_.LoadImageAt(file.slot, file.file);
+    }
+
+    void SpawnFeathers() {
+        for (int i = 0; i < 4; ++i) {
+            SpellInt* r = s_.SpawnRecord(kFeatherFirst, kFeatherEnd);
+            if (!r) return;
+            r[PARTICLE_X] = int64_t{s_.TargetCenterX()} * 100;
+            r[PARTICLE_Y] = int64_t{s_.TargetCenterY()} * 100;
+            r[kRadius] = 10000;
+            r[kRadiusFactor] = 124;
+            r[kRadiusStep] = 400;
+            r[kOrbit] = 9000 * i + 2400;
+            r[kOrbitSpeed] = 3200;
+            r[kOrbitFactor] = 90;
+            r[kSize] = 800;
+            r[kAlpha] = 0;
+            r[kSpin] = SpellRand(35999);
+            r[kSpinStep] = SpellRand(1200) + 400;
+        }
+    }
+
+    void UpdateFeather(SpellInt* r, int64_t f) {
+        const double orbit = Hundredths(r[kOrbit]);
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], orbit),
+                      py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3;
+        const double size = static_cast<double>(r[kSize]) / 500;
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        Draw(s_, px / 100, py / 100, size, -angles::kQuarterTurn, 21);
+        Draw(s_, px / 100, py / 100, size, Hundredths(r[kSpin]), 20);
+        Draw(s_, px / 100, py / 100, size, Hundredths(r[kSpin]), 20);
+        SpellBlend(plat::kBlendNone, 255);
+        for (int i = 0; i < 4; ++i)
+            SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                      {px + SpellRandSigned(1000), py + SpellRandSigned(1000),
+                       SaturateInt(SpellRand(30 * (r[kRadiusFactor] - 100)) + int64_t{500}), SpellRand(10) + 125,
+                       SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
+                       SpellRand(2400) + 100, SpellRand(5) + 110, r[kAlpha].Get(), 0, 10});
+        ++r[PARTICLE_AGE];
+        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusStep];
+        if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;
+        r[kOrbit] += r[kOrbitSpeed];
+        r[kOrbitSpeed] = ScaleDiv(r[kOrbitSpeed], r[kOrbitFactor], 100);
+        if (f < 20) {
+            if (r[kAlpha] < 255) r[kAlpha] += 15;
+        } else {
+            r[kAlpha] -= 20;
+            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+        }
+        r[kSpin] += r[kSpinStep];
+    }
+
+    // (40 - f) / 4 lines a frame, spread wider the further the frame is from 12.
+    void Lines(int64_t f) {
+        for (int64_t i = 0; i < (40 - f) / 4; ++i) {
+            const int64_t x = (int64_t{s_.TargetCenterX()} + SpellRandSigned(20 * (f - 12))) * 100;
+            const int speed = SaturateInt(SpellRand(800 * (f - 12) + 24000) + 200 * f + 6000);
+            const int factor = SpellRand(4) + 100;
+            const int stretch = SpellRand(300) + 100;
+            s_.SpawnTrailParticle(kTrailFirst, kTrailEnd, SaturateInt(x), 135000, speed, factor, -9000, 0, 200, stretch,
+                                  255, 22, 10, 5);
+        }
+    }
+
+    CSpell& s_;
+    CGameSystem& sys_;
+};
+
+} // namespace feathers48
+
+int AnimateFeathers(CSpell& s, int frame) {
+    return RunAnimation<feathers48::Feathers>(s, frame, 12, 48);
+}
+
+} // namespace character48

@@ -1,0 +1,200 @@
+// Character 43's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the records that place the orbs, mandalas, streaks, emblems and pillars, and the animations running on long after
+// the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames[] = {"00861.ogg", "00862.ogg", "00863.ogg", "00864.ogg", "00865.ogg", "00866.ogg"};
+
+constexpr int kCharacter = 43;
+
+class Character43SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character43SpellTest() : SpellGroupTest("character43_spells", kSoundNames) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Member(2, 44);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {861, 24, 62, {{26, 30, 50}}},
+    {862, 24, 70, {{26, 30, 50}}},
+    {863, 70, 100, {{56, 67, 18}, {68, 73, 50}}},
+    {864, 20, 58, {}},
+    {865, 20, 58, {}},
+    {866, 12, 56, {{10, 14, 35}}},
+    {867, 12, 56, {{10, 14, 35}}},
+};
+
+TEST_F(Character43SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character43SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(43);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
+}
+
+TEST_F(Character43SpellTest, ShakesByFrame) {
+    system->skipHitStop = 1;
+    constexpr int kUntouched = -7;
+    const std::map<int, std::map<int, int>> cases = {
+        {861, {{1, 8}, {19, 8}, {20, 32}, {47, 32}, {48, 30}, {57, 3}, {58, 0}}},
+        {862, {{1, 8}, {20, 32}, {50, 24}, {58, 0}}},
+        // 863 leaves the request alone outside its two ramps.
+        {863, {{39, kUntouched}, {40, 0}, {41, 2}, {74, 68}, {75, 30}, {89, 2}, {90, kUntouched}}},
+        {864, {{15, 0}, {16, 48}, {23, 6}, {24, 0}}},
+        {865, {{16, 48}, {24, 0}}},
+        {866, {{9, 0}, {10, 15}, {24, 1}, {25, 0}}},
+        {867, {{9, 0}, {10, 15}, {24, 1}, {25, 0}}},
+    };
+    for (const auto& [id, want] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ShakesByFrame(Make(id), want, kUntouched), want);
+    }
+}
+
+// The whole-screen boxes of a frame: the dim (alpha blended) and the white flash (additive), as blend and parameter.
+TEST_F(Character43SpellTest, DimAndFlashByFrame) {
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = plat::kBlendAlpha, D = plat::kBlendAdd;
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {861, 23, {{A, 220}}},          {861, 24, {{A, 220}, {D, 100}}}, {861, 33, {{A, 220}, {D, 10}}},
+        {862, 34, {{A, 220}}},          {863, 61, {{A, 210}, {D, 6}}},   {863, 70, {{A, 210}, {D, 120}}},
+        {863, 75, {{A, 210}, {D, 20}}}, {863, 78, {{A, 210}}},           {864, 16, {{A, 210}, {D, 50}}},
+        {865, 25, {{A, 210}, {D, 5}}},  {865, 26, {{A, 210}}},           {866, 10, {{A, 220}, {D, 60}}},
+        {867, 17, {{A, 220}, {D, 4}}},  {867, 18, {{A, 220}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
+}
+
+TEST_F(Character43SpellTest, OrbsTurnIntoBoltsAtAge24UnlessNoBoltIsFree) {
+    system->skipHitStop = 1;
+    // The first orb (record 200) reaches age 24 on frame 23 and becomes the only bolt.
+    CSpell& s = MakeThrough(861, 23);
+    EXPECT_EQ(Field(s, 200, 0), 0);
+    EXPECT_EQ(Live(s, 500, 800), 1);
+    EXPECT_GT(Field(s, 500, 7), 0);
+    // With every bolt record taken it flies on and never becomes a bolt later, while the next orb takes a freed one.
+    CSpell& full = MakeThrough(861, 22);
+    for (int i = 500; i < 800; ++i)
+        full.particles.Record(i)[PARTICLE_AGE] = 1;
+    full.Animate(23);
+    EXPECT_EQ(Field(full, 200, 0), 24);
+    EXPECT_EQ(Live(full, 500, 800), 0);
+    full.Animate(24);
+    EXPECT_EQ((std::vector<int>{Field(full, 200, 0), Field(full, 201, 0), Live(full, 500, 800)}),
+              (std::vector<int>{25, 0, 1}));
+}
+
+TEST_F(Character43SpellTest, MandalasLandOnTheirPointsInSpawnOrder) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(863, 24);
+    const int tx = s.TargetX() * 100, ty = s.TargetY() * 100;
+    // Small mandala n on the 600 x 200 ellipse at n x 90 - 84 degrees, then the large one on the target.
+    const std::vector<std::vector<int>> want = {
+        {tx + 6271, ty - 19890, 51},
+        {tx + 59671, ty + 2090, 52},
+        {tx - 6271, ty + 19890, 53},
+        {tx - 59671, ty - 2090, 54},
+        {tx, ty, 0},
+    };
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ((std::vector<int>{Field(s, n, 1), Field(s, n, 2), Field(s, n, 18)}), want[static_cast<size_t>(n)]);
+    }
+    EXPECT_EQ(Live(s, 0, 100), 5);
+    // Heights fall 120 px a frame: the first small one has landed after 20 frames and stays down, the last is 9
+    // frames in, the large one one step.
+    EXPECT_EQ((std::vector<int>{Field(s, 0, 3), Field(s, 3, 3), Field(s, 4, 3)}), (std::vector<int>{0, 13200, 58800}));
+}
+
+TEST_F(Character43SpellTest, BlessingStreaksAlternateSides) {
+    system->skipHitStop = 1;
+    for (int id : {864, 865}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 16);
+        ASSERT_EQ(Live(s, 7800, 8000), 6);
+        for (int i = 0; i < 6; ++i) {
+            const int angle = Field(s, 7800 + i, 4);
+            const int side = i % 2 == 0 ? 0 : 18000;
+            EXPECT_GE(angle, side - 2000) << i;
+            EXPECT_LE(angle, side + 2000) << i;
+        }
+    }
+}
+
+TEST_F(Character43SpellTest, LinkStandsAtTheActorAndTheTarget) {
+    system->skipHitStop = 1;
+    Act(0, kCharacter, 2);
+    CSpell& s = MakeThrough(867, 3);
+    const int ax = s.UnitCenterX(0) * 100, ay = s.UnitCenterY(0) * 100;
+    const int tx = s.TargetCenterX() * 100, ty = s.TargetCenterY() * 100;
+    // Emblems alternate actor, target; the two pillars stand at both.
+    EXPECT_EQ((std::vector<int>{Field(s, 0, 1), Field(s, 0, 2), Field(s, 1, 1), Field(s, 1, 2)}),
+              (std::vector<int>{ax, ay, tx, ty}));
+    EXPECT_EQ((std::vector<int>{Field(s, 1500, 1), Field(s, 1500, 2), Field(s, 1501, 1), Field(s, 1501, 2)}),
+              (std::vector<int>{ax, ay, tx, ty}));
+    EXPECT_EQ(Live(s, 1500, 1600), 2);
+    // 866 has neither pillars nor a second emblem per frame.
+    CSpell& hold = MakeThrough(866, 3);
+    EXPECT_EQ(Live(hold, 1500, 2000), 0);
+    EXPECT_EQ(Live(hold, 0, 100), 1);
+}
+
+} // namespace

@@ -1,0 +1,502 @@
+// Character 46's spells 923..928 and 939 (and the timelines of all eleven classes of 911..939): the widened damage
+// range, the front-gauge cut, the front-row damage, the buff-90 gamble, the countdown buff 451 and the strike it
+// leads to; the timelines, shakes and hit stops; and the records of the crystal, sweep, beam-wave and rise families.
+#include "battle/CBattle.h"
+#include "party/CUnit.h"
+#include "spells/c45_46/Character46.h"
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSounds[] = {"00911.ogg", "00912.ogg", "00921.ogg", "00922.ogg", "00923.ogg", "00924.ogg",
+                                   "00925.ogg", "00926.ogg", "00927.ogg", "00928.ogg", "00939.ogg"};
+constexpr int kCharacter = 46;
+
+using spelltest::Entry;
+
+class Character46SpellsTest : public spelltest::SpellGroupTest {
+protected:
+    Character46SpellsTest() : SpellGroupTest("character46_spells", kSounds) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        actor_ = Member(0, kCharacter);
+        Member(1, 45);
+        Member(3, 44);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+        NameThings({4351, 4367, 4380, 4381, 4388, 4389, 4391}, {451});
+    }
+    void Prepare(const std::vector<int>& skills) {
+        Teach(kCharacter, skills);
+        for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
+            battle->targetFlags[slot] = 0;
+            battle->pendingDamage[slot] = 0;
+        }
+    }
+    int CountPopups(const std::u16string& text) {
+        int n = 0;
+        for (const std::u16string& p : Popups())
+            n += p == text ? 1 : 0;
+        return n;
+    }
+    void ClearPopups() {
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
+    }
+
+    CUnit* actor_ = nullptr;
+};
+
+// Every class of the group: its hit and end frames, no sound started, its hit stops, and 300 frames past the end.
+TEST_F(Character46SpellsTest, Timelines) {
+    const struct {
+        int id, hit, end;
+        std::vector<std::tuple<int, int, int>> stops; // from, to, ms
+    } cases[] = {
+        {911, 36, 66, {}},
+        {912, 40, 72, {}},
+        {921, 26, 66, {{30, 35, 50}}},
+        {922, 32, 76, {{33, 36, 50}}},
+        {923, 40, 80, {{46, 48, 50}}},
+        {924, 50, 94, {{58, 62, 50}}},
+        {925, 70, 100, {{14, 17, 67}, {73, 77, 50}}},
+        {926, 40, 80, {{20, 23, 35}, {44, 48, 50}}},
+        {927, 22, 56, {{24, 28, 35}}},
+        {928, 22, 56, {{24, 28, 35}}},
+        {939, 8, 36, {{12, 15, 35}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        EXPECT_NE(std::string(typeid(s).name()).find("CSpell_00" + std::to_string(c.id)), std::string::npos);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, c.hit, c.end, c.end + 300);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0);
+        if (c.id < 923) continue; // their own tests check the earlier classes' stops
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [from, to, ms] : c.stops)
+            for (int f = from; f <= to; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+// Frames up to 3000 and the largest frame numbers: the battle calls on until the player closes the action.
+TEST_F(Character46SpellsTest, RunsFarPastTheEnd) {
+    system->skipHitStop = 1;
+    for (const auto& [id, hit, end] :
+         {std::tuple{923, 40, 80}, std::tuple{924, 50, 94}, std::tuple{925, 70, 100}, std::tuple{926, 40, 80},
+          std::tuple{927, 22, 56}, std::tuple{928, 22, 56}, std::tuple{939, 8, 36}}) {
+        SCOPED_TRACE(id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), hit, end);
+    }
+}
+
+TEST_F(Character46SpellsTest, Shakes) {
+    const struct {
+        int id;
+        std::map<int, int> want; // -1: the frame leaves the request alone
+    } cases[] = {
+        {923, {{7, 0}, {8, 16}, {15, 2}, {16, 16}, {24, 16}, {31, 2}, {32, 0}, {43, 0}, {44, 32}, {59, 2}, {60, 0}}},
+        {924, {{34, -1}, {35, 0}, {45, 10}, {46, 78}, {84, 2}, {85, -1}}},
+        {925, {{9, -1}, {10, 44}, {29, 6}, {30, 0}, {69, 78}, {70, 80}, {89, 4}, {90, -1}}},
+        {926, {{1, 40}, {47, 40}, {48, 36}, {59, 3}, {60, -1}}},
+        {927, {{23, 0}, {24, 22}, {43, 12}, {44, 0}}},
+        {928, {{1, 0}, {24, 22}, {44, 0}}},
+        {939, {{1, 20}, {11, 20}, {12, 12}, {23, 1}, {24, -1}}},
+    };
+    system->skipHitStop = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ShakesByFrame(Make(c.id), c.want, -1), c.want);
+    }
+}
+
+// The constructors: damage range, cut-in and effect table, with the menu's preview reading the character's record.
+TEST_F(Character46SpellsTest, Constructors) {
+    const struct {
+        int id;
+        std::vector<int> skills;
+        int cutIn, rateMin, rateMax, powerRaise;
+        std::vector<Entry> effects;
+    } cases[] = {
+        {923, {}, CUTIN_NONE, 95, 105, 0, {}},
+        {923, {4355}, CUTIN_NONE, 75, 140, 0, {}},
+        {923, {4356}, CUTIN_NONE, 33, 200, 0, {}},
+        {923, {4355, 4356}, CUTIN_NONE, 33, 200, 0, {}},
+        {924, {}, CUTIN_SHORT, 95, 105, 0, {}},
+        {925, {}, CUTIN_MEDIUM, 95, 105, 0, {}},
+        {926, {}, CUTIN_MEDIUM, 95, 105, 0, {{451, 3, 0, 10000}}},
+        {926, {4387}, CUTIN_MEDIUM, 95, 105, 0, {{451, 3, 0, 10000}}}, // tested twice, no net change
+        {927, {}, CUTIN_MEDIUM, 95, 105, 0, {}},
+        {928, {}, CUTIN_MEDIUM, 95, 105, 0, {{90, 10, 10, 10000}, {453, 1, 0, 10000}}},
+        {939, {}, CUTIN_SHORT, 95, 105, 0, {}},
+        {939, {4390}, CUTIN_SHORT, 95, 105, 24, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " skills " << c.skills.size());
+        Teach(kCharacter, {});
+        const int basePower = Make(c.id).power[0];
+        Teach(kCharacter, c.skills);
+        CSpell& s = Make(c.id);
+        EXPECT_EQ(s.cutInLevel, c.cutIn);
+        EXPECT_EQ(s.damageRateMin, c.rateMin);
+        EXPECT_EQ(s.damageRateMax, c.rateMax);
+        EXPECT_EQ(s.power[0] - basePower, c.powerRaise);
+        spelltest::ExpectEffects(s, c.effects);
+    }
+    // An enemy actor has no record: the range stays at the base.
+    Teach(kCharacter, {4356});
+    battle->actorUnitId = 101;
+    EXPECT_EQ(Make(923).damageRateMin, 95);
+}
+
+// 924 takes a tenth of every occupied front gauge, truncating; empty, reserve and enemy slots keep theirs.
+TEST_F(Character46SpellsTest, FrontGauges924) {
+    Member(4, 43);
+    const struct {
+        int slot, before, after;
+    } cases[] = {{0, 5000, 4500}, {1, 9999, 9000}, {2, 7777, 7777}, {3, 9, 9}, {4, 5000, 5000}, {12, 5000, 5000}};
+    for (const auto& c : cases)
+        battle->gauges[c.slot] = c.before;
+    Make(924).OnImpact();
+    for (const auto& c : cases)
+        EXPECT_EQ(battle->gauges[c.slot], c.after) << "slot " << c.slot;
+}
+
+// 925's element roll below 7 x turn count: its popup whenever the turn count is 1 or more; nothing added when every
+// flag is already set.
+TEST_F(Character46SpellsTest, ElementRoll925) {
+    const struct {
+        std::vector<int> skills;
+        int turns;
+        bool pass, allSet;
+        int added, popups;
+    } cases[] = {
+        {{4380}, 0, false, false, 0, 0}, {{4380}, 1, true, false, 1, 1}, {{4380}, 1, false, false, 0, 1},
+        {{4380}, 15, true, false, 1, 1}, {{4380}, 15, true, true, 0, 1}, {{}, 15, true, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turns << " " << c.pass << " " << c.allSet);
+        Prepare(c.skills);
+        actor_->turnCount = c.turns;
+        CSpell& s = Make(925);
+        for (int& flag : s.elementFlags)
+            flag = c.allSet ? 1 : 0;
+        SeedWhere({99}, [&](const std::vector<int>& d) { return (d[0] < 7 * c.turns) == c.pass; });
+        s.OnCast();
+        int set = 0;
+        for (int flag : s.elementFlags)
+            set += flag;
+        EXPECT_EQ(set - (c.allSet ? SPELL_ELEMENT_COUNT : 0), c.added);
+        EXPECT_EQ(CountPopups(u"S4380 L99"), c.popups);
+        ClearPopups();
+    }
+}
+
+// 925's impact: buff-33 holders with pending damage of 1 or more take half again under skill 4381 (with a popup at
+// their slot); then every occupied front slot takes 40 % of the actor's ATK through its resistance stat 10.
+TEST_F(Character46SpellsTest, Impact925) {
+    Enemy(13);
+    Enemy(14);
+    const struct {
+        int slot;
+        int64_t resist, hp, pending;
+        int buff33;
+        int64_t want;
+        int flag;
+    } cases[] = {
+        {0, 100, 1000, 0, 0, 400, 1}, // the actor takes it too
+        {1, 50, 1000, 70, 1, 800, 1}, // raised by rule 1, then replaced
+        {2, 0, 0, 55, 0, 55, 0},      // empty slot
+        {3, 0, 1000, 0, 0, 0, 1},     // no resistance: no damage
+        {12, 100, 1000, 100, 1, 150, 0}, {13, 100, 1000, 1, 1, 1, 0}, {14, 100, 1000, 0, 1, 0, 0},
+    };
+    for (bool skill : {true, false}) {
+        SCOPED_TRACE(skill);
+        Prepare(skill ? std::vector<int>{4381} : std::vector<int>{});
+        actor_->stats[STAT_ATK] = 1000;
+        for (const auto& c : cases) {
+            battle->pendingDamage[c.slot] = c.pending;
+            if (!battle->units[c.slot]) continue;
+            battle->units[c.slot]->stats[10] = c.resist;
+            battle->units[c.slot]->hp = c.hp;
+            SetBuff(c.slot, 33, c.buff33);
+        }
+        Make(925).OnImpact();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.slot);
+            const int64_t want = !skill && c.slot >= 12 ? c.pending : c.want;
+            EXPECT_EQ(battle->pendingDamage[c.slot], want);
+            EXPECT_EQ(battle->targetFlags[c.slot], c.flag);
+        }
+        EXPECT_EQ(CountPopups(u"S4381 L99"), skill ? 3 : 0); // slots 1, 12 and 13
+        ClearPopups();
+    }
+    // Never knocked out: 1 HP takes 0, 300 HP takes 299; an enemy actor still deals it.
+    Prepare({});
+    battle->units[1]->stats[10] = 100;
+    battle->units[1]->hp = 1;
+    battle->units[3]->stats[10] = 100;
+    battle->units[3]->hp = 300;
+    battle->units[12]->stats[STAT_ATK] = 1000;
+    Act(12, 101, 0);
+    Make(925).OnImpact();
+    EXPECT_EQ(battle->pendingDamage[1], 0);
+    EXPECT_EQ(battle->pendingDamage[3], 299);
+}
+
+// 927's gamble: the actor gains 20, 30 or 45 below the threshold (66 with skill 4351, else 50), with a share of 10
+// for the other occupied front slots under skill 4367; else a random enemy gains 20.
+TEST_F(Character46SpellsTest, Gamble927) {
+    Member(4, 43);
+    const struct {
+        std::vector<int> skills;
+        int prime, roll;
+        int actor, front, reserve, enemy, popups;
+    } cases[] = {
+        {{}, 0, 49, 20, 0, 0, 0, 0},     {{}, 0, 50, 0, 0, 0, 20, 0},           {{4351}, 0, 65, 30, 0, 0, 0, 0},
+        {{4351}, 1, 0, 45, 0, 0, 0, 0},  {{}, 1, 10, 30, 0, 0, 0, 0},           {{4351}, 1, 66, 0, 0, 0, 20, 0},
+        {{4367}, 0, 0, 20, 10, 0, 0, 1}, {{4367, 4351}, 1, 99, 0, 0, 0, 20, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skills.size() << " 454 " << c.prime << " roll " << c.roll);
+        Prepare(c.skills);
+        for (int slot : {0, 1, 3, 4, 12})
+            SetBuff(slot, 90, 0);
+        SetBuff(0, 454, c.prime);
+        CSpell& s = Make(927);
+        SeedWhere({99}, [&](const std::vector<int>& d) { return d[0] == c.roll; });
+        s.OnImpact();
+        EXPECT_EQ(Buff(0, 90).value, c.actor);
+        EXPECT_EQ(Buff(1, 90).value, c.front);
+        EXPECT_EQ(Buff(3, 90).value, c.front);
+        EXPECT_EQ(Buff(4, 90).value, c.reserve);
+        EXPECT_EQ(Buff(12, 90).value, c.enemy);
+        EXPECT_EQ(CountPopups(u"S4367 L99"), c.popups);
+        ClearPopups();
+    }
+}
+
+// 939's cast: ailments with buffs 454 and 453, the remaining countdown as power (which ends buff 451), popups in
+// the order of the rules.
+TEST_F(Character46SpellsTest, Cast939) {
+    const struct {
+        std::vector<int> skills;
+        int prime, charge, countdown;
+        int power, stun, stunChance, poison, poisonChance, countdownAfter;
+        std::vector<std::u16string> popups;
+    } cases[] = {
+        {{}, 1, 1, 3, 0, 0, 0, 0, 0, 3, {}},
+        {{4388}, 1, 0, 0, 0, 16000, 128, 0, 0, 0, {u"S4388 L99"}},
+        {{4388}, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {{4391}, 0, 2, 0, 0, 0, 0, 100, 256, 0, {u"S4391 L99"}},
+        {{4389}, 0, 0, 3, 36, 0, 0, 0, 0, 0, {u"S4389 L99"}},
+        {{4389}, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}},
+        {{4388, 4389, 4391}, 1, 1, 2, 24, 16000, 128, 100, 256, 0, {u"S4388 L99", u"S4391 L99", u"S4389 L99"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skills.size() << " 454 " << c.prime << " 453 " << c.charge << " 451 "
+                                        << c.countdown);
+        Prepare(c.skills);
+        SetBuff(0, 454, c.prime);
+        SetBuff(0, 453, c.charge);
+        SetBuff(0, 451, c.countdown, 5);
+        CSpell& s = Make(939);
+        const SpellEffectEntry stun = s.effects[15], poison = s.effects[13];
+        const int power = s.power[0];
+        s.OnCast();
+        EXPECT_EQ(s.power[0] - power, c.power);
+        EXPECT_EQ(s.effects[15].amount - stun.amount, c.stun);
+        EXPECT_EQ(s.effects[15].chance - stun.chance, c.stunChance);
+        EXPECT_EQ(s.effects[13].amount - poison.amount, c.poison);
+        EXPECT_EQ(s.effects[13].chance - poison.chance, c.poisonChance);
+        EXPECT_EQ(Buff(0, 451).value, c.countdownAfter);
+        if (c.countdownAfter == 0 && c.power > 0) EXPECT_EQ(Buff(0, 451).turns, 0);
+        EXPECT_EQ(Popups(), c.popups);
+        ClearPopups();
+    }
+}
+
+// 926 marks with 451 = 3; the battle counts it down at each turn start, clears it and queues 939 on the last; that
+// 939, whose actor no longer holds 451, gets no power from skill 4389.
+TEST_F(Character46SpellsTest, CountdownLeadsTo939) {
+    EXPECT_EQ(Make(926).effects[451].amount, 3);
+    Prepare({4389});
+    SetBuff(0, 451, 3);
+    for (int turn = 1; turn <= 3; ++turn) {
+        battle->BeginUnitTurn(0);
+        EXPECT_EQ(Buff(0, 451).value, 3 - turn);
+    }
+    const BattleAction& queued = battle->actionQueue[0];
+    EXPECT_EQ(queued.spellId, 939);
+    EXPECT_EQ(queued.actorSlot, 0);
+    EXPECT_EQ(queued.targetSlot, 12);
+    EXPECT_EQ(queued.param, 1);
+    ClearPopups();
+    CSpell& s = Make(939);
+    const int power = s.power[0];
+    s.OnCast();
+    EXPECT_EQ(s.power[0], power);
+    EXPECT_EQ(CountPopups(u"S4389 L99"), 0);
+}
+
+// 923's beams reflect off the edge they reach, top and bottom before the sides.
+TEST_F(Character46SpellsTest, CrystalBeamBounce) {
+    const struct {
+        int x, y, direction, want;
+    } cases[] = {
+        {192000, 50000, 4500, 13500}, // right edge, moving right and down
+        {50000, 0, 27000, 9000},      // top edge, moving up
+        {50000, 108000, 9000, 27000}, // bottom edge
+        {0, 50000, 18000, 36000},     // left edge
+        {-10, -10, 22500, 13500},     // a corner: the top edge's rule only
+        {50000, 50000, 4500, 4500},   // inside: unchanged
+    };
+    CSpell& s = Make(923);
+    for (const auto& c : cases) {
+        SpellInt* b = s.Particle(100);
+        b[1] = c.x;
+        b[2] = c.y;
+        b[5] = c.direction;
+        character46::BounceCrystalBeam(b);
+        EXPECT_EQ(b[5].Get(), c.want) << c.x << "," << c.y << " " << c.direction;
+    }
+}
+
+// 923: one crystal from frame 1 to 44 throwing twelve beams on frames 7, 15 and 23 and twenty on frame 44; five
+// streaks a frame on frames 20..31; two rays a frame from frame 25, their lines only from frame 40.
+TEST_F(Character46SpellsTest, Crystal923) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(923, 6);
+    EXPECT_EQ(Live(s, 0, 100), 1);
+    EXPECT_EQ(Live(s, 100, 1000), 0);
+    s.Animate(7);
+    EXPECT_EQ(Live(s, 100, 1000), 12);
+    for (int f = 8; f <= 20; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1000, 1100), 5);
+    for (int f = 21; f <= 25; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 1100, 1200), 2);
+    for (int f = 26; f <= 43; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 100), 1);
+    const int before = Live(s, 100, 1000);
+    s.Animate(44);
+    EXPECT_EQ(Live(s, 0, 100), 0);
+    EXPECT_GE(Live(s, 100, 1000), 20);
+    EXPECT_LE(Live(s, 100, 1000), before + 20);
+    for (int f = 45; f <= 120; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 100, 1000), 0);
+    EXPECT_EQ(Live(s, 1000, 1100), 0);
+    EXPECT_EQ(Live(s, 1100, 1200), 0);
+}
+
+// 924: the red streaks are twice as wide; two wisps a frame; four slashes a frame from frame 20; two flashes on frame
+// 54 (red rising, blue going right) whose beams start 720 px behind them.
+TEST_F(Character46SpellsTest, Sweep924) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(924, 1);
+    EXPECT_EQ(Live(s, 300, 400), 2);
+    s.Animate(2);
+    EXPECT_EQ(Live(s, 0, 300), 4);
+    for (int r = 0; r < 4; ++r) // radius and width shrink alike: still radius / 800, not the usual radius / 1600
+        EXPECT_NEAR(Field(s, r, 5), Field(s, r, 3) / 800, 1);
+    for (int f = 3; f <= 20; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 400, 800), 4);
+    for (int f = 21; f <= 54; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 800, 900), 2);
+    EXPECT_EQ(Field(s, 800, 3), 27000);
+    EXPECT_EQ(Field(s, 800, 18), 50);
+    EXPECT_EQ(Field(s, 801, 3), 0);
+    EXPECT_EQ(Field(s, 801, 18), 70);
+    EXPECT_EQ(Live(s, 900, 1000), 2);
+    EXPECT_EQ(Field(s, 900, 18), 50);
+    EXPECT_EQ(Field(s, 901, 18), 70);
+    for (int f = 55; f <= 200; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 800, 900), 2); // flashes and beams are never freed
+    EXPECT_EQ(Live(s, 900, 1000), 2);
+    EXPECT_EQ(Live(s, 1000, 2000), 0);
+}
+
+// 925: the flash of frame 8 (record 0, no extras), of frame 12 (record 1), nine more on frames 42..66 and the
+// large one of frame 70: twelve flashes and twelve beams, never freed.
+TEST_F(Character46SpellsTest, Flashes925) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(925, 12);
+    EXPECT_EQ(Live(s, 0, 100), 2);
+    EXPECT_EQ(Field(s, 0, 19), 0);
+    EXPECT_EQ(Field(s, 0, 5), 3600);
+    EXPECT_EQ(Field(s, 1, 19), 1);
+    EXPECT_EQ(Field(s, 1, 5), 4800);
+    for (int f = 13; f <= 70; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 100), 12);
+    EXPECT_EQ(Field(s, 11, 5), 8000);
+    EXPECT_EQ(Field(s, 11, 1), 96000);
+    EXPECT_EQ(Live(s, 100, 200), 12);
+    for (int f = 71; f <= 200; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 100, 200), 12);
+    EXPECT_EQ(Live(s, 200, 1000), 0);
+}
+
+// 926: fifteen pillars (records 0..14) and fifteen beams (100..114); the first seven of the first set, the rest of
+// the second; a beam's direction never changes.
+TEST_F(Character46SpellsTest, Pillars926) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(926, 48);
+    EXPECT_EQ(Live(s, 0, 100), 15);
+    EXPECT_EQ(Live(s, 100, 200), 15);
+    for (int r = 0; r < 15; ++r) {
+        EXPECT_EQ(Field(s, r, 18), r < 7 ? 0 : 30);
+        EXPECT_EQ(Field(s, 100 + r, 5), Field(s, r, 3));
+    }
+    for (int f = 49; f <= 200; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 100), 15);
+    EXPECT_EQ(Live(s, 200, 1000), 0);
+    // 939: no pillar ever, streams on frames 1..11 only.
+    CSpell& strike = MakeThrough(939, 11);
+    EXPECT_GT(Live(strike, 3000, 5000), 0);
+    for (int f = 12; f <= 120; ++f)
+        strike.Animate(f);
+    EXPECT_EQ(Live(strike, 0, 1000), 0);
+    EXPECT_EQ(Live(strike, 3000, 5000), 0);
+}
+
+// 927 and 928: one or four streaks a frame on frames 1..39, two shards a frame from frame 23; all gone in time.
+TEST_F(Character46SpellsTest, RiseBursts) {
+    system->skipHitStop = 1;
+    for (const auto& [id, streaks] : {std::pair{927, 1}, std::pair{928, 4}}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 1);
+        EXPECT_EQ(Live(s, 500, 1000), streaks);
+        EXPECT_EQ(Field(s, 500, 2), 116800); // made at 118800, risen once
+        for (int f = 2; f <= 23; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 100, 500), 2);
+        for (int f = 24; f <= 200; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 100, 1000), 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// Character 47's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the records of the lines, orbs, sigils and mandalas, and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCharacter47Sounds[] = {"00941.ogg", "00942.ogg", "00943.ogg", "00944.ogg", "00945.ogg",
+                                              "00946.ogg", "00947.ogg", "00948.ogg", "00949.ogg", "00950.ogg",
+                                              "00951.ogg", "00952.ogg", "00958.ogg", "00959.ogg"};
+constexpr int kCharacter = 47;
+
+class Character47SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character47SpellTest() : SpellGroupTest("character47_spells", kCharacter47Sounds) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
+};
+
+struct Timeline {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of one wait each, of ms
+};
+
+const Timeline kTimelines[] = {
+    {941, 4, 30, {}},
+    {942, 6, 32, {}},
+    {943, 24, 80, {{32, 36, 50}}},
+    {944, 24, 60, {{24, 27, 67}}},
+    {945, 24, 60, {{24, 27, 67}}},
+    {946, 24, 72, {{24, 27, 67}}},
+    {947, 24, 76, {{24, 27, 67}}},
+    {948, 12, 44, {}},
+    {949, 24, 60, {{24, 27, 67}}},
+    {950, 24, 60, {{24, 27, 67}}},
+    {951, 12, 56, {{12, 16, 50}}},
+    {952, 26, 76, {{12, 14, 35}, {30, 34, 50}}},
+    {958, 24, 54, {{32, 36, 50}}},
+    {959, 24, 66, {{32, 36, 50}}},
+};
+
+TEST_F(Character47SpellTest, ImpactEndHitStopsAndSilentSounds) {
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character47SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(47);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+// Requests by frame; -1 marks a frame the spell leaves alone.
+TEST_F(Character47SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    const std::map<int, std::map<int, int>> cases = {
+        {941, {{1, -1}, {30, -1}}},
+        {943, {{1, 0}, {29, 9}, {30, 24}, {53, 1}, {54, -1}}},
+        {944, {{2, 1}, {35, 17}, {36, 10}, {45, 1}, {46, -1}}},
+        {946, {{3, 1}, {29, 14}, {30, 40}, {49, 2}, {50, -1}}},
+        {947, {{23, 11}, {24, 50}, {43, 50}, {44, 20}, {63, 1}, {64, -1}}},
+        {948, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}, {40, 0}}},
+        {951, {{7, -1}, {8, 37}, {44, 1}, {45, -1}}},
+        {952, {{7, -1}, {8, 32}, {27, 13}, {28, 64}, {59, 2}, {60, -1}}},
+        {958, {{1, 0}, {29, 0}, {30, 30}, {39, 30}, {40, 10}, {49, 1}, {50, 0}}},
+        {959, {{29, 0}, {30, 30}, {54, 30}, {55, 22}, {65, 2}, {66, 0}}},
+    };
+    for (const auto& [id, want] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(ShakesByFrame(Make(id), want, -1), want);
+    }
+}
+
+// A line is gone on its 19th update, so the ranges never fill: 18 frames of spawns are alive at once.
+TEST_F(Character47SpellTest, ConvergingLinesStayWithinTheirRanges) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, frame, live;
+    } cases[] = {{941, 19, 144}, {941, 23, 144}, {942, 19, 90}, {958, 20, 144}, {959, 49, 102}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame);
+        EXPECT_EQ(Live(s, 300, 800), c.live);
+        for (int f = c.frame + 1; f <= c.frame + 40; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 300, 800), 0);
+    }
+}
+
+// Each orb bursts once, when its radius first falls below 10 pixels, and leaves no record behind; every burst adds
+// two rising sparkles.
+TEST_F(Character47SpellTest, OrbsBurstOnceIntoSparkles) {
+    system->skipHitStop = 1;
+    const struct { int id, orbs; } cases[] = {{958, 5}, {959, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        int spawned = 0, sparkles = 0;
+        for (int f = 1; f <= 120; ++f) {
+            const int before = Live(s, 0, 100);
+            const int sparklesBefore = Live(s, 100, 300);
+            s.Animate(f);
+            const int after = Live(s, 0, 100);
+            const bool spawnFrame = f % 2 == 0 && f >= (c.id == 958 ? 2 : 4) && f <= (c.id == 958 ? 10 : 26);
+            spawned += spawnFrame ? 1 : 0;
+            const int burst = before + (spawnFrame ? 1 : 0) - after;
+            EXPECT_GE(burst, 0);
+            sparkles += 2 * burst;
+            EXPECT_LE(Live(s, 100, 300), sparklesBefore + 2 * burst);
+        }
+        EXPECT_EQ(spawned, c.orbs);
+        EXPECT_EQ(Live(s, 0, 100), 0);
+        EXPECT_EQ(sparkles, 2 * c.orbs);
+    }
+}
+
+// 946's sigil falls 1080 pixels onto the target in 40 frames and bursts every third frame of ages 24..48; its four
+// orbit sigils appear on frame 18 and fade out from frame 40.
+TEST_F(Character47SpellTest, SigilsOf946) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(946, 1);
+    EXPECT_EQ(Live(s, 0, 10), 1);
+    EXPECT_EQ(Field(s, 0, 3), 108000);
+    EXPECT_EQ(Field(s, 0, 9), 1180);
+    for (int f = 2; f <= 18; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 10, 100), 4);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Field(s, 10 + k, 11), 15);
+    for (int f = 19; f <= 62; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 10), 0); // freed after age 61
+    EXPECT_EQ(Live(s, 10, 100), 0);
+}
+
+// 951's mandalas step in on frames 8..14 and 952's second wave on 26..30, all from records 0..19; a mandala fades
+// in by 45 over nine frames, then out by 15, and sheds feathers while younger than 16.
+TEST_F(Character47SpellTest, MandalasStepInAndFade) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(951, 14);
+    EXPECT_EQ(Live(s, 0, 20), 4);
+    EXPECT_EQ(Field(s, 3, 1), 30700); // 4800 x 14 - 36500
+    EXPECT_EQ(Field(s, 3, 7), 45);
+    EXPECT_GT(Live(s, 5500, 6000), 0);
+    for (int f = 15; f <= 46; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 0, 20), 0);
+    CSpell& t = MakeThrough(952, 30);
+    EXPECT_EQ(Live(t, 0, 20), 7);
+    EXPECT_EQ(Field(t, 6, 19), 30);
+    EXPECT_GT(Live(t, 5000, 5500), 0);
+}
+
+// 948's fog puffs are never freed (69 of them), its balls and rays are.
+TEST_F(Character47SpellTest, StripRecords948) {
+    CSpell& s = MakeThrough(948, 44);
+    EXPECT_EQ(Live(s, 1, 200), 69);
+    EXPECT_EQ(Live(s, 300, 500), 0);
+    for (int f = 45; f <= 120; ++f)
+        s.Animate(f);
+    EXPECT_EQ(Live(s, 200, 300), 0);
+    EXPECT_EQ(Live(s, 500, 600), 0);
+}
+
+} // namespace

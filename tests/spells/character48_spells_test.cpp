@@ -1,0 +1,179 @@
+// Character 48's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
+// the records the timelines fill, and the animations running on long after the end.
+#include "tests/spells/SpellGroupTest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundNames48[] = {"00961.ogg", "00962.ogg", "00963.ogg", "00964.ogg", "00965.ogg",
+                                         "00966.ogg", "00967.ogg", "00968.ogg", "00969.ogg", "00970.ogg",
+                                         "00971.ogg", "00972.ogg", "00974.ogg"};
+
+constexpr int kCharacter48 = 48;
+
+class Character48SpellTest : public spelltest::SpellGroupTest {
+protected:
+    Character48SpellTest() : SpellGroupTest("character48_spells", kSoundNames48) {}
+
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter48);
+        Member(0, kCharacter48);
+        Enemy(12);
+        Act(0, kCharacter48, 12);
+    }
+};
+
+struct Timeline48 {
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of one wait each, of ms
+};
+
+const Timeline48 kTimelines48[] = {
+    {961, 28, 60, {{27, 30, 50}}}, {962, 7, 44, {{13, 15, 50}}},
+    {963, 12, 72, {{12, 15, 50}}}, {964, 30, 100, {{33, 36, 50}}},
+    {965, 12, 48, {{14, 17, 35}}}, {966, 14, 54, {{17, 20, 50}}},
+    {967, 14, 60, {{20, 24, 50}}}, {968, 30, 76, {{34, 38, 50}}},
+    {969, 16, 60, {{15, 18, 35}}}, {970, 14, 54, {{17, 20, 50}}},
+    {971, 14, 54, {{17, 20, 50}}}, {972, 10, 44, {{8, 11, 35}}},
+    {973, 10, 44, {{8, 11, 35}}},  {974, 12, 44, {}},
+};
+
+TEST_F(Character48SpellTest, ImpactEndHitStopsAndNoSound) {
+    for (const Timeline48& t : kTimelines48) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        EXPECT_EQ(SpellClassOf(t.id), t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
+}
+
+TEST_F(Character48SpellTest, AnimatingFarPastTheEndStaysDefined) {
+    system->skipHitStop = 1;
+    plat::SeedRand(48);
+    for (const Timeline48& t : kTimelines48) {
+        SCOPED_TRACE(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+TEST_F(Character48SpellTest, ShakeRequestsByFrame) {
+    system->skipHitStop = 1;
+    const struct {
+        int id;
+        std::map<int, int> shakes; // frame, request (-1: left alone)
+    } cases[] = {
+        {961, {{23, -1}, {24, 20}, {43, 1}, {44, -1}}},
+        {962, {{6, -1}, {7, 46}, {29, 2}, {30, -1}}},
+        {963, {{8, -1}, {9, 50}, {58, 1}, {59, -1}}},
+        {964, {{25, -1}, {26, 40}, {61, 40}, {62, 20}, {81, 1}, {82, -1}}},
+        {965, {{1, 8}, {23, 8}, {24, 8}, {31, 1}, {32, 0}}},
+        {966, {{11, -1}, {12, 24}, {35, 1}, {36, -1}}},
+        {967, {{15, -1}, {16, 40}, {35, 2}, {36, -1}}},
+        {968, {{29, -1}, {30, 60}, {59, 2}, {60, -1}}},
+        {969, {{9, -1}, {10, 10}, {29, 0}, {30, -1}}},
+        {972, {{9, 0}, {10, 10}, {29, 0}, {30, 0}}},
+        {974, {{1, 8}, {24, 8}, {31, 1}, {32, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ShakesByFrame(Make(c.id), c.shakes, -1), c.shakes);
+    }
+}
+
+// How many records of a stretch are live after a frame.
+TEST_F(Character48SpellTest, LiveRecordsByFrame) {
+    system->skipHitStop = 1;
+    const struct {
+        int id, first, end;
+        std::map<int, int> live; // frame -> live records of [first, end)
+    } cases[] = {
+        // Cuts are never freed: ten for 963 (frames 9..36 by threes), thirteen for 964 (30..66).
+        {963, 0, 100, {{8, 0}, {9, 1}, {36, 10}, {72, 10}}},
+        {964, 0, 100, {{29, 0}, {30, 1}, {66, 13}, {100, 13}}},
+        // One slash per cut.
+        {963, 100, 200, {{9, 1}, {72, 10}}},
+        // Four feathers from frame 1, freed together on frame 32.
+        {965, 500, 600, {{1, 4}, {31, 4}, {32, 0}}},
+        // The mist takes its 199 records during frame 17 and keeps them.
+        {965, 1, 200, {{16, 192}, {17, 199}, {48, 199}}},
+        // One core and one blade from frame 10, never freed; the fan of ten strokes, each living 41 frames.
+        {966, 0, 100, {{9, 0}, {10, 1}, {54, 1}}},
+        {966, 100, 200, {{10, 1}, {54, 1}}},
+        {966, 1000, 1200, {{7, 0}, {8, 1}, {17, 10}, {47, 10}, {48, 9}, {56, 1}, {57, 0}}},
+        {970, 0, 100, {{10, 1}}},
+        // 967: one stroke a frame 16..31; 968: 36 at once on frame 30; both live 41 frames.
+        {967, 0, 200, {{15, 0}, {16, 1}, {31, 16}, {55, 16}, {56, 15}, {70, 1}, {71, 0}}},
+        {968, 0, 200, {{29, 0}, {30, 36}, {69, 36}, {70, 0}}},
+        // Converging lines live 19 frames: frames 1..3 make one each, 4..7 two each.
+        {967, 200, 400, {{1, 1}, {3, 3}, {4, 5}}},
+        // Eight crescents of the first wave (records 1..8), freed at age 20; six of the second.
+        {972, 1, 100, {{7, 0}, {8, 1}, {15, 8}, {25, 8}, {26, 7}, {32, 1}, {33, 0}}},
+        {973, 1000, 1100, {{13, 0}, {14, 1}, {19, 6}, {31, 6}, {32, 5}, {36, 1}, {37, 0}}},
+        // 974: one spark a frame to 23, three fog puffs a frame to 23 (never freed).
+        {974, 1, 200, {{1, 3}, {23, 69}, {44, 69}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " records " << c.first);
+        CSpell& s = Make(c.id);
+        int frame = 0;
+        for (const auto& [until, want] : c.live) {
+            while (frame < until)
+                s.Animate(++frame);
+            EXPECT_EQ(Live(s, c.first, c.end), want) << "frame " << frame;
+        }
+    }
+}
+
+// The first cuts alternate red and blue with their directions turning by the frame; 966 sweeps from the upper right
+// at the target, 970 and 971 straight down the screen's centre at the target's centre height.
+TEST_F(Character48SpellTest, CutAndCoreFields) {
+    system->skipHitStop = 1;
+    CSpell& cuts = MakeThrough(963, 12);
+    EXPECT_EQ(Field(cuts, 0, 18), 0);
+    EXPECT_EQ(Field(cuts, 0, 3), 10800 + 150 * 9);
+    EXPECT_EQ(Field(cuts, 1, 18), 20);
+    EXPECT_EQ(Field(cuts, 1, 3), 7200 - 150 * 12);
+    EXPECT_EQ(Field(cuts, 100, 18), 0);
+    EXPECT_EQ(Field(cuts, 101, 18), 20);
+    const struct { int id, x, direction; } cores[] = {{966, 0, 14400}, {970, 96000, 9600}, {971, 96000, 9600}};
+    for (const auto& c : cores) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 10);
+        EXPECT_EQ(Field(s, 0, 3), c.direction);
+        EXPECT_EQ(Field(s, 0, 1), c.x ? c.x : s.TargetX() * 100);
+        EXPECT_EQ(Field(s, 0, 2), (c.x ? s.TargetCenterY() : s.TargetY()) * 100);
+        // The blade starts twice its speed (36000) behind the core.
+        EXPECT_GT(Field(s, 100, 0), 0);
+    }
+}
+
+// The fan swords of 962 lean outward by at most 45 degrees; the three great ones stand at -90, -130 and -50 degrees.
+TEST_F(Character48SpellTest, SwordAngles) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(962, 10);
+    EXPECT_EQ(Live(s, 10, 100), 33);
+    for (int r = 10; r < 40; ++r) {
+        EXPECT_GE(Field(s, r, 7), -13500);
+        EXPECT_LE(Field(s, r, 7), -4500);
+    }
+    EXPECT_EQ(Field(s, 40, 7), -9000);
+    EXPECT_EQ(Field(s, 41, 7), -13000);
+    EXPECT_EQ(Field(s, 42, 7), -5000);
+}
+
+} // namespace

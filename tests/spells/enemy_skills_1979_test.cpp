@@ -1,0 +1,285 @@
+// The drawing of the enemy skills 1979-1989: the records each spawns, what each draws on its first drawing frame,
+// the hit stops of strikes, fans and orbs with hit stops on and off, the course of single strikes, fans, orbs and
+// the falling streak, and long runs past the end with every image loaded.
+#include "tests/spells/EnemySkill1970Drawing.h"
+
+#include "platform/plat.h"
+#include "spells/e1970_1999/EnemySkill1970Frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace enemyskill1979test {
+
+constexpr const char* kSoundFiles[] = {"00000.ogg", "01988.ogg"};
+constexpr int kIds[] = {1979, 1980, 1981, 1982, 1983, 1984, 1985, 1986, 1987, 1988, 1989};
+
+struct Timing {
+    int hit, end;
+};
+const std::map<int, Timing> kTimings = {{1979, {24, 60}}, {1980, {24, 60}}, {1981, {10, 60}}, {1982, {10, 60}},
+                                        {1983, {50, 90}}, {1984, {16, 70}}, {1985, {24, 76}}, {1986, {24, 70}},
+                                        {1987, {10, 52}}, {1988, {18, 56}}, {1989, {40, 90}}};
+
+class EnemySkill1979Test : public spelltest::EnemySkill1970DrawingTest {
+protected:
+    EnemySkill1979Test() : EnemySkill1970DrawingTest("enemy_skills_1979", kSoundFiles, kIds) {}
+    // Records of [first, end) that frames 1..last spawned: free before a frame and live after it, or younger after
+    // it than before (freed and taken again). A record spawned and freed within one frame is not seen, and a record
+    // that stays live without ageing counts again, so counts stop before a kind freezes.
+    static int Spawned(CSpell& s, int last, int first, int end) {
+        std::vector<int> before(static_cast<size_t>(end - first), 0);
+        int spawned = 0;
+        for (int f = 1; f <= last; ++f) {
+            s.Animate(f);
+            for (int r = first; r < end; ++r) {
+                const int age = Field(s, r, 0), was = before[static_cast<size_t>(r - first)];
+                if (age > 0 && (was == 0 || age <= was)) ++spawned;
+                before[static_cast<size_t>(r - first)] = age;
+            }
+        }
+        return spawned;
+    }
+};
+
+TEST_F(EnemySkill1979Test, RecordsSpawnedAsTheirSkillsSay) {
+    struct Count {
+        int id, last, first, end, spawned;
+        const char* what;
+    };
+    const Count counts[] = {
+        {1979, 60, 1, 100, 10, "a strike every third frame 9-36"},
+        {1979, 60, 5000, 5100, 8, "a band every third frame 3-24"},
+        {1980, 60, 1, 100, 15, "a strike every second frame 8-36"},
+        {1981, 60, 1, 100, 3, "strikes on frames 5, 10 and 15"},
+        {1981, 60, 100, 200, 54, "an afterimage in each of a strike's 18 frames"},
+        {1982, 60, 1, 100, 15, "a strike every second frame 2-30"},
+        {1982, 60, 5000, 5100, 0, "no bands"},
+        {1983, 90, 1, 100, 4, "three small fans and the large one"},
+        {1983, 90, 4000, 4200, 220, "four lines a frame 1-55"},
+        {1984, 90, 1, 100, 4, "a fan every eighth frame 8-32"},
+        {1984, 90, 4000, 4200, 172, "four lines a frame 1-43"},
+        {1985, 76, 1, 100, 14, "an orb every second frame 4-30"},
+        {1985, 76, 4000, 4200, 0, "no converging lines"},
+        {1986, 70, 1, 100, 10, "an orb every second frame 2-20"},
+        {1986, 70, 4000, 4200, 140, "four lines a frame 1-35"},
+        {1987, 52, 5000, 5100, 1, "one falling streak"},
+        {1987, 52, 5100, 5400, 40, "two afterimages a frame 1-20"},
+        {1987, 52, 5400, 5700, 290, "24 down to 5 embers a frame 1-20"},
+        {1987, 52, 10, 200, 64, "four free and twelve flat waves a frame 16-19"},
+        {1988, 56, 10, 200, 50, "ten waves a frame 10-14"},
+        {1989, 90, 10, 200, 135, "fifteen free and twelve flat waves a frame 50-54"},
+        {1989, 49, 1000, 1300, 78, "two motes a frame 1-39 (frozen from frame 50 on)"},
+    };
+    for (const Count& c : counts) {
+        SCOPED_TRACE(testing::Message() << c.id << ": " << c.what);
+        EXPECT_EQ(Spawned(Make(c.id), c.last, c.first, c.end), c.spawned);
+    }
+    // Records that are never freed: 1980's strikes, 1985's orbs, 1987's streak and afterimages.
+    struct Kept {
+        int id, frame, first, end, live;
+    };
+    const Kept kept[] = {
+        {1980, 360, 1, 100, 15},     {1985, 376, 1, 100, 14}, {1986, 370, 1, 100, 10}, {1987, 352, 5000, 5100, 1},
+        {1987, 352, 5100, 5400, 40}, {1981, 32, 1, 100, 0},   {1982, 44, 1, 100, 1},   {1982, 45, 1, 100, 0},
+        {1989, 360, 1000, 1300, 78}}; // motes live at frame 50 stay, frozen
+    for (const Kept& k : kept)
+        EXPECT_EQ(Live(MakeThrough(k.id, k.frame), k.first, k.end), k.live) << k.id << " frame " << k.frame;
+}
+
+TEST_F(EnemySkill1979Test, FirstDrawingFrame) {
+    struct Draws {
+        int id, frame;
+        int boxes, quads, rotated; // the dim is one of the boxes; stretched draws are quads
+    };
+    const Draws cases[] = {
+        {1979, 1, 1, 0, 1},                        // the glow at the left edge
+        {1980, 1, 1, 0, 1},                        //
+        {1981, 4, 1, 0, 0},                        // only the dim
+        {1981, 5, 1, 2 + 1, 8 * 3},                // the strike and its dark copy, its afterimage, eight trail sparks
+        {1982, 1, 1, 0, 0},                        //
+        {1982, 2, 1, 2 + 1, 8 * 3},                //
+        {1983, 1, 1, 4, 3},                        // centre glow and two rings, four lines
+        {1984, 1, 1, 4, 3},                        //
+        {1985, 3, 1, 0, 0},                        //
+        {1985, 4, 1, 0, 1 + 3 * 3},                // the orb and three trail sparks; its puffs wait for the next frame
+        {1986, 1, 1, 4, 3},                        //
+        {1987, 1, 1, 2 + 1 + 2, 24 * 3},           // gathering glow, streak, two afterimages; 24 embers
+        {1988, 1, 1, 2, 3 + 2},                    // flattened glow and orb
+        {1989, 1, 1, 1 + 2, 2 + 2 * 3},            // glow, two rings; orb twice and two motes
+        {1989, 50, 1, 3 + 27 * 2, 2 + 27 * 4 * 3}, // the burst: glows, 27 waves twice, four sparks each; motes frozen
+    };
+    for (const Draws& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        std::map<std::string, int> ops = DrawsOn(Make(c.id), c.frame);
+        EXPECT_EQ(ops["DrawBox"], c.boxes);
+        EXPECT_EQ(ops["DrawModiGraph"], c.quads);
+        EXPECT_EQ(ops["DrawRotaGraph"], c.rotated);
+    }
+}
+
+TEST_F(EnemySkill1979Test, HitStopsOfStrikesFansAndOrbs) {
+    // Fixed frames, milliseconds in total.
+    const std::map<int, std::map<int, int64_t>> fixed = {
+        {1983, {{20, 35}, {27, 35}, {34, 35}, {52, 18}, {53, 18}, {54, 18}, {55, 18}, {56, 18}, {57, 53}, {58, 18}}},
+        {1984, {{21, 35}, {29, 35}, {37, 35}, {45, 35}}},
+    };
+    // One stop per strike or orb, in a window of frames: count, ms each, window.
+    struct Spread {
+        int count, ms, from, to, firstBy, lastFrom;
+    };
+    const std::map<int, Spread> spread = {
+        {1979, {10, 18, 19, 47, 20, 46}}, // F + 10 or F + 11 of each launch frame F
+        {1985, {14, 18, 26, 57, 31, 52}}, // first orb 26-31, last 52-57
+        {1986, {10, 18, 23, 47, 29, 41}}, // first orb 23-29, last 41-47
+    };
+    for (int skip : {0, 1}) {
+        system->skipHitStop = skip;
+        for (int id : kIds) {
+            SCOPED_TRACE(testing::Message() << id << " skipHitStop " << skip);
+            const Timing t = kTimings.at(id);
+            const spelltest::FrameLog log = spelltest::RunFrames(Make(id), t.hit, t.end, t.end + 300);
+            if (skip == 1 || (!fixed.count(id) && !spread.count(id))) {
+                EXPECT_TRUE(log.waits.empty());
+                continue;
+            }
+            if (fixed.count(id)) {
+                std::map<int, int64_t> ms;
+                for (const auto& [frame, wait] : log.waits)
+                    ms[frame] = wait.second;
+                EXPECT_EQ(ms, fixed.at(id));
+                continue;
+            }
+            const Spread& w = spread.at(id);
+            int64_t calls = 0;
+            for (const auto& [frame, wait] : log.waits) {
+                EXPECT_GE(frame, w.from);
+                EXPECT_LE(frame, w.to);
+                EXPECT_EQ(wait.second, w.ms * wait.first) << "frame " << frame;
+                calls += wait.first;
+            }
+            EXPECT_EQ(calls, w.count);
+            ASSERT_FALSE(log.waits.empty());
+            EXPECT_LE(log.waits.begin()->first, w.firstBy);
+            EXPECT_GE(log.waits.rbegin()->first, w.lastFrom);
+        }
+    }
+}
+
+TEST_F(EnemySkill1979Test, CourseOfStrikes) {
+    // 1979: the first strike (frame 9) passes its point at its 4th or 5th update and is freed at its 16th.
+    {
+        CSpell& s = MakeThrough(1979, 12);
+        EXPECT_LE(Field(s, 1, 15), 1);
+        s.Animate(13);
+        EXPECT_GE(Field(s, 1, 15), 1);
+        for (int f = 14; f <= 23; ++f)
+            s.Animate(f);
+        EXPECT_EQ(Live(s, 1, 2), 1);
+        s.Animate(24);
+        EXPECT_EQ(Live(s, 1, 2), 0);
+    }
+    // 1980: the end point is the strike's point itself, so it never passes it and lives on.
+    {
+        CSpell& s = MakeThrough(1980, 200);
+        for (int r = 1; r <= 15; ++r) {
+            EXPECT_EQ(Field(s, r, 3), Field(s, r, 9)) << r;
+            EXPECT_EQ(Field(s, r, 4), Field(s, r, 10)) << r;
+            EXPECT_EQ(Field(s, r, 15), 0) << r;
+            EXPECT_EQ(Field(s, r, 13), 300) << r;
+        }
+    }
+    // 1981: the strike of frame 5 is drawn in frames 5-22 and freed in frame 22.
+    {
+        CSpell& s = MakeThrough(1981, 21);
+        EXPECT_EQ(Field(s, 1, 0), 18);
+        s.Animate(22);
+        EXPECT_EQ(Live(s, 1, 2), 0);
+    }
+    // 1982: whatever its distance, the first strike (frame 2) passes its point at its 7th update, in frame 8.
+    for (int run = 0; run < 4; ++run) {
+        CSpell& s = MakeThrough(1982, 7);
+        EXPECT_EQ(Field(s, 1, 15), 0);
+        s.Animate(8);
+        EXPECT_EQ(Field(s, 1, 15), 1);
+        EXPECT_GE(Field(s, 1, 1), -13500);
+        EXPECT_LE(Field(s, 1, 1), -4500);
+    }
+}
+
+TEST_F(EnemySkill1979Test, FansOrbsAndTheFallingStreak) {
+    // 1984's fans take records 1-4 in turn; odd records point right of their aim, even ones left.
+    {
+        CSpell& s = MakeThrough(1984, 32);
+        for (int r = 1; r <= 4; ++r) {
+            const int low = r % 2 == 1 ? 27000 : 9000;
+            EXPECT_GE(Field(s, r, 1), low) << r;
+            EXPECT_LE(Field(s, r, 1), low + 18000) << r;
+        }
+    }
+    // 1983: a small fan arrives in frame F + 6 (field 15 is 1), the large one in frame 50.
+    {
+        CSpell& s = MakeThrough(1983, 12);
+        EXPECT_EQ(Field(s, 1, 15), 0);
+        s.Animate(13);
+        EXPECT_EQ(Field(s, 1, 15), 1);
+        for (int f = 14; f <= 50; ++f)
+            s.Animate(f);
+        int large = 0;
+        for (int r = 1; r < 100; ++r)
+            if (Field(s, r, 0) > 0 && Field(s, r, 1) == 10500) large = r;
+        ASSERT_GT(large, 0);
+        EXPECT_EQ(Field(s, large, 15), 1);
+    }
+    // 1985: an orb starts above its landing point on the target's row, moving right with the frame.
+    {
+        CSpell& s = MakeThrough(1985, 4);
+        EXPECT_GE(Field(s, 1, 1), 4 * 6000 - 40000);
+        EXPECT_LE(Field(s, 1, 1), 4 * 6000 + 40000);
+        // Up to 60 degrees either side of straight up, turned once by up to 8 degrees.
+        EXPECT_GE(Field(s, 1, 6), -15000 - 800);
+        EXPECT_LE(Field(s, 1, 6), -3000 + 800);
+        EXPECT_EQ(Field(s, 1, 12), 0);
+    }
+    // 1987: the streak comes to rest about 20 px above the target's centre and stays.
+    {
+        CSpell& s = MakeThrough(1987, 20);
+        const int cy = s.TargetCenterY() * 100;
+        EXPECT_EQ(Field(s, 5000, 1), s.TargetCenterX() * 100);
+        EXPECT_GE(Field(s, 5000, 2), cy - 2200);
+        EXPECT_LE(Field(s, 5000, 2), cy - 1800);
+    }
+}
+
+TEST_F(EnemySkill1979Test, BandsNeverTurnOverAndLongRuns) {
+    // A band's width keeps growing: drawn left edge to right edge in every frame of a long run.
+    for (int id : {1979, 1980}) {
+        CSpell& s = Make(id);
+        s.Animate(1);
+        const int glow = s.images[1];
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        for (int f = 2; f <= 360; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(false);
+        int bands = 0;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawModiGraph" && e.image == glow) {
+                ++bands;
+                EXPECT_GE(e.ints[2], e.ints[0]) << id;
+            }
+        plat::ClearDrawLog();
+        EXPECT_GE(bands, 8 * 16) << id;
+    }
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        const Timing t = kTimings.at(id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), t.hit, t.end);
+    }
+}
+
+} // namespace enemyskill1979test

@@ -1,0 +1,166 @@
+// The drawing of the enemy skills 1990-1992 and 1994-1999: the records each spawns, what each draws on its first
+// drawing frame, no hit stops either way, and long runs past the end with every image loaded.
+#include "tests/spells/EnemySkill1970Drawing.h"
+
+#include "platform/plat.h"
+#include "spells/e1970_1999/EnemySkill1970Frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace enemyskill1990test {
+
+constexpr const char* kSoundFiles[] = {"00000.ogg", "01992.ogg"};
+constexpr int kIds[] = {1990, 1991, 1992, 1994, 1995, 1996, 1997, 1998, 1999};
+
+struct Timing {
+    int hit, end;
+};
+const std::map<int, Timing> kTimings = {{1990, {7, 48}},  {1991, {7, 44}},  {1992, {16, 56}},
+                                        {1994, {12, 50}}, {1995, {13, 40}}, {1996, {18, 60}},
+                                        {1997, {16, 60}}, {1998, {18, 56}}, {1999, {30, 70}}};
+
+class EnemySkill1990Test : public spelltest::EnemySkill1970DrawingTest {
+protected:
+    EnemySkill1990Test() : EnemySkill1970DrawingTest("enemy_skills_1990", kSoundFiles, kIds) {}
+};
+
+TEST_F(EnemySkill1990Test, RecordsSpawnedAsTheirSkillsSay) {
+    struct Count {
+        int id, frame, first, end, live;
+        const char* what;
+    };
+    const Count counts[] = {
+        {1990, 9, 10, 1000, 0, "nothing before frame 10"},
+        {1990, 11, 10, 100, 60, "spikes"},
+        {1990, 11, 100, 1000, 540, "nine sparks a spike"},
+        {1991, 11, 10, 100, 60, "crystals"},
+        {1991, 11, 100, 1000, 540, "nine sparks a crystal"},
+        {1991, 34, 10, 100, 0, "crystals gone after frame 33"},
+        {1992, 1, 0, 10000, 0, "frame 1 draws only the dim"},
+        {1992, 30, 0, 100, 14, "an emitter every second frame 2-28"},
+        {1992, 30, 100, 200, 14, "one bolt an emitter, never freed"},
+        {1994, 22, 9990, 10000, 10, "ten emitters: the spawn of frame 22 finds none free"},
+        {1994, 22, 5000, 5100, 30, "three bolts an emitter"},
+        {1995, 1, 9990, 10000, 2, "two emitters on frame 1"},
+        {1995, 1, 5000, 5100, 6, "three bolts each, waiting"},
+        {1995, 1, 10, 100, 5, "five ring lines a frame"},
+        {1995, 9, 10, 100, 45, "ring lines of frames 1-9"},
+        {1995, 13, 5400, 5700, 300, "the spark range fills from frame 13"},
+        {1996, 3, 10, 2500, 0, "nothing before frame 4"},
+        {1996, 20, 10, 100, 19, "14 small and 5 large comets"},
+        {1996, 49, 10, 100, 0, "the last comet is freed in frame 49"},
+        {1997, 24, 10, 100, 11, "a comet every second frame 4-24"},
+        {1998, 24, 10, 100, 46, "40 small and 6 large comets"},
+        {1999, 29, 500, 600, 66, "three spray records a frame 8-29"},
+        {1999, 17, 1, 100, 30, "three bubbles a frame 8-17"},
+        {1999, 370, 1, 100, 30, "bubbles are never freed"},
+        {1999, 370, 500, 600, 66, "nor is the spray"},
+        {1999, 370, 100, 500, 0, "droplets fade out"},
+    };
+    for (const Count& c : counts) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << ": " << c.what);
+        EXPECT_EQ(Live(MakeThrough(c.id, c.frame), c.first, c.end), c.live);
+    }
+    // Every crystal of 1991 shows the first picture; 1990's spikes lean at most 45 degrees off straight up.
+    for (int id : {1990, 1991}) {
+        CSpell& s = MakeThrough(id, 11);
+        for (int r = 10; r < 70; ++r) {
+            EXPECT_EQ(Field(s, r, 9), 0) << id << " record " << r;
+            EXPECT_GE(Field(s, r, 7), -13500) << id << " record " << r;
+            EXPECT_LE(Field(s, r, 7), -4500) << id << " record " << r;
+        }
+    }
+    // 1998's large comets outlive the end frame; 1997's last comet too.
+    EXPECT_GT(Live(MakeThrough(1998, 56), 10, 100), 0);
+    EXPECT_GT(Live(MakeThrough(1997, 60), 10, 100), 0);
+}
+
+TEST_F(EnemySkill1990Test, BoltsAfterimagesAndFadesAfterTheirFirstPass) {
+    struct Value {
+        int id, frame, record, field, value;
+        const char* what;
+    };
+    const Value values[] = {
+        {1992, 2, 100, 0, 2, "the bolt is drawn and moved in its emitter's frame"},
+        {1992, 2, 100, 3, 21000 * 95 / 100, "speed"},
+        {1992, 2, 100, 4, 94, "speed factor"},
+        {1992, 2, 100, 7, 4000 * 97 / 100, "x scale"},
+        {1992, 2, 100, 8, 1800 * 95 / 100, "y scale"},
+        {1992, 2, 100, 11, 36, "blend"},
+        {1992, 2, 200, 10, 300 - 13, "afterimage blend after its first pass"},
+        {1994, 2, 5000, 4, 89, "speed factor from 90"},
+        {1994, 2, 5100, 10, 36 - 30, "afterimage from the bolt's blend, then its pass"},
+        {1995, 9, 5000, 0, 1, "bolts wait undrawn before frame 10"},
+        {1995, 10, 5000, 11, 61, "blend step 60"},
+        {1995, 10, 5100, 9, 9000, "afterimages turned by 90 degrees"},
+        {1995, 10, 5100, 10, 500 - 50, "afterimage after its first pass"},
+        {1996, 4, 10, 12, 30, "a comet fades in by 30"},
+        {1996, 13, 10, 12, 400, "and switches to falling at 300"},
+        {1996, 14, 10, 12, 380, "then loses 20 a frame"},
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(testing::Message() << v.id << " frame " << v.frame << ": " << v.what);
+        EXPECT_EQ(Field(MakeThrough(v.id, v.frame), v.record, v.field), v.value);
+    }
+    // The bolt of 1992 starts 960 pixels back from its point and covers 210 pixels in its first move.
+    CSpell& s = MakeThrough(1992, 2);
+    const double back = (Field(s, 0, 3) + 18000) * 0.0001745329, ahead = Field(s, 0, 3) * 0.0001745329;
+    const int startX = Field(s, 0, 1) + static_cast<int>(96000 * std::cos(back));
+    EXPECT_EQ(Field(s, 100, 1), startX + static_cast<int>(21000 * std::cos(ahead)));
+}
+
+TEST_F(EnemySkill1990Test, FirstDrawingFrame) {
+    struct Draws {
+        int id, frame;
+        int boxes, quads, rotated; // the dim is one of the boxes
+    };
+    const Draws cases[] = {
+        {1990, 9, 1, 0, 0},             // only the dim
+        {1990, 10, 2, 30 * 4, 270 * 3}, // spikes, their sparks and the flash
+        {1991, 9, 1, 0, 0},
+        {1991, 10, 2, 8 + 30 * 4, 270 * 3}, // rings, pillar and glows before the crystals
+        {1992, 1, 1, 0, 0},
+        {1992, 2, 1, 2 + 2, 4 + 9 * 3}, // rings, bolt fog and line, two afterimages, nine glows
+        {1994, 1, 1, 0, 0},
+        {1994, 2, 1, 3 + 6 + 5, 3 + 27 * 3}, // three bolts, six afterimages, five ring lines; glow, ring, sparks
+        {1995, 1, 1, 5, 3},                  // ring lines and the closing ring; bolts wait undrawn
+        {1996, 3, 1, 0, 0},
+        {1996, 4, 1, 0, 3 + 3 * 3 + 3 * 5 + 6 * 3}, // shadows, comets, trails with shadows, sparks
+        {1997, 4, 1, 0, 4},
+        {1998, 4, 1, 0, 3 * 3},
+        {1999, 1, 1, 0, 1},         // the dim it fills itself and the ground glow
+        {1999, 8, 1, 0, 1 + 9 + 6}, // spray and bubbles join
+    };
+    for (const Draws& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        std::map<std::string, int> ops = DrawsOn(Make(c.id), c.frame);
+        EXPECT_EQ(ops["DrawBox"], c.boxes);
+        EXPECT_EQ(ops["DrawModiGraph"], c.quads);
+        EXPECT_EQ(ops["DrawRotaGraph"], c.rotated);
+    }
+}
+
+TEST_F(EnemySkill1990Test, NoHitStopsAndLongRunsWithEveryImage) {
+    for (int skip : {0, 1}) {
+        system->skipHitStop = skip;
+        for (int id : kIds) {
+            SCOPED_TRACE(testing::Message() << id << " skipHitStop " << skip);
+            const Timing t = kTimings.at(id);
+            CSpell& s = Make(id);
+            const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 300);
+            EXPECT_TRUE(log.waits.empty());
+        }
+    }
+    for (int id : kIds) {
+        SCOPED_TRACE(id);
+        const Timing t = kTimings.at(id);
+        spelltest::ExpectRunsFarPastTheEnd(Make(id), t.hit, t.end);
+    }
+}
+
+} // namespace enemyskill1990test
