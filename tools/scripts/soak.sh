@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Random-input soak: the driver's --monkey over several seeds, each from another starting scene (title, town, menu,
-# a dungeon floor, an event battle, a story event, a loaded save), in no-raster mode. Fails on a crash, a sanitizer
+# a dungeon floor, an event battle, a story event), in no-raster mode. Fails on a crash, a sanitizer
 # report, a stretch of STUCK frames (default 20000) over which nothing a player sees changed while buttons were
-# pressed, or resident memory growing by more than 10 % between frame 100000 and the end of a run.
+# pressed, or resident memory growing by more than 10 % between frame 100000 and the end of a run (not checked for a
+# sanitizer build).
 # Usage: soak.sh DRIVER GAME_DIR [TOTAL_FRAMES (default 1000000)] [SEEDS (default 8)] [STUCK]
 # GAME_DIR holds the Content folder (e.g. made by mirehold-content-kit); it is copied, never written.
 set -euo pipefail
@@ -21,6 +22,10 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 starts=("--scene title" "--scene town" "--scene menu" "--dungeon 2 1" "--battle 1028" "--event 2010"
         "--dungeon 5 1" "--scene town")
+# A sanitizer build's allocator keeps freed memory in quarantine: its resident size says nothing about growth, so
+# memory is checked on other builds only.
+memory_check=1
+if grep -q __asan_init "$driver"; then memory_check=0; fi
 per=$((total / seeds))
 failed=0
 for ((seed = 1; seed <= seeds; ++seed)); do
@@ -39,9 +44,10 @@ for ((seed = 1; seed <= seeds; ++seed)); do
     if grep -qE "Sanitizer|runtime error" "$work/err$seed.txt"; then
         echo "seed $seed ($start): sanitizer report"; tail -40 "$work/err$seed.txt"; failed=1
     fi
-    if ! python3 - "$work/state$seed.json" "$seed" "$start" "$began" "$ended" "$stuck" <<'PY'; then failed=1; fi
+    if ! python3 - "$work/state$seed.json" "$seed" "$start" "$began" "$ended" "$stuck" "$memory_check" <<'PY'; then failed=1; fi
 import json, sys
 state, seed, start, began, ended, stuck = sys.argv[1], sys.argv[2], sys.argv[3], float(sys.argv[4]), float(sys.argv[5]), int(sys.argv[6])
+memory_check = sys.argv[7] == "1"
 d = json.load(open(state))
 m = d["monkey"]
 wall = max(ended - began, 1e-9)
@@ -51,7 +57,7 @@ print(f"seed {seed} ({start}): {m['frames']} frames in {wall:.1f} s ({m['frames'
 bad = False
 if m["longestUnchanged"] >= stuck:
     print(f"seed {seed}: stuck for {m['longestUnchanged']} frames in scene {m['longestUnchangedScene']}"); bad = True
-if m["rssAt100k"] > 0 and m["rssEnd"] > m["rssAt100k"] * 1.10:
+if memory_check and m["rssAt100k"] > 0 and m["rssEnd"] > m["rssAt100k"] * 1.10:
     print(f"seed {seed}: resident memory grew from {m['rssAt100k']} to {m['rssEnd']} KB"); bad = True
 sys.exit(1 if bad else 0)
 PY
