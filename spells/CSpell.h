@@ -153,12 +153,14 @@ public:
     SpellInt* SpawnRecord(int first, int end, int width = SPELL_PARTICLE_INTS, int* index = nullptr);
     // Calls f(record) for every live record (age 1 or more) of [first, end), in index order.
     template <typename F> void ForEachLive(int first, int end, int width, F&& f) {
-        if (!particles.Allocated()) return;
-        const int count = width > 0 ? SPELL_PARTICLE_AREA_INTS / width : 0;
-        for (int i = first < 0 ? 0 : first; i < end && i < count; ++i) {
-            SpellInt* r = particles.Record(i, width);
+        if (!particles.Allocated() || width <= 0 || width > SPELL_PARTICLE_INTS) return;
+        const int count = SPELL_PARTICLE_AREA_INTS / width;
+        const int last = end < count ? end : count;
+        int i = first < 0 ? 0 : first;
+        if (i >= last) return;
+        SpellInt* r = particles.Data() + static_cast<ptrdiff_t>(i) * width;
+        for (; i < last; ++i, r += width)
             if (r[PARTICLE_AGE] >= 1) f(r);
-        }
     }
 
     // ---- Fields, in declaration order

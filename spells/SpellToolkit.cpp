@@ -67,17 +67,13 @@ void Move(SpellInt* p, int64_t speed, int64_t direction) {
 
 // ---- The work area
 
-SpellInt* SpellParticleArea::Ints() {
-    if (!ints_) ints_ = std::make_unique<SpellInt[]>(SPELL_PARTICLE_AREA_INTS + kSlack);
-    return ints_.get();
+void SpellParticleArea::Allocate() {
+    ints_ = std::make_unique<SpellInt[]>(SPELL_PARTICLE_AREA_INTS + kSlack);
 }
 
-SpellInt* SpellParticleArea::Record(int index, int width) {
-    if (width <= 0 || width > SPELL_PARTICLE_INTS || index < 0 || int64_t{index} * width >= SPELL_PARTICLE_AREA_INTS) {
-        std::fill(std::begin(scratch_), std::end(scratch_), SpellInt());
-        return scratch_;
-    }
-    return Ints() + static_cast<ptrdiff_t>(index) * width;
+SpellInt* SpellParticleArea::Scratch() {
+    std::fill(std::begin(scratch_), std::end(scratch_), SpellInt());
+    return scratch_;
 }
 
 SpellInt& SpellParticleArea::operator[](int index) {
@@ -97,9 +93,11 @@ int SpellParticleArea::Peek(int index) const {
 SpellInt* CSpell::SpawnRecord(int first, int end, int width, int* index) {
     if (index) *index = -1;
     if (width <= 0 || width > SPELL_PARTICLE_INTS) return nullptr;
-    const int count = SPELL_PARTICLE_AREA_INTS / width;
-    for (int i = std::max(first, 0); i < end && i < count; ++i) {
-        SpellInt* r = particles.Record(i, width);
+    const int last = std::min(end, SPELL_PARTICLE_AREA_INTS / width);
+    int i = std::max(first, 0);
+    if (i >= last) return nullptr;
+    SpellInt* r = particles.Data() + static_cast<ptrdiff_t>(i) * width;
+    for (; i < last; ++i, r += width) {
         if (r[PARTICLE_AGE] != 0) continue;
         r[PARTICLE_AGE] = 1;
         if (index) *index = i;

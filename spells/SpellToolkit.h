@@ -226,7 +226,15 @@ public:
     // Record `index` of `width` ints (20 for the toolkit's records, 10 for some spells' own): a pointer to its
     // first int. Fields 0..19 of any record inside the area are valid; a record outside the area gives a scratch
     // record that nothing else reads, so a wrong index never touches memory outside the area.
-    SpellInt* Record(int index, int width = SPELL_PARTICLE_INTS);
+    SpellInt* Record(int index, int width = SPELL_PARTICLE_INTS) {
+        if (width <= 0 || width > SPELL_PARTICLE_INTS || index < 0 ||
+            int64_t{index} * width >= SPELL_PARTICLE_AREA_INTS)
+            return Scratch();
+        return Ints() + static_cast<ptrdiff_t>(index) * width;
+    }
+    // The first int of the area: record i of a width inside the area is at Data() + i * width. The loops over a
+    // range of records step through it instead of asking for each record by index.
+    SpellInt* Data() { return Ints(); }
     // One int of the area by its absolute index (spells keep single ints of state there); out of range: scratch.
     SpellInt& operator[](int index);
 
@@ -236,7 +244,13 @@ public:
     int Peek(int index) const;
 
 private:
-    SpellInt* Ints();
+    SpellInt* Ints() {
+        if (!ints_) Allocate();
+        return ints_.get();
+    }
+    void Allocate();
+    // A zeroed record that nothing else reads.
+    SpellInt* Scratch();
 
     // Room past the last record so that fields 0..19 of the last 10-int record stay inside the allocation.
     static constexpr int kSlack = SPELL_PARTICLE_INTS;
