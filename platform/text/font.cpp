@@ -1,5 +1,6 @@
 // Fonts: the glyph cache (coverage kept on the CPU, atlas pages on the GPU), layout, drawing and measuring.
 //
+// Sizing: a font's size is the height of its line box (the face's cell), not its em; see SetCellSize.
 // Layout: (x, y) is the top-left of the line box, the baseline lies at y + ascender, and the pen moves by each
 // glyph's advance rounded to whole pixels plus the font's spacing. An edged font's glyphs take their edge on both
 // sides: the advance grows by twice the edge width and each glyph sits one edge width right of and below the pen, so
@@ -80,18 +81,21 @@ public:
         if (size_) FT_Done_Size(size_);
     }
 
-    bool Open(FaceRef source, int pixelSize, const GlyphStyle& style) {
+    // emboldenSteps grow the strokes by 1/48 em each.
+    bool Open(FaceRef source, int pixelSize, const GlyphStyle& style, int emboldenSteps) {
         source_ = std::move(source);
         if (FT_New_Size(source_->face, &size_) != 0) {
             size_ = nullptr;
             return false;
         }
-        if (FT_Activate_Size(size_) != 0 || FT_Set_Pixel_Sizes(source_->face, 0, static_cast<FT_UInt>(pixelSize)) != 0)
-            return false;
+        CellSize cellSize;
+        if (FT_Activate_Size(size_) != 0 || !SetCellSize(source_->face, pixelSize, &cellSize)) return false;
         pixelSize_ = pixelSize;
         style_ = style;
-        ascender_ = static_cast<int>(std::clamp<FT_Pos>((size_->metrics.ascender + 63) >> 6, 0, 4 * kMaxPixelSize));
-        const int cell = pixelSize + 2 * style.edgePx + 2 * kPad + static_cast<int>(style.embolden >> 6);
+        style_.embolden = std::max(emboldenSteps, 0) * cellSize.em / 48;
+        ascender_ = cellSize.ascender;
+        const int em = static_cast<int>((cellSize.em + 63) >> 6);
+        const int cell = std::max(pixelSize, em) + 2 * style.edgePx + 2 * kPad + static_cast<int>(style_.embolden >> 6);
         pageSide_ = 256;
         while (pageSide_ < cell * 16 && pageSide_ < 1024)
             pageSide_ *= 2;
@@ -388,10 +392,9 @@ int CreateFont(std::u16string_view face, int size, int thickness, int fontType, 
     // Thickness runs 0..9 with regular weight in the middle; heavier settings grow the strokes by about 1/48 em a
     // step, which keeps a replacement regular face close to the heavy one the game was drawn with.
     const int steps = std::clamp(thickness, 0, 9) - 5;
-    style.embolden = steps > 0 ? static_cast<FT_Pos>(steps) * size * 64 / 48 : 0;
     style.italic = italic;
     auto font = std::make_unique<Font>();
-    if (!font->Open(std::move(source), size, style)) return kFail;
+    if (!font->Open(std::move(source), size, style, steps)) return kFail;
     const int handle = Fonts().Add(std::move(font));
     CountLiveFonts();
     return handle;

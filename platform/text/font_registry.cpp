@@ -293,7 +293,8 @@ int ProbeFontBytes(const uint8_t* data, size_t size) {
         for (size_t f = 0; f < faces.size() && f < 4; ++f) {
             FT_Face face = faces[f]->face;
             text::FaceNames(face);
-            if (FT_Set_Pixel_Sizes(face, 0, 24) != 0) continue;
+            text::CellSize cell;
+            if (!text::SetCellSize(face, 24, &cell)) continue;
             for (const char32_t c : {U'A', U'g', U'\u3042', U'\u6F22'}) {
                 const FT_UInt index = FT_Get_Char_Index(face, c);
                 text::GlyphAdvance(face, index);

@@ -1,8 +1,10 @@
-// Turning one glyph outline into coverage bitmaps: body, optional edge, emboldening and slant.
+// Sizing a face by its cell, and turning one glyph outline into coverage bitmaps: body, optional edge, emboldening
+// and slant.
 #include "platform/text/text_internal.h"
 
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 
@@ -61,6 +63,37 @@ bool Render(FT_Glyph glyph, bool antialias, Coverage* out) {
 }
 
 } // namespace
+
+bool SetCellSize(FT_Face face, int cellPx, CellSize* out) {
+    const int64_t em = face->units_per_EM;
+    if (em <= 0 || cellPx <= 0) return false;
+    int64_t ascent = face->ascender, descent = -static_cast<int64_t>(face->descender);
+    // The Windows metrics are the ones the layouts were made against; the header's often differ from them.
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+        ascent = os2->usWinAscent;
+        descent = os2->usWinDescent;
+    }
+    ascent = std::max<int64_t>(ascent, 0);
+    descent = std::max<int64_t>(descent, 0);
+    int64_t cell = ascent + descent;
+    if (cell == 0) {
+        ascent = em * 4 / 5;
+        cell = em;
+    }
+    // A cell far from the em is a broken font; keeping the ratio sane keeps glyphs of sane size.
+    const int64_t sane = std::clamp(cell, em / 2, em * 4);
+    if (sane != cell) {
+        ascent = ascent * sane / cell;
+        cell = sane;
+    }
+    const int64_t em64 = (int64_t{cellPx} * 64 * em * 2 + cell) / (2 * cell);
+    if (FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::max<int64_t>(em64, 1)), 72, 72) != 0) return false;
+    out->em = static_cast<FT_F26Dot6>(em64);
+    // Rounded up: ink up to the ascent stays below the top of the line box; the descent gives up the fraction.
+    out->ascender = static_cast<int>(std::clamp<int64_t>((int64_t{cellPx} * ascent + cell - 1) / cell, 0, cellPx));
+    return true;
+}
 
 void RasteriseGlyph(FT_Face face, FT_Stroker stroker, FT_UInt glyphIndex, const GlyphStyle& style, Coverage* body,
                     Coverage* edge) {

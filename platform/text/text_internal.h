@@ -84,6 +84,18 @@ FT_Library Library();
 // system's best match for the name with Japanese coverage. nullptr when none can be had.
 FaceRef FindFace(std::u16string_view name);
 
+// ---- Sizing
+
+// A font's size is the height of its line box: the face is scaled so that its cell (the Windows ascent plus descent
+// when the face has them, else the horizontal header's) spans that many pixels, so lines of size N sit N apart.
+struct CellSize {
+    FT_F26Dot6 em = 0; // the resulting em, 26.6 pixels
+    int ascender = 0;  // whole pixels from the top of the line box down to the baseline, 0..cell
+};
+
+// Makes the face's active size the one whose cell spans cellPx pixels. False when the face cannot be sized.
+bool SetCellSize(FT_Face face, int cellPx, CellSize* out);
+
 // ---- Glyph rasterising
 
 struct GlyphStyle {

@@ -171,7 +171,7 @@ TEST_F(TextDraw, VerticalRotatedAndScaledLinesExtendAsMeasured) {
     const int f = Font(20);
     const std::u16string text = u"日本語の字";
     const int width = plat::GetStringWidth(text, f);
-    ASSERT_EQ(width, 100);
+    ASSERT_EQ(width, 5 * 14); // full-width, each one em: 20 / 1.448, the collection's cell in ems
 
     plat::DrawStringVertical(100, 10, text, 0xFFFFFF, f);
     Box b = Scan(Lit);

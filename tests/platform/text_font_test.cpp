@@ -15,6 +15,16 @@ namespace {
 
 constexpr const char* kNoto = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 
+// A font's size is its line height. The collection's cell is 1.448 em (ascent 1160 and descent 288 per 1000 units),
+// so at size N its em, the advance of a full-width character, is N / 1.448 and its baseline N x 1160 / 1448 down
+// (rounded up: the top of the tallest glyphs stays in the box).
+int NotoEm(int size) {
+    return (size * 1000 * 2 + 1448) / (2 * 1448);
+}
+int NotoBaseline(int size) {
+    return (size * 1160 + 1447) / 1448;
+}
+
 struct Box {
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     int64_t lit = 0;      // pixels with any coverage
@@ -89,7 +99,7 @@ TEST_F(TextFont, WidthGrowsWithTextAndFollowsSpacing) {
     EXPECT_GT(abc, ab);
     EXPECT_EQ(plat::GetStringWidth(u"", f), 0);
     // Full-width characters advance by exactly one em.
-    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * 26);
+    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * NotoEm(26));
     // Line breaks take no room; a surrogate pair is one character; a lone surrogate is one replacement character.
     EXPECT_EQ(plat::GetStringWidth(u"A\r\nB", f), ab);
     EXPECT_EQ(plat::GetStringWidth(u"\U000F0000", f), plat::GetStringWidth(u"\uFFFF", f));
@@ -100,7 +110,7 @@ TEST_F(TextFont, WidthGrowsWithTextAndFollowsSpacing) {
     EXPECT_EQ(plat::GetStringWidth(u"ABC", f), abc - 9);
     EXPECT_EQ(plat::GetStringWidth(u"A\nB", f), ab - 6);
     ASSERT_EQ(plat::SetFontSpacing(f, 2), 0);
-    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * 28);
+    EXPECT_EQ(plat::GetStringWidth(u"日本語", f), 3 * (NotoEm(26) + 2));
     EXPECT_EQ(plat::GetFontSize(f), 26);
 }
 
@@ -194,6 +204,43 @@ TEST_F(TextFont, CpuImagesGetBodyAndEdgeWhereTheTextIs) {
     }
 }
 
+TEST_F(TextFont, LinesOfSizeNFitNPixels) {
+    // Lines laid N pixels apart neither overlap nor leave the box half empty: the tallest glyphs stay below its top,
+    // the deepest reach at most a faint pixel row past its bottom (the cell's rounding and the emboldening), they fill
+    // most of it, and letters sit on the baseline. An edge of e lies around the body, which sits e right of and below
+    // the pen.
+    struct Case {
+        int size, type, edge;
+    };
+    const Case cases[] = {{14, plat::kFontTypeAaEdge, 1}, {20, plat::kFontTypeAa, 0},
+                          {26, plat::kFontTypeAaEdge, 2}, {36, plat::kFontTypeNormal, 0},
+                          {54, plat::kFontTypeAaEdge, 4}, {88, plat::kFontTypeAa, 0}};
+    constexpr int kImgW = 1200, kImgH = 128, x = 4, y = 10;
+    const int body = plat::MakeCpuImage(kImgW, kImgH), edge = plat::MakeCpuImage(kImgW, kImgH);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const int f = Font(c.size, c.type, c.edge, 7);
+        plat::FillCpuImage(body, 0, 0, 0, 0);
+        plat::FillCpuImage(edge, 0, 0, 0, 0);
+        ASSERT_EQ(plat::DrawStringToCpuImages(x, y, u"ÅÉ|gjpqy()[]{}漢字あ「」", f, body, edge), 0);
+        const Box ink = LitBox(body, kImgW, kImgH);
+        EXPECT_GE(ink.minY, y + c.edge);
+        EXPECT_LE(ink.maxY, y + c.edge + c.size);
+        EXPECT_GE(ink.maxY - ink.minY + 1, c.size * 3 / 4);
+        if (c.edge > 0) {
+            const Box ring = LitBox(edge, kImgW, kImgH);
+            EXPECT_GE(ring.minY, y);
+            EXPECT_LE(ring.maxY, y + c.size + 2 * c.edge);
+        }
+
+        plat::FillCpuImage(body, 0, 0, 0, 0);
+        ASSERT_EQ(plat::DrawStringToCpuImages(x, y, u"HHH", f, body, 0), 0);
+        EXPECT_NEAR(LitBox(body, kImgW, kImgH).maxY + 1, y + c.edge + NotoBaseline(c.size), 1);
+    }
+    plat::DeleteCpuImage(body);
+    plat::DeleteCpuImage(edge);
+}
+
 TEST_F(TextFont, WithoutAntiAliasingCoverageIsAllOrNothing) {
     const int f = Font(20, plat::kFontTypeNormal);
     plat::FillCpuImage(body_, 0, 0, 0, 0);
@@ -223,9 +270,10 @@ TEST_F(TextFont, ThicknessAndItalicChangeTheInk) {
             }
         return n ? static_cast<double>(sum) / static_cast<double>(n) : 0.0;
     };
-    const Box upright = render(Font(40, plat::kFontTypeAa, 0, 5, false));
+    // Size 58 has an em of 40 pixels.
+    const Box upright = render(Font(58, plat::kFontTypeAa, 0, 5, false));
     const double uprightLean = centreOfRow(upright.minY + 2) - centreOfRow(upright.maxY - 2);
-    const Box slanted = render(Font(40, plat::kFontTypeAa, 0, 5, true));
+    const Box slanted = render(Font(58, plat::kFontTypeAa, 0, 5, true));
     const double slantedLean = centreOfRow(slanted.minY + 2) - centreOfRow(slanted.maxY - 2);
     EXPECT_NEAR(uprightLean, 0.0, 1.0);
     EXPECT_GT(slantedLean, 4.0);
@@ -316,8 +364,9 @@ TEST(TextFontFiles, NamesAndFileStemsFindOlderFiles) {
     for (const Case& c : cases) {
         const int f = plat::CreateFont(c.face, 50, 5, plat::kFontTypeAa, 0);
         ASSERT_GT(f, 0);
-        // The seed's boxes are 0.6 em wide; the collection's full-width kana one em.
-        EXPECT_EQ(plat::GetStringWidth(u"\u3042", f), c.seed ? 30 : 50) << std::string(c.face.begin(), c.face.end());
+        // The seed's boxes are 0.6 em wide and its cell is one em; the collection's full-width kana one em.
+        EXPECT_EQ(plat::GetStringWidth(u"\u3042", f), c.seed ? 30 : NotoEm(50))
+            << std::string(c.face.begin(), c.face.end());
         plat::DeleteFont(f);
     }
     RestoreRegisteredFonts();
