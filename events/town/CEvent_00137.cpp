@@ -34,7 +34,11 @@ constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Banner, .first = 230, .last = 230, .next = EVENT_STEP_ENDING + 230, .colour = kBase},
 };
 
-constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps};
+// The next base scene (138, then 139 at the hub, which opens the fourth dungeon) waits for its flag; nothing else
+// arms it, and without it the story could not go on past the third dungeon.
+constexpr townframe::FlagWrite kFlags[] = {{.flag = 138, .value = EVENT_FLAG_ARMED}};
+
+constexpr townframe::TownScene kScene{.background = kBase, .steps = kSteps, .flags = kFlags};
 
 class CEvent_00137 final : public CEvent {
 public:

@@ -2,11 +2,13 @@
 //
 // One streaming vertex buffer feeds every sprite, text and shape draw; a batch is flushed only when the sampled
 // texture, its filtering, the blend equation or the target changes, or before a copy, filter, read or present.
-// Filters are full-rectangle passes that never read pixels back; in-place ones render into a scratch texture of
-// the same size and then swap the GL names with the image's texture (or copy back the rectangle of a derived
-// image).
+// Filters are full-rectangle passes that never read pixels back; in-place ones write the image's texture where it
+// stands when each fragment may read the texel it writes, else render into a scratch texture of the same size and
+// then swap the GL names with the image's texture (or copy back the rectangle of a derived image).
 #include "platform/render/png_codec.h"
 #include "platform/render/render_internal.h"
+
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -279,6 +281,7 @@ struct Gpu {
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
     bool fullDecode = false;     // decode white pictures in full too
+    bool texelBarrier = false;   // a pass may read the texel it writes (each fragment its own, once)
     GLsync frameFence = nullptr; // set when the last frame's commands were sent
     GLsync groupFences[kGroupsAhead + 1] = {};
     size_t groupNext = 0;
@@ -342,7 +345,7 @@ void BindSampler(int unit, Texture* t, GLint filter) {
 
 // Texture that stands for t when sampled; never-used surfaces read as the black stand-in.
 Texture* Sampled(Texture* t) {
-    if (!t->tex && (t->pendingFile || !t->surface)) EnsureStorage(t);
+    if (!t->tex && (t->pendingFile || !t->surface || !t->evicted.empty())) EnsureStorage(t);
     t->usedFrame = S().frame;
     return t->tex ? t : g.black;
 }
@@ -410,35 +413,68 @@ bool RawCompatible(Fmt src, Fmt dst) {
     return src == dst || src == Fmt::Opaque;
 }
 
-// Output of an in-place pass: into a same-size scratch, then swapped in (or copied back for a sub-rectangle).
+// Where an in-place pass writes: the texture itself when every fragment may read the texel it writes (no second
+// texture of its size is then kept), else a same-size scratch. `other` is what else the pass samples.
+Texture* InPlaceOutput(Texture* t, const Texture* other) {
+    if (g.texelBarrier && S().shortcuts && other != t) return t;
+    return AcquireScratch(t->w, t->h);
+}
+
+// Before a pass that writes the texture it samples: earlier writes become visible to its reads.
+void BeforeInPlaceDraw(const Texture* t, const Texture* out) {
+    if (out == t) glTextureBarrier();
+}
+
+// Output of an in-place pass made in a scratch is swapped in (or copied back for a sub-rectangle).
 void FinishInPlace(Texture* t, Rect r, Texture* out, bool keepsAlpha) {
     const bool opaque = t->opaqueAlpha && keepsAlpha;
-    if (r.x == 0 && r.y == 0 && r.w == t->w && r.h == t->h) {
+    if (out == t) {
+        // Written where it stands.
+    } else if (r.x == 0 && r.y == 0 && r.w == t->w && r.h == t->h) {
         std::swap(t->tex, out->tex);
         std::swap(t->fbo, out->fbo);
         std::swap(t->glFilter, out->glFilter);
     } else {
         RawBlit(out, r, t, r);
     }
-    ReleaseScratch(out);
+    if (out != t) ReleaseScratch(out);
     MarkWritten(t);
     t->opaqueAlpha = t->opaqueAlpha || opaque;
 }
 
-// The alpha bytes of a picture whose every pixel is white (transparent ones too, so filtering mixes in no other
-// colour) and that is not all opaque; empty otherwise.
-std::vector<uint8_t> WhiteCoverage(const std::vector<uint8_t>& rgba) {
-    std::vector<uint8_t> alpha;
+// Packs a picture whose every pixel is white (transparent ones too, so filtering mixes in no other colour) and that
+// is not all opaque into its alpha bytes, in place (a decoded full-screen picture is 8 MB: no second buffer); false,
+// leaving it as it was, otherwise.
+bool PackWhiteCoverage(std::vector<uint8_t>& rgba) {
     bool translucent = false;
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        if ((rgba[i] & rgba[i + 1] & rgba[i + 2]) != 255) return {};
+        if ((rgba[i] & rgba[i + 1] & rgba[i + 2]) != 255) return false;
         translucent = translucent || rgba[i + 3] != 255;
     }
-    if (!translucent) return {};
-    alpha.resize(rgba.size() / 4);
-    for (size_t i = 0; i < alpha.size(); ++i)
-        alpha[i] = rgba[i * 4 + 3];
-    return alpha;
+    if (!translucent) return false;
+    const size_t n = rgba.size() / 4;
+    for (size_t i = 0; i < n; ++i)
+        rgba[i] = rgba[i * 4 + 3];
+    rgba.resize(n);
+    return true;
+}
+
+// Packs a picture whose every pixel is grey and that is not all opaque into its grey level and alpha (two bytes a
+// pixel), in place; false, leaving it as it was, otherwise.
+bool PackGreyAlpha(std::vector<uint8_t>& rgba) {
+    bool translucent = false;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (rgba[i] != rgba[i + 1] || rgba[i] != rgba[i + 2]) return false;
+        translucent = translucent || rgba[i + 3] != 255;
+    }
+    if (!translucent) return false;
+    const size_t n = rgba.size() / 4;
+    for (size_t i = 0; i < n; ++i) {
+        rgba[i * 2] = rgba[i * 4];
+        rgba[i * 2 + 1] = rgba[i * 4 + 3];
+    }
+    rgba.resize(n * 2);
+    return true;
 }
 
 bool AllOpaque(const std::vector<uint8_t>& rgba) {
@@ -467,6 +503,7 @@ bool GpuInit() {
         !Link(&g.blur, kPassCommon, kBlurFs, kPassVs) || !Link(&g.dodge, kPassCommon, kDodgeFs, kPassVs) ||
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs) || !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs))
         return false;
+    g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
     g.spriteScale = g.sprite.Loc("uScale");
     g.spriteKind = g.sprite.Loc("uKind");
     glUseProgram(g.sprite.id);
@@ -565,8 +602,11 @@ void ForgetTexture(Texture* t) {
 bool EnsureStorage(Texture* t, const uint8_t* initial) {
     if (t->tex) return true;
     if (!Raster()) return false;
+    // An evicted surface comes back with its pixels (uploaded below, a strip at a time).
+    std::vector<uint8_t> packed;
+    packed.swap(t->evicted);
+    if (initial) packed.clear();
     DecodedImage decoded;
-    std::vector<uint8_t> alpha;
     Texture* twin = nullptr;
     if (!initial && t->pendingFile) {
         // Loaded from the header only; the pixels are wanted now. A twin of the same file that has them is copied.
@@ -576,10 +616,13 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
         if (!twin && ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
             decoded.width == t->w && decoded.height == t->h)
             initial = decoded.rgba.data();
-        // White pictures with alpha (glows, gradations, masks) are kept as their alpha alone: a quarter of the memory.
+        // White pictures with alpha (glows, gradations, masks) are kept as their alpha alone: a quarter of the memory;
+        // other grey ones (half tones, masks) as grey and alpha: half of it.
         if (initial && S().shortcuts && !t->surface && !t->external && !t->keepsColour && !g.fullDecode) {
-            alpha = WhiteCoverage(decoded.rgba);
-            t->coverage = !alpha.empty();
+            if (PackWhiteCoverage(decoded.rgba))
+                t->coverage = true;
+            else if (PackGreyAlpha(decoded.rgba))
+                t->coverage = t->greyAlpha = true;
         }
     }
     g.dirty = true;
@@ -599,12 +642,19 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, t->w, t->h, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
         initial = nullptr;
+    } else if (t->coverage && t->greyAlpha) {
+        // Sampled as the RGBA texel (grey, grey, grey, alpha).
+        const GLint swizzle[4] = {GL_RED, GL_RED, GL_RED, GL_GREEN};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, t->w, t->h, 0, GL_RG, GL_UNSIGNED_BYTE, decoded.rgba.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else if (t->coverage) {
         // Sampled as the RGBA texel (1, 1, 1, alpha).
         const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->w, t->h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->w, t->h, 0, GL_RED, GL_UNSIGNED_BYTE, decoded.rgba.data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->w, t->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, initial);
@@ -612,16 +662,16 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
     if (glGetError() != GL_NO_ERROR) {
         glDeleteTextures(1, &t->tex);
         t->tex = 0;
-        if (!t->external) t->coverage = false;
+        if (!t->external) t->coverage = t->greyAlpha = false;
         return false;
     }
-    if (initial && initial == decoded.rgba.data()) t->opaqueAlpha = AllOpaque(decoded.rgba);
+    if (initial && initial == decoded.rgba.data() && !t->coverage) t->opaqueAlpha = AllOpaque(decoded.rgba);
     if (twin) {
         const Rect all{0, 0, t->w, t->h};
         CopyRect(twin, all, t, all, false);
         AddToPool(t); // the copy counts as a write, but the pixels still equal the file
-    } else if (!initial) {
-        // GL leaves new storage undefined.
+    } else if (!initial && !(!packed.empty() && RestoreEvicted(t, packed))) {
+        // GL leaves new storage undefined; were an evicted surface's pixels lost, it comes back clear.
         EnsureFbo(t);
         BindFbo(t->fbo);
         glDisable(GL_SCISSOR_TEST);
@@ -729,7 +779,8 @@ void ClearTarget() {
     // Everything queued lands on the target that is about to be cleared.
     DiscardBatch();
     const Target& tg = S().target;
-    if (!Raster() || !tg.tex || !tg.tex->tex) return; // a never-used surface is already clear
+    // A never-used surface is already clear.
+    if (!Raster() || !tg.tex || (!tg.tex->tex && tg.tex->evicted.empty())) return;
     EnsureFbo(tg.tex);
     BindFbo(tg.tex->fbo);
     g.dirty = true;
@@ -880,13 +931,71 @@ void EndFrame() {
     ReleaseUnusedFileImages();
 }
 
+// Surfaces go out and come back a strip of rows at a time: neither way holds a second full-screen buffer.
+constexpr int kEvictStripRows = 64;
+
+void EvictSurface(Texture* t) {
+    Flush();
+    const uint64_t used = t->usedFrame;
+    const size_t rowBytes = static_cast<size_t>(t->w) * 4;
+    std::vector<uint8_t> strip(rowBytes * kEvictStripRows), packed;
+    z_stream z{};
+    if (deflateInit(&z, 1) != Z_OK) return;
+    bool ok = true;
+    for (int y = 0; ok && y < t->h; y += kEvictStripRows) {
+        const int rows = std::min(kEvictStripRows, t->h - y);
+        ok = ReadRawRect(t, Rect{0, y, t->w, rows}, strip.data());
+        z.next_in = strip.data();
+        z.avail_in = static_cast<uInt>(rowBytes * static_cast<size_t>(rows));
+        const int flush = y + rows >= t->h ? Z_FINISH : Z_NO_FLUSH;
+        for (int result = Z_OK; ok;) {
+            constexpr size_t kChunk = size_t{64} << 10;
+            const size_t before = packed.size();
+            packed.resize(before + kChunk);
+            z.next_out = packed.data() + before;
+            z.avail_out = static_cast<uInt>(kChunk);
+            result = deflate(&z, flush);
+            packed.resize(before + kChunk - z.avail_out);
+            ok = result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR;
+            if (flush == Z_FINISH ? result == Z_STREAM_END : z.avail_in == 0 && z.avail_out != 0) break;
+        }
+    }
+    deflateEnd(&z);
+    t->usedFrame = used;
+    if (!ok) return;
+    packed.shrink_to_fit();
+    ReleaseStorage(t);
+    t->evicted = std::move(packed);
+}
+
+bool RestoreEvicted(Texture* t, const std::vector<uint8_t>& packed) {
+    const size_t rowBytes = static_cast<size_t>(t->w) * 4;
+    std::vector<uint8_t> strip(rowBytes * kEvictStripRows);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    bool ok = true;
+    glBindTexture(GL_TEXTURE_2D, t->tex);
+    for (int y = 0; ok && y < t->h; y += kEvictStripRows) {
+        const int rows = std::min(kEvictStripRows, t->h - y);
+        z.next_out = strip.data();
+        z.avail_out = static_cast<uInt>(rowBytes * static_cast<size_t>(rows));
+        const int result = inflate(&z, Z_SYNC_FLUSH);
+        ok = (result == Z_OK || result == Z_STREAM_END) && z.avail_out == 0;
+        if (ok) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, t->w, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    inflateEnd(&z);
+    return ok;
+}
+
 void ReleaseStorage(Texture* t) {
     ForgetTexture(t);
     if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
     if (t->tex) glDeleteTextures(1, &t->tex);
     t->fbo = t->tex = 0;
     t->glFilter = 0;
-    if (!t->external) t->coverage = false;
+    if (!t->external) t->coverage = t->greyAlpha = false;
 }
 
 void ExpandCoverage(Texture* t) {
@@ -930,6 +1039,7 @@ Texture* AcquireScratch(int w, int h) {
         if (!t->scratchBusy && t->w == w && t->h == h) {
             t->scratchBusy = true;
             t->opaqueAlpha = false;
+            t->usedFrame = S().frame;
             return t;
         }
     if (g.scratch.size() >= kMaxScratch) {
@@ -949,6 +1059,7 @@ Texture* AcquireScratch(int w, int h) {
         return nullptr;
     }
     t->scratchBusy = true;
+    t->usedFrame = S().frame;
     g.scratch.push_back(t);
     return t;
 }
@@ -957,10 +1068,20 @@ void ReleaseScratch(Texture* t) {
     t->scratchBusy = false;
 }
 
+void ReleaseIdleScratch(uint64_t unusedFrames) {
+    const uint64_t now = S().frame;
+    for (size_t i = g.scratch.size(); i-- > 0;) {
+        Texture* t = g.scratch[i];
+        if (!t->scratchBusy && now - t->usedFrame >= unusedFrames) DestroyTexture(t); // leaves g.scratch too
+    }
+}
+
 void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
     if (!Raster() || sr.w <= 0 || sr.h <= 0 || dr.w <= 0 || dr.h <= 0) return;
     Flush();
     Texture* from = Sampled(src);
+    // An idle surface about to be overwritten whole need not come back first.
+    if (!dst->tex && dst != src && dr == Rect{0, 0, dst->w, dst->h}) std::vector<uint8_t>().swap(dst->evicted);
     if (!EnsureFbo(dst)) return;
     if (from == dst) {
         // Overlap within one texture: go through a scratch copy.
@@ -995,24 +1116,30 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
     dst->opaqueAlpha = dst->opaqueAlpha || opaque;
 }
 
-bool ReadRect(Texture* t, Rect r, uint8_t* out) {
-    if (!Raster()) return false;
-    Flush();
-    t->usedFrame = S().frame;
-    const size_t n = static_cast<size_t>(r.w) * r.h;
-    if (!t->tex && t->surface) {
-        for (size_t i = 0; i < n; ++i) {
-            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
-            out[i * 4 + 3] = t->fmt == Fmt::Opaque ? 255 : 0;
-        }
-        return true;
-    }
+// The texels as stored, rows in storage order.
+bool ReadRawRect(Texture* t, Rect r, uint8_t* out) {
     if (!EnsureFbo(t)) return false;
     g.dirty = true;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, t->fbo);
     glReadPixels(r.x, r.y, r.w, r.h, GL_RGBA, GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     g.boundFbo = 0;
+    return true;
+}
+
+bool ReadRect(Texture* t, Rect r, uint8_t* out) {
+    if (!Raster()) return false;
+    Flush();
+    t->usedFrame = S().frame;
+    const size_t n = static_cast<size_t>(r.w) * r.h;
+    if (!t->tex && t->surface && t->evicted.empty()) {
+        for (size_t i = 0; i < n; ++i) {
+            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
+            out[i * 4 + 3] = t->fmt == Fmt::Opaque ? 255 : 0;
+        }
+        return true;
+    }
+    if (!ReadRawRect(t, r, out)) return false;
     for (size_t i = 0; i < n; ++i) {
         uint8_t* p = out + i * 4;
         if (t->fmt == Fmt::Opaque) {
@@ -1099,15 +1226,14 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
 
 namespace {
 
-// The two-image passes: `prog` combines the base with the layer (stretched over it) into a scratch texture that then
-// replaces the base.
+// The two-image passes: `prog` combines the base with the layer (stretched over it) into the base.
 void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio, bool keepsAlpha) {
     if (!Raster()) return;
     Flush();
     if (!EnsureFbo(base)) return;
     Texture* from = Sampled(layer);
     if (from == g.black) lr = {0, 0, 1, 1};
-    Texture* out = AcquireScratch(base->w, base->h);
+    Texture* out = InPlaceOutput(base, from);
     if (!out) return;
     BeginPass(prog, out, br);
     BindSampler(0, base, GL_NEAREST);
@@ -1118,6 +1244,7 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
     glUniform1i(prog.baseFmt, static_cast<int>(base->fmt));
     glUniform1i(prog.layerFmt, static_cast<int>(layer->fmt));
     glUniform1f(prog.ratio, ratio);
+    BeforeInPlaceDraw(base, out);
     DrawPass();
     FinishInPlace(base, br, out, keepsAlpha);
 }
@@ -1136,7 +1263,7 @@ void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
     if (!Raster()) return;
     Flush();
     if (!EnsureFbo(t)) return;
-    Texture* out = AcquireScratch(t->w, t->h);
+    Texture* out = InPlaceOutput(t, nullptr);
     if (!out) return;
     BeginPass(g.hsb, out, r);
     BindSampler(0, t, GL_NEAREST);
@@ -1147,6 +1274,7 @@ void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
     glUniform1f(g.hsb.hue, static_cast<float>(h / 360.0));
     glUniform1f(g.hsb.sat, static_cast<float>(sat) / 255.0f);
     glUniform1f(g.hsb.bright, static_cast<float>(bright) / 255.0f);
+    BeforeInPlaceDraw(t, out);
     DrawPass();
     FinishInPlace(t, r, out, true);
 }

@@ -47,6 +47,7 @@ struct Texture {
     // Kept without colour: a loaded white picture as its alpha alone (one byte a texel), a glyph atlas as coverage
     // and whether the texel lies in a glyph's cell (white) or around it (black), two bytes a texel.
     bool coverage = false;
+    bool greyAlpha = false;   // with coverage: a loaded grey picture as its grey level and alpha, two bytes a texel
     bool keepsColour = false; // a white picture once made full again for a write or read-back stays full
     GLint glFilter = 0;       // min/mag filter last set on tex
     int users = 0;            // images and text-module references
@@ -61,7 +62,10 @@ struct Texture {
     bool blurredOnce = false; // storage already given back once after a blur of it
     bool opaqueAlpha = false; // every pixel's alpha is known to be 255 (always so for Fmt::Opaque)
     uint64_t idleTick = 0;    // non-zero while parked in the idle pool
-    uint64_t usedFrame = 0;   // frame of the last draw from or read of it
+    uint64_t usedFrame = 0;   // frame of the last draw from, into or read of it
+    // A surface nothing has used for a while gives its storage back and keeps its exact pixels here, compressed,
+    // until it is used again.
+    std::vector<uint8_t> evicted;
 
     // Last in-place absolute-hue filter, so a repeat on unchanged pixels is skipped.
     bool hsbValid = false;
@@ -70,7 +74,7 @@ struct Texture {
     int hsbHue = 0;
 
     size_t Bytes() const {
-        return static_cast<size_t>(w) * static_cast<size_t>(h) * (coverage ? (external ? 2 : 1) : 4);
+        return static_cast<size_t>(w) * static_cast<size_t>(h) * (coverage ? (external || greyAlpha ? 2 : 1) : 4);
     }
 };
 
@@ -146,6 +150,10 @@ void MarkWritten(Texture* t);
 void ReleaseUnusedFileImages();
 // Deletes the GL objects of a texture, which then has no storage (gpu.cpp).
 void ReleaseStorage(Texture* t);
+// Gives a surface's storage back, keeping its pixels compressed until it is used again.
+void EvictSurface(Texture* t);
+// Uploads an evicted surface's pixels into its new storage; false when they cannot be read.
+bool RestoreEvicted(Texture* t, const std::vector<uint8_t>& packed);
 // A loaded white picture kept as coverage becomes a full RGBA texture, before anything renders into it, reads it
 // back or copies it as bytes (gpu.cpp).
 void ExpandCoverage(Texture* t);
@@ -184,8 +192,11 @@ void Flush();
 void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear);
 Texture* AcquireScratch(int w, int h);
 void ReleaseScratch(Texture* t);
+// Destroys scratch textures no filter has taken for a while (their pixels mean nothing between uses).
+void ReleaseIdleScratch(uint64_t unusedFrames);
 // Reads back rows top first, 4 bytes a pixel, converted to straight alpha (255 on opaque kinds).
 bool ReadRect(Texture* t, Rect r, uint8_t* out);
+bool ReadRawRect(Texture* t, Rect r, uint8_t* out);
 
 // Filters (gpu.cpp).
 void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma);

@@ -19,6 +19,11 @@ constexpr size_t kIdleMaxCount = 4096;
 // every second.
 constexpr uint64_t kUnusedFrames = 300;
 constexpr uint64_t kScanFrames = 60;
+// A surface keeps its pixels while idle (compressed), so it may go sooner than a file image: the scene left behind by
+// a battle holds three full-screen ones.
+constexpr uint64_t kUnusedSurfaceFrames = 120;
+// Smaller surfaces are not worth a read-back and a compression.
+constexpr int64_t kMinEvictedPixels = 256 * 256;
 
 size_t g_idleCount = 0;
 
@@ -136,6 +141,7 @@ void DestroyAllTextures() {
 
 void MarkWritten(Texture* t) {
     ++t->version;
+    t->usedFrame = S().frame;
     t->opaqueAlpha = t->fmt == Fmt::Opaque; // writers that keep it opaque say so again
     t->pendingFile = false;
     Unpool(t);
@@ -153,6 +159,13 @@ void ReleaseUnusedFileImages() {
         ReleaseStorage(t);
         t->pendingFile = true;
     }
+    for (auto& p : s.textures) {
+        Texture* t = p.get();
+        if (t && t->tex && t->surface && !t->external && !t->scratch && t != s.target.tex && t != s.backScreen &&
+            static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels && s.frame - t->usedFrame >= kUnusedSurfaceFrames)
+            EvictSurface(t);
+    }
+    ReleaseIdleScratch(kUnusedFrames);
 }
 
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {

@@ -31,6 +31,7 @@ constexpr int kMaxEdge = 32;
 constexpr int kMaxSpacing = 4096;
 // Transparent border around every atlas cell, so bilinear sampling of scaled text never picks up a neighbour.
 constexpr int kPad = 1;
+constexpr int kFirstPageSide = 128;
 constexpr int32_t kNoGlyph = -1;
 
 struct BitmapRef {
@@ -185,15 +186,21 @@ private:
             return true;
         }
         AtlasPage* p = current_ >= 0 ? &pages_[static_cast<size_t>(current_)] : nullptr;
+        // A page starts small and doubles while it is below the full side: most fonts show a few dozen glyphs.
+        while (p && !Fits(*p, w, h) && p->width < pageSide_ && Grow(current_))
+            p = &pages_[static_cast<size_t>(current_)];
         if (p && p->shelfX + w > p->width) {
             p->shelfY += p->shelfHeight;
             p->shelfX = 0;
             p->shelfHeight = 0;
         }
         if (!p || p->shelfY + h > p->height) {
-            const TextureId tex = CreateCoverageTexture(pageSide_, pageSide_);
+            int side = kFirstPageSide;
+            while (side < pageSide_ && (side < w || side < h))
+                side *= 2;
+            const TextureId tex = CreateCoverageTexture(side, side);
             if (!tex) return false;
-            pages_.push_back({tex, pageSide_, pageSide_, 0, 0, 0});
+            pages_.push_back({tex, side, side, 0, 0, 0});
             current_ = static_cast<int32_t>(pages_.size() - 1);
             p = &pages_.back();
         }
@@ -202,6 +209,29 @@ private:
         *y = p->shelfY;
         p->shelfX += w;
         p->shelfHeight = std::max(p->shelfHeight, h);
+        return true;
+    }
+
+    // Whether a w x h cell fits on the page's current shelf or on a new one below it.
+    static bool Fits(const AtlasPage& p, int w, int h) {
+        if (p.shelfX + w <= p.width && p.shelfY + h <= p.height) return true;
+        return w <= p.width && p.shelfY + p.shelfHeight + h <= p.height;
+    }
+
+    // Doubles a page: its cells keep their places, uploaded again from the kept coverage.
+    bool Grow(int32_t index) {
+        AtlasPage& page = pages_[static_cast<size_t>(index)];
+        const int side = page.width * 2;
+        const TextureId tex = CreateCoverageTexture(side, side);
+        if (!tex) return false;
+        for (Glyph& g : glyphs_)
+            for (const BitmapRef* b : {&g.body, &g.edge})
+                if (b->page == index)
+                    UpdateCoverage(tex, b->cellX + kPad, b->cellY + kPad, b->width, b->height, CoverageAt(*b),
+                                   b->width);
+        DestroyTexture(page.texture);
+        page.texture = tex;
+        page.width = page.height = side;
         return true;
     }
 

@@ -9,8 +9,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ namespace plat {
 namespace detail::text {
 
 FontBytes::~FontBytes() {
-    if (map) ::munmap(map, size);
+    if (fd >= 0) ::close(fd);
 }
 
 namespace {
@@ -120,13 +120,47 @@ bool Usable(FT_Face face) {
     return FT_Load_Glyph(face, index, kLoadFlags) == 0;
 }
 
-FaceRef OpenFace(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, long index) {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, bytes->data, static_cast<FT_Long>(bytes->size), index, &face) != 0) return nullptr;
+// FreeType's stream read: a count of 0 is a seek, answered 0 when the offset lies within the file.
+unsigned long ReadFontFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+    const auto* bytes = static_cast<const FontBytes*>(stream->descriptor.pointer);
+    if (count == 0) return offset <= bytes->size ? 0 : 1;
+    unsigned long done = 0;
+    while (done < count && offset + done < bytes->size) {
+        const ssize_t n = ::pread(bytes->fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<unsigned long>(n);
+    }
+    return done;
+}
+
+// A new source holding face `index` of the bytes (and the bytes alive); null when FreeType refuses it.
+FaceRef NewFace(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, long index) {
+    if (!library || !bytes) return nullptr;
     auto source = std::make_shared<FaceSource>();
-    source->face = face;
     source->bytes = bytes;
-    return Usable(face) ? source : nullptr;
+    FT_Open_Args args{};
+    if (bytes->fd >= 0) {
+        source->stream.size = static_cast<unsigned long>(bytes->size);
+        source->stream.descriptor.pointer = const_cast<FontBytes*>(bytes.get());
+        source->stream.read = ReadFontFile;
+        args.flags = FT_OPEN_STREAM;
+        args.stream = &source->stream;
+    } else {
+        args.flags = FT_OPEN_MEMORY;
+        args.memory_base = bytes->data;
+        args.memory_size = static_cast<FT_Long>(bytes->size);
+    }
+    if (FT_Open_Face(library, &args, index, &source->face) != 0) {
+        source->face = nullptr;
+        return nullptr;
+    }
+    return source;
+}
+
+FaceRef OpenFace(FT_Library library, const std::shared_ptr<const FontBytes>& bytes, long index) {
+    FaceRef source = NewFace(library, bytes, index);
+    return source && Usable(source->face) ? source : nullptr;
 }
 
 // The face of a registered file, opened on first use.
@@ -139,17 +173,13 @@ FaceRef SourceOf(RegisteredFace& face) {
 std::vector<FaceRef> OpenFaces(FT_Library library, const std::shared_ptr<const FontBytes>& bytes) {
     std::vector<FaceRef> faces;
     if (!library || !bytes || bytes->size == 0) return faces;
-    const auto size = static_cast<FT_Long>(bytes->size);
     long count = 1;
     for (long i = 0; i < count; ++i) {
-        FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, bytes->data, size, i, &face) != 0) {
+        FaceRef source = NewFace(library, bytes, i);
+        if (!source) {
             if (i == 0) return faces;
             continue;
         }
-        auto source = std::make_shared<FaceSource>();
-        source->face = face;
-        source->bytes = bytes;
         if (i == 0) count = std::clamp<long>(source->face->num_faces, 1, kMaxFacesPerFile);
         if (Usable(source->face)) faces.push_back(std::move(source));
     }
@@ -165,20 +195,18 @@ std::shared_ptr<const FontBytes> CopyBytes(const uint8_t* data, size_t size) {
 }
 
 // Null when the file is missing, empty, not a regular file or too large. Content font files are never rewritten
-// while the game runs; one replaced by a rename leaves the mapping on the old file.
-std::shared_ptr<const FontBytes> MapFile(const std::string& path) {
+// while the game runs; one replaced by a rename leaves the open file on the old one.
+std::shared_ptr<const FontBytes> OpenFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
-    void* map = MAP_FAILED;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-        static_cast<uint64_t>(st.st_size) <= kMaxFontFileBytes)
-        map = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    ::close(fd);
-    if (map == MAP_FAILED) return nullptr;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 ||
+        static_cast<uint64_t>(st.st_size) > kMaxFontFileBytes) {
+        ::close(fd);
+        return nullptr;
+    }
     auto bytes = std::make_shared<FontBytes>();
-    bytes->map = map;
-    bytes->data = static_cast<const uint8_t*>(map);
+    bytes->fd = fd;
     bytes->size = static_cast<size_t>(st.st_size);
     return bytes;
 }
@@ -222,12 +250,9 @@ FaceRef SystemFallback(std::u16string_view name) {
 
     for (const FallbackFace& f : r.fallbacks)
         if (f.file == path && f.index == index) return f.source;
-    // System fonts are not content: FreeType streams them from disk instead of holding them in memory.
-    FT_Face face = nullptr;
-    if (FT_New_Face(r.library, path.c_str(), index, &face) != 0) return nullptr;
-    auto source = std::make_shared<FaceSource>();
-    source->face = face;
-    if (!Usable(source->face)) return nullptr;
+    // Read on demand like a content font, never held in memory.
+    const FaceRef source = OpenFace(r.library, OpenFile(path), index);
+    if (!source) return nullptr;
     r.fallbacks.push_back({path, index, source});
     return source;
 }
@@ -319,7 +344,7 @@ int AddFontFile(std::string_view path) {
     if (!r.library) return kFail;
     detail::text::RegisteredFile file;
     file.path = ResolvePath(path);
-    const std::shared_ptr<const detail::text::FontBytes> bytes = detail::text::MapFile(file.path);
+    const std::shared_ptr<const detail::text::FontBytes> bytes = detail::text::OpenFile(file.path);
     {
         // Only the names are kept; each face is opened again when first asked for.
         const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
@@ -328,8 +353,6 @@ int AddFontFile(std::string_view path) {
             file.faces.push_back(
                 {bytes, face->face->face_index & 0xFFFF, nullptr, detail::text::FaceNames(face->face)});
     }
-    // The scan read tables of every face; the pages a face in use needs come back when it reads them.
-    if (bytes->map) ::madvise(bytes->map, bytes->size, MADV_DONTNEED);
     file.stem = detail::text::FileStem(file.path);
     // Registering a file again makes it the newest; fonts made from the old copy keep it alive.
     std::erase_if(r.files, [&](const detail::text::RegisteredFile& f) { return f.path == file.path; });

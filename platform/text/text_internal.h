@@ -51,23 +51,26 @@ using plat::Utf8ToUtf16;
 
 // ---- Faces
 
-// The bytes of a font: a file mapped read-only (only the pages glyphs are read from come into memory, and large
-// content fonts run to 20 MB and more), or a copy of bytes given in memory.
+// The bytes of a font: a file read on demand (large content fonts run to 20 MB and more, and glyphs are read from
+// all over them; a mapping would keep every page it touched, and the pages around it, resident), or a copy of bytes
+// given in memory.
 struct FontBytes {
-    const uint8_t* data = nullptr;
+    const uint8_t* data = nullptr; // the copy; null for a file
     size_t size = 0;
     std::vector<uint8_t> copy;
-    void* map = nullptr;
+    int fd = -1;
     FontBytes() = default;
     FontBytes(const FontBytes&) = delete;
     FontBytes& operator=(const FontBytes&) = delete;
     ~FontBytes();
 };
 
-// One opened face; faces keep their font's bytes alive (faces of one collection share them).
+// One opened face; faces keep their font's bytes alive (faces of one collection share them). A face of a file reads
+// it through a stream of its own (a stream keeps a position, so faces cannot share one).
 struct FaceSource {
     FT_Face face = nullptr;
     std::shared_ptr<const FontBytes> bytes;
+    FT_StreamRec stream{};
     FaceSource() = default;
     FaceSource(const FaceSource&) = delete;
     FaceSource& operator=(const FaceSource&) = delete;

@@ -157,6 +157,22 @@ TEST_F(GaussTest, ZeroStrengthCopiesAndSizesStretch) {
     EXPECT_EQ(plat::FilterGauss(src, -1, 8, 32), -1);
 }
 
+// The work textures of a blur nothing has used for a while are given back; the next blur makes them again and gives
+// the same pixels.
+TEST_F(GaussTest, SameBlurAfterItsWorkTexturesWereGivenBack) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    const int src = Edge(), first = Screen(64, 64, true), again = Screen(64, 64, true);
+    ASSERT_EQ(plat::FilterGauss(src, first, 8, 900), 0);
+    for (int i = 0; i < 400; ++i)
+        plat::ScreenFlip();
+    ASSERT_EQ(plat::FilterGauss(src, again, 8, 900), 0);
+    std::vector<uint8_t> a, b;
+    ASSERT_TRUE(plat::detail::ReadImagePixels(first, &a));
+    ASSERT_TRUE(plat::detail::ReadImagePixels(again, &b));
+    EXPECT_EQ(a, b);
+    EXPECT_GT(Px(again, 33, 32).r, 5);
+}
+
 TEST_F(GaussTest, BlurOfTransparentSurfaceDoesNotDarkenColour) {
     const int s = Screen(32, 32, true);
     ASSERT_EQ(plat::SetDrawTarget(s), 0);

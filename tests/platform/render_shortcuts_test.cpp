@@ -6,6 +6,7 @@
 #include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,6 +30,13 @@ Rgba WhitePicture(int x, int y, int w, int h) {
     return Rgba{255, 255, 255, d >= r ? 0 : static_cast<int>(255 - 255 * d / r)};
 }
 
+// A grey picture with alpha, as half tones and masks are: grey rings, transparent between them and at the corners.
+Rgba GreyPicture(int x, int y, int w, int h) {
+    const int ring = (x * x + y * y) / 37 % 6;
+    const int grey = (x * 9 + y * 4) % 256;
+    return Rgba{grey, grey, grey, ring == 0 || (x < 2 && y < 2) ? 0 : std::min(255, 60 + (x * 255) / w + y % h)};
+}
+
 // What a scene has to work with; images are loaded from files named for the pass, so no pass reuses the other's.
 struct Stage {
     int screen = 0; // opaque kW x kH surface the scene draws on, like the back screen
@@ -43,6 +51,9 @@ struct Stage {
     }
     int LoadWhite(const std::string& name, int w, int h) {
         return LoadWith(name, w, h, [w, h](int x, int y) { return WhitePicture(x, y, w, h); });
+    }
+    int LoadGrey(const std::string& name, int w, int h) {
+        return LoadWith(name, w, h, [w, h](int x, int y) { return GreyPicture(x, y, w, h); });
     }
     int LoadWith(const std::string& name, int w, int h, const std::function<Rgba(int, int)>& f) {
         const std::string file = name + suffix + ".png";
@@ -196,6 +207,49 @@ const struct Scene {
          plat::DrawGraph(0, 0, s.work, true);
          Blend(plat::kBlendNone, 255);
      }},
+    {"GreyPicturesAndPassesInPlace",
+     [](Stage& s) {
+         const int picture = s.Load("picture", kW, kH, true);
+         const int sprite = s.Load("sprite", 64, 48, false);
+         const int tone = s.LoadGrey("tone", 96, 64);
+         const int mask = s.LoadGrey("mask", kW, kH);
+         const int modes[] = {plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright};
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         for (int i = 0; i < 12; ++i) {
+             Blend(modes[i % 4], 60 + i * 16);
+             plat::SetDrawBright(255, 100 + i * 12, 255 - i * 9);
+             plat::DrawRotaGraph(30 + i * 24, 40 + (i % 3) * 30, 0.6 + i * 0.15, i * 0.5, tone, true, i % 2 == 0);
+         }
+         plat::SetDrawBright(255, 255, 255);
+         Blend(plat::kBlendNone, 255);
+         plat::DrawExtendGraph(0, 120, 200, 200, tone, true); // stretched across its transparent rings
+         plat::DrawGraph(210, 130, tone, false);              // without transparency: its greys
+         // A backdrop shown through a grey mask, as the dungeon's blur band is: blurred in place, alpha replaced.
+         plat::GetDrawScreenGraph(0, 0, kW, kH, s.base);
+         ASSERT_EQ(plat::FilterGauss(s.base, s.base, 8, 400), 0);
+         ASSERT_EQ(plat::BlendReplaceAlpha(s.base, mask, 255), 0);
+         Blend(plat::kBlendAlpha, 190);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendNone, 255);
+         // Passes on a part of a surface, and on a surface with itself as the layer.
+         const int part = plat::DerivedImage(40, 30, 160, 120, s.layer);
+         const int partLayer = plat::DerivedImage(100, 50, 80, 60, s.layer);
+         s.images.push_back(part);
+         s.images.push_back(partLayer);
+         plat::SetDrawTarget(s.layer);
+         plat::DrawGraph(0, 0, picture, true);
+         plat::DrawExtendGraph(20, 10, 300, 190, sprite, true);
+         ASSERT_EQ(plat::FilterHsb(part, false, 90, 40, -20), 0);
+         ASSERT_EQ(plat::BlendDodge(part, partLayer, 200), 0);
+         ASSERT_EQ(plat::BlendDodge(s.layer, s.layer, 128), 0);
+         ASSERT_EQ(plat::BlendReplaceAlpha(part, tone, 180), 0);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, s.layer, true);
+         uint8_t px[4];
+         ASSERT_EQ(plat::ReadPixel(tone, 7, 9, px), 0); // read back, then drawn again
+         plat::DrawRotaGraph(250, 60, 1.3, 0.2, tone, true, false);
+     }},
 };
 
 void PrintTo(const Scene& scene, std::ostream* os) {
@@ -255,20 +309,25 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A white picture reads back as its file, every texel (the transparent ones keep their white), before and after it is
-// drawn, and a copy of it made on the GPU equals it too.
+// A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
+// after it is drawn, and a copy of it made on the GPU equals it too.
 TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
     constexpr int kSide = 24;
-    const auto white = [](int x, int y) { return WhitePicture(x, y, kSide, kSide); };
-    const int image = Own(LoadPng("white.png", kSide, kSide, white));
-    const int drawn = Own(LoadPng("white.png", kSide, kSide, white));
-    const int target = Screen(64, 64, false);
-    ASSERT_EQ(plat::SetDrawTarget(target), 0);
-    ASSERT_EQ(plat::DrawRotaGraph(32, 32, 2.0, 0.3, drawn, true, false), 0);
-    for (const int im : {image, drawn})
-        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{3, 12}, std::pair{20, 5}})
-            EXPECT_EQ(Px(im, x, y), white(x, y)) << (im == drawn ? "drawn" : "loaded") << " at " << x << "," << y;
+    const std::function<Rgba(int, int)> pictures[] = {[](int x, int y) { return WhitePicture(x, y, kSide, kSide); },
+                                                      [](int x, int y) { return GreyPicture(x, y, kSide, kSide); }};
+    for (const auto& picture : pictures) {
+        const std::string file = &picture == pictures ? "white.png" : "grey.png";
+        const int image = Own(LoadPng(file, kSide, kSide, picture));
+        const int drawn = Own(LoadPng(file, kSide, kSide, picture));
+        const int target = Screen(64, 64, false);
+        ASSERT_EQ(plat::SetDrawTarget(target), 0);
+        ASSERT_EQ(plat::DrawRotaGraph(32, 32, 2.0, 0.3, drawn, true, false), 0);
+        for (const int im : {image, drawn})
+            for (const auto& [x, y] : {std::pair{0, 0}, std::pair{12, 12}, std::pair{3, 12}, std::pair{20, 5}})
+                EXPECT_EQ(Px(im, x, y), picture(x, y))
+                    << file << (im == drawn ? " drawn" : " loaded") << " at " << x << "," << y;
+    }
 }
 
 // Glyph masks drawn on the GPU against the CPU rendering uploaded, for a plain and an edged font, glyphs overlapping
@@ -317,6 +376,60 @@ TEST_F(RenderTest, GlyphMasksEqualUploadedCpuRenderings) {
     }
     plat::DeleteCpuImage(cpuBody);
     plat::DeleteCpuImage(cpuEdge);
+}
+
+// A surface nothing uses for a while gives its storage back and comes back with the same pixels, whether it is next
+// read, drawn from or drawn into; a surface drawn from every frame keeps its storage.
+TEST_F(RenderTest, IdleSurfacesComeBackWithTheirPixels) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kSide = 256;
+    for (const bool alpha : {true, false}) {
+        const int kept = Screen(kSide, kSide, alpha), read = Screen(kSide, kSide, alpha);
+        const int drawnFrom = Screen(kSide, kSide, alpha), drawnInto = Screen(kSide, kSide, alpha);
+        for (const int s : {kept, read, drawnFrom, drawnInto}) {
+            ASSERT_EQ(plat::SetDrawTarget(s), 0);
+            plat::ClearDrawScreen();
+            plat::SetDrawBlendMode(plat::kBlendAlpha, 150);
+            plat::DrawBox(10, 10, 200, 120, plat::GetColour(200, 40, 90), true);
+            plat::DrawBox(60, 60, 250, 250, plat::GetColour(20, 180, 255), true);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        }
+        plat::SetDrawTarget(plat::kBackScreen);
+        for (int i = 0; i < 400; ++i) {
+            plat::DrawGraph(0, 0, kept, true);
+            plat::ScreenFlip();
+        }
+        EXPECT_TRUE(plat::detail::ImageHasStorage(kept));
+        for (const int s : {read, drawnFrom, drawnInto})
+            EXPECT_FALSE(plat::detail::ImageHasStorage(s)) << "alpha " << alpha;
+
+        std::vector<uint8_t> want, got;
+        ASSERT_TRUE(plat::detail::ReadImagePixels(kept, &want));
+        ASSERT_TRUE(plat::detail::ReadImagePixels(read, &got));
+        EXPECT_EQ(want, got) << "read, alpha " << alpha;
+
+        const int fromKept = Screen(kSide, kSide, true), fromIdle = Screen(kSide, kSide, true);
+        for (const auto& [target, source] : {std::pair{fromKept, kept}, std::pair{fromIdle, drawnFrom}}) {
+            ASSERT_EQ(plat::SetDrawTarget(target), 0);
+            plat::ClearDrawScreen();
+            plat::SetDrawBlendMode(plat::kBlendAlpha, 200);
+            plat::DrawGraph(3, 5, source, true);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        }
+        for (const int target : {kept, drawnInto}) {
+            ASSERT_EQ(plat::SetDrawTarget(target), 0);
+            plat::SetDrawBlendMode(plat::kBlendAdd, 90);
+            plat::DrawBox(100, 0, 140, 256, plat::GetColour(40, 90, 10), true);
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        }
+        plat::SetDrawTarget(plat::kBackScreen);
+        ASSERT_TRUE(plat::detail::ReadImagePixels(fromKept, &want));
+        ASSERT_TRUE(plat::detail::ReadImagePixels(fromIdle, &got));
+        EXPECT_EQ(want, got) << "drawn from, alpha " << alpha;
+        ASSERT_TRUE(plat::detail::ReadImagePixels(kept, &want));
+        ASSERT_TRUE(plat::detail::ReadImagePixels(drawnInto, &got));
+        EXPECT_EQ(want, got) << "drawn into, alpha " << alpha;
+    }
 }
 
 } // namespace

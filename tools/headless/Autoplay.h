@@ -1,9 +1,13 @@
-// The driver's autoplay: whenever the battle waits for input it picks the first usable command (in a spell list the
-// strongest usable strike, else the last usable entry) and target, leaves a lost event battle when it may, it
-// confirms every screen that waits for a button (every line and the first choice of an event), in the dungeon it
-// walks the floor (grinding random battles after a lost event battle) and returns to the town through the menu once
-// a town scene has become due, in the town it plays the due scenes, trains and takes the gate; on the title it loads
-// the autosave (or the lowest used slot) or, without a save, starts a new game.
+// The driver's autoplay: whenever the battle waits for input it picks the first usable command (in a spell list a
+// heal while a front-row member is badly hurt, else the strike expected to deal the most damage to the enemy it aims
+// at, a boss first, else the weakest; without one the last usable entry) and target, leaves a lost event battle when
+// it may, it confirms every screen that waits for a button (every line and the first choice of an event), in the
+// dungeon it walks the floor (grinding random battles after a lost event battle) and returns to the town through the
+// menu once a town scene has become due or the front row runs short of TP; in the town it plays the due scenes,
+// trains, puts every joined character into the formation at the base (the highest levels in front), learns the
+// skill-tree spells and stat passives the members can afford, spends the money on the front row's cheapest boosts
+// and takes the gate to the deepest entry point above every floor with story left; on the title it loads the
+// autosave (or the lowest used slot) or, without a save, starts a new game.
 // Buttons are pressed on every other frame so each press is a new one.
 #pragma once
 
@@ -28,12 +32,17 @@ public:
     void Decide(const app::World& world, uint8_t keys[256]);
 
 private:
-    enum class Button { None, Up, Down, Right, Ok, Cancel };
+    enum class Button { None, Up, Down, Right, Left, Ok, Cancel };
     Button Choose(const app::World& world);
     Button ChooseInTown(const CTown& town, const CGameSystem& system, const app::World& world);
     bool Grinding(const app::World& world) const;
+    // The button of a cursor move toward a target (see RowStep in the source).
+    static Button Step(int step);
+    Button ChooseInBase(const CTown& town, const CGameSystem& system, const app::World& world);
+    Button ChooseInEnhancement(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInTitle(const CTitle& title, const CGameSystem& system);
-    Button ChooseInMenu(const CMenu& menu, const CGameSystem& system);
+    Button ChooseInMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
+    Button ChooseInTownMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
     // Notes the town scenes due at each place while in the town; in the dungeon, whether a scene has become due
     // since (the party then goes back through the menu's return).
     void TrackDueScenes(const app::World& world);
@@ -46,6 +55,7 @@ private:
     bool spellsRefused_ = false;
     bool triedSpells_ = false;
     int targetTries_ = 0;
+    int aimTries_ = 0;
     // The choice cursor value at which Up was last pressed in an event, -1 none.
     int choiceUpAt_ = -1;
     // The event and step seen last, and the frames it has kept that step.
@@ -61,13 +71,24 @@ private:
     // battles after leaving the town before it walks into a story marker again.
     int eventLosses_ = 0;
     bool defeatCounted_ = false;
+    // Random battles won since the last lost event battle.
+    int grindWins_ = 0;
+    bool victoryCounted_ = false;
     // The town scene due at each place when last in the town (or on the first frame), and whether one has become due
     // since; the places whose due scene the autoplay went to on this visit of the town.
     int dueAtTown_[8] = {};
     bool dueSeen_ = false;
     bool returnWanted_ = false;
     bool resnapshot_ = false;
+    // The return was wanted for a tired front row; the menu refused it on this trip.
+    bool staminaReturn_ = false;
+    bool staminaReturnRefused_ = false;
     unsigned visitedPlaces_ = 0;
+    // The town chores done (or given up) on this visit of the town, and the buttons pressed on them so far.
+    static constexpr unsigned kChoreBase = 1, kChoreEnhance = 2, kChoreSkills = 4;
+    unsigned townChores_ = 0;
+    int chorePresses_ = 0;
+    int treeNodesLearned_ = 0;
     // The number of the event running on the last frame, 0 none.
     int runningEvent_ = 0;
     int lossesAtEventStart_ = 0;

@@ -16,6 +16,14 @@ constexpr int kDy[4] = {-1, 0, 1, 0};
 // Idle frames a held direction may leave the party where it is before that way counts as refused.
 constexpr int kPatience = 3;
 
+// Cells the walk never enters: a scene there ends the game on the title without saving.
+struct ForbiddenCell {
+    int dungeon, floor, x, y;
+};
+constexpr ForbiddenCell kForbidden[] = {{3, 1, 75, 64}};
+// Full walks of a floor with nothing left to do before the stairs up become a way on.
+constexpr int kRewalksBeforeUp = 3;
+
 int Index(int x, int y) {
     return y * kN + x;
 }
@@ -34,14 +42,22 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     goal_.assign(kN * kN, 0);
     story_.assign(kN * kN, 0);
     rewalk_ = false;
+    rewalks_ = 0;
     from_.assign(kN * kN, -1);
     lastX_ = lastY_ = -1;
     stillFrames_ = 0;
 }
 
+bool DungeonWalker::Forbidden(const CDungeon& dungeon, int x, int y) {
+    for (const ForbiddenCell& cell : kForbidden)
+        if (cell.dungeon == dungeon.dungeonNo && cell.floor == dungeon.floorNo && cell.x == x && cell.y == y)
+            return true;
+    return false;
+}
+
 bool DungeonWalker::KnownWall(const CDungeon& dungeon, int x, int y) const {
     if (!OnMap(x, y)) return true;
-    if (refused_[Index(x, y)] || story_[Index(x, y)]) return true;
+    if (refused_[Index(x, y)] || story_[Index(x, y)] || Forbidden(dungeon, x, y)) return true;
     return dungeon.automap[x][y] >= AUTOMAP_SEEN && !dungeon.CanEnterCell(x, y);
 }
 
@@ -67,12 +83,19 @@ void DungeonWalker::EventEnded(int number, const CEventManager& events) {
     repeating_[static_cast<size_t>(number)] = 1;
 }
 
-void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly) {
+void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly,
+                                   bool downClosed) {
     if (!events) return;
-    for (const auto& marker : events->markers)
-        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) &&
-            (!repeatingOnly || Repeating(marker->number)))
+    // The stairs up lead back to a floor already walked: they stay closed until this floor has been walked through
+    // a few times with nothing left to reach (never while grinding, which walks on and on).
+    const bool upClosed = !repeatingOnly || rewalks_ < kRewalksBeforeUp;
+    for (const auto& marker : events->markers) {
+        if (!marker || !OnMap(marker->x, marker->y)) continue;
+        const bool story = IsStoryGoal(*marker, *events) && (!repeatingOnly || Repeating(marker->number));
+        if (story || (upClosed && marker->number == markers::MARKER_STAIRS_UP) ||
+            (downClosed && marker->number == markers::MARKER_STAIRS_DOWN))
             story_[Index(marker->x, marker->y)] = value;
+    }
 }
 
 int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, Goal goal) {
@@ -85,11 +108,13 @@ int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, 
         bool wanted = false;
         switch (goal) {
         case Goal::SeenStory:
-            wanted = IsStoryGoal(*marker, *events) && !Repeating(marker->number) &&
+            wanted = ((IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
+                      marker->number == markers::MARKER_LIGHT) &&
                      dungeon.automap[marker->x][marker->y] >= AUTOMAP_SEEN;
             break;
         case Goal::Story:
-            wanted = IsStoryGoal(*marker, *events) && !Repeating(marker->number);
+            wanted = (IsStoryGoal(*marker, *events) && !Repeating(marker->number)) ||
+                     marker->number == markers::MARKER_LIGHT;
             break;
         default:
             wanted = marker->number == markers::MARKER_STAIRS_DOWN;
@@ -148,21 +173,25 @@ int DungeonWalker::NextFacing(const CDungeon& dungeon, const CEventManager* even
     lastX_ = dungeon.x;
     lastY_ = dungeon.y;
 
-    // An armed story marker already on the map first, then the unexplored cells, then any armed story marker, then
-    // the stairs down. Grinding only explores and walks again.
+    // An armed story marker or a light already on the map first, then the unexplored cells, then any armed story
+    // marker or light, then the stairs down. Grinding only explores and walks again. The stairs down are walked
+    // around on the way to anything else: a story marker behind them stays reachable.
     int facing = 0;
-    MarkStoryCells(events, 1, !grinding);
     if (grinding) {
+        MarkStoryCells(events, 1, false, true);
         facing = Search(dungeon, events, Goal::Unexplored);
+        MarkStoryCells(events, 0, false, true);
     } else {
         for (const Goal goal : {Goal::SeenStory, Goal::Unexplored, Goal::Story, Goal::Stairs}) {
+            MarkStoryCells(events, 1, true, goal != Goal::Stairs);
             facing = Search(dungeon, events, goal);
+            MarkStoryCells(events, 0, false, true);
             if (facing != 0) break;
         }
     }
-    MarkStoryCells(events, 0, false);
     if (facing == 0) {
         // Everything reachable is explored and no stairs lead on: walk the floor again.
+        if (rewalk_ && !grinding) rewalks_ = std::min(rewalks_ + 1, kRewalksBeforeUp);
         rewalk_ = true;
         std::fill(visited_.begin(), visited_.end(), 0);
         std::fill(refused_.begin(), refused_.end(), 0);

@@ -1,7 +1,10 @@
 // The driver's walk through a dungeon floor: breadth-first toward the nearest reachable cell not yet explored (only
-// known walls block the search), then toward the stairs down; an armed story marker goes first once the map shows it.
-// When nothing is left it walks the floor again. While grinding, story markers and the stairs are left alone and
-// walked around, so the party keeps meeting random battles on the cells it knows.
+// known walls block the search), then toward the stairs down; an armed story marker or a light goes first once the
+// map shows it. The stairs down are walked around on the way to anything else and the stairs up are left alone until
+// the floor has been walked through a few times, so the walk never goes back and forth between two floors; a cell
+// whose scene ends the game without saving is never entered. When nothing is left it walks the floor again. While
+// grinding, story markers and the stairs are left alone and walked around, so the party keeps meeting random battles
+// on the cells it knows.
 #pragma once
 
 #include <vector>
@@ -18,13 +21,16 @@ public:
     // A story event that ended with its flag still armed plays again on every visit (a barrier that pushes the
     // party back): its marker is no goal from then on and is walked around.
     void EventEnded(int number, const CEventManager& events);
+    // Whether story event `number` was found to repeat (see EventEnded).
+    bool Repeating(int number) const;
 
 private:
     void ResetFloor(const CDungeon& dungeon);
+    static bool Forbidden(const CDungeon& dungeon, int x, int y);
     bool KnownWall(const CDungeon& dungeon, int x, int y) const;
-    // Marks (or clears) the cells of armed story markers as walls.
-    void MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly);
-    bool Repeating(int number) const;
+    // Marks (or clears) as walls the cells of armed story markers (only the repeating ones when asked), of the
+    // stairs up (until the floor has been walked through a few times) and of the stairs down when they are closed.
+    void MarkStoryCells(const CEventManager* events, unsigned char value, bool repeatingOnly, bool downClosed);
     bool IsTarget(const CDungeon& dungeon, int x, int y, bool exploring) const;
     enum class Goal { SeenStory, Unexplored, Story, Stairs };
     // The first step toward the nearest cell of that kind, 0 when none is reachable.
@@ -47,6 +53,8 @@ private:
     std::vector<unsigned char> goal_;
     // Walking the floor again: every unvisited cell is a target, mapped or not.
     bool rewalk_ = false;
+    // The walks of the floor begun since everything reachable was first explored (capped).
+    int rewalks_ = 0;
 };
 
 } // namespace headless

@@ -1,0 +1,177 @@
+// The driver's autoplay prepares the party in the town before it takes the gate: the base puts every joined
+// character into the formation (the highest levels in the front row), the money buys the front row's cheapest boost
+// steps, and the town's menu spends unspent skill points on the spells of the members' own trees.
+#include "tests/support/TestSupport.h"
+
+#include "app/Game.h"
+#include "app/World.h"
+#include "events/CEventManager.h"
+#include "party/CCharacter.h"
+#include "party/CParty.h"
+#include "party/CSkillData.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "title/SampleBattle.h"
+#include "tools/content-kit/Kit.h"
+#include "tools/headless/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrameBudget = 20000;
+
+struct ChoreSetup {
+    std::array<int, 12> formation;
+    std::array<int, 3> levels; // of characters 4, 5 and 6, joined for the run
+    int64_t money;
+    int treePoints; // given to character 2
+};
+
+class ChoreHooks : public app::FrameHooks {
+public:
+    explicit ChoreHooks(const ChoreSetup& setup) : setup_(setup) {}
+
+    void AfterSetup(app::World& world) override {
+        sample::StartTown(*world.system);
+        // No town scene due.
+        for (int n = 101; n <= 159; ++n)
+            world.eventManager->flags[n] = 100;
+        // The default party: characters 1..12; only 1..6 stay.
+        CParty& party = *world.party;
+        for (int id = 7; id <= 12; ++id)
+            party.joined[id] = 0;
+        for (int i = 0; i < 3; ++i) {
+            const int id = 4 + i;
+            party.joined[id] = 1;
+            CCharacter& c = *party.Character(id);
+            c.level = setup_.levels[static_cast<size_t>(i)];
+            c.exp = 0;
+            c.RecalcStats(1, 0, 0, 0, 0);
+        }
+        // Only character 2 has skill points to spend.
+        for (int id = 1; id <= 6; ++id) {
+            party.Character(id)->exp = 0;
+            party.Character(id)->treeMPoints = 0;
+        }
+        for (int slot = 0; slot < 12; ++slot)
+            party.formation[slot] = setup_.formation[static_cast<size_t>(slot)];
+        party.money = setup_.money;
+        CCharacter& second = *party.Character(2);
+        second.treeMPoints = setup_.treePoints;
+        learnedBefore = CountLearnedSpells(second);
+    }
+    void BeforeFrame(int frame) override {
+        (void)frame;
+        uint8_t keys[256] = {};
+        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
+        plat::SetScriptedKeys(keys, 0);
+    }
+    bool StopAfter(int frame) override {
+        const app::World* world = app::CurrentWorld();
+        if (!world) return true;
+        lastFrame = frame;
+        const CParty& party = *world->party;
+        for (int slot = 0; slot < 12; ++slot)
+            formation[static_cast<size_t>(slot)] = party.formation[slot];
+        money = party.money;
+        boosts = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            if (const CCharacter* c = party.formation[slot] >= 1 ? party.Character(party.formation[slot]) : nullptr)
+                for (int b : c->boosts)
+                    boosts += b;
+        learnedAfter = CountLearnedSpells(*party.Character(2));
+        pointsAfter = party.Character(2)->treeMPoints;
+        inDungeon = world->system->scene == SCENE_DUNGEON;
+        return inDungeon || frame >= kFrameBudget;
+    }
+
+    static int CountLearnedSpells(const CCharacter& c) {
+        int n = 0;
+        for (int row = 1; row <= 8; ++row)
+            for (int column = 0; column < TREE_COLUMNS; ++column)
+                if (c.treeMLearned[row][column] != 0 && c.treeM[row][column] > 20 && c.treeM[row][column] <= 1500) ++n;
+        return n;
+    }
+
+    std::array<int, 12> formation{};
+    int64_t money = 0;
+    int boosts = 0, learnedBefore = 0, learnedAfter = 0, pointsAfter = 0, lastFrame = 0;
+    bool inDungeon = false;
+
+private:
+    ChoreSetup setup_;
+    headless::Autoplay autoplay_;
+};
+
+class AutoplayChoresTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::EnsurePlatform();
+        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "tools_autoplay_chores_content";
+        std::error_code ec;
+        fs::remove_all(content_, ec);
+        std::string error;
+        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(content_, ec);
+    }
+    void SetUp() override {
+        fs::create_directories(fs::path(dir.Path()));
+        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
+        plat::SetHeadless(true);
+        plat::SetVirtualClock(true);
+        plat::SetScriptedInput(true);
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        plat::SetScriptedInput(false);
+        plat::SetNoRaster(false);
+    }
+
+    testsupport::ScopedWorkDir dir{"tools_autoplay_chores"};
+    static fs::path content_;
+};
+
+fs::path AutoplayChoresTest::content_;
+
+TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGate) {
+    struct Case {
+        ChoreSetup setup;
+        std::array<int, 12> wanted;
+    };
+    const Case cases[] = {
+        // Newcomers of lower levels fill the free front slot, then the reserve; the members keep their slots.
+        {{{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 0, 0}, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}},
+        // Newcomers of higher levels take the free front slot and the lowest member's, who goes to the reserve.
+        {{{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {60, 16, 1}, 1000, 0}, {4, 2, 3, 5, 1, 6, 0, 0, 0, 0, 0, 0}},
+        // Money and skill points are spent; a formation already in order is left alone.
+        {{{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 500, 30}, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "money " << c.setup.money << ", points " << c.setup.treePoints);
+        ChoreHooks hooks(c.setup);
+        ASSERT_EQ(app::RunGame(&hooks), 0);
+        EXPECT_TRUE(hooks.inDungeon) << "still in the town after " << hooks.lastFrame << " frames";
+        EXPECT_EQ(hooks.formation, c.wanted);
+        if (c.setup.money > 0) {
+            EXPECT_GT(hooks.boosts, 0);
+            EXPECT_LT(hooks.money, c.setup.money);
+        }
+        if (c.setup.treePoints > 0) {
+            EXPECT_GT(hooks.learnedAfter, hooks.learnedBefore);
+            EXPECT_LT(hooks.pointsAfter, c.setup.treePoints);
+        }
+    }
+}
+
+} // namespace

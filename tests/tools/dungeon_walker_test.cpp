@@ -1,0 +1,121 @@
+// The driver's dungeon walk through the real frame loop on the sample content: a story marker behind the stairs down
+// is reached around them (the floor is not left on the way), and the cell whose scene ends the game on the title is
+// never entered, though its armed marker lies in plain sight.
+#include "tests/support/TestSupport.h"
+
+#include "app/Game.h"
+#include "app/World.h"
+#include "dungeon/CDungeon.h"
+#include "events/CEvent.h"
+#include "events/CEventManager.h"
+#include "platform/plat.h"
+#include "system/CGameSystem.h"
+#include "title/SampleBattle.h"
+#include "tools/content-kit/Kit.h"
+#include "tools/headless/Autoplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WalkCase {
+    int dungeon, floor, x, y;
+    int armed;            // the story event armed for the walk
+    int markerX, markerY; // its marker's cell, shown on the map from the start
+    bool reached;         // whether the walk is to start it (else never to stand on its cell)
+    int frames;           // the budget
+};
+
+class WalkHooks : public app::FrameHooks {
+public:
+    explicit WalkHooks(const WalkCase& c) : c_(c) {}
+
+    void AfterSetup(app::World& world) override {
+        // Armed before the floor is entered, which places the markers of armed events.
+        world.eventManager->flags[c_.armed] = EVENT_FLAG_ARMED;
+        sample::StartDungeon(*world.system, c_.dungeon, c_.floor, true, c_.x, c_.y);
+        world.dungeon->automap[c_.markerX][c_.markerY] = AUTOMAP_SEEN;
+    }
+    void BeforeFrame(int frame) override {
+        (void)frame;
+        uint8_t keys[256] = {};
+        if (const app::World* world = app::CurrentWorld()) autoplay_.Decide(*world, keys);
+        plat::SetScriptedKeys(keys, 0);
+    }
+    bool StopAfter(int frame) override {
+        const app::World* world = app::CurrentWorld();
+        if (!world) return true;
+        lastFrame = frame;
+        const CDungeon& d = *world->dungeon;
+        if (d.dungeonNo != c_.dungeon || d.floorNo != c_.floor) leftFloor = true;
+        if (!c_.reached && d.x == c_.markerX && d.y == c_.markerY) steppedOnAvoided = true;
+        if (world->eventManager->current && world->eventManager->current->number == c_.armed) started = true;
+        return started || leftFloor || frame >= c_.frames;
+    }
+
+    int lastFrame = 0;
+    bool started = false, leftFloor = false, steppedOnAvoided = false;
+
+private:
+    WalkCase c_;
+    headless::Autoplay autoplay_;
+};
+
+class DungeonWalkerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::EnsurePlatform();
+        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "tools_dungeon_walker_content";
+        std::error_code ec;
+        fs::remove_all(content_, ec);
+        std::string error;
+        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(content_, ec);
+    }
+    void SetUp() override {
+        // The suite's own content: the working automaps the floors write there are reset by each start.
+        fs::create_directories(fs::path(dir.Path()));
+        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
+        plat::SetHeadless(true);
+        plat::SetVirtualClock(true);
+        plat::SetScriptedInput(true);
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override {
+        plat::SetScriptedInput(false);
+        plat::SetNoRaster(false);
+    }
+
+    testsupport::ScopedWorkDir dir{"tools_dungeon_walker"};
+    static fs::path content_;
+};
+
+fs::path DungeonWalkerTest::content_;
+
+TEST_F(DungeonWalkerTest, ReachesTheMarkerBehindTheStairsAndNeverTheForbiddenCell) {
+    const WalkCase cases[] = {
+        // Dungeon 1, floor 1: the boss marker two cells south of the stairs down, the party north of the stairs.
+        {1, 1, 76, 77, 1037, 76, 82, true, 6000},
+        // Dungeon 3, floor 1: the scene that ends the game on the title, two cells from the party.
+        {3, 1, 75, 66, 3011, 75, 64, false, 3000},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.armed);
+        WalkHooks hooks(c);
+        ASSERT_EQ(app::RunGame(&hooks), 0);
+        EXPECT_FALSE(hooks.leftFloor) << "left the floor after " << hooks.lastFrame << " frames";
+        EXPECT_EQ(hooks.started, c.reached) << "after " << hooks.lastFrame << " frames";
+        EXPECT_FALSE(hooks.steppedOnAvoided);
+    }
+}
+
+} // namespace
