@@ -6,7 +6,9 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <span>
 
 namespace eventmanager {
 
@@ -94,13 +96,16 @@ void CEventManager::PlaceFloorEvents(int dungeon, int floor) {
     ++placement;
     for (auto& marker : markers)
         marker.reset();
-    for (const markers::FloorMarkerEntry& e : markers::FloorMarkerList(dungeon, floor)) {
-        const bool done = e.guardFlag >= 0 && e.guardFlag < FLAG_COUNT && flags[e.guardFlag] == 2;
-        if (e.guard == markers::GUARD_NOT_DONE && done) continue;
-        if (e.guard == markers::GUARD_DONE && !done) continue;
-        const int slot = FindFreeSlot();
-        if (slot < 0) continue;
-        markers[slot] = CreateEvent(e.x, e.y, e.number, e.param, slot);
+    for (const std::span<const markers::FloorMarkerEntry> list :
+         {markers::FloorMarkerList(dungeon, floor), markers::ExtraMarkerList(dungeon, floor)}) {
+        for (const markers::FloorMarkerEntry& e : list) {
+            const bool done = e.guardFlag >= 0 && e.guardFlag < FLAG_COUNT && flags[e.guardFlag] == 2;
+            if (e.guard == markers::GUARD_NOT_DONE && done) continue;
+            if (e.guard == markers::GUARD_DONE && !done) continue;
+            const int slot = FindFreeSlot();
+            if (slot < 0) continue;
+            markers[slot] = CreateEvent(e.x, e.y, e.number, e.param, slot);
+        }
     }
 }
 

@@ -207,14 +207,16 @@ inline constexpr FloorMarkerEntry kFloor3_1[] = {
     Chest(50, 37, 3080),    Chest(50, 73, 3079),    Chest(92, 47, 3078),    Chest(110, 63, 3077),
     Chest(72, 104, 3076),   Chest(55, 111, 3075),
 };
+// The talk 04010 stands on the stairs down and comes first: with the stairs first it could never start (the lowest
+// armed slot of a cell wins), and the events of floors 2 and 3, which it arms, would never run.
 inline constexpr FloorMarkerEntry kFloor4_1[] = {
-    StairsDown(70, 60, 740894), Story(70, 60, 4010, 0), Story(70, 72, 4011, 0), Warp(66, 85, 74, 85),
-    Warp(74, 85, 66, 85),       Warp(66, 83, 74, 83),   Warp(74, 83, 66, 83),   Warp(66, 57, 74, 57),
-    Warp(74, 57, 66, 57),       Warp(66, 55, 74, 55),   Warp(74, 55, 66, 55),   Warp(70, 97, 70, 46),
-    Warp(70, 46, 70, 97),       Chest(79, 55, 4084),    Chest(61, 57, 4085),    Chest(76, 52, 4086),
-    Chest(76, 48, 4087),        Chest(72, 94, 4088),    Chest(62, 92, 4089),    Chest(81, 92, 4090),
-    Chest(87, 70, 4091),        Chest(56, 49, 4092),    Chest(90, 85, 4093),    Chest(86, 46, 4094),
-    Chest(93, 58, 4095),        Chest(78, 87, 4096),    Chest(45, 95, 4097),    Chest(87, 73, 4098),
+    Story(70, 60, 4010, 0), StairsDown(70, 60, 740894), Story(70, 72, 4011, 0), Warp(66, 85, 74, 85),
+    Warp(74, 85, 66, 85),   Warp(66, 83, 74, 83),       Warp(74, 83, 66, 83),   Warp(66, 57, 74, 57),
+    Warp(74, 57, 66, 57),   Warp(66, 55, 74, 55),       Warp(74, 55, 66, 55),   Warp(70, 97, 70, 46),
+    Warp(70, 46, 70, 97),   Chest(79, 55, 4084),        Chest(61, 57, 4085),    Chest(76, 52, 4086),
+    Chest(76, 48, 4087),    Chest(72, 94, 4088),        Chest(62, 92, 4089),    Chest(81, 92, 4090),
+    Chest(87, 70, 4091),    Chest(56, 49, 4092),        Chest(90, 85, 4093),    Chest(86, 46, 4094),
+    Chest(93, 58, 4095),    Chest(78, 87, 4096),        Chest(45, 95, 4097),    Chest(87, 73, 4098),
     Chest(92, 100, 4099),
 };
 inline constexpr FloorMarkerEntry kFloor4_2[] = {
@@ -591,6 +593,99 @@ inline constexpr FloorMarkerEntry kFloor8_3[] = {
     Chest(110, 65, 8296), Chest(84, 99, 8297),   Chest(124, 82, 8298), Chest(123, 96, 8299),
 };
 
+// The row of story markers on floor 1 of dungeon 1, placed beside that floor's list on every entry: the story events of
+// dungeons 5 to 10 stand only here, those of dungeons 2 and 4 here as well, and so do the town scenes 151 to 158.
+// Where no cell is given, the markers that the story needs take free rows: dungeon 8's events row 116 (between
+// dungeon 7's and dungeon 9's) in the order of their numbers, and the town scenes that the town never plays itself
+// (144 and 145, which open dungeons 5 to 7, and 150, which opens dungeon 9) row 100.
+inline constexpr FloorMarkerEntry kStoryRow[] = {
+    // Town scenes, row 100.
+    Story(100, 100, 144, 0),
+    Story(101, 100, 145, 0),
+    Story(102, 100, 150, 0),
+    // Dungeon 2, row 104.
+    Story(104, 104, 2010, 0),
+    Story(106, 104, 2011, 0),
+    Story(108, 104, 2110, 0),
+    Story(111, 104, 2111, 0),
+    Story(112, 104, 2112, 0),
+    // Dungeon 4, row 108.
+    Story(106, 108, 4010, 0),
+    Story(107, 108, 4011, 0),
+    Story(108, 108, 4110, 0),
+    Story(109, 108, 4111, 0),
+    Story(110, 108, 4112, 0),
+    Story(111, 108, 4113, 0),
+    Story(112, 108, 4210, 0),
+    Story(113, 108, 4211, 0),
+    Story(114, 108, 4212, 0),
+    // Dungeon 5, row 110.
+    Story(100, 110, 5010, 0),
+    Story(101, 110, 5011, 0),
+    Story(102, 110, 5012, 0),
+    Story(103, 110, 5013, 0),
+    Story(104, 110, 5110, 0),
+    Story(105, 110, 5111, 0),
+    Story(106, 110, 5112, 0),
+    Story(107, 110, 5113, 0),
+    Story(108, 110, 5210, 0),
+    Story(109, 110, 5211, 0),
+    // Dungeon 6, row 112.
+    Story(100, 112, 6010, 0),
+    Story(101, 112, 6011, 0),
+    Story(102, 112, 6110, 0),
+    Story(103, 112, 6111, 0),
+    Story(104, 112, 6210, 0),
+    Story(105, 112, 6211, 0),
+    Story(106, 112, 6212, 0),
+    // Dungeon 7, row 114.
+    Story(100, 114, 7010, 0),
+    Story(101, 114, 7011, 0),
+    Story(102, 114, 7110, 0),
+    Story(103, 114, 7111, 0),
+    Story(104, 114, 7210, 0),
+    Story(105, 114, 7211, 0),
+    Story(106, 114, 7212, 0),
+    // Dungeon 8, row 116.
+    Story(100, 116, 8010, 0),
+    Story(101, 116, 8011, 0),
+    Story(102, 116, 8015, 0),
+    Story(103, 116, 8110, 0),
+    Story(104, 116, 8111, 0),
+    Story(105, 116, 8112, 0),
+    Story(106, 116, 8113, 0),
+    Story(107, 116, 8210, 0),
+    Story(108, 116, 8211, 0),
+    Story(109, 116, 8212, 0),
+    Story(110, 116, 8213, 0),
+    // Dungeon 9 and the town scenes 151 to 155, row 118.
+    Story(100, 118, 9010, 0),
+    Story(101, 118, 9011, 0),
+    Story(102, 118, 151, 0),
+    Story(103, 118, 9012, 0),
+    Story(104, 118, 152, 0),
+    Story(105, 118, 9110, 0),
+    Story(106, 118, 9111, 0),
+    Story(107, 118, 153, 0),
+    Story(108, 118, 9210, 0),
+    Story(109, 118, 9211, 0),
+    Story(110, 118, 9310, 0),
+    Story(111, 118, 154, 0),
+    Story(112, 118, 9311, 0),
+    Story(113, 118, 155, 0),
+    // Dungeon 10 and the town scenes 156 to 158, row 120.
+    Story(100, 120, 10010, 0),
+    Story(101, 120, 156, 0),
+    Story(102, 120, 10011, 0),
+    Story(103, 120, 157, 0),
+    Story(104, 120, 10111, 0),
+    Story(105, 120, 10211, 0),
+    Story(106, 120, 10310, 0),
+    Story(107, 120, 158, 0),
+    Story(108, 120, 10311, 0),
+    Story(109, 120, 10312, 0),
+};
+
 } // namespace floor_list_entries
 
 // Dungeons 1..8, floors 1..3; an empty span marks a floor without a list.
@@ -610,6 +705,12 @@ inline constexpr std::span<const FloorMarkerEntry> kFloorMarkerLists[8][3] = {
 constexpr std::span<const FloorMarkerEntry> FloorMarkerList(int dungeon, int floor) {
     if (dungeon < 1 || dungeon > 8 || floor < 1 || floor > 3) return {};
     return kFloorMarkerLists[dungeon - 1][floor - 1];
+}
+
+// The markers placed on a floor beside its list: the row of story markers on floor 1 of dungeon 1, else none.
+constexpr std::span<const FloorMarkerEntry> ExtraMarkerList(int dungeon, int floor) {
+    if (dungeon == 1 && floor == 1) return floor_list_entries::kStoryRow;
+    return {};
 }
 
 // A stairs param: the arrival cell x * 10000 + y * 10 + facing.

@@ -56,10 +56,10 @@ endfunction()
 
 # ---- Stairs, chests, sealed chests, gathering points
 
-# A fresh first floor places its list: 52 markers, the stairs down in slot 5.
+# A fresh first floor places its list and the row of story markers: 52 + 76 markers, the stairs down in slot 5.
 run(fresh "" 5 --dungeon 1 1)
 string(JSON placed LENGTH "${state_fresh}" event markers)
-if(NOT placed EQUAL 52)
+if(NOT placed EQUAL 128)
     message(FATAL_ERROR "fresh floor 1: ${placed} markers")
 endif()
 expect(fresh 5 event markers 5 0)

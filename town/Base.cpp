@@ -51,7 +51,7 @@ constexpr int kIntroduction = 73;
 
 constexpr int kMenuLast = 6;
 constexpr int kRecruitEntry = 6;
-constexpr int kRecruitFlag = 137;
+constexpr int kRecruitFlag = TOWN_RECRUIT_FLAG;
 constexpr int kSlots = 12;
 constexpr int kFrontSlots = 4;
 constexpr int kPresets = 5;
@@ -73,8 +73,6 @@ constexpr int kAfterRecruitFlash = 60;
 constexpr int kIntroReadAt = 60;
 constexpr int kIntroSkipped = 10000;
 constexpr int kIntroJoinAt = 10020;
-
-constexpr int kRecruitOrder[] = {4, 5, 6, 7, 8, 9, 10, 26};
 
 enum class Answer { None, Yes, No };
 
@@ -628,7 +626,7 @@ void CTown::BuildRecruitList() {
     std::fill(std::begin(recruitList), std::end(recruitList), 0);
     if (!party || !FlagDone(*this, kRecruitFlag)) return;
     int next = 0;
-    for (const int id : kRecruitOrder)
+    for (const int id : TOWN_RECRUIT_ORDER)
         if (party->joined[id] == 0) recruitList[next++] = id;
 }
 

@@ -26,6 +26,9 @@ enum TownFacility : int {
     FACILITY_GATE = 7,
 };
 constexpr int TOWN_FACILITY_COUNT = 8;
+// The characters the base offers to recruit, in the order of its list, and the scene whose end opens the list.
+inline constexpr int TOWN_RECRUIT_ORDER[] = {4, 5, 6, 7, 8, 9, 10, 26};
+constexpr int TOWN_RECRUIT_FLAG = 137;
 constexpr int HUB_DESTINATION_COUNT = 7;
 
 // A timed order of the workshop; the game clock counts workLeft down once per second.

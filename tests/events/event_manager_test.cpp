@@ -66,6 +66,33 @@ TEST_F(EventManagerTest, TheLowestSlotWinsAndOnlyArmedMarkersOfTheRightKindStart
     EXPECT_EQ(events.FindTriggeredEvent(10, 20, 4), -1);
 }
 
+// The fourth dungeon's first talk shares its cell with the stairs down: it starts there while armed, and once done
+// the stairs do. The later chapters' scenes stand in the first dungeon's row of story markers.
+TEST_F(EventManagerTest, StoryMarkersStartWhereThePlacementPutsThem) {
+    struct Case {
+        int dungeon, floor, x, y, number;
+        int afterwards; // what starts on the cell once the event is done
+    };
+    const Case cases[] = {
+        {4, 1, 70, 60, 4010, kStairs}, {1, 1, 106, 108, 4010, 0},  {1, 1, 100, 110, 5010, 0}, {1, 1, 110, 116, 8213, 0},
+        {1, 1, 112, 118, 9311, 0},     {1, 1, 109, 120, 10312, 0}, {1, 1, 113, 118, 155, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "event " << c.number << " at (" << c.x << ", " << c.y << ")");
+        events.PlaceFloorEvents(c.dungeon, c.floor);
+        const auto startsThere = [this, &c] {
+            const int slot = events.FindTriggeredEvent(c.x, c.y, TRIGGER_STEP_ON);
+            return slot >= 0 && events.markers[slot] ? events.markers[slot]->number : 0;
+        };
+        events.flags[c.number] = EVENT_FLAG_LOCKED;
+        EXPECT_EQ(startsThere(), c.afterwards);
+        events.flags[c.number] = EVENT_FLAG_ARMED;
+        EXPECT_EQ(startsThere(), c.number);
+        events.flags[c.number] = EVENT_FLAG_DONE;
+        EXPECT_EQ(startsThere(), c.afterwards);
+    }
+}
+
 TEST_F(EventManagerTest, TheConfirmKindsNeedOkOnThisFrame) {
     Place(4, 5, 6, kInspection);
     Place(2, 8, 8, kStairs);

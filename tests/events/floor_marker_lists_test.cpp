@@ -2,11 +2,15 @@
 // chest numbering, flag ranges, passages, lights, warps and the cells several entries share).
 #include "events/FloorMarkerLists.h"
 
+#include "events/CEvent.h"
+#include "events/EventRegistry.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -302,7 +306,7 @@ TEST(FloorMarkerLists, CellsAreSharedOnlyWhereTheListsIntendIt) {
     };
     const std::vector<Shared> expected = {
         {1, 2, 52, 91, {MARKER_LIGHT, 1113}}, {1, 3, 65, 65, {MARKER_LIGHT, 1211}},
-        {1, 3, 96, 96, {1216, 902, 921}},     {4, 1, 70, 60, {MARKER_STAIRS_DOWN, 4010}},
+        {1, 3, 96, 96, {1216, 902, 921}},     {4, 1, 70, 60, {4010, MARKER_STAIRS_DOWN}},
         {4, 2, 75, 77, {4111, 4111}},         {5, 2, 93, 70, {5114, 902, 921}},
         {5, 2, 66, 88, {5115, 902, 921}},     {5, 2, 94, 80, {5116, 902, 921}},
         {5, 2, 68, 97, {5117, 902, 921}},     {5, 2, 111, 94, {5118, 902, 921}},
@@ -360,6 +364,38 @@ TEST(FloorMarkerLists, FirstFloorPlacesItsFiftyTwoMarkersInListOrder) {
     EXPECT_EQ(second[0].number, MARKER_LIGHT);
     EXPECT_EQ(second[0].x, 52);
     EXPECT_EQ(second[0].y, 91);
+}
+
+TEST(FloorMarkerLists, TheRowOfStoryMarkersStandsApartOnTheFirstFloor) {
+    const std::span<const FloorMarkerEntry> row = ExtraMarkerList(1, 1);
+    ASSERT_EQ(row.size(), 76u);
+    std::set<std::pair<int, int>> floorCells;
+    for (const FloorMarkerEntry& e : FloorMarkerList(1, 1))
+        floorCells.insert({e.x, e.y});
+    std::set<std::pair<int, int>> cells;
+    std::set<int> numbers;
+    for (const FloorMarkerEntry& e : row) {
+        SCOPED_TRACE(e.number);
+        EXPECT_TRUE(e.x >= 100 && e.x <= 114 && e.y >= 100 && e.y <= 120 && e.y % 2 == 0);
+        EXPECT_TRUE(cells.insert({e.x, e.y}).second);
+        EXPECT_TRUE(numbers.insert(e.number).second);
+        EXPECT_EQ(floorCells.count({e.x, e.y}), 0u);
+        EXPECT_EQ(e.param, 0);
+        EXPECT_EQ(e.guard, GUARD_ALWAYS);
+        const EventClassRow* cls = FindEventClass(e.number);
+        ASSERT_NE(cls, nullptr);
+        EXPECT_EQ(cls->trigger, TRIGGER_STEP_ON);
+    }
+    // Every story event of dungeons 5 to 10 has its marker here, and so has every town scene the town never plays.
+    for (int n : {144, 145, 150, 152, 153, 154})
+        EXPECT_EQ(numbers.count(n), 1u) << n;
+    for (int n = 5000; n < 11000; ++n) {
+        const EventClassRow* cls = FindEventClass(n);
+        if (cls && cls->trigger == TRIGGER_STEP_ON) EXPECT_EQ(numbers.count(n), 1u) << n;
+    }
+    for (int d = 2; d <= 10; ++d)
+        for (int f = 1; f <= 3; ++f)
+            EXPECT_TRUE(ExtraMarkerList(d, f).empty());
 }
 
 } // namespace

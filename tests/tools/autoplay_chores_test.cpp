@@ -1,11 +1,13 @@
 // The driver's autoplay prepares the party in the town before it takes the gate: the base puts every joined
 // character into the formation (the highest levels in the front row), the money buys the front row's cheapest boost
-// steps, and the town's menu spends unspent skill points on the spells of the members' own trees.
+// steps, and the town's menu spends unspent skill points on the spells of the members' own trees. With enough
+// achievements the archive's milestone rewards are claimed, and the recruit they pay for joins at the base.
 #include "tests/support/TestSupport.h"
 
 #include "app/Game.h"
 #include "app/World.h"
 #include "events/CEventManager.h"
+#include "items/CItemData.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "party/CSkillData.h"
@@ -33,6 +35,8 @@ struct ChoreSetup {
     std::array<int, 3> levels; // of characters 4, 5 and 6, joined for the run
     int64_t money;
     int treePoints; // given to character 2
+    // Unlocked achievements; with any, character 4 has not joined yet (the base's recruit list is open).
+    int achievements = 0;
 };
 
 class ChoreHooks : public app::FrameHooks {
@@ -64,6 +68,12 @@ public:
         for (int slot = 0; slot < 12; ++slot)
             party.formation[slot] = setup_.formation[static_cast<size_t>(slot)];
         party.money = setup_.money;
+        if (setup_.achievements > 0) {
+            party.joined[4] = 0;
+            for (int id = 1; id <= setup_.achievements; ++id)
+                party.achievements[id] = ACHIEVEMENT_SEEN;
+            itemCount[kRecruitItem] = 0;
+        }
         CCharacter& second = *party.Character(2);
         second.treeMPoints = setup_.treePoints;
         learnedBefore = CountLearnedSpells(second);
@@ -90,6 +100,11 @@ public:
         learnedAfter = CountLearnedSpells(*party.Character(2));
         pointsAfter = party.Character(2)->treeMPoints;
         inDungeon = world->system->scene == SCENE_DUNGEON;
+        fourJoined = party.joined[4] >= 1;
+        recruitItems = itemCount[kRecruitItem];
+        claimed = 0;
+        for (int row = 0; row < 20; ++row)
+            claimed += party.milestoneClaimed[row] >= 1 ? 1 : 0;
         return inDungeon || frame >= kFrameBudget;
     }
 
@@ -104,7 +119,10 @@ public:
     std::array<int, 12> formation{};
     int64_t money = 0;
     int boosts = 0, learnedBefore = 0, learnedAfter = 0, pointsAfter = 0, lastFrame = 0;
-    bool inDungeon = false;
+    bool inDungeon = false, fourJoined = false;
+    int recruitItems = 0, claimed = 0;
+    // What the base asks to recruit character 4, paid by the third milestone.
+    static constexpr int kRecruitItem = 822;
 
 private:
     ChoreSetup setup_;
@@ -156,9 +174,13 @@ TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGa
         {{{1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {60, 16, 1}, 1000, 0}, {4, 2, 3, 5, 1, 6, 0, 0, 0, 0, 0, 0}},
         // Money and skill points are spent; a formation already in order is left alone.
         {{{1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 500, 30}, {1, 2, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0}},
+        // Fifteen achievements: three milestones paid, the third one's item recruits character 4, who then joins
+        // the formation.
+        {{{1, 2, 3, 5, 6, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 1}, 0, 0, 15}, {1, 2, 3, 5, 6, 4, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "money " << c.setup.money << ", points " << c.setup.treePoints);
+        SCOPED_TRACE(testing::Message() << "money " << c.setup.money << ", points " << c.setup.treePoints
+                                        << ", achievements " << c.setup.achievements);
         ChoreHooks hooks(c.setup);
         ASSERT_EQ(app::RunGame(&hooks), 0);
         EXPECT_TRUE(hooks.inDungeon) << "still in the town after " << hooks.lastFrame << " frames";
@@ -166,6 +188,11 @@ TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGa
         if (c.setup.money > 0) {
             EXPECT_GT(hooks.boosts, 0);
             EXPECT_LT(hooks.money, c.setup.money);
+        }
+        if (c.setup.achievements > 0) {
+            EXPECT_EQ(hooks.claimed, c.setup.achievements / 5);
+            EXPECT_TRUE(hooks.fourJoined);
+            EXPECT_EQ(hooks.recruitItems, 0);
         }
         if (c.setup.treePoints > 0) {
             EXPECT_GT(hooks.learnedAfter, hooks.learnedBefore);

@@ -1,6 +1,6 @@
 // The driver's dungeon walk through the real frame loop on the sample content: a story marker behind the stairs down
-// is reached around them (the floor is not left on the way), and the cell whose scene ends the game on the title is
-// never entered, though its armed marker lies in plain sight.
+// is reached around them (the floor is not left on the way), one on the stairs' own cell is stepped on, and the cell
+// whose scene ends the game on the title is never entered, though its armed marker lies in plain sight.
 #include "tests/support/TestSupport.h"
 
 #include "app/Game.h"
@@ -101,12 +101,14 @@ protected:
 
 fs::path DungeonWalkerTest::content_;
 
-TEST_F(DungeonWalkerTest, ReachesTheMarkerBehindTheStairsAndNeverTheForbiddenCell) {
+TEST_F(DungeonWalkerTest, ReachesTheMarkersAtTheStairsAndNeverTheForbiddenCell) {
     const WalkCase cases[] = {
         // Dungeon 1, floor 1: the boss marker two cells south of the stairs down, the party north of the stairs.
         {1, 1, 76, 77, 1037, 76, 82, true, 6000},
         // Dungeon 3, floor 1: the scene that ends the game on the title, two cells from the party.
         {3, 1, 75, 66, 3011, 75, 64, false, 3000},
+        // Dungeon 4, floor 1: the talk that stands on the stairs down, the party where the stairs up arrive.
+        {4, 1, 70, 59, 4010, 70, 60, true, 3000},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "event " << c.armed);

@@ -461,6 +461,8 @@ std::vector<Cell> RequiredCells(int dungeon, int floor) {
         if (e.number == markers::MARKER_WARP || e.number == markers::MARKER_HIDDEN_WARP)
             add(e.param / 1000, e.param % 1000);
     }
+    for (const markers::FloorMarkerEntry& e : markers::ExtraMarkerList(dungeon, floor))
+        add(e.x, e.y);
     for (const gate::EntryPosition& p : gate::kEntryPositions)
         if (p.dungeon == dungeon && p.floor == floor) add(p.x, p.y);
     // The new game's first position.

@@ -172,17 +172,43 @@ bool StepOnMarker(int number) {
 // The gate's entry row to take: the deepest entry point above no floor that still holds an armed story marker (the
 // walk only ever goes down; a marker known to repeat does not count), the start when the dungeon's markers are not
 // listed.
+// Whether a placed marker is story the walk is to step on: an armed story event after the prologue (whose scenes are
+// over before the gate opens: one left armed, a branch not taken, is never met again) or town scene that does not
+// repeat and does not stand on a cell the walk never enters.
+bool StoryLeft(const markers::FloorMarkerEntry& m, int dungeon, int floor, const CEventManager& events,
+               const DungeonWalker& walker) {
+    constexpr int kLastPrologueEvent = 1029, kFirstTownScene = 101, kLastTownScene = 159;
+    const bool story = m.number > kLastPrologueEvent || (m.number >= kFirstTownScene && m.number <= kLastTownScene);
+    return story && m.number < CEventManager::FLAG_COUNT && events.GetFlag(m.number) == EVENT_FLAG_ARMED &&
+           !walker.Repeating(m.number) && StepOnMarker(m.number) && !DungeonWalker::Forbidden(dungeon, floor, m.x, m.y);
+}
+
+bool FloorHasStory(int dungeon, int floor, const CEventManager& events, const DungeonWalker& walker) {
+    for (const auto list : {markers::FloorMarkerList(dungeon, floor), markers::ExtraMarkerList(dungeon, floor)})
+        for (const markers::FloorMarkerEntry& m : list)
+            if (StoryLeft(m, dungeon, floor, events, walker)) return true;
+    return false;
+}
+
+// The dungeon the gate is to take: the highest open one with story left on its floors (the later chapters' scenes
+// stand in the first dungeon's row of story markers) that the walk has not left empty-handed, else the highest open
+// one.
+int StoryDungeon(int open, const CEventManager* events, const DungeonWalker& walker, unsigned fruitless) {
+    constexpr int kFloors = 3;
+    if (!events) return open;
+    for (int dungeon = open; dungeon >= 1; --dungeon)
+        for (int floor = 1; floor <= kFloors && !(dungeon < 32 && (fruitless & (1u << dungeon))); ++floor)
+            if (FloorHasStory(dungeon, floor, *events, walker)) return dungeon;
+    return open;
+}
+
 int EntryRow(const CTown& town, const CEventManager* events, const DungeonWalker& walker) {
-    // The prologue's scenes are over before the gate opens: one left armed (a branch not taken) is never met again.
-    constexpr int kLastPrologueEvent = 1029, kFloors = 3;
+    constexpr int kFloors = 3;
     const int dungeon = town.menuCursor;
     if (!events || markers::FloorMarkerList(dungeon, 1).empty()) return 0;
     int storyFloor = kFloors;
     for (int floor = kFloors; floor >= 1; --floor)
-        for (const markers::FloorMarkerEntry& m : markers::FloorMarkerList(dungeon, floor))
-            if (m.number > kLastPrologueEvent && m.number < CEventManager::FLAG_COUNT &&
-                events->GetFlag(m.number) == EVENT_FLAG_ARMED && !walker.Repeating(m.number) && StepOnMarker(m.number))
-                storyFloor = floor;
+        if (FloorHasStory(dungeon, floor, *events, walker)) storyFloor = floor;
     int row = 0;
     for (int i = 0; i <= town.entryLast && i < static_cast<int>(std::size(town.entryCodes)); ++i) {
         const int code = town.entryCodes[i];
@@ -286,6 +312,35 @@ bool CheapestBoost(const CParty& party, int* id, int* row) {
     return best >= 0;
 }
 
+// The first recruit of the base's list that the held items pay for, 0 when none (or before the list opens).
+int AffordableRecruit(const CParty& party, const CEventManager* events) {
+    if (!events || events->GetFlag(TOWN_RECRUIT_FLAG) < EVENT_FLAG_DONE) return 0;
+    for (const int id : TOWN_RECRUIT_ORDER)
+        if (party.joined[id] == 0 && party.CanPayRecruitCost(id) == 1) return id;
+    return 0;
+}
+
+// The first achievement milestone the archive pays now, -1 when none.
+int ClaimableMilestone(const CParty& party) {
+    constexpr int kMilestones = 20, kAchievementsEach = 5;
+    const int unlocked = party.CountAchievements();
+    for (int i = 0; i < kMilestones; ++i)
+        if (party.milestoneClaimed[i] == 0 && unlocked >= kAchievementsEach * (i + 1)) return i;
+    return -1;
+}
+
+// Achievements pay the archive's rewards, one of them the item a recruit the story needs asks for. The escape
+// achievement is one the party can always earn, and only while random battles happen (the third dungeon's story
+// stops them): once the first chapter is over the party escapes from random battles until it holds (when it is not
+// grinding).
+bool EscapeWanted(const app::World& world, const CBattle& battle) {
+    constexpr int kEscapeAchievement = 86, kEscapesNeeded = 8, kFirstChapterFlag = 1030;
+    if (battle.battleId != 0 || !world.party || !world.eventManager) return false;
+    const CParty& party = *world.party;
+    return party.achievements[kEscapeAchievement] == ACHIEVEMENT_LOCKED && party.escapes < kEscapesNeeded &&
+           world.eventManager->GetFlag(kFirstChapterFlag) >= EVENT_FLAG_DONE;
+}
+
 // The button that moves a roster cursor (character index, 12 to a row) toward `target`: rows by Down, then Right.
 // Moves toward a cursor target: 0 there (OK), 1 Right, 2 Down, 3 Left.
 constexpr int kStepOk = 0, kStepRight = 1, kStepDown = 2, kStepLeft = 3;
@@ -341,6 +396,10 @@ void Autoplay::Decide(const app::World& world, uint8_t keys[256]) {
     if (runningEvent_ != 0 && eventNow != runningEvent_ && world.eventManager && system.scene == SCENE_DUNGEON &&
         eventLosses_ == lossesAtEventStart_)
         walker_.EventEnded(runningEvent_, *world.eventManager);
+    // A scene that finished may have armed story where the walk found none.
+    if (runningEvent_ != 0 && eventNow != runningEvent_ && world.eventManager &&
+        world.eventManager->GetFlag(runningEvent_) >= EVENT_FLAG_DONE)
+        fruitlessDungeons_ = 0;
     if (eventNow != runningEvent_) lossesAtEventStart_ = eventLosses_;
     runningEvent_ = eventNow;
     TrackDueScenes(world);
@@ -398,6 +457,11 @@ void Autoplay::TrackDueScenes(const app::World& world) {
     if (!world.eventManager) return;
     const CEventManager& events = *world.eventManager;
     const int scene = world.system->scene;
+    // A walk that meets neither a story scene nor a battle for long has nothing left to find here: the town's
+    // chores (and the achievements its hub unlocks) may open the way on.
+    constexpr int kQuietFrames = 100000, kFirstStoryNumber = 100;
+    const bool story = events.current && events.current->number >= kFirstStoryNumber;
+    quietFrames_ = scene == SCENE_DUNGEON && !story ? std::min(quietFrames_ + 1, kQuietFrames) : 0;
     if (scene != SCENE_TOWN) visitedPlaces_ = 0;
     if (scene == SCENE_DUNGEON) {
         townChores_ = 0;
@@ -413,6 +477,14 @@ void Autoplay::TrackDueScenes(const app::World& world) {
         return;
     }
     if (scene != SCENE_DUNGEON || returnWanted_ || events.current) return;
+    if (quietFrames_ >= kQuietFrames) {
+        returnWanted_ = true;
+        quietFrames_ = 0;
+        // Its story is out of the walk's reach: the gate takes other dungeons until a scene finishes somewhere.
+        if (world.dungeon && world.dungeon->dungeonNo >= 1 && world.dungeon->dungeonNo < 32)
+            fruitlessDungeons_ |= 1u << world.dungeon->dungeonNo;
+        return;
+    }
     for (int place = 0; place < TOWN_FACILITY_COUNT; ++place) {
         const int due = events.DueTownEvent(place);
         if (due != 0 && due != dueAtTown_[place]) returnWanted_ = true;
@@ -542,9 +614,10 @@ Autoplay::Button Autoplay::Choose(const app::World& world) {
         // Entry 0 was confirmed last time and the bar is still open: the list was refused.
         if (triedSpells_) spellsRefused_ = true;
         // With no enemy to aim at the plain attack is not usable either: defend ends the turn.
-        const int wanted = !spellsRefused_    ? COMMAND_ENTRY_SPELLS
-                           : AnyEnemy(battle) ? COMMAND_ENTRY_ATTACK
-                                              : COMMAND_ENTRY_DEFEND;
+        const int wanted = !Grinding(world) && EscapeWanted(world, battle) ? COMMAND_ENTRY_ESCAPE
+                           : !spellsRefused_                               ? COMMAND_ENTRY_SPELLS
+                           : AnyEnemy(battle)                              ? COMMAND_ENTRY_ATTACK
+                                                                           : COMMAND_ENTRY_DEFEND;
         if (battle.menuCursor != wanted) return Button::Down;
         if (battle.okArmed != 1) return Button::None;
         triedSpells_ = wanted == COMMAND_ENTRY_SPELLS;
@@ -624,8 +697,13 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         int boostId = 0, boostRow = 0;
         if (world.party && !(townChores_ & kChoreEnhance) && CheapestBoost(*world.party, &boostId, &boostRow))
             wanted = FACILITY_ENHANCE - 1;
-        if (world.party && !(townChores_ & kChoreBase) && FirstFormationDifference(*world.party) >= 0)
+        if (world.party && !(townChores_ & kChoreBase) &&
+            (FirstFormationDifference(*world.party) >= 0 ||
+             AffordableRecruit(*world.party, world.eventManager.get()) != 0))
             wanted = FACILITY_BASE - 1;
+        // The archive's milestone rewards come first: one of them pays a recruit.
+        if (world.party && !(townChores_ & kChoreArchive) && ClaimableMilestone(*world.party) >= 0)
+            wanted = FACILITY_ARCHIVE - 1;
         if (TrainingPays(world)) wanted = kTrainingDestination;
         // The skill trees are learned through the menu, which Cancel opens from the hub.
         int treeSlot = 0, treeCell = 0;
@@ -646,6 +724,7 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         }
         if (town.hubCursor == wanted) {
             visitedPlaces_ |= 1u << (wanted + 1);
+            chorePresses_ = 0;
             return Button::Ok;
         }
         // The hub's list wraps: go the shorter way round.
@@ -665,6 +744,8 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         return ChooseInBase(town, system, world);
     case FACILITY_ENHANCE:
         return ChooseInEnhancement(town, system, world);
+    case FACILITY_ARCHIVE:
+        return ChooseInArchive(town, system, world);
     case FACILITY_GATE: {
         if (town.gateState == kGateEntries) {
             gateOkAt_ = -1;
@@ -676,7 +757,8 @@ Autoplay::Button Autoplay::ChooseInTown(const CTown& town, const CGameSystem& sy
         // A confirmed row that left the gate on its list has no entry point: aim below it.
         if (gateOkAt_ >= 1 && town.menuCursor == gateOkAt_) gateRefusedAt_ = std::min(gateRefusedAt_, gateOkAt_);
         gateOkAt_ = -1;
-        const int target = std::max(1, std::min(town.CountOpenDungeons(), gateRefusedAt_ - 1));
+        const int open = std::min(town.CountOpenDungeons(), gateRefusedAt_ - 1);
+        const int target = std::max(1, StoryDungeon(open, world.eventManager.get(), walker_, fruitlessDungeons_));
         if (town.menuCursor == target) {
             gateOkAt_ = target;
             return Button::Ok;
@@ -740,15 +822,44 @@ Autoplay::Button Autoplay::Step(int step) {
 // picker; once the formation is set (or after too many presses) the base is left.
 Autoplay::Button Autoplay::ChooseInBase(const CTown& town, const CGameSystem& system, const app::World& world) {
     constexpr int kMenu = 0, kFormation = 10, kPicker = 11, kFormationEntry = 0;
-    constexpr int kPressLimit = 200;
+    constexpr int kRecruits = 70, kRecruitQuestion = 71, kRecruitFlash = 72, kIntroduction = 73, kRecruitEntry = 6;
+    // The introduction can be skipped once it has shown this long; its timer then jumps past kIntroSkipped.
+    constexpr int kIntroReadAt = 60, kIntroSkipped = 10000;
+    constexpr int kPressLimit = 400;
     if (!world.party) return Button::Cancel;
     const CParty& party = *world.party;
     if (town.baseState == kMenu && system.frameCounter <= 2) return Button::None;
+    if (town.baseState == kRecruitFlash) return Button::None;
+    if (town.baseState == kIntroduction)
+        return system.choiceTimer >= kIntroReadAt && system.choiceTimer < kIntroSkipped ? Button::Ok : Button::None;
+    // Recruits first: the formation then takes them in.
+    const int recruit = AffordableRecruit(party, world.eventManager.get());
+    if (recruit != 0 && chorePresses_ < kPressLimit) {
+        ++chorePresses_;
+        switch (town.baseState) {
+        case kMenu:
+            if (town.menuCursor != kRecruitEntry) return town.menuCursor < kRecruitEntry ? Button::Down : Button::Up;
+            return Button::Ok;
+        case kRecruits: {
+            const int* entry = std::find(std::begin(town.recruitList), std::end(town.recruitList), recruit);
+            const int row = static_cast<int>(entry - std::begin(town.recruitList));
+            if (entry == std::end(town.recruitList)) return Button::Cancel;
+            if (town.rosterCursor != row) return town.rosterCursor < row ? Button::Down : Button::Up;
+            return Button::Ok;
+        }
+        case kRecruitQuestion:
+            return system.choiceCursor != 0 ? Button::Up : Button::Ok;
+        default:
+            return Button::Cancel;
+        }
+    }
     const int slot = FirstFormationDifference(party);
     if (slot < 0 || ++chorePresses_ > kPressLimit) {
         townChores_ |= kChoreBase;
-        return town.baseState == kMenu || town.baseState == kFormation || town.baseState == kPicker ? Button::Cancel
-                                                                                                    : Button::Ok;
+        return town.baseState == kMenu || town.baseState == kFormation || town.baseState == kPicker ||
+                       town.baseState == kRecruits || town.baseState == kRecruitQuestion
+                   ? Button::Cancel
+                   : Button::Ok;
     }
     switch (town.baseState) {
     case kMenu:
@@ -763,6 +874,32 @@ Autoplay::Button Autoplay::ChooseInBase(const CTown& town, const CGameSystem& sy
         const int id = wanted[slot] != 0 ? wanted[slot] : party.formation[slot];
         return Step(RosterStep(town.rowCursor, id - 1));
     }
+    default:
+        return Button::Cancel;
+    }
+}
+
+// The archive pays every achievement milestone reached, one after the other, then is left.
+Autoplay::Button Autoplay::ChooseInArchive(const CTown& town, const CGameSystem& system, const app::World& world) {
+    constexpr int kMenu = 0, kLeaving = 2, kRewardList = 50, kRewardClaim = 51, kRewardsEntry = 4;
+    // The claim's notice takes a key only after this many frames.
+    constexpr int kClaimReady = 60;
+    constexpr int kPressLimit = 400;
+    if (town.archiveState == kLeaving || (town.archiveState == kMenu && system.frameCounter <= 2)) return Button::None;
+    if (town.archiveState == kRewardClaim) return town.subTimer2 >= kClaimReady ? Button::Ok : Button::None;
+    const int row = world.party && !(townChores_ & kChoreArchive) && ++chorePresses_ <= kPressLimit
+                        ? ClaimableMilestone(*world.party)
+                        : -1;
+    if (row < 0) townChores_ |= kChoreArchive;
+    switch (town.archiveState) {
+    case kMenu:
+        if (row < 0) return Button::Cancel;
+        if (town.menuCursor != kRewardsEntry) return town.menuCursor < kRewardsEntry ? Button::Down : Button::Up;
+        return Button::Ok;
+    case kRewardList:
+        if (row < 0) return Button::Cancel;
+        if (town.rowCursor != row) return town.rowCursor < row ? Button::Down : Button::Up;
+        return Button::Ok;
     default:
         return Button::Cancel;
     }

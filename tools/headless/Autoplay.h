@@ -3,12 +3,13 @@
 // at, a boss first, else the weakest; without one the last usable entry) and target, leaves a lost event battle when
 // it may, it confirms every screen that waits for a button (every line and the first choice of an event), in the
 // dungeon it walks the floor (grinding random battles after a lost event battle) and returns to the town through the
-// menu once a town scene has become due or the front row runs short of TP; in the town it plays the due scenes,
-// trains, puts every joined character into the formation at the base (the highest levels in front), learns the
-// skill-tree spells and stat passives the members can afford, spends the money on the front row's cheapest boosts
-// and takes the gate to the deepest entry point above every floor with story left; on the title it loads the
-// autosave (or the lowest used slot) or, without a save, starts a new game.
-// Buttons are pressed on every other frame so each press is a new one.
+// menu once a town scene has become due, the front row runs short of TP or the walk has long met nothing; in the town
+// it plays the due scenes, trains, claims the archive's achievement rewards, recruits at the base whom the held items
+// pay for, puts every joined character into the formation there (the highest levels in front), learns the skill-tree
+// spells and stat passives the members can afford, spends the money on the front row's cheapest boosts and takes the
+// gate to the deepest entry point above every floor with story left; on the title it loads the autosave (or the lowest
+// used slot) or, without a save, starts a new game. Buttons are pressed on every other frame so each press is a new
+// one.
 #pragma once
 
 #include "tools/headless/DungeonWalker.h"
@@ -40,6 +41,7 @@ private:
     static Button Step(int step);
     Button ChooseInBase(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInEnhancement(const CTown& town, const CGameSystem& system, const app::World& world);
+    Button ChooseInArchive(const CTown& town, const CGameSystem& system, const app::World& world);
     Button ChooseInTitle(const CTitle& title, const CGameSystem& system);
     Button ChooseInMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
     Button ChooseInTownMenu(const CMenu& menu, const CGameSystem& system, const app::World& world);
@@ -84,8 +86,12 @@ private:
     bool staminaReturn_ = false;
     bool staminaReturnRefused_ = false;
     unsigned visitedPlaces_ = 0;
+    // Frames in the dungeon since the last story scene or battle (see TrackDueScenes).
+    int quietFrames_ = 0;
+    // Dungeons (bit n) the walk left for want of anything to meet since the last scene finished.
+    unsigned fruitlessDungeons_ = 0;
     // The town chores done (or given up) on this visit of the town, and the buttons pressed on them so far.
-    static constexpr unsigned kChoreBase = 1, kChoreEnhance = 2, kChoreSkills = 4;
+    static constexpr unsigned kChoreBase = 1, kChoreEnhance = 2, kChoreSkills = 4, kChoreArchive = 8;
     unsigned townChores_ = 0;
     int chorePresses_ = 0;
     int treeNodesLearned_ = 0;

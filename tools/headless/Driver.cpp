@@ -73,18 +73,17 @@ constexpr const char* kUsageTail =
   --scene menu               the same, with the in-game menu opened from the hub
   --load SLOT                load save slot SLOT (1..6) at start as the title's load does: the town's hub with
                              the town music; an empty or damaged slot is refused (exit code 1, no file changed)
-  --autoplay                 whenever the battle awaits input, choose the first usable command (in a spell list
-                             the strongest usable strike, else its last usable entry) and target, and
-                             confirm every screen that waits for a button; in the dungeon, confirm the title card
-                             and walk to the nearest unexplored reachable cell, then to the stairs down (around a
-                             scene that ends still armed; after a lost event battle, first win 4 random battles per
-                             loss, at most 24, off story markers and stairs), and return to the town through the
-                             menu once a town scene has become due; while an event runs, confirm every line
-                             (moving a choice cursor to the first choice first); in the town, close the achievement
-                             announcement, open a facility whose scene is due, level everyone up at the training
-                             while stored exp pays for a level, else go through the gate into the highest open
-                             dungeon at its first entry point; on the title, load save slot 6
-                             (else the lowest used slot) or, when no slot is used, start a new game
+  --autoplay                 play by itself: in battle, heal a badly hurt front-row member, else use the strike
+                             expected to deal the most damage (a boss first, else the weakest enemy), leave a lost
+                             event battle when allowed; confirm every screen and every event line (a choice at its
+                             first entry); in the dungeon, walk toward seen story markers and lights, unexplored
+                             cells, then the stairs down (after a lost event battle, first win random battles);
+                             return to the town through the menu when a town scene has become due, the front row
+                             runs short of TP or the walk has long met nothing; in the town, play the due scenes,
+                             train, claim the archive's achievement rewards, recruit whom the held items pay for,
+                             set the formation, learn skill-tree nodes, buy boosts, then take the gate to the
+                             deepest entry above every floor with story left; on the title, load save slot 6 (else
+                             the lowest used slot) or, when no slot is used, start a new game
   --stop-after-event ID      end the run once event ID (a town scene or story event number) has finished; with
                              --autoplay the state file also gets a "run" object: the events finished in order,
                              the dungeon floors in the order of their first entry ([dungeon, floor]) and the number

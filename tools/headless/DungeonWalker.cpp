@@ -48,16 +48,16 @@ void DungeonWalker::ResetFloor(const CDungeon& dungeon) {
     stillFrames_ = 0;
 }
 
-bool DungeonWalker::Forbidden(const CDungeon& dungeon, int x, int y) {
+bool DungeonWalker::Forbidden(int dungeon, int floor, int x, int y) {
     for (const ForbiddenCell& cell : kForbidden)
-        if (cell.dungeon == dungeon.dungeonNo && cell.floor == dungeon.floorNo && cell.x == x && cell.y == y)
-            return true;
+        if (cell.dungeon == dungeon && cell.floor == floor && cell.x == x && cell.y == y) return true;
     return false;
 }
 
 bool DungeonWalker::KnownWall(const CDungeon& dungeon, int x, int y) const {
     if (!OnMap(x, y)) return true;
-    if (refused_[Index(x, y)] || story_[Index(x, y)] || Forbidden(dungeon, x, y)) return true;
+    if (refused_[Index(x, y)] || story_[Index(x, y)] || Forbidden(dungeon.dungeonNo, dungeon.floorNo, x, y))
+        return true;
     return dungeon.automap[x][y] >= AUTOMAP_SEEN && !dungeon.CanEnterCell(x, y);
 }
 
@@ -66,10 +66,13 @@ bool DungeonWalker::IsTarget(const CDungeon& dungeon, int x, int y, bool explori
     return goal_[Index(x, y)] != 0;
 }
 
-// An armed story marker that starts when the party steps on it (story events are numbered from 01000 up).
+// An armed story marker that starts when the party steps on it: a story event (numbered from 01000 up) or a town
+// scene in the first dungeon's row of story markers.
 bool IsStoryGoal(const CEvent& marker, const CEventManager& events) {
-    constexpr int kFirstStoryEvent = 1000;
-    return marker.number >= kFirstStoryEvent && marker.trigger == TRIGGER_STEP_ON && marker.blocks == 0 &&
+    constexpr int kFirstStoryEvent = 1000, kFirstTownScene = 101, kLastTownScene = 159;
+    const bool story =
+        marker.number >= kFirstStoryEvent || (marker.number >= kFirstTownScene && marker.number <= kLastTownScene);
+    return story && marker.trigger == TRIGGER_STEP_ON && marker.blocks == 0 &&
            events.GetFlag(marker.number) == EVENT_FLAG_ARMED;
 }
 
@@ -96,6 +99,11 @@ void DungeonWalker::MarkStoryCells(const CEventManager* events, unsigned char va
             (downClosed && marker->number == markers::MARKER_STAIRS_DOWN))
             story_[Index(marker->x, marker->y)] = value;
     }
+    // A story marker that shares the stairs' cell starts before them: that cell stays open while it is a goal.
+    if (value == 0 || !repeatingOnly) return;
+    for (const auto& marker : events->markers)
+        if (marker && OnMap(marker->x, marker->y) && IsStoryGoal(*marker, *events) && !Repeating(marker->number))
+            story_[Index(marker->x, marker->y)] = 0;
 }
 
 int DungeonWalker::Search(const CDungeon& dungeon, const CEventManager* events, Goal goal) {

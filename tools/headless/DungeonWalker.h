@@ -23,10 +23,11 @@ public:
     void EventEnded(int number, const CEventManager& events);
     // Whether story event `number` was found to repeat (see EventEnded).
     bool Repeating(int number) const;
+    // Whether the walk never enters that cell (its scene ends the game without saving).
+    static bool Forbidden(int dungeon, int floor, int x, int y);
 
 private:
     void ResetFloor(const CDungeon& dungeon);
-    static bool Forbidden(const CDungeon& dungeon, int x, int y);
     bool KnownWall(const CDungeon& dungeon, int x, int y) const;
     // Marks (or clears) as walls the cells of armed story markers (only the repeating ones when asked), of the
     // stairs up (until the floor has been walked through a few times) and of the stairs down when they are closed.

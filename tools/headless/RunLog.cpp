@@ -4,9 +4,11 @@
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
+#include "party/CParty.h"
 #include "system/CGameSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace headless {
 
@@ -39,6 +41,11 @@ void RunLog::Watch(const app::World& world) {
         if (battleState == BATTLE_GAME_OVER) ++defeats_;
     }
     lastBattleState_ = battleState;
+    if (system.scene != lastScene_ && world.party) {
+        achievements_.clear();
+        for (int id = 1; id < static_cast<int>(std::size(world.party->achievements)); ++id)
+            if (world.party->achievements[id] != ACHIEVEMENT_LOCKED) achievements_.push_back(id);
+    }
     lastScene_ = system.scene;
 }
 
@@ -47,14 +54,17 @@ bool RunLog::Finished(int number) const {
 }
 
 std::string RunLog::StateJson() const {
-    std::string events, floors;
+    std::string events, floors, achievements;
+    for (int id : achievements_)
+        achievements += (achievements.empty() ? "" : ", ") + std::to_string(id);
     for (int n : events_)
         events += (events.empty() ? "" : ", ") + std::to_string(n);
     for (const auto& [d, f] : floors_)
         floors += (floors.empty() ? "[" : ", [") + std::to_string(d) + ", " + std::to_string(f) + "]";
     return "{\"events\": [" + events + "], \"floors\": [" + floors +
            "], \"floorEntries\": " + std::to_string(floorEntries_) + ", \"victories\": " + std::to_string(victories_) +
-           ", \"defeats\": " + std::to_string(defeats_) + ", \"lastEvent\": " + std::to_string(lastEvent_) + "}";
+           ", \"defeats\": " + std::to_string(defeats_) + ", \"lastEvent\": " + std::to_string(lastEvent_) +
+           ", \"achievements\": [" + achievements + "]}";
 }
 
 } // namespace headless

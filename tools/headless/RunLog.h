@@ -1,6 +1,6 @@
 // What a run did, for the story-run script: the events finished in order, the dungeon floors in the order of their
 // first entry and the number of floor entries, the battles that ended in victory or in the game-over screen, and the
-// last event that ran.
+// last event that ran, and the ids of the achievements unlocked at the last change of scene.
 #pragma once
 
 #include <string>
@@ -33,6 +33,7 @@ private:
     int lastBattleState_ = -1;
     int victories_ = 0;
     int defeats_ = 0;
+    std::vector<int> achievements_;
 };
 
 } // namespace headless

@@ -43,6 +43,7 @@ print(f"  floors entered (first entries in order): {floors}; {run['floorEntries'
 print(f"  battles won {run['victories']}, lost {run['defeats']} (game-over screens); "
       f"party battles won {d['party']['battlesWon']}, game overs {d['party']['gameOvers']}")
 levels = [c["level"] for c in d["party"]["characters"] if c["joined"]]
-print(f"  party: {len(levels)} joined, levels {min(levels, default=0)}-{max(levels, default=0)}")
+print(f"  party: {len(levels)} joined, levels {min(levels, default=0)}-{max(levels, default=0)}; "
+      f"achievements unlocked {run.get('achievements', [])}")
 sys.exit(0 if finished or frames < limit else 1)
 PY
