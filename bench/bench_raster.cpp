@@ -2,11 +2,13 @@
 // with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the
 // blend) measured in the same run on the same machine: the screen-blend group, each Gauss strength the game
 // uses, the glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle
-// frame with a spell animating. Run it in a game folder (build/game) so the content loads; the ratio table follows
-// the usual benchmark output. Every iteration waits for the GPU, so its work is timed where it happens.
+// frame with a spell animating (each also lit in a dungeon's hue). Run it in a game folder (build/game) so the content
+// loads; the ratio table follows the usual benchmark output. Every iteration waits for the GPU, so its work is timed
+// where it happens.
 #include "app/World.h"
 #include "battle/CBattle.h"
 #include "bench/support/BenchWorld.h"
+#include "dungeon/CDungeon.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
@@ -181,6 +183,29 @@ void BM_BattleSpellFrame(benchmark::State& state) {
     }
 }
 
+// The same frames lit in the first dungeon's hue, as battles entered from it are: the full battle above keeps the
+// untinted state it starts in, in which the tinted layers are drawn black and the additive ones add nothing.
+template <typename F> void Tinted(benchmark::State& state, F&& run) {
+    EnsureBattle();
+    int* tint = g_world->battle->tintColor;
+    int saved[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        saved[i] = tint[i];
+        tint[i] = CDungeon::GetThemeColor(1, i, 0);
+    }
+    run(state);
+    for (int i = 0; i < 4; ++i)
+        tint[i] = saved[i];
+}
+
+void BM_BattleCommandFrameTinted(benchmark::State& state) {
+    Tinted(state, BM_BattleCommandFrame);
+}
+
+void BM_BattleSpellFrameTinted(benchmark::State& state) {
+    Tinted(state, BM_BattleSpellFrame);
+}
+
 // The unit runs first and last, so a drift of the machine's speed during the run shows.
 BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpaqueBackground)->Unit(benchmark::kMicrosecond);
@@ -211,6 +236,8 @@ BENCHMARK(BM_GlowNumberChain)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleCommandFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSpellFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleCommandFrameTinted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSpellFrameTinted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy/again")->Unit(benchmark::kMicrosecond);
 
 // The usual console output, and the times kept for the ratio table.

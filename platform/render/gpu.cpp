@@ -51,19 +51,31 @@ void main() {
 }
 )";
 
-// Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway.
-const char* kSpriteFs = R"(#version 330 core
+// Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway. Shapes use it
+// with SOLID defined: they read their one white texel from a uniform instead of sampling it, every other step the
+// same, so they come out exactly as when sampled and skip the texture unit's work for every pixel.
+const char* kSpriteFsVersion = "#version 330 core\n";
+const char* kSolidFsVersion = "#version 330 core\n#define SOLID\n";
+const char* kSpriteFs = R"(
 in vec2 vUv;
 in vec4 vClamp;
 in vec4 vColour;
 flat in float vParam; // blend strength 0..1
 flat in float vFmt;   // 0 straight, 1 premultiplied, 2 opaque
+#ifdef SOLID
+uniform vec4 uTexel;
+#else
 uniform sampler2D uTex;
+#endif
 uniform int uKind; // 0 normal, 1 add, 2 multiply, 3 bright add
 out vec4 oColour;
 void main() {
     int fmt = int(vFmt);
+#ifdef SOLID
+    vec4 t = uTexel;
+#else
     vec4 t = texture(uTex, clamp(vUv, vClamp.xy, vClamp.zw));
+#endif
     float a = fmt == 2 ? 1.0 : t.a;
     vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
     // Drawn opaque (alpha a = 1): the straight colour.
@@ -264,14 +276,15 @@ struct Program {
 };
 
 struct Gpu {
-    Program sprite, copy, down, blur, dodge, alpha, hsb;
-    GLint spriteScale = -1, spriteKind = -1;
+    Program sprite, solid, copy, down, blur, dodge, alpha, hsb;
+    GLint spriteScale = -1, spriteKind = -1, solidScale = -1, solidKind = -1;
     GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
     GLsizeiptr ring = 0;
     Texture* white = nullptr;
     Texture* black = nullptr;
     std::vector<Texture*> scratch;
     std::vector<uint8_t> convert; // reused upload conversion buffer
+    Plan plan;                    // reused by every batch and pass
 
     // Open batch.
     std::vector<Vertex> verts;
@@ -291,6 +304,7 @@ struct Gpu {
     bool dirty = true; // another path changed program, framebuffer, blending or viewport
     GLuint boundFbo = 0;
     int curKind = -1;
+    int curSolid = -1; // which sprite program is in use (-1: none set since the last change)
 };
 
 Gpu g;
@@ -383,6 +397,17 @@ void CountDraw() {
 
 void DrawPass() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    CountDraw();
+}
+
+// Draws `draw` once over each rectangle of the plan (pixels of the target from (ox, oy)), scissored to it.
+template <typename F> void DrawPlanned(const Plan& plan, int ox, int oy, F&& draw) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& r : plan.rects) {
+        glScissor(ox + r.x, oy + r.y, r.w, r.h);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
     CountDraw();
 }
 
@@ -498,7 +523,9 @@ Texture* DecodedTwin(const Texture* t) {
 } // namespace
 
 bool GpuInit() {
-    if (!Link(&g.sprite, kSpriteFs, nullptr, kSpriteVs)) return false;
+    if (!Link(&g.sprite, kSpriteFsVersion, kSpriteFs, kSpriteVs) ||
+        !Link(&g.solid, kSolidFsVersion, kSpriteFs, kSpriteVs))
+        return false;
     if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs) || !Link(&g.down, kPassCommon, kDownFs, kPassVs) ||
         !Link(&g.blur, kPassCommon, kBlurFs, kPassVs) || !Link(&g.dodge, kPassCommon, kDodgeFs, kPassVs) ||
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs) || !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs))
@@ -508,6 +535,10 @@ bool GpuInit() {
     g.spriteKind = g.sprite.Loc("uKind");
     glUseProgram(g.sprite.id);
     glUniform1i(g.sprite.Loc("uTex"), 0);
+    g.solidScale = g.solid.Loc("uScale");
+    g.solidKind = g.solid.Loc("uKind");
+    glUseProgram(g.solid.id);
+    glUniform4f(g.solid.Loc("uTexel"), 1.0f, 1.0f, 1.0f, 1.0f); // the white texel shapes are drawn with
     for (Program* p : {&g.dodge, &g.alpha, &g.hsb}) {
         glUseProgram(p->id);
         glUniform1i(p->Loc("uBase"), 0);
@@ -563,6 +594,7 @@ bool GpuInit() {
     g.white->users = g.black->users = 1;
     EnsureStorage(g.white, whitePixel);
     EnsureStorage(g.black, blackPixel);
+    InkClearAll(g.black, false); // never-used surfaces read as it: clear everywhere
     g.dirty = true;
     return true;
 }
@@ -578,7 +610,7 @@ void GpuShutdown() {
     g.drawsInGroup = 0;
     g.verts.clear();
     g.batchTex = nullptr;
-    for (Program* p : {&g.sprite, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
+    for (Program* p : {&g.sprite, &g.solid, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }
@@ -602,6 +634,9 @@ void ForgetTexture(Texture* t) {
 bool EnsureStorage(Texture* t, const uint8_t* initial) {
     if (t->tex) return true;
     if (!Raster()) return false;
+    // Only with no batch queued: giving a surface back reads it, which would draw the batch first (perhaps into
+    // this very texture, were it the target).
+    if (g.verts.empty()) MakeRoomFor(t);
     // An evicted surface comes back with its pixels (uploaded below, a strip at a time).
     std::vector<uint8_t> packed;
     packed.swap(t->evicted);
@@ -614,8 +649,10 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
         twin = S().shortcuts && !g.fromFileOnly ? DecodedTwin(t) : nullptr;
         std::vector<uint8_t> bytes;
         if (!twin && ReadFile(t->fileKey, bytes, kMaxImageBytes) && DecodePng(bytes.data(), bytes.size(), &decoded) &&
-            decoded.width == t->w && decoded.height == t->h)
+            decoded.width == t->w && decoded.height == t->h) {
             initial = decoded.rgba.data();
+            InkFromAlpha(t, initial);
+        }
         // White pictures with alpha (glows, gradations, masks) are kept as their alpha alone: a quarter of the memory;
         // other grey ones (half tones, masks) as grey and alpha: half of it.
         if (initial && S().shortcuts && !t->surface && !t->external && !t->keepsColour && !g.fullDecode) {
@@ -666,12 +703,14 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
         return false;
     }
     if (initial && initial == decoded.rgba.data() && !t->coverage) t->opaqueAlpha = AllOpaque(decoded.rgba);
+    if (initial && initial != decoded.rgba.data()) InkForget(t);
     if (twin) {
         const Rect all{0, 0, t->w, t->h};
         CopyRect(twin, all, t, all, false);
         AddToPool(t); // the copy counts as a write, but the pixels still equal the file
     } else if (!initial && !(!packed.empty() && RestoreEvicted(t, packed))) {
         // GL leaves new storage undefined; were an evicted surface's pixels lost, it comes back clear.
+        InkClearAll(t, t->fmt == Fmt::Opaque);
         EnsureFbo(t);
         BindFbo(t->fbo);
         glDisable(GL_SCISSOR_TEST);
@@ -790,7 +829,8 @@ void ClearTarget() {
     glClearColor(0, 0, 0, tg.tex->fmt == Fmt::Opaque ? 1.0f : 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    MarkWritten(tg.tex);
+    MarkDrawn(tg.tex);
+    InkClearRect(tg.tex, tg.r, tg.tex->fmt == Fmt::Opaque);
 }
 
 void FillTarget(uint8_t r, uint8_t gg, uint8_t b) {
@@ -807,7 +847,11 @@ void FillTarget(uint8_t r, uint8_t gg, uint8_t b) {
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     const bool opaque = tg.tex->opaqueAlpha || tg.r == Rect{0, 0, tg.tex->w, tg.tex->h};
-    MarkWritten(tg.tex);
+    MarkDrawn(tg.tex);
+    if (r == 0 && gg == 0 && b == 0)
+        InkClearRect(tg.tex, tg.r, true);
+    else
+        InkMark(tg.tex, tg.r);
     tg.tex->opaqueAlpha = opaque;
 }
 
@@ -825,6 +869,9 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
         ReleaseScratch(copy);
         return;
     }
+    // Storage is made before quads are queued rather than while they are drawn, so a large texture can make room.
+    if (!tex->tex && !g.verts.empty()) Flush(); // a texture without storage starts a batch anyway
+    if (g.verts.empty() && S().target.tex && !S().target.tex->tex) EnsureFbo(S().target.tex);
     Texture* sampled = Sampled(tex);
     const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
     const BlendKind kind = CurrentBlendKind();
@@ -864,6 +911,7 @@ void Flush() {
         return;
     }
     const Rect& r = S().target.r;
+    const bool solid = g.batchTex == g.white && S().shortcuts;
     if (g.dirty || g.boundFbo != tt->fbo) {
         BindFbo(tt->fbo);
         glViewport(r.x, r.y, r.w, r.h);
@@ -871,16 +919,21 @@ void Flush() {
         const GLboolean alpha = tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
         glEnable(GL_BLEND);
-        glUseProgram(g.sprite.id);
-        glUniform2f(g.spriteScale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
         glBindVertexArray(g.spriteVao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        g.curKind = -1;
+        g.curSolid = -1;
         g.dirty = false;
+    }
+    if (g.curSolid != (solid ? 1 : 0)) {
+        g.curSolid = solid ? 1 : 0;
+        glUseProgram(solid ? g.solid.id : g.sprite.id);
+        glUniform2f(solid ? g.solidScale : g.spriteScale, 2.0f / static_cast<float>(r.w),
+                    2.0f / static_cast<float>(r.h));
+        g.curKind = -1;
     }
     if (g.curKind != static_cast<int>(g.batchKind)) {
         g.curKind = static_cast<int>(g.batchKind);
-        glUniform1i(g.spriteKind, g.curKind);
+        glUniform1i(solid ? g.solidKind : g.spriteKind, g.curKind);
         glBlendEquation(g.batchKind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
         switch (g.batchKind) {
         case BlendKind::Add:
@@ -898,6 +951,20 @@ void Flush() {
     }
     BindSampler(0, g.batchTex, g.batchFilter);
 
+    // Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
+    const size_t quadCount = g.verts.size() / 4;
+    Plan& plan = g.plan;
+    if (S().shortcuts) {
+        PlanBatch(plan, g.verts.data(), quadCount, g.batchTex, r.w, r.h, g.batchKind, tt->fmt == Fmt::Opaque);
+    } else {
+        plan.box = Rect{0, 0, r.w, r.h};
+        plan.whole = true;
+    }
+    if (!plan.whole && plan.rects.empty()) {
+        g.verts.clear();
+        return;
+    }
+
     const auto bytes = static_cast<GLsizeiptr>(g.verts.size() * sizeof(Vertex));
     if (g.ring + bytes > kStreamBytes) {
         glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW); // orphan: no wait on the GPU
@@ -908,14 +975,20 @@ void Flush() {
     if (dst) {
         std::memcpy(dst, g.verts.data(), static_cast<size_t>(bytes));
         glUnmapBuffer(GL_ARRAY_BUFFER);
-        const auto quads = static_cast<GLsizei>(g.verts.size() / 4);
-        glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr,
-                                 static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex))));
-        CountDraw();
+        const auto quads = static_cast<GLsizei>(quadCount);
+        const auto baseVertex = static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex)));
+        auto draw = [&] { glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, baseVertex); };
+        if (plan.whole) {
+            draw();
+            CountDraw();
+        } else {
+            DrawPlanned(plan, r.x, r.y, draw);
+        }
     }
     g.ring += bytes;
     g.verts.clear();
-    MarkWritten(tt);
+    MarkDrawn(tt);
+    InkMarkPlan(tt, plan, r.x, r.y);
 }
 
 void EndFrame() {
@@ -1040,6 +1113,7 @@ Texture* AcquireScratch(int w, int h) {
             t->scratchBusy = true;
             t->opaqueAlpha = false;
             t->usedFrame = S().frame;
+            InkForget(t); // passes write scratches without telling
             return t;
         }
     if (g.scratch.size() >= kMaxScratch) {
@@ -1060,6 +1134,7 @@ Texture* AcquireScratch(int w, int h) {
     }
     t->scratchBusy = true;
     t->usedFrame = S().frame;
+    InkForget(t);
     g.scratch.push_back(t);
     return t;
 }
@@ -1098,6 +1173,7 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
     }
     // Opaque pixels are the same bytes in every storage kind.
     const bool opaque = src->opaqueAlpha && (dst->opaqueAlpha || (dr == Rect{0, 0, dst->w, dst->h}));
+    const Rect inkFrom = from == g.black ? Rect{0, 0, 1, 1} : sr;
     if (from != g.black && sr.w == dr.w && sr.h == dr.h &&
         (RawCompatible(src->fmt, dst->fmt) || (src->opaqueAlpha && S().shortcuts))) {
         RawBlit(from, sr, dst, dr);
@@ -1112,7 +1188,8 @@ void CopyRect(Texture* src, Rect sr, Texture* dst, Rect dr, bool linear) {
         glUniform1i(p.dstFmt, static_cast<int>(dst->fmt));
         DrawPass();
     }
-    MarkWritten(dst);
+    MarkDrawn(dst);
+    InkCopy(from, inkFrom, dst, dr);
     dst->opaqueAlpha = dst->opaqueAlpha || opaque;
 }
 
@@ -1226,8 +1303,11 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
 
 namespace {
 
-// The two-image passes: `prog` combines the base with the layer (stretched over it) into the base.
-void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio, bool keepsAlpha) {
+// The two-image passes: `prog` combines the base with the layer (stretched over it) into the base. With
+// `clearLayerKeeps`, the pass gives a base pixel back unchanged wherever the layer is clear, provided it keeps the
+// pixel's colour exactly through the straight colour, as it does when the base is not premultiplied or is opaque.
+void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, Rect lr, float ratio, bool keepsAlpha,
+                  bool clearLayerKeeps) {
     if (!Raster()) return;
     Flush();
     if (!EnsureFbo(base)) return;
@@ -1235,6 +1315,12 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
     if (from == g.black) lr = {0, 0, 1, 1};
     Texture* out = InPlaceOutput(base, from);
     if (!out) return;
+    const Plan* plan = nullptr;
+    if (clearLayerKeeps && out == base && S().shortcuts && (base->fmt != Fmt::Premul || base->opaqueAlpha)) {
+        PlanLayerPass(g.plan, br, from, lr);
+        if (g.plan.box.w == 0) return; // the layer is clear: the base stays as it is
+        if (!g.plan.whole) plan = &g.plan;
+    }
     BeginPass(prog, out, br);
     BindSampler(0, base, GL_NEAREST);
     BindSampler(1, from, lr.w == br.w && lr.h == br.h ? GL_NEAREST : GL_LINEAR);
@@ -1245,18 +1331,21 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
     glUniform1i(prog.layerFmt, static_cast<int>(layer->fmt));
     glUniform1f(prog.ratio, ratio);
     BeforeInPlaceDraw(base, out);
-    DrawPass();
+    if (plan)
+        DrawPlanned(*plan, br.x, br.y, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
+    else
+        DrawPass();
     FinishInPlace(base, br, out, keepsAlpha);
 }
 
 } // namespace
 
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
-    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio), true);
+    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio), true, true);
 }
 
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio) {
-    TwoImagePass(g.alpha, dst, dr, src, sr, static_cast<float>(ratio) / 255.0f, false);
+    TwoImagePass(g.alpha, dst, dr, src, sr, static_cast<float>(ratio) / 255.0f, false, false);
 }
 
 void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
@@ -1276,7 +1365,10 @@ void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright) {
     glUniform1f(g.hsb.bright, static_cast<float>(bright) / 255.0f);
     BeforeInPlaceDraw(t, out);
     DrawPass();
+    // Alpha is kept, so zero-alpha cells stay clear (black ones may not).
+    const bool keepInk = t->ink.known && !t->ink.onBlack;
     FinishInPlace(t, r, out, true);
+    t->ink.known = keepInk;
 }
 
 } // namespace plat::detail::render

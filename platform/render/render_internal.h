@@ -16,6 +16,7 @@
 #include "platform/internal/handles.h"
 #include "platform/internal/render_api.h"
 #include "platform/internal/state.h"
+#include "platform/render/ink.h"
 
 #include <epoxy/gl.h>
 
@@ -30,11 +31,6 @@ struct SDL_Window;
 namespace plat::detail::render {
 
 enum class Fmt : uint8_t { Straight = 0, Premul = 1, Opaque = 2 };
-
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool operator==(const Rect&) const = default;
-};
 
 struct Texture {
     GLuint tex = 0, fbo = 0;
@@ -66,6 +62,7 @@ struct Texture {
     // A surface nothing has used for a while gives its storage back and keeps its exact pixels here, compressed,
     // until it is used again.
     std::vector<uint8_t> evicted;
+    Ink ink;
 
     // Last in-place absolute-hue filter, so a repeat on unchanged pixels is skipped.
     bool hsbValid = false;
@@ -143,11 +140,16 @@ void AddUser(Texture* t);
 void ReleaseUser(Texture* t);
 void DestroyTexture(Texture* t);
 void DestroyAllTextures();
-// Marks the texture written: no longer equal to its file, cached filter results void.
+// Marks the texture written: no longer equal to its file, cached filter results void, its ink unknown.
 void MarkWritten(Texture* t);
+// The same for writers that keep the texture's ink mask themselves.
+void MarkDrawn(Texture* t);
 // Gives back the GPU storage of file images whose pixels still equal their file and that nothing has drawn from for
 // a while; they are decoded again when next used. Called once a frame.
 void ReleaseUnusedFileImages();
+// Before texture t gets its storage: when t is large, the surfaces and file images nothing has used for a second
+// give theirs back first (at most once a frame).
+void MakeRoomFor(const Texture* t);
 // Deletes the GL objects of a texture, which then has no storage (gpu.cpp).
 void ReleaseStorage(Texture* t);
 // Gives a surface's storage back, keeping its pixels compressed until it is used again.
@@ -197,6 +199,33 @@ void ReleaseIdleScratch(uint64_t unusedFrames);
 // Reads back rows top first, 4 bytes a pixel, converted to straight alpha (255 on opaque kinds).
 bool ReadRect(Texture* t, Rect r, uint8_t* out);
 bool ReadRawRect(Texture* t, Rect r, uint8_t* out);
+
+// Ink masks and plans (ink.cpp).
+void InkForget(Texture* t);
+// Every cell clear (of zero alpha, or of opaque black).
+void InkClearAll(Texture* t, bool onBlack);
+// The rectangle (texels) now holds the clear value given.
+void InkClearRect(Texture* t, Rect r, bool onBlack);
+// The rectangle (texels) may now hold ink.
+void InkMark(Texture* t, Rect r);
+// Whether texels x0..x1, y0..y1 (inclusive) may hold ink.
+bool InkAny(const Texture* t, int x0, int y0, int x1, int y1);
+// The mask of a picture from its decoded pixels (straight RGBA): ink where alpha is not zero.
+void InkFromAlpha(Texture* t, const uint8_t* rgba);
+// dst's rectangle dr received src's rectangle sr (stretched when sizes differ).
+void InkCopy(const Texture* src, Rect sr, Texture* dst, Rect dr);
+// Marks where the plan drew (cell by cell) as ink of t, the plan's pixel (0, 0) at texel (ox, oy).
+void InkMarkPlan(Texture* t, const Plan& p, int ox, int oy);
+// Whether a quad drawn with these states leaves the target as it is, whatever it samples.
+bool QuadAddsNothing(const Vertex& v, BlendKind kind, bool opaqueTarget);
+// Whether a quad drawn with these states leaves the target as it is wherever it samples only clear texels.
+bool QuadLeavesClearAlone(const Vertex& v, const Texture* sampled, BlendKind kind, bool opaqueTarget);
+// Plan of a batch of quads sampling `sampled` on a w x h target: the cells their inked texels reach.
+void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
+               bool opaqueTarget);
+// Plan of a pass over base rectangle br (base-local pixels) that leaves the base as it is wherever the layer,
+// stretched from lr over it, is clear.
+void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr);
 
 // Filters (gpu.cpp).
 void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma);

@@ -17,4 +17,8 @@ void SetRenderShortcuts(bool on);
 // Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 
+// Whether every cell that the ink mask of the image's texture (or of kBackScreen) calls clear holds the clear value.
+// True when the mask knows nothing; false when the pixels cannot be read.
+bool InkMaskHolds(int image);
+
 } // namespace plat::detail

@@ -142,6 +142,29 @@ bool ReadImagePixels(int image, std::vector<uint8_t>* rgba) {
     return ReadRect(t, r, rgba->data());
 }
 
+bool InkMaskHolds(int image) {
+    Texture* t = image == kBackScreen ? S().backScreen : nullptr;
+    if (const Image* im = S().images.Get(image)) t = im->tex;
+    if (!t || !Raster()) return false;
+    Flush();
+    const Ink k = t->ink; // reading may decode the texture again, which makes its mask anew
+    if (!k.known) return true;
+    std::vector<uint8_t> raw(static_cast<size_t>(t->w) * static_cast<size_t>(t->h) * 4);
+    if (!ReadRawRect(t, Rect{0, 0, t->w, t->h}, raw.data())) return false;
+    for (int y = 0; y < t->h; ++y)
+        for (int x = 0; x < t->w; ++x) {
+            const size_t cell = static_cast<size_t>(y >> k.shift) * static_cast<size_t>(k.words) * 64 +
+                                static_cast<size_t>(x >> k.shift);
+            if ((k.bits[cell / 64] >> (cell % 64)) & 1) continue;
+            const uint8_t* p = &raw[(static_cast<size_t>(y) * static_cast<size_t>(t->w) + static_cast<size_t>(x)) * 4];
+            const bool clear = k.onBlack                 ? p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 255
+                               : t->fmt == Fmt::Straight ? p[3] == 0
+                                                         : p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 0;
+            if (!clear) return false;
+        }
+    return true;
+}
+
 bool ImageHasStorage(int image) {
     const Image* im = S().images.Get(image);
     return im && im->tex->tex != 0;

@@ -6,6 +6,7 @@
 #include "platform/render/render_internal.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat::detail::render {
 namespace {
@@ -24,6 +25,10 @@ constexpr uint64_t kScanFrames = 60;
 constexpr uint64_t kUnusedSurfaceFrames = 120;
 // Smaller surfaces are not worth a read-back and a compression.
 constexpr int64_t kMinEvictedPixels = 256 * 256;
+// A picture or surface this large about to get its storage (a scene being entered, as often as not) first has the
+// textures idle for a second give theirs back, so the scene left behind and the one entered do not peak together.
+constexpr int64_t kRoomPixels = 1024 * 1024;
+constexpr uint64_t kRoomIdleFrames = 60;
 
 size_t g_idleCount = 0;
 
@@ -139,7 +144,7 @@ void DestroyAllTextures() {
     g_idleCount = 0;
 }
 
-void MarkWritten(Texture* t) {
+void MarkDrawn(Texture* t) {
     ++t->version;
     t->usedFrame = S().frame;
     t->opaqueAlpha = t->fmt == Fmt::Opaque; // writers that keep it opaque say so again
@@ -147,13 +152,21 @@ void MarkWritten(Texture* t) {
     Unpool(t);
 }
 
-void ReleaseUnusedFileImages() {
+void MarkWritten(Texture* t) {
+    MarkDrawn(t);
+    InkForget(t);
+}
+
+namespace {
+
+// Gives back the storage of file images (decoded again when next used) and surfaces (kept compressed) that nothing
+// has used for the given numbers of frames.
+void GiveBackIdle(uint64_t fileFrames, uint64_t surfaceFrames, const Texture* keep) {
     State& s = S();
-    if (s.frame % kScanFrames != 0 || !s.shortcuts) return;
     for (auto& p : s.textures) {
         Texture* t = p.get();
-        if (!t || !t->tex || !t->pristine || t->surface || t->external || t->scratch ||
-            s.frame - t->usedFrame < kUnusedFrames)
+        if (!t || t == keep || !t->tex || !t->pristine || t->surface || t->external || t->scratch ||
+            s.frame - t->usedFrame < fileFrames)
             continue;
         if (t->idleTick) s.idleBytes -= t->Bytes();
         ReleaseStorage(t);
@@ -161,11 +174,29 @@ void ReleaseUnusedFileImages() {
     }
     for (auto& p : s.textures) {
         Texture* t = p.get();
-        if (t && t->tex && t->surface && !t->external && !t->scratch && t != s.target.tex && t != s.backScreen &&
-            static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels && s.frame - t->usedFrame >= kUnusedSurfaceFrames)
+        if (t && t != keep && t->tex && t->surface && !t->external && !t->scratch && t != s.target.tex &&
+            t != s.backScreen && static_cast<int64_t>(t->w) * t->h >= kMinEvictedPixels &&
+            s.frame - t->usedFrame >= surfaceFrames)
             EvictSurface(t);
     }
+}
+
+uint64_t g_roomMadeFrame = UINT64_MAX;
+
+} // namespace
+
+void ReleaseUnusedFileImages() {
+    State& s = S();
+    if (s.frame % kScanFrames != 0 || !s.shortcuts) return;
+    GiveBackIdle(kUnusedFrames, kUnusedSurfaceFrames, nullptr);
     ReleaseIdleScratch(kUnusedFrames);
+}
+
+void MakeRoomFor(const Texture* t) {
+    State& s = S();
+    if (!s.shortcuts || static_cast<int64_t>(t->w) * t->h < kRoomPixels || g_roomMadeFrame == s.frame) return;
+    g_roomMadeFrame = s.frame;
+    GiveBackIdle(kRoomIdleFrames, kRoomIdleFrames, t);
 }
 
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle) {

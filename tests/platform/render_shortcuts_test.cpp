@@ -1,8 +1,9 @@
 // The renderer's shortcuts give exactly the pixels of the plain path: scenes drawn the way the game draws its frames
 // (background layers, the screen-blend group, boxes over whole targets, images loaded twice, read or captured into
-// before they are drawn) render once with the shortcuts off (images decoded at load, every draw through the sprite
-// shader) and once with them on, and every pixel must match; and the glyph masks made on the GPU equal uploaded CPU
-// renderings.
+// before they are drawn, mostly clear pictures drawn large, blends over small or empty layers) render once with the
+// shortcuts off (images decoded at load, every draw through the sprite shader over all it covers) and once with them
+// on, and every pixel must match, as must every cell the ink masks call clear; and the glyph masks made on the GPU
+// equal uploaded CPU renderings.
 #include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
@@ -37,9 +38,23 @@ Rgba GreyPicture(int x, int y, int w, int h) {
     return Rgba{grey, grey, grey, ring == 0 || (x < 2 && y < 2) ? 0 : std::min(255, 60 + (x * 255) / w + y % h)};
 }
 
+// A white ring with alpha, clear inside and around it, as the turning circles and halos are.
+Rgba RingPicture(int x, int y, int side) {
+    const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+    const int d = dx * dx + dy * dy, outer = side * side, inner = outer * 4 / 9;
+    const int a = d >= outer || d < inner ? 0 : 40 + (d - inner) * 215 / (outer - inner);
+    return Rgba{255, 255, 255, a};
+}
+
+// A coloured picture whose top half is clear, as a scene's foreground over its backdrop is.
+Rgba LowerHalfPicture(int x, int y, int h) {
+    return y < h / 2 ? Rgba{(x * 3) % 256, 90, 200, 0} : Picture(x, y, false);
+}
+
 // What a scene has to work with; images are loaded from files named for the pass, so no pass reuses the other's.
 struct Stage {
-    int screen = 0; // opaque kW x kH surface the scene draws on, like the back screen
+    int w = kW, h = kH;
+    int screen = 0; // opaque w x h surface the scene draws on, like the back screen
     int work = 0;   // opaque surface, like a battle's work screen
     int base = 0;   // surfaces with alpha, like the screen-blend group's images
     int layer = 0;
@@ -54,6 +69,12 @@ struct Stage {
     }
     int LoadGrey(const std::string& name, int w, int h) {
         return LoadWith(name, w, h, [w, h](int x, int y) { return GreyPicture(x, y, w, h); });
+    }
+    int LoadRing(const std::string& name, int side) {
+        return LoadWith(name, side, side, [side](int x, int y) { return RingPicture(x, y, side); });
+    }
+    int LoadLowerHalf(const std::string& name, int w, int h) {
+        return LoadWith(name, w, h, [h](int x, int y) { return LowerHalfPicture(x, y, h); });
     }
     int LoadWith(const std::string& name, int w, int h, const std::function<Rgba(int, int)>& f) {
         const std::string file = name + suffix + ".png";
@@ -71,6 +92,7 @@ void Blend(int mode, int param) {
 const struct Scene {
     const char* name;
     std::function<void(Stage&)> draw;
+    int w = kW, h = kH; // of the stage
 } kScenes[] = {
     {"BackgroundLayers",
      [](Stage& s) {
@@ -250,6 +272,201 @@ const struct Scene {
          ASSERT_EQ(plat::ReadPixel(tone, 7, 9, px), 0); // read back, then drawn again
          plat::DrawRotaGraph(250, 60, 1.3, 0.2, tone, true, false);
      }},
+    // Large enough for whole cells of the draw plans to be left out.
+    {"MostlyClearPicturesDrawnLarge",
+     [](Stage& s) {
+         const int w = s.w, h = s.h;
+         const int picture = s.Load("picture", w, h, true);
+         const int ring = s.LoadRing("ring", 64);
+         const int lower = s.LoadLowerHalf("lower", 160, 100);
+         const int sprite = s.Load("sprite", 64, 48, false);
+         const int modes[] = {plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright};
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         // Without transparency: its clear texels are drawn too.
+         Blend(plat::kBlendAlpha, 120);
+         plat::DrawRotaGraph(480, 270, 13.0, 0.0, ring, false, false);
+         plat::DrawGraph(0, 0, sprite, true);
+         // Turned and scaled over most of the target, on a skewed quad, stretched with a clear half, in every mode;
+         // each mode's ring draws are one batch.
+         for (int i = 0; i < 4; ++i) {
+             Blend(modes[i], 120 + i * 40);
+             plat::SetDrawBright(255, 200 - i * 30, 120 + i * 40);
+             plat::DrawRotaGraph(450 + i * 30, 300 - i * 18, 12.0 + i * 0.9, 0.3 + i * 0.7, ring, true, i % 2 == 1);
+             plat::DrawModiGraph(-270, -180 + i * 15, 1140, -60, 990, 810, -420, 750 - i * 27, ring, true);
+             plat::DrawExtendGraph(-21 + i, 9 - i, w + 27, h - 15 + i, lower, true);
+         }
+         plat::SetDrawBright(255, 255, 255);
+         // Several rings in one batch, a part of one, a mirrored picture, and nearest filtering.
+         Blend(plat::kBlendAlpha, 200);
+         for (int i = 0; i < 3; ++i)
+             plat::DrawRotaGraph(60 + i * 420, 180 + (i % 2) * 240, 7.8 + i * 0.9, i * 0.5, ring, true, false);
+         plat::DrawRectGraph(300, 60, 10, 0, 44, 40, ring, true, false);
+         plat::DrawRotaGraph(480, 330, 6.3, 0.4, lower, true, true);
+         plat::SetDrawFilterBilinear(false);
+         plat::DrawRotaGraph(480, 300, 11.1, 0.0, ring, true, false);
+         plat::SetDrawFilterBilinear(true);
+         // Black added: nothing on an opaque target, alpha on a surface with alpha.
+         Blend(plat::kBlendAdd, 255);
+         plat::SetDrawBright(0, 0, 0);
+         plat::DrawExtendGraph(0, 0, w, h, picture, true);
+         plat::DrawBox(90, 90, 870, 510, plat::GetColour(255, 255, 255), true);
+         plat::SetDrawTarget(s.base);
+         plat::DrawExtendGraph(0, 0, w, h, ring, true);
+         Blend(plat::kBlendAddBright, 180);
+         plat::DrawRotaGraph(300, 300, 9.0, 0.2, ring, true, false);
+         plat::SetDrawBright(255, 255, 255);
+         // A surface with alpha and a part of one as targets, then drawn over the screen.
+         Blend(plat::kBlendAdd, 160);
+         plat::DrawRotaGraph(600, 270, 13.2, 1.1, ring, true, false);
+         const int part = plat::DerivedImage(210, 120, 600, 450, s.layer);
+         s.images.push_back(part);
+         plat::SetDrawTarget(part);
+         Blend(plat::kBlendAlpha, 255);
+         plat::DrawRotaGraph(300, 225, 11.4, -0.4, ring, true, false);
+         plat::DrawExtendGraph(-120, 30, 540, 480, lower, true);
+         plat::SetDrawTarget(s.screen);
+         Blend(plat::kBlendAlpha, 230);
+         plat::DrawGraph(0, 0, s.base, true);
+         plat::DrawGraph(0, 0, s.layer, true);
+         Blend(plat::kBlendAdd, 255);
+         plat::DrawGraph(15, 15, s.work, true); // never drawn into: clear
+         // A surface with clear parts captured into one without alpha, where they turn black.
+         plat::SetDrawTarget(s.layer);
+         plat::GetDrawScreenGraph(0, 0, w, h, s.work);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendAlpha, 90);
+         plat::DrawExtendGraph(-30, 0, w, h + 30, s.work, true);
+         Blend(plat::kBlendNone, 255);
+     },
+     960, 540},
+    {"ScreenBlendsOverSmallEmptyAndBlackLayers",
+     [](Stage& s) {
+         const int w = s.w, h = s.h;
+         const int picture = s.Load("picture", w, h, true);
+         const int sprite = s.Load("sprite", 64, 48, false);
+         const int ring = s.LoadRing("ring", 64);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         // A small sprite in a corner, nothing, black added, and rings drawn large.
+         const std::function<void()> layers[] = {
+             [&] {
+                 Blend(plat::kBlendAdd, 220);
+                 plat::DrawGraph(850, 450, sprite, true);
+             },
+             [] {},
+             [&] {
+                 Blend(plat::kBlendAdd, 255);
+                 plat::SetDrawBright(0, 0, 0);
+                 plat::DrawExtendGraph(0, 0, w, h, picture, true);
+                 plat::SetDrawBright(255, 255, 255);
+             },
+             [&] {
+                 Blend(plat::kBlendAdd, 200);
+                 plat::DrawRotaGraph(450, 300, 13.8, 0.6, ring, true, false);
+                 plat::DrawRotaGraph(60, 60, 3.6, 0.0, ring, true, false);
+             },
+         };
+         for (const auto& layer : layers) {
+             plat::GetDrawScreenGraph(0, 0, w, h, s.base);
+             plat::DrawBox(0, 0, w, h, plat::GetColour(0, 0, 0), true);
+             layer();
+             Blend(plat::kBlendNone, 255);
+             plat::GetDrawScreenGraph(0, 0, w, h, s.layer);
+             plat::BlendDodge(s.base, s.layer, 230);
+             plat::DrawGraph(0, 0, s.base, false);
+         }
+         // A base with alpha that is not opaque, and parts of different sizes stretched over each other.
+         plat::SetDrawTarget(s.work);
+         plat::DrawGraph(0, 0, picture, true);
+         plat::SetDrawTarget(s.base);
+         plat::ClearDrawScreen();
+         Blend(plat::kBlendAlpha, 140);
+         plat::DrawExtendGraph(0, 0, w, h, sprite, true);
+         Blend(plat::kBlendAddBright, 200); // brighter than its alpha: no longer kept through the straight colour
+         plat::DrawExtendGraph(0, 0, w, h, sprite, true);
+         plat::SetDrawTarget(s.layer);
+         plat::ClearDrawScreen();
+         Blend(plat::kBlendAdd, 255);
+         plat::DrawGraph(30, 30, sprite, true);
+         Blend(plat::kBlendNone, 255);
+         ASSERT_EQ(plat::BlendDodge(s.base, s.layer, 255), 0);
+         const int basePart = plat::DerivedImage(300, 180, 600, 360, s.work);
+         const int layerPart = plat::DerivedImage(0, 0, 300, 180, s.layer);
+         s.images.push_back(basePart);
+         s.images.push_back(layerPart);
+         ASSERT_EQ(plat::BlendDodge(basePart, layerPart, 200), 0);
+         plat::SetDrawTarget(s.screen);
+         Blend(plat::kBlendAlpha, 200);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendAdd, 128);
+         plat::DrawGraph(0, 0, s.work, true);
+         Blend(plat::kBlendNone, 255);
+     },
+     960, 540},
+    {"ShapesInEveryModeAndStrength",
+     [](Stage& s) {
+         const int picture = s.Load("picture", kW, kH, false);
+         const int modes[] = {plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul,
+                              plat::kBlendAddBright};
+         for (const int target : {s.screen, s.base}) {
+             plat::SetDrawTarget(target);
+             plat::DrawGraph(0, 0, picture, true);
+             for (int i = 0; i < 15; ++i) {
+                 Blend(modes[i % 5], 17 + i * 17);
+                 plat::SetDrawBright(255 - i * 11, 90 + i * 9, 30 + i * 15);
+                 const uint32_t colour = plat::GetColour(i * 37 % 256, 200 - i * 13, 60 + i * 12);
+                 plat::DrawBox(i * 19, i * 11, i * 19 + 90, i * 11 + 70, colour, i % 3 != 0);
+                 plat::DrawLine(0, i * 13, kW, kH - i * 9, colour, 1 + i % 4);
+                 plat::DrawCircle(40 + i * 17, 150 - i * 6, 8 + i * 2, colour, i % 2 == 0);
+             }
+             plat::SetDrawBright(255, 255, 255);
+             Blend(plat::kBlendAlpha, 99);
+             plat::DrawBox(0, 0, kW, kH, plat::GetColour(10, 20, 200), true); // over the whole target, blended
+         }
+         plat::SetDrawTarget(s.screen);
+         Blend(plat::kBlendAlpha, 180);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendNone, 255);
+     }},
+    {"PartsClearedAndTargetsFilled",
+     [](Stage& s) {
+         const int w = s.w, h = s.h;
+         const int picture = s.Load("picture", w, h, true);
+         const int ring = s.LoadRing("ring", 64);
+         // Drawn over, then cleared in a part whose edges cut through cells.
+         plat::SetDrawTarget(s.layer);
+         plat::ClearDrawScreen();
+         Blend(plat::kBlendAlpha, 200);
+         plat::DrawExtendGraph(0, 0, w, h, picture, true);
+         const int part = plat::DerivedImage(101, 57, 301, 203, s.layer);
+         s.images.push_back(part);
+         plat::SetDrawTarget(part);
+         plat::ClearDrawScreen();
+         Blend(plat::kBlendAdd, 180);
+         plat::DrawRotaGraph(150, 100, 2.5, 0.3, ring, true, false);
+         // Filled with a colour, and filled black, then drawn over.
+         Blend(plat::kBlendNone, 255);
+         plat::SetDrawTarget(s.work);
+         plat::DrawBox(0, 0, w, h, plat::GetColour(40, 90, 160), true);
+         plat::SetDrawTarget(s.base);
+         plat::DrawBox(0, 0, w, h, plat::GetColour(0, 0, 0), true);
+         for (const int target : {s.work, s.base}) {
+             plat::SetDrawTarget(target);
+             Blend(plat::kBlendAlpha, 220);
+             plat::DrawRotaGraph(700, 300, 6.0, 0.9, ring, true, false);
+         }
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, true);
+         Blend(plat::kBlendAdd, 200);
+         plat::DrawGraph(0, 0, s.work, true);
+         plat::DrawGraph(0, 0, s.base, true);
+         Blend(plat::kBlendAlpha, 200);
+         plat::DrawGraph(0, 0, s.layer, true);
+         Blend(plat::kBlendNone, 255);
+     },
+     960, 540},
 };
 
 void PrintTo(const Scene& scene, std::ostream* os) {
@@ -267,14 +484,21 @@ protected:
     static std::vector<uint8_t> Render(const Scene& scene, bool shortcuts) {
         plat::detail::SetRenderShortcuts(shortcuts);
         Stage s;
+        s.w = scene.w;
+        s.h = scene.h;
         s.suffix = shortcuts ? "_on" : "_off";
-        s.screen = plat::MakeScreen(kW, kH, false);
-        s.work = plat::MakeScreen(kW, kH, false);
-        s.base = plat::MakeScreen(kW, kH, true);
-        s.layer = plat::MakeScreen(kW, kH, true);
+        s.screen = plat::MakeScreen(s.w, s.h, false);
+        s.work = plat::MakeScreen(s.w, s.h, false);
+        s.base = plat::MakeScreen(s.w, s.h, true);
+        s.layer = plat::MakeScreen(s.w, s.h, true);
         scene.draw(s);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         plat::SetDrawTarget(plat::kBackScreen);
+        // Every cell a mask calls clear is: a draw left out over it could not have changed anything.
+        for (int image : {s.screen, s.work, s.base, s.layer})
+            EXPECT_TRUE(plat::detail::InkMaskHolds(image)) << "stage image " << image;
+        for (int image : s.images)
+            EXPECT_TRUE(plat::detail::InkMaskHolds(image)) << "image " << image;
         std::vector<uint8_t> pixels;
         EXPECT_TRUE(plat::detail::ReadImagePixels(s.screen, &pixels));
         for (int image : s.images)
@@ -289,7 +513,8 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
     if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
     const std::vector<uint8_t> plain = Render(GetParam(), false);
     const std::vector<uint8_t> fast = Render(GetParam(), true);
-    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4);
+    const int w = GetParam().w;
+    ASSERT_EQ(plain.size(), static_cast<size_t>(w) * GetParam().h * 4);
     ASSERT_EQ(fast.size(), plain.size());
     int differing = 0, first = -1;
     for (size_t i = 0; i < plain.size(); i += 4)
@@ -298,7 +523,7 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
             if (first < 0) first = static_cast<int>(i / 4);
             ++differing;
         }
-    EXPECT_EQ(differing, 0) << "first at (" << first % kW << "," << first / kW << ")";
+    EXPECT_EQ(differing, 0) << "first at (" << first % w << "," << first / w << ")";
     // The scene drew something: not all of the screen is one colour.
     bool varied = false;
     for (size_t i = 4; i < plain.size() && !varied; i += 4)
@@ -430,6 +655,43 @@ TEST_F(RenderTest, IdleSurfacesComeBackWithTheirPixels) {
         ASSERT_TRUE(plat::detail::ReadImagePixels(drawnInto, &got));
         EXPECT_EQ(want, got) << "drawn into, alpha " << alpha;
     }
+}
+
+// A large surface or picture about to get its storage first has the surfaces nothing has used for a second give
+// theirs back (well before the idle rule would), and they come back with their pixels; a surface in use keeps its
+// storage, and a small texture making its storage leaves the idle ones alone.
+TEST_F(RenderTest, LargeTexturesMakeRoomFromIdleSurfaces) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    const int idle = Screen(512, 512, true), kept = Screen(512, 512, false);
+    const int small = Screen(256, 256, true), large = Screen(1024, 1024, true);
+    const int sprite = Own(LoadPng("sprite.png", 64, 48, [](int x, int y) { return Picture(x, y, false); }));
+    std::vector<uint8_t> before;
+    for (const int s : {idle, kept}) {
+        ASSERT_EQ(plat::SetDrawTarget(s), 0);
+        plat::SetDrawBlendMode(plat::kBlendAlpha, 150);
+        plat::DrawBox(10, 10, 300, 200, plat::GetColour(200, 40, 90), true);
+        plat::DrawCircle(256, 256, 180, plat::GetColour(20, 180, 255), true);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    }
+    ASSERT_TRUE(plat::detail::ReadImagePixels(idle, &before));
+    plat::SetDrawTarget(plat::kBackScreen);
+    for (int i = 0; i < 70; ++i) {
+        plat::DrawGraph(0, 0, kept, true);
+        plat::DrawGraph(0, 0, sprite, true);
+        plat::ScreenFlip();
+    }
+    const std::pair<int, bool> makers[] = {{small, true}, {large, false}};
+    for (const auto& [target, idleKeeps] : makers) {
+        ASSERT_EQ(plat::SetDrawTarget(target), 0);
+        plat::DrawGraph(0, 0, sprite, true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        EXPECT_TRUE(plat::detail::ImageHasStorage(target));
+        EXPECT_EQ(plat::detail::ImageHasStorage(idle), idleKeeps) << "after a " << (idleKeeps ? "small" : "large");
+        EXPECT_TRUE(plat::detail::ImageHasStorage(kept));
+    }
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(plat::detail::ReadImagePixels(idle, &after));
+    EXPECT_EQ(before, after);
 }
 
 } // namespace
