@@ -72,6 +72,8 @@ bool UpdateScene(World& world) {
     case SCENE_QUIT: return false;
     default: break;
     }
+    const int scene = world.system->scene;
+    if (scene == SCENE_TITLE || scene == SCENE_TOWN || scene == SCENE_DUNGEON) world.battle->ReleaseBackdrop();
     return true;
 }
 

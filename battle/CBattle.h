@@ -319,6 +319,10 @@ public:
     static bool UsesFieldBackground(int battleId);
     static bool UsesFieldForeground(int battleId);
     void DrawBackground();
+    // Blurs the dungeon's picture into workScreen, the backdrop of every frame of the battle about to start.
+    void BlurDungeonPicture();
+    // Gives back the composed backdrop's surface once the battle is left (composed again on its next frame).
+    void ReleaseBackdrop();
     void DrawForeground();
     // Spawns this frame's ambient sparks and dust, then moves and draws the scene particle pool.
     void DrawAmbientParticles();
@@ -594,6 +598,11 @@ public:
     int gameOverFrames = 0;
     SpellListEntry spellList[SPELL_LIST_SIZE] = {};
     int workScreen = 0;
+    // workScreen drawn, brightened and multiplied by itself with the battle picture over it, as captured from the
+    // first frame that drew them: the same every frame until either picture changes.
+    int backdropImage = 0;
+    int backdropPicture = 0; // the battle picture it holds
+    bool backdropReady = false;
     int commandIcons[7] = {};
     int statUpIcons[7] = {};
     int statDownIcons[7] = {};

@@ -82,7 +82,7 @@ void CBattle::UpdateIntro() {
     const bool shortIntro = GetIntroStyle(battleId) == 0;
     if ((shortIntro && f == 61) || (battleId >= 1 && f == 221)) {
         Reset(1);
-        if (dungeon) plat::FilterGauss(dungeon->dungeonImage, workScreen, 16, 2400);
+        BlurDungeonPicture();
         for (int i = 0; i < 12; ++i)
             CreatePartyUnit(i, i, levelCap, boostCap, growthLevelCap);
         UpdateSpeedFactor();

@@ -136,17 +136,42 @@ bool CBattle::UsesFieldForeground(int id) {
     return id < 1000 || (id >= 1025 && id <= 1028) || id == 8011;
 }
 
+void CBattle::BlurDungeonPicture() {
+    if (dungeon) plat::FilterGauss(dungeon->dungeonImage, workScreen, 16, 2400);
+    backdropReady = false;
+}
+
+void CBattle::ReleaseBackdrop() {
+    if (!backdropImage) return;
+    plat::DeleteImage(backdropImage);
+    backdropImage = 0;
+    backdropReady = false;
+}
+
 void CBattle::DrawBackground() {
     if (!system) return;
     CGameSystem& s = *system;
     ResetDrawState();
-    s.DrawImage(0, 0, workScreen, 1, 0);
-    plat::SetDrawBlendMode(plat::kBlendAdd, 255);
-    s.DrawImage(0, 0, workScreen, 1, 0);
-    plat::SetDrawBlendMode(plat::kBlendMul, 255);
-    s.DrawImage(0, 0, workScreen, 1, 0);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    if (dungeon) s.DrawImage(0, 0, dungeon->battleImage, 1, 0);
+    const int picture = dungeon ? dungeon->battleImage : 0;
+    if (backdropReady && backdropPicture == picture) {
+        // Three full-screen blends and a picture a frame come to one copy.
+        s.DrawImage(0, 0, backdropImage, 1, 0);
+    } else {
+        s.DrawImage(0, 0, workScreen, 1, 0);
+        plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+        s.DrawImage(0, 0, workScreen, 1, 0);
+        plat::SetDrawBlendMode(plat::kBlendMul, 255);
+        s.DrawImage(0, 0, workScreen, 1, 0);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        if (dungeon) s.DrawImage(0, 0, dungeon->battleImage, 1, 0);
+        // Kept from the screen only (an opaque whole screen); without rasterising there are no pixels to keep, and
+        // the draw log keeps every draw.
+        if (!plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen) {
+            if (!backdropImage) backdropImage = plat::MakeScreen(kW, kH, false);
+            backdropReady = backdropImage > 0 && plat::GetDrawScreenGraph(0, 0, kW, kH, backdropImage) == 0;
+            backdropPicture = picture;
+        }
+    }
 
     if (UsesFieldBackground(battleId))
         DrawFieldBackground(s, Tint(*this));

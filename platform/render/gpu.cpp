@@ -18,6 +18,7 @@ namespace plat::detail::render {
 namespace {
 
 constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
+constexpr int64_t kSolidPixels = 256 * 256;
 constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
 constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
@@ -51,8 +52,8 @@ void main() {
 }
 )";
 
-// Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway. Shapes use it
-// with SOLID defined: they read their one white texel from a uniform instead of sampling it, every other step the
+// Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway. Large shapes use
+// it with SOLID defined: they read their one white texel from a uniform instead of sampling it, every other step the
 // same, so they come out exactly as when sampled and skip the texture unit's work for every pixel.
 const char* kSpriteFsVersion = "#version 330 core\n";
 const char* kSolidFsVersion = "#version 330 core\n#define SOLID\n";
@@ -911,7 +912,28 @@ void Flush() {
         return;
     }
     const Rect& r = S().target.r;
-    const bool solid = g.batchTex == g.white && S().shortcuts;
+    // Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
+    const size_t quadCount = g.verts.size() / 4;
+    Plan& plan = g.plan;
+    if (S().shortcuts) {
+        PlanBatch(plan, g.verts.data(), quadCount, g.batchTex, r.w, r.h, g.batchKind, tt->fmt == Fmt::Opaque);
+    } else {
+        plan.box = Rect{0, 0, r.w, r.h};
+        plan.whole = true;
+    }
+    if (!plan.whole && plan.rects.empty()) {
+        g.verts.clear();
+        return;
+    }
+    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
+    // rasteriser's code for another program in every blend state).
+    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
+    if (!plan.whole) {
+        area = 0;
+        for (const Rect& rc : plan.rects)
+            area += static_cast<int64_t>(rc.w) * rc.h;
+    }
+    const bool solid = g.batchTex == g.white && S().shortcuts && area >= kSolidPixels;
     if (g.dirty || g.boundFbo != tt->fbo) {
         BindFbo(tt->fbo);
         glViewport(r.x, r.y, r.w, r.h);
@@ -950,20 +972,6 @@ void Flush() {
         }
     }
     BindSampler(0, g.batchTex, g.batchFilter);
-
-    // Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
-    const size_t quadCount = g.verts.size() / 4;
-    Plan& plan = g.plan;
-    if (S().shortcuts) {
-        PlanBatch(plan, g.verts.data(), quadCount, g.batchTex, r.w, r.h, g.batchKind, tt->fmt == Fmt::Opaque);
-    } else {
-        plan.box = Rect{0, 0, r.w, r.h};
-        plan.whole = true;
-    }
-    if (!plan.whole && plan.rects.empty()) {
-        g.verts.clear();
-        return;
-    }
 
     const auto bytes = static_cast<GLsizeiptr>(g.verts.size() * sizeof(Vertex));
     if (g.ring + bytes > kStreamBytes) {

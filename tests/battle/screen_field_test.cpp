@@ -2,6 +2,7 @@
 // ring, the two scene looks, the enemy plate, the turn-order strip, the ambient particles and the state screens of
 // intro, wait, action and knockout. Texts read back as their own line numbers, every image drawn is a stand-in.
 #include "battle/CBattle.h"
+#include "dungeon/CDungeon.h"
 #include "party/CParty.h"
 #include "party/CUnit.h"
 #include "platform/plat.h"
@@ -13,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,6 +285,66 @@ TEST_F(FieldTest, BattleIdChoosesTheLookOfBackgroundAndForeground) {
     EXPECT_EQ(hsb[0].image, sys->versatileImages[21]);
     EXPECT_EQ(hsb[0].ints, (std::vector<int>{1, 200, 0, 0}));
     EXPECT_TRUE(Ops("BlendDodge").empty());
+}
+
+// The blurred dungeon picture drawn three times and the battle picture over it come to the same pixels every frame:
+// they are drawn once, kept, and copied until either picture changes or the battle is left.
+TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
+    plat::SetNoRaster(false);
+    CDungeon& dungeon = *battle->dungeon;
+    const int w = plat::kScreenWidth, h = plat::kScreenHeight;
+    dungeon.dungeonImage = MakeImage(w, h);
+    plat::SetDrawTarget(dungeon.dungeonImage);
+    for (int i = 0; i < 12; ++i)
+        plat::DrawBox(i * 160, 0, i * 160 + 100, h, plat::GetColour(60 + i * 15, 40, 200 - i * 10), true);
+    dungeon.battleImage = MakeImage(w, h);
+    plat::SetDrawTarget(dungeon.battleImage);
+    plat::DrawBox(0, 0, w / 2, h, plat::GetColour(200, 30, 30), true);
+    StartLog();
+    battle->battleId = 0;
+    battle->BlurDungeonPicture();
+
+    // How many times the blurred picture was drawn, and a grid of the screen's pixels.
+    const auto draw = [&] {
+        plat::ClearDrawLog();
+        battle->DrawBackground();
+        return Ops("DrawGraph", battle->workScreen).size();
+    };
+    const auto pixels = [&] {
+        std::vector<uint32_t> out;
+        for (int y = 5; y < h; y += 90)
+            for (int x = 7; x < w; x += 120) {
+                uint8_t rgba[4] = {};
+                EXPECT_EQ(plat::ReadPixel(plat::kBackScreen, x, y, rgba), 0);
+                out.push_back(uint32_t{rgba[0]} << 16 | uint32_t{rgba[1]} << 8 | rgba[2]);
+            }
+        return out;
+    };
+
+    EXPECT_EQ(draw(), 3u);
+    const auto composed = pixels();
+    ASSERT_GT(battle->backdropImage, 0);
+    EXPECT_EQ(draw(), 0u);
+    EXPECT_EQ(Ops("DrawGraph", battle->backdropImage).size(), 1u);
+    EXPECT_EQ(pixels(), composed);
+
+    dungeon.battleImage = MakeImage(w, h);
+    EXPECT_EQ(draw(), 3u);
+    EXPECT_NE(pixels(), composed);
+    EXPECT_EQ(draw(), 0u);
+    battle->BlurDungeonPicture();
+    EXPECT_EQ(draw(), 3u);
+    battle->ReleaseBackdrop();
+    EXPECT_EQ(battle->backdropImage, 0);
+    EXPECT_EQ(draw(), 3u);
+    EXPECT_EQ(draw(), 0u);
+    battle->ReleaseBackdrop();
+
+    // Without rasterising every draw stays in the log.
+    plat::SetNoRaster(true);
+    EXPECT_EQ(draw(), 3u);
+    EXPECT_EQ(draw(), 3u);
+    EXPECT_EQ(battle->backdropImage, 0);
 }
 
 TEST_F(FieldTest, PlateBarsAreCappedAndTheGaugeTurnsTintedWhenFull) {

@@ -407,29 +407,33 @@ const struct Scene {
      960, 540},
     {"ShapesInEveryModeAndStrength",
      [](Stage& s) {
-         const int picture = s.Load("picture", kW, kH, false);
+         const int w = s.w, h = s.h;
+         const int picture = s.Load("picture", w, h, false);
          const int modes[] = {plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul,
                               plat::kBlendAddBright};
          for (const int target : {s.screen, s.base}) {
              plat::SetDrawTarget(target);
              plat::DrawGraph(0, 0, picture, true);
+             // Small and large boxes, outlines, lines and circles.
              for (int i = 0; i < 15; ++i) {
                  Blend(modes[i % 5], 17 + i * 17);
                  plat::SetDrawBright(255 - i * 11, 90 + i * 9, 30 + i * 15);
                  const uint32_t colour = plat::GetColour(i * 37 % 256, 200 - i * 13, 60 + i * 12);
-                 plat::DrawBox(i * 19, i * 11, i * 19 + 90, i * 11 + 70, colour, i % 3 != 0);
-                 plat::DrawLine(0, i * 13, kW, kH - i * 9, colour, 1 + i % 4);
-                 plat::DrawCircle(40 + i * 17, 150 - i * 6, 8 + i * 2, colour, i % 2 == 0);
+                 const int bw = i % 3 == 0 ? 400 : 120, bh = i % 3 == 0 ? 240 : 90;
+                 plat::DrawBox(i * 38, i * 22, i * 38 + bw, i * 22 + bh, colour, i % 4 != 1);
+                 plat::DrawLine(0, i * 26, w, h - i * 18, colour, 1 + i % 4);
+                 plat::DrawCircle(80 + i * 34, 300 - i * 12, 16 + i * 9, colour, i % 2 == 0);
              }
              plat::SetDrawBright(255, 255, 255);
              Blend(plat::kBlendAlpha, 99);
-             plat::DrawBox(0, 0, kW, kH, plat::GetColour(10, 20, 200), true); // over the whole target, blended
+             plat::DrawBox(0, 0, w, h, plat::GetColour(10, 20, 200), true); // over the whole target, blended
          }
          plat::SetDrawTarget(s.screen);
          Blend(plat::kBlendAlpha, 180);
          plat::DrawGraph(0, 0, s.base, true);
          Blend(plat::kBlendNone, 255);
-     }},
+     },
+     640, 400},
     {"PartsClearedAndTargetsFilled",
      [](Stage& s) {
          const int w = s.w, h = s.h;

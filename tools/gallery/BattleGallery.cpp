@@ -187,7 +187,7 @@ void BattleGallery::Load() {
     dungeon.dungeonImage = plat::LoadImage("Content/img1/Dungeon/D01/DungeonImage.png");
     dungeon.battleImage = plat::LoadImage("Content/img1/Dungeon/D01/BattleImage.png");
     StartSampleBattle(*world_, kSampleBattle, 12);
-    plat::FilterGauss(dungeon.dungeonImage, battle.workScreen, 16, 2400);
+    battle.BlurDungeonPicture();
     battle.BuildTurnForecast();
     for (int slot = 12; slot < UNIT_SLOT_COUNT; ++slot)
         battle.gauges[slot] = 3000 + 1700 * (slot - 12);

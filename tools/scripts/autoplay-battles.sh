@@ -8,7 +8,7 @@ driver=$build/tools/headless/mirehold-headless
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/content-kit/mirehold-content-kit" "$work/game" >/dev/null
-export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tests/lsan.supp
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")/../.." && pwd)/tests/lsan.supp:use_tls=0
 battles=(1025 1026 1027 1028 1036 1037 10011 10111 10211)
 failed=0
 for ((seed = 1; seed <= count; ++seed)); do
