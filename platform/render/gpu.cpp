@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace plat::detail::render {
@@ -106,7 +107,8 @@ void main() {
 )";
 
 // Conversions between the storage kinds, shared by the pass shaders.
-const char* kPassCommon = R"(#version 330 core
+const char* kPassVersion = "#version 330 core\n";
+const char* kPassCommon = R"(
 in vec2 vUv;
 in vec2 vUv2;
 out vec4 oColour;
@@ -177,17 +179,21 @@ void main() {
 // Colour dodge of the layer into the base with integer results; base alpha kept. Quotients are floored in float
 // (exact here: a non-integer quotient below 256 sits at least 1/255 from the next integer), as software
 // rasterisers run integer division one lane at a time.
+// Built once per pair of storage kinds (BASE_FMT, LAYER_FMT) so that the conversions fold away; FETCH reads a layer
+// of the base's size texel by texel.
 const char* kDodgeFs = R"(
 uniform sampler2D uBase;
 uniform sampler2D uLayer;
-uniform int uBaseFmt;
-uniform int uLayerFmt;
 uniform vec4 uClamp2;
 uniform float uRatio;
 vec3 FloorDiv(vec3 n, vec3 d) { return floor(n / d + 1e-3); }
 void main() {
-    vec4 b = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), uBaseFmt);
-    vec4 l = ToStraight(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), uLayerFmt);
+    vec4 b = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), BASE_FMT);
+#ifdef FETCH
+    vec4 l = ToStraight(texelFetch(uLayer, ivec2(vUv2 * vec2(textureSize(uLayer, 0))), 0), LAYER_FMT);
+#else
+    vec4 l = ToStraight(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), LAYER_FMT);
+#endif
     vec3 bi = round(b.rgb * 255.0);
     vec3 li = round(l.rgb * 255.0);
     float la = round(l.a * 255.0);
@@ -195,7 +201,7 @@ void main() {
                  step(vec3(254.5), li));
     vec3 t = FloorDiv((d - bi) * la, vec3(255.0));
     t = FloorDiv(t * uRatio, vec3(255.0));
-    oColour = StoreStraight(vec4((bi + t) / 255.0, b.a), uBaseFmt);
+    oColour = StoreStraight(vec4((bi + t) / 255.0, b.a), BASE_FMT);
 }
 )";
 
@@ -277,7 +283,8 @@ struct Program {
 };
 
 struct Gpu {
-    Program sprite, solid, copy, down, blur, dodge, alpha, hsb;
+    Program sprite, solid, copy, down, blur, alpha, hsb;
+    Program dodge[18]; // by base and layer storage kind, and whether the layer is read texel by texel; built on use
     GLint spriteScale = -1, spriteKind = -1, solidScale = -1, solidKind = -1;
     GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
     GLsizeiptr ring = 0;
@@ -310,10 +317,10 @@ struct Gpu {
 
 Gpu g;
 
-GLuint Compile(GLenum type, const char* a, const char* b = nullptr) {
+GLuint Compile(GLenum type, const char* a, const char* b = nullptr, const char* c = nullptr) {
     const GLuint s = glCreateShader(type);
-    const char* parts[2] = {a, b};
-    glShaderSource(s, b ? 2 : 1, parts, nullptr);
+    const char* parts[3] = {a, b, c};
+    glShaderSource(s, c ? 3 : b ? 2 : 1, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -324,9 +331,10 @@ GLuint Compile(GLenum type, const char* a, const char* b = nullptr) {
     return s;
 }
 
-bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs) {
+bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines = nullptr) {
     const GLuint v = Compile(GL_VERTEX_SHADER, vs);
-    const GLuint f = Compile(GL_FRAGMENT_SHADER, fsCommon, fs);
+    const GLuint f =
+        fsDefines ? Compile(GL_FRAGMENT_SHADER, fsDefines, fsCommon, fs) : Compile(GL_FRAGMENT_SHADER, fsCommon, fs);
     if (!v || !f) {
         if (v) glDeleteShader(v);
         if (f) glDeleteShader(f);
@@ -527,9 +535,11 @@ bool GpuInit() {
     if (!Link(&g.sprite, kSpriteFsVersion, kSpriteFs, kSpriteVs) ||
         !Link(&g.solid, kSolidFsVersion, kSpriteFs, kSpriteVs))
         return false;
-    if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs) || !Link(&g.down, kPassCommon, kDownFs, kPassVs) ||
-        !Link(&g.blur, kPassCommon, kBlurFs, kPassVs) || !Link(&g.dodge, kPassCommon, kDodgeFs, kPassVs) ||
-        !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs) || !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs))
+    if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs, kPassVersion) ||
+        !Link(&g.down, kPassCommon, kDownFs, kPassVs, kPassVersion) ||
+        !Link(&g.blur, kPassCommon, kBlurFs, kPassVs, kPassVersion) ||
+        !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs, kPassVersion) ||
+        !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
         return false;
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
     g.spriteScale = g.sprite.Loc("uScale");
@@ -540,7 +550,7 @@ bool GpuInit() {
     g.solidKind = g.solid.Loc("uKind");
     glUseProgram(g.solid.id);
     glUniform4f(g.solid.Loc("uTexel"), 1.0f, 1.0f, 1.0f, 1.0f); // the white texel shapes are drawn with
-    for (Program* p : {&g.dodge, &g.alpha, &g.hsb}) {
+    for (Program* p : {&g.alpha, &g.hsb}) {
         glUseProgram(p->id);
         glUniform1i(p->Loc("uBase"), 0);
         glUniform1i(p->Loc("uLayer"), 1);
@@ -611,7 +621,11 @@ void GpuShutdown() {
     g.drawsInGroup = 0;
     g.verts.clear();
     g.batchTex = nullptr;
-    for (Program* p : {&g.sprite, &g.solid, &g.copy, &g.down, &g.blur, &g.dodge, &g.alpha, &g.hsb}) {
+    for (Program& p : g.dodge) {
+        if (p.id) glDeleteProgram(p.id);
+        p = Program{};
+    }
+    for (Program* p : {&g.sprite, &g.solid, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }
@@ -1349,7 +1363,24 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
 } // namespace
 
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
-    TwoImagePass(g.dodge, base, br, layer, lr, static_cast<float>(ratio), true, true);
+    if (!Raster()) return;
+    const bool fetch = lr.w == br.w && lr.h == br.h;
+    const int key = (static_cast<int>(base->fmt) * 3 + static_cast<int>(layer->fmt)) * 2 + (fetch ? 1 : 0);
+    Program& p = g.dodge[key];
+    if (!p.id) {
+        char defines[96];
+        std::snprintf(defines, sizeof defines, "#version 330 core\n#define BASE_FMT %d\n#define LAYER_FMT %d\n%s",
+                      static_cast<int>(base->fmt), static_cast<int>(layer->fmt), fetch ? "#define FETCH\n" : "");
+        if (!Link(&p, kPassCommon, kDodgeFs, kPassVs, defines)) {
+            if (p.id) glDeleteProgram(p.id);
+            p = Program{};
+            return;
+        }
+        glUseProgram(p.id);
+        glUniform1i(p.Loc("uBase"), 0);
+        glUniform1i(p.Loc("uLayer"), 1);
+    }
+    TwoImagePass(p, base, br, layer, lr, static_cast<float>(ratio), true, true);
 }
 
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio) {

@@ -92,6 +92,26 @@ TEST_F(RenderTest, DodgeKeepsBaseAlphaAndStretchesLayer) {
     EXPECT_RGBA_NEAR(Px(base, 7, 0), (Rgba{255, 255, 255, 200}), 1); // l = 255 gives 255
 }
 
+// Parts of the same size at different places: each base pixel meets the layer texel at its own offset in the part.
+TEST_F(RenderTest, DodgeOfPartsPairsTheirTexels) {
+    const int base = Screen(8, 8, false);
+    const int layer = Own(LoadPng("grid.png", 8, 8, [](int x, int y) {
+        return Rgba{x * 30, y * 30, 255 - x * y * 4, 255};
+    }));
+    ASSERT_EQ(plat::SetDrawTarget(base), 0);
+    Fill(0, 0, 8, 8, {100, 40, 7, 255});
+    const int basePart = Own(plat::DerivedImage(1, 2, 4, 4, base));
+    const int layerPart = Own(plat::DerivedImage(3, 1, 4, 4, layer));
+    ASSERT_EQ(plat::BlendDodge(basePart, layerPart, 255), 0);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const int x = 3 + i, y = 1 + j;
+            const Rgba want{Dodge(100, x * 30), Dodge(40, y * 30), Dodge(7, 255 - x * y * 4), 255};
+            EXPECT_EQ(Px(base, 1 + i, 2 + j), want) << i << "," << j;
+        }
+    EXPECT_EQ(Px(base, 0, 0), (Rgba{100, 40, 7, 255}));
+}
+
 TEST_F(RenderTest, ReplaceAlphaMixesAlphaAndKeepsColour) {
     const int dst = Screen(8, 2, true);
     const int mask = Own(LoadPng("mask.png", 2, 1, [](int x, int) { return Rgba{9, 9, 9, x == 0 ? 0 : 255}; }));
