@@ -81,19 +81,14 @@ void DrawFullCard(CParty& party, Point o, int slot, const CCharacter& c, const C
     Band(s, shade, kCardWidth, 200, even ? party.halfToneDown : party.halfToneUp, 1);
     Band(s, shade, kCardWidth, 200, img[even ? IMG_GRADATION_W_DOWN : IMG_GRADATION_W_UP], 1);
 
+    // The level, the name band and the name glow in the halftone's tinted additive blend.
     Point q = Moved(o, even ? 480 : 630);
-    plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
     TextBuffer<1024> level;
     level.Append(Line(party.text, 40)).Append(u" ").AppendInt(v.level);
     plat::DrawString(q.x, q.y, level.View(), kWhite, s.fonts[FONT_EDGE_26]);
 
     q = Moved(q, 32);
-    plat::SetDrawBright(r, g, b);
-    plat::SetDrawBlendMode(plat::kBlendAdd, 100);
     Band(s, {q.x, q.y - 2}, kCardWidth, 45, img[IMG_GRADATION_W_RIGHT], 0);
-    plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::DrawString(q.x, q.y, NameOf(c), kWhite, s.fonts[FONT_EDGE_36]);
 
     static constexpr int kBarColour[3][3] = {{255, 85, 85}, {85, 255, 200}, {128, 128, 128}};
@@ -110,9 +105,9 @@ void DrawFullCard(CParty& party, Point o, int slot, const CCharacter& c, const C
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         bar = Moved(bar, 14);
         Band(s, bar, w, 2, img[IMG_BOX_WHITE], 0);
-        plat::SetDrawBright(255, 255, 255);
 
-        // The value is right-aligned by its width in the larger font, so it ends short of the bar's end.
+        // Label and value stay under the bar's tint. The value is right-aligned by its width in the larger font, so
+        // it ends short of the bar's end.
         const uint32_t colour = plat::GetColour(kTextColour[k][0], kTextColour[k][1], kTextColour[k][2]);
         plat::DrawString(q.x, q.y, Line(party.text, 10 + k), colour, s.fonts[FONT_EDGE_20]);
         TextBuffer<32> value;
@@ -127,7 +122,7 @@ void DrawCompactCard(CParty& party, Point o, const CCharacter& c, int level) {
     plat::SetDrawBright(255, 255, 255);
     plat::SetDrawBlendMode(plat::kBlendAdd, 100);
     Band(s, Moved(o, 26), kCardWidth, 34, s.systemImages[IMG_GRADATION_W_RIGHT], 1);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    // The texts keep the band's additive blend.
     TextBuffer<1024> text;
     text.Append(Line(party.text, 40)).Append(u" ").AppendInt(level);
     const Point q = Moved(o, 4);

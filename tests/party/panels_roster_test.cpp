@@ -58,6 +58,10 @@ TEST_F(RosterPanelTest, FullCardsAlternateTheirTextBlocksAndShowCappedBars) {
     const auto name = FindText(u"N5");
     EXPECT_EQ(Head(name, 2), Along(660, 0, {480, 32}));
     EXPECT_EQ(name.image, Font(FONT_EDGE_36));
+    // Level, name band and name keep the halftone's tinted additive blend.
+    ExpectBlend(FindText(u"P40 12"), plat::kBlendAdd, 100, kR, kG, kB);
+    ExpectBlend(At(Bands(Image(IMG_GRADATION_W_RIGHT)), 0), plat::kBlendAdd, 100, kR, kG, kB);
+    ExpectBlend(name, plat::kBlendAdd, 100, kR, kG, kB);
 
     // HP 100/200 fills half of 160; 300/200 is capped at 160. Values end short of the bar by the font difference.
     const auto bars = Bands(Image(IMG_GRADATION_W_LEFT));
@@ -69,6 +73,9 @@ TEST_F(RosterPanelTest, FullCardsAlternateTheirTextBlocksAndShowCappedBars) {
     EXPECT_EQ(bars[3].ints[2] - bars[3].ints[0], 160);
     const auto label = FindText(u"P10");
     EXPECT_EQ(Head(label, 3), (std::vector<int>{hp[0], hp[1], Colour(255, 128, 128)}));
+    // Labels and values are drawn unblended under their bar's tint.
+    ExpectBlend(label, plat::kBlendNone, 255, 255, 85, 85);
+    ExpectBlend(FindText(u"P12"), plat::kBlendNone, 255, 128, 128, 128);
     EXPECT_EQ(Head(FindText(u"100"), 2), (std::vector<int>{hp[0] + 160 - Width(u"100", FONT_EDGE_26), hp[1]}));
     const auto tp = Along(660, 0, {480, 32, 24, 24, 24, 24});
     EXPECT_EQ(Head(At(TextsEqual(u"40"), 0), 3),
@@ -109,6 +116,9 @@ TEST_F(RosterPanelTest, CompactAndPortraitOnlyLayoutsDropTheBars) {
     const auto band = At(Bands(Image(IMG_GRADATION_W_RIGHT)), 0);
     EXPECT_EQ(Head(band, 2), Along(660, 360, {26}));
     ExpectBlend(band, plat::kBlendAdd, 100, 255, 255, 255);
+    // Both texts keep the band's blend.
+    ExpectBlend(level, plat::kBlendAdd, 100, 255, 255, 255);
+    ExpectBlend(FindText(u"N5"), plat::kBlendAdd, 100, 255, 255, 255);
     // Outside the full layout the background is a plain band at alpha 100 and additive 50.
     const auto background = Bands(Image(IMG_BOX_WHITE));
     ExpectBlend(At(background, 0), plat::kBlendAlpha, 100, kR, kG, kB);
