@@ -160,13 +160,13 @@ void CParty::DrawBaseStats(int x, int y, int id, int r, int g, int b, int alpha,
         plat::SetDrawBlendMode(plat::kBlendAdd, Scaled(85, a));
         quad(by, length);
         // A bright copy runs along the filled part once every 120 frames, each bar 5 frames after the one above.
+        // Only the sweep turns the tint back to white: outside it the number, underline and label keep the bar's tint.
         const int t = p - 5 * i;
         if (t >= 0 && t < 60) {
             plat::SetDrawBright(255, 255, 255);
             plat::SetDrawBlendMode(plat::kBlendAdd, static_cast<int>((240 - 4 * t) * a));
             quad(by, static_cast<int>(kBaseBarLength * (t / 60.0 * f)));
         }
-        plat::SetDrawBright(255, 255, 255);
 
         plat::SetDrawBlendMode(plat::kBlendAlpha, Scaled(255, a));
         LineText value;

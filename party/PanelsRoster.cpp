@@ -201,9 +201,9 @@ void DrawCellBand(CParty& party, const Cell& cell, const CCharacter& c, int purp
         plat::SetDrawBright(r, g, b);
         plat::SetDrawBlendMode(plat::kBlendAdd, Ramp(1, cell.t, 255));
         s.DrawImageStretched(x, cell.y, x + kCellWidth, bottom, s.systemImages[IMG_GRADATION_W_UP], 1, 1);
-        plat::SetDrawBright(255, 255, 255);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        // The member the base is placing gets the other mark, in the complementary colour.
+        // The member the base is placing gets the other mark, in the complementary colour; both marks stay under
+        // the glow's tint.
         const int filling = party.town ? party.town->rosterCursor : -1;
         const bool placing =
             cursor == cell.index && filling >= 0 && filling < kFormationSlots && party.formation[filling] == c.id;

@@ -132,7 +132,10 @@ TEST_F(BaseBarTest, BandBarsGrowTenUnitsAFrameAndStopAtTwoHundredFifty) {
         const auto line = Draws("DrawGraph", party->growLine);
         ASSERT_EQ(line.size(), 6u);
         ExpectAt(line[t.bar], bx - 145, by + 21);
-        ExpectBlend(line[t.bar], kBlendAlpha, 180, 255, 255, 255);
+        // Without a sweep the number, underline and label keep the bar's tint.
+        ExpectBlend(line[t.bar], kBlendAlpha, 180, kR, kG, kB);
+        ExpectBlend(FindText(value), kBlendAlpha, 255, kR, kG, kB);
+        ExpectBlend(FindText(label), kBlendAlpha, 255, kR, kG, kB);
     }
 }
 
@@ -155,6 +158,13 @@ TEST_F(BaseBarTest, SweepRunsAlongTheFillFiveFramesApartPerBar) {
     }
     for (int i = 3; i < 6; ++i)
         EXPECT_EQ(Quads(1456 - 10 * i, kY + 52 + 32 * i).size(), 2u) << i;
+    // The sweep leaves a white tint for its bar's label; the bars without one keep their fill's tint.
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto label = FindText(U("P" + std::to_string(10 + GROWTH_STATS[i])));
+        const bool swept = i < 3;
+        ExpectBlend(label, kBlendAlpha, 153, swept ? 255 : kR, swept ? 255 : kG, swept ? 255 : kB);
+    }
 }
 
 TEST_F(BaseBarTest, BandAndBoxLayoutsDrawTheirBackgroundsTitlesAndUnderlines) {
@@ -184,7 +194,9 @@ TEST_F(BaseBarTest, BandAndBoxLayoutsDrawTheirBackgroundsTitlesAndUnderlines) {
         SCOPED_TRACE(i);
         const int bx = kX + 72, by = kY + 58 + 32 * i;
         ExpectRect(box[2 + i], bx - 56, by + 21, bx + 604, by + 23);
-        ExpectBlend(box[2 + i], kBlendAlpha, 180, 255, 255, 255);
+        // At phase 0 only bar 0 sweeps (white); the others' underlines keep their fill's tint.
+        const bool swept = i == 0;
+        ExpectBlend(box[2 + i], kBlendAlpha, 180, swept ? 255 : kR, swept ? 255 : kG, swept ? 255 : kB);
         EXPECT_EQ(Quads(bx, by + 5).size(), 1u);
     }
     EXPECT_TRUE(Draws("DrawGraph", party->growLine).empty());

@@ -270,6 +270,9 @@ TEST_F(RosterPanelTest, FormationMarksSetApartTheMemberBeingPlaced) {
     ASSERT_EQ(others.size(), 1u); // character 2 only: character 3 is not in the formation
     EXPECT_EQ(Head(others[0], 3),
               (std::vector<int>{138, bottom - Width(u"P110", FONT_EDGE_26) - 4, Colour(kR, kG, kB)}));
+    // Both marks are drawn unblended under the glow's tint.
+    ExpectBlend(placing, plat::kBlendNone, 255, kR, kG, kB);
+    ExpectBlend(others[0], plat::kBlendNone, 255, kR, kG, kB);
     const auto glow = Ops("DrawExtendGraph", Image(IMG_GRADATION_W_UP));
     ASSERT_EQ(glow.size(), 2u);
     EXPECT_EQ(Head(glow[1], 4), (std::vector<int>{140, 92, 240, bottom}));
