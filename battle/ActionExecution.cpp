@@ -36,9 +36,8 @@ void CBattle::UpdateAction() {
     if (animateResult >= ANIMATE_IMPACT && impactFrames == 0) {
         for (int& flag : koFlags)
             flag = 0;
+        // A party's escape leaves the battle scene from here; the rest of the impact still runs on this frame.
         if (currentSpell) currentSpell->OnImpact();
-        // A party's escape leaves the battle from its impact.
-        if (state != BATTLE_ACTION) return;
         ApplyPendingDamage();
         ApplySpellEffects();
         ApplyAfterActionEffects();

@@ -17,9 +17,14 @@ class ScriptedSpell final : public CSpell {
 public:
     ScriptedSpell(int hit_, int end_) : hit(hit_), end(end_) {}
     int Animate(int frame) override { return frame >= end ? ANIMATE_DONE : frame >= hit ? ANIMATE_IMPACT : 0; }
-    void OnImpact() override { ++impacts; }
+    void OnImpact() override {
+        ++impacts;
+        // As the party's escape does: the battle is left from the impact.
+        if (leaves) leaves->state = BATTLE_INTRO;
+    }
     int hit, end;
     int impacts = 0;
+    CBattle* leaves = nullptr;
 };
 
 // Index of each button in CGameSystem::triggered / held.
@@ -187,6 +192,26 @@ TEST_F(LoopTest, ImpactSetsTheActorsGaugeAndPaysMp) {
         EXPECT_EQ(actor->mp, 100 - cost * 50 / 100) << cost;
         EXPECT_EQ(actor->buffs[111].turns, 2) << cost;
     }
+}
+
+TEST_F(LoopTest, AnImpactThatLeavesTheBattleStillRunsTheRestOfTheImpact) {
+    ScriptedSpell* spell = StartAction(1, 2);
+    spell->leaves = battle;
+    spell->spellId = 14;
+    spell->mpCost = 10;
+    spell->spellCt = 2;
+    spell->actionValue = 5000;
+    CUnit* actor = battle->units[0].get();
+    actor->mp = 100;
+    battle->gauges[0] = 7777;
+    battle->pendingDamage[12] = 5;
+    Frame();
+    EXPECT_EQ(battle->state, BATTLE_INTRO);
+    EXPECT_EQ(battle->units[12]->hp, 995) << "the pending damage is applied";
+    EXPECT_EQ(battle->GetCooldown(0, 14), 2);
+    EXPECT_EQ(battle->gauges[0], 5000);
+    EXPECT_EQ(actor->mp, 90) << "the MP cost is paid";
+    EXPECT_EQ(battle->impactFrames, 1);
 }
 
 TEST_F(LoopTest, ClosingPicksVictoryKnockoutOrWait) {
