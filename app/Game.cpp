@@ -31,7 +31,7 @@ void ConfigurePlatform(const OptionsHead& head) {
     plat::SetScreenMode(plat::kScreenWidth, plat::kScreenHeight, 32, 60);
     plat::SetFontCreationParam(8192);
     plat::SetArchiveKey(kArchiveKey);
-    plat::SetWaitVSync(head.bytes[3] > 0);
+    plat::SetWaitVSync(WaitsForVSync(head));
     plat::SetRendererFlag(0);
     plat::SetDisplayIndex(plat::GetDisplayCount() - 4);
     plat::SetLogFile(false);

@@ -60,6 +60,10 @@ int ChooseLanguage(const OptionsHead& head, int userLanguageId) {
     return LANG_JAPANESE; // an empty options file
 }
 
+bool WaitsForVSync(const OptionsHead& head) {
+    return head.bytes[3] != 0;
+}
+
 bool UpdateScene(World& world) {
     switch (world.system->scene) {
     case SCENE_TITLE: world.title->Update(); break;

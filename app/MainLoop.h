@@ -22,6 +22,9 @@ double ComputeWindowRate(int row, int monitorWidth, int monitorHeight);
 // Language at start-up from the options head and the user's interface language identifier.
 int ChooseLanguage(const OptionsHead& head, int userLanguageId);
 
+// Whether presentation waits for vertical sync: any byte 3 but 0, so also a file that ends before it.
+bool WaitsForVSync(const OptionsHead& head);
+
 // Scene dispatch by scene number (step 4 of the frame). Returns false for SCENE_QUIT (leave the loop).
 bool UpdateScene(World& world);
 // The current event's frame and the handling of its result (step 5).

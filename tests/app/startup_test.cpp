@@ -64,6 +64,27 @@ TEST(OptionsHead, StartDecisionAndLanguage) {
     }
 }
 
+TEST(OptionsHead, VerticalSyncFollowsByteThree) {
+    testsupport::ScopedWorkDir work("options-vsync");
+    const struct {
+        const char* name;
+        bool write;
+        std::string bytes;
+        bool vsync;
+    } cases[] = {
+        {"missing file", false, "", false},
+        {"byte 3 = 0", true, std::string("\x01\x00\x00\x00", 4), false},
+        {"byte 3 = 1", true, std::string("\x01\x00\x00\x01", 4), true},
+        {"byte 3 = 255", true, std::string("\x01\x00\x00\xff", 4), true},
+        {"file ends before byte 3", true, std::string("\x01\x00\x00", 3), true},
+    };
+    for (const auto& c : cases) {
+        fs::remove("opt.vqx");
+        if (c.write) testsupport::WriteBytes("opt.vqx", c.bytes);
+        EXPECT_EQ(app::WaitsForVSync(app::ReadOptionsHead("opt.vqx")), c.vsync) << c.name;
+    }
+}
+
 class StopAt : public app::FrameHooks {
 public:
     explicit StopAt(int last) : last_(last) {}
