@@ -346,13 +346,20 @@ void CBattle::DrawStatList(int x, int y, int slot, int red, int green, int blue)
         return labelX;
     };
 
-    Pen anchor{x, y};
+    // Row r hangs 34 r pixels down the slant from (x, y), in one move, so the truncations do not add up.
+    auto anchor = [x, y](int row) {
+        Pen p{x, y};
+        p.Move(34 * row);
+        return p;
+    };
+    int row = 0;
     for (int stat : {STAT_ATK, STAT_DEF, STAT_MAG, STAT_MND, STAT_SPD}) {
-        item(anchor.x, anchor.y, stat, s.fonts[FONT_EDGE_26], 10, 12, 15, 0.8);
-        anchor.Move(34);
+        const Pen a = anchor(row++);
+        item(a.x, a.y, stat, s.fonts[FONT_EDGE_26], 10, 12, 15, 0.8);
     }
-    const int evaLabel = item(anchor.x, anchor.y, STAT_EVA, s.fonts[FONT_EDGE_20], 4, 10, 13, 0.6);
-    item(evaLabel - 36, anchor.y, STAT_ACC, s.fonts[FONT_EDGE_20], 4, 10, 13, 0.6);
+    const Pen last = anchor(row);
+    const int evaLabel = item(last.x, last.y, STAT_EVA, s.fonts[FONT_EDGE_20], 4, 10, 13, 0.6);
+    item(evaLabel - 36, last.y, STAT_ACC, s.fonts[FONT_EDGE_20], 4, 10, 13, 0.6);
     ResetDrawState();
 }
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,37 @@ TEST_F(WindowsTest, StatWindowValueColumnMovesOnlyForEnglishMagicRows) {
         EXPECT_NE(Lookup(u"P19"), nullptr);
         EXPECT_NE(Lookup(B(115)), nullptr);
     }
+}
+
+// Each row's anchor is one move of 34 r pixels down the slant, not r moves of 34 (whose truncations add up).
+TEST_F(WindowsTest, StatListRowsHangFromOneAnchorDownTheSlant) {
+    for (int line = 10; line <= 20; ++line)
+        party->text.Set(line, U("P" + std::to_string(line)));
+    CUnit* actor = Put(0, 1);
+    for (int s = 0; s < STAT_COUNT; ++s)
+        actor->stats[s] = 1000 + s;
+    battle->DrawStatList(1180, 556, 0, 90, 150, 210);
+    struct Row {
+        int r, stat, font;
+    };
+    for (const Row& row :
+         {Row{0, STAT_ATK, FONT_EDGE_26}, Row{1, STAT_DEF, FONT_EDGE_26}, Row{2, STAT_MAG, FONT_EDGE_26},
+          Row{3, STAT_MND, FONT_EDGE_26}, Row{4, STAT_SPD, FONT_EDGE_26}, Row{5, STAT_EVA, FONT_EDGE_20}}) {
+        const double radians = 105 * 0.01745329;
+        const int ax = 1180 + static_cast<int>(34 * row.r * std::cos(radians));
+        const int ay = 556 + static_cast<int>(34 * row.r * std::sin(radians));
+        const std::u16string value = U(std::to_string(1000 + row.stat));
+        const plat::DrawLogEntry v = Find(value);
+        EXPECT_EQ(v.ints[0] + Width(value, row.font), ax) << "row " << row.r;
+        EXPECT_EQ(v.ints[1], ay) << "row " << row.r;
+        const std::u16string label = U("P" + std::to_string(10 + row.stat));
+        const plat::DrawLogEntry l = Find(label);
+        EXPECT_EQ(l.ints[0] + Width(label, row.font), v.ints[0] - (row.r < 5 ? 10 : 4)) << "row " << row.r;
+        EXPECT_EQ(l.ints[1], ay) << "row " << row.r;
+    }
+    // ACC shares the last row and ends 36 pixels before EVA's label.
+    const std::u16string acc = U(std::to_string(1000 + STAT_ACC));
+    EXPECT_EQ(Find(acc).ints[0] + Width(acc, FONT_EDGE_20), Find(U("P" + std::to_string(10 + STAT_EVA))).ints[0] - 36);
 }
 
 // ---- Buff list
