@@ -130,13 +130,9 @@ private:
             lo -= 5;
         }
         if (const int stacks = b_.GetBuff(a_, 331); ActorHas(2724) && stacks >= 5) lo += std::min(stacks / 5, 25);
-        // Stacks can lift the lower rate over the upper one; then the rate is the lower one, and the one draw is
-        // still made so that the random sequence stays the same.
-        int64_t rate = lo;
-        if (lo <= hi)
-            rate = lo + plat::Rand(SaturateInt(hi - lo));
-        else
-            plat::Rand(0);
+        // Stacks can lift the lower rate over the upper one: the negative span still goes to the generator, and its
+        // answer for a negative bound (n + 1..0) is added like any other.
+        int64_t rate = lo + plat::Rand(SaturateInt(hi - lo));
         if (ActorBuff(kBuffRateHigh))
             rate = hi;
         else if (ActorBuff(kBuffRateLow))

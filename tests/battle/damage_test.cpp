@@ -279,15 +279,16 @@ TEST_F(DamageTest, RandomFactorBoundsAndDraws) {
     }
 }
 
-TEST_F(DamageTest, LowerRateAboveTheUpperIsTheRateAndStillOneDraw) {
+TEST_F(DamageTest, LowerRateAboveTheUpperAddsTheDrawOfTheNegativeSpan) {
     CSpell& spell = SteadyStrike(1000);
     spell.damageRateMin = 95;
     spell.damageRateMax = 105;
     Learn(1, {2724});
-    Buff(0, 331).value = 100; // lower rate 95 + 20 = 115 over the upper 105
-    const std::vector<int> d = Peek(9, {0, 99});
+    Buff(0, 331).value = 100; // lower rate 95 + 20 = 115 over the upper 105: the span is -10, a draw of -9..0
+    const std::vector<int> d = Peek(9, {105 - 115, 99});
+    ASSERT_LT(d[0], 0) << "the seed must draw below the lower rate";
     battle->ComputeDamage();
-    EXPECT_EQ(Pending(), 1150);
+    EXPECT_EQ(Pending(), 1000 * (115 + d[0]) / 100);
     EXPECT_EQ(plat::Rand(99), d[1]);
 
     // The floor after the factor keeps a hit at 1; a zero damage skips the factor and its draw.
