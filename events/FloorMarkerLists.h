@@ -593,8 +593,10 @@ inline constexpr FloorMarkerEntry kFloor8_3[] = {
     Chest(110, 65, 8296), Chest(84, 99, 8297),   Chest(124, 82, 8298), Chest(123, 96, 8299),
 };
 
-// The row of story markers on floor 1 of dungeon 1, placed beside that floor's list on every entry: the story events of
-// dungeons 5 to 10 stand only here, those of dungeons 2 and 4 here as well, and so do the town scenes 151 to 158.
+// The row of story markers on floor 1 of dungeon 1, placed after that floor's own list on every entry, so the floor's
+// markers keep their slots (0 to 51 in a new game) and the row takes the 76 after them: without it the story events
+// of dungeons 5 to 10, which stand only here, could never start. Those of dungeons 2 and 4 stand here as well, and so
+// do the town scenes 151 to 158.
 // Where no cell is given, the markers that the story needs take free rows: dungeon 8's events row 116 (between
 // dungeon 7's and dungeon 9's) in the order of their numbers, and the town scenes that the town never plays itself
 // (144 and 145, which open dungeons 5 to 7, and 150, which opens dungeon 9) row 100.

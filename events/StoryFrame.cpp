@@ -30,6 +30,8 @@ constexpr int kEndingFrames = 30;
 constexpr int kPushBackMoveFrame = 60;
 constexpr int kPushBackEndFrame = 90;
 constexpr int kIntroductionWait = 120;
+constexpr int kBannerX = 180, kBannerY = 480;
+constexpr int kBannerWaitFrames = 10;
 
 // A ring of the encounter ornament: its still scale, where it closes from, and its turn per frame in degrees.
 struct Ring {
@@ -112,12 +114,9 @@ void BeginFrame(CEvent& e, const FrameSetup& setup) {
         }
     }
     e.frame = AddSaturate(e.frame, 1);
-    // The town's own update does not run under an event, so the event keeps its animation counter going.
-    if (setup.advanceTownCounter && e.system && e.system->town) {
-        CTown& town = *e.system->town;
-        int& counter = town.facility == FACILITY_HUB ? town.hubTimer : town.facilityTimer;
-        counter = AddSaturate(counter, 1);
-    }
+    // The town's own update does not run under an event, so the event keeps the hub's animation counter going.
+    if (setup.advanceTownCounter && e.system && e.system->town)
+        e.system->town->hubTimer = AddSaturate(e.system->town->hubTimer, 1);
 }
 
 void DrawFrame(CEvent& e, const FrameSetup& setup) {
@@ -493,6 +492,23 @@ void StepNextLineDialogue(CEvent& e, int last, int increment) {
     if (e.frame >= 2) e.StepDialogue(last, increment);
 }
 
+void RunThemeBanner(CEvent& e, int last) {
+    using namespace storyframe_detail;
+    if (!e.system) return;
+    CGameSystem& s = *e.system;
+    const int* theme = e.dungeon ? e.dungeon->themeColor : nullptr;
+    s.DrawBanner(kBannerX, kBannerY, s.secondaryFrameCounter, theme ? theme[0] : 0, theme ? theme[1] : 0,
+                 theme ? theme[2] : 0, 255, e.Line(e.step / 10));
+    if (e.frame < kBannerWaitFrames || !s.IsTriggered(BUTTON_OK)) return;
+    if (e.step >= last) {
+        GoTo(e, EVENT_STEP_ENDING);
+    } else {
+        GoTo(e, e.step + 10);
+        s.secondaryFrameCounter = 0;
+    }
+    s.PlaySystemSe(SE_SELECT);
+}
+
 int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
     using namespace storyframe_detail;
     const int step = e.step;
@@ -510,6 +526,10 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
             break;
         case Row::NextLine:
             StepNextLineDialogue(e, row.a, row.b);
+            if (row.c == 1 && e.step != step) ResetSecondaryCounter(e);
+            break;
+        case Row::ThemeBanner:
+            RunThemeBanner(e, row.a);
             break;
         case Row::BuildUp:
             RunBuildUp(e, row.colour, row.tint);

@@ -61,7 +61,7 @@ struct FrameSetup {
     int background = kFirstDungeonPicture;
     bool clearParticles = false;
     bool drawParticles = false;
-    // The town's animation counter goes on while an event runs over it.
+    // The town hub's animation counter goes on while the event runs.
     bool advanceTownCounter = false;
     std::span<const ExtraImage> images = {};
     // Loaded into CEvent::sounds[0..] with 3 playback buffers each.
@@ -89,6 +89,11 @@ void GoTo(CEvent& e, int next);
 // A dialogue step that shows the line after the current one (not line step / 10) and waits for OK as
 // CEvent::StepDialogue does.
 void StepNextLineDialogue(CEvent& e, int last, int increment);
+
+// A banner line (line step / 10) on a band of the dungeon's theme colour; the text window keeps its line beneath.
+// From frame 10, OK moves on by 10 up to `last` and to the ending from there, with SE_SELECT; the banner timer
+// restarts only for a next banner line.
+void RunThemeBanner(CEvent& e, int last);
 
 // ---- Battle phases, run on every frame of their step
 
@@ -305,7 +310,9 @@ enum class Row {
     // Every frame of steps step..lastStep.
     Opening,      // a = next step, b = end frame (0: 90)
     Dialogue,     // CEvent::StepDialogue(a, b)
-    NextLine,     // dialogue showing currentLine + 1: a = last step, b = increment
+    NextLine,     // dialogue showing currentLine + 1: a = last step, b = increment; c 1: the banner timer back to 0
+                  // on each advance, so that a banner after the dialogue enters from its start
+    ThemeBanner,  // RunThemeBanner(a)
     BuildUp,      // colour = flash, tint = particles
     HandOver,     // handOver
     ReturnFade,   // fade

@@ -49,12 +49,11 @@ void HoldBannerTimer(CEvent& e) {
     if (e.system) e.system->secondaryFrameCounter = 0;
 }
 
-// The town's own update does not run under a scene, so the scene keeps the shown place's animation counter going.
+// The town's own update does not run under a scene, so the scene keeps the hub's animation counter going, wherever
+// it plays: a facility's own counter stays where the scene found it.
 void AdvanceTown(CEvent& e) {
     CTown* town = TownOf(e);
-    if (!town) return;
-    int& counter = town->facility == FACILITY_HUB ? town->hubTimer : town->facilityTimer;
-    counter = AddSaturate(counter, 1);
+    if (town) town->hubTimer = AddSaturate(town->hubTimer, 1);
 }
 
 const Step* FindStep(const TownScene& scene, int step) {

@@ -2,12 +2,9 @@
 // dungeon the party is in; it opens town scene 110.
 #include "events/d01/StoryEvents_D01.h"
 
-#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
-#include "events/d01/FloorOneScenes.h"
-#include "system/CGameSystem.h"
 
 #include <climits>
 
@@ -19,31 +16,6 @@ using storyframe::Row;
 constexpr int kLastDialogueStep = 100;
 constexpr int kFirstBannerStep = 110;
 constexpr int kLastBannerStep = 140;
-constexpr int kBannerX = 180, kBannerY = 480;
-constexpr int kBannerWaitFrames = 10;
-
-// The banner that follows enters from its start.
-void Dialogue(CEvent& e) {
-    if (floorone::StepNextLine(e, kLastDialogueStep, kFirstBannerStep, floorone::kNoJump))
-        storyframe::ResetSecondaryCounter(e);
-}
-
-// Line step / 10 on a banner; the text window keeps the last dialogue line beneath it.
-void Banner(CEvent& e) {
-    if (!e.system) return;
-    CGameSystem& s = *e.system;
-    const int* colour = e.dungeon ? e.dungeon->themeColor : nullptr;
-    s.DrawBanner(kBannerX, kBannerY, s.secondaryFrameCounter, colour ? colour[0] : 0, colour ? colour[1] : 0,
-                 colour ? colour[2] : 0, 255, e.Line(e.step / 10));
-    if (e.frame < kBannerWaitFrames || !s.IsTriggered(BUTTON_OK)) return;
-    if (e.step >= kLastBannerStep) {
-        storyframe::GoTo(e, EVENT_STEP_ENDING);
-    } else {
-        storyframe::GoTo(e, e.step + 10);
-        s.secondaryFrameCounter = 0;
-    }
-    s.PlaySystemSe(SE_SELECT);
-}
 
 constexpr storyframe::FrameSetup kSetup{};
 constexpr storyframe::FlagWrite kWrites[] = {{.first = 110, .last = 110, .value = EVENT_FLAG_ARMED}};
@@ -51,8 +23,9 @@ constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
     {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::Call, .call = Dialogue},
-    {.step = kFirstBannerStep, .lastStep = kLastBannerStep, .kind = Row::Call, .call = Banner},
+    // The banner that follows enters from its start.
+    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::NextLine, .a = kLastDialogueStep, .b = 10, .c = 1},
+    {.step = kFirstBannerStep, .lastStep = kLastBannerStep, .kind = Row::ThemeBanner, .a = kLastBannerStep},
     {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
 };
 

@@ -196,6 +196,38 @@ protected:
         }
     }
 
+    // One point of a scene's music timeline: on `frame` of the step, the music playing and the fade factor.
+    struct MusicPoint {
+        int frame;
+        int music;
+        int percent;
+    };
+    // Plays `number` from frame 1 of `step` (its set-up done first) with `before` playing at the full fade factor
+    // and no key pressed, and checks each point; the step lasts until the last point's frame, which goes to `next`.
+    void CheckMusicTimeline(int number, int step, int next, int before, std::initializer_list<MusicPoint> points) {
+        SCOPED_TRACE(testing::Message() << number << " step " << step);
+        std::unique_ptr<CEvent> e = Start(number, 0);
+        ASSERT_NE(e, nullptr);
+        if (step != 0) {
+            Update(*e, false);
+            e->step = step;
+            e->frame = 0;
+        }
+        sys->PlayBgm(before);
+        sys->bgmPercent = 100;
+        int frame = 0;
+        for (const MusicPoint& p : points) {
+            while (frame < p.frame) {
+                ASSERT_EQ(e->step, step) << "left before frame " << frame + 1;
+                Update(*e, false);
+                ++frame;
+            }
+            EXPECT_EQ(sys->bgmId, p.music) << "frame " << p.frame;
+            EXPECT_EQ(sys->bgmPercent, p.percent) << "frame " << p.frame;
+        }
+        EXPECT_EQ(e->step, next);
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

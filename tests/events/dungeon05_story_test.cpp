@@ -58,18 +58,9 @@ TEST_F(StoryEventTest, TheObstaclesEndAtOnceAndWriteNothing) {
     }
 }
 
-// The opening fades the music out by one a frame and plays 502 at full volume when it ends.
+// The opening fades the music out by one a frame and plays 502 at full volume when it ends, on its frame 90.
 TEST_F(StoryEventTest, TheLastBattleOfTheFifthDungeonFadesTheMusicInItsOpening) {
-    std::unique_ptr<CEvent> e = Start(5211, 0);
-    ASSERT_NE(e, nullptr);
-    sys->bgmPercent = 100;
-    for (int f = 1; f < 90; ++f)
-        Update(*e, false);
-    EXPECT_EQ(sys->bgmPercent, 11);
-    Update(*e, false);
-    EXPECT_EQ(e->step, 1);
-    EXPECT_EQ(sys->bgmPercent, 100);
-    EXPECT_EQ(sys->bgmId, 502);
+    CheckMusicTimeline(5211, 0, 1, 205, {{1, 205, 99}, {45, 205, 55}, {89, 205, 11}, {90, 502, 100}});
 }
 
 } // namespace dungeon05_story_test

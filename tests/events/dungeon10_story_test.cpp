@@ -53,6 +53,26 @@ TEST_F(StoryEventTest, TheLastChapterGivesItsSpecialItemsAtTheEndings) {
     CheckItemGifts({{10011, 830}, {10111, 831}, {10211, 832}});
 }
 
+// The finale's two changes of music: into the town music under the long flash (down one every third frame to 0,
+// the town music on the flash's midpoint, back up one every third frame) and into the title music.
+TEST_F(StoryEventTest, TheFinaleFadesIntoTheTownMusicAndThenIntoTheTitleMusic) {
+    CheckMusicTimeline(10312, 1301, 1302, 501,
+                       {{1, 501, 100},
+                        {3, 501, 99},
+                        {299, 501, 1},
+                        {300, 501, 0},
+                        {359, 501, 0},
+                        {360, BGM_TOWN, 0},
+                        {362, BGM_TOWN, 0},
+                        {363, BGM_TOWN, 1},
+                        {659, BGM_TOWN, 99},
+                        {660, BGM_TOWN, 100},
+                        {720, BGM_TOWN, 100}});
+    CheckMusicTimeline(
+        10312, 1891, 1892, BGM_TOWN,
+        {{1, BGM_TOWN, 99}, {100, BGM_TOWN, 0}, {119, BGM_TOWN, 0}, {120, BGM_TITLE, 100}, {240, BGM_TITLE, 100}});
+}
+
 // Only the characters in the formation speak, in character order, whatever their slots.
 TEST_F(StoryEventTest, TheRollCallHearsExactlyTheCharactersInTheFormation) {
     CParty& party = *world.party;

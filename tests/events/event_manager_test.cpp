@@ -2,6 +2,7 @@
 // the return counters, the checked flag accessor and the reset of a new game.
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/FloorMarkerLists.h"
 #include "system/CGameSystem.h"
 #include "tests/support/GameTestSupport.h"
 
@@ -91,6 +92,48 @@ TEST_F(EventManagerTest, StoryMarkersStartWhereThePlacementPutsThem) {
         events.flags[c.number] = EVENT_FLAG_DONE;
         EXPECT_EQ(startsThere(), c.afterwards);
     }
+}
+
+// A new game's first floor: its own 52 markers take slots 0 to 51 exactly as the floor's list orders them (the
+// passages without their push tiles, the story events with the stairs second, the sealed chest, then the chests
+// 1074 to 1099); the row of story markers follows from slot 52 on.
+TEST_F(EventManagerTest, AFreshFirstFloorKeepsItsOwnFiftyTwoMarkersInFront) {
+    struct Slot {
+        int number, x, y, param;
+    };
+    constexpr Slot kFront[] = {
+        {9, 109, 62, 1010},  {9, 70, 62, 1011},   {9, 82, 76, 1012}, {9, 79, 73, 1013},  {1031, 76, 68, 0},
+        {1, 76, 80, 500942}, {1030, 76, 74, 0},   {1034, 88, 67, 0}, {1035, 114, 62, 0}, {1040, 82, 45, 0},
+        {1036, 82, 43, 3},   {1038, 82, 42, 0},   {1037, 76, 82, 6}, {1033, 85, 55, 0},  {1033, 95, 56, 0},
+        {1033, 86, 73, 0},   {1033, 82, 49, 0},   {1032, 95, 65, 0}, {1032, 82, 48, 0},  {1025, 57, 123, 32},
+        {1026, 74, 135, 30}, {1027, 79, 143, 36}, {1028, 76, 58, 1}, {1029, 76, 48, 0},  {1039, 80, 62, 0},
+        {5, 76, 38, 107301}, {3, 45, 62, 1074},   {3, 73, 75, 1075},
+    };
+    events.PlaceFloorEvents(1, 1);
+    int slot = 0;
+    for (const Slot& want : kFront) {
+        SCOPED_TRACE(slot);
+        const CEvent* m = events.markers[slot++].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->number, want.number);
+        EXPECT_EQ(m->x, want.x);
+        EXPECT_EQ(m->y, want.y);
+        EXPECT_EQ(m->param, want.param);
+    }
+    // The other chests stand where the floor's map has room for them.
+    for (int chest = 1076; chest <= 1099; ++chest) {
+        const CEvent* m = events.markers[slot++].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->number, 3) << chest;
+        EXPECT_EQ(m->param, chest);
+    }
+    ASSERT_EQ(slot, 52);
+    for (const markers::FloorMarkerEntry& e : markers::ExtraMarkerList(1, 1)) {
+        const CEvent* m = events.markers[slot++].get();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->number, e.number) << slot - 1;
+    }
+    EXPECT_EQ(events.FindFreeSlot(), slot);
 }
 
 TEST_F(EventManagerTest, TheConfirmKindsNeedOkOnThisFrame) {

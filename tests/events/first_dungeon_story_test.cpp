@@ -14,6 +14,7 @@
 #include "system/CGameSystem.h"
 #include "tests/events/StoryRun.h"
 #include "tests/support/TestSupport.h"
+#include "town/CTown.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,7 @@ const SceneCase kScenes[] = {
     {1037, 6, {{102, 1037, 6}}, Lines({{1, 10}, {21, 44}}), {{1037, 2}, {115, 100}, {1110, 1}}, 201, 0, 0},
     {1038, 0, {}, Lines({{1, 8}}), {}, 0, 0, 1},
     {1039, 0, {}, Lines({{1, 3}}), {}, 0, 0, 0},
+    {1040, 0, {}, Lines({{1, 11}}), {{1040, 2}}, 0, 0, 0},
     {1110,
      0,
      {},
@@ -149,6 +151,29 @@ TEST_P(FirstDungeonSceneTest, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Events, FirstDungeonSceneTest, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::to_string(info.param.number); });
+
+// A scene that keeps the town going counts on the hub's counter wherever the town stands; a facility's own counter
+// waits for the scene's end. The others leave both alone.
+TEST_F(FirstDungeonStoryTest, OnlyTheHubCounterGoesOnUnderAScene) {
+    struct Case {
+        int number;
+        int facility;
+        bool counts;
+    };
+    for (const Case& c :
+         {Case{1213, FACILITY_HUB, true}, Case{1213, FACILITY_BASE, true}, Case{1212, FACILITY_BASE, false}}) {
+        SCOPED_TRACE(testing::Message() << c.number << " at " << c.facility);
+        world.town->facility = c.facility;
+        world.town->hubTimer = 3;
+        world.town->facilityTimer = 5;
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        for (int f = 1; f <= 100; ++f)
+            ASSERT_EQ(Update(*e), EVENT_CONTINUE);
+        EXPECT_EQ(world.town->hubTimer, c.counts ? 103 : 3);
+        EXPECT_EQ(world.town->facilityTimer, 5);
+    }
+}
 
 // The barriers move the party one cell on the 60th frame of their ending, under full cover: 01038 always down,
 // 01115 and 01116 against the facing; the flag stays armed, so the next step onto the marker plays them again.

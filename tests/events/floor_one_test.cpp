@@ -3,6 +3,7 @@
 // the main loop's event step.
 #include "app/MainLoop.h"
 #include "app/World.h"
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -149,6 +151,7 @@ TEST_F(FloorOneTest, DialogueScenesShowTheirLinesAndArmTheNextScene) {
     const Case cases[] = {
         {"01030 nine lines", 1030, 9, 0, Range(1, 9), {90, 5, 10090}, 0, 0},
         {"01031 ten lines and four banners", 1031, 14, 0, Range(1, 10), {140, 10, 10000}, 110, 0},
+        {"01040 eleven lines and three banners", 1040, 20, 0, Range(1, 11), {140, 10, 10000}, 0, 0},
         {"01034 ends at its terminator", 1034, 8, 4, Range(1, 4), {50, 1, 10000}, 111, 0},
         {"01035 short text", 1035, 5, 3, Range(1, 3), {40, 1, 190}, 108, 1},
         {"01035 stops after line 18", 1035, 20, 0, Range(1, 18), {180, 5, 190}, 108, 1},
@@ -176,24 +179,61 @@ TEST_F(FloorOneTest, DialogueScenesShowTheirLinesAndArmTheNextScene) {
     }
 }
 
-// 01031's banners: lines 11 to 14 in the theme colour's steps, with the text window keeping line 10 beneath.
-TEST_F(FloorOneTest, BannerStepsKeepTheLastDialogueLine) {
-    WriteText(1031, 14);
-    events->flags[1031] = EVENT_FLAG_ARMED;
-    events->current = events->CreateEvent(76, 68, 1031, 0, -1);
-    std::vector<int> bannerSteps;
-    for (int frames = 0; events->current && frames < 3000; ++frames) {
-        Step(BUTTON_OK);
-        if (!events->current) break;
-        const CEvent& e = *events->current;
-        if (e.step >= 110 && e.step <= 140) {
-            EXPECT_EQ(e.currentLine, 10);
+// The banner runs of 01031 (lines 11 to 14) and 01040 (lines 12 to 14): each line on a band of the dungeon's theme
+// colour, entering from its start, with the text window keeping the last dialogue line beneath; nothing after 14.
+TEST_F(FloorOneTest, BannerRunsShowTheirLinesInTheThemeColourOverTheLastDialogueLine) {
+    struct Case {
+        int number;
+        int lastDialogueLine;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {{1031, 10, {110, 120, 130, 140}}, {1040, 11, {120, 130, 140}}};
+    const int theme[4] = {40, 80, 120, 200};
+    std::copy(std::begin(theme), std::end(theme), world.dungeon->themeColor);
+    const uint32_t band = plat::GetColour(theme[0], theme[1], theme[2]);
+    // The band's top edge: 75 px above the banner's centre line.
+    constexpr int kBandTop = 480 - 75;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        WriteText(c.number, 20);
+        events->flags[c.number] = EVENT_FLAG_ARMED;
+        events->current = events->CreateEvent(82, 45, c.number, 0, -1);
+        plat::EnableDrawLog(true);
+        std::vector<int> bannerSteps;
+        std::vector<std::u16string> bannerTexts;
+        for (int frames = 0; events->current && frames < 3000; ++frames) {
+            plat::ClearDrawLog();
+            const int step = events->current->step;
+            sys->secondaryFrameCounter = 50;
+            Step(BUTTON_OK);
+            if (!events->current) break;
+            const CEvent& e = *events->current;
+            // Each banner enters from its start: the timer restarts with the step; leaving the last one keeps it.
+            if (e.step != step && step >= c.steps.front() - 10)
+                EXPECT_EQ(sys->secondaryFrameCounter, e.step == EVENT_STEP_ENDING ? 50 : 0) << step;
+            if (e.step < c.steps.front() || e.step > c.steps.back()) continue;
+            EXPECT_EQ(e.currentLine, c.lastDialogueLine);
+            if (e.frame == 0) continue;
             if (bannerSteps.empty() || bannerSteps.back() != e.step) bannerSteps.push_back(e.step);
-            // Each banner enters from its start: the timer was reset when the step changed.
-            if (e.frame == 0) EXPECT_EQ(sys->secondaryFrameCounter, 0);
+            bool bandDrawn = false;
+            std::u16string text;
+            for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+                if (d.op == "DrawBox" && d.ints.size() > 4 && d.ints[1] == kBandTop)
+                    bandDrawn = static_cast<uint32_t>(d.ints[4]) == band;
+                if (d.op == "DrawString" && d.text.rfind(u"Line ", 0) == 0) text = d.text;
+            }
+            EXPECT_TRUE(bandDrawn) << e.step << " frame " << e.frame;
+            if (bannerTexts.empty() || bannerTexts.back() != text) bannerTexts.push_back(text);
         }
+        plat::EnableDrawLog(false);
+        EXPECT_FALSE(events->current);
+        EXPECT_EQ(bannerSteps, c.steps);
+        std::vector<std::u16string> expected;
+        for (int step : c.steps)
+            expected.push_back(u"Line " + std::u16string(1, static_cast<char16_t>(u'0' + step / 100)) +
+                               static_cast<char16_t>(u'0' + step / 10 % 10));
+        EXPECT_EQ(bannerTexts, expected);
     }
-    EXPECT_EQ(bannerSteps, (std::vector<int>{110, 120, 130, 140}));
 }
 
 // 01035's notice: neither key closes it before its frame 60; from then OK closes it with the decision sound and

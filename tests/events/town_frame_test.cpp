@@ -112,8 +112,10 @@ TEST_F(TownFrameTest, OpeningIgnoresOkAndCopiesTheTownOnFrame30) {
     WriteText(101, 31);
     const std::unique_ptr<CEvent> event = events->CreateEvent(0, 0, 101, 0, -1);
     ASSERT_NE(event, nullptr);
+    // Played at a facility, the scene still counts on the hub's counter; the facility's own stays.
     world.town->facility = FACILITY_TRAINING;
-    const int timer = world.town->facilityTimer;
+    world.town->facilityTimer = 7;
+    const int timer = world.town->hubTimer;
     for (int f = 1; f < townframe::kOpeningFrames; ++f) {
         ASSERT_EQ(Frame(*event, true), -1) << f;
         ASSERT_EQ(event->step, 0);
@@ -123,11 +125,12 @@ TEST_F(TownFrameTest, OpeningIgnoresOkAndCopiesTheTownOnFrame30) {
     EXPECT_EQ(Frame(*event, true), -1);
     EXPECT_EQ(event->step, 10);
     EXPECT_EQ(event->frame, 0);
-    // The first line comes on frame 1 of step 10; the town's counter kept going under the scene.
+    // The first line comes on frame 1 of step 10; the hub's counter kept going under the scene.
     Frame(*event, true);
     EXPECT_EQ(event->currentLine, 1);
     EXPECT_EQ(event->portraits[11].id, 1);
-    EXPECT_EQ(world.town->facilityTimer, timer + townframe::kOpeningFrames + 1);
+    EXPECT_EQ(world.town->hubTimer, timer + townframe::kOpeningFrames + 1);
+    EXPECT_EQ(world.town->facilityTimer, 7);
     EXPECT_NE(event->images[EVENT_IMAGE_BACKGROUND], 0);
 }
 

@@ -44,12 +44,13 @@ std::string Padded(int number) {
 }
 
 // Scenes whose scripts show more than six lines by number: floor one's 01030 (nine lines), 01031 (ten and four
-// banner lines), 01032 (line 11 before character 1 joins) and 01033 (nine once character 2 has joined).
+// banner lines), 01032 (line 11 before character 1 joins), 01033 (nine once character 2 has joined) and 01040
+// (eleven and three banner lines).
 struct LongScene {
     int number;
     int lines;
 };
-constexpr LongScene kLongScenes[] = {{1030, 9}, {1031, 14}, {1032, 11}, {1033, 9}};
+constexpr LongScene kLongScenes[] = {{1030, 9}, {1031, 14}, {1032, 11}, {1033, 9}, {1040, 14}};
 
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
 // speakers over the table.
