@@ -89,7 +89,7 @@ private:
             if (Actor(3303) && plat::Rand(99) < 50) {
                 followUp_ = true;
                 b_.AddBuff(a_, 368, 2, 0, 1);
-                Announce(3304);
+                Announce(3303);
             } else {
                 Announce(3301);
                 QueueSecondStrike();

@@ -82,12 +82,12 @@ constexpr FlatRow kFlatRows[] = {
     {745, 745, 3916, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(11) ? 80 : 0; }, 3916},
     {683, 683, 3776,
      [](const PassRules& r, int&) -> int64_t {
-         const int n = CountActive(r, {10, 11}) + (r.TargetValue(15) < 0 ? 1 : 0);
+         const int n = CountActive(r, {10, 11, 15});
          return int64_t{n} * (r.ActorHas(3777) ? 30 : 20);
      },
      3776},
     {681, 681, 3761, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(15) ? 30 : 0; }, 3761},
-    {663, 663, 3707, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(10) ? 40 : 0; }, 3708},
+    {663, 663, 3707, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(10) ? 40 : 0; }, 3707},
     {564, 564, 3475, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 3475},
     {564, 564, 3477, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(33) ? 50 : 0; }, 3477},
     {563, 563, 3472, [](const PassRules& r, int&) -> int64_t { return r.b.CountAilments(r.t) >= 1 ? 40 : 0; }, 3472},

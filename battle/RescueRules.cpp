@@ -237,14 +237,16 @@ void CBattle::ApplyRescueRules() {
     const CUnit* actor = units[actorSlot].get();
     const int actorId = actor ? actor->unitId : 0;
 
-    // Reactions of the units hit and still standing.
+    // Reactions of the units hit and still standing. The two enemy follow-ups count every unit the action hit, also
+    // one that a later rule marked (flag 1); the skills' reactions only the units the action aimed at (flag 100).
     for (int f = 0; f < UNIT_SLOT_COUNT; ++f) {
-        if (!units[f] || targetFlags[f] != 100 || koFlags[f] != 0) continue;
-        auto has = [&](int skill) { return HasSkill(f, skill) >= 1; };
+        if (!units[f] || targetFlags[f] < 1 || koFlags[f] != 0) continue;
         // A unit whose paralysis chance was 0 (-1) would fail every retry: no follow-up, or 1748 chains forever.
         if (actorId == 104 && buffRolls[f][11] != 0 && buffRolls[f][11] != -1)
             QueueAction(1748, actorSlot, actorSlot, 1);
         if (units[f]->unitId == 111 && spell.AttackPower() && spell.Element(1)) QueueAction(1756, f, f, 1);
+        if (targetFlags[f] != 100) continue;
+        auto has = [&](int skill) { return HasSkill(f, skill) >= 1; };
         for (const CounterRow& row : kCounters)
             if (has(row.skill) && spell.Power(row.powerIndex) >= 1 && Chance(Pick(*this, f, row.chance)))
                 QueueAction(row.spell, f, actorSlot, 1);

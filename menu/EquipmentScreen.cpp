@@ -375,10 +375,9 @@ void UpdateList(CMenu& m) {
         p.RunEquipFilter();
         Play(s, SE_DECISION);
     } else if (s.IsTriggered(BUTTON_CANCEL) && p.filterPanelOpen != 0) {
-        // Cancel leaves the panel for the list under it; a second Cancel leaves the list.
+        // The list below then sees the same Cancel: one press closes the panel and leaves the list.
         p.filterPanelOpen = 0;
         Play(s, SE_CANCEL);
-        return;
     }
     if (p.filterPanelOpen != 0) return UpdateFilterPanel(m, *member);
 

@@ -4,7 +4,6 @@
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
 // damaged file can put an option or a binding out of range.
 #include "system/CGameSystem.h"
-#include "system/CapturableKeys.h"
 #include "system/io/Binary.h"
 #include "system/io/Files.h"
 #include "system/io/Path.h"
@@ -23,6 +22,9 @@ constexpr int kOptionsReservedTail = 964;
 // Reserved integers of the key file: after the scan codes, and after the pad masks.
 constexpr int kKeyReservedMiddle = 8;
 constexpr int kKeyReservedTail = 8 + 68;
+// The platform's keyboard codes are one byte.
+constexpr int64_t kFirstKeyCode = 1;
+constexpr int64_t kLastKeyCode = 255;
 
 // Reads one field; a short read or a value outside lo..hi gives the fallback.
 int ReadChecked(io::BinaryReader& file, int width, int64_t lo, int64_t hi, int fallback) {
@@ -69,7 +71,8 @@ void CGameSystem::LoadOptions() {
 }
 
 void CGameSystem::LoadOptionsFrom(io::BinaryReader& file) {
-    optionsSaved = ReadChecked(file, 1, 0, 1, 0);
+    // Any byte above 0 means saved options, and is written back as read, so the file keeps saying so.
+    optionsSaved = ReadChecked(file, 1, 0, 255, 0);
     windowSizeIndex = ReadChecked(file, 1, 0, 5, 0);
     runInBackground = ReadChecked(file, 1, 0, 1, 0);
     waitVSync = ReadChecked(file, 1, 0, 1, 0);
@@ -107,9 +110,11 @@ void CGameSystem::LoadKeyConfig() {
 void CGameSystem::LoadKeyConfigFrom(io::BinaryReader& file) {
     for (int i = 0; i < 8; ++i) {
         const int64_t v = ReadBigEndian(4, file);
-        // Only a key the options page could have captured; the fixed keys and anything else keep the default.
-        keyBindings[i].scanCode =
-            !file.Short() && capturable_keys::IsCapturable(v) ? static_cast<int>(v) : kDefaultKeyBindings[i].scanCode;
+        // Any keyboard code, fixed keys too (a file may bind the arrows); 0 is no key and would leave the button
+        // without one.
+        keyBindings[i].scanCode = !file.Short() && v >= kFirstKeyCode && v <= kLastKeyCode
+                                      ? static_cast<int>(v)
+                                      : kDefaultKeyBindings[i].scanCode;
     }
     file.Skip(kKeyReservedMiddle * 4);
     for (int i = 0; i < 8; ++i) {

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace actiontest {
@@ -86,6 +87,13 @@ protected:
             draws.push_back(plat::Rand(n));
         plat::SeedRand(seed);
         return draws;
+    }
+    // "S" and the skill's number: the name a test gives a skill, so that a popup shows which skill it names.
+    static std::u16string SkillLabel(int skillId) {
+        std::u16string label = u"S";
+        for (char c : std::to_string(skillId))
+            label.push_back(static_cast<char16_t>(c));
+        return label;
     }
     // The queued actions, in order.
     std::vector<BattleAction> Queue() const {

@@ -1,6 +1,8 @@
 // After-action effects (knock-outs, death by class, knock-out passives) and the follow-up attack.
 #include "tests/battle/ActionFixture.h"
 
+#include "party/CSkillData.h"
+
 #include <string>
 #include <vector>
 
@@ -156,6 +158,33 @@ TEST_F(AfterActionTest, SecondStrikeGoesToTheFirstStandingEnemy) {
         Unlearn(1);
         for (PopupText& popup : world.system->popupTexts)
             popup.timer = 0;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// The knock-out chain of skill 3301 ends either in skill 3303's buff or in a second strike; the popup names the skill
+// whose rule fired.
+TEST_F(AfterActionTest, KnockOutChainNamesTheSkillThatFired) {
+    for (int skill : {3301, 3303, 3304})
+        world.skillData->names.Set(skill, SkillLabel(skill));
+    battle->texts.Set(99, u"acts");
+    bool seen[2] = {};
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Strike(501, {12, 14}, {12});
+        Learn(1, {3301, 3302, 3303});
+        for (PopupText& popup : world.system->popupTexts)
+            popup.timer = 0;
+        const bool buffed = Peek(seed, {99, 99})[1] < 50;
+        seen[buffed] = true;
+        battle->ApplyAfterActionEffects();
+        std::vector<std::u16string> popups;
+        for (const PopupText& popup : world.system->popupTexts)
+            if (popup.timer >= 1) popups.emplace_back(popup.text);
+        EXPECT_EQ(popups, (std::vector<std::u16string>{buffed ? u"S3303 acts" : u"S3301 acts"}));
+        EXPECT_EQ(Buff(0, 368).value, buffed ? 2 : 0);
+        EXPECT_EQ(Queue().size(), buffed ? 0u : 1u);
+        Unlearn(1);
     }
     EXPECT_TRUE(seen[0] && seen[1]);
 }

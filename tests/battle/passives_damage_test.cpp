@@ -429,6 +429,47 @@ TEST_F(PassivesTest, SpellSpecificAttackRules) {
     EXPECT_EQ(Pending(12), 780);
 }
 
+// Flat points of spells 663, 681 and 683 from the target's ailments, each with the popup of the skill that fired.
+TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
+    for (int skill : {3707, 3708, 3761, 3776, 3777})
+        world.skillData->names.Set(skill, SkillLabel(skill));
+    struct Case {
+        const char* name;
+        int spellId;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        int64_t pending;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"663 on a poisoned target", 663, {3707}, {{12, 10, 1}}, 1040, {u"S3707acts"}},
+        {"663 on a clean target", 663, {3707}, {}, 1000, {}},
+        {"663 without the skill", 663, {3708}, {{12, 10, 1}}, 1000, {}},
+        {"681 on buff 15", 681, {3761}, {{12, 15, 1}}, 1030, {u"S3761acts"}},
+        {"683 on buff 15", 683, {3776}, {{12, 15, 1}}, 1020, {u"S3776acts"}},
+        {"683 on a lowered buff 15", 683, {3776}, {{12, 15, -5}}, 1000, {}},
+        {"683 on all three", 683, {3776}, {{12, 10, 1}, {12, 11, 1}, {12, 15, 1}}, 1060, {u"S3776acts"}},
+        {"683 on all three, upgraded",
+         683,
+         {3776, 3777},
+         {{12, 10, 1}, {12, 11, 2}, {12, 15, 3}},
+         1090,
+         {u"S3776acts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Duel(0, 12, 100).spellId = c.spellId;
+        battle->units[0]->stats[STAT_ATK] = 1000;
+        Unlearn(1);
+        for (int skill : c.skills)
+            Learn(1, {skill});
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), c.pending);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 // ---- Reactions, thresholds and the striker's effects
 
 TEST_F(PassivesTest, ReactionsAndStrikerEffects) {

@@ -297,23 +297,80 @@ TEST_F(DungeonTest, IceSlidesToAWallOrOntoAFloor) {
 }
 
 TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
+    // Two members, one in the front row and one in reserve: both count.
     struct Case {
-        std::vector<int> effects;
-        int quietSum;
+        std::vector<int> effects; // active provision effects
+        std::vector<int> skills;  // learned by the reserve member
+        int quiet1, quiet2;       // special effect 73 of the two members
         int in, out;
     };
     party->formation[0] = 1;
+    party->formation[7] = 2;
     party->JoinCharacter(1);
+    party->JoinCharacter(2);
     const std::vector<Case> cases = {
-        {{}, 0, 19, 19},
-        {{4, 44}, 0, 19, 10},
-        {{41, 42, 43}, 0, 100, 42},
+        {{}, {}, 0, 0, 19, 19},
+        {{4, 44}, {}, 0, 0, 19, 10},
+        {{41, 42, 43}, {}, 0, 0, 100, 42},
+        {{4, 41, 42, 43, 44}, {}, 0, 0, 100, 22},
+        {{}, {2166}, 0, 0, 19, 15},
+        {{}, {3377}, 0, 0, 19, 9},
+        {{}, {3376}, 0, 0, 19, 12},
+        {{}, {3375}, 0, 0, 19, 14},
+        {{}, {3375, 3376}, 0, 0, 19, 12}, // the strongest of the three alone
+        {{}, {3375, 3376, 3377}, 0, 0, 19, 9},
+        {{}, {2166, 3377}, 0, 0, 19, 7}, // 15, then halved
+        {{}, {3377}, 0, 0, 1, 0},        // a rise can vanish
+        {{}, {}, 1, 0, 100, 99},
+        {{}, {}, 30, 20, 19, 9}, // the members' effects add up
+        {{}, {}, 89, 0, 19, 2},
+        {{}, {}, 45, 45, 19, 1},             // 90: the cap
+        {{}, {}, 100, 20, 19, 1},            // 120 counts as 90
+        {{}, {}, 30, -20, 100, 70},          // a negative value adds nothing
+        {{4}, {2166, 3376}, 0, 10, 100, 40}, // 85, 68, 45, 40: every step truncates
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "in " << c.in << " out " << c.out);
         std::fill(std::begin(d->provisionEffects), std::end(d->provisionEffects), 0);
         for (int e : c.effects)
             d->provisionEffects[e] = 1;
+        for (int id : {1, 2})
+            std::fill(std::begin(party->Character(id)->learnedSkills), std::end(party->Character(id)->learnedSkills),
+                      0);
+        for (int skill : c.skills)
+            party->Character(2)->AddLearnedSkill(skill);
+        party->Character(1)->specialEffects[73] = c.quiet1;
+        party->Character(2)->specialEffects[73] = c.quiet2;
         EXPECT_EQ(d->ReduceEncounterIncrease(c.in), c.out);
+    }
+    for (int id : {1, 2})
+        std::fill(std::begin(party->Character(id)->learnedSkills), std::end(party->Character(id)->learnedSkills), 0);
+    party->Character(1)->specialEffects[73] = party->Character(2)->specialEffects[73] = 0;
+
+    // The chance in thousandths at the edges of each band: a draw of c - 1 succeeds, a draw of c fails.
+    auto seedDrawing = [](int value) {
+        for (uint32_t seed = 1; seed < 200000; ++seed) {
+            plat::SeedRand(seed);
+            if (plat::Rand(1000) == value) return seed;
+        }
+        ADD_FAILURE() << "no seed draws " << value;
+        return 1u;
+    };
+    struct Band {
+        int gauge, chance;
+    };
+    const Band bands[] = {{401, 0},   {404, 1},   {450, 12},  {499, 24},   {500, 33},    {666, 88},   {667, 83},
+                          {700, 100}, {840, 170}, {841, 175}, {1000, 334}, {1666, 1000}, {1667, 1001}};
+    for (const Band& b : bands) {
+        SCOPED_TRACE(b.gauge);
+        if (b.chance >= 1) {
+            plat::SeedRand(seedDrawing(b.chance - 1));
+            EXPECT_EQ(d->RollEncounter(b.gauge), 1);
+        }
+        if (b.chance <= 1000) {
+            plat::SeedRand(seedDrawing(b.chance));
+            EXPECT_EQ(d->RollEncounter(b.gauge), 0);
+        }
     }
 
     // No draw at 400 or below; from 1667 on the roll always succeeds.

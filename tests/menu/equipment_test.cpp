@@ -317,14 +317,13 @@ TEST_F(EquipmentTest, FilterPanelTicksEquipsAResultAndCancelReturnsToTheList) {
     EXPECT_EQ(Step(BUTTON_OK), SE_ERROR);
     EXPECT_EQ(member->subEquip[0], 9);
 
-    // Cancel closes the panel only; the list stays, and a second Cancel leaves it.
+    // One Cancel closes the panel and leaves the list for the slot view in the same frame.
     EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(party->filterPanelOpen, 0);
-    EXPECT_GE(menu->equipState, 30);
-    EXPECT_EQ(Step(BUTTON_CANCEL), SE_CANCEL);
     EXPECT_EQ(menu->equipState, 11);
+    EXPECT_EQ(member->subEquip[0], 9);
 
-    // Reopened with the criteria kept: equip the held result.
+    // Reopened from the slot view with the criteria kept: equip the held result.
     ASSERT_EQ(Step(BUTTON_EXTRA1), SE_DECISION);
     EXPECT_EQ(Results(), (std::vector<int>{6, 5}));
     party->filterCursor = 101;

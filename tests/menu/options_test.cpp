@@ -237,6 +237,38 @@ TEST_F(MenuOptionsTest, KeyCaptureSwapsWaitsAndCancels) {
     EXPECT_NE(Bindings(), defaults);
 }
 
+TEST_F(MenuOptionsTest, CaptureTakesTheHeldKeyThatComesFirstInTheList) {
+    OpenGrid();
+    struct Case {
+        std::vector<int> held;
+        int taken;
+    };
+    const Case cases[] = {
+        {{181, 74}, 74},  // keypad minus before keypad divide
+        {{181, 83}, 83},  // keypad decimal point before keypad divide
+        {{59, 181}, 181}, // keypad divide before F1
+        {{74, 78}, 78},   // keypad plus before keypad minus
+        {{36, 23}, 23},   // I before J
+        {{37, 36}, 36},   // J before K
+        {{23, 35}, 35},   // H before I
+        {{10, 14}, 14},   // first and last of the list
+        {{30, 57}, 57},   // Space before A
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taken);
+        StartCapture(7);
+        uint8_t keys[256] = {};
+        for (int code : c.held)
+            keys[code] = 1;
+        plat::SetScriptedKeys(keys, 0);
+        EXPECT_EQ(Step(), SE_DECISION);
+        EXPECT_EQ(sys->keyBindings[7].scanCode, c.taken);
+        HoldKeys({});
+        for (int i = 0; i < 11; ++i)
+            Step();
+    }
+}
+
 TEST_F(MenuOptionsTest, PadCaptureTakesTheLowestButtonAndSwaps) {
     OpenGrid();
     StartCapture(10);

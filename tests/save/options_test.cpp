@@ -117,8 +117,15 @@ TEST_F(OptionsFilesTest, LoadOptionsTakesValidValuesAndDefaultsForTheRest) {
          true,
          OptionsBytes({1, 0, 0, 0}, {100, 100, 0, 0, 0, 0, 0, 0, 0}),
          {1, 0, 0, 0, 100, 100, 0, 0, 0, 0, 0, 0, 0}},
-        {"out of range", true, OptionsBytes({2, 6, 2, 255}, {256, 0xFFFFFFFF, 3, 2, 2, 0x80000000, 7, 2, 0x10001}),
-         kDefaults},
+        // Any byte 0 above 0 means saved options and is kept as read; the other fields take their defaults.
+        {"out of range",
+         true,
+         OptionsBytes({2, 6, 2, 255}, {256, 0xFFFFFFFF, 3, 2, 2, 0x80000000, 7, 2, 0x10001}),
+         {2, 0, 0, 0, 100, 100, 0, 0, 1, 0, 0, 0, 0}},
+        {"byte 0 = 255",
+         true,
+         OptionsBytes({255, 2, 0, 1}, {50, 60, 1, 0, 0, 0, 1, 0, 0}),
+         {255, 2, 0, 1, 50, 60, 1, 0, 0, 0, 1, 0, 0}},
         {"reserved garbage",
          true,
          OptionsBytes({1, 3, 0, 1}, {10, 20, 1, 0, 1, 0, 1, 0, 1}, 0xAB),
@@ -157,6 +164,12 @@ TEST_F(OptionsFilesTest, SaveOptionsWritesTheExactLayoutAndZerosTheReservedAreas
     system_->LoadOptions();
     EXPECT_EQ(Get(*system_), (Options{1, 0, 0, 0, 100, 100, 0, 0, 1, 0, 0, 0, 0}));
 
+    // A file that says saved with a byte 0 of 2 still says so once saved again, so the next start keeps its options.
+    testsupport::WriteBytes("SaveData/opt.vqx", OptionsBytes({2, 3, 0, 0}, {10, 20, 1, 0, 1, 0, 1, 0, 1}));
+    system_->LoadOptions();
+    ASSERT_TRUE(system_->SaveOptions(0));
+    EXPECT_EQ(testsupport::ReadBytes("SaveData/opt.vqx"), OptionsBytes({2, 3, 0, 0}, {10, 20, 1, 0, 1, 0, 1, 0, 1}));
+
     // Without its folder the save fails and leaves nothing behind.
     fs::remove_all("SaveData");
     EXPECT_FALSE(system_->SaveOptions(0));
@@ -180,7 +193,7 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
     ASSERT_EQ(full.size(), 400u);
 
     std::vector<uint32_t> bad = good;
-    // The arrows and Return are fixed keys, never bindings; 34 and 35 are keys a capture could take.
+    // Only 0 (no key) and codes beyond one byte are refused: the arrow Up and Return load like 34 and 35.
     const uint32_t badCodes[8] = {0, 256, 0xFFFFFFFF, 0x80000000, 200, 28, 34, 35};
     const uint32_t badMasks[8] = {0, 3, 0xFFFFFFFF, 0x80000000, 0x80000001, 1, 2, 0x00010100};
     for (int i = 0; i < 8; ++i) {
@@ -198,9 +211,20 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
     Bindings firstFour = defaults; // a file cut after the fourth scan code
     for (int i = 0; i < 4; ++i)
         firstFour[static_cast<size_t>(i)].first = custom[i].scanCode;
-    // Codes 0, 256, 2^32-1, 2^31, an arrow and Return and masks 0, 3, 2^32-1, 2^31+1 and 0x10100 take the defaults;
-    // 2^31 is a button.
-    const Bindings mixed = {{17, 8}, {31, 1}, {32, 4}, {30, INT_MIN}, {44, 16}, {45, 1}, {34, 2}, {35, 128}};
+    // Codes 0, 256, 2^32-1, 2^31 and masks 0, 3, 2^32-1, 2^31+1 and 0x10100 take the defaults; 2^31 is a button.
+    const Bindings mixed = {{17, 8}, {31, 1}, {32, 4}, {30, INT_MIN}, {200, 16}, {28, 1}, {34, 2}, {35, 128}};
+    // The four arrows bound to Up, Down, Right and Left.
+    std::vector<uint32_t> arrowInts(100, 0);
+    const int arrows[4] = {200, 208, 205, 203};
+    Bindings arrowBindings = defaults;
+    for (int i = 0; i < 4; ++i) {
+        arrowInts[static_cast<size_t>(i)] = static_cast<uint32_t>(arrows[i]);
+        arrowBindings[static_cast<size_t>(i)].first = arrows[i];
+    }
+    for (int i = 0; i < 8; ++i) {
+        arrowInts[static_cast<size_t>(8 + i)] = 57; // reserved: never a binding
+        arrowInts[static_cast<size_t>(16 + i)] = static_cast<uint32_t>(defaults[static_cast<size_t>(i)].second);
+    }
 
     struct Case {
         const char* name;
@@ -222,6 +246,7 @@ TEST_F(OptionsFilesTest, LoadKeyConfigTakesValidBindingsAndDefaultsForTheRest) {
          }()},
         {"whole, reserved garbage", true, full, customs},
         {"out of range", true, KeyBytes(bad), mixed},
+        {"arrows", true, KeyBytes(arrowInts), arrowBindings},
         {"oversized", true, full + std::string(70000, '\0'), before},
     };
     for (const Case& c : cases) {

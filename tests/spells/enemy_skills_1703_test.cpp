@@ -512,9 +512,12 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         int roll;             // buffRolls[.][11] of every slot hit
         bool actorLeaves;
         std::vector<BattleAction> expected;
+        int flag = 100; // targetFlags of the slots hit: 1 marks a unit that a later rule hit
     };
     const Case cases[] = {
         {"104, two failed rolls", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}},
+        {"104, hit by a later rule", 104, {0, 2}, 60, false, {{1748, 14, 14, 1}, {1748, 14, 14, 1}}, 1},
+        {"104, missed", 104, {0, 2}, 60, false, {}, -1},
         {"104 knocked out by its own action", 104, {0, 2}, 60, true, {}},
         {"104 against an immune unit", 104, {0, 2}, -1, false, {}},
         {"104, rolls succeeded", 104, {0, 2}, 0, false, {}},
@@ -531,7 +534,7 @@ TEST_F(EnemySkill1703Test, FollowUpsQueue1748And1756) {
         for (auto& row : battle->buffRolls)
             std::fill(std::begin(row), std::end(row), 0);
         for (int slot : c.hit) {
-            battle->targetFlags[slot] = 100;
+            battle->targetFlags[slot] = c.flag;
             battle->buffRolls[slot][11] = c.roll;
         }
         if (c.actorLeaves) battle->koFlags[14] = 1;
@@ -578,6 +581,23 @@ TEST_F(EnemySkill1703Test, StruckEnemiesOfKind111QueueTheirMark) {
         EXPECT_EQ(marks.size(), static_cast<size_t>(c.expected));
         if (c.expected == 2) EXPECT_EQ(marks, (std::vector<std::vector<int>>{{12, 12}, {14, 14}}));
     }
+
+    // A unit that a later rule marked as hit (flag 1) is struck too; a missed one (-1) is not.
+    ClearQueue();
+    CSpell& s = Make(11);
+    std::fill(std::begin(s.power), std::end(s.power), 0);
+    std::fill(std::begin(s.elementFlags), std::end(s.elementFlags), 0);
+    s.power[0] = 100;
+    s.elementFlags[1] = 1;
+    std::fill(std::begin(battle->koFlags), std::end(battle->koFlags), 0);
+    std::fill(std::begin(battle->targetFlags), std::end(battle->targetFlags), 0);
+    battle->targetFlags[12] = 1;
+    battle->targetFlags[14] = -1;
+    battle->ApplyRescueRules();
+    std::vector<std::vector<int>> marks;
+    for (const BattleAction& a : Queue())
+        if (a.spellId == 1756) marks.push_back({a.actorSlot, a.targetSlot});
+    EXPECT_EQ(marks, (std::vector<std::vector<int>>{{12, 12}}));
 }
 
 // Whole actions as the battle plays them, from the enemies' own turn rules.

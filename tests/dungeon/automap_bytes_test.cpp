@@ -1,0 +1,83 @@
+// The automap working file byte by byte: rows of y, x first within a row, one byte per cell holding its hundreds.
+// Every cell checked here differs from its mirror image, so a writer or reader that swaps x and y fails.
+#include "app/World.h"
+#include "dungeon/CDungeon.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr const char* kFile = "Content/data1/Dungeon/OD/0302_OD.txt";
+constexpr int kSize = DUNGEON_MAP_SIZE;
+
+// A cell and the byte that stands for it.
+struct Cell {
+    int x, y;
+    int value; // in memory
+    int byte;  // in the file
+};
+// Mirrors (y, x) of these cells stay unseen.
+constexpr Cell kCells[] = {
+    {1, 0, 100, 1}, {0, 2, 200, 2},     {149, 0, 215, 2},   {0, 148, 120, 1},
+    {7, 3, 200, 2}, {148, 149, 100, 1}, {149, 147, 200, 2}, {60, 5, 299, 2},
+};
+
+class AutomapBytesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        world.BuildSystem();
+        world.BuildObjects();
+        d = world.dungeon.get();
+        std::filesystem::create_directories("Content/data1/Dungeon/OD");
+        for (auto& column : d->automap)
+            std::fill(std::begin(column), std::end(column), 0);
+    }
+
+    testsupport::ScopedWorkDir dir{"automap_bytes"};
+    app::World world;
+    CDungeon* d = nullptr;
+};
+
+TEST_F(AutomapBytesTest, WriterPutsCellXYAtOffsetYTimes150PlusX) {
+    for (const Cell& c : kCells)
+        d->automap[c.x][c.y] = c.value;
+    ASSERT_TRUE(d->SaveAutomap(3, 2));
+    const std::string bytes = testsupport::ReadBytes(kFile);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kSize * kSize));
+    std::string expected(static_cast<size_t>(kSize * kSize), '\0');
+    for (const Cell& c : kCells)
+        expected[static_cast<size_t>(c.y * kSize + c.x)] = static_cast<char>(c.byte);
+    for (const Cell& c : kCells) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(bytes[static_cast<size_t>(c.y * kSize + c.x)], static_cast<char>(c.byte));
+        EXPECT_EQ(bytes[static_cast<size_t>(c.x * kSize + c.y)], '\0');
+    }
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST_F(AutomapBytesTest, ReaderTakesByteYTimes150PlusXAsCellXY) {
+    std::string bytes(static_cast<size_t>(kSize * kSize), '\0');
+    for (const Cell& c : kCells)
+        bytes[static_cast<size_t>(c.y * kSize + c.x)] = static_cast<char>(c.byte);
+    testsupport::WriteBytes(kFile, bytes);
+    d->LoadAutomap(3, 2);
+    for (const Cell& c : kCells) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        EXPECT_EQ(d->automap[c.x][c.y], c.byte * 100);
+        EXPECT_EQ(d->automap[c.y][c.x], 0);
+    }
+    int mapped = 0;
+    for (const Cell& c : kCells)
+        mapped += c.byte == 2 ? 1 : 0;
+    EXPECT_EQ(d->CountExploredCells(), mapped);
+    EXPECT_EQ(d->CountMappedCells(3, 2), mapped);
+}
+
+} // namespace
