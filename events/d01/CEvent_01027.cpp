@@ -205,16 +205,6 @@ CParty* PartyOf(CEvent& e) {
     return e.system ? e.system->party : nullptr;
 }
 
-void LowerMusic(CEvent& e) {
-    if (e.system) e.system->bgmPercent = std::max(0, e.system->bgmPercent - 1);
-}
-
-void StartMusic(CEvent& e, int music) {
-    if (!e.system) return;
-    e.system->bgmPercent = 100;
-    e.system->PlayBgm(music);
-}
-
 // Everyone in the formation enters the last battle with full MP.
 void RefillFormationMp(CEvent& e) {
     CParty* party = PartyOf(e);
@@ -261,7 +251,7 @@ void NewStart(CEvent& e) {
 
 void WhiteOutStep(CEvent& e) {
     const int f = e.frame;
-    if (f % 2 == 0 && f <= 240) LowerMusic(e);
+    if (f % 2 == 0 && f <= 240) LowerMusic(e, 1);
     if (f == 360) {
         e.LoadBackground(0);
         StartMusic(e, kMusicNewStart);
@@ -277,7 +267,7 @@ void ToTownSquareStep(CEvent& e) {
 
 void BackToDungeonStep(CEvent& e) {
     const int f = e.frame;
-    if (f <= 120) LowerMusic(e);
+    if (f <= 120) LowerMusic(e, 1);
     if (f == 120) {
         e.LoadBackground(100);
         StartMusic(e, kMusicDungeon);

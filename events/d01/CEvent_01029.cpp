@@ -60,36 +60,8 @@ CParty* PartyOf(CEvent& e) {
     return e.system ? e.system->party : nullptr;
 }
 
-void LowerMusic(CEvent& e, int by) {
-    if (e.system) e.system->bgmPercent = std::max(0, e.system->bgmPercent - by);
-}
-
-void StartMusic(CEvent& e, int music) {
-    if (!e.system) return;
-    e.system->bgmPercent = 100;
-    e.system->PlayBgm(music);
-}
-
 void FullScreenBox(CEvent& e, uint32_t colour, int blend, int strength) {
     if (e.system) e.system->FillBox(0, 0, kScreenW, kScreenH, colour, blend, std::clamp(strength, 0, 255));
-}
-
-// The sparkles that drift upwards over the middle of the scene.
-void SpawnDrift(CEvent& e) {
-    if (!e.system) return;
-    const int x = CGameSystem::RandomSigned(kScreenW) * 100;
-    const int y = (360 + CGameSystem::RandomSigned(kScreenH)) * 100;
-    const int speed = 60 + plat::Rand(2000);
-    const int speedDivisor = 102 + plat::Rand(5);
-    const int direction = -9000 + CGameSystem::RandomSigned(3000);
-    const int turn = CGameSystem::RandomSigned(120);
-    const int scale = 10 + plat::Rand(2000);
-    const int scaleDivisor = 102 + plat::Rand(2);
-    const int alpha = 1000 + plat::Rand(2000);
-    const int fade = -(20 + plat::Rand(20));
-    const Colour c = kCyan;
-    e.system->SpawnSceneParticle(x, y, c.r, c.g, c.b, c.r, c.g, c.b, speed, speedDivisor, direction, turn, scale,
-                                 scaleDivisor, alpha, fade, 1);
 }
 
 // Falling from just above the screen during the burst.
@@ -268,7 +240,8 @@ public:
         BeginFrame(*this, kSetup);
         DrawFrame(*this, kSetup);
         if (step >= 252 && step <= 500) {
-            SpawnDrift(*this);
+            // The sparkles that drift upwards over the middle of the scene.
+            SpawnDriftingSpark(*this, kCyan);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
         }
         if (step >= EVENT_STEP_ENDING) return RunDeparture(*this);

@@ -14,11 +14,6 @@ using townframe::Shape;
 
 constexpr int kHub = 0;
 
-// The banner timer stands at 0 throughout the talk, so a banner line always starts its entry from the beginning.
-void HoldBannerTimer(CEvent& e) {
-    if (e.system) e.system->secondaryFrameCounter = 0;
-}
-
 // Characters 2 and 3 leave, 15 frames apart.
 void TwoLeave(CEvent& e) {
     if (e.frame == 15) e.ReplacePortrait(2, 0);
@@ -26,16 +21,20 @@ void TwoLeave(CEvent& e) {
 }
 
 constexpr townframe::Step kSteps[] = {
-    {.shape = Shape::Dialogue, .first = 10, .last = 130, .next = 140, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 10, .last = 130, .next = 140, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Banner, .first = 140, .last = 150, .next = 151, .colour = kHub},
     {.shape = Shape::Flash, .first = 151, .last = 151, .next = 210, .frames = 90},
-    {.shape = Shape::Dialogue, .first = 210, .last = 300, .next = 301, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 210, .last = 300, .next = 301, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Flash, .first = 301, .last = 301, .next = 330, .frames = 180},
-    {.shape = Shape::Dialogue, .first = 330, .last = 420, .next = 421, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 330, .last = 420, .next = 421, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Pause, .first = 421, .last = 421, .next = 440, .end = 90, .hook = TwoLeave},
-    {.shape = Shape::Dialogue, .first = 440, .last = 450, .next = 451, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 440, .last = 450, .next = 451, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Flash, .first = 451, .last = 451, .next = 480, .frames = 60},
-    {.shape = Shape::Dialogue, .first = 480, .last = 570, .next = EVENT_STEP_ENDING + 570, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue,
+     .first = 480,
+     .last = 570,
+     .next = EVENT_STEP_ENDING + 570,
+     .hook = townframe::HoldBannerTimer},
 };
 
 constexpr townframe::TownScene kScene{.background = kHub, .steps = kSteps};

@@ -22,15 +22,10 @@ void LeaveOneByOne(CEvent& e) {
     if (e.frame % 10 == 0 && e.frame >= 10 && e.frame <= 50) e.SetPortrait(6 + e.frame / 10, 0);
 }
 
-// The banner timer stands at 0 throughout the talk, so a banner line always starts its entry from the beginning.
-void HoldBannerTimer(CEvent& e) {
-    if (e.system) e.system->secondaryFrameCounter = 0;
-}
-
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 10, .last = 200, .next = 201, .hideText = true},
     {.shape = Shape::Pause, .first = 201, .last = 201, .next = 220, .end = 110, .hook = LeaveOneByOne},
-    {.shape = Shape::Dialogue, .first = 220, .last = 330, .next = 340, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 220, .last = 330, .next = 340, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Banner, .first = 340, .last = 360, .next = EVENT_STEP_ENDING + 360, .colour = kTraining},
 };
 

@@ -15,13 +15,8 @@ constexpr int kGuild = 3;
 constexpr int kNewcomer = 10;
 constexpr int kIntroductionStep = 211;
 
-// The banner timer stays at 0 through the conversation, so the banner line enters from its first frame.
-void HoldBannerTimer(CEvent& e) {
-    if (e.system) e.system->secondaryFrameCounter = 0;
-}
-
 constexpr townframe::Step kSteps[] = {
-    {.shape = Shape::Dialogue, .first = 10, .last = 200, .next = 210, .hook = HoldBannerTimer},
+    {.shape = Shape::Dialogue, .first = 10, .last = 200, .next = 210, .hook = townframe::HoldBannerTimer},
     {.shape = Shape::Banner, .first = 210, .last = 210, .next = kIntroductionStep, .colour = kGuild},
     {.shape = Shape::Introduction,
      .first = kIntroductionStep,
