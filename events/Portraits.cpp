@@ -75,11 +75,12 @@ void CEvent::EnablePortraitSlots(int e0, int e1, int e2, int e3, int e4, int e5,
 
 int CEvent::ShowLine(int line) {
     using namespace event_portraits;
-    if (line < 1 || line > kLastLine) return -1;
-    // A one-character narration line ends a dialogue: the scripts look for it to close the scene.
+    if (line < 0 || line > kLastLine) return -1;
+    // A one-character narration line ends a dialogue: the scripts look for it to close the scene. Line 0 is no
+    // line of the file but the empty window.
     const std::u16string& text = Line(line);
     const size_t length = std::min(text.size(), text.find(u'\0'));
-    if (length < 2 && event_text::SpeakerOf(speakers, line) == 0) return -1;
+    if (line != 0 && length < 2 && event_text::SpeakerOf(speakers, line) == 0) return -1;
 
     if (currentLine != 0 && event_text::SpeakerOf(speakers, currentLine) != 0)
         previousSpeaker = event_text::SpeakerOf(speakers, currentLine);

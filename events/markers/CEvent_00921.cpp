@@ -67,11 +67,19 @@ private:
 
     void Spark() {
         if (!system) return;
-        system->SpawnSceneParticle(100 * CGameSystem::RandomSigned(1920), 100 * (360 + CGameSystem::RandomSigned(1080)),
-                                   255, 255, 255, 255, 255, 255, 60 + plat::Rand(2000), 102 + plat::Rand(5),
-                                   -9000 + CGameSystem::RandomSigned(3000), CGameSystem::RandomSigned(120),
-                                   10 + plat::Rand(2000), 102 + plat::Rand(2), 1000 + plat::Rand(2000),
-                                   -20 - plat::Rand(20), 1);
+        // One draw at a time, in this order, so the sequence does not depend on argument evaluation order.
+        const int x0 = 100 * CGameSystem::RandomSigned(1920);
+        const int y0 = 100 * (360 + CGameSystem::RandomSigned(1080));
+        const int speed = 60 + plat::Rand(2000);
+        const int speedDivisor = 102 + plat::Rand(5);
+        const int direction = -9000 + CGameSystem::RandomSigned(3000);
+        const int turn = CGameSystem::RandomSigned(120);
+        const int scale = 10 + plat::Rand(2000);
+        const int scaleDivisor = 102 + plat::Rand(2);
+        const int alpha = 1000 + plat::Rand(2000);
+        const int alphaStep = -20 - plat::Rand(20);
+        system->SpawnSceneParticle(x0, y0, 255, 255, 255, 255, 255, 255, speed, speedDivisor, direction, turn, scale,
+                                   scaleDivisor, alpha, alphaStep, 1);
     }
 };
 

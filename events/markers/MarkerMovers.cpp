@@ -73,8 +73,14 @@ void SpawnStreak(CGameSystem& s, const CDungeon& d, int facing) {
     const int r = d.themeColor[0];
     const int g = d.themeColor[1];
     const int b = d.themeColor[2];
-    s.SpawnOverlayParticle(x, y, r, g, b, r, g, b, 12000 + plat::Rand(24000), 120 + plat::Rand(10), direction,
-                           CGameSystem::RandomSigned(33), 100 + plat::Rand(2400), 102 + plat::Rand(2), 1000, -50, 1);
+    // One draw at a time, so the sequence does not depend on the order the compiler evaluates arguments in.
+    const int speed = 12000 + plat::Rand(24000);
+    const int speedDivisor = 120 + plat::Rand(10);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(2400);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    s.SpawnOverlayParticle(x, y, r, g, b, r, g, b, speed, speedDivisor, direction, turn, scale, scaleDivisor, 1000, -50,
+                           1);
 }
 
 bool InList(const int* list, int count, int tile) {

@@ -328,7 +328,7 @@ TEST_F(EventToolkit, ShortNarrationAndLinesOutOfRangeAreSkipped) {
     EnableRightSlots();
     ASSERT_EQ(event_->ShowLine(1), 0);
     event_->textFrame = 7;
-    for (int line : {2, 0, -1, 1000, 5000}) {
+    for (int line : {2, -1, 1000, 5000}) {
         EXPECT_EQ(event_->ShowLine(line), -1) << line;
         EXPECT_EQ(event_->currentLine, 1);
         EXPECT_EQ(event_->textFrame, 7);
@@ -342,6 +342,15 @@ TEST_F(EventToolkit, ShortNarrationAndLinesOutOfRangeAreSkipped) {
     // Narration never becomes the previous speaker.
     EXPECT_EQ(event_->ShowLine(3), 0);
     EXPECT_EQ(event_->previousSpeaker, 3);
+    // Line 0 is never skipped: it closes the window, and the speaker of the line it replaces becomes the previous one.
+    const std::vector<int> slots = SlotIds();
+    event_->textFrame = 7;
+    event_->previousSpeaker = 0;
+    EXPECT_EQ(event_->ShowLine(0), 0);
+    EXPECT_EQ(event_->currentLine, 0);
+    EXPECT_EQ(event_->textFrame, 0);
+    EXPECT_EQ(event_->previousSpeaker, 3);
+    EXPECT_EQ(SlotIds(), slots);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace markers_movers_test {
 
@@ -394,6 +396,63 @@ TEST_F(MarkerMoverTest, InspectionArmsItsFlagEveryTime) {
     Start(9, 96, 96, kInspection, 999991);
     EXPECT_EQ(Finish(), EVENT_CONTINUE);
     EXPECT_EQ(running->step, 20);
+}
+
+// The streak of a moving floor and the spark of an inspection draw their random values one by one, in the order
+// below, whatever order the compiler gives a call's arguments.
+TEST_F(MarkerMoverTest, StreaksAndSparksDrawTheirRandomValuesInOrder) {
+    constexpr uint32_t kSeed = 4242;
+    const auto spawned = [](const SystemParticle* pool) -> const SystemParticle* {
+        for (int i = 0; i < CGameSystem::OVERLAY_PARTICLE_COUNT; ++i)
+            if (pool[i].age != 0) return &pool[i];
+        return nullptr;
+    };
+
+    // A moving floor to the right spawns its streak on the first call.
+    std::fill(std::begin(sys->overlayParticles), std::end(sys->overlayParticles), SystemParticle{});
+    d->dungeonNo = 1;
+    Party(50, 50, FACING_UP);
+    Start(5, 50, 50, kSlideRight, 0);
+    sys->frameCounter = 0;
+    plat::SeedRand(kSeed);
+    Frame();
+    plat::SeedRand(kSeed);
+    const int streakX = 1920 * CGameSystem::RandomSigned(12);
+    const int speed = 12000 + plat::Rand(24000);
+    const int speedDivisor = 120 + plat::Rand(10);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(2400);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    const SystemParticle* streak = spawned(sys->overlayParticles);
+    ASSERT_NE(streak, nullptr);
+    EXPECT_EQ((std::vector<int>{streak->x, streak->speed, streak->speedDivisor, streak->directionStep, streak->scale,
+                                streak->scaleDivisor}),
+              (std::vector<int>{streakX, speed, speedDivisor, turn, scale, scaleDivisor}));
+
+    // An inspection spawns its first spark on frame 1 of the flash.
+    Party(96, 97, FACING_UP);
+    Start(9, 96, 96, kInspection, 12161);
+    RunUntilStep(10);
+    plat::SeedRand(kSeed);
+    Frame();
+    plat::SeedRand(kSeed);
+    std::vector<int> want;
+    want.push_back(100 * CGameSystem::RandomSigned(1920));
+    want.push_back(100 * (360 + CGameSystem::RandomSigned(1080)));
+    want.push_back(60 + plat::Rand(2000));
+    want.push_back(102 + plat::Rand(5));
+    want.push_back(-9000 + CGameSystem::RandomSigned(3000));
+    want.push_back(CGameSystem::RandomSigned(120));
+    want.push_back(10 + plat::Rand(2000));
+    want.push_back(102 + plat::Rand(2));
+    want.push_back(1000 + plat::Rand(2000));
+    want.push_back(-20 - plat::Rand(20));
+    const SystemParticle* spark = spawned(sys->sceneParticles);
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(
+        (std::vector<int>{spark->x, spark->y, spark->speed, spark->speedDivisor, spark->direction, spark->directionStep,
+                          spark->scale, spark->scaleDivisor, spark->alpha, spark->alphaStep}),
+        want);
 }
 
 } // namespace markers_movers_test
