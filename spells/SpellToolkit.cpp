@@ -4,6 +4,7 @@
 // drawing it for as long as the battle waits) saturates instead of overflowing; the visible numbers are those of
 // plain int arithmetic for as long as that would not overflow.
 #include "spells/CSpell.h"
+#include "spells/TrailDivisors.h"
 
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -214,52 +215,81 @@ int CSpell::SpawnTrailParticle(int first, int end, int x, int y, int speed, int 
     return index;
 }
 
-void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
-                          int childSpeed, int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode) {
+namespace toolkit {
+
+// A divisor of the glows a trail sheds: base, plus a fresh random 0..range per glow when range is above 0.
+struct TrailDivisor {
+    int base;
+    int range;
+};
+int DrawDivisor(TrailDivisor d) {
+    return d.range > 0 ? AddSaturate(d.base, Rand(d.range)) : d.base;
+}
+
+// One pass over the trails of [first, end): each is drawn, sheds childCount glows into [childFirst, childEnd) and
+// advances; it is freed at age 32, below the screen and, with screenBounds, past its other edges.
+void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
+               int childSpeed, TrailDivisor childSpeedDivisor, int childScale, TrailDivisor childScaleDivisor,
+               int blendMode, bool screenBounds) {
     using namespace trail;
-    using toolkit::Rand;
-    using toolkit::RandomSigned;
-    const toolkit::Range r = toolkit::Clamp(first, end);
-    if (particles.Allocated()) {
+    const Range r = Clamp(first, end);
+    if (spell.particles.Allocated()) {
         for (int i = r.first; i < r.end; ++i) {
-            SpellInt* p = particles.Record(i);
+            SpellInt* p = spell.particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
                           size = p[kSize];
-            if (system) {
+            if (spell.system) {
                 plat::SetDrawBlendMode(blendMode, p[kAlpha].Get());
                 // The x scale's product is an int, as the stretch is applied before the divisions.
                 const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
-                system->DrawRotatedImageXY(toolkit::Pixels(x), toolkit::Pixels(y), scaleX,
-                                           static_cast<double>(size) / 200.0, toolkit::Radians(p[kRotation]),
-                                           Image(p[kImage]), 1);
+                spell.system->DrawRotatedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0,
+                                                 Radians(p[kRotation]), spell.Image(p[kImage]), 1);
             }
             // Children take the trail's values before this frame's advance; the draws go in argument order.
             for (int c = 0; c < childCount; ++c) {
                 const int cx = SaturateInt(x + RandomSigned(childSpread));
                 const int cy = SaturateInt(y + RandomSigned(childSpread));
                 const int cSpeed = AddSaturate(Rand(MulSaturate64(speed, childSpeed)), 100);
+                const int cSpeedDivisor = DrawDivisor(childSpeedDivisor);
                 const int cDirection = SaturateInt(direction + RandomSigned(800));
                 const int cDirectionStep = RandomSigned(100);
                 const int cRotation = Rand(35999);
                 const int cRotationStep = Rand(400) + 100;
                 const int cScale = AddSaturate(Rand(MulSaturate64(size, childScale)), 100);
-                SpawnParticle(childFirst, childEnd, cx, cy, cSpeed, childSpeedDivisor, cDirection, cDirectionStep,
-                              cRotation, cRotationStep, cScale, childScaleDivisor, 255, 0, p[kChildImage].Get());
+                const int cScaleDivisor = DrawDivisor(childScaleDivisor);
+                spell.SpawnParticle(childFirst, childEnd, cx, cy, cSpeed, cSpeedDivisor, cDirection, cDirectionStep,
+                                    cRotation, cRotationStep, cScale, cScaleDivisor, 255, 0, p[kChildImage].Get());
             }
             ++p[PARTICLE_AGE];
-            toolkit::Move(p, speed, direction);
+            Move(p, speed, direction);
             p[kSpeed] = ScaleDiv(p[kSpeed], p[kSpeedFactor], 100);
             p[kDirection] += p[kDirectionStep];
             p[kSize] = ScaleDiv(p[kSize], p[kSizeFactor], 100);
             p[kRotation] += p[kRotationStep];
-            if (p[PARTICLE_AGE] >= toolkit::kTrailLife || p[PARTICLE_X] >= toolkit::kTrailRight ||
-                p[PARTICLE_X] <= toolkit::kTrailLeft || p[PARTICLE_Y] >= toolkit::kTrailBottom ||
-                p[PARTICLE_Y] <= toolkit::kTrailTop)
+            const bool pastSides =
+                p[PARTICLE_X] >= kTrailRight || p[PARTICLE_X] <= kTrailLeft || p[PARTICLE_Y] <= kTrailTop;
+            if (p[PARTICLE_AGE] >= kTrailLife || p[PARTICLE_Y] >= kTrailBottom || (screenBounds && pastSides))
                 p[PARTICLE_AGE] = 0;
         }
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
+} // namespace toolkit
+
+void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
+                          int childSpeed, int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode) {
+    toolkit::TrailPass(*this, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
+                       {childSpeedDivisor, 0}, childScale, {childScaleDivisor, 0}, blendMode, true);
+}
+
+void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount,
+                                     int childSpread, int childSpeed, int speedDivisorBase, int speedDivisorRange,
+                                     int childScale, int scaleDivisorBase, int scaleDivisorRange) {
+    toolkit::TrailPass(spell, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
+                       {speedDivisorBase, speedDivisorRange}, childScale, {scaleDivisorBase, scaleDivisorRange},
+                       plat::kBlendAdd, false);
 }
 
 void CSpell::UpdateTrailParticles(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,

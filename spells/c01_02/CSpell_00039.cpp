@@ -7,6 +7,7 @@
 #include "party/CUnit.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/TrailDivisors.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
@@ -63,9 +64,8 @@ public:
         if (f >= 8 && f <= 28)
             for (int i = 0; i < 8; ++i)
                 SpawnLine(f);
-        const int speedDivisor = 125 + R(10);
-        const int scaleDivisor = 110 + R(5);
-        s_.UpdateTrailParticles(kLineFirst, kLineEnd, kGlowFirst, kGlowEnd, 1, 200, 1, speedDivisor, 12, scaleDivisor);
+        // Each line's glow draws its own divisors; a line above the screen lives on to its full age.
+        UpdateTrailParticlesEachDivisor(s_, kLineFirst, kLineEnd, kGlowFirst, kGlowEnd, 1, 200, 1, 125, 10, 12, 110, 5);
         if (f >= 1 && f <= 35)
             for (int i = 0; i < 5; ++i)
                 SpawnRisingSpark(s_, kOrbitGlowFirst, kSparkGlowEnd, kGlowImage);

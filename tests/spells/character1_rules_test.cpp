@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -393,6 +394,41 @@ TEST_F(Character1RulesTest, RecordsFillAndFreeAsPlanned) {
     Run(card, 31, 300);
     EXPECT_EQ(Live(card, 200, 300), 4); // the runes are never freed
     EXPECT_EQ(Live(card, 1, 200) + Live(card, 300, 1200), 0);
+}
+
+// The light lines of spell 39: every glow a line sheds draws its own speed and scale divisors, and a line that has
+// risen above the screen lives on until its age reaches 32.
+TEST_F(Character1RulesTest, Spell39LinesShedGlowsOfTheirOwnAndLiveTheirFullAge) {
+    system->skipHitStop = 1;
+    constexpr int kSpeedDivisor = 4, kScaleDivisor = 9, kY = 2;
+    plat::SeedRand(7);
+    CSpell& lastAct = Make(39);
+    Run(lastAct, 1, 8);
+    // Frame 8's eight lines shed the first glows of records 6000 on.
+    std::vector<int> speedDivisors, scaleDivisors;
+    for (int rec = 6000; rec < 6008; ++rec) {
+        ASSERT_GT(Field(lastAct, rec, 0), 0);
+        speedDivisors.push_back(Field(lastAct, rec, kSpeedDivisor));
+        scaleDivisors.push_back(Field(lastAct, rec, kScaleDivisor));
+    }
+    for (size_t k = 0; k < speedDivisors.size(); ++k) {
+        EXPECT_GE(speedDivisors[k], 125);
+        EXPECT_LE(speedDivisors[k], 135);
+        EXPECT_GE(scaleDivisors[k], 110);
+        EXPECT_LE(scaleDivisors[k], 115);
+    }
+    const auto distinct = [](std::vector<int> v) {
+        std::sort(v.begin(), v.end());
+        return std::unique(v.begin(), v.end()) - v.begin();
+    };
+    EXPECT_GT(distinct(speedDivisors), 1);
+    EXPECT_GT(distinct(scaleDivisors), 1);
+
+    Run(lastAct, 9, 37);
+    EXPECT_EQ(Field(lastAct, 1000, 0), 31);
+    EXPECT_LT(Field(lastAct, 1000, kY), -54000); // far above the screen's top edge
+    lastAct.Animate(38);
+    EXPECT_EQ(Field(lastAct, 1000, 0), 0);
 }
 
 } // namespace
