@@ -294,6 +294,22 @@ TEST_F(DungeonTest, IceSlidesToAWallOrOntoAFloor) {
         Frame();
     EXPECT_EQ(d->x, 13);
     EXPECT_GE(d->encounterGauge, 3) << "every ice cell raises the gauge";
+
+    // A blocking marker on the ice ahead: the party only turns, and leaves no slide count for a later step to run on.
+    OpenFloor(4, 10, 10);
+    d->layerG[11][10] = d->layerG[12][10] = 32;
+    events->flags[901] = EVENT_FLAG_ARMED;
+    events->markers[0] = events->CreateEvent(11, 10, 901, 0, 0);
+    ASSERT_EQ(events->IsTileBlocked(11, 10), 1);
+    d->facing = FACING_UP;
+    d->state = DUNGEON_IDLE;
+    sys->frameCounter = 5;
+    Hold(kCounterRight);
+    Frame();
+    EXPECT_EQ(d->facing, FACING_RIGHT);
+    EXPECT_EQ(d->state, DUNGEON_IDLE);
+    EXPECT_EQ(d->x, 10);
+    EXPECT_EQ(d->iceSteps, 0);
 }
 
 TEST_F(DungeonTest, EncounterIncreaseAndRoll) {
