@@ -82,6 +82,19 @@ void WaitFrameEnd(int64_t frameStartMicro, int periodMicro);
 int Rand(int n);
 void SeedRand(uint32_t seed);
 
+// Draw log for tests: while armed, every Rand call is counted and the first `capacity` of them are recorded as
+// (bound, result) in draw order. Arming clears the count and the log and reserves the log's room, so recording never
+// allocates; unarmed, a draw pays one branch. Disarming keeps the count and the log for reading.
+struct RandDraw {
+    int bound;
+    int result;
+    bool operator==(const RandDraw&) const = default;
+};
+void ArmRandLog(size_t capacity);
+void DisarmRandLog();
+int64_t RandDrawCount();
+const std::vector<RandDraw>& GetRandLog();
+
 // ---------------------------------------------------------------------------------------------------------------
 // Images. Formats are detected from the file's bytes. Paths: see ResolvePath. A load reads the file's header (and
 // checks the rest of the file when rasterising); the pixels are decoded on the first draw or pixel access.

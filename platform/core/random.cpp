@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <vector>
 
 namespace plat {
 namespace {
@@ -30,9 +31,25 @@ struct Pcg32 {
 Pcg32 g_rng;
 bool g_seeded = false;
 
+// The test hook's state: the flag stays apart so that the unarmed draw reads one byte.
+bool g_logArmed = false;
+struct RandLog {
+    int64_t count = 0;
+    size_t capacity = 0;
+    std::vector<RandDraw> draws;
+};
+RandLog g_log;
+
+void Record(int bound, int result) {
+    ++g_log.count;
+    if (g_log.draws.size() < g_log.capacity) g_log.draws.push_back({bound, result});
+}
+
 } // namespace
 
-bool detail::RandomSeeded() { return g_seeded; }
+bool detail::RandomSeeded() {
+    return g_seeded;
+}
 
 void detail::SeedRandomFromClock() {
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
@@ -49,7 +66,30 @@ int Rand(int n) {
     const int64_t u = static_cast<int64_t>(g_rng.Next());
     const int64_t product = u * (static_cast<int64_t>(n) + 1);
     // Arithmetic shift: floor division by 2^32, which gives n+1..0 for negative n.
-    return static_cast<int>(product >> 32);
+    const int result = static_cast<int>(product >> 32);
+    if (g_logArmed) [[unlikely]]
+        Record(n, result);
+    return result;
+}
+
+void ArmRandLog(size_t capacity) {
+    g_log.count = 0;
+    g_log.capacity = capacity;
+    g_log.draws.clear();
+    g_log.draws.reserve(capacity);
+    g_logArmed = true;
+}
+
+void DisarmRandLog() {
+    g_logArmed = false;
+}
+
+int64_t RandDrawCount() {
+    return g_log.count;
+}
+
+const std::vector<RandDraw>& GetRandLog() {
+    return g_log.draws;
 }
 
 } // namespace plat

@@ -207,8 +207,14 @@ private:
         None();
     }
 
-    // The fields a spark, shard and orb share, from a kind's numbers.
-    void SpawnSparkFields(SpellInt* r, const SparkKind& k, int direction) {
+    // How a spawn turns: rotation step base + random 0..rand, direction step half - random 0..2 x half.
+    struct Spin {
+        int rotationStepBase, rotationStepRand, directionStepHalf;
+    };
+    static constexpr Spin kSparkSpin = {20, 100, 24};
+
+    // The fields a spark and a shard share, from a kind's numbers, drawn once each in field order.
+    void SpawnSparkFields(SpellInt* r, const SparkKind& k, int direction, const Spin& spin) {
         using namespace spark;
         r[PARTICLE_X] = (int64_t{s_.TargetX()} + R(k.xRange) - k.xOffset) * 100;
         r[PARTICLE_Y] = (int64_t{s_.TargetY()} + R(k.yRange) - k.yOffset) * 100;
@@ -217,9 +223,9 @@ private:
         r[kDirection] = direction;
         r[kRotation] = R(3599);
         r[kSize] = 10 + R(k.sizeRand);
-        r[kRotationStep] = 20 + R(100);
+        r[kRotationStep] = spin.rotationStepBase + R(spin.rotationStepRand);
         r[kSizeDivisor] = 106 + R(k.sizeDivisorRand);
-        r[kDirectionStep] = 24 - R(48);
+        r[kDirectionStep] = spin.directionStepHalf - R(2 * int64_t{spin.directionStepHalf});
     }
 
     void DrawLayers(const SpellInt* r, std::span<const Layer> layers, int64_t alpha) {
@@ -256,7 +262,7 @@ private:
             for (const SparkKind& k : st_.sparkKinds)
                 for (int i = 0; i < k.count; ++i)
                     if (SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd))
-                        SpawnSparkFields(r, k, st_.sparkDirection);
+                        SpawnSparkFields(r, k, st_.sparkDirection, kSparkSpin);
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             DrawLayers(r, st_.sparkLayers, 0);
             Move(r, 3, true);
@@ -264,15 +270,14 @@ private:
     }
 
     void Shards(int f) {
-        // Shards fly as the first spark kind with their own direction, turn, size and alpha.
+        // Shards fly as the first spark kind with their own direction, spin, size, image and alpha.
         static constexpr SparkKind kShard = {6, 240, 120, 80, 40, 400, 12000, 115, 15, 2000, 10};
+        static constexpr Spin kShardSpin = {16, 48, 12};
         if (f >= 20 && f <= 24)
             for (int i = 0; i < kShard.count; ++i)
                 if (SpellInt* r = s_.SpawnRecord(kShardFirst, kShardEnd)) {
                     using namespace spark;
-                    SpawnSparkFields(r, kShard, -1200);
-                    r[kRotationStep] = 16 + R(48);
-                    r[kDirectionStep] = 12 - R(24);
+                    SpawnSparkFields(r, kShard, -1200, kShardSpin);
                     r[kImage] = 14 - R(2);
                     r[kAlpha] = 400 + R(600);
                 }

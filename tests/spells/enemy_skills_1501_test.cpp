@@ -128,6 +128,66 @@ TEST_F(EnemySkill1501Test, AnimatingFarPastTheEndStaysDefined) {
     }
 }
 
+// Random draws of a whole action, each value drawn once. Per record: crescent 2, line burst 7 (3 more a group),
+// spark, orb and shard 9 (a shard 2 more: image, alpha), smoke 8, streak 4, fog 5 (6 with a direction), petal 9,
+// mote 7. Every member: 32 smoke, 8 streaks, 4 fog. 1501: 24 crescents (two a frame), 144 lines, 60 sparks, 24 orbs;
+// the seal members: 12 crescents, 144 lines, 60 sparks, 20 orbs, 30 shards, fog without a direction; 1511: 12
+// crescents, 192 lines, 108 sparks, 42 orbs; the high members: 12 crescents, 192 lines, 90 sparks, 30 shards, 25 orbs
+// (30 with two wide ones a frame, 40 in 1517), and 64 petals in 1514, 40 motes in 1516.
+struct DrawCount {
+    int id;
+    int64_t draws;
+};
+const DrawCount kDrawCounts[] = {
+    {1501, 2178}, {1502, 2444}, {1503, 2444}, {1504, 2444}, {1505, 2444}, {1506, 2444}, {1507, 2444}, {1508, 2444},
+    {1511, 3102}, {1512, 3162}, {1513, 3117}, {1514, 3693}, {1515, 3117}, {1516, 3397}, {1517, 3252}, {1518, 3162},
+};
+
+TEST_F(EnemySkill1501Test, EachRandomValueIsDrawnOnce) {
+    for (const DrawCount& row : kDrawCounts) {
+        SCOPED_TRACE(row.id);
+        CSpell& s = Make(row.id);
+        plat::ArmRandLog(0);
+        for (int f = 1; f <= 60; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), row.draws);
+    }
+}
+
+TEST_F(EnemySkill1501Test, HighMembersDrawInFieldOrder) {
+    // Frame 24 spawns only sparks (three groups), shards (four near, then one or two wide), glints and, in 1516,
+    // motes; each record's draws come in the order of its fields.
+    using Bounds = std::vector<int>;
+    const auto repeat = [](Bounds& out, int times, const Bounds& fields) {
+        for (int i = 0; i < times; ++i)
+            out.insert(out.end(), fields.begin(), fields.end());
+    };
+    const auto shard = [](int xRange, int yRange) { return Bounds{xRange, yRange, 1200, 15, 600, 3599, 4000, 4, 20}; };
+    for (int id : {1512, 1513, 1514, 1515, 1516, 1517, 1518}) {
+        SCOPED_TRACE(id);
+        Bounds expected;
+        repeat(expected, 6, {240, 80, 12000, 15, 3599, 1200, 100, 10, 48});
+        repeat(expected, 6, {560, 80, 1600, 15, 3599, 1200, 100, 10, 48});
+        repeat(expected, 6, {880, 160, 1000, 15, 3599, 800, 100, 6, 48});
+        repeat(expected, 4, shard(640, 120));
+        repeat(expected, id == 1512 || id == 1518 ? 2 : 1, shard(1280, 640));
+        repeat(expected, 6, {240, 80, 12000, 15, 3599, 2000, 48, 10, 24, 2, 600});
+        if (id == 1516) repeat(expected, 8, {640, 120, 7500, 15, 3599, 3200, 4});
+
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 23; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(expected.size() + 1);
+        s.Animate(24);
+        plat::DisarmRandLog();
+        Bounds bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, expected);
+    }
+}
+
 TEST_F(EnemySkill1501Test, SpecialSpellInflictsAilmentsAndImplodesOnItsFrames) {
     Act(0, 2, 14);
     CSpell& s = Make(1301);

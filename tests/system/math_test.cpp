@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,36 @@ TEST(MathHelpers, RandomHelpersStayInRangeAndDrawOnce) {
     (void)S::RandomStep(1.0, 0.0);
     (void)S::RandomStep(NAN, 1.0);
     (void)S::RandomSigned(INT_MAX);
+}
+
+TEST(MathHelpers, RandDrawLogCountsRecordsInOrderAndLeavesTheSequenceAlone) {
+    testsupport::EnsurePlatform();
+    plat::SeedRand(41);
+    int plain[5];
+    for (int& v : plain)
+        v = plat::Rand(1000);
+    (void)plat::Rand(7); // unarmed: neither counted nor recorded
+
+    // Armed with room for three: five draws are counted, the first three recorded as (bound, result).
+    plat::ArmRandLog(3);
+    plat::SeedRand(41);
+    EXPECT_EQ(plat::Rand(1000), plain[0]);
+    EXPECT_EQ(S::RandomSigned(500), 500 - plain[1]); // one draw of bound 1000
+    EXPECT_EQ(plat::Rand(1000), plain[2]);
+    EXPECT_EQ(plat::Rand(1000), plain[3]);
+    EXPECT_EQ(plat::Rand(1000), plain[4]);
+    plat::DisarmRandLog();
+    (void)plat::Rand(9);
+    EXPECT_EQ(plat::RandDrawCount(), 5);
+    EXPECT_EQ(plat::GetRandLog(), (std::vector<plat::RandDraw>{{1000, plain[0]}, {1000, plain[1]}, {1000, plain[2]}}));
+
+    // Arming again starts from nothing; a log of no room still counts.
+    plat::ArmRandLog(0);
+    EXPECT_EQ(plat::RandDrawCount(), 0);
+    (void)plat::Rand(-5);
+    plat::DisarmRandLog();
+    EXPECT_EQ(plat::RandDrawCount(), 1);
+    EXPECT_TRUE(plat::GetRandLog().empty());
 }
 
 TEST(MathHelpers, SlotAnchorsOfPartyReserveAndEnemies) {
