@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -256,6 +257,29 @@ TEST_F(EnemySkill1521Test, A1555HitLowersAtkByAbout12OnARollThatSucceeds) {
     // A chance of 50 lands on some seeds and misses on others.
     EXPECT_GT(landed, 0);
     EXPECT_LT(landed, 8);
+}
+
+// Random draws of a whole thrown-orb action, each value drawn once. Per record: trail and burst spark 10 and 9,
+// fog 8, rising line 4, haze 6, shard or ember 9, big spark 11, petal 9, rising light 7. Every member: 32 fog, 8
+// lines, 4 haze. Thrown low: 60 trail sparks, 60 burst sparks, 20 shards (1543: 10), 30 big sparks (1541: 24 embers,
+// no big sparks). Thrown high: 200 trail sparks, 90 burst sparks (1551: 110, 1552: 100), 25 shards (30 with two wide
+// ones a frame, 36 in 1552, 40 in 1557), 30 big sparks (1552: 40); 1551: 48 embers and no big sparks; 64 petals in
+// 1554, 40 rising lights in 1556. 1531 draws nothing.
+TEST_F(EnemySkill1521Test, EachRandomValueIsDrawnOnce) {
+    const std::pair<int, int64_t> rows[] = {
+        {1531, 0},    {1541, 1668}, {1542, 1962}, {1543, 1872}, {1544, 1962}, {1545, 1962},
+        {1546, 1962}, {1547, 1962}, {1548, 1962}, {1551, 3734}, {1552, 3976}, {1553, 3677},
+        {1554, 4253}, {1555, 3677}, {1556, 3957}, {1557, 3812}, {1558, 3722},
+    };
+    for (const auto& [id, draws] : rows) {
+        SCOPED_TRACE(id);
+        CSpell& s = Make(id);
+        plat::ArmRandLog(0);
+        for (int f = 1; f <= 60; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), draws);
+    }
 }
 
 } // namespace
