@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -279,6 +280,64 @@ TEST_F(EnemySkill1521Test, EachRandomValueIsDrawnOnce) {
             s.Animate(f);
         plat::DisarmRandLog();
         EXPECT_EQ(plat::RandDrawCount(), draws);
+    }
+}
+
+TEST_F(EnemySkill1521Test, ThrownOrbsDrawInFieldOrder) {
+    // Frame 24 spawns only burst sparks, shards or embers and big sparks; each record's draws come in field order.
+    using Bounds = std::vector<int>;
+    struct Group {
+        int count;
+        Bounds fields;
+    };
+    const auto spark = [](int x, int y, int speed, int scale, int scaleDivisor) {
+        return Bounds{x, y, speed, 15, 3599, scale, 100, scaleDivisor, 48};
+    };
+    const auto shard = [](int x, int y) { return Bounds{x, y, 1200, 15, 600, 3599, 4000, 4, 20}; };
+    const auto big = [](int speed, int divisor, int scale, int turn) {
+        return Bounds{240, 80, speed, divisor, 3599, scale, 48, 10, turn, 2, 600};
+    };
+    const Group low[] = {{6, spark(240, 80, 12000, 1200, 10)},
+                         {6, spark(560, 80, 1600, 1200, 10)},
+                         {4, shard(640, 120)},
+                         {6, big(12000, 15, 2000, 24)}};
+    const std::pair<int, std::vector<Group>> rows[] = {
+        {1541, {{6, spark(240, 80, 8000, 1200, 10)}, {6, spark(560, 80, 1600, 1200, 10)}, {4, shard(640, 120)}}},
+        {1542, {std::begin(low), std::end(low)}},
+        {1543, {low[0], low[1], {2, shard(960, 160)}, low[3]}},
+        {1548, {std::begin(low), std::end(low)}},
+        {1551,
+         {{8, spark(240, 80, 10000, 1500, 10)},
+          {8, spark(560, 80, 1600, 1200, 10)},
+          {6, spark(880, 160, 1000, 800, 6)},
+          {4, shard(640, 120)},
+          {2, shard(1280, 640)}}},
+        {1552,
+         {low[0],
+          {8, spark(560, 80, 1600, 1200, 10)},
+          {6, spark(880, 160, 1000, 800, 6)},
+          {4, shard(640, 120)},
+          {2, shard(1280, 640)},
+          {8, big(14400, 20, 2500, 48)}}},
+        {1553,
+         {low[0], low[1], {6, spark(880, 160, 1000, 800, 6)}, {4, shard(640, 120)}, {1, shard(1280, 640)}, low[3]}},
+    };
+    for (const auto& [id, groups] : rows) {
+        SCOPED_TRACE(id);
+        Bounds expected;
+        for (const Group& g : groups)
+            for (int i = 0; i < g.count; ++i)
+                expected.insert(expected.end(), g.fields.begin(), g.fields.end());
+        CSpell& s = Make(id);
+        for (int f = 1; f <= 23; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(expected.size() + 1);
+        s.Animate(24);
+        plat::DisarmRandLog();
+        Bounds bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, expected);
     }
 }
 
