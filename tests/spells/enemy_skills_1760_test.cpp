@@ -507,6 +507,18 @@ TEST_F(EnemySkill1760Test, ALastGaspDoesNotSaveItsOwnCaster) {
     }
 }
 
+TEST_F(EnemySkill1760Test, SelfDestructionDrawsEachRandomValueOnce) {
+    // 118 streaks of 4 draws and 15 swirls of 7 on frames 1 to 29; the falling shell's trail, 5 sparks of 10 draws
+    // on frames 8 to 29; the explosion's sparks on frames 30 to 41 (5 and 12 of 9 draws, 2 and 12 of 10) and its
+    // smoke on frames 30 to 39 (2 of 9 draws).
+    CSpell& s = Make(1765);
+    plat::ArmRandLog(0);
+    for (int f = 1; f <= 60; ++f)
+        s.Animate(f);
+    plat::DisarmRandLog();
+    EXPECT_EQ(plat::RandDrawCount(), 118 * 4 + 15 * 7 + 22 * 5 * 10 + 12 * (17 * 9 + 14 * 10) + 10 * 2 * 9);
+}
+
 TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendTheCounter) {
     Enemies({0, 7006});
     battle->units[13]->hp = 345;
