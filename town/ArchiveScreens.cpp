@@ -331,8 +331,9 @@ void DrawRewards(CTown& town, const Theme& c, int menuWidth) {
     const int e = Width(s, FONT_AA_54, label);
     const int d = Width(s, FONT_AA_88, number.View());
     const int h = 1872 - e - d;
+    // A dark band 800 wide under the pair, 66 down the slant, sliding in from the right.
     Set(plat::kBlendAlpha, 200, 0, 0, 0);
-    s.DrawSlantedBand(h + 760 - Tween(800, 12, 2.0, opened), 758, 66, 800, 105, s.systemImages[IMG_BOX_WHITE], 0);
+    s.DrawSlantedBand(h + 760 - Tween(800, 12, 2.0, opened), 758, 800, 66, 105, s.systemImages[IMG_BOX_WHITE], 0);
     ResetDrawState();
     // English puts the number before its label; both ways the pair ends at x 1892.
     const bool english = s.language == LANG_ENGLISH;

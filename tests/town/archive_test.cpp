@@ -433,6 +433,33 @@ TEST_F(ArchiveTest, MilestoneClaims) {
     EXPECT_TRUE(Played(SE_ERROR));
 }
 
+// The unlocked count and its label sit on a dark band 800 wide and 66 long that, once slid in, starts 40 px left of
+// the pair and ends 760 px right of its start, in both languages.
+TEST_F(ArchiveTest, UnlockedCountSitsOnItsDarkBand) {
+    for (int id = 1; id <= 7; ++id)
+        party->achievements[id] = 2;
+    town->archiveState = 50;
+    town->stageTimer = 12;
+    for (const int language : {LANG_JAPANESE, LANG_ENGLISH}) {
+        SCOPED_TRACE(language);
+        sys->language = language;
+        plat::ClearDrawLog();
+        town->DrawArchive();
+        const int h = 1872 - Width(u"T327", FONT_AA_54) - Width(u"7", FONT_AA_88);
+        std::vector<plat::DrawLogEntry> bands;
+        for (const auto& e : Ops("DrawModiGraph", Image(IMG_BOX_WHITE)))
+            if (e.blendMode == plat::kBlendAlpha && e.blendParam == 200 && e.r == 0 && e.ints[1] == 758)
+                bands.push_back(e);
+        ASSERT_EQ(bands.size(), 1u);
+        const auto& band = bands[0];
+        EXPECT_EQ(band.ints[0], h - 40);
+        EXPECT_EQ(band.ints[2], h + 760);
+        // 66 along the 105-degree slant: 63 down.
+        EXPECT_EQ(band.ints[5], 758 + 63);
+        EXPECT_EQ(FindText(u"T327").ints[1], 766);
+    }
+}
+
 TEST_F(ArchiveTest, SavePanelShowsUsedAndEmptySlots) {
     sys->slotSummaries[2] = {};
     sys->slotSummaries[2].used = 1;
