@@ -356,4 +356,86 @@ TEST_F(EquipmentTest, ViewPassesOverEmptySlotsWhereOkAndExtraAreRefused) {
     EXPECT_EQ(menu->slotCursor, 0);
 }
 
+TEST_F(EquipmentTest, SpSlotRowsShowLockedFilledAndEmptySlots) {
+    sys->systemImages[IMG_RECT_ORNAMENT6] = MakeImage(16, 16);
+    items->text.Set(2402 + 4, u"Pre");
+    items->text.Set(2402 + 5, u"SP");
+    items->text.Set(2402 + 6, u"Lab");
+    items->text.Set(3403 + 5, u"Eff5");
+    // Grade 3: slots 0..2 open, 3 and 4 locked; a code of 1000 or less reads as empty.
+    const int codes[5] = {0, 5003, 500, 0, 0};
+    std::copy(std::begin(codes), std::end(codes), std::begin(member->spSlots));
+    const int grey = static_cast<int>(plat::GetColour(64, 64, 64));
+    const int white = static_cast<int>(plat::GetColour(255, 255, 255));
+    const int theme = static_cast<int>(plat::GetColour(0, 255, 200));
+    const int quarterTheme = static_cast<int>(plat::GetColour(0, 63, 50));
+    struct Case {
+        const char* name;
+        int language, cursor;
+        const char16_t* hint; // under the cursor, or null
+        const char16_t* locked[2];
+    };
+    const Case cases[] = {
+        {"EmptyUnderCursor", LANG_ENGLISH, 0, u"M43", {u"SP4", u"SP5"}},
+        {"FilledUnderCursor", LANG_ENGLISH, 1, u"M44", {u"SP4", u"SP5"}},
+        {"LowCodeHasNoHint", LANG_JAPANESE, 2, nullptr, {u"Pre 4 SP", u"Pre 5 SP"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys->language = c.language;
+        menu->equipState = 20;
+        menu->spSlotCursor = c.cursor;
+        menu->effectTimer = 0;
+        menu->panelFrames[0] = 30;
+        menu->cursorFrames[0] = 30;
+        sys->frameCounter = 40;
+        plat::ClearDrawLog();
+        menu->DrawEquipment();
+
+        // The other panels of the screen use some of the same texts: the row's text is the one at its y.
+        auto expectText = [&](const std::u16string& text, int x, int y, int colour, int alpha) {
+            SCOPED_TRACE(Narrow(text));
+            std::vector<plat::DrawLogEntry> rows;
+            for (const auto& e : TextsEqual(text))
+                if (e.ints[1] == y) rows.push_back(e);
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(Head(rows[0], 3), std::vector<int>({x, y, colour}));
+            EXPECT_EQ(rows[0].blendParam, alpha);
+        };
+        const int ty = 120 + 2;
+        expectText(u"P64", 932, ty, grey, 255);
+        expectText(u"Eff5 P40 3", 932, ty + 36, white, 255);
+        expectText(u"P64", 932, ty + 72, grey, 255);
+        for (int k = 0; k < 2; ++k)
+            expectText(c.locked[k], 908, ty + 36 * (3 + k), grey, 85);
+        for (int i = 0; i < 5; ++i) {
+            const std::u16string label = u"Lab" + U(std::to_string(i + 1));
+            const int y = 120 + 36 * i + 9;
+            const bool locked = i >= 3;
+            expectText(label, 1614 - Width(label, FONT_EDGE_20), y, locked ? quarterTheme : theme, locked ? 85 : 255);
+        }
+        const auto marks = Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT6));
+        ASSERT_EQ(marks.size(), 1u);
+        EXPECT_EQ(Head(marks[0], 2), std::vector<int>({918, 120 + 36 + 17}));
+        EXPECT_EQ(Drawn(u"M43"), c.hint && std::u16string(c.hint) == u"M43");
+        EXPECT_EQ(Drawn(u"M44"), c.hint && std::u16string(c.hint) == u"M44");
+        if (c.hint) {
+            const std::u16string hint = c.hint;
+            expectText(hint, 884 - Width(hint, FONT_EDGE_26), 120 + 36 * c.cursor + 2, white, 255);
+        }
+    }
+
+    // The install flash is added once after each of the five rows.
+    menu->effectTimer = 30;
+    plat::ClearDrawLog();
+    menu->DrawEquipment();
+    int flashes = 0;
+    for (const auto& e : Ops("DrawBox"))
+        if (Head(e, 5) == std::vector<int>({0, 0, 1920, 1080, white}) && e.blendMode == plat::kBlendAdd) {
+            EXPECT_EQ(e.blendParam, 30);
+            ++flashes;
+        }
+    EXPECT_EQ(flashes, 5);
+}
+
 } // namespace equipment_test

@@ -4,6 +4,7 @@
 #include "tests/platform/audio_test_util.h"
 #include "tests/support/ButtonFrames.h"
 
+#include "dungeon/CDungeon.h"
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
@@ -218,6 +219,119 @@ TEST_F(MenuBarTest, TextTableLinesByNumber) {
     EXPECT_EQ(fresh.text.Get(9999), u"");
     const int theme[4] = {0, 255, 200, 167};
     EXPECT_TRUE(std::equal(std::begin(theme), std::end(theme), std::begin(fresh.themeColor)));
+}
+
+TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
+    CDungeon& dungeon = *world.dungeon;
+    dungeon.gridIcon = MakeImage(16, 16);
+    em->flags[1029] = EVENT_FLAG_DONE;
+    menu->origin = MENU_FROM_DUNGEON;
+    auto fullScreen = [](const std::string& op, int image) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : Ops(op, image))
+            if (Head(e, 4) == std::vector<int>({0, 0, plat::kScreenWidth, plat::kScreenHeight})) out.push_back(e);
+        return out;
+    };
+    // Slanted bands of one image whose top edge starts at (x, y).
+    auto bandsAt = [](int image, int x, int y) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : Ops("DrawModiGraph", image))
+            if (Head(e, 2) == std::vector<int>({x, y})) out.push_back(e);
+        return out;
+    };
+    auto boxes = [](std::vector<int> corners) {
+        std::vector<plat::DrawLogEntry> out;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 4) == corners) out.push_back(e);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        int phase, f;
+        // Backdrop B1..B6; the top strip (-1 not drawn); the white line; the header labels and their shift; the
+        // location emblem and text.
+        int blur, dark, gradation, tintDown, tintUp, band, strip, line, header, shift, emblem, place;
+    };
+    const Case cases[] = {
+        {"OpeningFirst", MENU_BAR_OPENING, 1, 12, 6, 6, 12, 9, 10, 10, 32, 12, 0, 12, 8},
+        {"OpeningLast", MENU_BAR_OPENING, 20, 240, 120, 120, 240, 180, 200, 170, 255, 128, 0, 240, 160},
+        {"OpenFirst", MENU_BAR_OPEN, 1, 255, 128, 128, 255, 180, 200, 10, 255, 128, 0, 255, 170},
+        {"ClosingFirst", MENU_BAR_CLOSING, 1, 238, 249, 249, 243, 246, 190, -1, 223, 116, -10, 235, 155},
+        {"ClosingLineGone", MENU_BAR_CLOSING, 8, 154, 207, 207, 159, 183, 120, -1, 0, 32, -80, 95, 50},
+        {"ClosingHeaderGone", MENU_BAR_CLOSING, 11, 118, 189, 189, 123, 156, 90, -1, 0, 0, -110, 35, 5},
+    };
+    const int halfTheme[3] = {0, 127, 100};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->barPhase = c.phase;
+        sys->frameCounter = c.f;
+        plat::ClearDrawLog();
+        menu->DrawBar();
+        ExpectBlend(At(Ops("DrawGraph", sys->workScreens[SCREEN_CAPTURE_BLUR]), 0), plat::kBlendAlpha, c.blur, 255, 255,
+                    255);
+        ExpectBlend(At(boxes({0, 0, plat::kScreenWidth, plat::kScreenHeight}), 0), plat::kBlendAlpha, c.dark, 255, 255,
+                    255);
+        ExpectBlend(At(fullScreen("DrawExtendGraph", Image(IMG_GRADATION_W_RIGHT)), 0), plat::kBlendAlpha, c.gradation,
+                    255, 255, 255);
+        ExpectBlend(At(fullScreen("DrawExtendGraph", Image(IMG_GRADATION_W_DOWN)), 0), plat::kBlendMul, c.tintDown,
+                    halfTheme[0], halfTheme[1], halfTheme[2]);
+        ExpectBlend(At(fullScreen("DrawExtendGraph", Image(IMG_GRADATION_W_UP)), 0), plat::kBlendAdd, c.tintUp, 0, 255,
+                    200);
+        ExpectBlend(At(Ops("DrawModiGraph", Image(IMG_GRADATION_W_UP)), 0), plat::kBlendMul, c.band, halfTheme[0],
+                    halfTheme[1], halfTheme[2]);
+        const auto strip = boxes({0, 0, plat::kScreenWidth, 40});
+        ASSERT_EQ(strip.size(), c.strip < 0 ? 0u : 1u);
+        if (c.strip >= 0) ExpectBlend(strip[0], plat::kBlendAlpha, c.strip, 255, 255, 255);
+        EXPECT_EQ(At(boxes({16, 718, 400, 720}), 0).blendParam, c.line);
+        // The open bar alone lays the slanted band under the money.
+        const auto moneyBand = bandsAt(Image(IMG_GRADATION_W_LEFT), 23, 660);
+        ASSERT_EQ(moneyBand.size(), c.phase == MENU_BAR_OPEN ? 1u : 0u);
+        if (!moneyBand.empty())
+            ExpectBlend(moneyBand[0], plat::kBlendMul, 128, halfTheme[0], halfTheme[1], halfTheme[2]);
+
+        std::vector<plat::DrawLogEntry> headerBand;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_W_RIGHT)))
+            if (e.ints[1] == 923) headerBand.push_back(e);
+        EXPECT_EQ(Head(At(headerBand, 0), 4), std::vector<int>({c.shift, 923, 192, 956}));
+        EXPECT_EQ(At(headerBand, 0).blendParam, c.header);
+        const auto front = FindText(u"P200");
+        EXPECT_EQ(Head(front, 2), std::vector<int>({9 + c.shift, 926}));
+        EXPECT_EQ(front.blendParam, c.header);
+        const auto reserve = FindText(u"P201");
+        EXPECT_EQ(Head(reserve, 2), std::vector<int>({666, 4}));
+        EXPECT_EQ(reserve.blendParam, c.header);
+        const auto reserveBand = At(bandsAt(Image(IMG_GRADATION_W_RIGHT), 661, 0), 0);
+        EXPECT_EQ(reserveBand.ints[8], 0);
+        EXPECT_EQ(reserveBand.blendParam, c.header);
+
+        EXPECT_EQ(At(Ops("DrawRotaGraph", dungeon.gridIcon), 0).blendParam, c.emblem);
+        std::vector<plat::DrawLogEntry> place;
+        for (const auto& e : Texts())
+            if (e.ints[1] == 7) place.push_back(e);
+        EXPECT_EQ(At(place, 0).blendParam, c.place);
+    }
+
+    // The location line: on the bar only once flag 1029 is done and only from the dungeon; under the other screens
+    // whenever the menu was opened from the dungeon.
+    struct Where {
+        int origin, flag;
+        bool onBar, onScreens;
+    };
+    for (const Where& w : {Where{MENU_FROM_DUNGEON, EVENT_FLAG_DONE, true, true},
+                           Where{MENU_FROM_DUNGEON, EVENT_FLAG_DONE - 1, false, true},
+                           Where{MENU_FROM_TOWN, EVENT_FLAG_DONE, false, false},
+                           Where{MENU_FROM_BATTLE, EVENT_FLAG_DONE, false, false}}) {
+        SCOPED_TRACE(w.origin * 10 + w.flag);
+        menu->origin = w.origin;
+        em->flags[1029] = w.flag;
+        menu->barPhase = MENU_BAR_OPEN;
+        plat::ClearDrawLog();
+        menu->DrawBar();
+        EXPECT_EQ(Ops("DrawRotaGraph", dungeon.gridIcon).size(), w.onBar ? 1u : 0u);
+        plat::ClearDrawLog();
+        menu->DrawScreenFrame();
+        EXPECT_EQ(Ops("DrawRotaGraph", dungeon.gridIcon).size(), w.onScreens ? 1u : 0u);
+    }
 }
 
 } // namespace menu_bar_test

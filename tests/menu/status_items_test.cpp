@@ -299,4 +299,67 @@ TEST_F(StatusItemsTest, InformationBandShowsSeenItemsOnly) {
     }
 }
 
+TEST_F(StatusItemsTest, ItemTabsPopInAroundTheSelectedOne) {
+    sys->systemImages[IMG_RECT_ORNAMENT3] = MakeImage(16, 16);
+    auto pop = [](int t) { return CGameSystem::TweenReal(1.0, 10, TWEEN_EASE_OUT, 3, t); };
+    struct Case {
+        const char* name;
+        int state, tab, f, tabFrame;
+        int centres[5];
+        double selectedScale;
+        int bandTop, bandBottom;
+    };
+    // The band opens from the middle over 20 frames while the tab row has the focus.
+    auto open = [](int f) { return CGameSystem::Tween(64, 20, TWEEN_EASE_OUT, 3, f); };
+    const Case cases[] = {
+        {"FirstTabBrowsing", 10, 0, 40, 30, {205, 436, 590, 744, 898}, 0.8, 64, 192},
+        {"LastTabBrowsing", 50, 4, 40, 0, {128, 282, 436, 590, 821}, 0.8, 64, 192},
+        {"TabRowOpening", 0, 2, 4, 4, {128, 282, 513, 744, 898}, 0.8 * pop(0), 128 - open(4), 128 + open(4)},
+        {"TabRowNewTabPops",
+         0,
+         2,
+         12,
+         3,
+         {128, 282, 513, 744, 898},
+         0.8 * pop(8) * pop(3),
+         128 - open(12),
+         128 + open(12)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->screen = MENU_ITEMS;
+        menu->itemsState = c.state;
+        menu->itemTab = c.tab;
+        menu->itemTabFrame = c.tabFrame;
+        sys->frameCounter = c.f;
+        plat::ClearDrawLog();
+        menu->DrawItems();
+        std::vector<plat::DrawLogEntry> plates;
+        for (const auto& e : Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT1)))
+            if (e.ints[1] == 128) plates.push_back(e);
+        ASSERT_EQ(plates.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(plates[i].ints[0], c.centres[i]);
+            const bool selected = i == c.tab;
+            const double scale = selected ? c.selectedScale : 0.4 * (c.state == 0 ? pop(c.f - 2 * i) : 1.0);
+            EXPECT_DOUBLE_EQ(plates[i].reals[0], scale);
+            EXPECT_EQ(plates[i].g, selected ? 255 : 51);
+        }
+        std::vector<plat::DrawLogEntry> ring;
+        for (const auto& e : Ops("DrawRotaGraph", Image(IMG_RECT_ORNAMENT3)))
+            if (e.ints[1] == 128) ring.push_back(e);
+        ASSERT_EQ(ring.size(), 1u);
+        EXPECT_EQ(ring[0].ints[0], c.centres[c.tab]);
+        EXPECT_DOUBLE_EQ(ring[0].reals[0], (1.6 - 0.8 * pop(c.tabFrame)) * 1.33);
+        ExpectBlend(ring[0], plat::kBlendAdd, 128, 0, 255, 200);
+        std::vector<plat::DrawLogEntry> band;
+        for (const auto& e : Ops("DrawBox"))
+            if (e.ints[0] == 0 && e.ints[2] == plat::kScreenWidth && e.ints[3] <= 192) band.push_back(e);
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_EQ(Head(band[0], 4), std::vector<int>({0, c.bandTop, plat::kScreenWidth, c.bandBottom}));
+        ExpectBlend(band[0], plat::kBlendAlpha, 170, 255, 255, 255);
+    }
+}
+
 } // namespace status_items_test
