@@ -600,7 +600,7 @@ void DrawSpSlotRow(CMenu& m, const CCharacter& member, Rgb c, int i) {
             uidraw::DrawRightAligned(
                 884, ty, Line(m.text, code > 1000 ? kMenuLineSlotHintFilled : kMenuLineSlotHintEmpty), kWhite, edge26);
     }
-    if (!locked && code > 1000) s.DrawRotatedImage(918, y + 17, 1.0, 0.0, s.systemImages[IMG_RECT_ORNAMENT6], 1, 0, 1);
+    if (!locked && code > 1000) s.DrawRotatedImage(918, y + 17, 1.0, 0.0, s.systemImages[IMG_RECT_ORNAMENT6], 1, 0, 0);
 
     TextBuffer<256> line;
     if (locked) {

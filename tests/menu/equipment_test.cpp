@@ -380,6 +380,9 @@ TEST_F(EquipmentTest, SpSlotRowsShowLockedFilledAndEmptySlots) {
         {"FilledUnderCursor", LANG_ENGLISH, 1, u"M44", {u"SP4", u"SP5"}},
         {"LowCodeHasNoHint", LANG_JAPANESE, 2, nullptr, {u"Pre 4 SP", u"Pre 5 SP"}},
     };
+    // A shake left over from the scene under the menu does not move the filled slot's mark.
+    sys->shakeX = 5;
+    sys->shakeY = -3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sys->language = c.language;
