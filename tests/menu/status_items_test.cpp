@@ -362,4 +362,56 @@ TEST_F(StatusItemsTest, ItemTabsPopInAroundTheSelectedOne) {
     }
 }
 
+TEST_F(StatusItemsTest, DetailOpeningFadesTheBlurAndGrowsThePanelRowsInTurn) {
+    struct Case {
+        const char* name;
+        int state, f;
+        int blur, tintUp, barLeft;
+        int widths[4];
+    };
+    auto grow = [](int f, int d) { return CGameSystem::Tween(1440, 10, TWEEN_EASE_OUT, 4, f - d); };
+    auto bar = [](int f) { return 1912 - CGameSystem::Tween(1904, 20, TWEEN_EASE_OUT, 3, f); };
+    const Case cases[] = {
+        {"OpeningFirst", 10, 1, 13, 20, bar(1), {0, 0, 0, 0}},
+        {"OpeningRowsInTurn", 10, 8, 104, 160, bar(8), {grow(8, 4), grow(8, 6), grow(8, 8), grow(8, 10)}},
+        {"OpeningLast", 10, 20, 255, 220, 8, {1440, 1440, 1440, 1440}},
+        {"Detail", 11, 3, 255, 220, 8, {1440, 1440, 1440, 1440}},
+    };
+    const int shadows[4][2] = {{544, 554}, {756, 766}, {968, 978}, {1034, 1044}};
+    const int panels[4][2] = {{344, 544}, {556, 756}, {768, 968}, {980, 1034}};
+    const int theme = static_cast<int>(plat::GetColour(0, 255, 200));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // An empty slot: the detail is in the menu's theme colour.
+        menu->screen = MENU_STATUS;
+        menu->statusState = c.state;
+        menu->slotCursor = 11;
+        sys->frameCounter = c.f;
+        plat::ClearDrawLog();
+        menu->DrawStatus();
+        ExpectBlend(At(Ops("DrawGraph", sys->workScreens[SCREEN_CAPTURE2_BLUR]), 0), plat::kBlendAlpha, c.blur, 255,
+                    255, 255);
+        std::vector<plat::DrawLogEntry> up;
+        for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_W_UP)))
+            if (Head(e, 4) == std::vector<int>({0, 0, 1920, 1080})) up.push_back(e);
+        ExpectBlend(At(up, 0), plat::kBlendAdd, c.tintUp, 0, 255, 200);
+        for (int row = 0; row < 4; ++row) {
+            SCOPED_TRACE(row);
+            std::vector<plat::DrawLogEntry> shadow, panel;
+            for (const auto& e : Ops("DrawExtendGraph", Image(IMG_BAND_SHADOW_GRADATION)))
+                if (e.ints[0] == 0 && e.ints[1] == shadows[row][0] && e.ints[3] == shadows[row][1]) shadow.push_back(e);
+            for (const auto& e : Ops("DrawExtendGraph", Image(IMG_GRADATION_RIGHT)))
+                if (e.ints[0] == 0 && e.ints[1] == panels[row][0] && e.ints[3] == panels[row][1]) panel.push_back(e);
+            EXPECT_EQ(At(shadow, 0).ints[2], c.widths[row]);
+            ExpectBlend(At(shadow, 0), plat::kBlendAlpha, 180, 255, 255, 255);
+            EXPECT_EQ(At(panel, 0).ints[2], c.widths[row]);
+            ExpectBlend(At(panel, 0), plat::kBlendMul, 128, 0, 127, 100);
+        }
+        bool screenBar = false;
+        for (const auto& e : Ops("DrawBox"))
+            if (Head(e, 5) == std::vector<int>({c.barLeft, 1048, 1912, 1072, theme})) screenBar = true;
+        EXPECT_TRUE(screenBar);
+    }
+}
+
 } // namespace status_items_test
