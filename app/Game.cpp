@@ -6,6 +6,7 @@
 #include "app/World.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
 
 namespace app {
@@ -61,6 +62,8 @@ int RunGame(FrameHooks* hooks) {
         g_world = &world;
         world.BuildSystem();
         CGameSystem& system = *world.system;
+        // A save cut short by a crash is finished or undone before anything reads a slot.
+        save_files::RecoverSlots();
         system.CreateSaveFolders();
         system.language = ChooseLanguage(head, plat::GetUserLanguageId());
         world.BuildObjects();

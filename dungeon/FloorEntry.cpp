@@ -84,7 +84,8 @@ void CDungeon::ReturnToTown() {
         }
     }
     if (eventManager) eventManager->AdvanceReturnCounters();
-    // The second header write gives the same bytes; after a failed save it would mark a damaged slot as used.
+    // The second header write gives the same bytes; after a failed save it would put this game's summary over the
+    // previous save.
     if (system->SaveGame(CGameSystem::AUTOSAVE_SLOT)) system->WriteSlotHeader(CGameSystem::AUTOSAVE_SLOT);
 }
 

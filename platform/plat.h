@@ -265,12 +265,28 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
 // Writes a temporary file beside the target, flushes it and renames it over the target. False on any failure
 // (the old file then stays as it was).
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size);
-// While deferred, WriteFileAtomic renames without flushing each file; SyncWrites then flushes them all at once (one
-// filesystem sync instead of one per file, for writers of many files that mark them complete only afterwards).
-void SetDeferredSync(bool on);
+// Creates or truncates a file and writes it whole, without a temporary and without flushing: for files in a folder
+// that is swapped in by rename once all of them are written and flushed. False on any failure (the file may then be
+// partial).
+bool WriteNewFile(std::string_view path, const void* data, size_t size);
+// Flushes every file written so far on the working directory's filesystem (one sync for a set of files).
 bool SyncWrites();
+// Flushes a folder's entries (after renames in it).
+bool SyncFolder(std::string_view path);
+// rename(2) of a file or a folder; an existing file or empty folder at `to` is replaced.
+bool RenamePath(std::string_view from, std::string_view to);
+// Removes a file, or a folder with everything beneath it; true when nothing is left at path (missing included).
+bool RemovePath(std::string_view path);
 // Creates one directory; true when it exists afterwards.
 bool MakeDirectory(std::string_view path);
+
+// Test tooling: called before every operation above that changes the disk (opening a file for writing or making a
+// folder, each write, each rename, each flush) with the path it concerns. A positive result fails the operation
+// with that errno (a failed write stores half its bytes first, as a full disk does); a negative one skips a flush as
+// if it had succeeded (tests need no durability). Null (the default) disarms it.
+enum class FileOp { Open, Write, Rename, Flush };
+using FileOpHook = int (*)(FileOp op, std::string_view path, void* context);
+void SetFileOpHook(FileOpHook hook, void* context);
 
 // ---------------------------------------------------------------------------------------------------------------
 // Test and benchmark modes. Chosen by the driver or a test fixture, never by the game.

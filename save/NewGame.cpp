@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace new_game {
 
@@ -59,6 +60,14 @@ namespace save_files {
 
 bool StartNewGame(CGameSystem& system) {
     using namespace new_game;
+    // The unseen floors go in first: a new game that cannot have them changes nothing, so it never starts on the
+    // maps of another game.
+    {
+        std::vector<uint8_t> unseen[kAutomapFiles];
+        for (std::vector<uint8_t>& map : unseen)
+            map.assign(kAutomapBytes, 0);
+        if (!ReplaceWorkingAutomaps(unseen)) return false;
+    }
     CParty* party = system.party;
     ResetUnsavedState(system);
     if (party) {
@@ -106,17 +115,9 @@ bool StartNewGame(CGameSystem& system) {
 
     for (int id = 1; id <= kCharacterFiles; ++id)
         system.LoadCharacter(CGameSystem::NEW_GAME_SLOT, id);
-    bool written = true;
-    {
-        DeferredSync batch;
-        for (int d = 1; d <= kDungeons; ++d)
-            for (int f = 1; f <= kFloors; ++f)
-                written = system.RestoreAutomapFile(CGameSystem::NEW_GAME_SLOT, d, f) && written;
-        written = batch.Sync() && written;
-    }
 
     system.currentSlotOwned = 0;
-    if (!party) return written;
+    if (!party) return true;
     party->formation[0] = kLeader;
     party->joined[kLeader] = 1;
     party->GainLevels(kLeader, kLeaderLevels);
@@ -128,7 +129,7 @@ bool StartNewGame(CGameSystem& system) {
     if (trainee) trainee->RecalcStats(1, 0, 0, 0, 0);
     Teach(leader, kLeaderSkills);
     Teach(trainee, kTraineeSkills);
-    return written;
+    return true;
 }
 
 } // namespace save_files

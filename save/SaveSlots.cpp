@@ -1,8 +1,9 @@
 // Saving and loading a slot, and the floor automap copies.
 //
-// Every file is written whole to a temporary file and renamed over the old one, the header last, so a slot whose
-// save failed half way never reads as used and complete. A load reads and checks every file of the slot first and
-// changes the game (and the working automaps) only when the whole slot is sound.
+// A save writes the slot's files into a staging folder beside the slot's folder, flushes them, and swaps the folders
+// by rename, so a failure or a crash at any point leaves either the whole previous slot or the whole new one; every
+// start (and every save) finishes or discards a swap found half done. A load reads and checks every file of the slot
+// first, puts its automaps in the working folder as one set, and only then changes the game.
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "items/CItemData.h"
@@ -21,6 +22,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace save_slots {
@@ -57,25 +59,192 @@ void MigrateFormat110(CParty& party) {
         if (itemSeen[id] >= 1 || itemCount[id] >= 1) itemSeen[id] = itemCount[id] = 0;
 }
 
+constexpr const char* kSaveRoot = "SaveData";
+// Beside "SaveData/SaveNN": the new slot while it is written, and the previous one while the new one moves in.
+constexpr const char* kStagedSuffix = ".new";
+constexpr const char* kAsideSuffix = ".old";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr const char* kWorkingAutomapFolder = "Content/data1/Dungeon/OD";
+
+std::string SlotFolder(int slot) {
+    return io::PathOf("SaveData/Save%02d", {slot});
+}
+
+std::string HeaderName() {
+    return "SHD01.vqx";
+}
+
+std::string TableName(int file) {
+    return std::string(kTableNames[file]) + ".vqx";
+}
+
+std::string CharacterName(int id) {
+    return io::PathOf("C%03d.vqx", {id});
+}
+
+std::string AutomapName(int dungeon, int floor) {
+    return io::PathOf("%02d%02d_OD.txt", {dungeon, floor});
+}
+
+struct NamedFile {
+    std::string name;
+    std::vector<uint8_t> bytes;
+};
+
+void Add(std::vector<NamedFile>& files, std::string name, const io::BinaryWriter& out) {
+    files.push_back({std::move(name), out.Bytes()});
+}
+
+// The 105 files of a slot from the game state, in the order they are written: the header, the party and table
+// files, the characters, the automap copies. False when a character record is missing.
+bool EncodeSlot(const CGameSystem& system, std::vector<NamedFile>& files) {
+    using namespace save_files;
+    files.reserve(1 + kTableFiles + kCharacterFiles + kAutomapFiles);
+    {
+        io::BinaryWriter out;
+        EncodeHeader(system, out);
+        Add(files, HeaderName(), out);
+    }
+    for (int file = 0; file < kTableFiles; ++file) {
+        io::BinaryWriter out;
+        EncodeTable(system, file, out);
+        Add(files, TableName(file), out);
+    }
+    for (int id = 1; id <= kCharacterFiles; ++id) {
+        const CCharacter* record = system.party->Character(id);
+        if (!record) return false;
+        io::BinaryWriter out;
+        EncodeCharacter(*record, out);
+        Add(files, CharacterName(id), out);
+    }
+    // A floor whose working file is missing was never explored: all unseen.
+    for (int d = 1; d <= kDungeons; ++d)
+        for (int f = 1; f <= kFloors; ++f)
+            files.push_back({AutomapName(d, f), ReadAutomap(WorkingAutomapPath(d, f))});
+    return true;
+}
+
+// Finishes or discards a replacement of the slot found half done; false when one is left that could not be.
+bool TidySlot(int slot) {
+    const std::string live = SlotFolder(slot);
+    const std::string staged = live + kStagedSuffix;
+    const std::string aside = live + kAsideSuffix;
+    if (!plat::IsDirectory(live) && plat::IsDirectory(aside)) {
+        // Stopped between the two renames of a swap: the staged folder was whole and flushed before the slot's
+        // folder moved aside for it.
+        if (!(plat::IsDirectory(staged) && plat::RenamePath(staged, live)) && !plat::RenamePath(aside, live))
+            return false;
+        plat::SyncFolder(kSaveRoot);
+    }
+    // What is left beside the slot is a staging folder that never went in, or the previous slot after a swap.
+    return plat::RemovePath(staged) && plat::RemovePath(aside);
+}
+
+// The staged folder in the slot's place. False when it is not: the previous slot is back in place, or (when even
+// that rename failed) the swap is left for TidySlot to finish. Also false when the last flush failed: the new slot
+// is then in place but may not survive a power cut.
+bool SwapIn(int slot) {
+    const std::string live = SlotFolder(slot);
+    const std::string staged = live + kStagedSuffix;
+    const std::string aside = live + kAsideSuffix;
+    const bool hadLive = plat::IsDirectory(live);
+    if (hadLive && !plat::RenamePath(live, aside)) return false;
+    if (!plat::RenamePath(staged, live)) {
+        if (hadLive) plat::RenamePath(aside, live);
+        return false;
+    }
+    return plat::SyncFolder(kSaveRoot);
+}
+
+bool WriteStaged(const std::string& folder, const std::vector<NamedFile>& files) {
+    if (!plat::MakeDirectory(folder)) return false;
+    for (const NamedFile& file : files) {
+        const std::string path = folder + "/" + file.name;
+        if (!plat::WriteNewFile(path, file.bytes.data(), file.bytes.size())) return false;
+    }
+    return plat::SyncWrites();
+}
+
+bool ReplaceSlot(int slot, const std::vector<NamedFile>& files) {
+    if (!plat::IsDirectory(kSaveRoot) && !plat::MakeDirectory(kSaveRoot)) return false;
+    if (!TidySlot(slot)) return false;
+    const bool replaced = WriteStaged(SlotFolder(slot) + kStagedSuffix, files) && SwapIn(slot);
+    // Takes away the previous slot, or what a failure left.
+    TidySlot(slot);
+    return replaced;
+}
+
+// A working automap as it was before a set replaced it.
+struct Previous {
+    bool present = false;
+    bool readable = false;
+    std::vector<uint8_t> bytes;
+};
+
 } // namespace save_slots
 
 namespace save_files {
 
 std::string HeaderPath(int slot) {
-    return io::PathOf("SaveData/Save%02d/SHD01.vqx", {slot});
+    return save_slots::SlotFolder(slot) + "/" + save_slots::HeaderName();
 }
 
 std::string TablePath(int slot, int file) {
     if (file < 0 || file >= kTableFiles) return {};
-    return io::PathOf("SaveData/Save%02d/", {slot}) + save_slots::kTableNames[file] + ".vqx";
+    return save_slots::SlotFolder(slot) + "/" + save_slots::TableName(file);
 }
 
 std::string CharacterPath(int slot, int id) {
-    return io::PathOf("SaveData/Save%02d/C%03d.vqx", {slot, id});
+    return save_slots::SlotFolder(slot) + "/" + save_slots::CharacterName(id);
 }
 
 std::string AutomapCopyPath(int slot, int dungeon, int floor) {
-    return io::PathOf("SaveData/Save%02d/%02d%02d_OD.txt", {slot, dungeon, floor});
+    return save_slots::SlotFolder(slot) + "/" + save_slots::AutomapName(dungeon, floor);
+}
+
+void RecoverSlots() {
+    if (!plat::IsDirectory(save_slots::kSaveRoot)) return;
+    for (int slot = 1; slot <= CGameSystem::SAVE_SLOT_COUNT; ++slot)
+        if (!save_slots::TidySlot(slot))
+            io::ReportFailure(save_slots::SlotFolder(slot), "finish the interrupted save of",
+                              "it is tried again at the next save or start");
+}
+
+bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]) {
+    using save_slots::kTempSuffix;
+    MakeParentFolders(WorkingAutomapPath(1, 1));
+    std::vector<std::string> paths;
+    for (int d = 1; d <= kDungeons; ++d)
+        for (int f = 1; f <= kFloors; ++f)
+            paths.push_back(WorkingAutomapPath(d, f));
+    auto fail = [&paths](int from) {
+        for (int i = from; i < kAutomapFiles; ++i)
+            plat::RemovePath(paths[i] + kTempSuffix);
+        io::ReportFailure(save_slots::kWorkingAutomapFolder, "replace the floor maps in",
+                          "they are kept as they were and the game is not changed");
+        return false;
+    };
+    for (int i = 0; i < kAutomapFiles; ++i)
+        if (!plat::WriteNewFile(paths[i] + kTempSuffix, maps[i].data(), maps[i].size())) return fail(0);
+    if (!plat::SyncWrites()) return fail(0);
+    std::vector<save_slots::Previous> previous(kAutomapFiles);
+    for (int i = 0; i < kAutomapFiles; ++i) {
+        previous[i].present = plat::FileExists(paths[i]);
+        previous[i].readable = previous[i].present && plat::ReadFile(paths[i], previous[i].bytes, kMaxFileBytes);
+    }
+    for (int i = 0; i < kAutomapFiles; ++i) {
+        if (plat::RenamePath(paths[i] + kTempSuffix, paths[i])) continue;
+        // The floors already replaced get their previous bytes back (a floor that had no file loses it again).
+        for (int j = 0; j < i; ++j) {
+            const save_slots::Previous& p = previous[j];
+            if (!p.present)
+                plat::RemovePath(paths[j]);
+            else if (p.readable)
+                plat::WriteFileAtomic(paths[j], p.bytes.data(), p.bytes.size());
+        }
+        return fail(i);
+    }
+    return true;
 }
 
 std::string WorkingAutomapPath(int dungeon, int floor) {
@@ -125,29 +294,8 @@ bool ReadSlotImage(int slot, SlotImage& image) {
     return true;
 }
 
-DeferredSync::DeferredSync() {
-    plat::SetDeferredSync(true);
-}
-
-DeferredSync::~DeferredSync() {
-    plat::SetDeferredSync(false);
-}
-
-bool DeferredSync::Sync() {
-    return plat::SyncWrites();
-}
-
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image) {
-    if (!system.party) return false;
-    MakeParentFolders(WorkingAutomapPath(1, 1));
-    {
-        DeferredSync batch;
-        for (int d = 1; d <= kDungeons; ++d)
-            for (int f = 1; f <= kFloors; ++f)
-                if (!save_slots::WriteBytes(WorkingAutomapPath(d, f), image.automaps[AutomapIndex(d, f)]))
-                    return false;
-        if (!batch.Sync()) return false;
-    }
+    if (!system.party || !ReplaceWorkingAutomaps(image.automaps)) return false;
 
     ResetUnsavedState(system);
     system.currentSlot = slot;
@@ -172,39 +320,12 @@ bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image) {
 } // namespace save_files
 
 bool CGameSystem::SaveGame(int slot) {
-    using namespace save_files;
     if (slot < 1 || slot > SAVE_SLOT_COUNT || !party || !eventManager) return false;
-    const std::string headerPath = HeaderPath(slot);
-    MakeParentFolders(headerPath);
-
-    // Until the new header is written the slot reads as empty, so a save that stops half way is never loaded as a
-    // mixture of two games; when nothing was replaced yet, the old header goes back.
-    std::vector<uint8_t> oldHeader;
-    const bool hadHeader = io::ReadFile(headerPath, oldHeader, kMaxFileBytes);
-    if (hadHeader && !save_slots::WriteBytes(headerPath, std::vector<uint8_t>(kHeaderBytes, 0))) return false;
-    bool replaced = false;
-    auto fail = [&] {
-        if (hadHeader && !replaced) save_slots::WriteBytes(headerPath, oldHeader);
+    std::vector<save_slots::NamedFile> files;
+    if (!save_slots::EncodeSlot(*this, files) || !save_slots::ReplaceSlot(slot, files)) {
+        io::ReportFailure(save_slots::SlotFolder(slot), "save the game into", "the slot keeps its last whole save");
         return false;
-    };
-
-    {
-        // The data files reach the disk together before the header that marks the slot complete.
-        DeferredSync batch;
-        for (int file = 0; file < kTableFiles; ++file) {
-            io::BinaryWriter out;
-            EncodeTable(*this, file, out);
-            if (!out.Commit(TablePath(slot, file))) return fail();
-            replaced = true;
-        }
-        for (int id = 1; id <= kCharacterFiles; ++id)
-            if (!SaveCharacter(slot, id)) return fail();
-        for (int d = 1; d <= kDungeons; ++d)
-            for (int f = 1; f <= kFloors; ++f)
-                if (!StoreAutomapFile(slot, d, f)) return fail();
-        if (!batch.Sync()) return false;
     }
-    if (!WriteSlotHeader(slot)) return false;
     if (slot == currentSlot) currentSlotOwned = 1;
     return true;
 }
@@ -229,7 +350,6 @@ bool CGameSystem::RestoreAutomapFile(int slot, int dungeon, int floor) {
 
 bool CGameSystem::StoreAutomapFile(int slot, int dungeon, int floor) {
     using namespace save_files;
-    // A floor whose working file is missing was never explored: all unseen.
     return save_slots::WriteBytes(AutomapCopyPath(slot, dungeon, floor),
                                   save_slots::ReadAutomap(WorkingAutomapPath(dungeon, floor)));
 }

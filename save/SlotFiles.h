@@ -104,11 +104,15 @@ struct SlotImage {
 };
 // Reads every file of slot 1..6 and checks it; false (image incomplete) when the slot cannot be loaded.
 bool ReadSlotImage(int slot, SlotImage& image);
-// Writes the image's automaps to the working files, then puts its state into the game; false when a working file
-// could not be written (the game state is then untouched).
+// Puts the image's automaps in the working folder, then its state into the game; false when the automaps could not be
+// put in place (the working automaps and the game state are then as they were).
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image);
+// Replaces the 50 working automaps (save order) as one set: false when they could not all be replaced, every working
+// automap then as it was.
+bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]);
 
-// The state of a new game (the loader's slot 0); false when a working automap could not be written.
+// The state of a new game (the loader's slot 0); false when the working automaps could not be replaced (nothing is
+// then changed).
 bool StartNewGame(CGameSystem& system);
 // The resets that open every load, the new game's included.
 void ResetUnsavedState(CGameSystem& system);
@@ -116,15 +120,8 @@ void ResetUnsavedState(CGameSystem& system);
 // Makes the folders of a path's parent, one level at a time; false when one cannot be made.
 bool MakeParentFolders(const std::string& path);
 
-// The files written while one lives are flushed together by its Sync instead of one by one.
-class DeferredSync {
-public:
-    DeferredSync();
-    ~DeferredSync();
-    DeferredSync(const DeferredSync&) = delete;
-    DeferredSync& operator=(const DeferredSync&) = delete;
-    // Flushes every file written so far; false when the flush failed.
-    bool Sync();
-};
+// At start, before any slot is read: finishes or discards a save that stopped half way (a crash, a power cut), so
+// each slot holds either its previous save or the new one whole.
+void RecoverSlots();
 
 } // namespace save_files

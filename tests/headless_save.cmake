@@ -1,7 +1,7 @@
 # Saving and loading through the driver: an empty slot is refused without touching a file; the town's autoplay goes
 # through the gate into the first dungeon after writing the autosave; --load of the autosave continues in the town
 # and enters again; the archive saves into slot 1 (105 files of their fixed sizes); a damaged slot is refused and
-# leaves the working automaps as they were.
+# leaves the working automaps as they were; a save cut short is finished by the next start.
 include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 function(run_driver name)
@@ -97,6 +97,28 @@ foreach(pair SHD01.vqx:181 PGD01.vqx:30008 PKO01.vqx:40000 EEF01.vqx:1201 EEN01.
         message(FATAL_ERROR "SaveData/Save01/${name} is ${actual} bytes, not ${size}")
     endif()
 endforeach()
+
+# A save cut short between the two renames of its swap (the slot moved aside, the whole new one beside it): the
+# start puts the new one in before anything reads a slot, and leaves nothing beside the slots.
+function(slot_listing out)
+    file(GLOB files RELATIVE ${WORK}/game/SaveData/Save01 ${WORK}/game/SaveData/Save01/*)
+    list(SORT files)
+    set(listing "")
+    foreach(f ${files})
+        file(SHA1 ${WORK}/game/SaveData/Save01/${f} sum)
+        string(APPEND listing "${f} ${sum}\n")
+    endforeach()
+    set(${out} "${listing}" PARENT_SCOPE)
+endfunction()
+slot_listing(whole)
+file(RENAME ${WORK}/game/SaveData/Save01 ${WORK}/game/SaveData/Save01.new)
+file(COPY ${WORK}/game/SaveData/Save06/ DESTINATION ${WORK}/game/SaveData/Save01.old)
+run_driver(recovered --load 1 --frames 3)
+slot_listing(after)
+if(NOT rc EQUAL 0 OR NOT state MATCHES "\"save\": {\"currentSlot\": 1," OR NOT after STREQUAL whole
+   OR EXISTS ${WORK}/game/SaveData/Save01.new OR EXISTS ${WORK}/game/SaveData/Save01.old)
+    message(FATAL_ERROR "a swap cut short: ${rc} ${err} ${state}")
+endif()
 
 # A damaged slot: the party file cut short is refused, and neither the slot nor the working automaps change.
 file(REMOVE ${WORK}/game/SaveData/Save01/PGD01.vqx)

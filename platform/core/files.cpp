@@ -1,4 +1,5 @@
-// File access: path resolution for content made on case-insensitive systems, whole-file reads, atomic writes.
+// File access: path resolution for content made on case-insensitive systems, whole-file reads, atomic writes, and
+// the folder operations that replace a set of files whole.
 #include "platform/plat.h"
 
 #include <cerrno>
@@ -119,17 +120,92 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
 }
 
 namespace {
-bool g_deferredSync = false;
+
+FileOpHook g_hook = nullptr;
+void* g_hookContext = nullptr;
+
+enum class Hooked { Run, Skip, Fail };
+
+// What an armed test hook makes of this operation (errno set when it fails it).
+Hooked Ask(FileOp op, const std::string& path) {
+    if (!g_hook) return Hooked::Run;
+    const int result = g_hook(op, path, g_hookContext);
+    if (result == 0) return Hooked::Run;
+    if (result < 0) return Hooked::Skip;
+    errno = result;
+    return Hooked::Fail;
+}
+
+bool Allowed(FileOp op, const std::string& path) {
+    return Ask(op, path) != Hooked::Fail;
+}
+
+int OpenForWriting(const std::string& path) {
+    if (!Allowed(FileOp::Open, path)) return -1;
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+bool WriteAll(int fd, const std::string& path, const uint8_t* bytes, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        if (!Allowed(FileOp::Write, path)) {
+            // A full disk takes part of a write before it refuses the rest.
+            const int error = errno;
+            [[maybe_unused]] const ssize_t part = ::write(fd, bytes + done, (size - done) / 2);
+            errno = error;
+            return false;
+        }
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Flush(int fd, const std::string& path) {
+    const Hooked hooked = Ask(FileOp::Flush, path);
+    return hooked == Hooked::Skip || (hooked == Hooked::Run && ::fsync(fd) == 0);
+}
+
+// Removes what is beneath an open folder; false when something stays.
+bool RemoveContents(int dirFd, int depth) {
+    DIR* d = ::fdopendir(dirFd);
+    if (!d) {
+        ::close(dirFd);
+        return false;
+    }
+    bool ok = true;
+    while (dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name == "." || name == "..") continue;
+        if (::unlinkat(::dirfd(d), e->d_name, 0) == 0) continue;
+        if (errno != EISDIR && errno != EPERM) {
+            ok = false;
+            continue;
+        }
+        // Folders are only ever a few levels deep here; a deeper tree is not ours to walk.
+        const int sub =
+            depth > 0 ? ::openat(::dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+        if (sub < 0 || !RemoveContents(sub, depth - 1) || ::unlinkat(::dirfd(d), e->d_name, AT_REMOVEDIR) != 0)
+            ok = false;
+    }
+    ::closedir(d);
+    return ok;
+}
+
 } // namespace
 
-void SetDeferredSync(bool on) {
-    g_deferredSync = on;
+void SetFileOpHook(FileOpHook hook, void* context) {
+    g_hook = hook;
+    g_hookContext = context;
 }
 
 bool SyncWrites() {
     const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool ok = ::syncfs(fd) == 0;
+    const Hooked hooked = Ask(FileOp::Flush, ".");
+    const bool ok = hooked == Hooked::Skip || (hooked == Hooked::Run && ::syncfs(fd) == 0);
     ::close(fd);
     return ok;
 }
@@ -137,32 +213,55 @@ bool SyncWrites() {
 bool WriteFileAtomic(std::string_view path, const void* data, size_t size) {
     const std::string target = Normalise(path);
     const std::string temp = target + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = OpenForWriting(temp);
     if (fd < 0) return false;
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    size_t done = 0;
-    bool ok = true;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && !g_deferredSync && ::fsync(fd) != 0) ok = false;
+    bool ok = WriteAll(fd, temp, static_cast<const uint8_t*>(data), size) && Flush(fd, temp);
     if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (ok && !RenamePath(temp, target)) ok = false;
     if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 
+bool WriteNewFile(std::string_view path, const void* data, size_t size) {
+    const std::string target = Normalise(path);
+    const int fd = OpenForWriting(target);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, target, static_cast<const uint8_t*>(data), size);
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+bool RenamePath(std::string_view from, std::string_view to) {
+    const std::string source = Normalise(from);
+    const std::string target = Normalise(to);
+    return Allowed(FileOp::Rename, target) && ::rename(source.c_str(), target.c_str()) == 0;
+}
+
+bool SyncFolder(std::string_view path) {
+    const std::string p = Normalise(path);
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = Flush(fd, p);
+    ::close(fd);
+    return ok;
+}
+
+bool RemovePath(std::string_view path) {
+    const std::string p = Normalise(path);
+    if (::unlink(p.c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    constexpr int kDepth = 4;
+    return RemoveContents(fd, kDepth) && ::rmdir(p.c_str()) == 0;
+}
+
 bool MakeDirectory(std::string_view path) {
     const std::string p = Normalise(path);
-    if (::mkdir(p.c_str(), 0755) == 0) return true;
     struct stat st {};
-    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (::stat(p.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
+    if (!Allowed(FileOp::Open, p)) return false;
+    if (::mkdir(p.c_str(), 0755) == 0) return true;
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode); // made by someone else meanwhile
 }
 
 } // namespace plat

@@ -103,6 +103,10 @@ bool MakeFolder(std::string_view path) {
     return false;
 }
 
+void ReportFailure(std::string_view path, const char* what, const char* consequence) {
+    ReportUnwritable(path, what, consequence);
+}
+
 void ForgetReports() {
     Reports& reports = GetReports();
     const std::lock_guard<std::mutex> lock(reports.mutex);

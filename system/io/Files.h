@@ -19,6 +19,9 @@ bool WriteFile(std::string_view path, const void* data, size_t size);
 // plat::MakeDirectory; a failure is reported.
 bool MakeFolder(std::string_view path);
 
+// Reports "cannot <what> <path>; <consequence>" unless path or a folder above it was reported already.
+void ReportFailure(std::string_view path, const char* what, const char* consequence);
+
 // Forgets every report made, as at the start of a run (for tests that run several "runs" in one process).
 void ForgetReports();
 
