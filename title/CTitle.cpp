@@ -186,7 +186,13 @@ void CTitle::UpdateNewGame() {
 void CTitle::StartNewGame() {
     using namespace title_scene;
     CGameSystem& s = *system;
-    s.LoadGame(CGameSystem::NEW_GAME_SLOT);
+    // Floors that cannot be made unseen leave the game as it was: the menu comes back with the error sound.
+    if (!s.LoadGame(CGameSystem::NEW_GAME_SLOT)) {
+        state = TITLE_MENU;
+        stateFrame = 0;
+        s.PlaySystemSe(SE_ERROR);
+        return;
+    }
     s.currentSlot = selectedSlot;
     if (CEventManager* events = s.eventManager)
         events->current = events->CreateEvent(kProloguePosition, kProloguePosition, EVENT_PROLOGUE, 0, -1);

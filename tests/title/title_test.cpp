@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +166,25 @@ TEST_F(TitleTest, NewGameReachesTheFirstFloorExactly370UpdatesAfterOk) {
                            std::begin(world.party->formationBackup)));
     // Updates 363..370 are held 35 ms each.
     EXPECT_EQ(plat::GetStats().waitMsTotal - waitedBefore, 8 * 35);
+}
+
+TEST_F(TitleTest, ANewGameWhoseFloorsCannotBeWrittenStaysOnTheTitleWithTheErrorSound) {
+    ToMenu();
+    testsupport::WriteBytes("Content/data1/Dungeon/OD/0101_OD.txt", std::string(22500, '\x02'));
+    sys->currentSlot = 4;
+    title->state = TITLE_NEW_GAME;
+    title->stateFrame = CTitle::kNewGameFrames - 1;
+    // A full disk: every write fails.
+    plat::SetFileOpHook([](plat::FileOp op, std::string_view, void*) { return op == plat::FileOp::Write ? ENOSPC : 0; },
+                        nullptr);
+    const int heard = Step();
+    plat::SetFileOpHook(nullptr, nullptr);
+    EXPECT_EQ(heard, SE_ERROR);
+    EXPECT_EQ(title->state, TITLE_MENU);
+    EXPECT_EQ(sys->scene, SCENE_TITLE);
+    EXPECT_EQ(sys->currentSlot, 4);
+    EXPECT_EQ(testsupport::ReadBytes("Content/data1/Dungeon/OD/0101_OD.txt"), std::string(22500, '\x02'));
+    EXPECT_FALSE(std::filesystem::exists("Content/data1/Dungeon/OD/0102_OD.txt"));
 }
 
 TEST_F(TitleTest, LoadListRefusesEmptySlotsWrapsAndLoadsAUsedSlotIntoTheTown) {
