@@ -339,17 +339,23 @@ int ScaleRangeA(int f) {
     return SaturateInt(int64_t{5} * f + plat::Rand(2400));
 }
 
-int ScaleRangeB() {
-    return plat::Rand(2400);
+SparkScale ScaleA(int f) {
+    return {SaturateInt(int64_t{5} * f), 2400};
 }
 
-void SpawnSpark(CEvent& e, Colour tint, int speedRange, int scaleRange) {
-    SpawnSparkAt(e, plat::Rand(storyframe_detail::kScreenW) * 100, tint, speedRange, scaleRange);
+void SpawnSpark(CEvent& e, Colour tint, int speedRange, SparkScale scale) {
+    const int x = plat::Rand(storyframe_detail::kScreenW) * 100;
+    SpawnSparkAt(e, x, tint, speedRange, scale);
 }
 
-void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, int scaleRange) {
-    SpawnSparkWith(e, x, 118800, tint, SaturateInt(int64_t{1000} + plat::Rand(std::max(0, speedRange))),
-                   SaturateInt(int64_t{100} + scaleRange));
+void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, SparkScale scale) {
+    if (!e.system) return;
+    const int speed = SaturateInt(int64_t{1000} + plat::Rand(std::max(0, speedRange)));
+    const int turn = CGameSystem::RandomSigned(33);
+    const int size = SaturateInt(int64_t{100} + scale.fixed + plat::Rand(std::max(0, scale.spread)));
+    const int scaleDivisor = 102 + plat::Rand(2);
+    e.system->SpawnSceneParticle(x, 118800, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, 115, -9000, turn,
+                                 size, scaleDivisor, 1200, -40, 1);
 }
 
 void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale) {
@@ -407,7 +413,7 @@ void RunLightBurst(CEvent& e, const LightBurst& b) {
     if (f >= 1 && f <= b.lastSparkFrame)
         for (int i = 0; i < b.sparksPerFrame; ++i)
             SpawnSpark(e, b.colour, b.speedRange ? b.speedRange(f) : (b.speedB ? kSpeedRangeB : SpeedRangeA(f)),
-                       b.scaleRange ? b.scaleRange(f) : (b.scaleB ? ScaleRangeB() : ScaleRangeA(f)));
+                       b.scaleRange ? b.scaleRange(f) : (b.scaleB ? kScaleB : ScaleA(f)));
     const int64_t strength = f < peak ? int64_t{rate} * f : int64_t{720} - int64_t{rate} * f;
     FillScreen(e, {255, 255, 255}, plat::kBlendAdd, strength, b.wideBox ? 100 : 0);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -584,7 +590,7 @@ int RunScript(CEvent& e, std::span<const ScriptRow> rows) {
         case Row::ColourSparks:
             if (e.frame >= 1 && e.frame <= row.b)
                 for (int i = 0; i < row.a; ++i)
-                    SpawnSpark(e, row.colour, SpeedRangeA(e.frame), ScaleRangeA(e.frame));
+                    SpawnSpark(e, row.colour, SpeedRangeA(e.frame), ScaleA(e.frame));
             break;
         case Row::Portrait:
             if (onFrame) e.SetPortrait(row.a, row.b);

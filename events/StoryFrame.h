@@ -170,10 +170,17 @@ void SpawnDriftingSpark(CEvent& e, Colour tint);
 int SpeedRangeA(int f);
 constexpr int kSpeedRangeB = 20000;
 int ScaleRangeA(int f);
-int ScaleRangeB();
-// One rising spark from below the bottom edge (x anywhere unless given, in 1/100 px).
-void SpawnSpark(CEvent& e, Colour tint, int speedRange, int scaleRange);
-void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, int scaleRange);
+// A scale range not yet drawn: fixed + random 0..spread, drawn by the spark in its place among the fields.
+struct SparkScale {
+    int fixed = 0;
+    int spread = 0;
+};
+SparkScale ScaleA(int f);
+constexpr SparkScale kScaleB = {0, 2400};
+// One rising spark from below the bottom edge (x anywhere unless given, in 1/100 px); x, speed, turn, scale and
+// scale divisor are drawn in this order.
+void SpawnSpark(CEvent& e, Colour tint, int speedRange, SparkScale scale);
+void SpawnSparkAt(CEvent& e, int x, Colour tint, int speedRange, SparkScale scale);
 // The same with the speed and the scale given whole, from (x, y).
 void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale);
 // One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
@@ -206,7 +213,7 @@ struct LightBurst {
     bool scaleB = false;
     // Other ranges than A and B, by frame.
     int (*speedRange)(int f) = nullptr;
-    int (*scaleRange)(int f) = nullptr;
+    SparkScale (*scaleRange)(int f) = nullptr;
     int sparksPerFrame = 2;
     int lastSparkFrame = 99;
     int rate = 6;

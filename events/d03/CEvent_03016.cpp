@@ -33,7 +33,7 @@ void Glow(CEvent& e) {
 void Sparks(CEvent& e) {
     if (e.step < 71) return;
     for (int i = 0; i < 2; ++i)
-        SpawnSpark(e, kViolet, kSpeedRangeB, ScaleRangeB());
+        SpawnSpark(e, kViolet, kSpeedRangeB, kScaleB);
     if (e.step < 80) return;
     for (int i = 0; i < 5; ++i)
         SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100, .y = 118800, .speed = 1000 + plat::Rand(kSpeedRangeB)});

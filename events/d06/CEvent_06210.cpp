@@ -26,7 +26,7 @@ void VioletStrike(CEvent& e) {
     const int f = e.frame;
     if (f <= 4)
         for (int i = 0; i < 10; ++i)
-            SpawnSpark(e, kViolet, 32000, plat::Rand(3600));
+            SpawnSpark(e, kViolet, 32000, {0, 3600});
     if (f == 1) {
         e.SetPortrait(2, 0);
         if (e.system) e.system->PlaySe(e.sounds[0]);

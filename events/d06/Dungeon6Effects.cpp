@@ -39,7 +39,7 @@ void RunOrangeShock(CEvent& e, void (*change)(CEvent&), int end, int next) {
     if (f <= 9) storyframe::FillScreen(e, kOrange, plat::kBlendAdd, 200 - int64_t{20} * f);
     if (f <= 44)
         for (int i = 0; i < 3; ++i)
-            storyframe::SpawnSpark(e, kOrange, storyframe::SpeedRangeA(f), storyframe::ScaleRangeA(f));
+            storyframe::SpawnSpark(e, kOrange, storyframe::SpeedRangeA(f), storyframe::ScaleA(f));
     storyframe::FillScreen(e, storyframe::kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (e.system) e.system->shakeRequest = f < 30 ? f : (f < 60 ? 60 - f : 0);

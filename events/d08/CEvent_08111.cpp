@@ -45,7 +45,7 @@ void Shock(CEvent& e) {
     if (f <= 9) FillScreen(e, {255, 75, 0}, plat::kBlendAdd, 200 - int64_t{20} * f);
     if (f <= 44) {
         for (int i = 0; i < 2; ++i)
-            SpawnSpark(e, kGreen, SpeedRangeA(f), ScaleRangeA(f));
+            SpawnSpark(e, kGreen, SpeedRangeA(f), ScaleA(f));
         if (e.system)
             e.system->SpawnOverlayParticle(plat::Rand(1920) * 100, 118800, kGreen.r, kGreen.g, kGreen.b, kGreen.r,
                                            kGreen.g, kGreen.b, 1000 + plat::Rand(SpeedRangeA(f)), 115, -9000,

@@ -24,7 +24,7 @@ void VioletWash(CEvent& e) {
     if (e.step < 191 || e.step > 222) return;
     FillScreen(e, kWash, plat::kBlendAdd, e.step == 191 ? CGameSystem::Min(2 * e.frame, 120) : 120);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    SpawnSpark(e, kWash, kSpeedRangeB, ScaleRangeA(e.frame));
+    SpawnSpark(e, kWash, kSpeedRangeB, ScaleA(e.frame));
 }
 
 constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),

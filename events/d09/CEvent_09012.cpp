@@ -34,7 +34,7 @@ void VioletBurst(CEvent& e) {
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f >= 10 && f <= 59)
         for (int i = 0; i < 4; ++i)
-            SpawnSpark(e, kViolet, SpeedRangeC(f), ScaleRangeA(f));
+            SpawnSpark(e, kViolet, SpeedRangeC(f), ScaleA(f));
     if (f == 1 && e.system) e.system->PlaySe(e.sounds[0]);
     if (f >= 90) GoTo(e, 34);
 }

@@ -13,8 +13,8 @@ int SpeedRangeC(int f) {
     return std::max(0, 32000 - 400 * std::min(f, 1000));
 }
 
-int ScaleRangeC(int f) {
-    return SaturateInt(int64_t{900} + 5 * int64_t{f} + plat::Rand(5000));
+storyframe::SparkScale ScaleRangeC(int f) {
+    return {SaturateInt(int64_t{900} + 5 * int64_t{f}), 5000};
 }
 
 void FadeMusicInto(CEvent& e, int rate, int end, int music) {

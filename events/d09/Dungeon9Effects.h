@@ -9,7 +9,7 @@ namespace dungeon9 {
 
 // Speed C: random (32000 - 400 x frame) + 1000; scale C: random 5000 + 5 x frame + 1000 (as ranges over 1000 / 100).
 int SpeedRangeC(int f);
-int ScaleRangeC(int f);
+storyframe::SparkScale ScaleRangeC(int f);
 
 // On every frame up to `end` the music falls by `rate`; at `end` it is back at full volume with `music` playing.
 void FadeMusicInto(CEvent& e, int rate, int end, int music);

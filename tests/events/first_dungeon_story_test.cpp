@@ -376,4 +376,44 @@ TEST_F(FirstDungeonStoryTest, FlashesAndCurtainsFollowTheirFrames) {
     EXPECT_EQ(e->frame, 0);
 }
 
+// A rising spark of a burst draws x, speed, turn, scale and scale divisor in this order, whichever ranges it uses,
+// then the pool its own two; the white box and the peak draw nothing.
+TEST_F(FirstDungeonStoryTest, BurstSparksDrawTheirFieldsInOrder) {
+    using Bounds = std::vector<int>;
+    struct BurstCase {
+        storyframe::LightBurst burst;
+        int frame;
+        Bounds spark;
+    };
+    const BurstCase cases[] = {
+        {{}, 7, {1920, 3500, 66, 2400, 2}},
+        {{.speedB = true, .scaleB = true}, 7, {1920, 20000, 66, 2400, 2}},
+        {{.sparksPerFrame = 3}, 1, {1920, 500, 66, 2400, 2}},
+        {{.scaleRange =
+              [](int) {
+                  return storyframe::SparkScale{900, 5000};
+              }},
+         2,
+         {1920, 1000, 66, 5000, 2}},
+    };
+    std::unique_ptr<CEvent> e = Start(1213, 0);
+    ASSERT_NE(e, nullptr);
+    for (const BurstCase& c : cases) {
+        Bounds expected;
+        for (int i = 0; i < c.burst.sparksPerFrame; ++i) {
+            expected.insert(expected.end(), c.spark.begin(), c.spark.end());
+            expected.insert(expected.end(), {35999, 400});
+        }
+        e->step = 11;
+        e->frame = c.frame;
+        plat::ArmRandLog(expected.size() + 1);
+        storyframe::RunLightBurst(*e, c.burst);
+        plat::DisarmRandLog();
+        Bounds bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, expected) << c.frame;
+    }
+}
+
 } // namespace first_dungeon_story_test
