@@ -13,13 +13,15 @@ namespace dungeon4_detail {
 
 constexpr double kTenthDegree = 0.001745329;
 
+// In the order the particle takes its values, which is the order they are drawn in.
 struct Spark {
-    int x, y, speed, speedDivisor, direction, scale;
+    int x, y, speed, speedDivisor, direction, turn, scale;
 };
 
 Spark Roll(Emitter emitter, int fountainSpeed, int f) {
     auto stream = [] { return 1000 + plat::Rand(40000); };
     auto streamScale = [] { return 100 + plat::Rand(3200); };
+    auto turn = [] { return CGameSystem::RandomSigned(33); };
     switch (emitter) {
     case Emitter::Fountain:
         return {960 + CGameSystem::RandomSigned(576),
@@ -27,19 +29,23 @@ Spark Roll(Emitter emitter, int fountainSpeed, int f) {
                 1000 + plat::Rand(std::max(0, fountainSpeed)),
                 108 + plat::Rand(7),
                 -9000,
+                CGameSystem::RandomSigned(33),
                 100 + plat::Rand(2400)};
     case Emitter::StreamLeft:
-        return {-192, 540 + CGameSystem::RandomSigned(324), stream(), 110 + plat::Rand(5), 0, streamScale()};
+        return {-192, 540 + CGameSystem::RandomSigned(324), stream(), 110 + plat::Rand(5), 0, turn(), streamScale()};
     case Emitter::StreamRight:
-        return {2112, 540 + CGameSystem::RandomSigned(324), stream(), 110 + plat::Rand(5), 18000, streamScale()};
+        return {2112,         540 + CGameSystem::RandomSigned(324), stream(), 110 + plat::Rand(5), 18000, turn(),
+                streamScale()};
     case Emitter::StreamBelow:
-        return {960 + CGameSystem::RandomSigned(768), 1188, stream(), 110 + plat::Rand(5), -9000, streamScale()};
+        return {
+            960 + CGameSystem::RandomSigned(768), 1188, stream(), 110 + plat::Rand(5), -9000, turn(), streamScale()};
     case Emitter::Centre:
         return {960 + CGameSystem::RandomSigned(160),
                 540 + CGameSystem::RandomSigned(160),
                 1000 + plat::Rand(32000 + plat::Rand(SaturateInt(int64_t{400} * f))),
                 108 + plat::Rand(7),
                 CGameSystem::RandomSigned(35999),
+                CGameSystem::RandomSigned(33),
                 100 + plat::Rand(3200 + plat::Rand(SaturateInt(int64_t{20} * f)))};
     }
     return {};
@@ -50,9 +56,9 @@ Spark Roll(Emitter emitter, int fountainSpeed, int f) {
 void SpawnEmitterSpark(CEvent& e, Emitter emitter, storyframe::Colour c, int fountainSpeed) {
     if (!e.system) return;
     const dungeon4_detail::Spark s = dungeon4_detail::Roll(emitter, fountainSpeed, e.frame);
-    const int turn = CGameSystem::RandomSigned(33);
+    const int scaleDivisor = 102 + plat::Rand(2);
     e.system->SpawnSceneParticle(s.x * 100, s.y * 100, c.r, c.g, c.b, c.r, c.g, c.b, s.speed, s.speedDivisor,
-                                 s.direction, turn, s.scale, 102 + plat::Rand(2), 1200, -40, 1);
+                                 s.direction, s.turn, s.scale, scaleDivisor, 1200, -40, 1);
 }
 
 void DrawCircleBloom(CEvent& e, const Bloom& b) {

@@ -1,7 +1,10 @@
 // The story events of dungeon 4: their lines, battles, joins and flags, and the circle angle that only grows.
+#include "events/d04/Dungeon4Effects.h"
+#include "platform/plat.h"
 #include "tests/events/StoryRun.h"
 
 #include <string>
+#include <vector>
 
 namespace dungeon04_story_test {
 
@@ -48,6 +51,41 @@ TEST_F(StoryEventTest, TheFloorCircleOfTheFirstFountainTurnsAsItBlooms) {
     ASSERT_EQ(e->step, 10);
     Update(*e, false);
     EXPECT_EQ(e->work[0], expected + 120);
+}
+
+// Each emitter's spark draws its values in the order the particle takes them: position, speed, speed divisor,
+// direction, turn, scale, scale divisor; then the pool draws its own two.
+TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
+    using dungeon4::Emitter;
+    struct EmitterCase {
+        Emitter emitter;
+        std::vector<int> bounds;
+    };
+    // Frame 10; the fountain's speed range 24000.
+    const EmitterCase cases[] = {
+        {Emitter::Fountain, {1152, 24000, 7, 66, 2400, 2}},
+        {Emitter::StreamLeft, {648, 40000, 5, 66, 3200, 2}},
+        {Emitter::StreamRight, {648, 40000, 5, 66, 3200, 2}},
+        {Emitter::StreamBelow, {1536, 40000, 5, 66, 3200, 2}},
+        {Emitter::Centre, {320, 320, 4000, -1, 7, 71998, 66, 200, -1, 2}},
+    };
+    std::unique_ptr<CEvent> e = Start(4011, 0);
+    ASSERT_NE(e, nullptr);
+    e->frame = 10;
+    for (const EmitterCase& c : cases) {
+        plat::ArmRandLog(c.bounds.size() + 3);
+        dungeon4::SpawnEmitterSpark(*e, c.emitter, {150, 0, 255}, 24000);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        std::vector<int> expected = c.bounds;
+        expected.insert(expected.end(), {35999, 400});
+        // The nested ranges depend on the inner draw: compare them by position only.
+        ASSERT_EQ(bounds.size(), expected.size()) << static_cast<int>(c.emitter);
+        for (size_t i = 0; i < expected.size(); ++i)
+            if (expected[i] >= 0) EXPECT_EQ(bounds[i], expected[i]) << static_cast<int>(c.emitter) << " draw " << i;
+    }
 }
 
 } // namespace dungeon04_story_test
