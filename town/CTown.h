@@ -53,9 +53,9 @@ extern DealerOffer dealerOffers[DEALER_OFFER_COUNT];
 // A mapping quest of one dungeon, claimable once enough cells of its floors are mapped.
 struct QuestEntry {
     // dungeon x 10 + n; 0 = empty entry.
-    int questId = 0;
+    int id = 0;
     // dungeon x 10000 + first floor x 100 + last floor.
-    int floors = 0;
+    int floorCode = 0;
     int targetCells = 0;
     // RewardCode paid on claiming.
     int reward = 0;

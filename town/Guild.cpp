@@ -313,7 +313,7 @@ void UpdateDungeonPicker(CTown& town) {
 const QuestEntry* CursorQuest(const CTown& town) {
     if (town.listCursor < 0 || town.listCursor > town.questLast || town.listCursor >= TOWN_QUEST_COUNT) return nullptr;
     const QuestEntry& e = town.quests[town.listCursor];
-    if (e.questId <= 0 || e.questId >= kQuestStateCount) return nullptr;
+    if (e.id <= 0 || e.id >= kQuestStateCount) return nullptr;
     return &e;
 }
 
@@ -326,8 +326,7 @@ void UpdateQuestList(CTown& town) {
     Tick(town.stageTimer);
     if (Triggered(s, BUTTON_OK)) {
         const QuestEntry* e = CursorQuest(town);
-        if (!e || !town.party || e->mappedCells < e->targetCells ||
-            town.party->questStates[e->questId] >= kQuestClaimed) {
+        if (!e || !town.party || e->mappedCells < e->targetCells || town.party->questStates[e->id] >= kQuestClaimed) {
             s.PlaySystemSe(SE_ERROR);
             return;
         }
@@ -354,7 +353,7 @@ void UpdateQuestPayout(CTown& town) {
     if (town.subTimer2 < kPayoutFrames) return;
     if (!Triggered(s, BUTTON_OK) && !Triggered(s, BUTTON_CANCEL)) return;
     if (const QuestEntry* e = CursorQuest(town); e && town.party) {
-        town.party->questStates[e->questId] = kQuestClaimed;
+        town.party->questStates[e->id] = kQuestClaimed;
         if (e->reward >= kRewardMoneyBase)
             town.party->AddMoney(static_cast<int64_t>(e->reward) - kRewardMoneyBase);
         else if (town.itemData)

@@ -224,14 +224,14 @@ void DrawQuestRow(CTown& town, int i, const Colour& dc) {
     const bool cursorRow = i == town.listCursor;
     const int x = cursorRow ? 102 : 72;
     const int y = 172 + i * 38880 / 1000;
-    const bool claimed = QuestState(town, e.questId) > 1;
+    const bool claimed = QuestState(town, e.id) > 1;
     const int d = claimed ? 2 : 1;
     const Colour plate = dc.DividedBy(d);
     s.DrawChoiceBase(x + 639, y, 639, dc.r / (2 * d), dc.g / (2 * d), dc.b / (2 * d), 255, 4, 4);
     s.DrawChoiceBase(x, y, 639, plate.r, plate.g, plate.b, 255, 4, 4);
 
-    const int first = e.floors % 10000 / 100;
-    const int last = e.floors % 100;
+    const int first = e.floorCode % 10000 / 100;
+    const int last = e.floorCode % 100;
     TextBuffer<256> floors;
     floors.Append(Line(town.dungeon ? town.dungeon->text : town.text, kDungeonLineFloor)).Append(u" ");
     if (first != last) floors.AppendInt(first).Append(u"~");

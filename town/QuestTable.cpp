@@ -59,8 +59,8 @@ void CTown::BuildQuestList(int dungeonNumber, int) {
     for (const QuestRow& row : kQuests) {
         if (row.dungeon != dungeonNumber || questLast + 1 >= TOWN_QUEST_COUNT) continue;
         QuestEntry& q = quests[++questLast];
-        q.questId = row.dungeon * 10 + row.index;
-        q.floors = row.floors;
+        q.id = row.dungeon * 10 + row.index;
+        q.floorCode = row.floors;
         q.targetCells = row.targetCells;
         q.reward = row.reward;
         q.mappedCells = MappedCells(dungeon, row.floors);
@@ -74,7 +74,7 @@ int CTown::CountFinishedQuests() {
         BuildQuestList(d, 0);
         for (int i = 0; i <= questLast; ++i) {
             const QuestEntry& q = quests[i];
-            if (q.questId != 0 && party->questStates[q.questId] < town_quest_table::kQuestClaimed &&
+            if (q.id != 0 && party->questStates[q.id] < town_quest_table::kQuestClaimed &&
                 q.mappedCells >= q.targetCells)
                 ++finished;
         }

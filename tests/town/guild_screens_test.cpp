@@ -72,7 +72,7 @@ TEST_F(GuildScreensTest, EachStateDrawsItsOwnLayers) {
     em->flags[143] = EVENT_FLAG_DONE;
     town->rematchCooldown = 0;
     town->questLast = 0;
-    town->quests[0] = {.questId = 11, .floors = 10101, .targetCells = 5, .reward = 80101, .mappedCells = 1};
+    town->quests[0] = {.id = 11, .floorCode = 10101, .targetCells = 5, .reward = 80101, .mappedCells = 1};
     town->rowCursor = 1;
     struct Case {
         int state;
@@ -288,9 +288,9 @@ TEST_F(GuildScreensTest, QuestRowsShowFloorsProgressRewardAndClaim) {
     town->rowCursor = 1;
     town->listCursor = 0;
     town->questLast = 2;
-    town->quests[0] = {.questId = 11, .floors = 10101, .targetCells = 50, .reward = 80101, .mappedCells = 20};
-    town->quests[1] = {.questId = 12, .floors = 10103, .targetCells = 80, .reward = 100000500, .mappedCells = 90};
-    town->quests[2] = {.questId = 13, .floors = 10202, .targetCells = 10, .reward = 80101, .mappedCells = 10};
+    town->quests[0] = {.id = 11, .floorCode = 10101, .targetCells = 50, .reward = 80101, .mappedCells = 20};
+    town->quests[1] = {.id = 12, .floorCode = 10103, .targetCells = 80, .reward = 100000500, .mappedCells = 90};
+    town->quests[2] = {.id = 13, .floorCode = 10202, .targetCells = 10, .reward = 80101, .mappedCells = 10};
     party->questStates[12] = 2;
     party->text.Set(44, u"G");
     Draw();

@@ -63,7 +63,7 @@ TEST_F(QuestTableTest, ListsCountTheirFloorsWhenBuilt) {
         EXPECT_EQ(town->questLast, c.last);
         for (int i = 0; i < TOWN_QUEST_COUNT; ++i) {
             const QuestEntry& q = town->quests[i];
-            const std::vector<int> got{q.questId, q.floors, q.targetCells, q.reward, q.mappedCells};
+            const std::vector<int> got{q.id, q.floorCode, q.targetCells, q.reward, q.mappedCells};
             EXPECT_EQ(got, i <= c.last ? c.entries[static_cast<size_t>(i)] : std::vector<int>(5, 0)) << i;
         }
     }
