@@ -173,7 +173,6 @@ void CBattle::TickRevival() {
     if (HasSkill(slot, 3281) >= 1) {
         unit.buffs[365].value = 1;
         unit.buffs[366].value = 1;
-        unit.buffs[367].value = 1;
         ShowRulePopup(slot, SkillName(3281), kLineActed, 1, kCyan[0], kCyan[1], kCyan[2]);
     } else {
         unit.buffs[365 + plat::Rand(2)].value = 1;

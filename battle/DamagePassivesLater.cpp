@@ -111,7 +111,7 @@ void Later::AilmentsGradeHpStacks() {
         SkillAt(t, kCyan, 4218);
     } else if (Live() && FE() && PartyHas(4220) && Resistance() <= kWeakResistance) {
         Up(FrontHas(4219) ? 20 : 8);
-        SkillAt(t, kCyan, 4218);
+        SkillAt(t, kCyan, 4220);
     }
     // One step and one popup per matching element guard.
     if (Live() && EF() && TargetHas(4204)) {

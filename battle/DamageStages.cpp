@@ -66,9 +66,15 @@ constexpr FlatRow kFlatRows[] = {
      },
      4412},
     {924, 924, 4366, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(15) ? 66 : 0; }, 4366},
+    // The upgrade names the popup only when the actor has it.
     {921, 921, 4375,
-     [](const PassRules& r, int&) -> int64_t { return r.TargetValue(89) < 0 ? (r.ActorHas(4376) ? 100 : 60) : 0; },
-     4376},
+     [](const PassRules& r, int& popup) -> int64_t {
+         if (r.TargetValue(89) >= 0) return 0;
+         if (!r.ActorHas(4376)) return 60;
+         popup = 4376;
+         return 100;
+     },
+     4375},
     {886, 886, 4279, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 4279},
     {821, 823, 4123, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 40); }, 4123},
     {824, 824, 4108, [](const PassRules& r, int&) -> int64_t { return r.TargetValue(40) < 0 ? 24 : 0; }, 4108},
@@ -92,7 +98,8 @@ constexpr FlatRow kFlatRows[] = {
     {564, 564, 3477, [](const PassRules& r, int&) -> int64_t { return r.TargetBuff(33) ? 50 : 0; }, 3477},
     {563, 563, 3472, [](const PassRules& r, int&) -> int64_t { return r.b.CountAilments(r.t) >= 1 ? 40 : 0; }, 3472},
     {561, 561, 3451, [](const PassRules& r, int&) -> int64_t { return Magnitude(r, 43); }, 3451},
-    {562, 562, 3452,
+    // The skill the popup names governs the bonus; 3452 is spell 561's.
+    {562, 562, 3455,
      [](const PassRules& r, int&) -> int64_t {
          return 30 * CountActive(r, {14, 15});
      },
@@ -322,7 +329,7 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
         r.SkillAt(r.t, kCyan, 3414, u"%s%s");
     } else if (AttackRow(r) && r.FrontHas(3417) && r.EnemyTarget() && r.TargetBuff(14)) {
         raise(r.Tier(Rules::kFront, 6, {{3418, 9}, {3419, 12}}));
-        r.SkillAt(r.t, kCyan, 3414, u"%s%s");
+        r.SkillAt(r.t, kCyan, 3417, u"%s%s");
     }
     if (AttackRow(r) && spell.power[0] >= 1 && r.ActorHas(2191)) {
         raise(4);

@@ -227,7 +227,8 @@ void CBattle::ApplyRescueRules() {
             }
         } else if (pendingDamage[e] >= 1 && (id == 5998 || id == 5997) &&
                    !(e == actorSlot && (spellId == 1784 || spellId == 1785))) {
-            // Its own last gasp, should it hurt itself, does not save it again.
+            // Its own last gasp knocks it out for good: should the gasp hurt it, a second rescue would queue the
+            // gasp again, and so on forever.
             koFlags[e] = 0;
             QueueAction(id == 5998 ? 1784 : 1785, e, e, 1);
         }

@@ -312,7 +312,7 @@ void CBattle::ApplySpellEffects() {
     };
     if (actorHas(3473) && spellId == 563 && countHitWith(13) >= 1) {
         AddBuff(a, kDamageTakenPercent, -15, 1, 1);
-        popup(a, 3474, 1, kCyan);
+        popup(a, 3473, 1, kCyan);
     }
     if (actorHas(3476) && spellId == 564 && countHitWith(13) >= 1) {
         spell->actionValue = AddSaturate(spell->actionValue, 3000);

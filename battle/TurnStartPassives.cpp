@@ -797,7 +797,7 @@ void LastBlock(const Turn& t) {
         t.ForFront([&](int f) {
             for (int b : {40, 43, 44, 45, 46})
                 t.AddAt(f, b, v + 1);
-            t.SkillPopup(f, kSkillCyan, 3773);
+            t.SkillPopup(f, kSkillCyan, 3772);
         });
     }
     // 5: silent.

@@ -18,8 +18,7 @@ public:
 
     int Animate(int frame) override { return AnimateMind(*this, frame, true); }
     void OnCast() override { AilmentCast562(*this); }
-    // The battle's damage bonus against ailments 14 and 15 tests skill 3452 while its popup names skill 3455; both
-    // are kept as the game has them.
+    // The battle's damage bonus against ailments 14 and 15 is skill 3455's, the skill its popup names.
     void OnImpact() override { Impact562(*this); }
 };
 

@@ -253,7 +253,7 @@ TEST_F(DamageApplication, Character24ReturnsWhenTheCountdownRunsOut) {
     EXPECT_EQ(queued.actorSlot, 2);
     EXPECT_EQ(queued.targetSlot, 2);
 
-    // With skill 3281 all three.
+    // With skill 3281 buffs 365 and 366, and no third.
     Learn(24, {3281});
     battle->units[2].reset();
     battle->RevivalCountdown() = 1;
@@ -261,7 +261,7 @@ TEST_F(DamageApplication, Character24ReturnsWhenTheCountdownRunsOut) {
     ASSERT_TRUE(battle->units[2]);
     EXPECT_EQ(Buff(2, 365).value, 1);
     EXPECT_EQ(Buff(2, 366).value, 1);
-    EXPECT_EQ(Buff(2, 367).value, 1);
+    EXPECT_EQ(Buff(2, 367).value, 0);
     EXPECT_EQ(Popups().back(), u"S3281 L99");
 
     // A full party: nothing returns and the countdown is used up; an idle countdown does nothing.

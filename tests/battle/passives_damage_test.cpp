@@ -221,6 +221,56 @@ TEST_F(PassivesTest, AttackAndDefenceValueRules) {
     }
 }
 
+// Rules whose skill is not the actor's own skill, or whose upgrade is optional, name the skill that fired.
+TEST_F(PassivesTest, RulesNameTheSkillThatFired) {
+    for (int skill : {3414, 3417, 3452, 3455, 4218, 4220, 4375, 4376}) {
+        std::u16string name = u"S";
+        for (char c : std::to_string(skill))
+            name.push_back(static_cast<char16_t>(c));
+        world.skillData->names.Set(skill, name);
+    }
+    battle->texts.Set(BATTLE_TEXT_BUFF_NAME + 89, u"Taken");
+    struct Case {
+        const char* name;
+        int spellId;
+        std::vector<int> skills;
+        std::vector<BuffSet> buffs;
+        int element; // a spell element the target resists at 80, or -1
+        int64_t pending;
+        std::vector<std::u16string> popups;
+    };
+    const Case cases[] = {
+        {"own skill on a buff-14 target", 10, {3414}, {{12, 14, 1}}, -1, 1160, {u"S3414acts"}},
+        {"front skill on a buff-14 target", 10, {3417}, {{12, 14, 1}}, -1, 1060, {u"S3417acts"}},
+        // The target's buff 89 at -10 also takes 10 % off the damage.
+        {"921 on a lowered target", 921, {4375}, {{12, 89, -10}}, -1, 954, {u"S4375acts", u"Taken acts"}},
+        {"921 upgraded", 921, {4375, 4376}, {{12, 89, -10}}, -1, 990, {u"S4376acts", u"Taken acts"}},
+        {"921 upgrade alone", 921, {4376}, {{12, 89, -10}}, -1, 900, {u"Taken acts"}},
+        {"562 on ailments 14 and 15", 562, {3455}, {{12, 14, 1}, {12, 15, 1}}, -1, 1060, {u"S3455acts"}},
+        {"562 with spell 561's skill", 562, {3452}, {{12, 14, 1}}, -1, 1000, {}},
+        {"front weak-point skill", 10, {4218}, {}, 5, 1400, {u"S4218 acts"}},
+        {"party weak-point skill", 10, {4220}, {}, 5, 1350, {u"S4220 acts"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSpell& spell = Duel(0, 12, 100);
+        spell.spellId = c.spellId;
+        if (c.element >= 0) {
+            spell.noElement = 0;
+            spell.elementFlags[c.element] = 1;
+            battle->units[12]->stats[STAT_ELEMENT_RESIST_FIRST + c.element] = 80;
+        }
+        battle->units[0]->stats[STAT_ATK] = 1000;
+        Unlearn(1);
+        for (int skill : c.skills)
+            Learn(1, {skill});
+        Set(c.buffs);
+        battle->ComputeDamage();
+        EXPECT_EQ(Pending(12), c.pending);
+        EXPECT_EQ(Popups(), c.popups);
+    }
+}
+
 TEST_F(PassivesTest, SpellDefenceCutActsAgainForEveryTarget) {
     CSpell& spell = Duel(0, 12, 100);
     spell.defense[0] = 100;

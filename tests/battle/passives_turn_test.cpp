@@ -275,6 +275,22 @@ TEST_F(PassTurnTest, EnemyMarkGoesToAnUnmarkedEnemy) {
     EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S2818 L99"}));
 }
 
+// Block 4 lends buff 396 plus one to every front member; skill 3773 lends at least 3 + 1 without storing it. The
+// floor shows skill 3773 once, each member's lift skill 3772.
+TEST_F(PassTurnTest, StackLendingShowsTheFloorOnceAndTheLiftPerMember) {
+    NameThings({3772, 3773}, {});
+    for (int s : {0, 1, 2})
+        Front(s, 1 + s);
+    SetBuff(0, 396, 1);
+    Learn(1, {3772, 3773});
+    Block(2, 0);
+    EXPECT_EQ(Buff(0, 396).value, 1);
+    for (int s : {0, 1, 2})
+        for (int b : {40, 43, 44, 45, 46})
+            EXPECT_EQ(Buff(s, b).value, 4) << "slot " << s << " buff " << b;
+    EXPECT_EQ(Popups(), (std::vector<std::u16string>{u"S3773 L99", u"S3772 L99", u"S3772 L99", u"S3772 L99"}));
+}
+
 TEST_F(PassTurnTest, LastBlockPoisonTransferHealsAndThresholds) {
     // Block 1: a heal of 12 % per poisoned front member, and two thirds of every other member's poison.
     Member(0, 1, 500, 1000);

@@ -525,7 +525,8 @@ TEST_F(Character24RulesTest, ReturnAfterAKnockout) {
         battle->TickRevival();
         ASSERT_TRUE(battle->units[1]);
         const int64_t given = Buff(1, kMoon).value + Buff(1, kStar).value + Buff(1, kSun).value;
-        EXPECT_EQ(given, skilled ? 3 : 1);
+        EXPECT_EQ(given, skilled ? 2 : 1);
+        if (skilled) EXPECT_EQ(Buff(1, kSun).value, 0);
         EXPECT_EQ(battle->units[1]->tp, 5);
     }
     // 499's impact replaces whatever the row dealt with minus the maximum HP; an empty target slot is left alone.
