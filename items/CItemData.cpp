@@ -132,7 +132,7 @@ bool AllInStock(const int* recipe, int count, int multiplier) {
 
 int CraftState(const int* recipe, int count) {
     if (recipe[0] == 0) return CRAFT_NO_RECIPE;
-    if (AllInStock(recipe, count, 1)) return CRAFT_IN_STOCK;
+    if (AllInStock(recipe, count, 1)) return CRAFT_READY;
     for (int i = 0; i < count; ++i)
         if (!Known(recipe[i])) return CRAFT_UNSEEN;
     return CRAFT_SHORT;

@@ -42,8 +42,14 @@ constexpr int UPGRADE_BY_DUPLICATES = 2;
 // CraftState
 constexpr int CRAFT_NO_RECIPE = -1;
 constexpr int CRAFT_UNSEEN = 0;
-constexpr int CRAFT_IN_STOCK = 1;
+constexpr int CRAFT_READY = 1;
 constexpr int CRAFT_SHORT = 10;
+
+// ItemLineMode of DrawItemLine: plain, dimmed when not held and seen (callers pass 1; 1..9 act alike), or always
+// the item's own name.
+constexpr int ITEM_LINE_PLAIN = 0;
+constexpr int ITEM_LINE_DIM = 1;
+constexpr int ITEM_LINE_REVEAL = 10;
 
 // Layout of CItemData::text.
 constexpr int ITEM_TEXT_DESCRIPTION = 1201; // + id

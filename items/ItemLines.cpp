@@ -107,12 +107,12 @@ int CItemData::DrawItemLine(int x, int y, int id, int textR, int textG, int text
                             int alpha, int mode) {
     const int category = CategoryOf(id);
     if (category < 0) return 0;
-    const int d = mode >= 1 && mode <= 9 && !HeldAndSeen(id) ? 2 : 1;
+    const int d = mode >= ITEM_LINE_DIM && mode < ITEM_LINE_REVEAL && !HeldAndSeen(id) ? 2 : 1;
     const uint32_t colour = Dimmed(textR, textG, textB, d);
     const int w1 = DrawLineHead(*this, x, y, id, category, colour, iconR, iconG, iconB, Fade(alpha));
 
     LineText t;
-    if (itemSeen[id] == 0 && mode != 10)
+    if (itemSeen[id] == 0 && mode != ITEM_LINE_REVEAL)
         t.Append(PartyText(*this, 51));
     else
         AddOwnName(t, *this, id, category);

@@ -77,7 +77,7 @@ void DrawIngredientRow(CItemData& items, const IngredientRow& row, int r, int g,
     const uint32_t colour = isShort && !row.plainWhite ? kGreyText : kWhite;
     const int lineR = static_cast<int>(colour >> 16), lineG = static_cast<int>((colour >> 8) & 0xFF),
               lineB = static_cast<int>(colour & 0xFF);
-    const int w = items.DrawItemLine(row.lineX, lineY, row.itemId, lineR, lineG, lineB, r, g, b, 255, 0);
+    const int w = items.DrawItemLine(row.lineX, lineY, row.itemId, lineR, lineG, lineB, r, g, b, 255, ITEM_LINE_PLAIN);
 
     // The item line leaves the alpha blend at full strength for the two texts after it.
     LineText t;
@@ -166,7 +166,7 @@ void DrawCraftBox(CItemData& items, int y, const int* recipe, int entries, int s
     const int titleWidth = TextWidth(title, items.system->fonts[FONT_EDGE_26]);
     if (state == CRAFT_NO_RECIPE)
         DrawText(48, y + 52, PartyText(items, 87), kGreyText, items.system->fonts[FONT_EDGE_36]);
-    else if (state == CRAFT_IN_STOCK)
+    else if (state == CRAFT_READY)
         DrawStatusLabel(items, 0, y, titleWidth, true, PartyText(items, 94), r, g, b, style.a);
     else
         DrawStatusLabel(items, 0, y, titleWidth, false, PartyText(items, 97), r, g, b, style.a);

@@ -94,7 +94,7 @@ void CParty::DrawProvisionPage(int y, int page, int cursor, int cursorFrame, int
         style.lines = itempage::LineColours::Dimmed;
         if (PageValid(style, page) && itemData)
             for (int i = 0; i < kRows; ++i)
-                dims[i] = itemData->GetProvisionCraftState(style.firstId + 20 * page + i) == CRAFT_IN_STOCK ? 1 : 3;
+                dims[i] = itemData->GetProvisionCraftState(style.firstId + 20 * page + i) == CRAFT_READY ? 1 : 3;
     } else {
         FillHeldDims(style, page, dims);
     }
@@ -135,7 +135,7 @@ void CParty::DrawWorkshopPage(int y, int page, int cursor, int cursorFrame, int 
                 dim = state == 0 || itemSeen[id] == 0;
                 break;
             case WORKSHOP_CRAFT:
-                dim = state != CRAFT_IN_STOCK;
+                dim = state != CRAFT_READY;
                 break;
             case WORKSHOP_PLAIN:
             default:

@@ -416,7 +416,7 @@ void UpdateProvisions(CTown& town) {
     if (Pressed(s, BUTTON_RIGHT) || Pressed(s, BUTTON_LEFT) || Pressed(s, BUTTON_UP) || Pressed(s, BUTTON_DOWN)) {
         s.MovePagedListCursor(town.rowCursor, town.rowPage, kProvisionPages, town.rowTimer);
     } else if (Pressed(s, BUTTON_OK)) {
-        if (!town.itemData || town.itemData->GetProvisionCraftState(ProvisionUnderCursor(town)) != CRAFT_IN_STOCK) {
+        if (!town.itemData || town.itemData->GetProvisionCraftState(ProvisionUnderCursor(town)) != CRAFT_READY) {
             s.PlaySystemSe(SE_ERROR);
             return;
         }

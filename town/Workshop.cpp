@@ -355,7 +355,7 @@ void UpdateCraft(CTown& town) {
     case kCraftList:
         town.rowTimer = AddSaturate(town.rowTimer, 1);
         if (Triggered(s, BUTTON_OK)) {
-            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_IN_STOCK) {
+            if (town.itemData && town.itemData->GetSubEquipCraftState(i) == CRAFT_READY) {
                 town.workshopState = kCraftConfirm;
                 ResetChoice(s, 0);
                 s.PlaySystemSe(SE_DECISION);

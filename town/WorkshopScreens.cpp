@@ -389,7 +389,7 @@ void DrawUpgradeOrCraft(CTown& town) {
         items->DrawSubEquipCraftBox(592, i, level, t.r, t.g, t.b, t.hue, 255);
     }
     ResetDrawState();
-    const bool known = (items && items->GetSubEquipCraftState(i) >= CRAFT_IN_STOCK) || Seen(i);
+    const bool known = (items && items->GetSubEquipCraftState(i) >= CRAFT_READY) || Seen(i);
     const int shown = known ? i : kNoItem;
     ItemInfo(town, 826, shown, 255);
     if (smithShown) {

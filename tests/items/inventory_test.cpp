@@ -70,8 +70,8 @@ TEST_F(InventoryTest, CraftStatesPutStockBeforeKnowledge) {
         int state;
     } cases[] = {
         {"no first entry", {0, 50101, 0, 0}, {{501, 5, 1}}, CRAFT_NO_RECIPE},
-        {"all in stock", {50102, 50203, 0, 0}, {{501, 2, 1}, {502, 3, 1}}, CRAFT_IN_STOCK},
-        {"in stock though never marked seen", {50102, 0, 0, 0}, {{501, 2, 0}}, CRAFT_IN_STOCK},
+        {"all in stock", {50102, 50203, 0, 0}, {{501, 2, 1}, {502, 3, 1}}, CRAFT_READY},
+        {"in stock though never marked seen", {50102, 0, 0, 0}, {{501, 2, 0}}, CRAFT_READY},
         {"seen but short", {50102, 50203, 0, 0}, {{501, 2, 1}, {502, 2, 1}}, CRAFT_SHORT},
         {"one unseen, the other in stock", {50102, 50201, 0, 0}, {{501, 2, 1}}, CRAFT_UNSEEN},
         {"an id outside the id space is never held nor seen", {50101, 999901, 0, 0}, {{501, 1, 1}}, CRAFT_UNSEEN},
@@ -94,7 +94,7 @@ TEST_F(InventoryTest, CraftStatesPutStockBeforeKnowledge) {
     subEquipRecipe[10][0] = 50101;
     subEquipRecipe[10][1] = 0;
     subEquipRecipe[10][4] = 59903;
-    EXPECT_EQ(items->GetSubEquipCraftState(10), CRAFT_IN_STOCK);
+    EXPECT_EQ(items->GetSubEquipCraftState(10), CRAFT_READY);
     EXPECT_EQ(items->GetSubEquipCraftState(0), CRAFT_NO_RECIPE);
     EXPECT_EQ(items->GetProvisionCraftState(800), CRAFT_NO_RECIPE);
 }

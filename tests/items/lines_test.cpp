@@ -23,6 +23,7 @@ TEST_F(LinesTest, ItemLineDrawsIconNumberAndNameByModeAndInventoryState) {
         {"unseen material, plain", 512, 0, 0, 0, 0, u"012", u"P51", 0xFFFFFF, 1},
         {"unseen material, dimming", 512, 0, 0, 0, 1, u"012", u"P51", 0x7F7F7F, 1},
         {"unseen material, reveal", 512, 0, 0, 0, 10, u"012", u"Item512", 0xFFFFFF, 1},
+        {"unseen material, a mode past reveal is plain", 512, 0, 0, 0, 11, u"012", u"P51", 0xFFFFFF, 1},
         {"seen but none held, dimming", 512, 0, 1, 0, 1, u"012", u"Item512", 0x7F7F7F, 1},
         {"unseen but held, dimming", 705, 2, 0, 0, 5, u"005", u"P51", 0x7F7F7F, 2},
         {"special item", 860, 1, 1, 0, 0, u"060", u"Item860", 0xFFFFFF, 3},

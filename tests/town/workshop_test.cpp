@@ -228,7 +228,7 @@ TEST_F(WorkshopTest, CraftingFlowFromTheMenuAndBackToTheHub) {
     EXPECT_EQ(itemSeen[kSword], 1);
     EXPECT_EQ(itemCount[kMaterial], 1);
     // The page cache shows the new states at once: nothing more can be crafted.
-    EXPECT_NE(party->workshopShades[kSword - 1], CRAFT_IN_STOCK);
+    EXPECT_NE(party->workshopShades[kSword - 1], CRAFT_READY);
     Steps(60);
     ASSERT_EQ(town->workshopState, 30);
     Step(BUTTON_OK);
