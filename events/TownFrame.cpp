@@ -140,11 +140,13 @@ void RunIntroduction(CEvent& e, const Step& s) {
 
 // The same rising violet spark as the scene pool's, but drawn over the text window and without additive blend.
 void SpawnOverlaySpark(CGameSystem& system, int frame) {
+    const int x = plat::Rand(kScreenW) * 100;
     const int speed = SaturateInt(int64_t{1000} + plat::Rand(SaturateInt(int64_t{500} * frame)));
     const int turn = CGameSystem::RandomSigned(33);
     const int scale = SaturateInt(int64_t{5} * frame + 100 + plat::Rand(2400));
-    system.SpawnOverlayParticle(plat::Rand(kScreenW) * 100, 118800, 150, 0, 255, 150, 0, 255, speed, 115, -9000, turn,
-                                scale, 102 + plat::Rand(2), 1200, -40, 0);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    system.SpawnOverlayParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, 115, -9000, turn, scale, scaleDivisor, 1200,
+                                -40, 0);
 }
 
 void RunSpark(CEvent& e, const Step& s) {

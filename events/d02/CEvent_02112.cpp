@@ -59,8 +59,7 @@ void Emitters(CEvent& e) {
             SpawnDriftingSpark(e, kViolet);
     if (During(e, 571, 590) || (e.step == 591 && f <= 380))
         for (int i = 0; i < 5; ++i)
-            SpawnSparkWith(e, plat::Rand(1920) * 100, 118800, kViolet, 10000 + plat::Rand(30000),
-                           100 + plat::Rand(1000));
+            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, kViolet, 10000, 30000, 100, 1000);
     if (e.step == 590 || (e.step == 591 && f <= 280))
         for (int i = 0; i < 2; ++i)
             SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100,
@@ -77,8 +76,7 @@ void Impact(CEvent& e) {
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     if (f <= 19)
         for (int i = 0; i < 3; ++i)
-            SpawnSparkWith(e, (CGameSystem::RandomSigned(384) + 960) * 100, 118800, kViolet, 1000 + plat::Rand(24000),
-                           100 + plat::Rand(3600));
+            SpawnSparkRanged(e, (CGameSystem::RandomSigned(384) + 960) * 100, 118800, kViolet, 1000, 24000, 100, 3600);
     if (e.system) {
         if (f == 1) {
             e.system->PlaySe(e.sounds[0]);
@@ -90,8 +88,8 @@ void Impact(CEvent& e) {
     if (f == 1) e.SetPortrait(9, 0);
 }
 
-void SceneSpark(CEvent& e, int x, int scale) {
-    SpawnSparkWith(e, x, 108000, kViolet, 1000 + plat::Rand(40000), scale);
+void SceneSpark(CEvent& e, int x, int scaleRange) {
+    SpawnSparkRanged(e, x, 108000, kViolet, 1000, 40000, 100, scaleRange);
 }
 
 // A picture glides down on the left, gathers light and bursts; the dungeon's music fades out.
@@ -106,7 +104,7 @@ void Apparition(CEvent& e) {
             SpawnOverlaySpark(e, {.x = (CGameSystem::RandomSigned(96) + 160) * 100,
                                   .y = (y + CGameSystem::RandomSigned(96)) * 100,
                                   .speed = 100 + plat::Rand(4000)});
-        SceneSpark(e, (CGameSystem::RandomSigned(160) + 160) * 100, 100 + plat::Rand(2400));
+        SceneSpark(e, (CGameSystem::RandomSigned(160) + 160) * 100, 2400);
     } else if (f <= 150 && e.system) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
         e.system->DrawRotatedImage(160, 540, 0.5, 0, e.images[kPicture], 1, 0, 1);
@@ -116,7 +114,7 @@ void Apparition(CEvent& e) {
                                   .y = (CGameSystem::RandomSigned(96) + 540) * 100,
                                   .speed = 100 + plat::Rand(4000)});
         for (int i = 0; i < 5; ++i)
-            SceneSpark(e, (CGameSystem::RandomSigned(5 * f - 440) + 160) * 100, 100 + plat::Rand(100 * f - 9600));
+            SceneSpark(e, (CGameSystem::RandomSigned(5 * f - 440) + 160) * 100, 100 * f - 9600);
         FillScreen(e, kViolet, plat::kBlendAdd, int64_t{4} * f - 480);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     } else if (f <= 180) {

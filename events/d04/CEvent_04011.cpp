@@ -94,10 +94,15 @@ void Strike(CEvent& e) {
     if (f <= 14) WhiteBox(e, 200 - int64_t{15} * f);
     if (f <= 9)
         for (int i = 0; i < 6; ++i)
-            if (e.system)
-                e.system->SpawnSceneParticle(plat::Rand(1920) * 100, 118800, 150, 0, 255, 150, 0, 255,
-                                             1000 + plat::Rand(24000), 110, -9000, CGameSystem::RandomSigned(33),
-                                             100 + plat::Rand(2400), 102 + plat::Rand(2), 1200, -40, 1);
+            if (e.system) {
+                const int x = plat::Rand(1920) * 100;
+                const int speed = 1000 + plat::Rand(24000);
+                const int turn = CGameSystem::RandomSigned(33);
+                const int scale = 100 + plat::Rand(2400);
+                const int scaleDivisor = 102 + plat::Rand(2);
+                e.system->SpawnSceneParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, 110, -9000, turn, scale,
+                                             scaleDivisor, 1200, -40, 1);
+            }
     if (f >= 30) GoTo(e, 350);
 }
 

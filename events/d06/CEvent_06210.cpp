@@ -47,10 +47,16 @@ constexpr LightBurst kReturn = {
 void OrangeGale(CEvent& e) {
     const int f = e.frame;
     if (f <= 99 && e.system)
-        for (int i = 0; i < 2; ++i)
-            e.system->SpawnSceneParticle((1920 + plat::Rand(192)) * 100, plat::Rand(1080) * 100, 255, 100, 0, 255, 100,
-                                         0, 6000 + plat::Rand(36000), 112, 18000, CGameSystem::RandomSigned(33),
-                                         100 + plat::Rand(4800), 102 + plat::Rand(2), 1200, -40, 1);
+        for (int i = 0; i < 2; ++i) {
+            const int x = (1920 + plat::Rand(192)) * 100;
+            const int y = plat::Rand(1080) * 100;
+            const int speed = 6000 + plat::Rand(36000);
+            const int turn = CGameSystem::RandomSigned(33);
+            const int scale = 100 + plat::Rand(4800);
+            const int scaleDivisor = 102 + plat::Rand(2);
+            e.system->SpawnSceneParticle(x, y, 255, 100, 0, 255, 100, 0, speed, 112, 18000, turn, scale, scaleDivisor,
+                                         1200, -40, 1);
+        }
     if (f == 1) {
         for (int slot = 1; slot <= 3; ++slot)
             e.SetPortrait(slot, 0);

@@ -29,13 +29,17 @@ struct Spray {
     int scaleRange;
 };
 
-void SpawnSpray(CEvent& e, int x, int y, const Spray& s, int speedDivisor, int scaleDivisor, int alphaStep,
-                int direction) {
+// One spark of a spray, its numbers drawn by the caller in the order of SpawnSceneParticle's arguments (a braced
+// list is evaluated in order).
+struct SprayDraw {
+    int x, y, speed, speedDivisor, direction, turn, scale, scaleDivisor, alphaStep;
+};
+
+void SpawnSpray(CEvent& e, const Spray& s, const SprayDraw& d) {
     if (!e.system) return;
-    e.system->SpawnSceneParticle(x * 100, y * 100, s.tint.r, s.tint.g, s.tint.b, s.tint.r, s.tint.g, s.tint.b,
-                                 s.speedBase + plat::Rand(s.speedRange), speedDivisor, direction,
-                                 CGameSystem::RandomSigned(33), 100 + plat::Rand(s.scaleRange), scaleDivisor, 1200,
-                                 alphaStep, 1);
+    e.system->SpawnSceneParticle(d.x * 100, d.y * 100, s.tint.r, s.tint.g, s.tint.b, s.tint.r, s.tint.g, s.tint.b,
+                                 d.speed, d.speedDivisor, d.direction, d.turn, d.scale, d.scaleDivisor, 1200,
+                                 d.alphaStep, 1);
 }
 
 // The figures are swept away to the left by a blue spray from the right.
@@ -44,7 +48,16 @@ void Sweep(CEvent& e) {
     constexpr Spray kA = {0, {75, 170, 255}, 40000, 1000, 18000, 3200};
     if (f <= 59)
         for (int i = 0; i < 9 - f / 7; ++i)
-            SpawnSpray(e, 2112, plat::Rand(1080), kA, 115, 102 + plat::Rand(2), -40, kA.direction);
+            SpawnSpray(e, kA,
+                       {.x = 2112,
+                        .y = plat::Rand(1080),
+                        .speed = kA.speedBase + plat::Rand(kA.speedRange),
+                        .speedDivisor = 115,
+                        .direction = kA.direction,
+                        .turn = CGameSystem::RandomSigned(33),
+                        .scale = 100 + plat::Rand(kA.scaleRange),
+                        .scaleDivisor = 102 + plat::Rand(2),
+                        .alphaStep = -40});
     if (f == 1) {
         for (int slot = 0; slot <= 2; ++slot)
             e.SetPortrait(slot, 0);
@@ -98,15 +111,39 @@ void Slash(CEvent& e) {
     constexpr Spray kD = {3, {255, 0, 0}, 24000, 1000, 0, 2400};
     if (f <= 9)
         for (int i = 0; i < kB.count; ++i)
-            SpawnSpray(e, 1728 + CGameSystem::RandomSigned(96), -108, kB, 108 + plat::Rand(7), 102 + plat::Rand(2),
-                       -20 - plat::Rand(20), kB.direction);
+            SpawnSpray(e, kB,
+                       {.x = 1728 + CGameSystem::RandomSigned(96),
+                        .y = -108,
+                        .speed = kB.speedBase + plat::Rand(kB.speedRange),
+                        .speedDivisor = 108 + plat::Rand(7),
+                        .direction = kB.direction,
+                        .turn = CGameSystem::RandomSigned(33),
+                        .scale = 100 + plat::Rand(kB.scaleRange),
+                        .scaleDivisor = 102 + plat::Rand(2),
+                        .alphaStep = -20 - plat::Rand(20)});
     if (f <= 29) {
         for (int i = 0; i < kC.count; ++i)
-            SpawnSpray(e, 2112, plat::Rand(1080), kC, 108 + plat::Rand(7), 102 + plat::Rand(2), -40, kC.direction);
+            SpawnSpray(e, kC,
+                       {.x = 2112,
+                        .y = plat::Rand(1080),
+                        .speed = kC.speedBase + plat::Rand(kC.speedRange),
+                        .speedDivisor = 108 + plat::Rand(7),
+                        .direction = kC.direction,
+                        .turn = CGameSystem::RandomSigned(33),
+                        .scale = 100 + plat::Rand(kC.scaleRange),
+                        .scaleDivisor = 102 + plat::Rand(2),
+                        .alphaStep = -40});
         for (int i = 0; i < kD.count; ++i)
-            SpawnSpray(e, 1280 + CGameSystem::RandomSigned(80), 540 + CGameSystem::RandomSigned(80), kD,
-                       110 + plat::Rand(15), 102 + plat::Rand(4), -20 - plat::Rand(20),
-                       CGameSystem::RandomSigned(35999));
+            SpawnSpray(e, kD,
+                       {.x = 1280 + CGameSystem::RandomSigned(80),
+                        .y = 540 + CGameSystem::RandomSigned(80),
+                        .speed = kD.speedBase + plat::Rand(kD.speedRange),
+                        .speedDivisor = 110 + plat::Rand(15),
+                        .direction = CGameSystem::RandomSigned(35999),
+                        .turn = CGameSystem::RandomSigned(33),
+                        .scale = 100 + plat::Rand(kD.scaleRange),
+                        .scaleDivisor = 102 + plat::Rand(4),
+                        .alphaStep = -20 - plat::Rand(20)});
     }
     if (e.system) {
         e.system->shakeRequest = f <= 29 ? (30 - f) / 2 : 0;

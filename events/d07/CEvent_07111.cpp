@@ -26,10 +26,15 @@ void BlueSweep(CEvent& e) {
     else if (f <= 90)
         FillScreen(e, kWhite, plat::kBlendAdd, 900 - int64_t{10} * f);
     if (f >= 57 && f <= 76 && e.system)
-        for (int i = 0; i < 4; ++i)
-            e.system->SpawnSceneParticle(plat::Rand(1920) * 100, 118800, 0, 128, 255, 0, 128, 255,
-                                         10000 + plat::Rand(30000), 110, -9000, CGameSystem::RandomSigned(33),
-                                         100 + plat::Rand(3200), 102 + plat::Rand(2), 1200, -40, 1);
+        for (int i = 0; i < 4; ++i) {
+            const int x = plat::Rand(1920) * 100;
+            const int speed = 10000 + plat::Rand(30000);
+            const int turn = CGameSystem::RandomSigned(33);
+            const int scale = 100 + plat::Rand(3200);
+            const int scaleDivisor = 102 + plat::Rand(2);
+            e.system->SpawnSceneParticle(x, 118800, 0, 128, 255, 0, 128, 255, speed, 110, -9000, turn, scale,
+                                         scaleDivisor, 1200, -40, 1);
+        }
     if (f == 60) {
         for (int slot : {10, 9, 8})
             e.SetPortrait(slot, 0);

@@ -46,11 +46,15 @@ void Shock(CEvent& e) {
     if (f <= 44) {
         for (int i = 0; i < 2; ++i)
             SpawnSpark(e, kGreen, SpeedRangeA(f), ScaleA(f));
-        if (e.system)
-            e.system->SpawnOverlayParticle(plat::Rand(1920) * 100, 118800, kGreen.r, kGreen.g, kGreen.b, kGreen.r,
-                                           kGreen.g, kGreen.b, 1000 + plat::Rand(SpeedRangeA(f)), 115, -9000,
-                                           CGameSystem::RandomSigned(33), 100 + ScaleRangeA(f), 102 + plat::Rand(2),
-                                           1200, -40, 1);
+        if (e.system) {
+            const int x = plat::Rand(1920) * 100;
+            const int speed = 1000 + plat::Rand(SpeedRangeA(f));
+            const int turn = CGameSystem::RandomSigned(33);
+            const int scale = 100 + ScaleRangeA(f);
+            const int scaleDivisor = 102 + plat::Rand(2);
+            e.system->SpawnOverlayParticle(x, 118800, kGreen.r, kGreen.g, kGreen.b, kGreen.r, kGreen.g, kGreen.b, speed,
+                                           115, -9000, turn, scale, scaleDivisor, 1200, -40, 1);
+        }
     }
     FillScreen(e, kWhite, plat::kBlendAdd, f < 30 ? int64_t{12} * f : 720 - int64_t{12} * f);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);

@@ -28,12 +28,23 @@ void WhiteUnder(CEvent& e) {
         FillScreen(e, kWhite, plat::kBlendNone, 255);
 }
 
-void RainbowSpark(CEvent& e, Colour a, Colour b, int k) {
+Colour RandomColour() {
+    return {plat::Rand(255), plat::Rand(255), plat::Rand(255)};
+}
+
+// A spark of burst k in the burst's colour, or (random tints) with each of its six tint channels drawn after x.
+void RainbowSpark(CEvent& e, int k, bool randomTints) {
     if (!e.system) return;
-    e.system->SpawnSceneParticle(plat::Rand(1920) * 100, 118800, a.r, a.g, a.b, b.r, b.g, b.b,
-                                 2500 + plat::Rand(24000 + 3000 * k), 105 + plat::Rand(10), -9000,
-                                 CGameSystem::RandomSigned(33), 100 + plat::Rand(3200 + 400 * k), 102 + plat::Rand(2),
-                                 800, -40, 1);
+    const int x = plat::Rand(1920) * 100;
+    const Colour a = randomTints ? RandomColour() : kRainbow[k];
+    const Colour b = randomTints ? RandomColour() : kRainbow[k];
+    const int speed = 2500 + plat::Rand(24000 + 3000 * k);
+    const int speedDivisor = 105 + plat::Rand(10);
+    const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(3200 + 400 * k);
+    const int scaleDivisor = 102 + plat::Rand(2);
+    e.system->SpawnSceneParticle(x, 118800, a.r, a.g, a.b, b.r, b.g, b.b, speed, speedDivisor, -9000, turn, scale,
+                                 scaleDivisor, 800, -40, 1);
 }
 
 void RainbowBurst(CEvent& e) {
@@ -41,7 +52,7 @@ void RainbowBurst(CEvent& e) {
     for (int k = 0; k < 8; ++k)
         if (f == (k == 0 ? 1 : 20 * k))
             for (int i = 0; i < 40; ++i)
-                RainbowSpark(e, kRainbow[k], kRainbow[k], k);
+                RainbowSpark(e, k, false);
     if (f < 160) FillScreen(e, kWhite, plat::kBlendAdd, 100 - int64_t{10} * (f % 20));
     if (f >= 140 && e.system) {
         plat::SetDrawBlendMode(plat::kBlendAdd, std::clamp(255 - 10 * (f - 140), 0, 255));
@@ -59,14 +70,10 @@ void RainbowBurst(CEvent& e) {
     }
 }
 
-Colour RandomColour() {
-    return {plat::Rand(255), plat::Rand(255), plat::Rand(255)};
-}
-
 void Blast(CEvent& e) {
     const int f = e.frame;
     for (int i = 0; i < 2; ++i)
-        RainbowSpark(e, RandomColour(), RandomColour(), 0);
+        RainbowSpark(e, 0, true);
     FillScreen(e, kWhite, plat::kBlendAdd, int64_t{2} * f);
     if (f < 16) FillScreen(e, kWhite, plat::kBlendAdd, 160 - int64_t{10} * f);
     if (f >= 80 && f <= 139) FillScreen(e, {200, 0, 255}, plat::kBlendAlpha, 560 - int64_t{4} * f);

@@ -59,8 +59,7 @@ void OrangeBurst(CEvent& e) {
     }
     if (f <= 69)
         for (int i = 0; i < 5; ++i)
-            SpawnSparkWith(e, plat::Rand(1920) * 100, 118800, {255, 100, 0}, 4000 + plat::Rand(36000),
-                           100 + plat::Rand(2000));
+            SpawnSparkRanged(e, plat::Rand(1920) * 100, 118800, {255, 100, 0}, 4000, 36000, 100, 2000);
     if (f <= 79) WhiteBox(e, 100 - int64_t{15} * (f % 6));
     if (e.system) e.system->shakeRequest = f <= 9 ? f : (f <= 69 ? 10 : (f <= 79 ? 80 - f : 0));
     if (f >= 81) GoTo(e, 302);

@@ -48,41 +48,68 @@ void PicturesBehind(CEvent& e) {
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
-void Spark(CEvent& e, int x, int y, int speed, int divisor, int direction, int scale, bool overlay) {
+// A violet spark's numbers, drawn by the caller in the order of the particle's arguments (a braced list is evaluated
+// in order): the turn and the scale divisor are the usual ones.
+struct SparkDraw {
+    int x, y, speed, divisor, direction, turn, scale, scaleDivisor;
+};
+
+int Turn() {
+    return CGameSystem::RandomSigned(33);
+}
+
+int ScaleDivisor() {
+    return 102 + plat::Rand(2);
+}
+
+void Spark(CEvent& e, const SparkDraw& d, bool overlay) {
     if (!e.system) return;
-    const int turn = CGameSystem::RandomSigned(33);
-    const int scaleDivisor = 102 + plat::Rand(2);
     if (overlay)
-        e.system->SpawnOverlayParticle(x, y, 150, 0, 255, 150, 0, 255, speed, divisor, direction, turn, scale,
-                                       scaleDivisor, 1200, -40, 1);
+        e.system->SpawnOverlayParticle(d.x, d.y, 150, 0, 255, 150, 0, 255, d.speed, d.divisor, d.direction, d.turn,
+                                       d.scale, d.scaleDivisor, 1200, -40, 1);
     else
-        e.system->SpawnSceneParticle(x, y, 150, 0, 255, 150, 0, 255, speed, divisor, direction, turn, scale,
-                                     scaleDivisor, 1200, -40, 1);
+        e.system->SpawnSceneParticle(d.x, d.y, 150, 0, 255, 150, 0, 255, d.speed, d.divisor, d.direction, d.turn,
+                                     d.scale, d.scaleDivisor, 1200, -40, 1);
 }
 
 void Storm(CEvent& e) {
     const int s = e.step, f = e.frame;
     if (s >= 131 && s <= 232)
         for (int i = 0; i < 2; ++i)
-            Spark(e, plat::Rand(1920) * 100, 118800, 1000 + plat::Rand(40000), 115, -9000, 100 + plat::Rand(4000),
+            Spark(e,
+                  {plat::Rand(1920) * 100, 118800, 1000 + plat::Rand(40000), 115, -9000, Turn(), 100 + plat::Rand(4000),
+                   ScaleDivisor()},
                   false);
     if (s >= 232 && s <= 660)
-        Spark(e, plat::Rand(1920) * 100, 118800, 600 + plat::Rand(6000), 112, -9000, 100 + plat::Rand(1600), false);
+        Spark(e,
+              {plat::Rand(1920) * 100, 118800, 600 + plat::Rand(6000), 112, -9000, Turn(), 100 + plat::Rand(1600),
+               ScaleDivisor()},
+              false);
     if (s == 171)
         for (int i = 0; i < 6; ++i)
-            Spark(e, 96000 + CGameSystem::RandomSigned(19200), 54000 + CGameSystem::RandomSigned(10800),
-                  1000 + plat::Rand(100 * f + 1000), 110, plat::Rand(35999), 100 + plat::Rand(600), false);
+            Spark(e,
+                  {96000 + CGameSystem::RandomSigned(19200), 54000 + CGameSystem::RandomSigned(10800),
+                   1000 + plat::Rand(100 * f + 1000), 110, plat::Rand(35999), Turn(), 100 + plat::Rand(600),
+                   ScaleDivisor()},
+                  false);
     if (s >= 172 && s <= 231)
         for (int i = 0; i < 6; ++i)
-            Spark(e, 96000, 54000, 1000 + plat::Rand(16000), 110, plat::Rand(35999), 100 + plat::Rand(1600), false);
+            Spark(e,
+                  {96000, 54000, 1000 + plat::Rand(16000), 110, plat::Rand(35999), Turn(), 100 + plat::Rand(1600),
+                   ScaleDivisor()},
+                  false);
     if (s == 231 && f >= 20)
         for (int i = 0; i < 6; ++i)
-            Spark(e, 96000, 54000, 1000 + plat::Rand(300 * f + 10000), 110, plat::Rand(35999),
-                  100 + plat::Rand(30 * f + 1000), true);
+            Spark(e,
+                  {96000, 54000, 1000 + plat::Rand(300 * f + 10000), 110, plat::Rand(35999), Turn(),
+                   100 + plat::Rand(30 * f + 1000), ScaleDivisor()},
+                  true);
     if (s == 232 && f <= 59)
         for (int i = 0; i < f / 3 + 6; ++i)
-            Spark(e, 96000, 54000, 1000 + plat::Rand(300 * f + 34000), 110, plat::Rand(35999),
-                  100 + plat::Rand(30 * f + 3400), true);
+            Spark(e,
+                  {96000, 54000, 1000 + plat::Rand(300 * f + 34000), 110, plat::Rand(35999), Turn(),
+                   100 + plat::Rand(30 * f + 3400), ScaleDivisor()},
+                  true);
     if (e.system) e.system->DrawSceneParticles(50, 50);
 }
 

@@ -49,12 +49,20 @@ void VeilUnder(CEvent& e) {
 
 void Particles(CEvent& e) {
     if (e.system) e.system->DrawSceneParticles(50, 50);
-    if (In(e, 201, 441) && e.system)
-        e.system->SpawnOverlayParticle(
-            CGameSystem::RandomSigned(1920) * 100, (CGameSystem::RandomSigned(1080) + 360) * 100, 100, 255, 255, 100,
-            255, 255, 60 + plat::Rand(2000), 102 + plat::Rand(5), CGameSystem::RandomSigned(3000) - 9000,
-            CGameSystem::RandomSigned(120), 10 + plat::Rand(2000), 102 + plat::Rand(2), 1000 + plat::Rand(2000),
-            -20 - plat::Rand(20), 1);
+    if (In(e, 201, 441) && e.system) {
+        const int x = CGameSystem::RandomSigned(1920) * 100;
+        const int y = (CGameSystem::RandomSigned(1080) + 360) * 100;
+        const int speed = 60 + plat::Rand(2000);
+        const int speedDivisor = 102 + plat::Rand(5);
+        const int direction = CGameSystem::RandomSigned(3000) - 9000;
+        const int turn = CGameSystem::RandomSigned(120);
+        const int scale = 10 + plat::Rand(2000);
+        const int scaleDivisor = 102 + plat::Rand(2);
+        const int alpha = 1000 + plat::Rand(2000);
+        const int alphaStep = -20 - plat::Rand(20);
+        e.system->SpawnOverlayParticle(x, y, 100, 255, 255, 100, 255, 255, speed, speedDivisor, direction, turn, scale,
+                                       scaleDivisor, alpha, alphaStep, 1);
+    }
     const int s = e.step, f = e.frame;
     if (s == 1881 && f <= 60) WideBox(e, kViolet, plat::kBlendAdd, int64_t{5} * f);
     if (In(e, 1882, 1900)) WideBox(e, kViolet, plat::kBlendAdd, 255);
@@ -157,12 +165,18 @@ void PictureBurst(CEvent& e) {
         e.system->DrawRotatedImage(960, 540, 1.05, 0, e.images[0], 1, 0, 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (f <= 59)
-            for (int i = 0; i < (30 - f) / 5 + 1; ++i)
-                e.system->SpawnSceneParticle((CGameSystem::RandomSigned(160) + 960) * 100,
-                                             (CGameSystem::RandomSigned(160) + 540) * 110, 150, 0, 255, 150, 0, 255,
-                                             100 + plat::Rand(20000), 115, CGameSystem::RandomSigned(35999),
-                                             CGameSystem::RandomSigned(33), 100 + plat::Rand(5000), 102 + plat::Rand(2),
-                                             1200, -20 - plat::Rand(20), 1);
+            for (int i = 0; i < (30 - f) / 5 + 1; ++i) {
+                const int x = (CGameSystem::RandomSigned(160) + 960) * 100;
+                const int y = (CGameSystem::RandomSigned(160) + 540) * 110;
+                const int speed = 100 + plat::Rand(20000);
+                const int direction = CGameSystem::RandomSigned(35999);
+                const int turn = CGameSystem::RandomSigned(33);
+                const int scale = 100 + plat::Rand(5000);
+                const int scaleDivisor = 102 + plat::Rand(2);
+                const int alphaStep = -20 - plat::Rand(20);
+                e.system->SpawnSceneParticle(x, y, 150, 0, 255, 150, 0, 255, speed, 115, direction, turn, scale,
+                                             scaleDivisor, 1200, alphaStep, 1);
+            }
     }
     if (f == 1) {
         e.SetPortrait(9, 200);
@@ -179,11 +193,15 @@ void WhiteOut(CEvent& e) {
     else
         WideBox(e, kWhite, plat::kBlendNone, 255);
     if (f <= 119 && e.system)
-        for (int i = 0; i < f / 5 + 1; ++i)
-            e.system->SpawnOverlayParticle(plat::Rand(1920) * 100, 118800, 150, 0, 255, 150, 0, 255,
-                                           1000 + plat::Rand(500 * f + 10000), 115, -9000,
-                                           CGameSystem::RandomSigned(33), 100 + plat::Rand(30 * f + 1200),
-                                           102 + plat::Rand(2), 1200, -40, 1);
+        for (int i = 0; i < f / 5 + 1; ++i) {
+            const int x = plat::Rand(1920) * 100;
+            const int speed = 1000 + plat::Rand(500 * f + 10000);
+            const int turn = CGameSystem::RandomSigned(33);
+            const int scale = 100 + plat::Rand(30 * f + 1200);
+            const int scaleDivisor = 102 + plat::Rand(2);
+            e.system->SpawnOverlayParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, 115, -9000, turn, scale,
+                                           scaleDivisor, 1200, -40, 1);
+        }
     if (f == 1) Sound(e, 3);
     if (f >= 120) GoTo(e, 1902);
 }

@@ -30,25 +30,46 @@ bool In(const CEvent& e, int first, int last) {
     return e.step >= first && e.step <= last;
 }
 
-void Mote(CEvent& e, int x, int y, int speed, int turn, int scale) {
+// A mote's numbers, drawn in the order of the particle's arguments (a braced list is evaluated in order).
+struct MoteDraw {
+    int x, y, speed, speedDivisor, turn, scale, scaleDivisor, alpha, alphaStep;
+};
+
+// The numbers every mote draws the same way, after its x, y and speed.
+int MoteSpeedDivisor() {
+    return 108 + plat::Rand(7);
+}
+int MoteScaleDivisor() {
+    return 102 + plat::Rand(2);
+}
+int MoteAlpha() {
+    return 1000 + plat::Rand(2000);
+}
+int MoteAlphaStep() {
+    return -20 - plat::Rand(20);
+}
+
+void Mote(CEvent& e, const MoteDraw& d) {
     if (!e.system) return;
-    e.system->SpawnSceneParticle(x * 100, y * 100, kCyan.r, kCyan.g, kCyan.b, kCyan.r, kCyan.g, kCyan.b, speed,
-                                 108 + plat::Rand(7), -9000, turn, scale, 102 + plat::Rand(2), 1000 + plat::Rand(2000),
-                                 -20 - plat::Rand(20), 1);
+    e.system->SpawnSceneParticle(d.x * 100, d.y * 100, kCyan.r, kCyan.g, kCyan.b, kCyan.r, kCyan.g, kCyan.b, d.speed,
+                                 d.speedDivisor, -9000, d.turn, d.scale, d.scaleDivisor, d.alpha, d.alphaStep, 1);
 }
 
 void Layers(CEvent& e) {
     const int s = e.step, f = e.frame;
     if (In(e, 771, 1300) || (s == 1301 && f <= 200))
-        Mote(e, plat::Rand(1920), 1188, 500 + plat::Rand(20000), CGameSystem::RandomSigned(33), 100 + plat::Rand(2000));
+        Mote(e, {plat::Rand(1920), 1188, 500 + plat::Rand(20000), MoteSpeedDivisor(), CGameSystem::RandomSigned(33),
+                 100 + plat::Rand(2000), MoteScaleDivisor(), MoteAlpha(), MoteAlphaStep()});
     if (In(e, 771, 941))
         for (int i = 0; i < 2; ++i)
-            Mote(e, 960 + CGameSystem::RandomSigned(384), 540 + CGameSystem::RandomSigned(384), 500 + plat::Rand(5000),
-                 CGameSystem::RandomSigned(60), 50 + plat::Rand(2000));
+            Mote(e, {960 + CGameSystem::RandomSigned(384), 540 + CGameSystem::RandomSigned(384), 500 + plat::Rand(5000),
+                     MoteSpeedDivisor(), CGameSystem::RandomSigned(60), 50 + plat::Rand(2000), MoteScaleDivisor(),
+                     MoteAlpha(), MoteAlphaStep()});
     if (In(e, 1011, 1200))
         for (int i = 0; i < 2; ++i)
-            Mote(e, 240 + CGameSystem::RandomSigned(384), 540 + CGameSystem::RandomSigned(540), 500 + plat::Rand(5000),
-                 CGameSystem::RandomSigned(60), 50 + plat::Rand(2000));
+            Mote(e, {240 + CGameSystem::RandomSigned(384), 540 + CGameSystem::RandomSigned(540), 500 + plat::Rand(5000),
+                     MoteSpeedDivisor(), CGameSystem::RandomSigned(60), 50 + plat::Rand(2000), MoteScaleDivisor(),
+                     MoteAlpha(), MoteAlphaStep()});
     int64_t veil = -1;
     if (s == 2111) veil = f;
     if (In(e, 2150, 2160)) veil = 180;
@@ -56,12 +77,20 @@ void Layers(CEvent& e) {
     if (In(e, 2180, 2220)) veil = 255;
     if (veil >= 0) FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, veil);
     if (In(e, 2111, 2220) && e.system)
-        for (int i = 0; i < 2; ++i)
-            e.system->SpawnOverlayParticle(
-                CGameSystem::RandomSigned(1920) * 100, (360 + CGameSystem::RandomSigned(1080)) * 100, kCyan.r, kCyan.g,
-                kCyan.b, kCyan.r, kCyan.g, kCyan.b, 60 + plat::Rand(2000), 102 + plat::Rand(5),
-                -9000 + CGameSystem::RandomSigned(3000), CGameSystem::RandomSigned(120), 10 + plat::Rand(2000),
-                102 + plat::Rand(2), 1000 + plat::Rand(2000), -20 - plat::Rand(20), 1);
+        for (int i = 0; i < 2; ++i) {
+            const int x = CGameSystem::RandomSigned(1920) * 100;
+            const int y = (360 + CGameSystem::RandomSigned(1080)) * 100;
+            const int speed = 60 + plat::Rand(2000);
+            const int speedDivisor = 102 + plat::Rand(5);
+            const int direction = -9000 + CGameSystem::RandomSigned(3000);
+            const int turn = CGameSystem::RandomSigned(120);
+            const int scale = 10 + plat::Rand(2000);
+            const int scaleDivisor = 102 + plat::Rand(2);
+            const int alpha = 1000 + plat::Rand(2000);
+            const int alphaStep = -20 - plat::Rand(20);
+            e.system->SpawnOverlayParticle(x, y, kCyan.r, kCyan.g, kCyan.b, kCyan.r, kCyan.g, kCyan.b, speed,
+                                           speedDivisor, direction, turn, scale, scaleDivisor, alpha, alphaStep, 1);
+        }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 

@@ -32,10 +32,15 @@ constexpr int kWaveSpawnFrames = 49;
 void SpawnWave(CEvent& e) {
     if (!e.system || e.frame < 1 || e.frame > kWaveSpawnFrames) return;
     const int count = 7 - e.frame / 7;
-    for (int i = 0; i < count; ++i)
-        e.system->SpawnSceneParticle(-19200, plat::Rand(1080) * 100, kVioletR, kVioletG, kVioletB, kVioletR, kVioletG,
-                                     kVioletB, plat::Rand(40000) + 1000, 115, 0, CGameSystem::RandomSigned(33),
-                                     plat::Rand(3200) + 100, plat::Rand(2) + 102, 1200, -40, 1);
+    for (int i = 0; i < count; ++i) {
+        const int y = plat::Rand(1080) * 100;
+        const int speed = plat::Rand(40000) + 1000;
+        const int turn = CGameSystem::RandomSigned(33);
+        const int scale = plat::Rand(3200) + 100;
+        const int scaleDivisor = plat::Rand(2) + 102;
+        e.system->SpawnSceneParticle(-19200, y, kVioletR, kVioletG, kVioletB, kVioletR, kVioletG, kVioletB, speed, 115,
+                                     0, turn, scale, scaleDivisor, 1200, -40, 1);
+    }
 }
 
 constexpr townframe::Cue kImpactCues[] = {{.frame = 90, .kind = CueKind::EnableSlots, .a = townframe::SlotMask(9, 11)}};

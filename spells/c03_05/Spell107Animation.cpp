@@ -175,8 +175,10 @@ private:
     void LineSparks(const SpellInt* r, double turn) {
         const int64_t angle = r[line::kAngle];
         for (int i = 0; i < 5; ++i) {
-            const int64_t x = int64_t{r[PARTICLE_X]} + SpellRandSigned(2000) + PolarX(SpellRand(960), turn);
-            const int64_t y = int64_t{r[PARTICLE_Y]} + SpellRandSigned(2000) + PolarX(SpellRand(540), turn);
+            const int64_t xJitter = SpellRandSigned(2000);
+            const int64_t x = int64_t{r[PARTICLE_X]} + xJitter + PolarX(SpellRand(960), turn);
+            const int64_t yJitter = SpellRandSigned(2000);
+            const int64_t y = int64_t{r[PARTICLE_Y]} + yJitter + PolarX(SpellRand(540), turn);
             const int speed = SpellRand(20000) + 2000;
             const int divisor = SpellRand(15) + 115;
             int64_t direction = angle + SpellRandSigned(40);

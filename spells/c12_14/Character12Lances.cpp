@@ -126,10 +126,11 @@ void UpdateLances(CSpell& s, CGameSystem& sys, int f) {
             SpawnLanceGlows(s, 8, px, py, {2400, 17000, 10, 125, 120, 2000, 100, 10, 115}, headingValue, 0);
             SpawnLanceGlows(s, 4, px, py, {600, 17000, 10, 125, 40, 2000, 500, 5, 110}, headingValue, 0);
         }
-        if (age == 14)
-            s.SpawnBurst(kBursts, kBurstsEnd, SaturateInt(r[kAimX] + SpellRandSigned(2000)),
-                         SaturateInt(r[kAimY] + SpellRandSigned(2000)), 120, 16, 800, 15, 9, 6, 5, 420, -30, 560, -30,
-                         20);
+        if (age == 14) {
+            const int bx = SaturateInt(r[kAimX] + SpellRandSigned(2000));
+            const int by = SaturateInt(r[kAimY] + SpellRandSigned(2000));
+            s.SpawnBurst(kBursts, kBurstsEnd, bx, by, 120, 16, 800, 15, 9, 6, 5, 420, -30, 560, -30, 20);
+        }
         r[PARTICLE_AGE] += 1;
         if (r[kFlash] >= 1) r[kFlash] += 1;
         if (r[PARTICLE_AGE] > 9) r[kDistance] += r[kApproach];

@@ -30,8 +30,9 @@ public:
         if (f >= 50 && f <= 72)
             for (int i = 0; i < 10; ++i) {
                 const int64_t t = f - 50;
-                character15::SpawnShadowedOrb(s_, kOrbFirst, kOrbEnd, (960 + SpellRandSigned(t * 66 + 120)) * 100,
-                                              (540 + SpellRandSigned(t * 40 + 80)) * 100, t * 40 + 400, t * 100 + 2000);
+                const int64_t x = (960 + SpellRandSigned(t * 66 + 120)) * 100;
+                const int64_t y = (540 + SpellRandSigned(t * 40 + 80)) * 100;
+                character15::SpawnShadowedOrb(s_, kOrbFirst, kOrbEnd, x, y, t * 40 + 400, t * 100 + 2000);
             }
         character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 10, 2);
         if (f >= 48 && f <= 55) {

@@ -237,7 +237,8 @@ private:
         const int64_t d = (int64_t{SpellRand(200)} + 20) * 100;
         r[kDistance] = d;
         r[kLength] = d / 2;
-        r[kWidth] = d / 100 + SpellRand(d / 5) + SpellRand(30 * int64_t{f} - 840);
+        const int64_t widthSpread = SpellRand(d / 5);
+        r[kWidth] = d / 100 + widthSpread + SpellRand(30 * int64_t{f} - 840);
         r[kAngle] = SpellRand(3599);
         r[kDistanceFactor] = SpellRand(int64_t{f} - 8) + 120;
         r[kLengthFactor] = SpellRand(10) + 116;

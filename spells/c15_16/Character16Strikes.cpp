@@ -258,10 +258,11 @@ private:
                 Glows(8, mx, my, 2400, 17000, 125, r[kLineAngle], 120, false, 120, 2000, 100, 115, 10, set);
                 Glows(4, mx, my, 600, 17000, 125, r[kLineAngle], 40, false, 40, 2000, 500, 110, 5, set);
             }
-            if (age == 14)
-                s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(cx + SpellRandSigned(2000)),
-                              SaturateInt(cy + SpellRandSigned(2000)), 120, 16, 800, 15, 9, 6, 5, 420, -30, 560, -30,
-                              set + 20);
+            if (age == 14) {
+                const int bx = SaturateInt(cx + SpellRandSigned(2000));
+                const int by = SaturateInt(cy + SpellRandSigned(2000));
+                s_.SpawnBurst(kBurstFirst, kBurstEnd, bx, by, 120, 16, 800, 15, 9, 6, 5, 420, -30, 560, -30, set + 20);
+            }
             Step(r);
             const int64_t stepped = r[PARTICLE_AGE], arrival = r[kArrival];
             if (arrival == 1) {

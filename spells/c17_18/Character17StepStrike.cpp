@@ -85,11 +85,15 @@ private:
         if (age < 10 || age > 15) return;
         const int count = static_cast<int>(16 - age);
         const int64_t px = r[PARTICLE_X], py = r[PARTICLE_Y];
-        for (int i = 0; i < count; ++i)
-            Spark(px + SpellRandSigned(2400), py + SpellRandSigned(2400) - 2400, 8000, 3200);
+        for (int i = 0; i < count; ++i) {
+            const int64_t x = px + SpellRandSigned(2400);
+            Spark(x, py + SpellRandSigned(2400) - 2400, 8000, 3200);
+        }
         if (f < 40) return;
-        for (int i = 0; i < count; ++i)
-            Spark(px + SpellRandSigned(20000), py + SpellRandSigned(8000) - 2400, 16000, 6400);
+        for (int i = 0; i < count; ++i) {
+            const int64_t x = px + SpellRandSigned(20000);
+            Spark(x, py + SpellRandSigned(8000) - 2400, 16000, 6400);
+        }
     }
 
     // A spark thrown upward (-90 degrees, give or take 5).

@@ -350,8 +350,10 @@ private:
     void Streak(int f, int64_t spread) {
         const int64_t x = (int64_t{tx_} + SpellRandSigned(spread)) * 100;
         const int64_t speed = 6000 + 200 * int64_t{f} + SpellRand(24000 + 800 * int64_t{f});
-        s_.SpawnTrailParticle(kStreakFirst, kStreakEnd, SaturateInt(x), -27000, SaturateInt(speed), 100 + SpellRand(4),
-                              9000, 0, 200, 100 + SpellRand(300), 255, 20, 0, 5);
+        const int speedDivisor = 100 + SpellRand(4);
+        const int scale = 100 + SpellRand(300);
+        s_.SpawnTrailParticle(kStreakFirst, kStreakEnd, SaturateInt(x), -27000, SaturateInt(speed), speedDivisor, 9000,
+                              0, 200, scale, 255, 20, 0, 5);
     }
     // Two streaks a frame whose spread narrows to nothing on frame 8 and widens again; eight more on frames 18-28.
     void Streaks(int f) {

@@ -160,7 +160,8 @@ private:
     void SpawnRay(int f, bool fan) { SpawnSkyRay(s_, kRayFirst, kRayEnd, kSkyX * 100, kSkyY * 100, f, fan); }
     // Anywhere across the screen's width, at the target's height.
     void SpawnBolt() {
-        const int64_t aimX = int64_t{SpellRand(192000)} + SpellRandSigned(6000);
+        const int64_t across = SpellRand(192000);
+        const int64_t aimX = across + SpellRandSigned(6000);
         const int64_t aimY = int64_t{s_.TargetY()} * 100 + SpellRandSigned(6000);
         SpawnFallingBolt(s_, kBoltFirst, kBoltEnd, aimX, aimY, {v_.directionSpread, v_.decayPercent, v_.wide});
     }

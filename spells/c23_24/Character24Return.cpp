@@ -204,11 +204,14 @@ void UpdateFlares(CSpell& spell) {
 // Four streaks a frame from 1350 pixels down, spreading wider frame by frame, flying straight up.
 void SpawnStreaks(CSpell& spell, int frame, int tx) {
     const int64_t spread = 32 * (int64_t{frame} - 24);
-    for (int i = 0; i < 4; ++i)
-        spell.SpawnTrailParticle(kStreakFirst, kStreakEnd, SaturateInt((tx + SpellRandSigned(spread)) * int64_t{100}),
-                                 135000,
-                                 SaturateInt(6000 + 200 * int64_t{frame} + SpellRand(24000 + 800 * int64_t{frame})),
-                                 100 + SpellRand(4), -9000, 0, 200, 100 + SpellRand(300), 255, 11, 0, 5);
+    for (int i = 0; i < 4; ++i) {
+        const int x = SaturateInt((tx + SpellRandSigned(spread)) * int64_t{100});
+        const int speed = SaturateInt(6000 + 200 * int64_t{frame} + SpellRand(24000 + 800 * int64_t{frame}));
+        const int speedDivisor = 100 + SpellRand(4);
+        const int scale = 100 + SpellRand(300);
+        spell.SpawnTrailParticle(kStreakFirst, kStreakEnd, x, 135000, speed, speedDivisor, -9000, 0, 200, scale, 255,
+                                 11, 0, 5);
+    }
 }
 
 } // namespace return24

@@ -214,10 +214,11 @@ private:
             using namespace br::bolt;
             const br::Wedge w = DrawAndAdvanceBolt(s_, r, width, kTrailFirst, kTrailEnd);
             const int64_t passes = r[kPassFrames];
-            if (passes == 2)
-                s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(r[kAimX] + SpellRandSigned(2000)),
-                              SaturateInt(r[kAimY] + SpellRandSigned(2000)), 160, 20, 800, 12, 9, 3, 3, 420, -30, 560,
-                              -30, 10);
+            if (passes == 2) {
+                const int bx = SaturateInt(r[kAimX] + SpellRandSigned(2000));
+                const int by = SaturateInt(r[kAimY] + SpellRandSigned(2000));
+                s_.SpawnBurst(kBurstFirst, kBurstEnd, bx, by, 160, 20, 800, 12, 9, 3, 3, 420, -30, 560, -30, 10);
+            }
             if (passes < 10) EdgeGlows(r, w);
             if (passes >= 1 && passes <= 3)
                 for (int i = 0; i < 6; ++i)

@@ -68,9 +68,10 @@ public:
         s_.UpdateGlowParticles(4000, 10000, 25, 50);
         if (f >= 33 && f <= 58) Eye(f - 32);
         if (f >= 8 && f <= 40)
-            for (int i = 0; i < 6; ++i)
-                SpawnRisingOrb(s_, 1000, 1500, (int64_t{tx_} + SpellRandSigned(8 * f + 16)) * 100,
-                               (int64_t{ty_} + SpellRandSigned(160) - 40) * 100, 40 * f + 500);
+            for (int i = 0; i < 6; ++i) {
+                const int64_t x = (int64_t{tx_} + SpellRandSigned(8 * f + 16)) * 100;
+                SpawnRisingOrb(s_, 1000, 1500, x, (int64_t{ty_} + SpellRandSigned(160) - 40) * 100, 40 * f + 500);
+            }
         UpdateShadowedOrbs(s_, 1000, 1500, f >= 32 ? 82 : 80, f >= 32 ? 83 : 81);
         if (f >= 16 && f <= 35)
             for (int i = 0; i < (f / 32) * 5 + 3; ++i)

@@ -41,10 +41,11 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 220);
         LoadOnFirst(s_, f, "Content/se1/Spell/01958.ogg", kImages);
         const int64_t ty = s_.TargetY();
-        if (f >= 8 && f <= 20 && f % 2 == 0)
-            if (SpellInt* p = SpawnPoint(s_, 14000 + 18000 * int64_t{f - 8} + SpellRandSigned(5000),
-                                         ty * 100 - 10000 + SpellRandSigned(15000), 0, 36000, 2400))
+        if (f >= 8 && f <= 20 && f % 2 == 0) {
+            const int64_t x = 14000 + 18000 * int64_t{f - 8} + SpellRandSigned(5000);
+            if (SpellInt* p = SpawnPoint(s_, x, ty * 100 - 10000 + SpellRandSigned(15000), 0, 36000, 2400))
                 p[point::kKind] = 1;
+        }
         const slashstroke::Numbers strokes = StrokeNumbers(8000, 40);
         UpdatePoints(
             s_, strokes, kImageBase, 1000,

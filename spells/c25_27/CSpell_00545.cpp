@@ -51,10 +51,10 @@ void Load(CSpell& s) {
 void Burst(CSpell& s, SpellInt* r) {
     if (r[kBurstAge] != r[PARTICLE_AGE]) return;
     const int64_t size = r[kBurstSize];
-    s.SpawnBurst(2000, 4000, SaturateInt(r[PARTICLE_X] + SpellRandSigned(2000)),
-                 SaturateInt(r[PARTICLE_Y] + SpellRandSigned(2000)), SaturateInt(size + 120),
-                 SaturateInt(size / 6 + 16), SaturateInt(10 * size + 800), 15, 9, 6, 4, 420, -30, 560, -30,
-                 SaturateInt(r[trail::kImage] + 5));
+    const int bx = SaturateInt(r[PARTICLE_X] + SpellRandSigned(2000));
+    const int by = SaturateInt(r[PARTICLE_Y] + SpellRandSigned(2000));
+    s.SpawnBurst(2000, 4000, bx, by, SaturateInt(size + 120), SaturateInt(size / 6 + 16), SaturateInt(10 * size + 800),
+                 15, 9, 6, 4, 420, -30, 560, -30, SaturateInt(r[trail::kImage] + 5));
 }
 
 constexpr StreakRule kStreaks{500, 1000, 4000, 10000, 2, 800, 3000, -100, 200, 30, true};

@@ -73,9 +73,10 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
     }
     UpdateRainStreaks(s, kStreaks, 0, trail::kChildImage, 0);
     if (f >= 10 && f <= 42)
-        for (int i = 0; i < 6; ++i)
-            SpawnRisingOrb(s, 1000, 1500, (int64_t{cx} + SpellRandSigned(32 * (f - 8))) * 100,
-                           (int64_t{ty} + SpellRandSigned(160)) * 100, 1500);
+        for (int i = 0; i < 6; ++i) {
+            const int64_t x = (int64_t{cx} + SpellRandSigned(32 * (f - 8))) * 100;
+            SpawnRisingOrb(s, 1000, 1500, x, (int64_t{ty} + SpellRandSigned(160)) * 100, 1500);
+        }
     UpdateShadowedOrbs(s, 1000, 1500, 80, 81);
     if (n.waves) {
         if (f >= 10 && f <= 29) SpawnWaves(s, s.TargetX(), ty);

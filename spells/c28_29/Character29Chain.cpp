@@ -109,8 +109,12 @@ int Glow(CSpell& s, int first, int64_t x, int64_t y, int speed, int speedDivisor
 void RisingGlows(CSpell& s, int count, int x, int spread) {
     for (int i = 0; i < count; ++i) {
         const int64_t gx = spread < 0 ? int64_t{SpellRand(2112)} * 100 : (int64_t{x} + SpellRandSigned(spread)) * 100;
-        Glow(s, kGlowFirst, gx, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-             SpellRandSigned(100), SpellRand(10000) + 100, SpellRand(10) + 110);
+        const int speed = SpellRand(50000) + 4000;
+        const int speedDivisor = SpellRand(15) + 110;
+        const int direction = SpellRandSigned(500) - 9000;
+        const int directionStep = SpellRandSigned(100);
+        const int scale = SpellRand(10000) + 100;
+        Glow(s, kGlowFirst, gx, 118800, speed, speedDivisor, direction, directionStep, scale, SpellRand(10) + 110);
     }
 }
 
@@ -170,15 +174,25 @@ void Centres(CSpell& s, const ChainLook& look) {
                 SpawnFog(s, c, d, false);
         }
         if (a >= 5 && a <= 19) {
-            for (int i = 0; i < 10; ++i)
-                Glow(s, kSkullGlowFirst, c[PARTICLE_X] + SpellRandSigned(12800), c[PARTICLE_Y] + SpellRandSigned(12800),
-                     SpellRand(60000) + 3000, SpellRand(15) + 115, d, 0, SpellRand(5000) + 10, SpellRand(8) + 112);
+            for (int i = 0; i < 10; ++i) {
+                const int64_t x = c[PARTICLE_X] + SpellRandSigned(12800);
+                const int64_t y = c[PARTICLE_Y] + SpellRandSigned(12800);
+                const int speed = SpellRand(60000) + 3000;
+                const int speedDivisor = SpellRand(15) + 115;
+                const int scale = SpellRand(5000) + 10;
+                Glow(s, kSkullGlowFirst, x, y, speed, speedDivisor, d, 0, scale, SpellRand(8) + 112);
+            }
             for (int i = 0; i < 15; ++i) {
                 const int k = SpellRand(3);
-                const int index =
-                    Glow(s, look.aimGlowFirst, c[centre::kAimX] + SpellRandSigned(5000),
-                         c[centre::kAimY] + SpellRandSigned(5000), SpellRand(16000) + 800, SpellRand(15) + 125,
-                         SpellRand(35999), SpellRandSigned(100), SpellRand(8000) + 100, SpellRand(8) + 112);
+                const int64_t x = c[centre::kAimX] + SpellRandSigned(5000);
+                const int64_t y = c[centre::kAimY] + SpellRandSigned(5000);
+                const int speed = SpellRand(16000) + 800;
+                const int speedDivisor = SpellRand(15) + 125;
+                const int direction = SpellRand(35999);
+                const int directionStep = SpellRandSigned(100);
+                const int scale = SpellRand(8000) + 100;
+                const int index = Glow(s, look.aimGlowFirst, x, y, speed, speedDivisor, direction, directionStep, scale,
+                                       SpellRand(8) + 112);
                 // One in four flies off faster and larger, up and to the right.
                 if (k != 0 || index < 1) continue;
                 SpellInt* g = s.Particle(index);
@@ -280,11 +294,16 @@ void Columns(CSpell& s, int frame) {
                                      static_cast<double>(ScaleDiv(r[column::kScale], r[column::kWidth], 100)) / 200,
                                      scale / 200, static_cast<double>(r[column::kAngle]) * angles::kHundredthDegree,
                                      s.Image(80), 1);
-        for (int i = 0; i < 2; ++i)
-            Glow(s, kGlowFirst, r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                 SpellRand(r[column::kSpeed]) + 100, SpellRand(10) + 125,
-                 SaturateInt(r[column::kDirection] + SpellRandSigned(800)), SpellRandSigned(100),
-                 SpellRand(12 * r[column::kScale]) + 100, SpellRand(5) + 110);
+        for (int i = 0; i < 2; ++i) {
+            const int64_t x = r[PARTICLE_X] + SpellRandSigned(200);
+            const int64_t y = r[PARTICLE_Y] + SpellRandSigned(200);
+            const int speed = SpellRand(r[column::kSpeed]) + 100;
+            const int speedDivisor = SpellRand(10) + 125;
+            const int direction = SaturateInt(r[column::kDirection] + SpellRandSigned(800));
+            const int directionStep = SpellRandSigned(100);
+            const int scale = SpellRand(12 * r[column::kScale]) + 100;
+            Glow(s, kGlowFirst, x, y, speed, speedDivisor, direction, directionStep, scale, SpellRand(5) + 110);
+        }
         ++r[PARTICLE_AGE];
         const double direction = static_cast<double>(r[column::kDirection]) * angles::kHundredthDegree;
         r[PARTICLE_X] += PolarX(r[column::kSpeed], direction);

@@ -304,9 +304,12 @@ int AnimateRingStrike(CSpell& s, int frame) {
     if (frame >= 10 && frame <= 50 && frame % 2 == 0) SpawnFootStreak(s, kStreakFirst, kStreakEnd, 320);
     lightpillar::UpdatePillars(s, kStreakFirst, kStreakEnd, 31);
     const int64_t cx = int64_t{s.TargetCenterX()} * 100, cy = int64_t{s.TargetCenterY()} * 100;
-    if (frame >= 9 && frame <= 30 && (frame - 9) % 3 == 0)
-        SpawnRing(s, cx + SpellRandSigned(16000), cy + SpellRandSigned(16000), SpellRandSigned(35999),
-                  4000 + SpellRandSigned(1000));
+    if (frame >= 9 && frame <= 30 && (frame - 9) % 3 == 0) {
+        const int64_t x = cx + SpellRandSigned(16000);
+        const int64_t y = cy + SpellRandSigned(16000);
+        const int64_t angle = SpellRandSigned(35999);
+        SpawnRing(s, x, y, angle, 4000 + SpellRandSigned(1000));
+    }
     if (frame == kHit) SpawnRing(s, cx, cy, 10500, 7000);
     Rings(s);
     UpdateBeams(s, {kSlashFirst, kSlashEnd, kTrailFirst, kTrailEnd, 4}, &SlashSparks);

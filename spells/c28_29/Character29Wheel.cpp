@@ -293,7 +293,8 @@ int AnimateWheelRoll(CSpell& s, int frame) {
     Layers(s);
     if (frame >= 4 && frame <= 30 && frame % 2 == 0) {
         const int64_t x = SpellRand(57600) - 19200, y = SpellRand(108000);
-        SpawnBlur(s, x, y, SpellRandSigned(3200), SpellRand(9) + 101);
+        const int64_t spin = SpellRandSigned(3200);
+        SpawnBlur(s, x, y, spin, SpellRand(9) + 101);
     }
     Blurs(s, kLook);
     if (frame == 20) SpawnWheel(s, -38400, int64_t{s.TargetY()} * 100 - 24000, 28000, 94, 2400, 1800, 0, 35);

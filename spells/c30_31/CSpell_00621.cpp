@@ -22,9 +22,10 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         LoadOnFirst(s_, f, "Content/se1/Spell/00621.ogg", kImages);
-        if (f == 1 || f == 11)
-            SpawnPlate(s_, (int64_t{s_.TargetX()} + SpellRandSigned(320)) * 100,
-                       (int64_t{s_.TargetY()} + SpellRandSigned(60)) * 100, 240000, -24000, 400);
+        if (f == 1 || f == 11) {
+            const int64_t x = (int64_t{s_.TargetX()} + SpellRandSigned(320)) * 100;
+            SpawnPlate(s_, x, (int64_t{s_.TargetY()} + SpellRandSigned(60)) * 100, 240000, -24000, 400);
+        }
         UpdatePlates(s_, f, kPlates);
         if (f <= 7) converginglines::Spawn(s_, kLines, s_.TargetX(), s_.TargetY() - 80, 12);
         converginglines::Update(s_, kLines);

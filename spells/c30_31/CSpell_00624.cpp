@@ -34,9 +34,10 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 210);
         LoadOnFirst(s_, f, "Content/se1/Spell/00624.ogg", kPressImages);
         const int tx = s_.TargetX(), ty = s_.TargetY();
-        if (f == 1 || f == 16)
-            SpawnPlate(s_, (int64_t{tx} + SpellRandSigned(240)) * 100, (int64_t{ty} + SpellRandSigned(60)) * 100,
-                       320000, -16000, 500);
+        if (f == 1 || f == 16) {
+            const int64_t x = (int64_t{tx} + SpellRandSigned(240)) * 100;
+            SpawnPlate(s_, x, (int64_t{ty} + SpellRandSigned(60)) * 100, 320000, -16000, 500);
+        }
         if (f == 50) SpawnPlate(s_, int64_t{tx} * 100, int64_t{ty} * 100, 400000, -20000, 800);
         UpdatePlates(s_, f, kPlates);
         if (f >= 32 && f <= 69) converginglines::Spawn(s_, kLines, tx, ty - 80, 12);

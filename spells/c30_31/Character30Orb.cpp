@@ -377,7 +377,8 @@ private:
         UpdateStreaks(s_, kStreakFirst, kStreakEnd);
         if (f >= 36 && f <= 62 && f % 2 == 0) {
             const int x = SpellRandSigned(64000) + 96000;
-            const int y = SaturateInt(int64_t{SpellRandSigned(12000)} + 75600 - SpellRand((int64_t{f} - 36) * 4000));
+            const int64_t jitter = SpellRandSigned(12000);
+            const int y = SaturateInt(jitter + 75600 - SpellRand((int64_t{f} - 36) * 4000));
             s_.SpawnBurst(5000, 6000, x, y, 120, 16, 800, 12, 12, 4, 4, 420, -30, 560, -30, 30);
         }
     }

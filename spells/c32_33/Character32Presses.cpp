@@ -61,9 +61,10 @@ public:
             for (int i = 0; i < 2; ++i)
                 Draw(tx_, ty_ - 80, 0.02 * (f - 20), 12.0 * f * angles::kDegree, 60);
         }
-        if (f == 1 || f == 16)
-            SpawnPress(int64_t{tx_ + SpellRandSigned(240)} * 100, int64_t{ty_ + SpellRandSigned(60)} * 100, 160000,
-                       -16000, 500);
+        if (f == 1 || f == 16) {
+            const int64_t x = int64_t{tx_ + SpellRandSigned(240)} * 100;
+            SpawnPress(x, int64_t{ty_ + SpellRandSigned(60)} * 100, 160000, -16000, 500);
+        }
         if (f == 50) SpawnPress(int64_t{tx_} * 100, int64_t{ty_} * 100, 200000, -20000, 800);
         PressUpdate();
         if (f >= 30 && f <= 59)

@@ -260,7 +260,8 @@ void Draw(CSpell& s, int64_t f) {
             s.SpawnTrailParticle(kTrails, kTrailsEnd, x, 135000, speed, factor, -9000, 0, 200, SpellRand(300) + 100,
                                  255, 50, 10, 5);
         }
-    s.UpdateTrailParticles(kTrails, kTrailsEnd, kGlows, kGlowsEnd, 2, 200, 1, SpellRand(10) + 125, 12,
+    const int childSpeedDivisor = SpellRand(10) + 125;
+    s.UpdateTrailParticles(kTrails, kTrailsEnd, kGlows, kGlowsEnd, 2, 200, 1, childSpeedDivisor, 12,
                            SpellRand(5) + 110);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
     if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(130 - 5 * f));

@@ -332,9 +332,10 @@ void Smoke(CSpell& s) {
 }
 
 void CentreGlows(CSpell& s, int64_t f) {
-    if (f >= 1 && f <= 19)
-        SpawnColumn(s, kCentre, kCentreEnd, (int64_t{kMiddleX} + SpellRandSigned(200)) * 100,
-                    (int64_t{kMiddleY} + SpellRandSigned(80)) * 100, -2000, 200);
+    if (f >= 1 && f <= 19) {
+        const int64_t x = (int64_t{kMiddleX} + SpellRandSigned(200)) * 100;
+        SpawnColumn(s, kCentre, kCentreEnd, x, (int64_t{kMiddleY} + SpellRandSigned(80)) * 100, -2000, 200);
+    }
     UpdateColumns(s, kCentre, kCentreEnd, 80);
 }
 

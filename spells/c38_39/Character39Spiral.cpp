@@ -128,9 +128,10 @@ void Draw(CSpell& s, int64_t f) {
     CGameSystem& sys = *s.system;
     if (f == 1) Load(s);
     if (f >= 1 && f <= 53)
-        for (int i = 0; i < 3; ++i)
-            Glow(s, kCentreGlows, kCentreGlowsEnd, kCentreX + SpellRandSigned(200 * f),
-                 kCentreY + SpellRandSigned(500 * f), 500 * f, 400 * f + 4000, 3);
+        for (int i = 0; i < 3; ++i) {
+            const int64_t x = kCentreX + SpellRandSigned(200 * f);
+            Glow(s, kCentreGlows, kCentreGlowsEnd, x, kCentreY + SpellRandSigned(500 * f), 500 * f, 400 * f + 4000, 3);
+        }
     s.UpdateGlowParticles(kCentreGlows, kCentreGlowsEnd, 33, 33);
     if (f == 1)
         if (SpellInt* r = s.SpawnRecord(kOrbits, kOrbitsEnd)) {

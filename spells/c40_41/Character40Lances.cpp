@@ -161,17 +161,27 @@ private:
             if (since < 5) SpawnAfterimage(p);
             const int64_t near = r[kNear];
             if (r[PARTICLE_AGE] < 15)
-                for (int i = 0; i < 8; ++i)
-                    SpawnSparkle({(p[1].x + p[2].x) / 2 + SpellRandSigned(near / 10),
-                                  (p[1].y + p[2].y) / 2 + SpellRandSigned(near / 10)},
-                                 near / 5 * SpellRand(100) / 100, SpellRand(12) + 112, r[kDirection] / 10,
-                                 near / 10 * SpellRand(100) / 100 + 160, SpellRand(30) + 10, SpellRand(2) + f / 5 + 104,
-                                 0);
+                for (int i = 0; i < 8; ++i) {
+                    const Point at = {(p[1].x + p[2].x) / 2 + SpellRandSigned(near / 10),
+                                      (p[1].y + p[2].y) / 2 + SpellRandSigned(near / 10)};
+                    const int64_t speed = near / 5 * SpellRand(100) / 100;
+                    const int64_t speedDivisor = SpellRand(12) + 112;
+                    const int64_t scale = near / 10 * SpellRand(100) / 100 + 160;
+                    const int64_t spinStep = SpellRand(30) + 10;
+                    SpawnSparkle(at, speed, speedDivisor, r[kDirection] / 10, scale, spinStep,
+                                 SpellRand(2) + f / 5 + 104, 0);
+                }
             if (since >= 1 && since <= 3)
-                for (int i = 0; i < 4; ++i)
-                    SpawnSparkle({r[kStrikeX] + SpellRandSigned(2000), r[kStrikeY] + SpellRandSigned(2000)},
-                                 SpellRand(8000) + 500, SpellRand(15) + 115, r[kDirection] / 10 + SpellRandSigned(150),
-                                 SpellRand(5000) + 100, SpellRand(100) + 20, SpellRand(8) + 112, 20 - SpellRand(40));
+                for (int i = 0; i < 4; ++i) {
+                    const Point at = {r[kStrikeX] + SpellRandSigned(2000), r[kStrikeY] + SpellRandSigned(2000)};
+                    const int64_t speed = SpellRand(8000) + 500;
+                    const int64_t speedDivisor = SpellRand(15) + 115;
+                    const int64_t heading = r[kDirection] / 10 + SpellRandSigned(150);
+                    const int64_t scale = SpellRand(5000) + 100;
+                    const int64_t spinStep = SpellRand(100) + 20;
+                    const int64_t scaleDivisor = SpellRand(8) + 112;
+                    SpawnSparkle(at, speed, speedDivisor, heading, scale, spinStep, scaleDivisor, 20 - SpellRand(40));
+                }
         });
     }
 

@@ -86,10 +86,17 @@ public:
         if (f >= 24 && f <= 38 && f % 2 == 0) SpawnBeam();
         Beams();
         if (f >= 16 && f <= 39)
-            for (int i = 0; i < 6; ++i)
-                s_.SpawnParticle(kGlows, 10000, 96000, 54000, SpellRand(1200 * f - 16200) + 100, SpellRand(15) + 120,
-                                 SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                                 SpellRand(500 * f - 7000) + 100, SpellRand(8) + 116, 255, 0, 10);
+            for (int i = 0; i < 6; ++i) {
+                const int speed = SpellRand(1200 * f - 16200) + 100;
+                const int speedDivisor = SpellRand(15) + 120;
+                const int direction = SpellRand(35999);
+                const int rotation = SpellRand(35999);
+                const int rotationStep = SpellRand(400) + 100;
+                const int scale = SpellRand(500 * f - 7000) + 100;
+                const int scaleDivisor = SpellRand(8) + 116;
+                s_.SpawnParticle(kGlows, 10000, 96000, 54000, speed, speedDivisor, direction, 0, rotation, rotationStep,
+                                 scale, scaleDivisor, 255, 0, 10);
+            }
         s_.UpdateGlowParticles(kGlows, 10000, 50, 50);
         if (f >= 24 && f <= 33)
             sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(340 - 10 * f));

@@ -200,7 +200,8 @@ private:
 
     void SpawnGear(int64_t f) {
         const int64_t radius = (int64_t{SpellRand(200)} + 20) * 100;
-        const int64_t scaleY = radius / 100 + SpellRand(radius / 5) + SpellRand(30 * (f - 1));
+        const int64_t scaleSpread = SpellRand(radius / 5);
+        const int64_t scaleY = radius / 100 + scaleSpread + SpellRand(30 * (f - 1));
         const int angle = SpellRand(3599);
         const int growth = SpellRand((f - 1) / 2 + 10) + 110;
         const int growthX = SpellRand(10) + 120;

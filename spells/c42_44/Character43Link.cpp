@@ -72,14 +72,17 @@ void SpawnTrails(CSpell& s, int f, int x, int late) {
     for (int i = 0; i < count; ++i) {
         const int64_t at = (int64_t{x} + SpellRandSigned(spread)) * 100;
         const int speed = 6000 + 200 * f + SpellRand(24000 + 800 * int64_t{f});
-        s.SpawnTrailParticle(kTrailFirst, kTrailEnd, SaturateInt(at), 135000, speed, 100 + SpellRand(4), -9000, 0, 200,
-                             100 + SpellRand(300), 255, 70, stanceemblem::kGlowImage, 5);
+        const int speedDivisor = 100 + SpellRand(4);
+        const int scale = 100 + SpellRand(300);
+        s.SpawnTrailParticle(kTrailFirst, kTrailEnd, SaturateInt(at), 135000, speed, speedDivisor, -9000, 0, 200, scale,
+                             255, 70, stanceemblem::kGlowImage, 5);
     }
 }
 
 void UpdateTrails(CSpell& s) {
+    const int childSpeedDivisor = 125 + SpellRand(10);
     s.UpdateTrailParticles(kTrailFirst, kTrailEnd, stanceemblem::kGlowFirst, stanceemblem::kGlowEnd, 2, 200, 1,
-                           125 + SpellRand(10), 12, 110 + SpellRand(5));
+                           childSpeedDivisor, 12, 110 + SpellRand(5));
 }
 
 void FinishFlash(CSpell& s, int f) {

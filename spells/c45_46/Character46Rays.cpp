@@ -170,7 +170,8 @@ void SpawnRay(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t s
     r[kRadius] = (int64_t{SpellRand(200)} + 20) * 100;
     const int64_t radius = r[kRadius];
     r[kLength] = radius / 2;
-    r[kWidth] = radius / 100 + SpellRand(radius / 5) + SpellRand(spread * 30);
+    const int64_t widthSpread = SpellRand(radius / 5);
+    r[kWidth] = radius / 100 + widthSpread + SpellRand(spread * 30);
     r[kAngle] = SpellRand(3599);
     r[kRadiusGrowth] = SpellRand(spread / 2 + 20) + 120;
     r[kLengthGrowth] = SpellRand(10) + 120;

@@ -186,19 +186,24 @@ private:
             if (r[kRadius] < 1000 && r[kBurst] == 0) r[kBurst] = 1;
             const int64_t radius = r[kRadius], size = r[kSize];
             if (r[kBurst] == 0) {
-                for (int i = 0; i < 4; ++i)
-                    OrbGlow(x, y, radius, SaturateInt(100 + int64_t{SpellRand(radius / 10)}),
-                            SaturateInt(1000 + int64_t{SpellRand(size / 5)}), 110 + SpellRand(10));
+                for (int i = 0; i < 4; ++i) {
+                    const int speed = SaturateInt(100 + int64_t{SpellRand(radius / 10)});
+                    const int scale = SaturateInt(1000 + int64_t{SpellRand(size / 5)});
+                    OrbGlow(x, y, radius, speed, scale, 110 + SpellRand(10));
+                }
                 return;
             }
-            for (int i = 0; i < 16; ++i)
-                OrbGlow(x, y, radius, 100 + SpellRand(10000), SaturateInt(1000 + int64_t{SpellRand(size / 2)}),
-                        116 + SpellRand(8));
+            for (int i = 0; i < 16; ++i) {
+                const int speed = 100 + SpellRand(10000);
+                const int scale = SaturateInt(1000 + int64_t{SpellRand(size / 2)});
+                OrbGlow(x, y, radius, speed, scale, 116 + SpellRand(8));
+            }
             const int px = SaturateInt(x), py = SaturateInt(y);
             s_.SpawnBurst(4000, 6000, px, py, 120, 16, 1000, 8, 6, 4, 3, 300, -30, 500, -30, 0);
             s_.SpawnBurst(4000, 6000, px, py, 120, 16, 1000, 12, 6, 4, 3, 300, -30, 500, -30, 13);
             SpawnSparkle(x, y, 4000);
-            SpawnSparkle(x + SpellRandSigned(16000), y + SpellRandSigned(16000), 1000);
+            const int64_t sparkleX = x + SpellRandSigned(16000);
+            SpawnSparkle(sparkleX, y + SpellRandSigned(16000), 1000);
             r[PARTICLE_AGE] = 0;
         });
     }

@@ -49,7 +49,8 @@ public:
             for (int64_t i = 0; i < (50 - f) / 4; ++i)
                 Streak(trailFirst, trailEnd, 240000, cy, 160, 9600, f, 18000, 34, 20);
         }
-        s_.UpdateTrailParticles(trailFirst, trailEnd, 6000, 10000, 2, 200, 1, SpellRand(10) + 125, 12,
+        const int childSpeedDivisor = SpellRand(10) + 125;
+        s_.UpdateTrailParticles(trailFirst, trailEnd, 6000, 10000, 2, 200, 1, childSpeedDivisor, 12,
                                 SpellRand(5) + 110);
         if (second_) s_.UpdateGlowParticles(kRightFeatherFirst, kRightFeatherEnd, 100, 100);
         s_.UpdateGlowParticles(kLeftFeatherFirst, kLeftFeatherEnd, 100, 100);
@@ -137,9 +138,11 @@ private:
 
     void Streak(int first, int end, int x, int64_t cy, int64_t spread, int speedRange, int64_t f, int direction,
                 int image, int child) {
-        s_.SpawnTrailParticle(first, end, x, SaturateInt((cy + SpellRandSigned(spread)) * 100),
-                              SaturateInt(12000 + 200 * f + SpellRand(800 * f + speedRange)), SpellRand(4) + 100,
-                              direction, 0, 200, SpellRand(300) + 100, 255, image, child, 5);
+        const int y = SaturateInt((cy + SpellRandSigned(spread)) * 100);
+        const int speed = SaturateInt(12000 + 200 * f + SpellRand(800 * f + speedRange));
+        const int speedDivisor = SpellRand(4) + 100;
+        const int scale = SpellRand(300) + 100;
+        s_.SpawnTrailParticle(first, end, x, y, speed, speedDivisor, direction, 0, 200, scale, 255, image, child, 5);
     }
 
     CSpell& s_;

@@ -207,10 +207,11 @@ private:
                            SpellRand(35999), SpellRandSigned(360), SpellRand(35999), SpellRand(400) + 100,
                            SpellRand(5600), SpellRand(10) + 108, 255, 0, 0});
             const bool burst = climb_ ? t == 22 : (t >= 24 && t <= 48 && t % 3 == 0);
-            if (burst)
-                s_.SpawnBurst(climb_ ? 3000 : 4000, 6000, SaturateInt(x + SpellRandSigned(20000)),
-                              SaturateInt(y + SpellRandSigned(20000)), 160, 20, 1200, 24, 12, 10, 7, 420, -30, 560, -30,
-                              3);
+            if (burst) {
+                const int bx = SaturateInt(x + SpellRandSigned(20000));
+                const int by = SaturateInt(y + SpellRandSigned(20000));
+                s_.SpawnBurst(climb_ ? 3000 : 4000, 6000, bx, by, 160, 20, 1200, 24, 12, 10, 7, 420, -30, 560, -30, 3);
+            }
             r[PARTICLE_AGE] += 1;
             r[kScale] = ScaleDiv(r[kScale], r[kScalePercent], 100);
             r[kRotation] += r[kRotationStep];

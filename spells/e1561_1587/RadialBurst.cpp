@@ -257,7 +257,8 @@ private:
                 r[PARTICLE_Y] = kCenterY * 100;
                 r[kDistance] = 100 * (20 + SpellRand(200));
                 r[kWidth] = r[kDistance] / 2;
-                r[kHeight] = r[kDistance] / 100 + SpellRand(r[kDistance] / 5) + SpellRand(30 * (f - 1));
+                const int64_t heightSpread = SpellRand(r[kDistance] / 5);
+                r[kHeight] = r[kDistance] / 100 + heightSpread + SpellRand(30 * (f - 1));
                 r[kAngle] = SpellRand(3599);
                 r[kDistanceFactor] = 120 + SpellRand((f - 1) / 2 + 20);
                 r[kWidthFactor] = 120 + SpellRand(10);

@@ -341,7 +341,8 @@ void UpdateCrawlers(CSpell& spell, bool sparkles) {
         r[kDirection] += r[kDirectionStep];
         r[kLife] = int64_t{ScaleDiv(r[kLife], 100, r[kLifeDivisor])} - 10;
         if (r[kLife] < 10) r[PARTICLE_AGE] = 0;
-        SpawnFlicker(spell, r[PARTICLE_X] + SpellRand(2000) - 1000, r[PARTICLE_Y] + SpellRand(2000) - 1000);
+        const int64_t flickerX = r[PARTICLE_X] + SpellRand(2000) - 1000;
+        SpawnFlicker(spell, flickerX, r[PARTICLE_Y] + SpellRand(2000) - 1000);
         if (sparkles && r[PARTICLE_AGE] % 6 == 0)
             for (int i = 0; i < 8; ++i)
                 SpawnMote(spell, kSparkleFirst, kSparkleEnd, r[PARTICLE_X], r[PARTICLE_Y], kThrown);

@@ -135,7 +135,10 @@ TEST_F(Character25RulesTest, StrikeImpactMarksRefundsAndMayKnockOutTheDouble) {
         else
             plat::SeedRand(7);
         s.OnImpact();
-        if (c.roll < 0) EXPECT_EQ(plat::Rand(99), Peek(7, {99})[0]) << "a party actor draws no roll";
+        if (c.roll < 0) {
+            const int next = plat::Rand(99); // before Peek reseeds
+            EXPECT_EQ(next, Peek(7, {99})[0]) << "a party actor draws no roll";
+        }
         EXPECT_EQ(Buff(slot, 369).value, 2);
         EXPECT_EQ(actor.mp, c.mpAfter);
         EXPECT_EQ(battle->targetFlags[slot], c.knockedOut ? 1 : 0);

@@ -55,26 +55,33 @@ public:
                 const int angle = plat::Rand(35999);
                 const double a = angle * angles::kHundredthDegree;
                 const int radius = 300 + plat::Rand(200);
+                const int speed = 900 + plat::Rand(600);
+                const int turn = CGameSystem::RandomSigned(60);
+                const int rotation = plat::Rand(35999);
+                const int scale = 400 + plat::Rand(900);
                 SpawnParticle(4000, 6000, (tx + static_cast<int>(radius * std::cos(a))) * 100,
-                              (ty + static_cast<int>(radius * std::sin(a))) * 100, 900 + plat::Rand(600), 104,
-                              angle + 18000, CGameSystem::RandomSigned(60), plat::Rand(35999), 200,
-                              400 + plat::Rand(900), 102, 255, -3, 0);
+                              (ty + static_cast<int>(radius * std::sin(a))) * 100, speed, 104, angle + 18000, turn,
+                              rotation, 200, scale, 102, 255, -3, 0);
             }
         // Trails rising from below the screen, each shedding small glows.
         if (f >= 20 && f <= 70)
-            for (int i = 0; i < 2; ++i)
-                SpawnTrailParticle(7000, 7200, (200 + plat::Rand(1520)) * 100, 118000, 5200 + plat::Rand(2000), 97,
-                                   -9000 + CGameSystem::RandomSigned(600), CGameSystem::RandomSigned(20), 200, 300, 255,
-                                   3, 8, 5);
+            for (int i = 0; i < 2; ++i) {
+                const int x = (200 + plat::Rand(1520)) * 100;
+                const int speed = 5200 + plat::Rand(2000);
+                const int direction = -9000 + CGameSystem::RandomSigned(600);
+                const int turn = CGameSystem::RandomSigned(20);
+                SpawnTrailParticle(7000, 7200, x, 118000, speed, 97, direction, turn, 200, 300, 255, 3, 8, 5);
+            }
         if (f == hitFrame) {
             SpawnBurst(1000, 3000, tx * 100, ty * 100, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30, 4);
             PlaySound(0);
         }
         if (f >= hitFrame && f <= hitFrame + 20)
-            for (int i = 0; i < 2; ++i)
-                SpawnSmokeParticle(3000, 4000, (tx + CGameSystem::RandomSigned(90)) * 100,
-                                   (ty + 60 + CGameSystem::RandomSigned(20)) * 100, 30 + plat::Rand(20), 108, 85, 5,
-                                   400, -20, 7, 0);
+            for (int i = 0; i < 2; ++i) {
+                const int x = (tx + CGameSystem::RandomSigned(90)) * 100;
+                const int y = (ty + 60 + CGameSystem::RandomSigned(20)) * 100;
+                SpawnSmokeParticle(3000, 4000, x, y, 30 + plat::Rand(20), 108, 85, 5, 400, -20, 7, 0);
+            }
 
         UpdateSmokeParticles(3000, 4000);
         UpdateTrailParticles(7000, 7200, 6000, 7000, 2, 2, 1, 130, 12, 110);
