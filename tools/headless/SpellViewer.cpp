@@ -110,6 +110,14 @@ void SpellViewer::Load() {
     gallery::StartSampleBattle(*world_, gallery::kSampleBattle, 4);
 }
 
+void SpellViewer::Restart(int spellId) {
+    if (world_->battle) world_->battle->currentSpell.reset();
+    demo_.reset();
+    spellId_ = spellId;
+    plays_ = 0;
+    gallery::StartSampleBattle(*world_, gallery::kSampleBattle, 4);
+}
+
 CSpell* SpellViewer::Spell() const {
     return spellId_ == kDemoSpell ? demo_.get() : world_->battle->currentSpell.get();
 }
@@ -152,6 +160,7 @@ void SpellViewer::StartAction() {
     doneFrames_ = 0;
     impacted_ = false;
     ++plays_;
+    if (onStart_) onStart_(*Spell());
 }
 
 // The impact as the battle's action step runs it, then one line per slot the action involved.
@@ -227,7 +236,12 @@ void SpellViewer::Draw(int frame) {
     DrawBattle();
     if (!Spell() || (doneFrames_ > kHoldFrames)) StartAction();
     ++actionFrame_;
+    last_.logBegin = plat::GetDrawLog().size();
     const int result = Spell()->Animate(actionFrame_);
+    last_.logEnd = plat::GetDrawLog().size();
+    last_.frame = actionFrame_;
+    last_.result = result;
+    last_.endFrame = Spell()->endFrame;
     world_->battle->animateFrame = actionFrame_;
     world_->battle->animateResult = result;
     // The impact runs once, on the first frame with a non-zero result, as in a battle.

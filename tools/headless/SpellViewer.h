@@ -4,6 +4,8 @@
 // prints one line per slot it involved to stdout.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace app {
@@ -31,6 +33,23 @@ public:
     // The viewer's own game objects (null before Load), for the driver's state dump.
     const app::World* GetWorld() const { return world_.get(); }
 
+    // ---- For checks that play many ids on one set of game objects (test tooling).
+    // Plays `spellId` from the next Draw on, on the test battle started afresh (the loaded tables stay).
+    void Restart(int spellId);
+    // Called with each new spell object before its first frame is drawn.
+    void SetOnStart(std::function<void(CSpell&)> onStart) { onStart_ = std::move(onStart); }
+    // The spell object playing now (null before the first Draw).
+    CSpell* CurrentSpell() const { return Spell(); }
+    // What the last Draw did with the spell: its action frame, Animate's result, the end frame the spell reported,
+    // and the entries [logBegin, logEnd) its Animate added to the draw log (an empty range while the log is off).
+    struct SpellFrame {
+        int frame = 0;
+        int result = 0;
+        int endFrame = 0;
+        size_t logBegin = 0, logEnd = 0;
+    };
+    const SpellFrame& LastSpellFrame() const { return last_; }
+
 private:
     void StartAction();
     void Impact();
@@ -47,6 +66,8 @@ private:
     int plays_ = 0;
     // The hit chance of each slot the action reached, taken before the roll.
     int hitChances_[17] = {};
+    std::function<void(CSpell&)> onStart_;
+    SpellFrame last_;
 };
 
 } // namespace headless

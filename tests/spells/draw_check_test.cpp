@@ -1,0 +1,185 @@
+// The draw check over every spell id with a class of its own: each played in the spell viewer on its test battle with
+// the sample content, none may bunch an image's draws at the screen's corner, draw an image slot that nothing
+// loaded, draw far off the screen for many frames or run on past its end frame, except as listed below.
+//
+// The whole list costs minutes, so each run of the test program checks a twelfth of the ids (every twelfth id, a
+// different twelfth each day); MIREHOLD_DRAW_CHECK_ALL=1 checks them all (tools/scripts/spell-draw-check.sh does, in
+// parallel), and MIREHOLD_DRAW_CHECK_LIST=1 prints what was found for every id checked.
+#include "platform/plat.h"
+#include "spells/SpellRegistry.h"
+#include "tests/spells/DrawCheck.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace drawcheck;
+
+// Image slots these animations draw and leave empty on purpose (a glow set's missing core, a burst's unused ring, a
+// layer without a picture): they show nothing, as meant.
+struct EmptySlots {
+    int id;
+    std::vector<int> slots;
+};
+const EmptySlots kEmptySlots[] = {
+    {121, {22}},          {128, {7}},      {129, {7}},          {130, {0, 7}},   {141, {42}},     {142, {42}},
+    {143, {3, 4, 5, 42}}, {144, {32, 42}}, {145, {32, 42}},     {146, {32, 42}}, {166, {42, 44}}, {169, {40, 42}},
+    {171, {7, 52}},       {173, {7, 52}},  {182, {51, 54, 57}}, {267, {5}},      {281, {42}},     {282, {42}},
+    {286, {8}},           {301, {5}},      {302, {5}},          {303, {7}},      {319, {7}},      {335, {41, 43}},
+    {343, {42}},          {344, {42}},     {364, {92}},         {365, {7}},      {366, {5}},      {467, {31, 32}},
+    {468, {31, 32}},      {481, {12}},     {482, {12}},         {483, {12}},     {523, {42}},     {524, {42}},
+    {542, {48}},          {545, {90, 91}}, {585, {12}},         {605, {42}},     {607, {22}},     {608, {61, 62}},
+    {609, {0, 7}},        {611, {62, 72}}, {614, {32, 42}},     {615, {32, 42}}, {627, {0}},      {628, {0}},
+    {630, {9}},           {641, {71}},     {681, {20, 22}},     {685, {5}},      {686, {7}},      {729, {7}},
+    {730, {7}},           {731, {7}},      {744, {0, 1, 7}},    {746, {0, 7}},   {747, {0, 7}},   {748, {0}},
+    {764, {5}},           {782, {0, 7}},   {783, {3}},          {784, {0, 7}},   {787, {0, 7}},   {798, {22}},
+    {799, {71}},          {825, {6, 15}},  {829, {0, 7}},       {831, {3, 24}},  {832, {40, 41}}, {833, {40, 41}},
+    {843, {42}},          {854, {22}},     {859, {3, 5, 6}},    {864, {0, 7}},   {865, {0, 7}},   {961, {3, 4, 5}},
+    {1513, {14}},         {1543, {14}},    {1553, {14}},        {1777, {5}},     {1778, {5}},     {1779, {7}},
+    {1961, {30}},         {1963, {1, 2}},
+};
+
+// Faults known to stay until their ids are fixed, each with what the check sees and why. An entry whose id no longer
+// shows its fault fails the check: remove it with the fix.
+struct Known {
+    int id;
+    unsigned faults;
+    const char* reason;
+};
+const Known kKnown[] = {
+    {463, kUnloaded,
+     "draws images[7], images[17], images[27], which nothing loads: to check whether it is meant to stay empty"},
+    {506, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
+    {606, kUnloaded, "draws images[42], which nothing loads: to check whether it is meant to stay empty"},
+    {608, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
+    {616, kUnloaded, "draws images[0], images[7], which nothing loads: to check whether it is meant to stay empty"},
+    {617, kUnloaded, "draws images[0], images[7], which nothing loads: to check whether it is meant to stay empty"},
+    {643, kUnloaded, "draws images[71], which nothing loads: to check whether it is meant to stay empty"},
+    {685, kUnloaded,
+     "draws images[6], images[7], images[8], which nothing loads: to check whether it is meant to stay empty"},
+    {705, kUnloaded,
+     "draws images[30], images[31], images[40], images[41], which nothing loads: to check whether it is meant to stay "
+     "empty"},
+    {706, kUnloaded,
+     "draws images[30], images[31], images[40], images[41], which nothing loads: to check whether it is meant to stay "
+     "empty"},
+    {710, kUnloaded,
+     "draws images[30], images[31], images[40], images[41], which nothing loads: to check whether it is meant to stay "
+     "empty"},
+    {781, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
+    {831, kUnloaded, "draws images[4], which nothing loads: to check whether it is meant to stay empty"},
+    {844, kUnloaded, "draws images[42], which nothing loads: to check whether it is meant to stay empty"},
+    {859, kUnloaded, "draws images[4], which nothing loads: to check whether it is meant to stay empty"},
+    {861, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {862, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {863, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {864, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {865, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {867, kOrigin, "positions in hundredths divided by 100 twice: drawn at the corner (issue 98)"},
+    {889, kUnloaded, "draws images[3], images[4], which nothing loads: to check whether it is meant to stay empty"},
+    {903, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
+    {908, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
+    {951, kUnloaded, "draws images[13], which nothing loads: to check whether it is meant to stay empty"},
+    {952, kUnloaded, "draws images[13], images[33], which nothing loads: to check whether it is meant to stay empty"},
+    {1503, kUnloaded, "draws images[14], which nothing loads: to check whether it is meant to stay empty"},
+    {1963, kUnloaded, "draws most image slots, which nothing loads: to check whether it is meant to stay empty"},
+};
+
+unsigned KnownFaultsOf(int id) {
+    unsigned faults = 0;
+    for (const Known& k : kKnown)
+        faults |= k.id == id ? k.faults : 0u;
+    return faults;
+}
+
+// The faults of a report, less the slots left empty on purpose.
+unsigned FaultsOf(const Report& r) {
+    unsigned faults = r.Faults();
+    if (!(faults & kUnloaded)) return faults;
+    for (const EmptySlots& e : kEmptySlots)
+        if (e.id == r.id) {
+            const bool allMeant = std::all_of(r.unloadedSlots.begin(), r.unloadedSlots.end(), [&](int slot) {
+                return std::find(e.slots.begin(), e.slots.end(), slot) != e.slots.end();
+            });
+            if (allMeant) faults &= ~static_cast<unsigned>(kUnloaded);
+        }
+    return faults;
+}
+
+constexpr int kGroupSize = 12;
+constexpr int kSampleParts = 12;
+
+constexpr int CheckedCount() {
+    int n = 0;
+    for (int id = 0; id < 2000; ++id)
+        n += HasOwnSpellClass(id) ? 1 : 0;
+    return n;
+}
+constexpr int kGroups = (CheckedCount() + kGroupSize - 1) / kGroupSize;
+
+// The ids of a group: kGroupSize consecutive ones of the checked list.
+std::vector<int> Group(int group) {
+    const std::vector<int> all = CheckedIds();
+    const size_t first = static_cast<size_t>(group) * kGroupSize;
+    const size_t end = std::min(all.size(), first + kGroupSize);
+    return first < end ? std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                          all.begin() + static_cast<std::ptrdiff_t>(end))
+                       : std::vector<int>{};
+}
+
+// Which ids of a group this run checks: all of them, or those of today's part.
+std::vector<int> Checked(int group) {
+    if (std::getenv("MIREHOLD_DRAW_CHECK_ALL")) return Group(group);
+    const long part = static_cast<long>(std::time(nullptr) / 86400) % kSampleParts;
+    std::vector<int> ids;
+    const std::vector<int> all = Group(group);
+    for (size_t i = 0; i < all.size(); ++i)
+        if ((static_cast<long>(group) * kGroupSize + static_cast<long>(i)) % kSampleParts == part)
+            ids.push_back(all[i]);
+    return ids;
+}
+
+class SpellDrawCheck : public ::testing::TestWithParam<int> {
+protected:
+    SpellDrawCheck() : dir_("spell-draw-check") {}
+    void SetUp() override {
+        testsupport::EnsurePlatform();
+        // The sample content that ctest generates before the tests (the kit fixture).
+        const fs::path content = fs::path(MIREHOLD_BINARY_DIR) / "game" / "Content";
+        ASSERT_TRUE(fs::is_directory(content)) << content << " is missing: run the kit_generate test first";
+        fs::create_directory_symlink(content, fs::path(dir_.Path()) / "Content");
+        plat::SetNoRaster(true);
+    }
+    void TearDown() override { plat::SetNoRaster(false); }
+
+    testsupport::ScopedWorkDir dir_;
+};
+
+TEST_P(SpellDrawCheck, DrawsOnScreenFromLoadedImagesAndEnds) {
+    const bool list = std::getenv("MIREHOLD_DRAW_CHECK_LIST") != nullptr;
+    for (const Report& r : CheckSpells(Checked(GetParam()))) {
+        const unsigned faults = FaultsOf(r), known = KnownFaultsOf(r.id);
+        if (list) std::printf("%s (done %d, %d ms)\n", r.Describe().c_str(), r.doneFrame, r.milliseconds);
+        EXPECT_EQ(faults & ~known, 0u) << r.Describe();
+        EXPECT_EQ(faults & known, known) << "spell " << r.id << " no longer shows a known fault: remove its entry";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, SpellDrawCheck, ::testing::Range(0, kGroups),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             const std::vector<int> ids = Group(info.param);
+                             return "ids_" + std::to_string(ids.front()) + "_" + std::to_string(ids.back());
+                         });
+
+} // namespace
