@@ -119,7 +119,8 @@ void RockBonus(CSpell& spell, bool doubled) {
 }
 
 int64_t StripDamageBuff(CSpell& spell, Strip kind) {
-    if (!spell.ActorUnit()) return 0;
+    // The strip reaches every occupied slot whoever acts: an actor gone by the impact only forgoes the transfer.
+    if (!spell.battle) return 0;
     CBattle& b = *spell.battle;
     const bool dealt = kind == Strip::DamageDealt;
     const int buffId = dealt ? character11rules::kBuffDamageDealt : character11rules::kBuffDamageTaken;

@@ -223,6 +223,7 @@ TEST_F(Character11SpellTest, VorticesStripDamageBuffsAndPassTheTotalOn) {
         std::vector<Holder> before; // buff 90 (227) or 89 (228)
         std::vector<Holder> after;  // same slots, after the strip and the transfer
         std::vector<std::u16string> popups;
+        bool actorGone = false; // the actor's slot empty at the impact
     };
     const Case cases[] = {
         {"227 takes up to 33 from everyone",
@@ -253,6 +254,20 @@ TEST_F(Character11SpellTest, VorticesStripDamageBuffsAndPassTheTotalOn) {
          {{12, 0, 0}, {16, 0, 0}, {0, -100, 1}},
          {u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97", u"B89B8 66%L97"}},
         {"nothing held: no transfer", 227, {2630, 2631}, {}, {{0, 0, 0}, {1, 0, 0}}, {}},
+        {"227 strips all the same with the actor gone, and gives nothing",
+         227,
+         {2630, 2631},
+         {{1, 20, 2}, {12, 40, 1}},
+         {{1, 0, 0}, {12, 7, 1}},
+         {u"B90B7 20%L97", u"B90B7 33%L97"},
+         true},
+        {"228 strips all the same with the actor gone",
+         228,
+         {2630},
+         {{12, -40, 3}},
+         {{12, -7, 3}},
+         {u"B89B8 33%L97"},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -265,6 +280,7 @@ TEST_F(Character11SpellTest, VorticesStripDamageBuffsAndPassTheTotalOn) {
             Enemy(slot);
         for (const Holder& h : c.before)
             SetBuff(h.slot, buffId, h.value, h.turns);
+        if (c.actorGone) battle->units[0].reset();
         CSpell& s = Make(c.id);
         s.OnImpact();
         for (const Holder& h : c.after)
