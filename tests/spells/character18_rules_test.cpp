@@ -49,6 +49,17 @@ protected:
         }
     }
     int PopupCount() const { return static_cast<int>(Popups().size()); }
+    // The one popup showing: its text, its colour {red, green, blue}, and over which slot (its place jitters from 80
+    // pixels left to 160 right and from 50 up to 100 down).
+    void ExpectShown(const std::u16string& text, const std::vector<int>& colour, int slot) const {
+        for (const PopupText& popup : system->popupTexts)
+            if (popup.timer >= 1) {
+                EXPECT_EQ(std::u16string(popup.text), text);
+                EXPECT_EQ((std::vector<int>{popup.red, popup.green, popup.blue}), colour);
+                const int dx = popup.x - CGameSystem::SlotScreenX(slot), dy = popup.y - CGameSystem::SlotScreenY(slot);
+                EXPECT_TRUE(dx >= -80 && dx <= 160 && dy >= -50 && dy <= 100) << dx << ", " << dy;
+            }
+    }
     // The queued actions, as {spell, actor, target}.
     std::vector<std::vector<int>> Queue() const {
         std::vector<std::vector<int>> out;
@@ -424,11 +435,16 @@ TEST_F(Character18RulesTest, StockRaisesAndBuysMp) {
         for (int id = 40; id <= 46; ++id)
             EXPECT_EQ(s.effects[id].amount, c.amount) << c.stock;
         EXPECT_EQ(PopupCount(), c.castPopups) << c.stock;
+        // The cast's popup: the skill's name and line 99 in cyan over the actor.
+        if (c.castPopups) ExpectShown(u"S2980 L99", {175, 255, 255}, 0);
+        for (PopupText& popup : system->popupTexts)
+            popup.timer = 0;
         Teach(c.skills);
         StockSpend(s);
         EXPECT_EQ(battle->units[1]->mp, c.mpGained) << c.stock;
         EXPECT_EQ(PopupCount(), c.impactPopups) << c.stock;
-        if (c.impactPopups) EXPECT_EQ(Popups()[0], u"L96 " + Digits(static_cast<int>(c.mpGained)));
+        // The impact's: line 96 and the MP in green over the target.
+        if (c.impactPopups) ExpectShown(u"L96 " + Digits(static_cast<int>(c.mpGained)), {50, 255, 200}, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 // requests and hit stops, a few counts of their layers, and the animations running on, defined, long after the end.
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/spells/SpellFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,40 @@ TEST_F(Character3_4AnimationTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
             stops[f] = {1, t.stopMs};
         EXPECT_EQ(waits, stops);
     }
+}
+
+// 65 loads three of its sounds a tone or two octaves down and leaves the load pitch at 0 behind it: each sound is a
+// 4800-frame constant tone, heard as long as its pitch makes it, and a sound loaded afterwards plays at its own pitch.
+TEST_F(Character3_4AnimationTest, Spell65LowersThreeSoundsAndRestoresThePitch) {
+    const std::string dc = audiotest::MakeDcWav(4800, 1000);
+    for (const char* name : {"magic012_2.mp3", "magic012_1.mp3", "magic012.mp3", "magic003_1.mp3", "00025.ogg",
+                             "debuff001.mp3", "fire002.ogg", "bash002.mp3", "00003.ogg", "after.wav"})
+        testsupport::WriteBytes(std::string("Content/se1/Spell/") + name, dc);
+    // The frames a sound is heard for when played alone.
+    auto heard = [](int sound) {
+        plat::PlaySound(sound, plat::kPlayOnce);
+        std::vector<int16_t> out(2 * 25000);
+        EXPECT_EQ(plat::MixAudioForTest(out.data(), 25000), 0);
+        plat::StopSound(sound);
+        int last = -1;
+        for (size_t i = 0; i < out.size(); i += 2)
+            if (out[i] != 0) last = static_cast<int>(i / 2);
+        return last + 1;
+    };
+    CSpell& s = Make(65);
+    s.Animate(1);
+    for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+        if (s.sounds[slot] > 0) plat::StopSound(s.sounds[slot]);
+    const std::map<int, int> frames = {{0, 4800},  {1, 4800},  {2, 4800},  {10, 4800}, {11, 19200},
+                                       {12, 9600}, {13, 4800}, {14, 4800}, {15, 9600}, {16, 4800}};
+    for (const auto& [slot, length] : frames) {
+        ASSERT_GT(s.sounds[slot], 0) << "sounds[" << slot << "]";
+        EXPECT_NEAR(heard(s.sounds[slot]), length, 2) << "sounds[" << slot << "]";
+    }
+    const int after = plat::LoadSound("Content/se1/Spell/after.wav", 1);
+    ASSERT_GT(after, 0);
+    EXPECT_NEAR(heard(after), 4800, 2);
+    plat::DeleteSound(after);
 }
 
 TEST_F(Character3_4AnimationTest, AnimatingFarPastTheEndStaysDefined) {

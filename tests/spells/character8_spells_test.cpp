@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -254,6 +255,56 @@ TEST_F(Character8SpellTest, GlowFillAndShakeBySpell) {
         EXPECT_EQ(boxes, c.colour == kNone ? std::vector<int>{} : (std::vector<int>{c.colour, c.param}));
         EXPECT_EQ(system->shakeRequest, c.shake);
     }
+}
+
+// 172 frame by frame: the hit stops (67 ms on frames 64 to 68), the shake it writes, the violet glow over the screen,
+// and the pillar sources stepping round their ellipse about (960, 756), one new beam a frame from 60 to 74.
+TEST_F(Character8SpellTest, Spell172HoldsShakesGlowsAndRaisesItsPillarsRoundTheEllipse) {
+    if (SpellClassOf(172) != 172) GTEST_SKIP();
+    constexpr int kUntouched = -999;
+    // Where the source spawned on frame 60 + i stands.
+    const int pillars[15][2] = {{960, 576},  {1252, 591}, {1495, 635}, {1644, 700}, {1676, 774},
+                                {1583, 846}, {1383, 901}, {1109, 932}, {810, 932},  {536, 901},
+                                {336, 845},  {243, 774},  {275, 700},  {424, 635},  {667, 591}};
+    system->skipHitStop = 0;
+    CSpell& s = Make(172);
+    s.Animate(1);
+    const int stand = plat::MakeScreen(8, 8, true);
+    const int saved = s.images[17];
+    s.images[17] = stand;
+    plat::EnableDrawLog(true);
+    for (int f = 2; f <= 120; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        plat::ClearDrawLog();
+        system->shakeRequest = kUntouched;
+        const int64_t waits = plat::GetStats().waitMsTotal;
+        s.Animate(f);
+        EXPECT_EQ(plat::GetStats().waitMsTotal - waits, f >= 64 && f <= 68 ? 67 : 0);
+        const int shake = f >= 20 && f < 60 ? (f - 30) / 2 : f >= 60 && f < 110 ? 2 * (110 - f) : kUntouched;
+        EXPECT_EQ(system->shakeRequest, shake);
+        std::vector<int> fills; // colour, parameter of each full-screen additive box
+        std::vector<std::pair<int, int>> beams;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op == "DrawBox" && e.ints.size() >= 5 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAdd) {
+                fills.push_back(e.ints[4]);
+                fills.push_back(e.blendParam);
+            }
+            if (e.image == stand && e.op == "DrawModiGraph")
+                beams.emplace_back((e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4,
+                                   (e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4);
+        }
+        const int glow = f >= 30 && f < 60 ? 3 * (f - 30) : f >= 60 && f < 80 ? 160 - 8 * (f - 60) : -1;
+        EXPECT_EQ(fills, glow < 0 ? std::vector<int>{} : (std::vector<int>{0x9B32FF, glow}));
+        if (f < 60 || f > 74) continue;
+        const int* want = pillars[f - 60];
+        bool found = false;
+        for (const auto& [x, y] : beams)
+            found = found || (std::abs(x - want[0]) <= 2 && std::abs(y - want[1]) <= 2);
+        EXPECT_TRUE(found) << "no beam at (" << want[0] << ", " << want[1] << ")";
+    }
+    plat::EnableDrawLog(false);
+    s.images[17] = saved;
+    plat::DeleteImage(stand);
 }
 
 } // namespace
