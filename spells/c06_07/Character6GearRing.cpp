@@ -51,24 +51,67 @@ struct Kind {
     int hitFrame, endFrame;
     const char* sounds[4];
     bool largeGear;
-    int lineLast, gearLast, gearRadiusFactor;
-    int ringFrame, ringCount, ringStep; // glows at ringStep x i hundredths of a degree; i and i + count / 2 share
-    int ringTurn, ringAlpha;
-    int embers, ringSparks, sparkLast, fogLast;
-    int burstFirst, burstLast;
-    int flashFirst;
+    int lineLast;         // speed lines spawn on frames 6..this
+    int gearLast;         // gears spawn on frames 1..this
+    int gearRadiusFactor; // a gear's radius factor: this - random 0..10
+    int ringFrame;        // the frame the ring of glows opens
+    int ringCount;        // glows in the ring: i and i + count / 2 share a point
+    int ringStep;         // glow i sits at ringStep x i hundredths of a degree
+    int ringTurn;         // rotation step of the first half (the second half turns back)
+    int ringAlpha;
+    int embers;     // embers each glow sheds a frame
+    int ringSparks; // sparks each glow sheds a frame while its age is 1..sparkLast
+    int sparkLast;
+    int fogLast;    // a fog trail a frame while the glow's age is below this
+    int burstFirst; // the burst from the target's centre on frames burstFirst..burstLast
+    int burstLast;
+    int flashFirst; // the white flash on frames flashFirst..flashFirst + 7
     int stopFrom, stopTo;
 };
 
 constexpr Kind kKinds[] = {
-    {40, 72, {"zp_ves_001.mp3"}, false, 29, 15, 90, 40, 20, 3600, 100, 400, 2, 5, 20, 24, 30, 49, 40, 34, 38},
-    {56,   100, {"zp_ves_002.mp3", "charge001.mp3", "impact005.mp3", "bash008.mp3"},
-     true, 43,  29,
-     91,   56,  32,
-     2250, 50,  800,
-     4,    10,  30,
-     30,   40,  71,
-     60,   50,  56},
+    {.hitFrame = 40,
+     .endFrame = 72,
+     .sounds = {"zp_ves_001.mp3"},
+     .largeGear = false,
+     .lineLast = 29,
+     .gearLast = 15,
+     .gearRadiusFactor = 90,
+     .ringFrame = 40,
+     .ringCount = 20,
+     .ringStep = 3600,
+     .ringTurn = 100,
+     .ringAlpha = 400,
+     .embers = 2,
+     .ringSparks = 5,
+     .sparkLast = 20,
+     .fogLast = 24,
+     .burstFirst = 30,
+     .burstLast = 49,
+     .flashFirst = 40,
+     .stopFrom = 34,
+     .stopTo = 38},
+    {.hitFrame = 56,
+     .endFrame = 100,
+     .sounds = {"zp_ves_002.mp3", "charge001.mp3", "impact005.mp3", "bash008.mp3"},
+     .largeGear = true,
+     .lineLast = 43,
+     .gearLast = 29,
+     .gearRadiusFactor = 91,
+     .ringFrame = 56,
+     .ringCount = 32,
+     .ringStep = 2250,
+     .ringTurn = 50,
+     .ringAlpha = 800,
+     .embers = 4,
+     .ringSparks = 10,
+     .sparkLast = 30,
+     .fogLast = 30,
+     .burstFirst = 40,
+     .burstLast = 71,
+     .flashFirst = 60,
+     .stopFrom = 50,
+     .stopTo = 56},
 };
 
 class Animation {

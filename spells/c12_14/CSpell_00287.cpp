@@ -1,5 +1,6 @@
 // Spell 287: a yin-yang circle spins open under the target, fog billows around it, four hearts fly outward in a
 // flattened spiral and light trails rise past it. Spends buff 333 for one point of buff 336.
+#include "spells/TargetLayers.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
 #include "system/GameConstants.h"
@@ -9,10 +10,22 @@ namespace spell00287 {
 constexpr int kHit = 12;
 constexpr int kEnd = 50;
 
-// Fog puff (1..199): drifts flat along its heading (whole degrees) and fades; alpha doubled.
-namespace puff {
-constexpr int kHeading = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
-}
+// Fog puffs (1..199): drifting flat, growing 2 % a frame, one additive draw at half their alpha. They spawn around a
+// point 100 px above the target's base.
+constexpr targetlayers::Drift kPuffs = {.first = 1,
+                                        .end = 200,
+                                        .recordInts = SPELL_PARTICLE_INTS,
+                                        .spreadX = 80,
+                                        .spreadY = 80,
+                                        .speedBase = 1000,
+                                        .speedRange = 2400,
+                                        .alphaBase = 70,
+                                        .alphaRange = 70,
+                                        .draw = targetlayers::DriftDraw::SingleHalf,
+                                        .yDivisor = 3,
+                                        .growth = 102,
+                                        .image = 3};
+constexpr int kPuffRise = 100;
 // Heart (500..599): on a widening, flattened spiral around the target's centre.
 namespace heart {
 constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusStep = 5, kAngle = 6, kAngleStep = 7, kAngleStepFactor = 8,
@@ -42,9 +55,8 @@ public:
         character14::PlayOn(s_, f, 15, {2});
         character14::PlayOn(s_, f, 30, {4});
         Circle(f);
-        for (int i = 0; f >= 1 && f <= 23 && i < 3; ++i)
-            SpawnPuff();
-        UpdatePuffs();
+        if (f >= 1 && f <= 23) targetlayers::SpawnDrift(s_, kPuffs, s_.TargetX(), s_.TargetY() - kPuffRise, 3);
+        targetlayers::UpdateDrift(s_, kPuffs);
         for (int i = 0; f == 1 && i < 4; ++i)
             SpawnHeart(i);
         UpdateHearts(f);
@@ -74,39 +86,6 @@ private:
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, rising ? t * 25 : 255 - (t - 10) * 6);
         character14::DrawRot(s_, tx, ty - 100, 4.0, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
-    void SpawnPuff() {
-        using namespace puff;
-        SpellInt* r = s_.SpawnRecord(1, 200);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{s_.TargetX()} + 80 - SpellRand(160)) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 20 - SpellRand(160)) * 100;
-        r[kHeading] = SpellRand(359);
-        r[kSpeed] = SpellRand(2400) + 1000;
-        r[kScale] = SpellRand(500) + 500;
-        r[kRotation] = SpellRand(3599);
-        r[kAlpha] = SpellRand(70) + 70;
-        r[kRotationStep] = 20 - SpellRand(40);
-    }
-
-    // Faded puffs keep their records; their growing scale saturates.
-    void UpdatePuffs() {
-        using namespace puff;
-        s_.ForEachLive(1, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-            character14::DrawRot(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, character14::Real(r[kScale]) / 1000,
-                                 character14::Real(r[kRotation]) * angles::kTenthDegree, 3);
-            ++r[PARTICLE_AGE];
-            const double heading = character14::Real(r[kHeading]) * angles::kDegree;
-            r[PARTICLE_X] += PolarX(r[kSpeed], heading);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
-            r[kRotation] += r[kRotationStep];
-            r[kAlpha] -= 7;
-            r[kScale] = ScaleDiv(r[kScale], 102, 100);
-        });
         SpellBlend(plat::kBlendNone, 255);
     }
 
