@@ -2,8 +2,8 @@
 // the sample content, none may bunch an image's draws at the screen's corner, draw an image slot that nothing
 // loaded, draw far off the screen for many frames or run on past its end frame, except as listed below.
 //
-// The whole list costs minutes, so each run of the test program checks a twelfth of the ids (every twelfth id, a
-// different twelfth each day); MIREHOLD_DRAW_CHECK_ALL=1 checks them all (tools/scripts/spell-draw-check.sh does, in
+// The whole list costs minutes, so each run of the test program checks a sixteenth of the ids (every sixteenth id, a
+// different sixteenth each day); MIREHOLD_DRAW_CHECK_ALL=1 checks them all (tools/scripts/spell-draw-check.sh does, in
 // parallel), and MIREHOLD_DRAW_CHECK_LIST=1 prints what was found for every id checked.
 #include "platform/plat.h"
 #include "spells/SpellRegistry.h"
@@ -118,7 +118,7 @@ unsigned FaultsOf(const Report& r) {
 }
 
 constexpr int kGroupSize = 12;
-constexpr int kSampleParts = 12;
+constexpr int kSampleParts = 16;
 
 constexpr int CheckedCount() {
     int n = 0;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The spells' draw check over every id, in parallel shards (a run of the test program checks a daily twelfth of
+# The spells' draw check over every id, in parallel shards (a run of the test program checks a daily sixteenth of
 # them), printing what it finds for each id that shows anything. Needs build/test built (./test, or the target
 # mirehold_tests_spells) and its sample content (ctest --test-dir build/test -R kit_generate). MIREHOLD_JOBS sets the
 # number of shards (default 3).
