@@ -43,7 +43,7 @@ void Spell83Cast(CSpell& spell) {
     CUnit* actor = spell.ActorUnit();
     if (!actor || !spell.ActorSlotHasSkill(2254)) return;
     int64_t n = static_cast<int32_t>(actor->buffs[rules4::kBuffCounter].value);
-    if (static_cast<int32_t>(actor->buffs[rules4::kBuffFullCounter].value) >= 1) n = rules4::kFullCount;
+    if (actor->buffs[rules4::kBuffFullCounter].value >= 1) n = rules4::kFullCount;
     if (n >= 1) spell.power[0] = AddSaturate(spell.power[0], 3 * (n - 2));
 }
 

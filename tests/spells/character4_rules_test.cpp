@@ -88,9 +88,18 @@ TEST_F(Character4RulesTest, Spell83PowerByTheCountAndARefillBySkill) {
         int power0; // after the cast; the row gives 100, skill 2254's constructor row adds 8
     };
     const Case cases[] = {
-        {{2254}, 1, 0, 105}, {{2254}, 2, 0, 108}, {{2254}, 7, 0, 123}, {{2254}, 10, 0, 132}, {{2254}, 0, 0, 108},
-        {{2254}, 0, 1, 132}, {{2254}, 3, 5, 132}, {{}, 7, 0, 100},     {{2254}, -4, 0, 108}, // a count below 1 gives
-                                                                                             // nothing
+        {{2254}, 1, 0, 105},
+        {{2254}, 2, 0, 108},
+        {{2254}, 7, 0, 123},
+        {{2254}, 10, 0, 132},
+        {{2254}, 0, 0, 108},
+        {{2254}, 0, 1, 132},
+        {{2254}, 3, 5, 132},
+        {{}, 7, 0, 100},
+        {{2254}, -4, 0, 108}, // a count below 1 gives nothing
+        // The count is read as 32 bits; the full state by its whole value.
+        {{2254}, (int64_t{1} << 32) + 5, 0, 117},
+        {{2254}, 3, int64_t{1} << 32, 132},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "counter " << c.counter << " full " << c.full);
