@@ -314,7 +314,7 @@ int RunEnding(CEvent& e, const Ending& ending) {
     return f >= kPushBackEndFrame ? EVENT_FINISHED : EVENT_CONTINUE;
 }
 
-void SpawnDriftingSpark(CEvent& e, Colour tint) {
+void SpawnDriftingSpark(CEvent& e, Colour tint, bool overlay) {
     using namespace storyframe_detail;
     if (!e.system) return;
     const int x = CGameSystem::RandomSigned(kScreenW) * 100;
@@ -327,8 +327,12 @@ void SpawnDriftingSpark(CEvent& e, Colour tint) {
     const int scaleDivisor = 102 + plat::Rand(2);
     const int alpha = 1000 + plat::Rand(2000);
     const int alphaStep = -20 - plat::Rand(20);
-    e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor, direction,
-                                 turn, scale, scaleDivisor, alpha, alphaStep, 1);
+    if (overlay)
+        e.system->SpawnOverlayParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor,
+                                       direction, turn, scale, scaleDivisor, alpha, alphaStep, 1);
+    else
+        e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor,
+                                     direction, turn, scale, scaleDivisor, alpha, alphaStep, 1);
 }
 
 int SpeedRangeA(int f) {

@@ -163,7 +163,8 @@ void SpawnRisingSparks(CEvent& e, int count, int f);
 // A full-screen additive white box at `strength`.
 void DrawWhiteFlash(CEvent& e, int strength);
 // One spark drifting upwards from anywhere over the middle of the screen, wavering as it goes.
-void SpawnDriftingSpark(CEvent& e, Colour tint);
+// overlay: into the pool drawn over the text window instead of the scene's.
+void SpawnDriftingSpark(CEvent& e, Colour tint, bool overlay = false);
 
 // The rising spark's ranges: speed 1000 + random 0..speed range, scale 100 + the scale range. Variant A grows with
 // the step's frame, variant B does not.

@@ -76,21 +76,9 @@ void Layers(CEvent& e) {
     if (s == 2161) veil = f / 2 + 180;
     if (In(e, 2180, 2220)) veil = 255;
     if (veil >= 0) FillScreen(e, {0, 0, 0}, plat::kBlendAlpha, veil);
-    if (In(e, 2111, 2220) && e.system)
-        for (int i = 0; i < 2; ++i) {
-            const int x = CGameSystem::RandomSigned(1920) * 100;
-            const int y = (360 + CGameSystem::RandomSigned(1080)) * 100;
-            const int speed = 60 + plat::Rand(2000);
-            const int speedDivisor = 102 + plat::Rand(5);
-            const int direction = -9000 + CGameSystem::RandomSigned(3000);
-            const int turn = CGameSystem::RandomSigned(120);
-            const int scale = 10 + plat::Rand(2000);
-            const int scaleDivisor = 102 + plat::Rand(2);
-            const int alpha = 1000 + plat::Rand(2000);
-            const int alphaStep = -20 - plat::Rand(20);
-            e.system->SpawnOverlayParticle(x, y, kCyan.r, kCyan.g, kCyan.b, kCyan.r, kCyan.g, kCyan.b, speed,
-                                           speedDivisor, direction, turn, scale, scaleDivisor, alpha, alphaStep, 1);
-        }
+    if (In(e, 2111, 2220))
+        for (int i = 0; i < 2; ++i)
+            SpawnDriftingSpark(e, kCyan, true);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 

@@ -5,6 +5,7 @@
 #include "events/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/EventRegistry.h"
+#include "events/StoryFrame.h"
 #include "events/markers/MarkerMessages.h"
 #include "events/markers/MarkerMovers.h"
 #include "platform/plat.h"
@@ -65,22 +66,7 @@ private:
         if (frame == kFlashEnd) markermsg::SetStep(*this, 20);
     }
 
-    void Spark() {
-        if (!system) return;
-        // One draw at a time, in this order, so the sequence does not depend on argument evaluation order.
-        const int x0 = 100 * CGameSystem::RandomSigned(1920);
-        const int y0 = 100 * (360 + CGameSystem::RandomSigned(1080));
-        const int speed = 60 + plat::Rand(2000);
-        const int speedDivisor = 102 + plat::Rand(5);
-        const int direction = -9000 + CGameSystem::RandomSigned(3000);
-        const int turn = CGameSystem::RandomSigned(120);
-        const int scale = 10 + plat::Rand(2000);
-        const int scaleDivisor = 102 + plat::Rand(2);
-        const int alpha = 1000 + plat::Rand(2000);
-        const int alphaStep = -20 - plat::Rand(20);
-        system->SpawnSceneParticle(x0, y0, 255, 255, 255, 255, 255, 255, speed, speedDivisor, direction, turn, scale,
-                                   scaleDivisor, alpha, alphaStep, 1);
-    }
+    void Spark() { storyframe::SpawnDriftingSpark(*this, {255, 255, 255}); }
 };
 
 } // namespace event00921
