@@ -190,17 +190,31 @@ private:
         r[kSet] = !is324_ && index <= 4 ? 30 : 0;
     }
 
+    // How a glow's heading is drawn: exactly `direction`, `direction` plus a signed random of the range, or a random
+    // 0..range (no base).
+    enum class Heading { Exact, Jittered, Any };
+
     void Glows(int count, int64_t x, int64_t y, int spread, int speedRange, int speedDivisorBase, int64_t direction,
-               int directionRange, bool randomDirection, int directionStep, int scaleRange, int scaleBase,
+               Heading heading, int directionRange, int directionStep, int scaleRange, int scaleBase,
                int scaleDivisorBase, int scaleDivisorRange, int image) {
+        const auto headingOf = [&]() {
+            switch (heading) {
+            case Heading::Exact:
+                return SaturateInt(direction);
+            case Heading::Jittered:
+                return SaturateInt(direction + SpellRandSigned(directionRange));
+            case Heading::Any:
+                return SpellRand(directionRange);
+            }
+            return 0;
+        };
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = x + SpellRandSigned(spread),
                        .y = y + SpellRandSigned(spread),
                        .speed = SpellRand(speedRange) + 1000,
                        .speedDivisor = SpellRand(10) + speedDivisorBase,
-                       .direction = randomDirection ? SpellRand(directionRange)
-                                                    : SaturateInt(direction + SpellRandSigned(directionRange)),
+                       .direction = headingOf(),
                        .directionStep = SpellRandSigned(directionStep),
                        .rotation = SpellRand(35999),
                        .rotationStep = SpellRand(400) + 100,
@@ -255,8 +269,8 @@ private:
             Add(r[kAlpha]);
             Quad(s_, Px(mx), Px(my), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, lineAngle, set + 10);
             if (age >= 10 && age <= 19) {
-                Glows(8, mx, my, 2400, 17000, 125, r[kLineAngle], 120, false, 120, 2000, 100, 115, 10, set);
-                Glows(4, mx, my, 600, 17000, 125, r[kLineAngle], 40, false, 40, 2000, 500, 110, 5, set);
+                Glows(8, mx, my, 2400, 17000, 125, r[kLineAngle], Heading::Exact, 0, 120, 2000, 100, 115, 10, set);
+                Glows(4, mx, my, 600, 17000, 125, r[kLineAngle], Heading::Exact, 0, 40, 2000, 500, 110, 5, set);
             }
             if (age == 14) {
                 const int bx = SaturateInt(cx + SpellRandSigned(2000));
@@ -267,12 +281,13 @@ private:
             const int64_t stepped = r[PARTICLE_AGE], arrival = r[kArrival];
             if (arrival == 1) {
                 const bool late = is324_ && f >= 51;
-                Glows(late ? 20 : 10, cx, cy, 2400, 17000, 115, r[kLineAngle], 3000, false, 120, 4000, 100, 110, 8, 0);
-                Glows(late ? 40 : 20, cx, cy, 2400, 8000, 115, 0, 35999, false, 120, 4000, 100, 110, 8, 0);
+                Glows(late ? 20 : 10, cx, cy, 2400, 17000, 115, r[kLineAngle], Heading::Jittered, 3000, 120, 4000, 100,
+                      110, 8, 0);
+                Glows(late ? 40 : 20, cx, cy, 2400, 8000, 115, 0, Heading::Jittered, 35999, 120, 4000, 100, 110, 8, 0);
             }
             if (stepped >= 10 && stepped <= 19 && f >= 40) {
                 const int count2 = is324_ && f >= 50 ? 24 : 8;
-                Glows(count2, cx, cy, 2400, 50000, 125, 0, 35999, true, 40, 4000, 500, 110, 5, set);
+                Glows(count2, cx, cy, 2400, 50000, 125, 0, Heading::Any, 35999, 40, 4000, 500, 110, 5, set);
             }
             if (arrival >= 1 && arrival <= 5) Flash(s_, 40 - 8 * arrival);
             if (arrival >= 1 && arrival <= st_.shakeLastCount) Shake(s_, st_.shakeBase - 4 * arrival);

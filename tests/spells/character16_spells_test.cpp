@@ -1,11 +1,13 @@
 // Character 16's animations 321 to 335: the impact and end frames, the frame-1 sounds and the hit stops of each, a few
 // marks of their records (the line range that runs full, the card's spin, the figures' fade, the orb's end) and the
 // screen shake by frame; and every animation running on, defined, long after its end.
+#include "spells/SpellToolkit.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -154,6 +156,21 @@ TEST_F(Character16SpellTest, RecordsMarkTheirTimelines) {
             if (f == 7 || f == 8 || f == 43 || f == 44) orb.push_back(Live(s, 10, 100));
         }
         EXPECT_EQ(orb, (std::vector<int>{0, 1, 1, 0}));
+    }
+}
+
+// A strike in flight (ages 10 to 19) sheds its sparks along its line: each heads exactly along the line angle, and
+// only its turn per frame is random. On frame 10 the first strike of 323 is the only one shedding: 8 + 4 sparks.
+TEST_F(Character16SpellTest, StrikeSparksHeadAlongTheLine) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(323, 10);
+    const int lineAngle = Field(s, 1, 12);
+    ASSERT_EQ(Live(s, 8000, 10000), 12);
+    for (int record = 8000; record < 8012; ++record) {
+        SCOPED_TRACE(record);
+        // The update after the spawn has turned each spark by its step once.
+        EXPECT_EQ(Field(s, record, glow::kDirection) - Field(s, record, glow::kDirectionStep), lineAngle);
+        EXPECT_LE(std::abs(Field(s, record, glow::kDirectionStep)), record < 8008 ? 120 : 40);
     }
 }
 
