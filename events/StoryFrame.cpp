@@ -399,7 +399,7 @@ void SpawnVioletDrift(CEvent& e, char variant) {
 void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark) {
     if (!e.system) return;
     const int turn = CGameSystem::RandomSigned(33);
-    const int scale = spark.scale >= 0 ? spark.scale : 100 + plat::Rand(2400);
+    const int scale = SaturateInt(int64_t{100} + spark.scale.fixed + plat::Rand(std::max(0, spark.scale.spread)));
     const int scaleDivisor = 102 + plat::Rand(2);
     e.system->SpawnOverlayParticle(spark.x, spark.y, 150, 0, 255, 150, 0, 255, spark.speed, 115, spark.direction, turn,
                                    scale, scaleDivisor, 1200, -40, spark.additive);

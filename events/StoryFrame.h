@@ -190,14 +190,15 @@ void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int s
                       int scaleRange);
 // One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
 void SpawnVioletDrift(CEvent& e, char variant);
-// One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px; scale as given, or
-// random 0..2400 + 100 when below 0).
+// One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px). The turn, the scale
+// (100 + fixed + random 0..spread) and the scale divisor are drawn in this order, the order of the particle's
+// arguments.
 struct OverlaySpark {
     int x = 0;
     int y = 0;
     int speed = 0;
     int direction = -9000;
-    int scale = -1;
+    SparkScale scale = kScaleB;
     int additive = 1;
 };
 void SpawnOverlaySpark(CEvent& e, const OverlaySpark& spark);

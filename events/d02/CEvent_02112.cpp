@@ -65,7 +65,7 @@ void Emitters(CEvent& e) {
             SpawnOverlaySpark(e, {.x = plat::Rand(1920) * 100,
                                   .y = 118800,
                                   .speed = SaturateInt(int64_t{1000} + plat::Rand(SaturateInt(int64_t{1000} * f))),
-                                  .scale = SaturateInt(int64_t{100} + 24 * int64_t{f} + plat::Rand(2400)),
+                                  .scale = {SaturateInt(int64_t{24} * f), 2400},
                                   .additive = 0});
 }
 

@@ -158,7 +158,7 @@ void Storming(CEvent& e) {
     if (f <= 30) FillScreen(e, kWhite, plat::kBlendAdd, 300 - int64_t{10} * f);
     if (f >= 21) FillScreen(e, {170, 0, 255}, plat::kBlendAdd, (f - 20) / 4 + 4 * int64_t{f} - 80);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    Shake(e, f <= 19 ? 8 : f / 2);
+    Shake(e, f <= 19 ? 8 : (f <= 79 ? f / 2 : 0));
     if (f >= 80) GoTo(e, 232);
 }
 

@@ -68,13 +68,14 @@ void Particles(CEvent& e) {
     if (In(e, 1882, 1900)) WideBox(e, kViolet, plat::kBlendAdd, 255);
 }
 
+// A violet spark rising from below, its numbers drawn in the order the particle takes them.
 void Rain(CEvent& e, int speedRange, int scaleRange, bool overlay) {
     if (!e.system) return;
     const int x = plat::Rand(1920) * 100;
     const int speed = 1000 + plat::Rand(speedRange);
-    const int scale = 100 + plat::Rand(scaleRange);
     const int divisor = 108 + plat::Rand(7);
     const int turn = CGameSystem::RandomSigned(33);
+    const int scale = 100 + plat::Rand(scaleRange);
     const int scaleDivisor = 102 + plat::Rand(2);
     if (overlay)
         e.system->SpawnOverlayParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, divisor, -9000, turn, scale,

@@ -228,6 +228,20 @@ protected:
         EXPECT_EQ(e->step, next);
     }
 
+    // The bounds of the random draws of one frame: `frame` of `step` (the set-up done first), with no key pressed.
+    std::vector<int> DrawBoundsOfFrame(CEvent& e, int step, int frame) {
+        if (e.step == 0 && e.frame == 0) Update(e, false);
+        e.step = step;
+        e.frame = frame - 1;
+        plat::ArmRandLog(4096);
+        Update(e, false);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        return bounds;
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

@@ -3,7 +3,9 @@
 #include "tests/events/StoryRun.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace dungeon02_story_test {
 
@@ -65,6 +67,23 @@ TEST_F(StoryEventTest, TheWhiteOutCarriesCharacterTwoAloneToTheThirdDungeon) {
     EXPECT_EQ(party.formationBackup[0], 2);
     EXPECT_TRUE(std::all_of(party.formationBackup + 1, party.formationBackup + 12, [](int id) { return id == 0; }));
     EXPECT_EQ(sys->scene, SCENE_DUNGEON);
+}
+
+// The overlay sparks of the transfer draw their numbers in the order the particle takes them: x, speed, turn, scale
+// (growing with the frame), scale divisor; then the pool its own two. They are the frame's last draws.
+TEST_F(StoryEventTest, TheTransferOverlaySparksDrawTheirScaleAfterTheTurn) {
+    std::unique_ptr<CEvent> e = Start(2112, 0);
+    ASSERT_NE(e, nullptr);
+    for (int frame : {1, 10, 280}) {
+        SCOPED_TRACE(frame);
+        const std::vector<int> bounds = DrawBoundsOfFrame(*e, 591, frame);
+        const std::vector<int> spark = {1920, 1000 * frame, 66, 2400, 2, 35999, 400};
+        std::vector<int> expected = spark;
+        expected.insert(expected.end(), spark.begin(), spark.end());
+        ASSERT_GE(bounds.size(), expected.size());
+        EXPECT_EQ(std::vector<int>(bounds.end() - static_cast<std::ptrdiff_t>(expected.size()), bounds.end()),
+                  expected);
+    }
 }
 
 } // namespace dungeon02_story_test

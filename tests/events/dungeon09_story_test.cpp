@@ -2,6 +2,8 @@
 #include "tests/events/StoryRun.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace dungeon09_story_test {
 
@@ -86,6 +88,58 @@ INSTANTIATE_TEST_SUITE_P(Events, DungeonNineStory, ::testing::ValuesIn(kCases),
 // Each of the three item events gives its special item once, at its ending.
 TEST_F(StoryEventTest, TheNinthDungeonGivesItsSpecialItemsAtTheEndings) {
     CheckItemGifts({{9012, 827}, {9111, 828}, {9211, 829}});
+}
+
+// The rising sparks of 09311 draw their numbers in the order the particle takes them: x, speed, speed divisor, turn,
+// scale, scale divisor; then the pool its own two. Per frame: two of the steady rain, one more from step 831, six
+// more from step 2931, and on step 2971 frame / 9 + 1 into the overlay pool.
+TEST_F(StoryEventTest, TheNinthDungeonFinaleDrawsItsRainInTheParticlesOrder) {
+    struct RainCase {
+        int step;
+        int frame;
+        // Speed and scale range of each spark, in spawn order.
+        std::vector<std::pair<int, int>> sparks;
+    };
+    const std::pair<int, int> steady = {16000, 1600}, more = {30000, 5000}, heavy = {50000, 8000};
+    const RainCase cases[] = {
+        {810, 1, {steady, steady}},
+        {1000, 5, {steady, steady, more}},
+        {2931, 1, {steady, steady, more, heavy, heavy, heavy, heavy, heavy, heavy}},
+        {2971, 9, {steady, steady, more, heavy, heavy, heavy, heavy, heavy, heavy, heavy, heavy}},
+    };
+    std::unique_ptr<CEvent> e = Start(9311, 0);
+    ASSERT_NE(e, nullptr);
+    for (const RainCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        std::vector<int> expected;
+        for (const auto& [speed, scale] : c.sparks)
+            expected.insert(expected.end(), {1920, speed, 7, 66, scale, 2, 35999, 400});
+        EXPECT_EQ(DrawBoundsOfFrame(*e, c.step, c.frame), expected);
+    }
+}
+
+// 09310 shakes the screen while it is violet: held at 8, rising with the frame to 39, gone on the frame the storm
+// step hands over, then 40 under the flash until its frame 80.
+TEST_F(StoryEventTest, TheNinthDungeonVisionShakesFrameByFrame) {
+    struct ShakeCase {
+        int step;
+        int frame;
+        int shake;
+    };
+    const ShakeCase cases[] = {
+        {171, 1, 0},  {171, 39, 7},  {171, 40, 8},  {171, 70, 8}, {210, 5, 8},  {221, 1, 8},   {231, 1, 8},
+        {231, 19, 8}, {231, 20, 10}, {231, 79, 39}, {231, 80, 0}, {232, 1, 40}, {232, 79, 40}, {232, 80, 0},
+    };
+    std::unique_ptr<CEvent> e = Start(9310, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    for (const ShakeCase& c : cases) {
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        sys->shakeRequest = -1;
+        Update(*e, false);
+        EXPECT_EQ(sys->shakeRequest, c.shake) << c.step << " frame " << c.frame;
+    }
 }
 
 } // namespace dungeon09_story_test
