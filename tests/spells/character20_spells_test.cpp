@@ -37,6 +37,22 @@ constexpr Timeline kTimelines[] = {
     {407, 28, 60, CUTIN_SHORT}, {408, 60, 96, CUTIN_MEDIUM}, {409, 12, 44, CUTIN_NONE},
 };
 
+// Characters 15 to 20 (ids 301 to 419): only these runs of ids have a class of their own; every other id of the
+// range is built as the defend command's class.
+TEST(Characters15To20SpellClassTest, IdsWithoutAClassFallBackToTheDefendClass) {
+    struct Run {
+        int first, last;
+    };
+    constexpr Run kOwn[] = {{301, 312}, {319, 319}, {321, 335}, {341, 349}, {356, 359},
+                            {361, 369}, {379, 379}, {381, 389}, {401, 409}};
+    for (int id = 301; id <= 419; ++id) {
+        bool own = false;
+        for (const Run& r : kOwn)
+            own = own || (id >= r.first && id <= r.last);
+        EXPECT_EQ(SpellClassOf(id), own ? id : SPELL_DEFEND) << id;
+    }
+}
+
 TEST_F(Character20SpellTest, ClassesTakeTheirCutInAndTheSharedNumbers) {
     party->characters[kCharacter]->AddLearnedSkill(3068);
     for (const Timeline& t : kTimelines) {
