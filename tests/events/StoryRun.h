@@ -242,6 +242,32 @@ protected:
         return bounds;
     }
 
+    // One frame of `number` played from `step` at `frame` (its opening done first, without OK), with the circle angle
+    // work[0] at 0 and line 1 in the window; the frame's draws are in plat::GetDrawLog().
+    std::unique_ptr<CEvent> PlayOneFrame(int number, int step, int frame) {
+        std::unique_ptr<CEvent> e = Start(number, 0);
+        if (!e) return e;
+        while (e->step == 0)
+            Update(*e, false);
+        e->step = step;
+        e->frame = frame - 1;
+        e->work[0] = 0;
+        e->currentLine = 1;
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        Update(*e, false);
+        plat::EnableDrawLog(false);
+        return e;
+    }
+
+    // The first logged draw of `op` (of `image` unless 0), -1 when none.
+    static int DrawIndex(const char* op, int image = 0) {
+        const std::vector<plat::DrawLogEntry>& log = plat::GetDrawLog();
+        for (size_t i = 0; i < log.size(); ++i)
+            if (log[i].op == op && (image == 0 || log[i].image == image)) return static_cast<int>(i);
+        return -1;
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

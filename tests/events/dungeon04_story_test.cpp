@@ -1,8 +1,12 @@
 // The story events of dungeon 4: their lines, battles, joins and flags, and the circle angle that only grows.
 #include "events/d04/Dungeon4Effects.h"
 #include "platform/plat.h"
+#include "platform/render/png_codec.h"
 #include "tests/events/StoryRun.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,101 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
         ASSERT_EQ(bounds.size(), expected.size()) << static_cast<int>(c.emitter);
         for (size_t i = 0; i < expected.size(); ++i)
             if (expected[i] >= 0) EXPECT_EQ(bounds[i], expected[i]) << static_cast<int>(c.emitter) << " draw " << i;
+    }
+}
+
+// Frames played one at a time with a 100 x 100 circle picture.
+class DungeonFourLayers : public StoryEventTest {
+protected:
+    void SetUp() override {
+        StoryEventTest::SetUp();
+        // A 100 x 100 circle: its drawn half-extents are 50 times its scales.
+        const std::vector<uint8_t> pixels(100 * 100 * 4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), 100, 100, 400, true, true, &png));
+        testsupport::WriteBytes("Content/img1/Spell/MagicCircle02_SP1.png", std::string(png.begin(), png.end()));
+    }
+};
+
+// Where each circle stands, how large, how strong, and whether it lies under or over the text window.
+TEST_F(DungeonFourLayers, TheMagicCirclesDrawAtTheirPlacesScalesAndStrengths) {
+    struct Row {
+        int number, step, frame;
+        bool rotated; // the spinning circle at the centre; otherwise the transformed ellipse
+        int strength;
+        int x, y;
+        double sx, sy;
+        bool overText;
+    };
+    // Ease-out over 40 frames with exponent 3: 0.578125 of the target at frame 10, 0.875 at 20, 0.984375 at 30.
+    const Row rows[] = {
+        {4011, 1, 10, false, 60, 960, 756, 1.734375, 0.578125, false},
+        {4011, 10, 300, false, 255, 960, 756, 3, 1, false},
+        {4011, 11, 57, false, 255, 960, 756, 3, 1, false},
+        {4011, 11, 99, false, 6, 960, 756, 3, 1, false},
+        {4011, 221, 20, false, 200, 960, 756, 2.625, 0.875, false},
+        {4011, 221, 70, false, 240, 960, 756, 3, 1, false},
+        {4011, 251, 30, true, 255, 960, 540, 1.96875, 1.96875, false},
+        {4011, 251, 80, true, 180, 960, 540, 2, 2, false},
+        {4110, 61, 10, false, 100, 192, 432, 0.578125, 1.734375, true},
+        {4110, 81, 70, false, 240, 1728, 432, 1, 3, true},
+        {4110, 101, 70, false, 240, 960, 756, 4, 4.0 / 3, true},
+        {4111, 151, 20, false, 200, 960, 756, 2.625, 0.875, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.number << " step " << r.step << " frame " << r.frame);
+        std::unique_ptr<CEvent> e = PlayOneFrame(r.number, r.step, r.frame);
+        ASSERT_NE(e, nullptr);
+        const int at = DrawIndex(r.rotated ? "DrawRotaGraph" : "DrawModiGraph", e->images[0]);
+        ASSERT_GE(at, 0);
+        const plat::DrawLogEntry& d = plat::GetDrawLog()[static_cast<size_t>(at)];
+        EXPECT_EQ(d.blendMode, plat::kBlendAdd);
+        EXPECT_EQ(d.blendParam, r.strength);
+        if (r.rotated) {
+            ASSERT_GE(d.ints.size(), 2u);
+            ASSERT_GE(d.reals.size(), 2u);
+            EXPECT_EQ(d.ints[0], r.x);
+            EXPECT_EQ(d.ints[1], r.y);
+            EXPECT_NEAR(d.reals[0], r.sx, 1e-9);
+            EXPECT_EQ(d.reals[1], 0.0);
+        } else {
+            // Corners top-left, top-right, bottom-right, bottom-left.
+            ASSERT_GE(d.ints.size(), 8u);
+            const double hw = 50 * r.sx, hh = 50 * r.sy;
+            const double corners[8] = {r.x - hw, r.y - hh, r.x + hw, r.y - hh, r.x + hw, r.y + hh, r.x - hw, r.y + hh};
+            for (size_t i = 0; i < 8; ++i)
+                EXPECT_NEAR(d.ints[i], corners[i], 1.0) << "corner value " << i;
+        }
+        const int text = DrawIndex("DrawString");
+        ASSERT_GE(text, 0);
+        EXPECT_EQ(at > text, r.overText);
+    }
+}
+
+// The white boxes of the fountains, the burst and the departure, and the shake that fades out after them.
+TEST_F(DungeonFourLayers, TheWhiteBoxesAndShakesFollowTheirFrames) {
+    struct Row {
+        int number, step, frame;
+        int strength; // -1: no white box
+        int shake;    // -1: not looked at
+    };
+    const Row rows[] = {
+        {4011, 1, 14, 26, -1},   {4011, 1, 15, -1, -1},    {4011, 11, 1, 234, 14},   {4011, 11, 56, -1, 1},
+        {4011, 11, 59, -1, 0},   {4011, 251, 1, 234, 12},  {4011, 251, 46, -1, 1},   {4011, 251, 49, -1, 0},
+        {4011, 341, 13, 5, -1},  {4011, 351, 20, 160, -1}, {4011, 351, 60, 240, -1}, {4011, 351, 89, 8, -1},
+        {4011, 351, 90, -1, -1}, {4110, 61, 1, 234, 14},   {4110, 81, 15, 10, 11},   {4111, 151, 15, 10, 11},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.number << " step " << r.step << " frame " << r.frame);
+        std::unique_ptr<CEvent> e = PlayOneFrame(r.number, r.step, r.frame);
+        ASSERT_NE(e, nullptr);
+        int strength = -1;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+            if (d.op == "DrawBox" && d.blendMode == plat::kBlendAdd && d.ints.size() >= 5 && d.ints[4] == 0xFFFFFF &&
+                d.ints[0] == 0 && d.ints[1] == 0 && d.ints[2] == 1920 && d.ints[3] == 1080)
+                strength = d.blendParam;
+        EXPECT_EQ(strength, r.strength);
+        if (r.shake >= 0) EXPECT_EQ(sys->shakeRequest, r.shake);
     }
 }
 

@@ -1,6 +1,7 @@
 // The story events of dungeon 5: their lines, battles, joins and flags; the six obstacles end at once.
 #include "tests/events/StoryRun.h"
 
+#include <algorithm>
 #include <string>
 
 namespace dungeon05_story_test {
@@ -61,6 +62,47 @@ TEST_F(StoryEventTest, TheObstaclesEndAtOnceAndWriteNothing) {
 // The opening fades the music out by one a frame and plays 502 at full volume when it ends, on its frame 90.
 TEST_F(StoryEventTest, TheLastBattleOfTheFifthDungeonFadesTheMusicInItsOpening) {
     CheckMusicTimeline(5211, 0, 1, 205, {{1, 205, 99}, {45, 205, 55}, {89, 205, 11}, {90, 502, 100}});
+}
+
+// The black curtain starts and ends at the midpoints of the flashes around the talk on black; the flashes themselves
+// are alpha-blended black boxes over the text window.
+TEST_F(StoryEventTest, TheTalksOnBlackAreCoveredBetweenTheirFlashMidpoints) {
+    struct Row {
+        int number, step, frame;
+        bool curtain;
+        int flash; // alpha of the flash's black box; -1: no flash
+    };
+    const Row rows[] = {
+        {5013, 1, 59, false, 354},    {5013, 1, 60, true, 360},    {5013, 1, 100, true, 120},
+        {5013, 110, 5, true, -1},     {5013, 111, 59, true, 354},  {5013, 111, 60, false, 360},
+        {5013, 140, 5, false, -1},    {5110, 10, 5, false, -1},    {5110, 11, 60, true, 360},
+        {5110, 81, 30, true, 180},    {5110, 311, 119, true, 357}, {5110, 311, 120, false, 360},
+        {5113, 61, 59, true, 354},    {5113, 61, 100, false, 120}, {5113, 62, 30, false, -1},
+        {5210, 11, 59, false, 354},   {5210, 251, 90, true, 180},  {5210, 461, 119, true, 357},
+        {5210, 461, 120, false, 360}, {5210, 560, 5, false, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.number << " step " << r.step << " frame " << r.frame);
+        std::unique_ptr<CEvent> e = PlayOneFrame(r.number, r.step, r.frame);
+        ASSERT_NE(e, nullptr);
+        const int text = DrawIndex("DrawString");
+        bool curtain = false;
+        int flash = -1, flashAt = -1, at = 0;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+            const bool fullBlack = d.op == "DrawBox" && d.ints.size() >= 5 && d.ints[0] == 0 && d.ints[1] == 0 &&
+                                   d.ints[2] == 1920 && d.ints[3] == 1080 && d.ints[4] == 0;
+            if (fullBlack && d.blendMode == plat::kBlendNone) curtain = curtain || at < text;
+            // The veil of the backdrop is the other alpha-blended black box; it comes first, under the text window.
+            if (fullBlack && d.blendMode == plat::kBlendAlpha && at > text) {
+                flash = d.blendParam;
+                flashAt = at;
+            }
+            ++at;
+        }
+        EXPECT_EQ(curtain, r.curtain);
+        EXPECT_EQ(flash, r.flash < 0 ? -1 : std::min(r.flash, 255));
+        if (r.flash >= 0) EXPECT_GT(flashAt, text);
+    }
 }
 
 } // namespace dungeon05_story_test
