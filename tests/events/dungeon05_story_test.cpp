@@ -1,5 +1,6 @@
 // The story events of dungeon 5: their lines, battles, joins and flags; the six obstacles end at once.
 #include "tests/events/StoryRun.h"
+#include "tests/platform/audio_test_util.h"
 
 #include <algorithm>
 #include <string>
@@ -102,6 +103,45 @@ TEST_F(StoryEventTest, TheTalksOnBlackAreCoveredBetweenTheirFlashMidpoints) {
         EXPECT_EQ(curtain, r.curtain);
         EXPECT_EQ(flash, r.flash < 0 ? -1 : std::min(r.flash, 255));
         if (r.flash >= 0) EXPECT_GT(flashAt, text);
+    }
+}
+
+// The light bursts that take a speaker away (04112 as well): the sound on frame 1, the speaker gone and the window
+// emptied at the white peak of frame 60 with slots 7-11 open for the lines after it, the next step on frame 150.
+TEST_F(StoryEventTest, TheLightBurstsTakeTheirSpeakerAwayAtTheWhitePeak) {
+    struct Row {
+        int number, burstStep, speaker, next;
+    };
+    const Row rows[] = {{4112, 241, 101, 260}, {5112, 191, 128, 220}};
+    testsupport::WriteBytes("Content/se1/Event/00010.ogg", audiotest::MakeDcWav(48000, 1000));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.number);
+        std::unique_ptr<CEvent> e = Start(r.number, 0);
+        ASSERT_NE(e, nullptr);
+        // The opening and the portrait step that brings the speaker in.
+        while (e->step < 10)
+            Update(*e, false);
+        ASSERT_EQ(e->portraits[0].id, r.speaker);
+        ASSERT_NE(e->sounds[0], 0);
+        plat::StopSound(e->sounds[0]);
+        e->step = r.burstStep;
+        e->frame = 0;
+        e->currentLine = 5;
+        int soundOn = 0, goneOn = 0, clearedOn = 0, frames = 0;
+        while (e->step == r.burstStep && frames < 400) {
+            Update(*e, false);
+            ++frames;
+            if (soundOn == 0 && plat::IsSoundPlaying(e->sounds[0])) soundOn = frames;
+            if (goneOn == 0 && e->portraits[0].id == 0) goneOn = frames;
+            if (clearedOn == 0 && e->currentLine == 0) clearedOn = frames;
+        }
+        EXPECT_EQ(soundOn, 1);
+        EXPECT_EQ(goneOn, 60);
+        EXPECT_EQ(clearedOn, 60);
+        EXPECT_EQ(frames, 150);
+        EXPECT_EQ(e->step, r.next);
+        for (int slot = 0; slot < 12; ++slot)
+            EXPECT_EQ(e->portraits[slot].enabled, slot >= 7 ? 1 : 0) << "slot " << slot;
     }
 }
 
