@@ -1,6 +1,6 @@
 // What the classes of character 15's spells share: the marks and charges their rules read and spend, the
 // animation of the mark spells 304 to 310, and the record kinds several of the animations keep (converging
-// streaks, shadowed orbs, spinning ring waves).
+// streaks, shadowed orbs, spinning ring waves; character 18's spell 365 turns the same ring waves).
 #pragma once
 
 #include "spells/SlashStroke.h"

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/c15_16/Character15.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -29,10 +30,6 @@ constexpr int kRadius = 3, kRadiusPercent = 4, kAngle = 5, kAngleStep = 6, kStep
 }
 namespace bubble { // angles in 1/10 degree
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kSpin = 8, kSizeDivisor = 9;
-}
-namespace ring {
-constexpr int kAngle = 3, kAngleStep = 4, kStepPercent = 5, kWidth = 8, kWidthPercent = 9, kHeight = 10,
-              kHeightPercent = 11, kAlpha = 12, kAlphaStep = 13, kPhase = 14, kPeak = 15;
 }
 
 constexpr FileSlot kImages[] = {
@@ -230,51 +227,16 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
 
+    // The ring waves of character 15's great charge, centred on the target.
     void Rings(int f) {
-        using namespace ring;
-        if (f >= 48 && f <= 55)
-            for (int i = 0; i < 4; ++i) {
-                SpellInt* r = s_.SpawnRecord(kRingFirst, kRingEnd);
-                if (!r) continue;
-                const bool a = i < 2;
-                r[PARTICLE_X] = int64_t{cx_} * 100;
-                r[PARTICLE_Y] = int64_t{cy_} * 100;
-                r[kAngle] = SpellRand(35999);
-                r[kAngleStep] = 100 + SpellRandSigned(600);
-                r[kStepPercent] = a ? 103 + SpellRand(4) : 103 + SpellRand(2);
-                r[kWidth] = 300 + SpellRand(1200);
-                r[kWidthPercent] = 100 + SpellRandSigned(5);
-                r[kHeight] = a ? 300 + SpellRand(1200) : int64_t{r[kWidth]} / 3;
-                r[kHeightPercent] = a ? 100 + SpellRandSigned(5) : int64_t{r[kWidthPercent]};
-                r[kAlpha] = 0;
-                r[kAlphaStep] = a ? 32 + SpellRand(32) : 24 + SpellRand(24);
-                r[kPhase] = 0;
-                r[kPeak] = 300;
-            }
-        s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            const double angle = Hundredths(r[kAngle]);
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            plat::SetDrawBright(255, 255, 255);
-            g_.DrawTransformedImage(x, y, w / 960, h / 960, angle, s_.Image(31));
-            g_.DrawTransformedImage(x, y, w / 1000, h / 1000, angle, s_.Image(30));
-            r[PARTICLE_AGE] += 1;
-            r[kAngle] += r[kAngleStep];
-            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kStepPercent], 100);
-            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
-            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightPercent], 100);
-            if (r[kPhase] == 0)
-                r[kAlpha] += r[kAlphaStep];
-            else
-                r[kAlpha] -= r[kAlphaStep];
-            if (r[kAlpha] < 0) {
-                r[PARTICLE_AGE] = 0;
-                return;
-            }
-            if (r[kPhase] == 0 && r[kAlpha] >= r[kPeak]) r[kPhase] = 1;
-        });
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        const int64_t x = int64_t{cx_} * 100, y = int64_t{cy_} * 100;
+        if (f >= 48 && f <= 55) {
+            for (int i = 0; i < 2; ++i)
+                character15::SpawnWave(s_, kRingFirst, kRingEnd, x, y, character15::WaveShape::Wide);
+            for (int i = 0; i < 2; ++i)
+                character15::SpawnWave(s_, kRingFirst, kRingEnd, x, y, character15::WaveShape::Narrow);
+        }
+        character15::UpdateWaves(s_, kRingFirst, kRingEnd);
     }
 
     CSpell& s_;
