@@ -115,7 +115,10 @@ void Storm(CEvent& e) {
 
 void PictureOverText(CEvent& e) {
     const int s = e.step, f = e.frame;
-    if (s == 231 || (s == 232 && f <= 79)) DrawGlowingPicture(e, 51, 75, 255);
+    if (s == 231 || s == 232) {
+        const bool gone = s == 232 && f >= 80;
+        DrawGlowingPicture(e, 51, gone ? 0 : 75, gone ? 0 : 255);
+    }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 

@@ -1,6 +1,9 @@
 // The story events of dungeon 9: their lines, battles, joins, flags and special items.
 #include "tests/events/StoryRun.h"
 
+#include "platform/render/png_codec.h"
+
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +143,60 @@ TEST_F(StoryEventTest, TheNinthDungeonVisionShakesFrameByFrame) {
         Update(*e, false);
         EXPECT_EQ(sys->shakeRequest, c.shake) << c.step << " frame " << c.frame;
     }
+}
+
+// 09310's three pictures, frame by frame: the blend of each draw of the picture, in draw order. The pictures stay
+// in the frame's draws with nothing left to show once the flash of step 232 passes its frame 79.
+TEST_F(StoryEventTest, TheNinthDungeonVisionDrawsItsPicturesInTheirBlends) {
+    struct PictureCase {
+        int step;
+        int frame;
+        int image;
+        std::vector<std::pair<int, int>> blends;
+    };
+    const std::pair<int, int> shade = {plat::kBlendMul, 75}, light = {plat::kBlendAdd, 255};
+    const std::pair<int, int> noShade = {plat::kBlendMul, 0}, noLight = {plat::kBlendAdd, 0};
+    const PictureCase cases[] = {
+        {130, 1, 52, {}},
+        {131, 1, 52, {{plat::kBlendAlpha, 255}}},
+        {232, 79, 52, {{plat::kBlendAlpha, 255}}},
+        {232, 80, 52, {{plat::kBlendAlpha, 0}}},
+        {233, 1, 52, {}},
+        {131, 1, 50, {}},
+        {171, 39, 50, {{plat::kBlendMul, 1}, noLight}},
+        {171, 40, 50, {shade, light}},
+        {231, 80, 50, {shade, light}},
+        {232, 1, 50, {}},
+        {221, 1, 51, {}},
+        {231, 1, 51, {shade, light}},
+        {232, 79, 51, {shade, light}},
+        {232, 80, 51, {noShade, noLight}},
+        {232, 160, 51, {noShade, noLight}},
+        {233, 1, 51, {}},
+    };
+    for (const char* name : {"Graph00", "Graph01", "Graph03"}) {
+        const std::vector<uint8_t> pixels(4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), 1, 1, 4, true, true, &png));
+        testsupport::WriteBytes(std::string("Content/img1/Event/") + name + ".png",
+                                std::string(png.begin(), png.end()));
+    }
+    std::unique_ptr<CEvent> e = Start(9310, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    plat::EnableDrawLog(true);
+    for (const PictureCase& c : cases) {
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        plat::ClearDrawLog();
+        Update(*e, false);
+        std::vector<std::pair<int, int>> blends;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+            if (d.op == "DrawRotaGraph" && d.image == e->images[c.image] && e->images[c.image] > 0)
+                blends.emplace_back(d.blendMode, d.blendParam);
+        EXPECT_EQ(blends, c.blends) << c.step << " frame " << c.frame << " image " << c.image;
+    }
+    plat::EnableDrawLog(false);
 }
 
 } // namespace dungeon09_story_test
