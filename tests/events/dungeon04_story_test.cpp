@@ -92,6 +92,48 @@ TEST_F(StoryEventTest, EmitterSparksDrawTheirFieldsInOrder) {
     }
 }
 
+// How many sparks each effect spawns on a frame, and the bounds of each spark's draws in order (then the pool's own
+// two); -1 stands for a bound that depends on an earlier draw.
+TEST_F(StoryEventTest, TheSparkCountsFollowTheirFramesFormulas) {
+    struct Row {
+        int number, step, frame;
+        int sparks;
+        std::vector<int> spark;
+    };
+    const std::vector<int> fountain40k = {1152, 40000, 7, 66, 2400, 2, 35999, 400};
+    const std::vector<int> fountain20k = {1152, 20000, 7, 66, 2400, 2, 35999, 400};
+    const std::vector<int> centre = {320, 320, -1, -1, 7, 71998, 66, -1, -1, 2, 35999, 400};
+    const std::vector<int> side = {648, 40000, 5, 66, 3200, 2, 35999, 400};
+    const std::vector<int> below = {1536, 40000, 5, 66, 3200, 2, 35999, 400};
+    const std::vector<int> strike = {1920, 24000, 66, 2400, 2, 35999, 400};
+    const Row rows[] = {
+        {4011, 11, 1, 17, fountain40k},  {4011, 11, 89, 2, fountain40k},
+        {4011, 11, 90, 0, {}},           {4011, 221, 7, 16, fountain20k},
+        {4011, 251, 1, 13, centre},      {4011, 251, 79, 4, centre},
+        {4011, 251, 80, 0, {}},          {4011, 341, 9, 6, strike},
+        {4011, 341, 10, 0, {}},          {4011, 351, 89, 2, {1920, 44500, 66, 2400, 2, 35999, 400}},
+        {4011, 351, 90, 0, {}},          {4110, 61, 1, 10, side},
+        {4110, 61, 69, 1, side},         {4110, 61, 70, 0, {}},
+        {4110, 81, 7, 9, side},          {4110, 101, 1, 13, below},
+        {4110, 101, 89, 1, below},       {4110, 101, 90, 0, {}},
+        {4111, 151, 1, 17, fountain40k}, {4111, 351, 19, 5, {1920, 20000, 66, 2400, 2, 35999, 400}},
+        {4111, 351, 20, 0, {}},          {4112, 241, 99, 2, {1920, 20000, 66, 2400, 2, 35999, 400}},
+        {4112, 241, 100, 0, {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.number << " step " << r.step << " frame " << r.frame);
+        std::unique_ptr<CEvent> e = Start(r.number, 0);
+        ASSERT_NE(e, nullptr);
+        const std::vector<int> bounds = DrawBoundsOfFrame(*e, r.step, r.frame);
+        EXPECT_EQ(bounds.size(), r.spark.size() * static_cast<size_t>(r.sparks));
+        if (bounds.size() != r.spark.size() * static_cast<size_t>(r.sparks)) continue;
+        for (size_t i = 0; i < bounds.size(); ++i) {
+            const int expected = r.spark[i % r.spark.size()];
+            if (expected >= 0) EXPECT_EQ(bounds[i], expected) << "draw " << i;
+        }
+    }
+}
+
 // Frames played one at a time with a 100 x 100 circle picture.
 class DungeonFourLayers : public StoryEventTest {
 protected:
