@@ -11,11 +11,13 @@
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
+#include "platform/render/png_codec.h"
 #include "system/CGameSystem.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
@@ -108,6 +110,14 @@ protected:
         char path[64];
         std::snprintf(path, sizeof path, "Content/txt1/JP/Event/%05d.tsv", number);
         testsupport::WriteBytes(path, Utf16(text));
+    }
+
+    // A one-pixel picture at `path`, so that the event's loads succeed and its draws show in the draw log.
+    static void WritePicture(const std::string& path) {
+        const std::vector<uint8_t> pixels(4, 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), 1, 1, 4, true, true, &png));
+        testsupport::WriteBytes(path, std::string(png.begin(), png.end()));
     }
 
     int Update(CEvent& e, bool ok = true) {

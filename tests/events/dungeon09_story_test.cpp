@@ -1,10 +1,9 @@
 // The story events of dungeon 9: their lines, battles, joins, flags and special items.
 #include "tests/events/StoryRun.h"
 
-#include "platform/render/png_codec.h"
-
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -174,13 +173,8 @@ TEST_F(StoryEventTest, TheNinthDungeonVisionDrawsItsPicturesInTheirBlends) {
         {232, 160, 51, {noShade, noLight}},
         {233, 1, 51, {}},
     };
-    for (const char* name : {"Graph00", "Graph01", "Graph03"}) {
-        const std::vector<uint8_t> pixels(4, 200);
-        std::vector<uint8_t> png;
-        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), 1, 1, 4, true, true, &png));
-        testsupport::WriteBytes(std::string("Content/img1/Event/") + name + ".png",
-                                std::string(png.begin(), png.end()));
-    }
+    for (const char* name : {"Graph00", "Graph01", "Graph03"})
+        WritePicture(std::string("Content/img1/Event/") + name + ".png");
     std::unique_ptr<CEvent> e = Start(9310, 0);
     ASSERT_NE(e, nullptr);
     Update(*e, false);
@@ -195,6 +189,60 @@ TEST_F(StoryEventTest, TheNinthDungeonVisionDrawsItsPicturesInTheirBlends) {
             if (d.op == "DrawRotaGraph" && d.image == e->images[c.image] && e->images[c.image] > 0)
                 blends.emplace_back(d.blendMode, d.blendParam);
         EXPECT_EQ(blends, c.blends) << c.step << " frame " << c.frame << " image " << c.image;
+    }
+    plat::EnableDrawLog(false);
+}
+
+// 09311 frame by frame: the shake and every wide box (colour, blend, strength) in draw order: the violet veil under
+// the portraits, the one over them, and the white of the step's own effect.
+TEST_F(StoryEventTest, TheNinthDungeonFinaleShakesAndVeilsFrameByFrame) {
+    struct VeilCase {
+        int step;
+        int frame;
+        int shake;
+        std::vector<std::tuple<uint32_t, int, int>> boxes;
+    };
+    const uint32_t under = plat::GetColour(200, 0, 255), over = plat::GetColour(150, 0, 255),
+                   white = plat::GetColour(255, 255, 255);
+    const int add = plat::kBlendAdd, none = plat::kBlendNone;
+    const VeilCase cases[] = {
+        {360, 1, 0, {}},
+        {361, 1, 6, {{under, add, 3}, {white, add, 234}}},
+        {361, 40, 6, {{under, add, 120}, {white, add, 0}}},
+        {370, 5, 6, {{under, add, 120}}},
+        {441, 19, 6, {{under, add, 120}}},
+        {771, 30, 3, {}},
+        {810, 1, 6, {}},
+        {831, 8, 6, {{under, add, 10}, {white, add, 170}}},
+        {831, 120, 18, {{under, add, 150}, {white, add, 0}}},
+        {851, 1, 20, {{under, add, 150}}},
+        {852, 120, 20, {{under, add, 150}}},
+        {852, 121, 6, {{under, add, 150}}},
+        {1881, 10, 6, {{under, add, 150}, {over, add, 50}}},
+        {1881, 60, 6, {{under, add, 150}, {over, add, 255}}},
+        {1900, 5, 6, {{under, add, 150}, {over, add, 255}}},
+        {1901, 59, 6, {{under, add, 150}, {white, add, 177}}},
+        {1901, 60, 6, {{under, add, 150}, {white, none, 255}}},
+        {2971, 240, 30, {{under, add, 150}, {white, add, 255}}},
+        {2972, 1, 0, {{white, none, 255}}},
+        {2973, 1, 0, {}},
+    };
+    std::unique_ptr<CEvent> e = Start(9311, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    plat::EnableDrawLog(true);
+    for (const VeilCase& c : cases) {
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        sys->shakeRequest = -1;
+        plat::ClearDrawLog();
+        Update(*e, false);
+        std::vector<std::tuple<uint32_t, int, int>> boxes;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+            if (d.op == "DrawBox" && d.ints.size() == 6 && d.ints[0] == -100 && d.ints[2] == 2020)
+                boxes.emplace_back(static_cast<uint32_t>(d.ints[4]), d.blendMode, d.blendParam);
+        EXPECT_EQ(sys->shakeRequest, c.shake) << c.step << " frame " << c.frame;
+        EXPECT_EQ(boxes, c.boxes) << c.step << " frame " << c.frame;
     }
     plat::EnableDrawLog(false);
 }

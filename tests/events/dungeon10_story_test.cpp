@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace dungeon10_story_test {
 
@@ -85,6 +87,84 @@ TEST_F(StoryEventTest, TheRollCallHearsExactlyTheCharactersInTheFormation) {
     ASSERT_EQ(run.result, EVENT_FINISHED);
     for (int line = 11; line <= 58; ++line)
         EXPECT_EQ(run.shown.count(line), line == 15 || line == 58 ? 1u : 0u) << "line " << line;
+}
+
+// The finale's flare, frame by frame: the cyan box, the picture's three draws (blend, strength, scale) and the shake.
+TEST_F(StoryEventTest, TheFinaleFlaresItsPictureUnderAShake) {
+    struct FlareCase {
+        int frame;
+        int box;
+        std::vector<std::tuple<int, int, double>> picture;
+        int shake;
+    };
+    const int mul = plat::kBlendMul, add = plat::kBlendAdd;
+    const FlareCase cases[] = {
+        {1, 4, {}, 0},
+        {30, 120, {}, 0},
+        {31, -1, {{mul, 147, 1.33}, {add, 255, 1.0}, {add, 255, 1.0}}, 19},
+        {70, -1, {{mul, 30, 1.33}, {add, 100, 1.0}, {add, 100, 1.0}}, 0},
+        {90, -1, {{mul, 0, 1.33}, {add, 0, 1.0}, {add, 0, 1.0}}, 0},
+        {91, -1, {}, 0},
+        {119, -1, {}, 0},
+    };
+    WritePicture("Content/img1/Event/Graph01.png");
+    std::unique_ptr<CEvent> e = Start(10312, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    ASSERT_GT(e->images[1], 0);
+    const int cyan = static_cast<int>(plat::GetColour(100, 255, 255));
+    plat::EnableDrawLog(true);
+    for (const FlareCase& c : cases) {
+        e->step = 771;
+        e->frame = c.frame - 1;
+        sys->shakeRequest = -1;
+        plat::ClearDrawLog();
+        Update(*e, false);
+        int box = -1;
+        std::vector<std::tuple<int, int, double>> picture;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+            if (d.op == "DrawBox" && d.ints.size() == 6 && d.ints[4] == cyan && d.ints[2] == 1920 && d.ints[3] == 1080)
+                box = d.blendMode == add ? d.blendParam : -2;
+            if (d.op == "DrawRotaGraph" && d.image == e->images[1] && !d.reals.empty())
+                picture.emplace_back(d.blendMode, d.blendParam, d.reals[0]);
+        }
+        EXPECT_EQ(box, c.box) << "frame " << c.frame;
+        EXPECT_EQ(picture, c.picture) << "frame " << c.frame;
+        EXPECT_EQ(sys->shakeRequest, c.shake) << "frame " << c.frame;
+    }
+    plat::EnableDrawLog(false);
+}
+
+// The black veil over the closing captions: the black full-screen boxes after the backdrop's own, by step.
+TEST_F(StoryEventTest, TheFinaleVeilsItsCaptionsInBlack) {
+    struct VeilCase {
+        int step;
+        int frame;
+        std::vector<int> veil;
+    };
+    const VeilCase cases[] = {
+        {2110, 5, {}},     {2111, 7, {7}},     {2111, 180, {180}}, {2150, 1, {180}}, {2160, 30, {180}},
+        {2161, 20, {190}}, {2161, 150, {255}}, {2180, 1, {255}},   {2200, 1, {255}}, {12200, 1, {}},
+    };
+    std::unique_ptr<CEvent> e = Start(10312, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    plat::EnableDrawLog(true);
+    for (const VeilCase& c : cases) {
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        plat::ClearDrawLog();
+        Update(*e, false);
+        std::vector<int> black;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog())
+            if (d.op == "DrawBox" && d.ints.size() == 6 && d.ints[4] == 0 && d.ints[0] == 0 && d.ints[2] == 1920 &&
+                d.ints[3] == 1080 && d.blendMode == plat::kBlendAlpha)
+                black.push_back(d.blendParam);
+        ASSERT_FALSE(black.empty()) << c.step;
+        black.erase(black.begin());
+        EXPECT_EQ(black, c.veil) << c.step << " frame " << c.frame;
+    }
+    plat::EnableDrawLog(false);
 }
 
 } // namespace dungeon10_story_test
