@@ -77,6 +77,36 @@ inline std::string Utf16(const std::string& text) {
     return out;
 }
 
+// A full-screen box as the draw log records it: colour, blend mode and parameter, reaching `margin` px past every
+// edge.
+struct Box {
+    uint32_t colour;
+    int blend;
+    int param;
+    int margin = 0;
+};
+constexpr uint32_t kWhiteColour = 0xFFFFFF;
+// The backdrop's dark veil over the dungeon during the script's steps.
+constexpr Box kVeil = {0x000000, plat::kBlendAlpha, 128};
+// The black curtain of the scenes on black.
+constexpr Box kCurtain = {0x000000, plat::kBlendNone, 255};
+
+inline void ExpectBoxes(const std::vector<plat::DrawLogEntry>& got, const std::vector<Box>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "box " << i);
+        const Box& w = want[i];
+        ASSERT_EQ(got[i].ints.size(), 6u);
+        EXPECT_EQ(got[i].ints[0], -w.margin);
+        EXPECT_EQ(got[i].ints[1], -w.margin);
+        EXPECT_EQ(got[i].ints[2], 1920 + w.margin);
+        EXPECT_EQ(got[i].ints[3], 1080 + w.margin);
+        EXPECT_EQ(static_cast<uint32_t>(got[i].ints[4]), w.colour);
+        EXPECT_EQ(got[i].blendMode, w.blend);
+        EXPECT_EQ(got[i].blendParam, w.param);
+    }
+}
+
 class StoryEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -276,6 +306,57 @@ protected:
         for (size_t i = 0; i < log.size(); ++i)
             if (log[i].op == op && (image == 0 || log[i].image == image)) return static_cast<int>(i);
         return -1;
+    }
+
+    // One frame of an effect step: the full-screen boxes and the picture draws it logged, the shake it asked for and
+    // the sparks it spawned into the scene and overlay pools.
+    struct EffectFrame {
+        std::vector<plat::DrawLogEntry> boxes;
+        std::vector<plat::DrawLogEntry> pictures;
+        int shake = 0;
+        std::vector<SystemParticle> sparks;
+        int overlaySparks = 0;
+    };
+
+    // Plays `number` from frame 1 of `step` (its set-up done first, with stand-in pictures in images 0..3 so that
+    // their draws are logged) without OK up to `frame`, and returns what that last frame did.
+    EffectFrame PlayEffect(int number, int step, int frame) {
+        EffectFrame out;
+        std::unique_ptr<CEvent> e = Start(number, 0);
+        if (!e) return out;
+        Update(*e, false);
+        for (int k = 0; k < 4; ++k) {
+            plat::DeleteImage(e->images[k]);
+            e->images[k] = plat::MakeScreen(64, 64, true);
+        }
+        e->step = step;
+        e->frame = 0;
+        for (int f = 1; f < frame; ++f)
+            Update(*e, false);
+        if (e->step != step || e->frame != frame - 1) return out;
+        sys->ClearSceneParticles();
+        for (SystemParticle& p : sys->overlayParticles)
+            p.age = 0;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        Update(*e, false);
+        plat::EnableDrawLog(false);
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+            if (d.op == "DrawBox") out.boxes.push_back(d);
+            if (d.op != "DrawRotaGraph" && d.op != "DrawModiGraph") continue;
+            plat::DrawLogEntry picture = d;
+            picture.image = -1;
+            for (int k = 0; k < 4; ++k)
+                if (d.image == e->images[k]) picture.image = k;
+            out.pictures.push_back(picture);
+        }
+        plat::ClearDrawLog();
+        out.shake = sys->shakeRequest;
+        for (const SystemParticle& p : sys->sceneParticles)
+            if (p.age > 0) out.sparks.push_back(p);
+        for (const SystemParticle& p : sys->overlayParticles)
+            if (p.age > 0) ++out.overlaySparks;
+        return out;
     }
 
     testsupport::ScopedWorkDir dir{"story_run"};

@@ -52,4 +52,65 @@ TEST_F(StoryEventTest, TheTitleCardWaitsForOkFromItsThirtiethFrame) {
     EXPECT_EQ(e->step, 3);
 }
 
+// The orange shock of 06010 (its first, step 211) and the two strikes of 06210 on black: the boxes of each frame,
+// the shake asked for and the sparks spawned, frame by frame.
+TEST_F(StoryEventTest, TheShocksAndStrikesOfTheSixthDungeonFrameByFrame) {
+    constexpr uint32_t kOrange = 0xFF4B00;
+    constexpr int kAdd = plat::kBlendAdd;
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+        int shake;
+        int sparks;
+    };
+    const Case cases[] = {
+        {6010, 211, 1, {kVeil, {kOrange, kAdd, 180}, {kWhiteColour, kAdd, 12}}, 1, 3},
+        {6010, 211, 9, {kVeil, {kOrange, kAdd, 20}, {kWhiteColour, kAdd, 108}}, 9, 3},
+        {6010, 211, 10, {kVeil, {kWhiteColour, kAdd, 120}}, 10, 3},
+        {6010, 211, 22, {kVeil, {kWhiteColour, kAdd, 255}}, 22, 3},
+        {6010, 211, 30, {kVeil, {kWhiteColour, kAdd, 255}}, 30, 3},
+        {6010, 211, 38, {kVeil, {kWhiteColour, kAdd, 255}}, 22, 3},
+        {6010, 211, 44, {kVeil, {kWhiteColour, kAdd, 192}}, 16, 3},
+        {6010, 211, 45, {kVeil, {kWhiteColour, kAdd, 180}}, 15, 0},
+        {6010, 211, 59, {kVeil, {kWhiteColour, kAdd, 12}}, 1, 0},
+        {6010, 211, 60, {kVeil, {kWhiteColour, kAdd, 0}}, 0, 0},
+        // The violet strike: ten sparks a frame for four frames, a shake of 15 - frame.
+        {6210, 71, 1, {kVeil, kCurtain, {kWhiteColour, kAdd, 234}}, 14, 10},
+        {6210, 71, 4, {kVeil, kCurtain, {kWhiteColour, kAdd, 186}}, 11, 10},
+        {6210, 71, 5, {kVeil, kCurtain, {kWhiteColour, kAdd, 170}}, 10, 0},
+        {6210, 71, 11, {kVeil, kCurtain, {kWhiteColour, kAdd, 74}}, 4, 0},
+        {6210, 71, 12, {kVeil, kCurtain, {kWhiteColour, kAdd, 58}}, 0, 0},
+        // The orange gale: two sparks a frame, a shake of (40 - frame) / 2.
+        {6210, 131, 1, {kVeil, kCurtain, {kWhiteColour, kAdd, 255}}, 19, 2},
+        {6210, 131, 5, {kVeil, kCurtain, {kWhiteColour, kAdd, 250}}, 17, 2},
+        {6210, 131, 38, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 1, 2},
+        {6210, 131, 39, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 0, 2},
+        // The fade ends the step on frame 60, before the gale's last frames.
+        {6210, 131, 60, {kVeil, kCurtain, {kWhiteColour, kAdd, 0}}, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(c.number, c.step, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        EXPECT_EQ(got.shake, c.shake);
+        ASSERT_EQ(static_cast<int>(got.sparks.size()), c.sparks);
+        for (const SystemParticle& p : got.sparks) {
+            if (c.step == 131) {
+                // From beyond the right edge, leftward, at the gale's own speed divisor.
+                EXPECT_GE(p.x, 192000);
+                EXPECT_LE(p.x, 211200);
+                EXPECT_EQ(p.direction, 18000);
+                EXPECT_EQ(p.speedDivisor, 112);
+                EXPECT_GE(p.speed, 6000);
+                EXPECT_LE(p.speed, 42000);
+                EXPECT_EQ(p.haloGreen, 100);
+            } else {
+                EXPECT_EQ(p.y, 118800);
+                EXPECT_EQ(p.direction, -9000);
+                EXPECT_EQ(p.speedDivisor, 115);
+            }
+        }
+    }
+}
+
 } // namespace dungeon06_story_test

@@ -1,4 +1,4 @@
-// The story events of dungeon 7: their lines, battles, joins and flags.
+// The story events of dungeon 7: their lines, battles, joins and flags, and the effects that sweep the figures away.
 #include "tests/events/StoryRun.h"
 
 #include <string>
@@ -35,5 +35,120 @@ TEST_P(DungeonSevenStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Events, DungeonSevenStory, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::to_string(info.param.number); });
+
+// The blow of 07010 (step 262): the dark veil over the portraits, the six layers of blood and slash pictures in their
+// blends, scales and angles, the white fade, the shake and the three sprays, frame by frame.
+TEST_F(StoryEventTest, TheSlashOfTheSeventhDungeonFrameByFrame) {
+    struct Layer {
+        int image, x, y, blend;
+        double angle;
+    };
+    const Layer layers[] = {
+        {1, 1376, 648, plat::kBlendAlpha, 0},         {1, 1088, 405, plat::kBlendAlpha, 1.0471974},
+        {1, 1320, 270, plat::kBlendAlpha, 1.0471974}, {1, 1040, 675, plat::kBlendAlpha, 3.1415922},
+        {0, 1280, 540, plat::kBlendAdd, -1.2217303},  {0, 1280, 540, plat::kBlendAdd, -1.2217303},
+        {0, 1280, 540, plat::kBlendAdd, -0.61086515}, {0, 1280, 540, plat::kBlendAdd, -0.61086515},
+    };
+    struct Case {
+        int frame;
+        int veil;
+        int params[8];
+        double scales[4];
+        int fade;
+        int shake;
+        int sprayB, sprayC, sprayD;
+    };
+    const Case cases[] = {
+        {1, 120, {255, 255, 255, 255, 255, 255, 255, 255}, {3.21, 2.0066, 1.201, 2.201}, 240, 14, 10, 2, 3},
+        {9, 120, {255, 255, 255, 255, 255, 255, 255, 255}, {3.29, 2.0594, 1.209, 2.209}, 160, 10, 10, 2, 3},
+        {10, 120, {255, 255, 255, 255, 255, 255, 250, 250}, {3.3, 2.066, 1.21, 2.21}, 150, 10, 0, 2, 3},
+        {29, 120, {165, 223, 255, 255, 20, 20, 0, 0}, {3.49, 2.1914, 1.229, 2.229}, 0, 0, 0, 2, 3},
+        {30, 120, {150, 210, 255, 255, 0, 0, 0, 0}, {3.5, 2.198, 1.23, 2.23}, 0, 0, 0, 0, 0},
+        {40, 120, {0, 80, 160, 240, 0, 0, 0, 0}, {3.6, 2.264, 1.24, 2.24}, 0, 0, 0, 0, 0},
+        {61, 118, {0, 0, 0, 51, 0, 0, 0, 0}, {3.81, 2.4026, 1.261, 2.261}, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame);
+        const EffectFrame got = PlayEffect(7010, 262, c.frame);
+        ExpectBoxes(got.boxes,
+                    {kVeil, {0x000000, plat::kBlendAlpha, c.veil, 100}, {kWhiteColour, plat::kBlendAdd, c.fade}});
+        ASSERT_EQ(got.pictures.size(), 8u);
+        for (size_t i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "layer draw " << i);
+            const plat::DrawLogEntry& d = got.pictures[i];
+            EXPECT_EQ(d.op, "DrawRotaGraph");
+            EXPECT_EQ(d.image, layers[i].image);
+            EXPECT_EQ(d.ints[0], layers[i].x);
+            EXPECT_EQ(d.ints[1], layers[i].y);
+            EXPECT_EQ(d.blendMode, layers[i].blend);
+            EXPECT_EQ(d.blendParam, c.params[i]);
+            EXPECT_NEAR(d.reals[0], i < 4 ? c.scales[i] : (i < 6 ? 1.66 : 1.0), 1e-9);
+            EXPECT_NEAR(d.reals[1], layers[i].angle, 1e-9);
+        }
+        EXPECT_EQ(got.shake, c.shake);
+        int b = 0, cc = 0, dd = 0;
+        for (const SystemParticle& p : got.sparks) {
+            if (p.direction == 12000 && p.y == -10800 && p.haloRed == 100) ++b;
+            if (p.x == 211200 && p.direction == 18000 && p.haloRed == 100) ++cc;
+            if (p.haloRed == 255 && p.haloGreen == 0 && p.haloBlue == 0) ++dd;
+        }
+        EXPECT_EQ(b, c.sprayB);
+        EXPECT_EQ(cc, c.sprayC);
+        EXPECT_EQ(dd, c.sprayD);
+        EXPECT_EQ(static_cast<int>(got.sparks.size()), c.sprayB + c.sprayC + c.sprayD);
+    }
+}
+
+// The sweeps that clear the figures: 07010's spray from the right (step 21) and 07111's blue wash and flash (step 21);
+// the boxes, the shake and the sparks of each frame.
+TEST_F(StoryEventTest, TheSweepsOfTheSeventhDungeonFrameByFrame) {
+    constexpr uint32_t kBlue = 0x0080FF;
+    constexpr int kAdd = plat::kBlendAdd;
+    struct Case {
+        int number, frame;
+        std::vector<Box> boxes;
+        int shake;
+        int sparks;
+    };
+    const Case cases[] = {
+        {7010, 1, {kVeil, {kWhiteColour, kAdd, 228}}, 19, 9},
+        {7010, 6, {kVeil, {kWhiteColour, kAdd, 168}}, 18, 9},
+        {7010, 7, {kVeil, {kWhiteColour, kAdd, 156}}, 17, 8},
+        {7010, 56, {kVeil, {kWhiteColour, kAdd, 0}}, 1, 1},
+        {7010, 58, {kVeil, {kWhiteColour, kAdd, 0}}, 0, 1},
+        {7010, 59, {kVeil, {kWhiteColour, kAdd, 0}}, 0, 1},
+        {7010, 60, {kVeil, {kWhiteColour, kAdd, 0}}, 0, 0},
+        {7111, 1, {kVeil, {kBlue, kAdd, 2}}, 0, 0},
+        {7111, 56, {kVeil, {kBlue, kAdd, 112}}, 0, 0},
+        {7111, 57, {kVeil, {kBlue, kAdd, 114}}, 0, 4},
+        {7111, 60, {kVeil, {kBlue, kAdd, 120}}, 0, 4},
+        {7111, 61, {kVeil, {kWhiteColour, kAdd, 255}}, 19, 4},
+        {7111, 76, {kVeil, {kWhiteColour, kAdd, 140}}, 4, 4},
+        {7111, 77, {kVeil, {kWhiteColour, kAdd, 130}}, 3, 0},
+        {7111, 80, {kVeil, {kWhiteColour, kAdd, 100}}, 0, 0},
+        {7111, 90, {kVeil, {kWhiteColour, kAdd, 0}}, 0, 0},
+        {7111, 91, {kVeil}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(c.number, 21, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        EXPECT_EQ(got.shake, c.shake);
+        ASSERT_EQ(static_cast<int>(got.sparks.size()), c.sparks);
+        for (const SystemParticle& p : got.sparks) {
+            if (c.number == 7010) {
+                EXPECT_EQ(p.x, 211200);
+                EXPECT_EQ(p.direction, 18000);
+                EXPECT_EQ(p.haloGreen, 170);
+            } else {
+                EXPECT_EQ(p.y, 118800);
+                EXPECT_EQ(p.direction, -9000);
+                EXPECT_EQ(p.speedDivisor, 110);
+                EXPECT_GE(p.speed, 10000);
+                EXPECT_EQ(p.haloGreen, 128);
+            }
+        }
+    }
+}
 
 } // namespace dungeon07_story_test

@@ -1,4 +1,4 @@
-// The story events of dungeon 8: their lines, battles, joins and flags.
+// The story events of dungeon 8: their lines, battles, joins and flags, and their effects frame by frame.
 #include "tests/events/StoryRun.h"
 
 #include <string>
@@ -45,5 +45,117 @@ TEST_P(DungeonEightStory, PlaysItsLinesAndBattlesAndLeavesOnlyItsFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Events, DungeonEightStory, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::to_string(info.param.number); });
+
+// The effects of dungeon 8, frame by frame: the picture of 08010 under and over the portraits, the black cover after
+// 08011's battle, the magic-circle burst of 08113 with its drifting motes, and 08212's rainbow burst and blast. Each
+// row: the full-screen boxes, the pictures (stand-in index, blend, parameter, and for rotated pictures scale and
+// angle), the shake asked for, and the sparks spawned (motes: the pale cyan ones of 08113).
+TEST_F(StoryEventTest, TheEffectsOfTheEighthDungeonFrameByFrame) {
+    constexpr int kAdd = plat::kBlendAdd, kAlpha = plat::kBlendAlpha, kNone = plat::kBlendNone;
+    constexpr double kTurned = -1; // a transformed picture: its corners are not checked here
+    struct Picture {
+        int image, blend, param;
+        double scale = kTurned;
+        double angle = 0;
+    };
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+        std::vector<Picture> pictures;
+        int shakeMin, shakeMax;
+        int sparks;
+        int motes = 0;
+    };
+    const Box white = {kWhiteColour, kAdd, 0};
+    auto W = [&](int param) { return Box{white.colour, kAdd, param}; };
+    const Box kFlash60 = {0x000000, kAlpha, 255}; // a flash step at its midpoint
+    const Case cases[] = {
+        // 08010: the picture fades in over everything, then its top copy fades out over the layer beneath.
+        {8010, 141, 1, {kVeil}, {{0, kAlpha, 6, 1.0}}, 0, 0, 0},
+        {8010, 141, 43, {kVeil}, {{0, kAlpha, 255, 1.0}}, 0, 0, 0},
+        {8010, 142, 1, {kVeil}, {{0, kNone, 255, 1.0}, {0, kAlpha, 255, 1.0}}, 0, 0, 0},
+        {8010, 142, 8, {kVeil}, {{0, kNone, 255, 1.0}, {0, kAlpha, 252, 1.0}}, 0, 0, 0},
+        {8010, 150, 1, {kVeil}, {{0, kNone, 255, 1.0}}, 0, 0, 0},
+        {8010, 581, 60, {kVeil, kFlash60}, {{0, kNone, 255, 1.0}}, 0, 0, 0},
+        {8010, 581, 61, {kVeil, {0x000000, kAlpha, 255}}, {}, 0, 0, 0},
+        // 08011: the black cover after the battle fades out to 135.
+        {8011, 103, 1, {kVeil, {0x000000, kAlpha, 253}}, {}, 0, 0, 0},
+        {8011, 103, 60, {kVeil, {0x000000, kAlpha, 135}}, {}, 0, 0, 0},
+        // 08113: the white box, two rings of the first circle and the two growing circles; three violet sparks a
+        // frame up to frame 89 and a mote on every frame of steps 41 to 230.
+        {8113, 41, 1, {kVeil, W(238)}, {{0, kAdd, 255}, {0, kAdd, 255}, {1, kAdd, 255}, {2, kAdd, 255}}, 0, 0, 4, 1},
+        {8113, 41, 20, {kVeil, W(10)}, {{0, kAdd, 255}, {0, kAdd, 180}, {1, kAdd, 255}, {2, kAdd, 255}}, 0, 0, 4, 1},
+        {8113, 41, 21, {kVeil, W(0)}, {{0, kAdd, 255}, {0, kAdd, 174}, {1, kAdd, 255}, {2, kAdd, 255}}, 0, 0, 4, 1},
+        {8113, 41, 50, {kVeil, W(0)}, {{0, kAdd, 255}, {0, kAdd, 0}, {1, kAdd, 255}, {2, kAdd, 255}}, 0, 0, 4, 1},
+        {8113, 41, 90, {kVeil, W(0)}, {{0, kAdd, 60}, {0, kAdd, 0}, {1, kAdd, 60}, {2, kAdd, 60}}, 0, 0, 1, 1},
+        {8113, 41, 100, {kVeil, W(0)}, {{0, kAdd, 0}, {0, kAdd, 0}, {1, kAdd, 0}, {2, kAdd, 0}}, 0, 0, 1, 1},
+        {8113, 80, 1, {kVeil}, {}, 0, 0, 1, 1},
+        {8113, 230, 1, {kVeil}, {}, 0, 0, 1, 1},
+        // 08212, step 521: a burst of 40 sparks every 20 frames, the pulsing white box and shake; the picture from
+        // frame 140.
+        {8212, 521, 1, {kVeil, W(90)}, {}, 4, 4, 40},
+        {8212, 521, 19, {kVeil, W(0)}, {}, 0, 0, 0},
+        {8212, 521, 20, {kVeil, W(100)}, {}, 5, 5, 40},
+        {8212, 521, 36, {kVeil, W(0)}, {}, 1, 1, 0},
+        {8212, 521, 140, {kVeil, W(100)}, {{0, kAdd, 255, 1.5}}, 5, 5, 40},
+        {8212, 521, 159, {kVeil, W(0)}, {{0, kAdd, 65, 1.5}}, 0, 0, 0},
+        {8212, 521, 160, {kVeil}, {{0, kAdd, 55, 1.5}}, 0, 0, 0},
+        {8212, 521, 166, {kVeil}, {{0, kAdd, 0, 1.5}}, 0, 0, 0},
+        // 08212, step 522: the blast; two sparks of random colours a frame and a random shake up to frame / 5.
+        {8212, 522, 1, {kVeil, W(2), W(150)}, {{0, kAdd, 6, 1.0}, {1, kAdd, 2, 0.0264, 0.003490658}}, 0, 0, 2},
+        {8212, 522, 15, {kVeil, W(30), W(10)}, {{0, kAdd, 90, 1.0}, {1, kAdd, 30, 0.396, 0.785398050}}, 0, 3, 2},
+        {8212, 522, 16, {kVeil, W(32)}, {{0, kAdd, 96, 1.0}, {1, kAdd, 32, 0.4224, 0.89360845}}, 0, 3, 2},
+        {8212,
+         522,
+         80,
+         {kVeil, W(160), {0xC800FF, kAlpha, 240}},
+         {{0, kAdd, 255, 1.0}, {1, kAdd, 160, 2.112, 22.3402112}},
+         0,
+         16,
+         2},
+        {8212,
+         522,
+         139,
+         {kVeil, W(255), {0xC800FF, kAlpha, 4}},
+         {{0, kAdd, 255, 1.0}, {1, kAdd, 255, 3.6696, 67.4430032}},
+         0,
+         27,
+         2},
+        {8212, 522, 140, {kVeil, W(255)}, {{0, kAdd, 255, 1.0}, {1, kAdd, 255, 3.696, 68.4168968}}, 0, 28, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        const EffectFrame got = PlayEffect(c.number, c.step, c.frame);
+        ExpectBoxes(got.boxes, c.boxes);
+        ASSERT_EQ(got.pictures.size(), c.pictures.size());
+        for (size_t i = 0; i < c.pictures.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "picture " << i);
+            const Picture& w = c.pictures[i];
+            const plat::DrawLogEntry& d = got.pictures[i];
+            EXPECT_EQ(d.image, w.image);
+            EXPECT_EQ(d.blendMode, w.blend);
+            EXPECT_EQ(d.blendParam, w.param);
+            if (w.scale == kTurned) {
+                // Centred on (960, 648).
+                ASSERT_EQ(d.op, "DrawModiGraph");
+                EXPECT_NEAR((d.ints[0] + d.ints[2] + d.ints[4] + d.ints[6]) / 4.0, 960, 1);
+                EXPECT_NEAR((d.ints[1] + d.ints[3] + d.ints[5] + d.ints[7]) / 4.0, 648, 1);
+                continue;
+            }
+            ASSERT_EQ(d.op, "DrawRotaGraph");
+            EXPECT_EQ(d.ints[0], 960);
+            EXPECT_EQ(d.ints[1], 540);
+            EXPECT_NEAR(d.reals[0], w.scale, 1e-9);
+            EXPECT_NEAR(d.reals[1], w.angle, 1e-6);
+        }
+        EXPECT_GE(got.shake, c.shakeMin);
+        EXPECT_LE(got.shake, c.shakeMax);
+        int motes = 0;
+        for (const SystemParticle& p : got.sparks)
+            if (p.haloRed == 100 && p.haloGreen == 255 && p.haloBlue == 255) ++motes;
+        EXPECT_EQ(static_cast<int>(got.sparks.size()), c.sparks);
+        EXPECT_EQ(motes, c.motes);
+    }
+}
 
 } // namespace dungeon08_story_test
