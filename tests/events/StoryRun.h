@@ -77,6 +77,27 @@ inline std::string Utf16(const std::string& text) {
     return out;
 }
 
+// The bounds of the random draws of `times` sparks that draw their own numbers with the bounds `own`, in order; the
+// particle itself then draws its rotation and spin.
+inline std::vector<int> SparkDraws(std::initializer_list<int> own, int times = 1) {
+    std::vector<int> out;
+    for (int i = 0; i < times; ++i) {
+        out.insert(out.end(), own);
+        out.insert(out.end(), {35999, 400});
+    }
+    return out;
+}
+// A rising spark of speed range `speedRange`: x, speed, turn, scale and scale divisor.
+inline std::vector<int> RisingDraws(int speedRange, int times = 1) {
+    return SparkDraws({1920, speedRange, 66, 2400, 2}, times);
+}
+inline std::vector<int> Joined(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> out;
+    for (const std::vector<int>& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
 // A full-screen box as the draw log records it: colour, blend mode and parameter, reaching `margin` px past every
 // edge.
 struct Box {

@@ -113,4 +113,37 @@ TEST_F(StoryEventTest, TheShocksAndStrikesOfTheSixthDungeonFrameByFrame) {
     }
 }
 
+// Which random numbers the effects of dungeon 6 draw on one frame, and in which order.
+TEST_F(StoryEventTest, TheSixthDungeonEffectsDrawTheirRandomNumbersInOrder) {
+    struct Case {
+        int number, step, frame;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        // Orange shock: three rising sparks with the speed range 500 x frame.
+        {6010, 211, 1, RisingDraws(500, 3)},
+        {6010, 371, 44, RisingDraws(22000, 3)},
+        {6010, 571, 45, {}},
+        // Light bursts: two sparks a frame, speed A or B.
+        {6010, 491, 2, RisingDraws(1000, 2)},
+        {6210, 101, 1, RisingDraws(20000, 2)},
+        {6210, 161, 99, RisingDraws(20000, 2)},
+        {6211, 741, 3, RisingDraws(1500, 2)},
+        // The violet strike's ten sparks and the orange gale's two from beyond the right edge.
+        {6210, 71, 4, SparkDraws({1920, 32000, 66, 3600, 2}, 10)},
+        {6210, 71, 5, {}},
+        {6210, 131, 1, SparkDraws({192, 1080, 36000, 66, 4800, 2}, 2)},
+        // Encounter flares: five sparks of speed B.
+        {6111, 231, 1, RisingDraws(20000, 5)},
+        {6211, 591, 19, RisingDraws(20000, 5)},
+        {6211, 591, 20, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(DrawBoundsOfFrame(*e, c.step, c.frame), c.bounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+    }
+}
+
 } // namespace dungeon06_story_test

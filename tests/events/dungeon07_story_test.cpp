@@ -151,4 +151,46 @@ TEST_F(StoryEventTest, TheSweepsOfTheSeventhDungeonFrameByFrame) {
     }
 }
 
+// Which random numbers the effects of dungeon 7 draw on one frame, and in which order.
+TEST_F(StoryEventTest, TheSeventhDungeonEffectsDrawTheirRandomNumbersInOrder) {
+    const std::vector<int> sprayA = SparkDraws({1080, 40000, 66, 3200, 2});
+    const std::vector<int> sprayB = SparkDraws({192, 32000, 7, 66, 2000, 2, 20});
+    const std::vector<int> sprayC = SparkDraws({1080, 48000, 7, 66, 2400, 2});
+    const std::vector<int> sprayD = SparkDraws({160, 160, 24000, 15, 71998, 66, 2400, 4, 20});
+    auto times = [](const std::vector<int>& one, int n) {
+        std::vector<int> out;
+        for (int i = 0; i < n; ++i)
+            out.insert(out.end(), one.begin(), one.end());
+        return out;
+    };
+    struct Case {
+        int number, step, frame;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        {7010, 21, 1, times(sprayA, 9)},
+        {7010, 21, 7, times(sprayA, 8)},
+        {7010, 21, 59, sprayA},
+        {7010, 21, 60, {}},
+        {7010, 262, 1, Joined({times(sprayB, 10), times(sprayC, 2), times(sprayD, 3)})},
+        {7010, 262, 10, Joined({times(sprayC, 2), times(sprayD, 3)})},
+        {7010, 262, 30, {}},
+        {7111, 21, 56, {}},
+        {7111, 21, 57, SparkDraws({1920, 30000, 66, 3200, 2}, 4)},
+        {7111, 21, 77, {}},
+        // Light bursts and the white glow: two rising sparks a frame, speed B or A.
+        {7110, 501, 1, RisingDraws(20000, 2)},
+        {7111, 771, 2, RisingDraws(1000, 2)},
+        {7211, 31, 99, RisingDraws(49500, 2)},
+        {7211, 31, 100, {}},
+        {7211, 221, 89, RisingDraws(44500, 2)},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(DrawBoundsOfFrame(*e, c.step, c.frame), c.bounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+    }
+}
+
 } // namespace dungeon07_story_test

@@ -158,4 +158,46 @@ TEST_F(StoryEventTest, TheEffectsOfTheEighthDungeonFrameByFrame) {
     }
 }
 
+// Which random numbers the effects of dungeon 8 draw on one frame, and in which order.
+TEST_F(StoryEventTest, TheEighthDungeonEffectsDrawTheirRandomNumbersInOrder) {
+    const std::vector<int> mote = SparkDraws({3840, 2160, 2000, 5, 6000, 240, 2000, 2, 2000, 20});
+    auto rainbow = [](int k) { return SparkDraws({1920, 24000 + 3000 * k, 10, 66, 3200 + 400 * k, 2}, 40); };
+    const std::vector<int> blast = SparkDraws({1920, 255, 255, 255, 255, 255, 255, 24000, 10, 66, 3200, 2}, 2);
+    struct Case {
+        int number, step, frame;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        // White flashes and the encounter flare.
+        {8011, 51, 2, RisingDraws(1000, 2)},
+        {8011, 101, 1, RisingDraws(20000, 5)},
+        {8212, 1041, 1, RisingDraws(20000, 2)},
+        // 08111's shock: two sparks into the scene and one into the overlay, all alike.
+        {8111, 281, 2, RisingDraws(1000, 3)},
+        {8111, 281, 45, {}},
+        // 08113: the mote of steps 41 to 230 comes before the step's own sparks.
+        {8113, 41, 1, Joined({mote, RisingDraws(500, 3)})},
+        {8113, 41, 90, mote},
+        {8113, 230, 5, mote},
+        {8113, 231, 1, RisingDraws(20000, 5)},
+        // 08212: a burst of 40 every 20 frames; the blast's two sparks of random colours, then its shake.
+        {8212, 521, 1, rainbow(0)},
+        {8212, 521, 2, {}},
+        {8212, 521, 20, rainbow(1)},
+        {8212, 521, 140, rainbow(7)},
+        {8212, 522, 4, Joined({blast, {0}})},
+        {8212, 522, 99, Joined({blast, {19}})},
+        // 08213: the violet wash's spark (speed B) under the portraits, then the flare's five.
+        {8213, 191, 1, RisingDraws(20000)},
+        {8213, 221, 1, RisingDraws(20000, 6)},
+        {8213, 223, 1, {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(DrawBoundsOfFrame(*e, c.step, c.frame), c.bounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+    }
+}
+
 } // namespace dungeon08_story_test
