@@ -380,6 +380,60 @@ protected:
         return out;
     }
 
+    // Portrait slots before a jump into a step: slot i shows kPresetSpeakers[i], nothing fading out, every slot
+    // enabled, line 5 in the window.
+    static constexpr int kPresetSpeakers[12] = {21, 102, 103, 104, 105, 106, 107, 21, 109, 110, 111, 112};
+    static constexpr int kPresetLine = 5;
+    static constexpr int kAllSlots = 0xFFF;
+    struct SlotChange {
+        int slot, id, prevId;
+    };
+    struct PortraitCase {
+        int number, step, frame;
+        // Slots that differ from the preset after that frame; every other slot keeps its speaker with nothing
+        // fading out.
+        std::vector<SlotChange> changes;
+        int line = kPresetLine;
+        int enabledMask = kAllSlots;
+        // The step after the frame; -1: the same step.
+        int stepAfter = -1;
+    };
+    // Plays `c.number` from frame 1 of `c.step` over the preset slots (its set-up done first) without OK up to
+    // `c.frame`, and checks the slots, the window's line, the enabled slots and the step.
+    void CheckPortraitCase(const PortraitCase& c) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        Update(*e, false);
+        for (int i = 0; i < 12; ++i)
+            e->portraits[i] = {kPresetSpeakers[i], 100, 1, 0};
+        e->currentLine = kPresetLine;
+        e->step = c.step;
+        e->frame = 0;
+        for (int f = 1; f <= c.frame; ++f) {
+            ASSERT_EQ(e->step, c.step) << "left before frame " << f;
+            Update(*e, false);
+        }
+        int ids[12], prevIds[12];
+        for (int i = 0; i < 12; ++i) {
+            ids[i] = kPresetSpeakers[i];
+            prevIds[i] = 0;
+        }
+        for (const SlotChange& ch : c.changes) {
+            ids[ch.slot] = ch.id;
+            prevIds[ch.slot] = ch.prevId;
+        }
+        int enabled = 0;
+        for (int i = 0; i < 12; ++i) {
+            EXPECT_EQ(e->portraits[i].id, ids[i]) << "slot " << i;
+            EXPECT_EQ(e->portraits[i].prevId, prevIds[i]) << "slot " << i;
+            if (e->portraits[i].enabled != 0) enabled |= 1 << i;
+        }
+        EXPECT_EQ(e->currentLine, c.line);
+        EXPECT_EQ(enabled, c.enabledMask);
+        EXPECT_EQ(e->step, c.stepAfter >= 0 ? c.stepAfter : c.step);
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

@@ -146,4 +146,34 @@ TEST_F(StoryEventTest, TheSixthDungeonEffectsDrawTheirRandomNumbersInOrder) {
     }
 }
 
+// The portraits that the sixth dungeon's scripts place and take away, on the frames that do it.
+TEST_F(StoryEventTest, TheSixthDungeonPortraitChangesFrameByFrame) {
+    constexpr int kSlots7To11 = 0xF80;
+    const PortraitCase cases[] = {
+        {6010, 3, 1, {{11, 13, 112}}},
+        {6010, 122, 10, {{0, 227, 21}, {1, 227, 102}}},
+        {6010, 211, 29, {}},
+        {6010, 211, 30, {{0, 0, 21}, {1, 0, 102}, {2, 0, 103}}},
+        // The second shock also empties slot 11 and brings 31 into slot 7.
+        {6010, 371, 30, {{0, 0, 21}, {1, 0, 102}, {2, 0, 103}, {7, 31, 21}, {11, 0, 112}}},
+        {6010, 431, 10, {{11, 227, 112}, {9, 227, 110}}},
+        {6010, 491, 59, {}},
+        {6010, 491, 60, {{11, 0, 112}, {10, 0, 111}, {9, 0, 110}}, 0},
+        {6010, 571, 30, {{11, 0, 112}, {10, 0, 111}, {9, 0, 110}}, 0},
+        {6111, 1, 1, {{0, 130, 21}, {11, 30, 112}}},
+        {6111, 234, 1, {{7, 30, 21}}, kPresetLine, 0xF00},
+        {6210, 12, 1, {{11, 31, 112}, {2, 227, 103}}},
+        {6210, 71, 1, {{2, 0, 103}}},
+        // The figures come in at the white peak; the text stays.
+        {6210, 101, 60, {{1, 227, 102}, {2, 227, 103}, {3, 227, 104}}},
+        {6210, 131, 1, {{1, 0, 102}, {2, 0, 103}, {3, 0, 104}}},
+        {6211, 1, 30, {{11, 31, 112}}},
+        {6211, 1, 31, {{11, 31, 112}, {0, 131, 21}}},
+        {6211, 741, 60, {{0, 0, 21}}, 0, kSlots7To11},
+        {6212, 3, 1, {{11, 32, 112}}},
+    };
+    for (const PortraitCase& c : cases)
+        CheckPortraitCase(c);
+}
+
 } // namespace dungeon06_story_test

@@ -193,4 +193,27 @@ TEST_F(StoryEventTest, TheSeventhDungeonEffectsDrawTheirRandomNumbersInOrder) {
     }
 }
 
+// The portraits that the seventh dungeon's scripts place and take away, on the frames that do it.
+TEST_F(StoryEventTest, TheSeventhDungeonPortraitChangesFrameByFrame) {
+    const PortraitCase cases[] = {
+        {7010, 1, 61, {{0, 227, 21}, {1, 227, 102}, {2, 227, 103}, {11, 22, 112}}},
+        {7010, 21, 1, {{0, 0, 21}, {1, 0, 102}, {2, 0, 103}}},
+        // Step 261 lasts one frame: its three changes and the blow's step.
+        {7010, 261, 1, {{8, 0, 109}, {11, 4, 112}, {0, 225, 21}}, kPresetLine, kAllSlots, 262},
+        {7010, 651, 20, {{10, 0, 111}, {9, 0, 110}}},
+        {7011, 121, 48, {{11, 1, 112}, {7, 11, 21}, {10, 4, 111}, {8, 13, 109}}},
+        {7110, 501, 59, {}},
+        {7110, 501, 60, {{0, 0, 21}}},
+        {7111, 1, 81, {{10, 227, 111}, {9, 227, 110}, {8, 227, 109}, {0, 122, 21}}},
+        {7111, 21, 60, {{10, 0, 111}, {9, 0, 110}, {8, 0, 109}}},
+        {7111, 253, 1, {{7, 22, 21}}, kPresetLine, 0xF00},
+        {7111, 693, 61, {{0, 35, 21}}},
+        {7111, 771, 60, {{0, 0, 21}}, 0},
+        {7211, 31, 60, {{0, 35, 21}}, 0},
+        {7211, 321, 1, {{7, 35, 21}}},
+    };
+    for (const PortraitCase& c : cases)
+        CheckPortraitCase(c);
+}
+
 } // namespace dungeon07_story_test

@@ -200,4 +200,39 @@ TEST_F(StoryEventTest, TheEighthDungeonEffectsDrawTheirRandomNumbersInOrder) {
     }
 }
 
+// The portraits that the eighth dungeon's scripts place and take away, on the frames that do it.
+TEST_F(StoryEventTest, TheEighthDungeonPortraitChangesFrameByFrame) {
+    constexpr int kSlots7To10 = 0x780, kSlots7To11 = 0xF80;
+    std::vector<SlotChange> emptied;
+    for (int slot = 0; slot < 12; ++slot)
+        emptied.push_back({slot, 0, 0});
+    std::vector<SlotChange> group = emptied;
+    group[7].id = 229;
+    group[10].id = 210;
+    group[11].id = 213;
+    const PortraitCase cases[] = {
+        {8011, 51, 60, {{7, 229, 21}}, 0},
+        // The group is set one frame after the flash emptied the slots, with nothing fading out.
+        {8111, 41, 60, emptied, 0},
+        {8111, 41, 61, group, 0},
+        {8111, 281, 30, {{7, 0, 21}}},
+        {8112, 91, 11, {{1, 211, 102}, {2, 212, 103}}},
+        {8112, 151, 60, {{1, 0, 102}, {2, 0, 103}}, 0, kSlots7To10},
+        {8112, 601, 60, {{11, 0, 112}}, 0, kSlots7To11},
+        {8113, 234, 1, {{7, 36, 21}}, kPresetLine, 0xF00},
+        // 08211 empties 11 down to 7 five frames apart, then cuts every fade on frame 81.
+        {8211, 381, 6, {{11, 0, 112}, {10, 0, 111}}},
+        {8211, 381, 21, {{11, 0, 112}, {10, 0, 111}, {9, 0, 110}, {8, 0, 109}, {7, 0, 21}}},
+        {8211, 381, 81, {{11, 0, 0}, {10, 0, 0}, {9, 0, 0}, {8, 0, 0}, {7, 0, 0}}, kPresetLine, kAllSlots, 390},
+        {8211, 451, 11, {{11, 0, 112}, {9, 0, 110}}},
+        // Only the slots that show speaker 21.
+        {8211, 711, 1, {{0, 0, 21}, {7, 0, 21}}},
+        {8212, 522, 170, {{11, 0, 0}, {10, 0, 111}, {9, 0, 110}, {8, 0, 109}, {7, 0, 21}}, 0},
+        {8212, 1041, 60, {{0, 0, 21}}, 0, kSlots7To11},
+        {8213, 224, 1, {{7, 12, 21}}, kPresetLine, 0xF00},
+    };
+    for (const PortraitCase& c : cases)
+        CheckPortraitCase(c);
+}
+
 } // namespace dungeon08_story_test
