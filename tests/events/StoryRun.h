@@ -13,6 +13,7 @@
 #include "platform/plat.h"
 #include "platform/render/png_codec.h"
 #include "system/CGameSystem.h"
+#include "tests/platform/audio_test_util.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -432,6 +433,39 @@ protected:
         EXPECT_EQ(e->currentLine, c.line);
         EXPECT_EQ(enabled, c.enabledMask);
         EXPECT_EQ(e->step, c.stepAfter >= 0 ? c.stepAfter : c.step);
+    }
+
+    // The sounds that frame `frame` of `step` starts (its set-up done first, stand-in sounds in every loaded slot of
+    // CEvent::sounds and in SE_BOSS_ENCOUNT): indexes of CEvent::sounds, kBossSound for the boss-encounter sound.
+    static constexpr int kBossSound = -1;
+    std::vector<int> SoundsOfFrame(int number, int step, int frame) {
+        std::vector<int> played;
+        testsupport::WriteBytes("story_se.wav", audiotest::MakeDcWav(48000, 1000));
+        std::unique_ptr<CEvent> e = Start(number, 0);
+        if (!e) return played;
+        Update(*e, false);
+        for (int& sound : e->sounds)
+            if (sound != 0) {
+                plat::DeleteSound(sound);
+                sound = plat::LoadSound("story_se.wav", 1);
+            }
+        const int boss = plat::LoadSound("story_se.wav", 1);
+        const int bossBefore = sys->seHandles[SE_BOSS_ENCOUNT];
+        sys->seHandles[SE_BOSS_ENCOUNT] = boss;
+        e->step = step;
+        e->frame = 0;
+        for (int f = 1; f <= frame && e->step == step; ++f) {
+            for (int sound : e->sounds)
+                if (sound != 0) plat::StopSound(sound);
+            plat::StopSound(boss);
+            Update(*e, false);
+        }
+        if (plat::IsSoundPlaying(boss) == 1) played.push_back(kBossSound);
+        for (int k = 0; k < EVENT_SOUND_COUNT; ++k)
+            if (e->sounds[k] != 0 && plat::IsSoundPlaying(e->sounds[k]) == 1) played.push_back(k);
+        sys->seHandles[SE_BOSS_ENCOUNT] = bossBefore;
+        plat::DeleteSound(boss);
+        return played;
     }
 
     testsupport::ScopedWorkDir dir{"story_run"};

@@ -176,4 +176,20 @@ TEST_F(StoryEventTest, TheSixthDungeonPortraitChangesFrameByFrame) {
         CheckPortraitCase(c);
 }
 
+// The sounds of the sixth dungeon's effects, on the frames that start them.
+TEST_F(StoryEventTest, TheSixthDungeonSoundsOnTheirFrames) {
+    struct Case {
+        int number, step, frame;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {6010, 211, 1, {0}},    {6010, 211, 2, {}},           {6010, 491, 1, {1}},          {6010, 491, 2, {}},
+        {6110, 121, 1, {0}},    {6111, 231, 1, {kBossSound}}, {6210, 71, 1, {0}},           {6210, 101, 1, {1}},
+        {6210, 131, 1, {0, 2}}, {6210, 161, 1, {1}},          {6211, 591, 1, {kBossSound}}, {6211, 741, 1, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundsOfFrame(c.number, c.step, c.frame), c.sounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+}
+
 } // namespace dungeon06_story_test

@@ -216,4 +216,20 @@ TEST_F(StoryEventTest, TheSeventhDungeonPortraitChangesFrameByFrame) {
         CheckPortraitCase(c);
 }
 
+// The sounds of the seventh dungeon's effects, on the frames that start them.
+TEST_F(StoryEventTest, TheSeventhDungeonSoundsOnTheirFrames) {
+    struct Case {
+        int number, step, frame;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {7010, 21, 1, {1}},  {7010, 262, 1, {0}}, {7010, 262, 2, {}},           {7110, 151, 1, {}},
+        {7110, 152, 1, {0}}, {7110, 501, 1, {1}}, {7111, 21, 59, {}},           {7111, 21, 60, {0}},
+        {7111, 771, 1, {}},  {7211, 31, 1, {}},   {7211, 221, 1, {kBossSound}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundsOfFrame(c.number, c.step, c.frame), c.sounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+}
+
 } // namespace dungeon07_story_test

@@ -235,4 +235,22 @@ TEST_F(StoryEventTest, TheEighthDungeonPortraitChangesFrameByFrame) {
         CheckPortraitCase(c);
 }
 
+// The sounds of the eighth dungeon's effects, on the frames that start them.
+TEST_F(StoryEventTest, TheEighthDungeonSoundsOnTheirFrames) {
+    struct Case {
+        int number, step, frame;
+        std::vector<int> sounds;
+    };
+    const Case cases[] = {
+        {8011, 51, 1, {0}},           {8011, 101, 1, {kBossSound}}, {8111, 222, 1, {}},   {8111, 281, 1, {0}},
+        {8112, 151, 1, {0}},          {8112, 601, 1, {0}},          {8113, 41, 1, {0}},   {8113, 231, 1, {kBossSound}},
+        {8212, 521, 1, {2}},          {8212, 521, 20, {}},          {8212, 521, 21, {2}}, {8212, 521, 140, {3}},
+        {8212, 521, 141, {2}},        {8212, 521, 161, {}},         {8212, 522, 1, {1}},  {8212, 1041, 1, {0}},
+        {8213, 221, 1, {kBossSound}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SoundsOfFrame(c.number, c.step, c.frame), c.sounds)
+            << c.number << " step " << c.step << " frame " << c.frame;
+}
+
 } // namespace dungeon08_story_test
