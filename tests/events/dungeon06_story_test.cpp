@@ -192,4 +192,33 @@ TEST_F(StoryEventTest, TheSixthDungeonSoundsOnTheirFrames) {
             << c.number << " step " << c.step << " frame " << c.frame;
 }
 
+// The scenes on black: the curtain starts at the midpoint of the first flash and ends at the midpoint of the last.
+TEST_F(StoryEventTest, TheSixthDungeonCurtainsOpenAndCloseAtTheFlashMidpoints) {
+    const Box dark = {0x000000, plat::kBlendAlpha, 255};
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {6011, 1, 59, {kVeil, dark}},
+        {6011, 1, 60, {kVeil, kCurtain, dark}},
+        {6011, 2, 1, {kVeil, kCurtain}},
+        {6011, 300, 1, {kVeil, kCurtain}},
+        {6011, 301, 59, {kVeil, kCurtain, dark}},
+        {6011, 301, 60, {kVeil, dark}},
+        {6011, 302, 1, {kVeil}},
+        {6110, 11, 60, {kVeil, kCurtain, dark}},
+        {6110, 341, 119, {kVeil, kCurtain, dark}},
+        {6110, 341, 120, {kVeil, dark}},
+        {6210, 11, 59, {kVeil, dark}},
+        {6210, 211, 119, {kVeil, kCurtain, dark}},
+        {6210, 211, 120, {kVeil, dark}},
+        {6210, 270, 1, {kVeil}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(c.number, c.step, c.frame).boxes, c.boxes);
+    }
+}
+
 } // namespace dungeon06_story_test

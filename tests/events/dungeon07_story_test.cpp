@@ -232,4 +232,44 @@ TEST_F(StoryEventTest, TheSeventhDungeonSoundsOnTheirFrames) {
             << c.number << " step " << c.step << " frame " << c.frame;
 }
 
+// The scenes on black: the curtain starts at the midpoint of the first flash and ends at the midpoint of the last;
+// 07110 turns it white through steps 130 to 150.
+TEST_F(StoryEventTest, TheSeventhDungeonCurtainsOpenAndCloseAtTheFlashMidpoints) {
+    const Box dark = {0x000000, plat::kBlendAlpha, 255};
+    const Box opaqueWhite = {kWhiteColour, plat::kBlendNone, 255};
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {7011, 1, 59, {kVeil, dark}},
+        {7011, 1, 60, {kVeil, kCurtain, dark}},
+        {7011, 70, 1, {kVeil, kCurtain}},
+        {7011, 71, 59, {kVeil, kCurtain, dark}},
+        {7011, 71, 60, {kVeil, dark}},
+        {7011, 72, 1, {kVeil}},
+        {7110, 11, 60, {kVeil, kCurtain, dark}},
+        {7110, 111, 1, {kVeil, kCurtain}},
+        {7110, 130, 1, {kVeil, kCurtain, opaqueWhite}},
+        {7110, 150, 1, {kVeil, kCurtain, opaqueWhite}},
+        {7110, 151, 1, {kVeil, kCurtain, {0x0000FF, plat::kBlendAdd, 234}}},
+        {7110, 152, 1, {kVeil, kCurtain, {0xFF0000, plat::kBlendAdd, 255}}},
+        // The last flash of 07110 turns back at frame 60, but the curtain stays until frame 119: the flash fades
+        // out over black.
+        {7110, 341, 60, {kVeil, kCurtain, dark}},
+        {7110, 341, 119, {kVeil, kCurtain, {0x000000, plat::kBlendAlpha, 6}}},
+        {7110, 341, 120, {kVeil, {0x000000, plat::kBlendAlpha, 0}}},
+        {7210, 11, 59, {kVeil, dark}},
+        {7210, 221, 119, {kVeil, kCurtain, dark}},
+        {7210, 221, 120, {kVeil, dark}},
+        {7212, 1, 60, {kVeil, kCurtain, dark}},
+        {7212, 121, 59, {kVeil, kCurtain, dark}},
+        {7212, 121, 60, {kVeil, dark}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(c.number, c.step, c.frame).boxes, c.boxes);
+    }
+}
+
 } // namespace dungeon07_story_test

@@ -253,4 +253,35 @@ TEST_F(StoryEventTest, TheEighthDungeonSoundsOnTheirFrames) {
             << c.number << " step " << c.step << " frame " << c.frame;
 }
 
+// The layers under the portraits: 08015's curtain between its flashes, 08212's white backdrop after the blast, and
+// 08213's violet wash from step 191 to its battle.
+TEST_F(StoryEventTest, TheEighthDungeonBackdropLayersByStep) {
+    const Box dark = {0x000000, plat::kBlendAlpha, 255};
+    const Box opaqueWhite = {kWhiteColour, plat::kBlendNone, 255};
+    auto wash = [](int param) { return Box{0xDC00FF, plat::kBlendAdd, param}; };
+    struct Case {
+        int number, step, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {8015, 1, 59, {kVeil, dark}},
+        {8015, 1, 60, {kVeil, kCurtain, dark}},
+        {8015, 90, 1, {kVeil, kCurtain}},
+        {8015, 91, 59, {kVeil, kCurtain, dark}},
+        {8015, 91, 60, {kVeil, dark}},
+        {8212, 560, 1, {kVeil, opaqueWhite}},
+        {8212, 611, 119, {kVeil, opaqueWhite, dark}},
+        {8212, 611, 120, {kVeil, dark}},
+        {8213, 190, 1, {kVeil}},
+        {8213, 191, 1, {kVeil, wash(2)}},
+        {8213, 191, 60, {kVeil, wash(120)}},
+        {8213, 220, 1, {kVeil, wash(120)}},
+        {8213, 223, 1, {kVeil}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        ExpectBoxes(PlayEffect(c.number, c.step, c.frame).boxes, c.boxes);
+    }
+}
+
 } // namespace dungeon08_story_test
