@@ -468,6 +468,44 @@ protected:
         return played;
     }
 
+    // The ornament rings of an encounter flare or an event battle's first frames: the additive boxes of the colour
+    // (their parameters in order), then the five rings in one additive blend at the scales 0.1, 0.2, 0.4, 2 and 4,
+    // standing or turning by +16, -16, +32, -32 and -16 degrees a frame; no rings when ringParam is below 0.
+    struct RingCase {
+        int number, step, frame;
+        uint32_t colour;
+        std::vector<int> boxParams;
+        int ringParam;
+        bool turning = false;
+    };
+    void CheckRings(const RingCase& c) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        plat::DeleteImage(sys->systemImages[IMG_RECT_ORNAMENT3]);
+        sys->systemImages[IMG_RECT_ORNAMENT3] = plat::MakeScreen(32, 32, true);
+        const EffectFrame got = PlayEffect(c.number, c.step, c.frame);
+        std::vector<int> params;
+        for (const plat::DrawLogEntry& d : got.boxes)
+            if (d.blendMode == plat::kBlendAdd && static_cast<uint32_t>(d.ints[4]) == c.colour)
+                params.push_back(d.blendParam);
+        EXPECT_EQ(params, c.boxParams);
+        const double scales[] = {0.1, 0.2, 0.4, 2, 4};
+        const double turns[] = {16, -16, 32, -32, -16};
+        // The battle intro may draw pictures of its own after the rings.
+        const size_t rings = c.ringParam < 0 ? 0 : 5;
+        if (rings == 0) EXPECT_TRUE(got.pictures.empty());
+        ASSERT_GE(got.pictures.size(), rings);
+        for (size_t i = 0; i < rings; ++i) {
+            const plat::DrawLogEntry& d = got.pictures[i];
+            EXPECT_EQ(d.op, "DrawRotaGraph");
+            EXPECT_EQ(d.ints[0], 960);
+            EXPECT_EQ(d.ints[1], 540);
+            EXPECT_EQ(d.blendMode, plat::kBlendAdd);
+            EXPECT_EQ(d.blendParam, c.ringParam);
+            EXPECT_NEAR(d.reals[0], scales[i], 1e-9) << "ring " << i;
+            EXPECT_NEAR(d.reals[1], c.turning ? turns[i] * c.frame * 0.01745329 : 0.0, 1e-9) << "ring " << i;
+        }
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

@@ -221,4 +221,16 @@ TEST_F(StoryEventTest, TheSixthDungeonCurtainsOpenAndCloseAtTheFlashMidpoints) {
     }
 }
 
+// The encounter flares close their rings by frame 20 in the battle's colour; the battle steps' rings turn.
+TEST_F(StoryEventTest, TheSixthDungeonBattleRingsTurnInTheirColours) {
+    const RingCase cases[] = {
+        {6111, 231, 20, 0xFF64A0, {240}, 255, true},
+        {6111, 232, 3, 0xFF64A0, {210}, 210, true},
+        {6211, 591, 20, 0xFF5032, {240}, 255, true},
+        {6211, 592, 1, 0xFF5032, {230}, 230, true},
+    };
+    for (const RingCase& c : cases)
+        CheckRings(c);
+}
+
 } // namespace dungeon06_story_test

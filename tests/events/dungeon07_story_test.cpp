@@ -272,4 +272,18 @@ TEST_F(StoryEventTest, TheSeventhDungeonCurtainsOpenAndCloseAtTheFlashMidpoints)
     }
 }
 
+// 07111's battle step shows turning rings in blue with no flare before it; 07211's shows none, under opaque white.
+TEST_F(StoryEventTest, TheSeventhDungeonBattleStepsShowTheirRingsOrWhite) {
+    const RingCase cases[] = {
+        {7111, 251, 1, 0x2838DC, {230}, 230, true},
+        {7111, 251, 12, 0x2838DC, {120}, 120, true},
+        {7211, 251, 1, 0x2838DC, {}, -1},
+    };
+    for (const RingCase& c : cases)
+        CheckRings(c);
+    const EffectFrame white = PlayEffect(7211, 251, 1);
+    ASSERT_GE(white.boxes.size(), 2u);
+    ExpectBoxes({white.boxes[0], white.boxes[1]}, {kVeil, {kWhiteColour, plat::kBlendNone, 255}});
+}
+
 } // namespace dungeon07_story_test

@@ -284,4 +284,15 @@ TEST_F(StoryEventTest, TheEighthDungeonBackdropLayersByStep) {
     }
 }
 
+// The battle rings of dungeon 8: 08011's and 08213's stand still, 08113's turn; 08213's wash box lies under them.
+TEST_F(StoryEventTest, TheEighthDungeonBattleRingsStandOrTurn) {
+    const RingCase cases[] = {
+        {8011, 101, 20, 0x9600FF, {240}, 255, true},      {8011, 102, 2, 0x9600FF, {220}, 220, false},
+        {8113, 231, 20, 0xD4A000, {240}, 255, true},      {8113, 232, 5, 0xD4A000, {190}, 190, true},
+        {8213, 221, 20, 0xDC00FF, {120, 240}, 255, true}, {8213, 222, 10, 0xDC00FF, {120, 140}, 140, false},
+    };
+    for (const RingCase& c : cases)
+        CheckRings(c);
+}
+
 } // namespace dungeon08_story_test
