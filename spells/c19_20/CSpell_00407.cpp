@@ -42,8 +42,7 @@ public:
         }
         if (f >= 9 && f <= 33 && f % 3 == 0) SpawnCentre();
         s_.ForEachLive(kCentreFirst, kCentreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Centre(r); });
-        character20::UpdateSlashes(s_,
-                                   red_ ? character20::SlashImages{15, 16, 14} : character20::SlashImages{11, 12, 10});
+        character20::UpdateSlashes(s_, red_ ? 11 : 7);
         if (red_) {
             s_.ForEachLive(kSmokeFirst, kSmokeEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) { r[smoke::kImage] = 31; });
             s_.ForEachLive(kBurstFirst, kBurstEnd, SPELL_PARTICLE_INTS,

@@ -54,7 +54,7 @@ public:
         }
         if (f == 58) character20::SpawnSlashCentre(s_, cx * 100, cy * 100, 9000, 4500);
         s_.ForEachLive(kCentreFirst, kCentreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Centre(r, f); });
-        character20::UpdateSlashes(s_, character20::SlashImages{11, 12, 10});
+        character20::UpdateSlashes(s_, 7);
         if (f >= 30 && f <= 59)
             for (int i = 0; i < (f - 30) / 10 + 1; ++i)
                 character20::SpawnRay(s_, kStreakFirst, kStreakEnd, cx, cy);

@@ -88,11 +88,9 @@ void SpawnSlashCentre(CSpell& spell, int64_t x, int64_t y, int direction, int si
 // What a centre makes at its age (before its increment): its slash at age 1, smoke and a burst at age 4, glows at
 // ages 4 to 7; `heavy` adds the larger bursts and glows of a finishing blow.
 void EmitFromCentre(CSpell& spell, SpellInt* centre, int smokeSize, int smokeAlphaStep, bool heavy);
-// Draws and moves every slash, which sheds afterimages and glows; then the afterimages, drawn with the line image.
-struct SlashImages {
-    int haze, glow, line;
-};
-void UpdateSlashes(CSpell& spell, const SlashImages& images);
+// Draws and moves every slash, which sheds afterimages and glows; then the afterimages. With image base b a slash
+// draws its haze b + 4, its glows b + 5 and its core line b + 3, which its afterimages draw too.
+void UpdateSlashes(CSpell& spell, int imageBase);
 
 } // namespace character20
 
