@@ -183,7 +183,7 @@ void UpdateSlashes(CSpell& spell, const Numbers& n) {
             DrawXY(spell, x, y, w / 1000 + 0.6, h / 1000 + 0.6, direction, SaturateInt(b + 5));
             Blend(plat::kBlendAdd, r[kLineAlpha]);
             const double line = LineDivisor(r, kLineDivisor);
-            DrawXY(spell, x, y, w / line, h / line, direction, SaturateInt(b + 3));
+            DrawXY(spell, x, y, w / line, h / line, direction, n.coreImage >= 0 ? n.coreImage : SaturateInt(b + 3));
         }
         const int64_t age = ++r[PARTICLE_AGE];
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);

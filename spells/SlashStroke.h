@@ -68,6 +68,7 @@ struct Numbers {
     bool earlyCard; // the card is also drawn (alpha, twice) in its first nine frames
     const ApproachLayer* approach;
     int approachCount;
+    int coreImage = -1; // absolute image slot of every slash's core line; below 0: its image base + 3
 };
 
 struct CardSpawn {

@@ -66,16 +66,17 @@ void LastStand(CSpell& spell);
 // ---- A shock wave: a streak shot from a blast across the screen, slowing and narrowing, under a fog and a glow,
 // leaving afterimages and shedding glows while young (spells 364 and 366). Its records, afterimages and glows
 // take the stretches and image slots of the set.
+// A wave is a slash of the slash stroke: with image base b it draws its haze b + 4 and its glows b + 5, its
+// afterimages b + 3, and its core line `coreImage`; its glows are of image base `particleImage`.
 struct ShockWaveSet {
     int waveFirst, waveEnd, echoFirst, echoEnd, glowFirst, glowEnd;
-    int fogImage, glowImage, coreImage, echoImage, particleImage;
+    int imageBase, coreImage, particleImage;
 };
 // A wave starting twice `speed` behind (x, y) against `direction` (1/100 degree), as long as `size`.
 void SpawnShockWave(CSpell& spell, const ShockWaveSet& set, long long x, long long y, long long direction,
                     long long speed, long long size);
-// Draws and moves the waves, then the afterimages (UpdateWaveEchoes).
+// Draws and moves the waves, then the afterimages.
 void UpdateShockWaves(CSpell& spell, const ShockWaveSet& set);
-void UpdateWaveEchoes(CSpell& spell, const ShockWaveSet& set);
 // The 16 slow and 12 fast glows a blast of `size` throws from (x, y) on each of its ages 4 to 9.
 void BlastGlows(CSpell& spell, int first, int end, long long x, long long y, long long size, int image);
 

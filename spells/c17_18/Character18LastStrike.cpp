@@ -27,7 +27,7 @@ constexpr int kSmokeFirst = 3000, kSmokeEnd = 4000;
 constexpr int kBurstFirst = 4000, kBurstEnd = 5000;
 constexpr int kGlowFirst = 5000, kGlowEnd = 10000;
 constexpr LightRing kLights = {kLightFirst, kLightEnd, kGlowFirst, kGlowEnd, 40, 0, true};
-constexpr ShockWaveSet kWaves = {kWaveFirst, kWaveEnd, kEchoFirst, kEchoEnd, kGlowFirst, kGlowEnd, 24, 25, 23, 23, 0};
+constexpr ShockWaveSet kWaves = {kWaveFirst, kWaveEnd, kEchoFirst, kEchoEnd, kGlowFirst, kGlowEnd, 20, 23, 0};
 
 // The five points of light (pixels) and the frames they ignite on; the blast of each takes the record of its
 // order, as blasts are never freed.
