@@ -506,6 +506,43 @@ protected:
         }
     }
 
+    // The pictures and sounds an event loads on its first frame: only the files named here exist while it starts,
+    // so each named slot holds a live handle exactly when the event asked for that file, and every other slot
+    // below 10 stays empty.
+    struct ResourceCase {
+        int number;
+        std::vector<std::string> images; // into CEvent::images[0..]
+        std::vector<std::string> sounds; // into CEvent::sounds[0..]
+    };
+    void CheckResources(const ResourceCase& c) {
+        SCOPED_TRACE(c.number);
+        for (const std::string& path : c.images)
+            WritePicture(path);
+        for (const std::string& path : c.sounds)
+            testsupport::WriteBytes(path, audiotest::MakeDcWav(4800, 1000));
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        Update(*e, false);
+        for (size_t k = 0; k < 10; ++k) {
+            int w = 0, h = 0;
+            if (k < c.images.size()) {
+                EXPECT_EQ(plat::GetImageSize(e->images[k], &w, &h), 0) << c.images[k];
+            } else {
+                EXPECT_EQ(e->images[k], 0) << "image " << k;
+            }
+            if (k < c.sounds.size()) {
+                EXPECT_EQ(plat::IsSoundPlaying(e->sounds[k]), 0) << c.sounds[k];
+            } else {
+                EXPECT_EQ(e->sounds[k], 0) << "sound " << k;
+            }
+        }
+        e.reset();
+        for (const std::string& path : c.images)
+            std::remove(path.c_str());
+        for (const std::string& path : c.sounds)
+            std::remove(path.c_str());
+    }
+
     testsupport::ScopedWorkDir dir{"story_run"};
     app::World world;
     CGameSystem* sys = nullptr;

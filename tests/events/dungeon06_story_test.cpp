@@ -233,4 +233,19 @@ TEST_F(StoryEventTest, TheSixthDungeonBattleRingsTurnInTheirColours) {
         CheckRings(c);
 }
 
+TEST_F(StoryEventTest, TheSixthDungeonEventsLoadTheirSounds) {
+    const std::string se = "Content/se1/Event/";
+    const ResourceCase cases[] = {
+        {6010, {}, {se + "00011.ogg", se + "00005.ogg"}},
+        {6011, {}, {}},
+        {6110, {}, {se + "00010.ogg"}},
+        {6111, {}, {}},
+        {6210, {}, {se + "00014.ogg", se + "00010.ogg", se + "00005.ogg"}},
+        {6211, {}, {se + "00011.ogg"}},
+        {6212, {}, {}},
+    };
+    for (const ResourceCase& c : cases)
+        CheckResources(c);
+}
+
 } // namespace dungeon06_story_test

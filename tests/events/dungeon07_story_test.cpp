@@ -286,4 +286,21 @@ TEST_F(StoryEventTest, TheSeventhDungeonBattleStepsShowTheirRingsOrWhite) {
     ExpectBoxes({white.boxes[0], white.boxes[1]}, {kVeil, {kWhiteColour, plat::kBlendNone, 255}});
 }
 
+TEST_F(StoryEventTest, TheSeventhDungeonEventsLoadTheirPicturesAndSounds) {
+    const std::string se = "Content/se1/Event/";
+    const ResourceCase cases[] = {
+        {7010,
+         {"Content/img1/Spell/Slash01_PH.png", "Content/img1/Spell/Blood01_RE.png"},
+         {se + "00023.ogg", se + "00015.ogg"}},
+        {7011, {}, {}},
+        {7110, {"Content/img1/Event/Graph02.png"}, {se + "00009.ogg", se + "00010.ogg"}},
+        {7111, {}, {se + "00015.ogg"}},
+        {7210, {}, {}},
+        {7211, {}, {}},
+        {7212, {}, {}},
+    };
+    for (const ResourceCase& c : cases)
+        CheckResources(c);
+}
+
 } // namespace dungeon07_story_test

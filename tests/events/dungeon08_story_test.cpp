@@ -295,4 +295,28 @@ TEST_F(StoryEventTest, TheEighthDungeonBattleRingsStandOrTurn) {
         CheckRings(c);
 }
 
+TEST_F(StoryEventTest, TheEighthDungeonEventsLoadTheirPicturesAndSounds) {
+    const std::string se = "Content/se1/Event/";
+    const ResourceCase cases[] = {
+        {8010, {"Content/img1/Event/Graph06.png"}, {}},
+        {8011, {}, {se + "00010.ogg"}},
+        {8015, {}, {}},
+        {8110, {}, {}},
+        {8111, {}, {se + "00011.ogg"}},
+        {8112, {}, {se + "00010.ogg"}},
+        {8113,
+         {"Content/img1/Spell/MagicCircle06_SP1.png", "Content/img1/Spell/MagicCircle02_CY.png",
+          "Content/img1/Spell/MagicCircle02_BL.png"},
+         {se + "00012.ogg"}},
+        {8210, {}, {}},
+        {8211, {}, {}},
+        {8212,
+         {"Content/img1/Event/Graph07.png", "Content/img1/Event/Graph08.png"},
+         {se + "00010.ogg", se + "00017.ogg", se + "00018.ogg", se + "00019.ogg"}},
+        {8213, {}, {}},
+    };
+    for (const ResourceCase& c : cases)
+        CheckResources(c);
+}
+
 } // namespace dungeon08_story_test
