@@ -248,4 +248,47 @@ TEST_F(StoryEventTest, TheSixthDungeonEventsLoadTheirSounds) {
         CheckResources(c);
 }
 
+// The title card: line 1 at (x, 480) over a black box, both fading in (the box to 150) and, after OK, out again.
+TEST_F(StoryEventTest, TheTitleCardsFadeTheirFirstLineInAndOut) {
+    struct Case {
+        int number, step, frame;
+        int box, text;
+    };
+    const Case cases[] = {
+        {6010, 1, 1, 5, 10},      {6010, 1, 25, 125, 250}, {6010, 1, 30, 150, 255},
+        {6010, 1, 200, 150, 255}, {6010, 2, 1, 145, 255},  {6010, 2, 26, 20, 40},
+        {6010, 2, 30, 0, 0},      {6212, 1, 1, 5, 10},     {6212, 2, 15, 75, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << " step " << c.step << " frame " << c.frame);
+        const int x = c.number == 6010 ? 300 : 720;
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        Update(*e, false);
+        e->step = c.step;
+        e->frame = c.frame - 1;
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        Update(*e, false);
+        plat::EnableDrawLog(false);
+        std::vector<plat::DrawLogEntry> boxes, texts;
+        for (const plat::DrawLogEntry& d : plat::GetDrawLog()) {
+            if (d.op == "DrawBox") boxes.push_back(d);
+            if (d.op == "DrawString") texts.push_back(d);
+        }
+        plat::ClearDrawLog();
+        ExpectBoxes(boxes, {kVeil, {0x000000, plat::kBlendAlpha, c.box}});
+        // No line is current yet, so the text window shows nothing.
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, u"Line 1");
+        EXPECT_EQ(texts[0].ints[0], x);
+        EXPECT_EQ(texts[0].ints[1], 480);
+        EXPECT_EQ(static_cast<uint32_t>(texts[0].ints[2]), kWhiteColour);
+        EXPECT_EQ(texts[0].image, sys->fonts[FONT_EDGE_26]);
+        EXPECT_EQ(texts[0].blendMode, plat::kBlendAlpha);
+        EXPECT_EQ(texts[0].blendParam, c.text);
+        EXPECT_EQ(e->step, c.step == 2 && c.frame == 30 ? 3 : c.step);
+    }
+}
+
 } // namespace dungeon06_story_test

@@ -1,7 +1,10 @@
 // The story events of dungeon 8: their lines, battles, joins and flags, and their effects frame by frame.
 #include "tests/events/StoryRun.h"
 
+#include <cstdint>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace dungeon08_story_test {
 
@@ -317,6 +320,45 @@ TEST_F(StoryEventTest, TheEighthDungeonEventsLoadTheirPicturesAndSounds) {
     };
     for (const ResourceCase& c : cases)
         CheckResources(c);
+}
+
+// Four events of dungeon 8 change the backdrop's picture under a flash, on its midpoint: to town background 99, and
+// later back to the dungeon's own picture. The two pictures differ in size.
+TEST_F(StoryEventTest, TheEighthDungeonBackdropChangesAtTheFlashMidpoints) {
+    auto writePicture = [](const std::string& path, int w, int h) {
+        const std::vector<uint8_t> pixels(static_cast<size_t>(4 * w * h), 200);
+        std::vector<uint8_t> png;
+        ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), w, h, 4 * w, true, true, &png));
+        testsupport::WriteBytes(path, std::string(png.begin(), png.end()));
+    };
+    writePicture("Content/img1/Town/BackGround99.png", 2, 1);
+    writePicture("Content/img1/Dungeon/D02/DungeonImage.png", 1, 3);
+    struct Case {
+        int number, awayStep, awayFrame, backStep, backFrame;
+    };
+    const Case cases[] = {
+        {8010, 11, 60, 581, 60}, {8110, 11, 60, 361, 60}, {8210, 11, 60, 601, 60}, {8212, 11, 60, 611, 120}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        auto width = [&] {
+            int w = 0, h = 0;
+            return plat::GetImageSize(e->images[EVENT_IMAGE_BACKGROUND], &w, &h) == 0 ? w : 0;
+        };
+        Update(*e, false);
+        EXPECT_EQ(width(), 1);
+        for (const auto& [step, frame, to] :
+             {std::tuple{c.awayStep, c.awayFrame, 2}, std::tuple{c.backStep, c.backFrame, 1}}) {
+            e->step = step;
+            e->frame = 0;
+            for (int f = 1; f < frame; ++f)
+                Update(*e, false);
+            EXPECT_EQ(width(), 3 - to) << "step " << step << " before frame " << frame;
+            Update(*e, false);
+            EXPECT_EQ(width(), to) << "step " << step << " frame " << frame;
+        }
+    }
 }
 
 } // namespace dungeon08_story_test
