@@ -291,4 +291,10 @@ TEST_F(StoryEventTest, TheTitleCardsFadeTheirFirstLineInAndOut) {
     }
 }
 
+// After each won battle the dungeon's music starts again on the first frame, and the talk goes on after 60 frames.
+TEST_F(StoryEventTest, TheSixthDungeonMusicRestartsAfterItsBattles) {
+    CheckMusicTimeline(6111, 233, 234, 900, {{1, 206, 100}, {59, 206, 100}, {60, 206, 100}});
+    CheckMusicTimeline(6211, 593, 594, 900, {{1, 206, 100}, {60, 206, 100}});
+}
+
 } // namespace dungeon06_story_test

@@ -303,4 +303,10 @@ TEST_F(StoryEventTest, TheSeventhDungeonEventsLoadTheirPicturesAndSounds) {
         CheckResources(c);
 }
 
+// After each won battle the dungeon's music starts again on the first frame, and the talk goes on after 60 frames.
+TEST_F(StoryEventTest, TheSeventhDungeonMusicRestartsAfterItsBattles) {
+    CheckMusicTimeline(7111, 252, 253, 900, {{1, 207, 100}, {59, 207, 100}, {60, 207, 100}});
+    CheckMusicTimeline(7211, 252, 253, 900, {{1, 207, 100}, {60, 207, 100}});
+}
+
 } // namespace dungeon07_story_test

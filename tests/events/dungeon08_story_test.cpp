@@ -361,4 +361,24 @@ TEST_F(StoryEventTest, TheEighthDungeonBackdropChangesAtTheFlashMidpoints) {
     }
 }
 
+// After each won battle the dungeon's music starts again on the first frame, and the talk goes on after 60 frames;
+// 08011 also restarts the banner timer as it moves on.
+TEST_F(StoryEventTest, TheEighthDungeonMusicRestartsAfterItsBattles) {
+    CheckMusicTimeline(8113, 233, 234, 900, {{1, 208, 100}, {59, 208, 100}, {60, 208, 100}});
+    CheckMusicTimeline(8213, 223, 224, 900, {{1, 208, 100}, {60, 208, 100}});
+    CheckMusicTimeline(8011, 103, 104, 900, {{1, 208, 100}, {60, 208, 100}});
+    std::unique_ptr<CEvent> e = Start(8011, 0);
+    ASSERT_NE(e, nullptr);
+    Update(*e, false);
+    e->step = 103;
+    e->frame = 0;
+    sys->secondaryFrameCounter = 77;
+    for (int f = 1; f < 60; ++f)
+        Update(*e, false);
+    EXPECT_EQ(sys->secondaryFrameCounter, 77);
+    Update(*e, false);
+    EXPECT_EQ(e->step, 104);
+    EXPECT_EQ(sys->secondaryFrameCounter, 0);
+}
+
 } // namespace dungeon08_story_test
