@@ -1,5 +1,6 @@
 // The story events of dungeon 8: their lines, battles, joins and flags, and their effects frame by frame.
 #include "tests/events/StoryRun.h"
+#include "town/CTown.h"
 
 #include <cstdint>
 #include <string>
@@ -384,6 +385,30 @@ TEST_F(StoryEventTest, TheEighthDungeonMusicRestartsAfterItsBattles) {
     Update(*e, false);
     EXPECT_EQ(e->step, 104);
     EXPECT_EQ(sys->secondaryFrameCounter, 0);
+}
+
+// The events of dungeons 6 to 8 that start a battle keep the town's screen counter going, one a frame from their
+// first; the others leave it alone.
+TEST_F(StoryEventTest, TheBattleEventsOfTheSixthToEighthDungeonsKeepTheTownCounterGoing) {
+    ASSERT_NE(sys->town, nullptr);
+    struct Case {
+        int number;
+        bool counts;
+    };
+    const Case cases[] = {
+        {6010, false}, {6011, false}, {6110, false}, {6111, true},  {6210, false}, {6211, true},  {6212, false},
+        {7010, false}, {7011, false}, {7110, false}, {7111, true},  {7210, false}, {7211, true},  {7212, false},
+        {8010, false}, {8011, true},  {8015, false}, {8110, false}, {8111, false}, {8112, false}, {8113, true},
+        {8210, false}, {8211, false}, {8212, false}, {8213, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CEvent> e = Start(c.number, 0);
+        ASSERT_NE(e, nullptr);
+        sys->town->hubTimer = 40;
+        for (int f = 0; f < 25; ++f)
+            Update(*e, false);
+        EXPECT_EQ(sys->town->hubTimer, c.counts ? 65 : 40) << c.number;
+    }
 }
 
 } // namespace dungeon08_story_test
