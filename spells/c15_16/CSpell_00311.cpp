@@ -9,6 +9,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -17,7 +18,8 @@
 namespace spell00311 {
 
 constexpr int kOrbiterFirst = 0, kOrbiterEnd = 10;
-constexpr int kStreakFirst = 10, kStreakEnd = 200;
+// Converging streaks of image 5, closing in by 120..140 percent a frame, their length by 120.
+constexpr converginglines::Spec kStreaks{10, 200, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 5, 0};
 constexpr int kRayFirst = 200, kRayEnd = 600;
 constexpr int kOrbFirst = 600, kOrbEnd = 800;
 constexpr int kEnemyMarks[] = {337, 339, 341, 342};
@@ -81,11 +83,8 @@ public:
         character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 50, 0);
         Centre(f);
         if (f >= 20) Rings(f - 20, f < 30 ? 15 * f - 300 : 900 - 20 * f);
-        if (f >= 1 && f <= 23)
-            for (int i = 0; i < 6; ++i)
-                character15::SpawnConvergingStreak(s_, kStreakFirst, kStreakEnd, int64_t{cx_} * 100,
-                                                   int64_t{cy_} * 100);
-        character15::UpdateConvergingStreaks(s_, kStreakFirst, kStreakEnd, 5);
+        if (f >= 1 && f <= 23) converginglines::Spawn(s_, kStreaks, cx_, cy_, 6);
+        converginglines::Update(s_, kStreaks);
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
         if (f >= 30 && f <= 39)
             sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * f);

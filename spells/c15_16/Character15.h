@@ -1,6 +1,6 @@
 // What the classes of character 15's spells share: the marks and charges their rules read and spend, the
-// animation of the mark spells 304 to 310, and the record kinds several of the animations keep (converging
-// streaks, shadowed orbs, spinning ring waves; character 18's spell 365 turns the same ring waves).
+// animation of the mark spells 304 to 310, and the record kinds several of the animations keep (shadowed
+// orbs, spinning ring waves; character 18's spell 365 turns the same ring waves).
 #pragma once
 
 #include "spells/SlashStroke.h"
@@ -61,18 +61,6 @@ void SideStreaks(CSpell& spell, int frame);
 
 // ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
 int AnimateMark(CSpell& spell, int frame);
-
-// ---- Converging streak (records of 20 ints): rushes in on the point it was spawned at, shrinking.
-namespace streak {
-constexpr int kDistance = 3; // 1/100 pixel
-constexpr int kLength = 4;   // x scale, 1/100
-constexpr int kWidth = 5;    // y scale, 1/100
-constexpr int kAngle = 6;    // tenths of a degree
-constexpr int kShrink = 7;   // distance and width x 100 / this each frame
-constexpr int kLife = 20;    // freed when the age reaches it
-} // namespace streak
-void SpawnConvergingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y);
-void UpdateConvergingStreaks(CSpell& spell, int first, int end, int image);
 
 // ---- Shadowed orb (records of 20 ints): a dark shadow under a glowing ball that drifts, spins and shrinks,
 // shedding glows while it is large.

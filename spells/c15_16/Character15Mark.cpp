@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
@@ -16,7 +17,8 @@ namespace character15 {
 
 namespace character15mark {
 
-constexpr int kStreakFirst = 0, kStreakEnd = 100;
+// Streaks of 20 ints closing in by 120..140 percent a frame, their length by 120.
+constexpr converginglines::Spec kStreaks{0, 100, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 0, 0};
 constexpr int kBallFirst = 100, kBallEnd = 500;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
@@ -82,11 +84,8 @@ public:
         if (f == 20) s_.PlaySound(1);
         if (f <= 19) Opening(f);
         if (f >= 20 && f <= 49) Mandala(f, f - 20);
-        if (f <= 11)
-            for (int i = 0; i < 6; ++i)
-                SpawnConvergingStreak(s_, kStreakFirst, kStreakEnd, int64_t{s_.TargetCenterX()} * 100,
-                                      int64_t{s_.TargetCenterY()} * 100);
-        UpdateConvergingStreaks(s_, kStreakFirst, kStreakEnd, 0);
+        if (f <= 11) converginglines::Spawn(s_, kStreaks, s_.TargetCenterX(), s_.TargetCenterY(), 6);
+        converginglines::Update(s_, kStreaks);
         if (f == 20)
             for (int i = 0; i < 30; ++i)
                 SpawnBall();

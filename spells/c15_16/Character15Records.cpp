@@ -48,41 +48,6 @@ void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, i
         spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, spell.Image(image), 1, 0, 1);
 }
 
-// ---- Converging streaks
-
-void SpawnConvergingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y) {
-    using namespace streak;
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
-    r[kDistance] = (int64_t{SpellRand(2000)} + 320) * 100;
-    const int64_t s = r[kDistance] * 100 / 160000;
-    r[kLength] = (int64_t{SpellRand(1200)} + 200) * s / 100;
-    r[kWidth] = s;
-    r[kAngle] = SpellRand(3599);
-    r[kShrink] = SpellRand(20) + 120;
-}
-
-void UpdateConvergingStreaks(CSpell& spell, int first, int end, int image) {
-    using namespace streak;
-    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
-        if (spell.system) {
-            const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)};
-            const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)};
-            Blend(plat::kBlendAdd, 200);
-            spell.system->DrawRotatedImageXY(Pixels(px), Pixels(py), static_cast<double>(r[kLength]) / 100,
-                                             static_cast<double>(r[kWidth]) / 100, angle, spell.Image(image), 1);
-            Blend(plat::kBlendNone, 255);
-        }
-        if (++r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
-        r[kDistance] = ScaleDiv(r[kDistance], 100, r[kShrink]);
-        r[kLength] = ScaleDiv(r[kLength], 100, 120);
-        r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
-    });
-}
-
 // ---- Shadowed orbs
 
 void SpawnShadowedOrb(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t sizeBase, int64_t sizeRange) {

@@ -9,6 +9,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -153,18 +154,10 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
 
 // ---- Spell 321
 
-constexpr int kLineFirst = 0, kLineEnd = 100;
+// Lines of image 50 closing in on the screen centre by 120..140 percent a frame, their length by 120.
+constexpr converginglines::Spec kLines{0, 100, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 50, 0};
 constexpr int kPetalFirst = 100, kPetalEnd = 200;
 constexpr int kCentreX = 96000, kCentreY = 54000;
-
-// A line: a streak at its radius from the centre along its angle (1/10 degree), closing in and thinning.
-namespace line {
-constexpr int kRadius = 3;
-constexpr int kScaleX = 4; // 1/100
-constexpr int kScaleY = 5; // 1/100
-constexpr int kAngle = 6;  // 1/10 degree
-constexpr int kShrinkDivisor = 7;
-} // namespace line
 
 // A petal: orbits the centre on a shrinking radius, turning and fading in.
 namespace petal {
@@ -213,10 +206,8 @@ public:
             s_.PlaySound(21);
             s_.PlaySound(22);
         }
-        if (f >= 6 && f <= 43)
-            for (int i = 0; i < 6; ++i)
-                SpawnLine();
-        UpdateLines();
+        if (f >= 6 && f <= 43) converginglines::Spawn(s_, kLines, kCentreX / 100, kCentreY / 100, 6);
+        converginglines::Update(s_, kLines);
         if (f >= 1 && f <= 29) SpawnPetal();
         UpdatePetals();
         if (f == 56)
@@ -234,35 +225,6 @@ public:
     }
 
 private:
-    void SpawnLine() {
-        SpellInt* r = s_.SpawnRecord(kLineFirst, kLineEnd);
-        if (!r) return;
-        const int64_t radius = (int64_t{SpellRand(2000)} + 320) * 100;
-        r[PARTICLE_X] = kCentreX;
-        r[PARTICLE_Y] = kCentreY;
-        r[line::kRadius] = radius;
-        r[line::kScaleX] = ScaleDiv(radius, 100, 160000);
-        r[line::kScaleX] = ScaleDiv(r[line::kScaleX], SpellRand(1200) + 200, 100);
-        r[line::kScaleY] = ScaleDiv(radius, 100, 160000);
-        r[line::kAngle] = SpellRand(3599);
-        r[line::kShrinkDivisor] = SpellRand(20) + 120;
-    }
-
-    void UpdateLines() {
-        s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = r[line::kAngle] * angles::kTenthDegree;
-            Add(200);
-            Quad(s_, Px(r[PARTICLE_X] + PolarX(r[line::kRadius], angle)),
-                 Px(r[PARTICLE_Y] + PolarY(r[line::kRadius], angle)), r[line::kScaleX] / 100.0,
-                 r[line::kScaleY] / 100.0, angle, 50);
-            ++r[PARTICLE_AGE];
-            r[line::kRadius] = ScaleDiv(r[line::kRadius], 100, r[line::kShrinkDivisor]);
-            r[line::kScaleX] = ScaleDiv(r[line::kScaleX], 100, 120);
-            r[line::kScaleY] = ScaleDiv(r[line::kScaleY], 100, r[line::kShrinkDivisor]);
-            if (r[PARTICLE_AGE] > 19) r[PARTICLE_AGE] = 0;
-        });
-    }
-
     void SpawnPetal() {
         SpellInt* r = s_.SpawnRecord(kPetalFirst, kPetalEnd);
         if (!r) return;

@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -19,7 +20,8 @@ using namespace draw;
 
 constexpr int kFogFirst = 1, kFogEnd = 200;
 constexpr int kBallFirst = 200, kBallEnd = 300;
-constexpr int kStreakFirst = 300, kStreakEnd = 500;
+// Streaks of image 4 closing in on the point above the target by 120..140 percent a frame, their length by 120.
+constexpr converginglines::Spec kStreaks{300, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 4, 0};
 constexpr int kFigureFirst = 500, kFigureEnd = 600;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
@@ -43,15 +45,6 @@ constexpr int kRotation = 6; // 1/10 degree
 constexpr int kAlpha = 7;
 constexpr int kRotationStep = 8;
 } // namespace fog
-
-// A streak: at its radius from the centre along its angle, shrinking toward it; 19 frames.
-namespace streak {
-constexpr int kRadius = 3;
-constexpr int kLength = 4; // 1/100
-constexpr int kWidth = 5;  // 1/100
-constexpr int kAngle = 6;  // 1/10 degree
-constexpr int kShrinkDivisor = 7;
-} // namespace streak
 
 // A figure: circles the target on an orbit flattened to a third, widening; fades in, holds, fades out.
 namespace figure {
@@ -106,10 +99,8 @@ public:
             for (int i = 0; i < 3; ++i)
                 SpawnFog();
         s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fog(r); });
-        if (f >= 1 && f <= 19)
-            for (int i = 0; i < 6; ++i)
-                SpawnStreak();
-        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Streak(r); });
+        if (f >= 1 && f <= 19) converginglines::Spawn(s_, kStreaks, SaturateInt(x_), SaturateInt(y_ - 100), 6);
+        converginglines::Update(s_, kStreaks);
         if (f == 1)
             for (int k = 0; k < 4; ++k)
                 SpawnFigure(k);
@@ -212,34 +203,6 @@ private:
         r[kScale] = ScaleDiv(r[kScale], 102, 100);
         r[kRotation] += r[kRotationStep];
         r[kAlpha] -= 7;
-    }
-
-    void SpawnStreak() {
-        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd);
-        if (!r) return;
-        using namespace streak;
-        const int64_t reach = 320 + int64_t{SpellRand(2000)};
-        r[PARTICLE_X] = x_ * 100;
-        r[PARTICLE_Y] = (y_ - 100) * 100;
-        r[kRadius] = reach * 100;
-        r[kLength] = reach * 10000 / 160000 * (200 + SpellRand(1200)) / 100;
-        r[kWidth] = reach * 10000 / 160000;
-        r[kAngle] = SpellRand(3599);
-        r[kShrinkDivisor] = 120 + SpellRand(20);
-    }
-
-    void Streak(SpellInt* r) {
-        using namespace streak;
-        const double a = r[kAngle] * angles::kTenthDegree;
-        Add(200);
-        Quad(s_, Px(r[PARTICLE_X] + PolarX(r[kRadius], a)), Px(r[PARTICLE_Y] + PolarY(r[kRadius], a)),
-             r[kLength] / 100.0, r[kWidth] / 100.0, a, 4);
-        NoBlend();
-        ++r[PARTICLE_AGE];
-        if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
-        r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrinkDivisor]);
-        r[kLength] = ScaleDiv(r[kLength], 100, 120);
-        r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrinkDivisor]);
     }
 
     void SpawnFigure(int k) {

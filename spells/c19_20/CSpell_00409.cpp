@@ -62,8 +62,8 @@ public:
         character20::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f < 20)
             for (int i = 0; i < 6; ++i)
-                character20::SpawnRay(s_, kRayFirst, kRayEnd, CentreX(), CentreY());
-        character20::UpdateRays(s_, kRayFirst, kRayEnd, 4);
+                character20::SpawnRay(s_, kRayFirst, kRayEnd, CentreX(), CentreY(), 4);
+        character20::UpdateRays(s_, kRayFirst, kRayEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 31 ? 32 - f : 0;
     }

@@ -57,9 +57,10 @@ void UpdateOrbiters(CSpell& spell, int first, int end, int glowFirst, int glowEn
 // growing and fading; never freed.
 void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y);
 void UpdateFog(CSpell& spell, int first, int end);
-// A ray pointing at a centre (in pixels), closing in and shrinking; freed at age 20.
-void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY);
-void UpdateRays(CSpell& spell, int first, int end, int image);
+// A ray of image `image` pointing at a centre (in pixels), closing in and shrinking; freed at age 20 (the converging
+// lines).
+void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image);
+void UpdateRays(CSpell& spell, int first, int end);
 
 } // namespace character20
 

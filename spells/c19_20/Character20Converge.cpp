@@ -96,8 +96,8 @@ public:
         UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 37)
             for (int i = 0; i < 6; ++i)
-                SpawnRay(s_, kStreakFirst, kStreakEnd, Cx(), Cy());
-        UpdateRays(s_, kStreakFirst, kStreakEnd, 4);
+                SpawnRay(s_, kStreakFirst, kStreakEnd, Cx(), Cy(), 4);
+        UpdateRays(s_, kStreakFirst, kStreakEnd);
         for (int ringFrame : n_.ringFrames)
             if (f == ringFrame) SpawnRing();
         s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ring(r); });

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -31,14 +32,6 @@ constexpr int kAngle = 6; // 1/10 degree
 constexpr int kAlpha = 7; // twice the drawn alpha
 constexpr int kAngleStep = 8;
 } // namespace fog
-
-namespace ray {
-constexpr int kDistance = 3;
-constexpr int kScaleX = 4; // 1/100
-constexpr int kScaleY = 5;
-constexpr int kDirection = 6; // 1/10 degree; also the draw angle
-constexpr int kShrink = 7;    // divisor, percent
-} // namespace ray
 
 void Draw(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
     spell.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, radians, spell.Image(image), 1, 0, 1);
@@ -142,37 +135,13 @@ void UpdateFog(CSpell& spell, int first, int end) {
     });
 }
 
-void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
-    using namespace character20_gather::ray;
-    r[PARTICLE_X] = centreX * 100;
-    r[PARTICLE_Y] = centreY * 100;
-    const int64_t d = (320 + int64_t{SpellRand(2000)}) * 100;
-    r[kDistance] = d;
-    r[kScaleX] = d * 100 / 160000 * (200 + SpellRand(1200)) / 100;
-    r[kScaleY] = d * 100 / 160000;
-    r[kDirection] = SpellRand(3599);
-    r[kShrink] = 120 + SpellRand(20);
+void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {
+    converginglines::Spawn(spell, {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, image, 0}, SaturateInt(centreX),
+                           SaturateInt(centreY), 1);
 }
 
-void UpdateRays(CSpell& spell, int first, int end, int image) {
-    using namespace character20_gather;
-    using namespace character20_gather::ray;
-    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
-        const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
-        const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
-        SpellBlend(plat::kBlendAdd, 200);
-        spell.system->DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 100,
-                                         static_cast<double>(r[kScaleY]) / 100, direction, spell.Image(image), 1);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        ++r[PARTICLE_AGE];
-        if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
-        r[kDistance] = r[kDistance] * 100 / r[kShrink];
-        r[kScaleX] = r[kScaleX] * 100 / 120;
-        r[kScaleY] = r[kScaleY] * 100 / r[kShrink];
-    });
+void UpdateRays(CSpell& spell, int first, int end) {
+    converginglines::Update(spell, {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 0, 0});
 }
 
 } // namespace character20

@@ -120,8 +120,8 @@ void DrawFrame(CSpell& spell, int f) {
     character20::UpdateFog(spell, kFogFirst, kFogEnd);
     if (f >= 1 && f <= 19)
         for (int i = 0; i < 6; ++i)
-            character20::SpawnRay(spell, kLineFirst, kLineEnd, tx, ty - 100);
-    character20::UpdateRays(spell, kLineFirst, kLineEnd, 4);
+            character20::SpawnRay(spell, kLineFirst, kLineEnd, tx, ty - 100, 4);
+    character20::UpdateRays(spell, kLineFirst, kLineEnd);
     if (f >= 2 && f <= 14 && f % 2 == 0) SpawnCircle(spell);
     UpdateCircles(spell);
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
