@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/GatheringOrbs.h"
 #include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -19,32 +20,12 @@ namespace stance16 {
 using namespace draw;
 
 constexpr int kFogFirst = 1, kFogEnd = 200;
+// The balls, their sparks and the fog draw images 1, 2, 10 and 3.
 constexpr int kBallFirst = 200, kBallEnd = 300;
 // Streaks of image 4 closing in on the point above the target by 120..140 percent a frame, their length by 120.
 constexpr converginglines::Spec kStreaks{300, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 4, 0};
 constexpr int kFigureFirst = 500, kFigureEnd = 600;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
-
-// A ball: at its radius from the centre (fields 1, 2) along a fixed direction; the radius and the scale shrink.
-namespace ball {
-constexpr int kRadius = 3;
-constexpr int kDirection = 4; // 1/10 degree
-constexpr int kScale = 5;
-constexpr int kRotation = 6; // 1/10 degree
-constexpr int kRotationStep = 7;
-constexpr int kRadiusFactor = 8;
-constexpr int kScaleFactor = 9;
-} // namespace ball
-
-// A fog puff: drifts along its direction (flattened to a third vertically), slowing, growing and fading.
-namespace fog {
-constexpr int kDirection = 3; // degrees
-constexpr int kSpeed = 4;
-constexpr int kScale = 5;
-constexpr int kRotation = 6; // 1/10 degree
-constexpr int kAlpha = 7;
-constexpr int kRotationStep = 8;
-} // namespace fog
 
 // A figure: circles the target on an orbit flattened to a third, widening; fades in, holds, fades out.
 namespace figure {
@@ -93,12 +74,12 @@ public:
             s_.PlaySound(1);
         }
         Layers(f);
-        if (f >= 1 && f <= 23) SpawnBall();
-        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ball(r); });
+        if (f >= 1 && f <= 23) gatheringorbs::SpawnOrb(s_, kBallFirst, kBallEnd, x_, y_ - 100, 24000);
+        gatheringorbs::UpdateOrbs(s_, kBallFirst, kBallEnd, kGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 3; ++i)
-                SpawnFog();
-        s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fog(r); });
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, x_ + 80, y_ - 20);
+        gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 19) converginglines::Spawn(s_, kStreaks, SaturateInt(x_), SaturateInt(y_ - 100), 6);
         converginglines::Update(s_, kStreaks);
         if (f == 1)
@@ -128,81 +109,6 @@ private:
         sys_.EndScreenBlend();
         Add(f < 10 ? 25 * ff : 315 - 6 * ff);
         Rotated(s_, x_, y_ - 100, 4.0, 0, 1);
-    }
-
-    void SpawnBall() {
-        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
-        if (!r) return;
-        using namespace ball;
-        r[PARTICLE_X] = x_ * 100;
-        r[PARTICLE_Y] = (y_ - 100) * 100;
-        r[kRadius] = 24000 + SpellRand(24000);
-        r[kDirection] = SpellRand(3599);
-        r[kScale] = 600 + SpellRand(1200);
-        r[kRotation] = SpellRand(3599);
-        r[kRotationStep] = SpellRand(48) - 24;
-        r[kRadiusFactor] = 96 - SpellRand(6);
-        r[kScaleFactor] = 88 - SpellRand(10);
-    }
-
-    void Ball(SpellInt* r) {
-        using namespace ball;
-        const double d = r[kDirection] * angles::kTenthDegree;
-        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], d), py = r[PARTICLE_Y] + PolarY(r[kRadius], d);
-        Add(128);
-        Rotated(s_, Px(px), Px(py), r[kScale] / 2500.0, 0, 1);
-        Add(255);
-        Rotated(s_, Px(px), Px(py), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 2);
-        ++r[PARTICLE_AGE];
-        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
-        r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100) - int64_t{10};
-        if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
-        r[kRotation] += r[kRotationStep];
-        if (r[PARTICLE_AGE] == 0 || r[PARTICLE_AGE] >= 20) return;
-        const int toCentre =
-            CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = px + SpellRandSigned(800),
-                   .y = py + SpellRandSigned(800),
-                   .speed = SpellRand(800),
-                   .speedDivisor = 115 + SpellRand(10),
-                   .direction = SaturateInt(int64_t{toCentre} + SpellRand(1200)),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 10 + SpellRand(10 * r[kScale]),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
-    }
-
-    void SpawnFog() {
-        SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd);
-        if (!r) return;
-        using namespace fog;
-        r[PARTICLE_X] = (x_ + 80 - SpellRand(160)) * 100;
-        r[PARTICLE_Y] = (y_ - 20 - SpellRand(160)) * 100;
-        r[kDirection] = SpellRand(359);
-        r[kSpeed] = 1000 + SpellRand(2400);
-        r[kScale] = 500 + SpellRand(500);
-        r[kRotation] = SpellRand(3599);
-        r[kAlpha] = 70 + SpellRand(70);
-        r[kRotationStep] = 20 - SpellRand(40);
-    }
-
-    void Fog(SpellInt* r) {
-        using namespace fog;
-        Add(r[kAlpha] / 2);
-        Rotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 3);
-        ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kDegree;
-        r[PARTICLE_X] += PolarX(r[kSpeed], heading);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
-        r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
-        r[kScale] = ScaleDiv(r[kScale], 102, 100);
-        r[kRotation] += r[kRotationStep];
-        r[kAlpha] -= 7;
     }
 
     void SpawnFigure(int k) {

@@ -8,6 +8,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GatheringOrbs.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c19_20/Character20.h"
 #include "system/Angles.h"
@@ -54,12 +55,12 @@ public:
         Above(1, 4.0);
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * g : 255 - 10 * (g - 10));
         Above(20, 0.4 + 0.004 * f);
-        if (f < 24) character20::SpawnOrbiter(s_, kSparkFirst, kSparkEnd, CentreX(), CentreY(), 24000);
-        character20::UpdateOrbiters(s_, kSparkFirst, kSparkEnd, kGlowFirst, kGlowEnd);
+        if (f < 24) gatheringorbs::SpawnOrb(s_, kSparkFirst, kSparkEnd, CentreX(), CentreY(), 24000);
+        gatheringorbs::UpdateOrbs(s_, kSparkFirst, kSparkEnd, kGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 3; ++i)
-                character20::SpawnFog(s_, kFogFirst, kFogEnd, int64_t{s_.TargetX()} + 80, int64_t{s_.TargetY()} - 20);
-        character20::UpdateFog(s_, kFogFirst, kFogEnd);
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, int64_t{s_.TargetX()} + 80, int64_t{s_.TargetY()} - 20);
+        gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f < 20)
             for (int i = 0; i < 6; ++i)
                 character20::SpawnRay(s_, kRayFirst, kRayEnd, CentreX(), CentreY(), 4);

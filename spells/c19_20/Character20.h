@@ -49,14 +49,6 @@ template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
     LoadSounds(spell, files, N);
 }
 
-// An orbiter: a point spiralling in on a centre (in pixels), spinning and shrinking; while young it sheds a glow
-// toward the centre into [glowFirst, glowEnd). Its distance starts at 24000 + random 0..reach.
-void SpawnOrbiter(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int reach);
-void UpdateOrbiters(CSpell& spell, int first, int end, int glowFirst, int glowEnd);
-// A fog puff drifting away from a point inside the 160-pixel square whose lower right corner is (x, y), slowing,
-// growing and fading; never freed.
-void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y);
-void UpdateFog(CSpell& spell, int first, int end);
 // A ray of image `image` pointing at a centre (in pixels), closing in and shrinking; freed at age 20 (the converging
 // lines).
 void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image);

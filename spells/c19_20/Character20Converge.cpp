@@ -11,6 +11,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GatheringOrbs.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -88,12 +89,12 @@ public:
         Circles(f);
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * g : 315 - 6 * g);
         AtCentre(1, 4.0, 0);
-        if (f >= 1 && f <= n_.orbLastFrame) SpawnOrbiter(s_, kOrbFirst, kOrbEnd, Cx(), Cy(), 36000);
-        UpdateOrbiters(s_, kOrbFirst, kOrbEnd, kOrbGlowFirst, kGlowEnd);
+        if (f >= 1 && f <= n_.orbLastFrame) gatheringorbs::SpawnOrb(s_, kOrbFirst, kOrbEnd, Cx(), Cy(), 36000);
+        gatheringorbs::UpdateOrbs(s_, kOrbFirst, kOrbEnd, kOrbGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 43)
             for (int i = 0; i < 3; ++i)
-                SpawnFog(s_, kFogFirst, kFogEnd, Cx() + 80, Cy() + 80);
-        UpdateFog(s_, kFogFirst, kFogEnd);
+                gatheringorbs::SpawnFog(s_, kFogFirst, kFogEnd, Cx() + 80, Cy() + 80);
+        gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 37)
             for (int i = 0; i < 6; ++i)
                 SpawnRay(s_, kStreakFirst, kStreakEnd, Cx(), Cy(), 4);

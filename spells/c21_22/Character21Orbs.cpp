@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GatheringOrbs.h"
 #include "spells/c19_20/Character20.h"
 #include "spells/c21_22/Character21Parts.h"
 #include "system/Angles.h"
@@ -112,12 +113,12 @@ void DrawFrame(CSpell& spell, int f) {
     sys.DrawRotatedImage(tx, ty - 100, 4.0, 0, spell.Image(1), 1, 0, 1);
     SpellBlend(plat::kBlendAdd, RiseFall(f, 25, 355, 10));
     sys.DrawRotatedImage(tx, ty - 100, 0.4 + 0.004 * f, 0, spell.Image(20), 1, 0, 1);
-    if (f >= 1 && f <= 23) character20::SpawnOrbiter(spell, kOrbFirst, kOrbEnd, tx, ty - 100, 24000);
-    character20::UpdateOrbiters(spell, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
+    if (f >= 1 && f <= 23) gatheringorbs::SpawnOrb(spell, kOrbFirst, kOrbEnd, tx, ty - 100, 24000);
+    gatheringorbs::UpdateOrbs(spell, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
     if (f >= 1 && f <= 23)
         for (int i = 0; i < 3; ++i)
-            character20::SpawnFog(spell, kFogFirst, kFogEnd, tx + 80, ty - 20);
-    character20::UpdateFog(spell, kFogFirst, kFogEnd);
+            gatheringorbs::SpawnFog(spell, kFogFirst, kFogEnd, tx + 80, ty - 20);
+    gatheringorbs::UpdateFog(spell, kFogFirst, kFogEnd);
     if (f >= 1 && f <= 19)
         for (int i = 0; i < 6; ++i)
             character20::SpawnRay(spell, kLineFirst, kLineEnd, tx, ty - 100, 4);
