@@ -27,11 +27,16 @@ namespace fs = std::filesystem;
 using namespace drawcheck;
 
 // Image slots these animations draw and leave empty on purpose (a glow set's missing core, a burst's unused ring, a
-// layer without a picture): they show nothing, as meant.
+// layer without a picture): they show nothing, as meant. 1503's shards pick their last layer from 12 to 14 as their
+// siblings' do, but 1503 has no picture for 14.
 struct EmptySlots {
     int id;
     std::vector<int> slots;
 };
+// 1963's strikes of image group g draw sparks from g + 1 to g + 3 and a burst from g + 6 to g + 8, of which it loads
+// only 11, 12, 21, 22 and 31.
+const std::vector<int> kSlots1963 = {1,  2,  3,  6,  7,  8,  13, 16, 17, 18, 23, 26, 27,
+                                     28, 32, 33, 36, 37, 38, 41, 42, 43, 46, 47, 48};
 const EmptySlots kEmptySlots[] = {
     {121, {22}},          {128, {7}},      {129, {7}},          {130, {0, 7}},   {141, {42}},     {142, {42}},
     {143, {3, 4, 5, 42}}, {144, {32, 42}}, {145, {32, 42}},     {146, {32, 42}}, {166, {42, 44}}, {169, {40, 42}},
@@ -46,8 +51,8 @@ const EmptySlots kEmptySlots[] = {
     {764, {5}},           {782, {0, 7}},   {783, {3}},          {784, {0, 7}},   {787, {0, 7}},   {798, {22}},
     {799, {71}},          {825, {6, 15}},  {829, {0, 7}},       {831, {3, 24}},  {832, {40, 41}}, {833, {40, 41}},
     {843, {42}},          {854, {22}},     {859, {3, 5, 6}},    {864, {0, 7}},   {865, {0, 7}},   {961, {3, 4, 5}},
-    {1513, {14}},         {1543, {14}},    {1553, {14}},        {1777, {5}},     {1778, {5}},     {1779, {7}},
-    {1961, {30}},         {1963, {1, 2}},
+    {1503, {14}},         {1513, {14}},    {1543, {14}},        {1553, {14}},    {1777, {5}},     {1778, {5}},
+    {1779, {7}},          {1961, {30}},    {1963, kSlots1963},
 };
 
 // Faults known to stay until their ids are fixed, each with what the check sees and why. An entry whose id no longer
@@ -92,8 +97,6 @@ const Known kKnown[] = {
     {908, kUnloaded, "draws images[22], which nothing loads: to check whether it is meant to stay empty"},
     {951, kUnloaded, "draws images[13], which nothing loads: to check whether it is meant to stay empty"},
     {952, kUnloaded, "draws images[13], images[33], which nothing loads: to check whether it is meant to stay empty"},
-    {1503, kUnloaded, "draws images[14], which nothing loads: to check whether it is meant to stay empty"},
-    {1963, kUnloaded, "draws most image slots, which nothing loads: to check whether it is meant to stay empty"},
 };
 
 unsigned KnownFaultsOf(int id) {
