@@ -548,4 +548,46 @@ TEST_F(EnemySkill1760Test, SelfDestructionGivesUpTheWholeHpAndChargeSkillsSpendT
     EXPECT_EQ(Buff(16, 168).value, 5);
 }
 
+TEST_F(EnemySkill1760Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeAction) {
+    // Draws over frames 1 to `last`, counted from the skills' spawn rules; every range stays far from full.
+    struct Case {
+        int id, last;
+        int64_t draws;
+    };
+    const Case cases[] = {
+        // Flakes on frames 1-39 (6 each), two lines on even frames 30-58 (5 each), five glyphs (4 each) that each
+        // shed five sparks (9 each) on their new ages 2-19 and once more when freed (by frame 94 at the latest), and
+        // (f - 28) / 5 rising sparks (9 each) on frames 28-69.
+        {1760, 100, 39 * 6 + 15 * 2 * 5 + 5 * 4 + 5 * 19 * 5 * 9 + 156 * 9},
+        // Lines on frames 1-19 (5 each), balls on frames 1-23 (4 each), two rising sparks (9 each) on frames 1-21.
+        {1761, 50, 19 * 5 + 23 * 4 + 21 * 2 * 9},
+        // Two shards (10 each) on frames 16-23, eight gathering sparks (10 each) on frames 4-23.
+        {1762, 45, 8 * 2 * 10 + 20 * 8 * 10},
+        // Two rising glows (9 each) on frames 1-39.
+        {1764, 40, 39 * 2 * 9},
+        {1770, 40, 39 * 2 * 9},
+        // Five rays (5 each) on frames 10-35; f / 3 sparks (10 each) on frames 3-31, 155 in all; 48 burst sparks (9
+        // each, the direction computed) on frame 24.
+        {1772, 56, 26 * 5 * 5 + 155 * 10 + 48 * 9},
+        // One large and four small burst glows (10 each) on frames 1-19.
+        {1776, 32, 19 * 5 * 10},
+        {1785, 32, 19 * 5 * 10},
+        // Six widening glows (10 each) on frames 4-143.
+        {1780, 200, 140 * 6 * 10},
+        // Forty sweeping glows (10 each) on frames 10-39.
+        {1966, 64, 30 * 40 * 10},
+    };
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(static_cast<uint32_t>(c.id));
+        CSpell& s = Make(c.id);
+        plat::ArmRandLog(0);
+        for (int f = 1; f <= c.last; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), c.draws);
+    }
+}
+
 } // namespace

@@ -456,4 +456,34 @@ TEST_F(EnemySkill1950Test, GrowingScalesHeldOpenNeverTurnNegative) {
     }
 }
 
+TEST_F(EnemySkill1950Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeAction) {
+    // Draws over frames 1 to `last`, counted from the skills' spawn rules.
+    struct Case {
+        int id, last;
+        int64_t draws;
+    };
+    const Case cases[] = {
+        // On frames 6-29 the two shared offsets and three spikes (d, g and two sizes each); each of the 72 spikes
+        // throws eight fine sparks (10 draws each) and four coarse ones (11 each).
+        {1955, 60, 24 * (2 + 3 * 4) + 72 * (8 * 10 + 4 * 11)},
+        // Fifteen beams (angle, aim x, aim y and the cleared reach), each shedding eight motes (8 each) on its new ages
+        // 2-14; eight waves (4 each).
+        {1964, 60, 15 * 4 + 15 * 13 * 8 * 8 + 8 * 4},
+        // 28 bands drawn 11 times each with a random height; on frames 13-37 two spots (3 each), fifteen start sparks
+        // (8 each) and eight end sparks (11 each, the kind first).
+        {1967, 64, 28 * 11 + 25 * (2 * 3 + 15 * 8 + 8 * 11)},
+    };
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(static_cast<uint32_t>(c.id));
+        CSpell& s = Make(c.id);
+        plat::ArmRandLog(0);
+        for (int f = 1; f <= c.last; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        EXPECT_EQ(plat::RandDrawCount(), c.draws);
+    }
+}
+
 } // namespace

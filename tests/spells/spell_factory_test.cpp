@@ -115,9 +115,11 @@ TEST_F(SpellWorldTest, EveryIdBuildsItsClassUnderItsOwnIdAndRow) {
 }
 
 TEST(SpellClassTable, OwnClassesByTheTable) {
-    for (int id : {10, 18, 39, 599, 613 - 1, 614, 974, 1301, 1501, 1531, 1713 + 1, 1742, 1785, 1999})
+    for (int id : {10, 18, 39, 599, 613 - 1, 614, 974, 1301, 1501, 1531, 1713 + 1, 1742, 1785, 1950, 1951, 1955, 1966,
+                   1967, 1999})
         EXPECT_TRUE(HasOwnSpellClass(id)) << id;
-    for (int id : {-1, 0, 9, 19, 20, 29, 40, 613, 975, 1300, 1302, 1500, 1509, 1713, 1786, 1949, 2000})
+    for (int id :
+         {-1, 0, 9, 19, 20, 29, 40, 613, 975, 1300, 1302, 1500, 1509, 1713, 1786, 1949, 1952, 1954, 1968, 2000})
         EXPECT_FALSE(HasOwnSpellClass(id)) << id;
 }
 
