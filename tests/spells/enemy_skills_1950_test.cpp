@@ -486,4 +486,49 @@ TEST_F(EnemySkill1950Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
     }
 }
 
+TEST_F(EnemySkill1950Test, CutsBlastsAndTheirStreaksDrawInTheOrderOfTheirArguments) {
+    // The bounds of every draw of one frame, in order (RandomSigned(a) draws Rand(2a)).
+    using Bounds = std::vector<int>;
+    const auto times = [](int n, const Bounds& one) {
+        Bounds all;
+        for (int i = 0; i < n; ++i)
+            all.insert(all.end(), one.begin(), one.end());
+        return all;
+    };
+    const auto join = [](std::initializer_list<Bounds> parts) {
+        Bounds all;
+        for (const Bounds& p : parts)
+            all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const struct {
+        int id, frame;
+        Bounds bounds;
+    } cases[] = {
+        // The first cut (x, y) makes its streak at once; the streak, now 2 frames old, throws ten small and four
+        // large glows.
+        {1959, 8,
+         join({{10000, 20000},
+               times(10, {4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10}),
+               times(4, {9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10})})},
+        // The first blast (x, y, angle, size) rakes itself with three streaks at once, each throwing nine glows.
+        {1962, 6,
+         join({{32000, 32000, 3000, 4000}, times(3 * 9, {2000, 8000, 3200, 15, 1000, 200, 35999, 400, 480, 10})})},
+    };
+    system->skipHitStop = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(c.bounds.size() + 1);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        Bounds bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        EXPECT_EQ(bounds, c.bounds);
+    }
+}
+
 } // namespace
