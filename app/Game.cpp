@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 #include "save/SlotFiles.h"
 #include "system/CGameSystem.h"
+#include "system/io/Files.h"
 
 namespace app {
 namespace {
@@ -18,6 +19,11 @@ constexpr const char* kFontFile = "Content/img1/System/GenEiGothicP-Heavy.otf";
 
 int g_frame = 0;
 World* g_world = nullptr;
+
+// Images and sounds are loaded by the platform itself; their failures reach the user like a table's.
+void ReportLoadFailure(std::string_view path, plat::LoadFailure why, void*) {
+    io::ReportContentLoadFailure(path, why == plat::LoadFailure::Undecodable);
+}
 
 void ConfigurePlatform(const OptionsHead& head) {
     int monitorW = 0, monitorH = 0;
@@ -49,6 +55,7 @@ const World* CurrentWorld() {
 }
 
 int RunGame(FrameHooks* hooks) {
+    plat::SetLoadFailureHook(ReportLoadFailure, nullptr);
     const OptionsHead head = ReadOptionsHead(kOptionsFile);
     ConfigurePlatform(head);
     if (plat::Init() != 0) return -1;
@@ -103,6 +110,7 @@ int RunGame(FrameHooks* hooks) {
         plat::Shutdown();
         g_world = nullptr;
     }
+    plat::SetLoadFailureHook(nullptr, nullptr);
     return 0;
 }
 

@@ -5,8 +5,10 @@
 #include "dungeon/CDungeon.h"
 #include "events/CEventManager.h"
 #include "menu/CMenu.h"
+#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
+#include "system/io/Files.h"
 #include "title/CTitle.h"
 #include "town/CTown.h"
 
@@ -29,7 +31,14 @@ constexpr WindowRow kWindowRows[6] = {{1.0, 1920, 1080},   {0.8333, 1600, 900}, 
 OptionsHead ReadOptionsHead(std::string_view path) {
     OptionsHead head;
     io::BinaryReader file;
-    if (!io::OpenBinary(path, file, 64 * 1024)) return head;
+    // A file that is there but cannot be read, or is empty, is a first start that replaces it with the defaults.
+    constexpr const char* kReason = "damaged";
+    constexpr const char* kConsequence = "using defaults";
+    if (!io::OpenBinary(path, file, 64 * 1024)) {
+        if (plat::FileExists(path)) io::ReportFailure(path, "read", kReason, kConsequence);
+        return head;
+    }
+    if (file.Size() == 0) io::ReportFailure(path, "read", kReason, kConsequence);
     head.opened = true;
     for (int i = 0; i < 4; ++i) {
         const bool present = static_cast<size_t>(i) < file.Size();

@@ -288,6 +288,13 @@ enum class FileOp { Open, Write, Rename, Flush };
 using FileOpHook = int (*)(FileOp op, std::string_view path, void* context);
 void SetFileOpHook(FileOpHook hook, void* context);
 
+// Called when LoadImage, LoadDivImage or LoadSound fails on its file, and when an image's pixels fail to decode on
+// first use: the path as the caller gave it (relative to the working directory for a deferred decode), and whether
+// no readable file was there or the file could not be decoded. Null (the default) disarms it.
+enum class LoadFailure { Missing, Undecodable };
+using LoadFailureHook = void (*)(std::string_view path, LoadFailure why, void* context);
+void SetLoadFailureHook(LoadFailureHook hook, void* context);
+
 // ---------------------------------------------------------------------------------------------------------------
 // Test and benchmark modes. Chosen by the driver or a test fixture, never by the game.
 

@@ -2,7 +2,8 @@
 //
 // Both files are written whole and atomically. Loading treats them as outside input: a value out of its range, or
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
-// damaged file can put an option or a binding out of range.
+// damaged file can put an option or a binding out of range. A damaged options file is reported once.
+#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
 #include "system/io/Files.h"
@@ -26,10 +27,33 @@ constexpr int kKeyReservedTail = 8 + 68;
 constexpr int64_t kFirstKeyCode = 1;
 constexpr int64_t kLastKeyCode = 255;
 
-// Reads one field; a short read or a value outside lo..hi gives the fallback.
-int ReadChecked(io::BinaryReader& file, int width, int64_t lo, int64_t hi, int fallback) {
+// Reads one field; a short read or a value outside lo..hi gives the fallback and clears `intact`.
+int ReadChecked(io::BinaryReader& file, int width, int64_t lo, int64_t hi, int fallback, bool& intact) {
     const int64_t v = CGameSystem::ReadBigEndian(width, file);
-    return !file.Short() && v >= lo && v <= hi ? static_cast<int>(v) : fallback;
+    if (!file.Short() && v >= lo && v <= hi) return static_cast<int>(v);
+    intact = false;
+    return fallback;
+}
+
+// False when any option took its default because the file was short or held a value out of range.
+bool ReadOptions(CGameSystem& s, io::BinaryReader& file) {
+    bool intact = true;
+    // Any byte above 0 means saved options, and is written back as read, so the file keeps saying so.
+    s.optionsSaved = ReadChecked(file, 1, 0, 255, 0, intact);
+    s.windowSizeIndex = ReadChecked(file, 1, 0, 5, 0, intact);
+    s.runInBackground = ReadChecked(file, 1, 0, 1, 0, intact);
+    s.waitVSync = ReadChecked(file, 1, 0, 1, 0, intact);
+    file.Skip(kOptionsReservedHead);
+    s.bgmVolume = ReadChecked(file, 4, 0, 255, 100, intact);
+    s.seVolume = ReadChecked(file, 4, 0, 255, 100, intact);
+    s.dungeonControlMode = ReadChecked(file, 4, 0, 2, 0, intact);
+    s.battleSpeedUp = ReadChecked(file, 4, 0, 1, 0, intact);
+    s.language = ReadChecked(file, 4, LANG_JAPANESE, LANG_ENGLISH, s.language, intact);
+    s.hideEnemyDetails = ReadChecked(file, 4, 0, 1, 0, intact);
+    s.skipHitStop = ReadChecked(file, 4, 0, 1, 0, intact);
+    s.windowMode = ReadChecked(file, 4, 0, 1, 0, intact);
+    s.autoAdvanceBattle = ReadChecked(file, 4, 0, 1, 0, intact);
+    return intact;
 }
 
 bool SingleBit(uint32_t mask) {
@@ -67,25 +91,13 @@ bool CGameSystem::SaveOptions(int mode) {
 
 void CGameSystem::LoadOptions() {
     io::BinaryReader file;
-    if (io::OpenBinary(kOptionsPath, file, kMaxFileBytes)) LoadOptionsFrom(file);
+    const bool opened = io::OpenBinary(kOptionsPath, file, kMaxFileBytes);
+    if (opened ? !ReadOptions(*this, file) : plat::FileExists(kOptionsPath))
+        io::ReportFailure(kOptionsPath, "read", "damaged", "using defaults");
 }
 
 void CGameSystem::LoadOptionsFrom(io::BinaryReader& file) {
-    // Any byte above 0 means saved options, and is written back as read, so the file keeps saying so.
-    optionsSaved = ReadChecked(file, 1, 0, 255, 0);
-    windowSizeIndex = ReadChecked(file, 1, 0, 5, 0);
-    runInBackground = ReadChecked(file, 1, 0, 1, 0);
-    waitVSync = ReadChecked(file, 1, 0, 1, 0);
-    file.Skip(kOptionsReservedHead);
-    bgmVolume = ReadChecked(file, 4, 0, 255, 100);
-    seVolume = ReadChecked(file, 4, 0, 255, 100);
-    dungeonControlMode = ReadChecked(file, 4, 0, 2, 0);
-    battleSpeedUp = ReadChecked(file, 4, 0, 1, 0);
-    language = ReadChecked(file, 4, LANG_JAPANESE, LANG_ENGLISH, language);
-    hideEnemyDetails = ReadChecked(file, 4, 0, 1, 0);
-    skipHitStop = ReadChecked(file, 4, 0, 1, 0);
-    windowMode = ReadChecked(file, 4, 0, 1, 0);
-    autoAdvanceBattle = ReadChecked(file, 4, 0, 1, 0);
+    ReadOptions(*this, file);
 }
 
 bool CGameSystem::SaveKeyConfig(int mode) {

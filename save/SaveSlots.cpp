@@ -334,8 +334,15 @@ bool CGameSystem::LoadGame(int slot) {
     if (slot == NEW_GAME_SLOT) return save_files::StartNewGame(*this);
     if (slot < 1 || slot > SAVE_SLOT_COUNT || !party) return false;
     auto image = std::make_unique<save_files::SlotImage>();
-    if (!save_files::ReadSlotImage(slot, *image)) return false;
-    return save_files::CommitSlotImage(*this, slot, *image);
+    if (!save_files::ReadSlotImage(slot, *image)) {
+        io::ReportFailure(save_slots::SlotFolder(slot), "read", "empty or damaged", "nothing was loaded");
+        return false;
+    }
+    if (save_files::CommitSlotImage(*this, slot, *image)) return true;
+    // The folder itself may have been reported at start-up already; the refused load is news of its own.
+    const std::string reason = std::string(save_slots::kWorkingAutomapFolder) + " cannot be written";
+    io::ReportFailure(save_slots::SlotFolder(slot), "load", reason.c_str(), "nothing was loaded");
+    return false;
 }
 
 bool CGameSystem::RestoreAutomapFile(int slot, int dungeon, int floor) {

@@ -175,9 +175,11 @@ void EnsureDecoded(SoundData& data) {
 // The sound data for a file, from the cache when the file is unchanged.
 std::shared_ptr<SoundData> LoadData(std::string_view path) {
     const std::string resolved = ResolvePath(path);
-    if (resolved.empty()) return nullptr;
     struct stat st {};
-    if (::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    if (resolved.empty() || ::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        detail::ReportLoadFailure(path, LoadFailure::Missing);
+        return nullptr;
+    }
     std::error_code ec;
     std::string key = std::filesystem::absolute(resolved, ec).lexically_normal().string();
     if (ec) key = resolved;
@@ -194,9 +196,12 @@ std::shared_ptr<SoundData> LoadData(std::string_view path) {
         s.cache.erase(it);
     }
     std::vector<uint8_t> raw;
-    if (!ReadFile(resolved, raw, kMaxFileBytes)) return nullptr;
-    auto data = BuildSoundData(std::move(raw));
-    if (!data) return nullptr;
+    std::shared_ptr<SoundData> data;
+    if (ReadFile(resolved, raw, kMaxFileBytes)) data = BuildSoundData(std::move(raw));
+    if (!data) {
+        detail::ReportLoadFailure(path, LoadFailure::Undecodable);
+        return nullptr;
+    }
     s.cache[key] = CacheEntry{size, timeNs, data, ++s.useClock};
     TrimCache();
     return data;

@@ -1,5 +1,6 @@
 // File access: path resolution for content made on case-insensitive systems, whole-file reads, atomic writes, and
 // the folder operations that replace a set of files whole.
+#include "platform/internal/state.h"
 #include "platform/plat.h"
 
 #include <cerrno>
@@ -199,6 +200,31 @@ bool RemoveContents(int dirFd, int depth) {
 void SetFileOpHook(FileOpHook hook, void* context) {
     g_hook = hook;
     g_hookContext = context;
+}
+
+namespace {
+
+LoadFailureHook g_loadHook = nullptr;
+void* g_loadHookContext = nullptr;
+
+} // namespace
+
+void SetLoadFailureHook(LoadFailureHook hook, void* context) {
+    g_loadHook = hook;
+    g_loadHookContext = context;
+}
+
+void detail::ReportLoadFailure(std::string_view path, LoadFailure why) {
+    if (!g_loadHook) return;
+    if (!path.empty() && path[0] == '/') {
+        char buf[4096];
+        if (::getcwd(buf, sizeof buf)) {
+            const std::string_view cwd = buf;
+            if (path.size() > cwd.size() + 1 && path.substr(0, cwd.size()) == cwd && path[cwd.size()] == '/')
+                path.remove_prefix(cwd.size() + 1);
+        }
+    }
+    g_loadHook(path, why, g_loadHookContext);
 }
 
 bool SyncWrites() {

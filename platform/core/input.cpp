@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace plat {
@@ -160,6 +161,10 @@ struct InputState {
     std::array<uint8_t, 256> keyCount{};
     // The code each held SDL key went down as, so its release clears the same code.
     std::array<uint8_t, SDL_NUM_SCANCODES> heldAs{};
+    // Codes and pad-1 buttons that went down since the last poll: a tap shorter than a frame reads as held for the
+    // frame after it, so no press is lost at a low frame rate.
+    std::array<uint8_t, 256> pressedSincePoll{};
+    uint32_t padPressedSincePoll = 0;
     bool quit = false;
     bool padInitTried = false;
     bool padReady = false; // the controller subsystem is up
@@ -178,6 +183,8 @@ void ClearKeys() {
     auto& s = State();
     s.keyCount.fill(0);
     s.heldAs.fill(0);
+    s.pressedSincePoll.fill(0);
+    s.padPressedSincePoll = 0;
 }
 
 void OnKey(const SDL_KeyboardEvent& e) {
@@ -191,6 +198,7 @@ void OnKey(const SDL_KeyboardEvent& e) {
         if (code == 0) return;
         s.heldAs[idx] = static_cast<uint8_t>(code);
         if (s.keyCount[static_cast<size_t>(code)] < 255) ++s.keyCount[static_cast<size_t>(code)];
+        s.pressedSincePoll[static_cast<size_t>(code)] = 1;
     } else {
         const int code = s.heldAs[idx];
         if (code == 0) return;
@@ -263,17 +271,21 @@ void EnsurePads() {
     }
 }
 
-uint32_t ReadPad(SDL_GameController* gc) {
-    auto button = [gc](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(gc, b) != 0; };
-    const int x = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTX);
-    const int y = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTY);
-    uint32_t w = 0;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || y > kStickDeadZone) w |= 1u;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || x < -kStickDeadZone) w |= 2u;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || x > kStickDeadZone) w |= 4u;
-    if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || y < -kStickDeadZone) w |= 8u;
-
-    // Button k+1 is bit 4+k; the triggers count as buttons 12 and 13.
+// The bit of the state word a controller button sets: the d-pad bits 0..3; button k+1 is bit 4+k, the triggers
+// counting as buttons 12 and 13 (bits 15 and 16), and the buttons after the d-pad follow from bit 17.
+uint32_t PadBitOf(int button) {
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return 1u;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return 2u;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return 4u;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return 8u;
+    default:
+        break;
+    }
     constexpr SDL_GameControllerButton kFirst[] = {SDL_CONTROLLER_BUTTON_A,
                                                    SDL_CONTROLLER_BUTTON_B,
                                                    SDL_CONTROLLER_BUTTON_X,
@@ -285,17 +297,24 @@ uint32_t ReadPad(SDL_GameController* gc) {
                                                    SDL_CONTROLLER_BUTTON_LEFTSTICK,
                                                    SDL_CONTROLLER_BUTTON_RIGHTSTICK,
                                                    SDL_CONTROLLER_BUTTON_GUIDE};
-    int bit = 4;
-    for (SDL_GameControllerButton b : kFirst) {
-        if (button(b)) w |= 1u << bit;
-        ++bit;
-    }
-    if (SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold) w |= 1u << bit;
-    ++bit;
-    if (SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold) w |= 1u << bit;
-    ++bit;
-    for (int b = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1; b < SDL_CONTROLLER_BUTTON_MAX && bit < 32; ++b, ++bit)
-        if (button(static_cast<SDL_GameControllerButton>(b))) w |= 1u << bit;
+    for (int k = 0; k < static_cast<int>(std::size(kFirst)); ++k)
+        if (kFirst[k] == button) return 1u << (4 + k);
+    const int bit = 17 + button - (SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+    return button > SDL_CONTROLLER_BUTTON_DPAD_RIGHT && button < SDL_CONTROLLER_BUTTON_MAX && bit < 32 ? 1u << bit : 0u;
+}
+
+uint32_t ReadPad(SDL_GameController* gc) {
+    const int x = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTX);
+    const int y = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTY);
+    uint32_t w = 0;
+    if (y > kStickDeadZone) w |= PadBitOf(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    if (x < -kStickDeadZone) w |= PadBitOf(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    if (x > kStickDeadZone) w |= PadBitOf(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    if (y < -kStickDeadZone) w |= PadBitOf(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+        if (SDL_GameControllerGetButton(gc, static_cast<SDL_GameControllerButton>(b)) != 0) w |= PadBitOf(b);
+    if (SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > kTriggerThreshold) w |= 1u << 15;
+    if (SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > kTriggerThreshold) w |= 1u << 16;
     return w;
 }
 
@@ -330,6 +349,8 @@ void HoldWhileInactive() {
 int ProcessMessages() {
     auto& s = State();
     EnsurePads();
+    s.pressedSincePoll.fill(0);
+    s.padPressedSincePoll = 0;
     bool lostFocus = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -355,6 +376,10 @@ int ProcessMessages() {
         case SDL_CONTROLLERDEVICEREMOVED:
             ClosePad(e.cdevice.which);
             break;
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (!s.pads.empty() && e.cbutton.which == s.pads.front())
+                s.padPressedSincePoll |= PadBitOf(e.cbutton.button);
+            break;
         default:
             break;
         }
@@ -368,7 +393,7 @@ int KeyDown(int scanCode) {
     if (scanCode < 0 || scanCode > 255) return 0;
     const auto idx = static_cast<size_t>(scanCode);
     if (detail::GetSettings().scriptedInput) return State().scriptedKeys[idx] ? 1 : 0;
-    return State().keyCount[idx] > 0 ? 1 : 0;
+    return State().keyCount[idx] > 0 || State().pressedSincePoll[idx] != 0 ? 1 : 0;
 }
 
 void GetKeyStates(uint8_t states[256]) {
@@ -379,7 +404,7 @@ void GetKeyStates(uint8_t states[256]) {
         return;
     }
     for (size_t i = 0; i < 256; ++i)
-        states[i] = s.keyCount[i] > 0 ? 1 : 0;
+        states[i] = s.keyCount[i] > 0 || s.pressedSincePoll[i] != 0 ? 1 : 0;
 }
 
 uint32_t GetJoypadState(int pad) {
@@ -389,7 +414,7 @@ uint32_t GetJoypadState(int pad) {
     const auto& pads = State().pads;
     if (pads.empty()) return 0;
     SDL_GameController* gc = SDL_GameControllerFromInstanceID(pads.front());
-    return gc ? ReadPad(gc) : 0;
+    return (gc ? ReadPad(gc) : 0) | State().padPressedSincePoll;
 }
 
 int GetJoypadCount() {

@@ -7,6 +7,8 @@
 namespace plat {
 namespace {
 
+constexpr int kUnitedStatesEnglish = 0x409;
+
 struct LanguageEntry {
     std::string_view language; // ISO 639 code as in the locale name
     std::string_view country;  // ISO 3166 code; empty = the language's default
@@ -33,6 +35,8 @@ constexpr LanguageEntry kLanguages[] = {
 int LanguageIdOf(std::string_view locale) {
     const size_t cut = locale.find_first_of(".@");
     if (cut != std::string_view::npos) locale = locale.substr(0, cut);
+    // The C locale's untranslated messages are US English.
+    if (locale == "C" || locale == "POSIX") return kUnitedStatesEnglish;
     const size_t sep = locale.find_first_of("_-");
     const std::string_view language = locale.substr(0, sep);
     const std::string_view country = sep == std::string_view::npos ? std::string_view() : locale.substr(sep + 1);
@@ -54,7 +58,7 @@ int GetUserLanguageId() {
         const char* value = std::getenv(name);
         if (value && *value) return LanguageIdOf(value);
     }
-    return 0;
+    return LanguageIdOf("C"); // no locale set: the C locale
 }
 
 } // namespace plat

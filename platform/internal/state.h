@@ -63,6 +63,8 @@ inline bool DrawLogOn() {
     return GetSettings().drawLog;
 }
 void AppendDrawLog(DrawLogEntry&& entry);
+// Hands a failed load to the armed load-failure hook; an absolute path under the working directory is made relative.
+void ReportLoadFailure(std::string_view path, LoadFailure why);
 Stats& MutableStats();
 
 } // namespace plat::detail

@@ -667,6 +667,9 @@ bool EnsureStorage(Texture* t, const uint8_t* initial) {
             decoded.width == t->w && decoded.height == t->h) {
             initial = decoded.rgba.data();
             InkFromAlpha(t, initial);
+        } else if (!twin) {
+            // The header looked right when it was loaded; the picture stays transparent.
+            detail::ReportLoadFailure(t->fileKey, LoadFailure::Undecodable);
         }
         // White pictures with alpha (glows, gradations, masks) are kept as their alpha alone: a quarter of the memory;
         // other grey ones (half tones, masks) as grey and alpha: half of it.

@@ -202,7 +202,10 @@ GLint MaxTextureSize() {
 Texture* LoadTexture(std::string_view path) {
     const std::string key = AbsolutePath(ResolvePath(path));
     int64_t size = 0, mtime = 0;
-    if (!StatFile(key, &size, &mtime)) return nullptr;
+    if (!StatFile(key, &size, &mtime)) {
+        detail::ReportLoadFailure(path, LoadFailure::Missing);
+        return nullptr;
+    }
     bool idle = false;
     int w = 0, h = 0;
     Texture* pooled = FindPooled(key, size, mtime, &idle);
@@ -212,8 +215,10 @@ Texture* LoadTexture(std::string_view path) {
         h = pooled->h;
     } else {
         // When drawing, a broken file fails here as a decode would; without rasterising the header is enough.
-        if (!CheckPngFile(key.c_str(), Raster(), &w, &h)) return nullptr;
-        if (w > MaxTextureSize() || h > MaxTextureSize()) return nullptr;
+        if (!CheckPngFile(key.c_str(), Raster(), &w, &h) || w > MaxTextureSize() || h > MaxTextureSize()) {
+            detail::ReportLoadFailure(path, LoadFailure::Undecodable);
+            return nullptr;
+        }
     }
     Texture* t = NewTexture(w, h, Fmt::Straight, false);
     if (!t) return nullptr;

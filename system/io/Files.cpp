@@ -57,11 +57,15 @@ void Add(Reports& reports, std::string_view path, const char* what, const char* 
 }
 
 // Names the first missing folder on the way to `path` when there is one, else the file itself.
-void ReportUnreadable(std::string_view path) {
+void ReportUnreadable(std::string_view path, bool undecodable = false) {
     Reports& reports = GetReports();
     const std::lock_guard<std::mutex> lock(reports.mutex);
     if (Covered(reports, path)) return;
     constexpr const char* kDefaults = "using defaults";
+    if (undecodable && plat::FileExists(path)) {
+        Add(reports, path, "read", " (cannot be decoded)", kDefaults);
+        return;
+    }
     for (size_t i = 1; i < path.size(); ++i) {
         if (!IsSeparator(path[i]) || IsSeparator(path[i - 1])) continue;
         const std::string_view folder = path.substr(0, i);
@@ -77,10 +81,10 @@ void ReportUnreadable(std::string_view path) {
     Add(reports, path, "read", reason, kDefaults);
 }
 
-void ReportUnwritable(std::string_view path, const char* what, const char* consequence) {
+void ReportUnwritable(std::string_view path, const char* what, const char* reason, const char* consequence) {
     Reports& reports = GetReports();
     const std::lock_guard<std::mutex> lock(reports.mutex);
-    if (!Covered(reports, path)) Add(reports, path, what, "", consequence);
+    if (!Covered(reports, path)) Add(reports, path, what, reason, consequence);
 }
 
 } // namespace
@@ -93,18 +97,27 @@ bool ReadFile(std::string_view path, std::vector<uint8_t>& out, size_t maxBytes)
 
 bool WriteFile(std::string_view path, const void* data, size_t size) {
     if (plat::WriteFileAtomic(path, data, size)) return true;
-    ReportUnwritable(path, "write", "it is not saved");
+    ReportUnwritable(path, "write", "", "it is not saved");
     return false;
 }
 
 bool MakeFolder(std::string_view path) {
     if (plat::MakeDirectory(path)) return true;
-    ReportUnwritable(path, "create", "nothing is saved there");
+    ReportUnwritable(path, "create", "", "nothing is saved there");
     return false;
 }
 
 void ReportFailure(std::string_view path, const char* what, const char* consequence) {
-    ReportUnwritable(path, what, consequence);
+    ReportUnwritable(path, what, "", consequence);
+}
+
+void ReportFailure(std::string_view path, const char* what, const char* reason, const char* consequence) {
+    const std::string withParentheses = std::string(" (") + reason + ")";
+    ReportUnwritable(path, what, withParentheses.c_str(), consequence);
+}
+
+void ReportContentLoadFailure(std::string_view path, bool undecodable) {
+    if (UnderContent(path)) ReportUnreadable(path, undecodable);
 }
 
 void ForgetReports() {

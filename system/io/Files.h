@@ -21,6 +21,11 @@ bool MakeFolder(std::string_view path);
 
 // Reports "cannot <what> <path>; <consequence>" unless path or a folder above it was reported already.
 void ReportFailure(std::string_view path, const char* what, const char* consequence);
+// The same with a reason after the path: "cannot <what> <path> (<reason>); <consequence>".
+void ReportFailure(std::string_view path, const char* what, const char* reason, const char* consequence);
+// An image or sound under Content/ that the platform could not load: a missing file is reported as a failed read
+// is; a file that is there but does not decode says so. Fits plat::SetLoadFailureHook.
+void ReportContentLoadFailure(std::string_view path, bool undecodable);
 
 // Forgets every report made, as at the start of a run (for tests that run several "runs" in one process).
 void ForgetReports();

@@ -108,4 +108,42 @@ TEST(FileReports, SaveFolderAndOptionsFileThatCannotBeWritten) {
     }
 }
 
+TEST(FileReports, DamagedOptionsFileIsReportedOnceAndLoadsDefaults) {
+    const struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage; // of the bytes a save wrote; erased: no file
+        bool reported;
+        int windowSize; // saved as 2 over 3 in memory: a field read whole keeps 2, one that fell back is 0
+    } cases[] = {
+        {"intact", [](std::string&) {}, false, 2},
+        {"missing", [](std::string& b) { b.clear(); }, false, 3},
+        {"cut short", [](std::string& b) { b.resize(50); }, true, 2},
+        {"window size out of range", [](std::string& b) { b[1] = 9; }, true, 0},
+        {"volume out of range", [](std::string& b) { b[100] = 1; }, true, 2},
+        {"too large to be ours", [](std::string& b) { b.resize(70000); }, true, 3},
+    };
+    for (const Case& c : cases) {
+        auto system = testsupport::MakeGameSystem();
+        const std::string err = StderrOf(
+            "io_file_reports_options",
+            [&] {
+                fs::create_directories("SaveData");
+                system->windowSizeIndex = 2;
+                ASSERT_TRUE(system->SaveOptions(0));
+                std::string bytes = testsupport::ReadBytes("SaveData/opt.vqx");
+                c.damage(bytes);
+                fs::remove("SaveData/opt.vqx");
+                if (!bytes.empty()) testsupport::WriteBytes("SaveData/opt.vqx", bytes);
+                system->windowSizeIndex = 3;
+            },
+            [&] {
+                for (int k = 0; k < 2; ++k)
+                    system->LoadOptions();
+            });
+        EXPECT_EQ(err, c.reported ? "mirehold: cannot read SaveData/opt.vqx (damaged); using defaults\n" : "")
+            << c.name;
+        EXPECT_EQ(system->windowSizeIndex, c.windowSize) << c.name;
+    }
+}
+
 } // namespace

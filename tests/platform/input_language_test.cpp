@@ -33,6 +33,7 @@ private:
     std::optional<std::string> saved_[3];
 };
 
+// The C locale (also when nothing is set) speaks US English; so the first start picks English there.
 TEST(UserLanguage, FromLocaleVariables) {
     LocaleEnv guard;
     struct Case {
@@ -51,17 +52,19 @@ TEST(UserLanguage, FromLocaleVariables) {
         {nullptr, nullptr, "de_DE.UTF-8", 0x407},
         {nullptr, nullptr, "fr_CA", 0xC0C},
         {nullptr, nullptr, "zh_TW.UTF-8", 0x404},
-        {nullptr, nullptr, "C", 0},
-        {nullptr, nullptr, "C.UTF-8", 0},
-        {nullptr, nullptr, "POSIX", 0},
-        {nullptr, nullptr, "", 0},
-        {nullptr, nullptr, nullptr, 0},
+        {nullptr, nullptr, "C", 0x409},
+        {nullptr, nullptr, "C.UTF-8", 0x409},
+        {nullptr, nullptr, "POSIX", 0x409},
+        {nullptr, nullptr, "", 0x409},
+        {nullptr, nullptr, nullptr, 0x409},
+        {nullptr, nullptr, "POSIX.UTF-8", 0x409},
+        {nullptr, nullptr, "Cx", 0},
         {nullptr, nullptr, "xx_YY", 0},
         // The first non-empty of LC_ALL, LC_MESSAGES, LANG decides.
         {"ja_JP.UTF-8", "en_US.UTF-8", "en_US.UTF-8", 0x411},
         {"", "en_US.UTF-8", "ja_JP.UTF-8", 0x409},
         {"", "", "ja_JP.UTF-8", 0x411},
-        {"C", nullptr, "en_US.UTF-8", 0},
+        {"C", nullptr, "ja_JP.UTF-8", 0x409},
     };
     for (const Case& c : cases) {
         LocaleEnv::Set("LC_ALL", c.lcAll);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -119,6 +121,48 @@ TEST_F(InputTest, SharedCodesRepeatsAndFocusLoss) {
     Key(SDL_SCANCODE_SPACE, SDLK_SPACE, false);
 }
 
+// A key pressed and released between two polls reads as held after the first of them and released after the next,
+// so a tap shorter than a frame counts exactly once; a key held across polls is untouched (repeats keep their timing).
+TEST_F(InputTest, TapBetweenPollsIsHeldForOneFrame) {
+    struct Case {
+        const char* name;
+        const char* polls; // per poll, the Z key's events before it: 'd' down, 'u' up; '|' ends a poll
+        const char* held;  // KeyDown of Z after each poll
+    };
+    const Case cases[] = {
+        {"tap", "du|||", "100"},
+        {"two taps in one frame count once", "dudu||", "10"},
+        {"tap after a hold", "d|u|du||", "1010"},
+        {"held across polls", "d|||u||", "11100"},
+        {"release and press again between polls", "d|ud||u|", "1110"},
+        {"tap between two frames without events", "|du||", "010"},
+    };
+    for (const Case& c : cases) {
+        std::string seen;
+        for (const char* p = c.polls; *p; ++p) {
+            if (*p == '|') {
+                plat::ProcessMessages();
+                seen += plat::KeyDown(0x2C) ? '1' : '0';
+                uint8_t states[256];
+                plat::GetKeyStates(states);
+                EXPECT_EQ(states[0x2C], plat::KeyDown(0x2C)) << c.name;
+            } else {
+                Key(SDL_SCANCODE_Z, SDLK_z, *p == 'd');
+            }
+        }
+        EXPECT_EQ(seen, c.held) << c.name;
+    }
+    // A tap during which the window lost focus is dropped with the held keys.
+    Key(SDL_SCANCODE_Z, SDLK_z, true);
+    Key(SDL_SCANCODE_Z, SDLK_z, false);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+    plat::ProcessMessages();
+    EXPECT_EQ(plat::KeyDown(0x2C), 0);
+}
+
 TEST_F(InputTest, ScriptedInputReplacesDevices) {
     Key(SDL_SCANCODE_A, SDLK_a, true);
     plat::ProcessMessages();
@@ -206,6 +250,25 @@ TEST_F(InputTest, ControllerStateWord) {
             SDL_JoystickSetVirtualAxis(js, c.axis, trigger ? -32768 : 0);
         plat::ProcessMessages();
         EXPECT_EQ(plat::GetJoypadState(1), 0u);
+    }
+
+    // A button pressed and released between two polls (its events arrive, its state is up again) reads as held
+    // after the first poll only.
+    for (const auto& [button, word] :
+         {std::pair{SDL_CONTROLLER_BUTTON_A, 1u << 4}, std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, 2u},
+          std::pair{SDL_CONTROLLER_BUTTON_MISC1, 1u << 17}}) {
+        for (Uint32 type : {SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLERBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.cbutton.which = SDL_JoystickInstanceID(js);
+            e.cbutton.button = static_cast<Uint8>(button);
+            e.cbutton.state = type == SDL_CONTROLLERBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        plat::ProcessMessages();
+        EXPECT_EQ(plat::GetJoypadState(1), word) << "button " << button;
+        plat::ProcessMessages();
+        EXPECT_EQ(plat::GetJoypadState(1), 0u) << "button " << button;
     }
 
     SDL_JoystickDetachVirtual(device);
