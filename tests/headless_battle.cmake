@@ -1,6 +1,10 @@
 # Whole battles through the driver: seeded autoplay to victory (event battle and random encounter), and scripted
 # give-ups to game over with the random encounter's return to the town and the event battle's retry.
 include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
+# The draw log below is read in the Japanese tables: the first start takes its language from a Japanese locale.
+set(ENV{LC_ALL} "")
+set(ENV{LC_MESSAGES} "")
+set(ENV{LANG} ja_JP.UTF-8)
 
 # Runs the driver; the state dump is read into state_<name>.
 function(run name)

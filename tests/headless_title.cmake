@@ -85,11 +85,12 @@ file(WRITE ${WORK}/bare/SaveData "not a folder")
 execute_process(COMMAND ${DRIVER} --dir ${WORK}/bare --frames 30 --state ${WORK}/bare.json
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
 file(READ ${WORK}/bare.json state)
-# The reports as a list (their semicolons made commas), in the order the start-up meets them.
+# The reports as a list (their semicolons made commas), in the order the start-up meets them: the game system's
+# images come before the save folders.
 string(REPLACE ";" "," err "${err}")
 string(REGEX MATCHALL "mirehold: [^\n]*" reports "${err}")
-set(expected "mirehold: cannot create SaveData, nothing is saved there"
-             "mirehold: cannot read Content (missing), using defaults")
+set(expected "mirehold: cannot read Content (missing), using defaults"
+             "mirehold: cannot create SaveData, nothing is saved there")
 if(NOT rc EQUAL 0 OR NOT state MATCHES "\"frame\": 30" OR NOT reports STREQUAL "${expected}")
     message(FATAL_ERROR "bare game folder: ${rc} ${state}\n${err}")
 endif()

@@ -305,6 +305,41 @@ TEST_F(Markers, ItemNoticeTextsWaitForFrame50AndCountFollowsTheItemLine) {
     EXPECT_EQ(found, 1);
 }
 
+// One heading (row 99) serves items and money and the taken chest has its own (row 88). Written as two lines, the
+// heading's first line sits above the notice's row and its second is left to the item or the amount, so the icon
+// and the name never cover the heading.
+TEST_F(Markers, NoticeRowFillsTheSecondLineOfTheHeading) {
+    party_->text.Set(99, u"Obtained@");
+    party_->text.Set(88, u"Taken home@Open it at the base");
+    const int y = 300, lineHeight = sys_->FontLineHeight(edge26_);
+    const struct Case {
+        const char* name;
+        int item, count;
+        std::vector<std::string> texts; // the non-empty strings drawn, with their places
+    } cases[] = {
+        {"money", 0, 50, {"Obtained 400 370", "50G 424 401"}},
+        {"item", 705, 3, {"Obtained 400 370", " x3 424 401"}},
+        {"taken chest", 10000, 1,
+         {"Taken home 400 370", "Open it at the base 400 " + std::to_string(370 + lineHeight + 1)}},
+    };
+    for (const Case& c : cases) {
+        plat::ClearDrawLog();
+        sys_->DrawItemGetNotice(y, c.item, c.count, 0, 60, 40, 80, 120, 200, 255, 0);
+        std::vector<std::string> texts;
+        for (const auto& e : plat::GetDrawLog()) {
+            if (e.op != "DrawString" || e.text.empty()) continue;
+            std::string t;
+            for (char16_t ch : e.text)
+                t += ch == u'\u00D7' ? 'x' : static_cast<char>(ch);
+            texts.push_back(t + " " + std::to_string(e.ints[0]) + " " + std::to_string(e.ints[1]));
+            EXPECT_EQ(e.image, edge26_) << c.name;
+        }
+        EXPECT_EQ(texts, c.texts) << c.name;
+    }
+    // The heading's first line ends above the notice's row.
+    EXPECT_LE(370 + lineHeight, y + 101);
+}
+
 // ---- Slot marker
 
 struct MarkerCase {

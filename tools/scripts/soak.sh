@@ -33,7 +33,7 @@ for ((seed = 1; seed <= seeds; ++seed)); do
     game=$work/game$seed
     mkdir -p "$game"
     # The game writes its working automaps under Content: each run gets its own (hard-linked) copy.
-    cp -al "$content" "$game/Content" 2>/dev/null || cp -a "$content" "$game/Content"
+    cp -al "$content" "$game/Content" 2>/dev/null || { rm -rf "$game/Content"; cp -a "$content" "$game/Content"; }
     began=$(date +%s.%N)
     # shellcheck disable=SC2086
     if ! "$driver" --dir "$game" --no-raster --monkey --seed "$seed" --frames "$per" $start \

@@ -17,7 +17,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game"
 # The game writes its working automaps under Content: the run gets its own (hard-linked) copy.
-cp -al "$content" "$work/game/Content" 2>/dev/null || cp -a "$content" "$work/game/Content"
+cp -al "$content" "$work/game/Content" 2>/dev/null || { rm -rf "$work/game/Content"; cp -a "$content" "$work/game/Content"; }
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0
 began=$(date +%s.%N)
 if ! "$driver" --dir "$work/game" --no-raster --scene title --autoplay --seed "$seed" --frames "$frames" \
