@@ -265,7 +265,7 @@ private:
             }
             if (head[PARTICLE_AGE] % 6 == 0)
                 for (int i = 0; i < 8; ++i)
-                    SpawnSpark(head[PARTICLE_X], head[PARTICLE_Y], SpellRand(4500) + 500, 125, 25);
+                    SpawnSpark(head[PARTICLE_X], head[PARTICLE_Y], 125, 25);
         });
         s_.ForEachLive(kSpriteFirst, kSpriteEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[sprite::kScale]) / 1000.0, angle = Tenths(r[sprite::kRotation]);
@@ -604,13 +604,13 @@ private:
         r[sp::kScaleDivisor] = SpellRand(8) + 112;
         r[sp::kDirectionStep] = 20 - SpellRand(40);
     }
-    // A spark at (x, y) in 1/100 pixel; the speed is drawn by the caller before the record is taken.
-    void SpawnSpark(int64_t x, int64_t y, int speed, int divisorBase, int divisorRand) {
+    // A spark at (x, y) in 1/100 pixel with speed R(4500) + 500; a spark dropped for a full range draws nothing.
+    void SpawnSpark(int64_t x, int64_t y, int divisorBase, int divisorRand) {
         SpellInt* r = s_.SpawnRecord(kSparkFirst, kSparkEnd);
         if (!r) return;
         r[PARTICLE_X] = x;
         r[PARTICLE_Y] = y;
-        FillSpark(r, speed, divisorBase, divisorRand);
+        FillSpark(r, SpellRand(4500) + 500, divisorBase, divisorRand);
     }
     void Sparks(int f) {
         if (f >= 16 && f <= 20)

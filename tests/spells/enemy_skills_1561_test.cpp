@@ -3,11 +3,15 @@
 // and their animations running on long after the end.
 #include "tests/spells/SpellGroupTest.h"
 
+#include "platform/plat.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -241,6 +245,111 @@ TEST_F(EnemySkill1561Test, OwnLayersOfTheStrikes) {
     EXPECT_EQ(Live(MakeThrough(1586, 34), 9100, 9101, 10), 1);
     // The trail is never freed: 22 records from frames 10 to 20.
     EXPECT_EQ(Live(MakeThrough(1585, 300), 5000, 5100), 22);
+}
+
+TEST_F(EnemySkill1561Test, StrikesLoadTheirRingGlowFromTheirOwnColour) {
+    // The shrinking ring of the target glow (slot 10), by member; no other colour of it exists here.
+    const std::pair<int, const char*> rows[] = {{1581, "PU"}, {1582, "YE"}, {1583, "BL"}, {1584, "YE"},
+                                                {1585, "PI"}, {1586, "PU"}, {1587, "PU"}};
+    for (const char* code : {"PU", "YE", "BL", "PI"})
+        testsupport::WriteBytes(std::string("Content/img1/Spell/SRing01B_") + code + ".png", battletest::OnePixelPng());
+    for (const auto& [id, code] : rows) {
+        SCOPED_TRACE(id);
+        EXPECT_GT(MakeThrough(id, 1).images[10], 0) << "SRing01B_" << code;
+    }
+}
+
+TEST_F(EnemySkill1561Test, BoltHeadsDrawNothingForSparksTheFullRangeDrops) {
+    for (int id : {1582, 1584}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 15);
+        // Sparks that neither move nor fade keep every spark record taken.
+        for (int record = 3000; record < 3100; ++record) {
+            SpellInt* r = s.particles.Record(record);
+            r[0] = 1;
+            r[4] = 100;
+            r[7] = 1000000;
+            r[9] = 100;
+        }
+        plat::ArmRandLog(20000);
+        for (int f = 16; f <= 40; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        // The heads ran (their sprites draw R(600) scales), and no spark speed R(4500) was drawn.
+        EXPECT_GT(std::count_if(log.begin(), log.end(), [](const plat::RandDraw& d) { return d.bound == 600; }), 0);
+        EXPECT_EQ(std::count_if(log.begin(), log.end(), [](const plat::RandDraw& d) { return d.bound == 4500; }), 0);
+    }
+}
+
+// The random draws of a whole burst, walked in order against the emitters' fields: each frame broad streaks, thin
+// streaks, sparks (an attempt of emitter A draws one more R(1) when its growth is 103 or less) and fog wisps.
+TEST_F(EnemySkill1561Test, BurstsDrawEachFieldOnceInFieldOrder) {
+    struct Row {
+        int id, thinFirst, thinPerFrame, wideRand, attempts; // wideRand 0: no wide thin streaks
+        bool fog;
+    };
+    const Row rows[] = {
+        {1561, 12, 12, 0, 30, false},  {1562, 12, 12, 0, 30, false},  {1563, 12, 12, 0, 30, false},
+        {1564, 12, 12, 0, 30, false},  {1565, 12, 12, 0, 30, false},  {1566, 12, 12, 0, 30, false},
+        {1567, 12, 12, 0, 30, false},  {1568, 12, 12, 0, 30, false},  {1571, 14, 18, 400, 40, true},
+        {1572, 14, 18, 400, 40, true}, {1573, 14, 18, 400, 40, true}, {1574, 14, 18, 800, 40, true},
+        {1575, 14, 18, 800, 40, true}, {1576, 14, 18, 800, 40, true}, {1577, 14, 18, 800, 40, true},
+        {1578, 12, 12, 0, 30, true},
+    };
+    system->skipHitStop = 1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.id);
+        CSpell& s = Make(row.id);
+        plat::ArmRandLog(40000);
+        for (int f = 1; f <= 60; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        ASSERT_EQ(plat::RandDrawCount(), static_cast<int64_t>(log.size()));
+        size_t at = 0;
+        bool ok = true;
+        const auto next = [&](int bound) {
+            if (ok && (at >= log.size() || log[at].bound != bound)) {
+                ADD_FAILURE() << "draw " << at << ": wanted R(" << bound << "), got "
+                              << (at < log.size() ? log[at].bound : -1);
+                ok = false;
+            }
+            return ok ? log[at++].result : 0;
+        };
+        for (int f = 1; f <= 60 && ok; ++f) {
+            if (f >= 12 && f <= 29)
+                for (int i = 0; i < 8; ++i)
+                    for (int bound : {40, 3300, 350, 3599, 20})
+                        next(bound);
+            if (f >= row.thinFirst && f <= 37)
+                for (int i = 0; i < row.thinPerFrame; ++i) {
+                    const bool wide = row.wideRand > 0 && i >= row.thinPerFrame - 2;
+                    for (int bound : {40, 3300, wide ? row.wideRand : 350, 3599, 20})
+                        next(bound);
+                }
+            if (f >= 10 && f <= 20)
+                for (int i = 0; i < row.attempts; ++i) {
+                    next(160);
+                    const int acceleration = 110 + next(30);
+                    for (int bound : {3599, 3599, 200, 120})
+                        next(bound);
+                    if (105 - (acceleration - 100) / 7 + next(1) <= 103) next(1);
+                    next(100);
+                }
+            if (f >= 10 && f <= 23)
+                for (int i = 0; i < 4; ++i)
+                    for (int bound : {50, 10, 3599, 3599, 100, 120, 5, 100})
+                        next(bound);
+            if (row.fog && f >= 20 && f <= 39)
+                for (int i = 0; i < 8; ++i) {
+                    const int distance = 100 * (20 + next(200));
+                    for (int bound : {distance / 5, 30 * (f - 1), 3599, (f - 1) / 2 + 20, 10, 60})
+                        next(bound);
+                }
+        }
+        EXPECT_EQ(at, log.size());
+    }
 }
 
 TEST_F(EnemySkill1561Test, TheAilmentLandsAtTheImpactOnARollThatSucceeds) {
