@@ -3,6 +3,7 @@
 // them; the effect-table check; and a frame-by-frame log of results, sounds started and waits.
 #pragma once
 
+#include "platform/plat.h"
 #include "spells/SpellRegistry.h"
 #include "tests/battle/RulesFixture.h"
 #include "tests/spells/SpellFixture.h"
@@ -12,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -148,5 +150,44 @@ inline void ExpectRunsFarPastTheEnd(CSpell& s, int hit, int end) {
     for (int f : {100000, INT_MAX - 1, INT_MAX})
         EXPECT_EQ(s.Animate(f), ANIMATE_DONE) << "frame " << f;
 }
+
+// Walks the random draws an animation made, armed with plat::ArmRandLog, against the bounds a test expects in order.
+// The first draw out of place fails the test once and ends the walk; every later call then gives 0.
+class RandWalk {
+public:
+    RandWalk() : log_(plat::GetRandLog()) {
+        if (plat::RandDrawCount() != static_cast<int64_t>(log_.size())) Fail("the log is shorter than the draws");
+    }
+    // The result of the next draw, which must have this bound (-1: any bound).
+    int Next(int bound) {
+        if (!ok_) return 0;
+        if (at_ >= log_.size()) return Fail("wanted R(" + std::to_string(bound) + ") after the last draw");
+        if (bound >= 0 && log_[at_].bound != bound)
+            return Fail("draw " + std::to_string(at_) + ": wanted R(" + std::to_string(bound) + "), got R(" +
+                        std::to_string(log_[at_].bound) + ")");
+        return log_[at_++].result;
+    }
+    void Each(std::initializer_list<int> bounds) {
+        for (int bound : bounds)
+            Next(bound);
+    }
+    // The bound of the next draw, -1 at the end.
+    int PeekBound() const { return ok_ && at_ < log_.size() ? log_[at_].bound : -1; }
+    bool ok() const { return ok_; }
+    // Every draw walked.
+    void ExpectEnd() const {
+        if (ok_) EXPECT_EQ(at_, log_.size()) << "draws left after the walk";
+    }
+
+private:
+    int Fail(const std::string& what) {
+        ADD_FAILURE() << what;
+        ok_ = false;
+        return 0;
+    }
+    const std::vector<plat::RandDraw>& log_;
+    size_t at_ = 0;
+    bool ok_ = true;
+};
 
 } // namespace spelltest

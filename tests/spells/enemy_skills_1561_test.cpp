@@ -59,9 +59,15 @@ TEST_F(EnemySkill1561Test, NoCutInAndOnlyTheAilmentSkillsAddAnEntry) {
         EXPECT_EQ(s.actionValue, 4000 + id); // the row's numbers stay
         ExpectEffects(s, ailments.count(id) ? ailments.at(id) : std::vector<Entry>{});
     }
-    // The neighbours without a class keep the fallback.
-    for (int id : {1569, 1570, 1579, 1580, 1588, 1589, 1590})
-        EXPECT_NE(SpellClassOf(id), id) << id;
+    // The neighbours without a class are built with the defend command's class, under their own ids and rows.
+    for (int id : {1569, 1570, 1579, 1580, 1588, 1589, 1590}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.actionValue, 4000 + id);
+        ExpectEffects(s, {});
+    }
 }
 
 using Sounds = std::map<int, std::vector<int>>;
@@ -305,50 +311,34 @@ TEST_F(EnemySkill1561Test, BurstsDrawEachFieldOnceInFieldOrder) {
         for (int f = 1; f <= 60; ++f)
             s.Animate(f);
         plat::DisarmRandLog();
-        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
-        ASSERT_EQ(plat::RandDrawCount(), static_cast<int64_t>(log.size()));
-        size_t at = 0;
-        bool ok = true;
-        const auto next = [&](int bound) {
-            if (ok && (at >= log.size() || log[at].bound != bound)) {
-                ADD_FAILURE() << "draw " << at << ": wanted R(" << bound << "), got "
-                              << (at < log.size() ? log[at].bound : -1);
-                ok = false;
-            }
-            return ok ? log[at++].result : 0;
-        };
-        for (int f = 1; f <= 60 && ok; ++f) {
+        spelltest::RandWalk walk;
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
             if (f >= 12 && f <= 29)
                 for (int i = 0; i < 8; ++i)
-                    for (int bound : {40, 3300, 350, 3599, 20})
-                        next(bound);
+                    walk.Each({40, 3300, 350, 3599, 20});
             if (f >= row.thinFirst && f <= 37)
                 for (int i = 0; i < row.thinPerFrame; ++i) {
                     const bool wide = row.wideRand > 0 && i >= row.thinPerFrame - 2;
-                    for (int bound : {40, 3300, wide ? row.wideRand : 350, 3599, 20})
-                        next(bound);
+                    walk.Each({40, 3300, wide ? row.wideRand : 350, 3599, 20});
                 }
             if (f >= 10 && f <= 20)
                 for (int i = 0; i < row.attempts; ++i) {
-                    next(160);
-                    const int acceleration = 110 + next(30);
-                    for (int bound : {3599, 3599, 200, 120})
-                        next(bound);
-                    if (105 - (acceleration - 100) / 7 + next(1) <= 103) next(1);
-                    next(100);
+                    walk.Next(160);
+                    const int acceleration = 110 + walk.Next(30);
+                    walk.Each({3599, 3599, 200, 120});
+                    if (105 - (acceleration - 100) / 7 + walk.Next(1) <= 103) walk.Next(1);
+                    walk.Next(100);
                 }
             if (f >= 10 && f <= 23)
                 for (int i = 0; i < 4; ++i)
-                    for (int bound : {50, 10, 3599, 3599, 100, 120, 5, 100})
-                        next(bound);
+                    walk.Each({50, 10, 3599, 3599, 100, 120, 5, 100});
             if (row.fog && f >= 20 && f <= 39)
                 for (int i = 0; i < 8; ++i) {
-                    const int distance = 100 * (20 + next(200));
-                    for (int bound : {distance / 5, 30 * (f - 1), 3599, (f - 1) / 2 + 20, 10, 60})
-                        next(bound);
+                    const int distance = 100 * (20 + walk.Next(200));
+                    walk.Each({distance / 5, 30 * (f - 1), 3599, (f - 1) / 2 + 20, 10, 60});
                 }
         }
-        EXPECT_EQ(at, log.size());
+        walk.ExpectEnd();
     }
 }
 

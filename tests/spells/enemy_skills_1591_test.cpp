@@ -131,9 +131,15 @@ TEST_F(EnemySkill1591Test, ConstructorsAddTheirEntriesWithoutACutIn) {
                 EXPECT_EQ(s.param, param);
                 ExpectEffects(s, family.entries(id, param));
             }
-    // The neighbours keep the fallback class.
-    for (int id : {1590, 1598, 1600, 1608, 1610, 1620, 1630})
-        EXPECT_NE(SpellClassOf(id), id) << id;
+    // The neighbours without a class are built with the defend command's class, under their own ids and params.
+    for (int id : {1590, 1598, 1599, 1600, 1608, 1609, 1610, 1620, 1630}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
+        const CSpell& s = MakeWith(id, 25);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.param, 25);
+        ExpectEffects(s, {});
+    }
 }
 
 struct Timeline {
@@ -415,6 +421,113 @@ TEST_F(EnemySkill1591Test, CirclesAndCrescentsStandWhereTheyShould) {
         EXPECT_EQ(Field(middle, n, PARTICLE_Y, 10), (644 - 120 * (n - 1000)) * 100) << n;
     }
     EXPECT_EQ(Live(middle, 1000, 1100, 10), 6);
+}
+
+// The random draws of each timeline over its whole action, walked in order against the emitters' fields (each
+// RandomSigned(n) is one draw of R(2n)). No range fills in one action, so every spawn draws all its fields.
+TEST_F(EnemySkill1591Test, EachTimelineDrawsItsFieldsOnceInOrder) {
+    system->skipHitStop = 1;
+    const auto walkOf = [&](int id, int frames) {
+        CSpell& s = Make(id);
+        plat::ArmRandLog(100000);
+        for (int f = 1; f <= frames; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        return spelltest::RandWalk();
+    };
+    // A rising glow: scale divisor, scale, rotation step, rotation, turn, direction, speed divisor, speed, x offset.
+    const auto risingGlow = [](spelltest::RandWalk& walk, int spread) {
+        walk.Each({10, 10000, 400, 35999, 200, 1000, 15, 50000, 2 * spread});
+    };
+    for (int id : Ids(1591, 1597)) {
+        SCOPED_TRACE(id);
+        spelltest::RandWalk walk = walkOf(id, 60);
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
+            // A spark: position, speed, speed divisor, direction, rotation, size, spin, size divisor, turn.
+            if (f >= 16 && f <= 36) walk.Each({100, 40, 800, 15, 3599, 3599, 1500, 100, 8, 40});
+            if (f >= 16 && f <= 39)
+                for (int i = 0; i < 5; ++i)
+                    walk.Each({1200, 6000, 2000, 5, 1200, 800, 200, 5});
+            if (f <= 19)
+                for (int i = 0; i < 5; ++i)
+                    walk.Each({4000, 4000, 1600, 15, 200, 3599, 480, 30, 10, 48});
+            if (f <= 9)
+                for (int i = 0; i < 5; ++i)
+                    walk.Each({2000, 1200, 3599, 20});
+            if (f >= 21 && f <= 23) {
+                for (int g = 0; g < 20; ++g) {
+                    walk.Each({40, 4, 3599});
+                    for (int i = 0; i < 8; ++i)
+                        walk.Each({20, 24, 120, 60, 10, 300, 1200, 12});
+                }
+                for (int g = 0; g < 8; ++g) {
+                    walk.Each({50, 6, 3599});
+                    for (int i = 0; i < 3; ++i)
+                        walk.Each({20, 44, 1500, 60, 20, 300, 2400, 12});
+                }
+            }
+            if (f >= 16 && f <= 20)
+                for (int i = 0; i < 8; ++i)
+                    walk.Each({40, 40, 4500, 15, 2000, 3599, 1500, 100, 8, 40});
+        }
+        walk.ExpectEnd();
+    }
+    for (int id : Ids(1601, 1607)) {
+        SCOPED_TRACE(id);
+        spelltest::RandWalk walk = walkOf(id, 60);
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
+            if (f >= 12 && f <= 23) {
+                const int g = f - 12;
+                // Streaks: x, speed, factor, stretch, then the tripling draw of the spawn.
+                for (int i = 0; i < 6; ++i)
+                    walk.Each({960 + 160 * g, 36000 + 1800 * g, 4, 300, 5});
+                for (int i = 0; i < 40 - f; ++i)
+                    walk.Each({1920, 24000, 32000, 15, 1000, 200, 35999, 400, 1200, 10});
+            }
+            if (f >= 14 && f <= 23)
+                for (int i = 0; i < 40 - f; ++i)
+                    walk.Each({8800, 10, 71998, 200, 35999, 400, 4800, 10});
+            walk.Each({10, 5});
+            // Two glows shed by each live streak: x, y, speed (its own bound), direction, turn, rotation, spin,
+            // scale (its own bound).
+            int shed = 0;
+            for (; walk.ok() && walk.PeekBound() == 400; ++shed)
+                walk.Each({400, 400, -1, 1600, 200, 35999, 400, -1});
+            EXPECT_EQ(shed % 2, 0) << f;
+        }
+        walk.ExpectEnd();
+    }
+    for (int id : Ids(1611, 1619)) {
+        SCOPED_TRACE(id);
+        spelltest::RandWalk walk = walkOf(id, 60);
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
+            if (f <= 19) walk.Each({400, 360, 240, 200, 15});
+            if (f <= 23) walk.Each({240, 400, 1600, 300});
+            if (f <= 21)
+                for (int i = 0; i < 2; ++i)
+                    risingGlow(walk, 384);
+        }
+        walk.ExpectEnd();
+    }
+    for (int id : Ids(1621, 1629)) {
+        SCOPED_TRACE(id);
+        spelltest::RandWalk walk = walkOf(id, 60);
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
+            if (f <= 19) {
+                walk.Each({400, 360, 240, 200, 15});
+                for (int i = 0; i < 2; ++i)
+                    walk.Each({1920, 360, 240, 200, 15});
+            }
+            if (f <= 27)
+                for (int i = 0; i < 2; ++i)
+                    walk.Each({480, 640, 800, 500, 3599});
+            if (f >= 10 && f <= 29) walk.Each({400, 600, 800, 400, 3599});
+            if (f <= 23)
+                for (int i = 0; i < 3; ++i)
+                    risingGlow(walk, 480);
+        }
+        walk.ExpectEnd();
+    }
 }
 
 TEST_F(EnemySkill1591Test, AnimatingFarPastTheEndStaysDefined) {
