@@ -171,8 +171,8 @@ public:
         for (int bound : bounds)
             Next(bound);
     }
-    // The bound of the next draw, -1 at the end.
-    int PeekBound() const { return ok_ && at_ < log_.size() ? log_[at_].bound : -1; }
+    // The bound of the draw `ahead` draws after the next one, -1 past the end.
+    int PeekBound(size_t ahead = 0) const { return ok_ && at_ + ahead < log_.size() ? log_[at_ + ahead].bound : -1; }
     bool ok() const { return ok_; }
     // Every draw walked.
     void ExpectEnd() const {

@@ -342,6 +342,79 @@ TEST_F(EnemySkill1561Test, BurstsDrawEachFieldOnceInFieldOrder) {
     }
 }
 
+// The random draws of the strikes walked in order against their emitters' fields. The streak sparks ask for more
+// records than their range holds, and the bolts' sparks share a range with the burst sparks, so those emitters may
+// drop spawns: a dropped spawn draws nothing, a kept one draws all its fields.
+TEST_F(EnemySkill1561Test, StrikesDrawEachFieldOnceInFieldOrder) {
+    system->skipHitStop = 1;
+    for (int id : {1581, 1582, 1583, 1584, 1585, 1586, 1587}) {
+        SCOPED_TRACE(id);
+        const bool bolts = id == 1582 || id == 1584, circles = id == 1583 || id == 1585;
+        CSpell& s = Make(id);
+        plat::ArmRandLog(40000);
+        for (int f = 1; f <= 60; ++f)
+            s.Animate(f);
+        plat::DisarmRandLog();
+        spelltest::RandWalk walk;
+        // A spark: position, speed, speed divisor, direction, rotation, scale, spin, scale divisor, turn.
+        const auto spark = [&](int spreadX, int spreadY, int speed, int speedDivisor) {
+            walk.Each({spreadX, spreadY, speed, speedDivisor, 3599, 3599, 1500, 100, 8, 40});
+        };
+        int keptStreakSparks = 0;
+        for (int f = 1; f <= 60 && walk.ok(); ++f) {
+            if (id == 1581 && f >= 14 && f <= 17)
+                for (int i = 0; i < 4; ++i)
+                    walk.Each({280, 80, 20, 6, 400, 660, 20});
+            if (bolts) {
+                if (f >= 16 && f <= 24) walk.Each({40, 40, 2000, 10, 3599, 3599, 1500, 100, 20, 480});
+                // Each live head leaves a sprite, then may throw sparks; heads live from frame 16 to 31 at most.
+                while (f >= 16 && walk.ok() && walk.PeekBound() == 2000) {
+                    walk.Each({2000, 2000, 3599, 600, 200, 1});
+                    for (int n = 0; n < 8 && walk.PeekBound() == 4500; ++n)
+                        walk.Each({4500, 25, 3599, 3599, 1500, 100, 8, 40});
+                }
+            }
+            if (circles && f >= 16) {
+                if (f <= 36) spark(100, 40, 800, 15);
+                if (f <= 39)
+                    for (int i = 0; i < 4; ++i)
+                        walk.Each({1200, 6000, 2000, 5, 1200, 800, 200, 5});
+            }
+            if (id == 1586 && f == 16) walk.Each({3599, 3599, 4});
+            if (f >= 10 && f <= 20)
+                for (int n = 0; n < 25 - f && walk.PeekBound() == 4000; ++n, ++keptStreakSparks)
+                    walk.Each({4000, 8000, 1600, 15, 200, 3599, 480, 30, id == 1583 ? 8 : 10, 48});
+            if (f <= 9)
+                for (int i = 0; i < 5; ++i)
+                    walk.Each({2000, 1200, 3599, 20});
+            if (f >= 18 && f <= 20) {
+                for (int g = 0; g < 20; ++g) {
+                    walk.Each({40, 4, 3599});
+                    for (int i = 0; i < 8; ++i)
+                        walk.Each({20, 24, 120, 60, 10, 300, 1200, 12});
+                }
+                for (int g = 0; g < 8; ++g) {
+                    walk.Each({50, 6, 3599});
+                    for (int i = 0; i < 3; ++i)
+                        walk.Each({20, 44, 1500, 60, 20, 300, 2400, 12});
+                }
+            }
+            if (f >= 16 && f <= 20)
+                for (int n = 0; n < 8; ++n) {
+                    if (bolts && !(walk.PeekBound() == 40 && walk.PeekBound(2) == 4500)) break;
+                    spark(40, 40, 4500, 15);
+                }
+            if ((id == 1586 && f >= 16 && f <= 22) || (id == 1587 && f >= 16 && f <= 24))
+                for (int i = id == 1586 ? 3 : 2; i > 0; --i)
+                    walk.Each({600, 600, 400, 15, 3599, 3599, 2000, 4, id == 1586 ? 18 : 20});
+        }
+        walk.ExpectEnd();
+        // The streak sparks' range of 100 holds most of the 110 asked for.
+        EXPECT_GE(keptStreakSparks, 100);
+        EXPECT_LE(keptStreakSparks, 110);
+    }
+}
+
 TEST_F(EnemySkill1561Test, TheAilmentLandsAtTheImpactOnARollThatSucceeds) {
     const struct {
         int id, ailment, amount;
