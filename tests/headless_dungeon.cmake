@@ -49,6 +49,20 @@ if(NOT walked EQUAL steps OR NOT steps GREATER 0 OR explored LESS 20)
     message(FATAL_ERROR "walk: x ${x}, steps ${steps}, explored ${explored}")
 endif()
 
+# Walk, battle, return: with seed 1 the autoplay's first random battle starts on frame 742 and hands back to the
+# dungeon by frame 1080. The map keeps every cell it had (the percentage of the heads-up display is the encounter
+# gauge, which starts again from 0 after the battle; the map has no percentage).
+run(battle_start --dungeon 1 1 --autoplay --seed 1 --frames 742)
+run(battle_back --dungeon 1 1 --autoplay --seed 1 --frames 1080)
+expect(battle_start 10 dungeon state)
+expect(battle_start 0 party battlesWon)
+expect(battle_back 5 dungeon state)
+expect(battle_back 1 party battlesWon)
+foreach(key explored steps x y)
+    string(JSON value GET "${state_battle_start}" dungeon ${key})
+    expect(battle_back ${value} dungeon ${key})
+endforeach()
+
 # The autoplay explores and fights; floors with a raft crossing (6) and ice (4, 8) included.
 foreach(d 1 4 6 8 9)
     run(auto${d} --dungeon ${d} 1 --autoplay --seed ${d} --frames 3000)
