@@ -1,10 +1,12 @@
-// What the event scenes read: a dialogue file per town scene and story event in both languages (a few lines by
-// speakers of the keyword table, then the one-character narration line that ends the dialogue), the text window's
+// What the event scenes read: a dialogue file per town scene and story event in both languages (six lines by
+// speakers of the keyword table, narration lines up to the highest line the scene's script shows, then the
+// one-character narration line that ends the dialogue), the text window's
 // base picture, the portraits of the speakers from 101 on that the files name, the speakers' full names and the
 // town backgrounds.
 #include "events/EventText.h"
 #include "events/SceneEventNumbers.h"
 #include "tools/content-kit/Areas.h"
+#include "tools/content-kit/EventLineCounts.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/Png.h"
@@ -43,14 +45,12 @@ std::string Padded(int number) {
     return text;
 }
 
-// Scenes whose scripts show more than six lines by number: floor one's 01030 (nine lines), 01031 (ten and four
-// banner lines), 01032 (line 11 before character 1 joins), 01033 (nine once character 2 has joined) and 01040
-// (eleven and three banner lines).
-struct LongScene {
-    int number;
-    int lines;
-};
-constexpr LongScene kLongScenes[] = {{1030, 9}, {1031, 14}, {1032, 11}, {1033, 9}, {1040, 14}};
+// The highest line the scene's script shows (0 for scripts that read on until a terminator line).
+int ScriptLines(int number) {
+    for (const EventLineCount& count : kEventLineCounts)
+        if (count.event == number) return count.lines;
+    return 0;
+}
 
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
 // speakers over the table.
@@ -84,14 +84,11 @@ TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeake
         table.Add(text + "\t" + r.keyword + "\t");
         ++line;
     }
-    // Scenes that show lines by number past the six: narration lines up to their last.
-    for (const LongScene& longer : kLongScenes) {
-        if (longer.number != number) continue;
-        for (; line <= longer.lines; ++line)
-            table.Add((en ? "Event " + scene + ", line " + std::to_string(line) + ": the story goes on."
-                          : "イベント" + scene + "・" + std::to_string(line) + "行目：物語は続く。") +
-                      "\t0\t");
-    }
+    // Every line the script shows past the six: narration lines up to its last.
+    for (const int last = ScriptLines(number); line <= last; ++line)
+        table.Add((en ? "Event " + scene + ", line " + std::to_string(line) + ": the story goes on."
+                      : "イベント" + scene + "・" + std::to_string(line) + "行目：物語は続く。") +
+                  "\t0\t");
     // A narration line of one character ends the dialogue.
     table.Add(".\t0\t");
     return table;
