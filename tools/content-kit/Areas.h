@@ -104,6 +104,11 @@ void AddTitleTexts(TextTable& table, Lang lang);
 // The full names of the event speakers, into FullName.tsv (EventContent.cpp).
 void AddSpeakerNames(TextTable& fullNames, Lang lang);
 
+// The target range code the spell table gives spell `id` (SpellContent.cpp).
+int SpellRangeOf(int id);
+// What a spell with that range code does, in a few words ("strikes every foe").
+const char* RangeWords(int range, Lang lang);
+
 // Stores a sound as WAV or Ogg Vorbis by the path's extension; `serial` numbers the Ogg stream.
 void WriteSound(Output& out, std::string_view relPath, const SoundRecipe& layout, int serial);
 

@@ -5,6 +5,7 @@
 // byte-order mark; every field is closed by a tab and none is empty.
 #include "tools/content-kit/PartyContent.h"
 
+#include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/TextTable.h"
@@ -49,8 +50,10 @@ SkillRecord MakeSkill(Lang lang, int id) {
         r.cost = step;
     } else if (id < 2000) {
         r.name = en ? "Spell " + Number(id) : "スペル" + Number(id);
-        r.description = en ? "Spell " + Number(id) + " strikes one foe.@Costs MP."
-                           : "スペル" + Number(id) + "。敵一体を攻撃する。@MPを消費する。";
+        // The description follows the spell table's range, so it never promises one target to a spell that hits all.
+        const char* what = RangeWords(SpellRangeOf(id), lang);
+        r.description = en ? "Spell " + Number(id) + " " + what + ".@Costs MP."
+                           : "スペル" + Number(id) + "。" + what + "。@MPを消費する。";
     } else {
         r.name = en ? "Skill " + Number(id) : "スキル" + Number(id);
         r.description = en ? "Skill " + Number(id) + ", learned on a skill tree."

@@ -159,6 +159,14 @@ std::string Number(int v) {
     return std::to_string(v);
 }
 
+} // namespace
+
+int SpellRangeOf(int id) {
+    return RowOf(id).range;
+}
+
+namespace {
+
 TextTable SpellTable(Lang lang) {
     const bool en = lang == Lang::English;
     TextTable table;

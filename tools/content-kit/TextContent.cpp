@@ -3,6 +3,7 @@
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/TextTable.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace kit {
@@ -151,11 +152,11 @@ void AddStatusItemsTexts(TextTable& table, bool en) {
     table.Set(12, en ? "Items" : "アイテム");
     table.Set(21, en ? "EXP" : "経験値");
     table.Set(22, en ? "Next" : "次のレベルまで");
-    table.Set(23, en ? "Equipment" : "装備");
+    table.Set(23, en ? "Gear" : "装備");
     table.Set(24, "EQUIPMENT");
     table.Set(25, en ? "Status" : "能力値");
     table.Set(26, "STATUS");
-    table.Set(27, en ? "Resistances" : "耐性");
+    table.Set(27, en ? "Resist" : "耐性");
     table.Set(28, "RESISTANCE");
     table.Set(41, en ? "Left/Right: other member   OK: profile   Cancel: back"
                      : "左右：メンバー切り替え　決定：プロフィール　キャンセル：戻る");
@@ -273,9 +274,11 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(69, en ? "(empty)" : "（なし）");
     table.Set(71, en ? "Front row" : "前衛");
     table.Set(73, en ? "Reserve" : "後衛");
-    table.Set(88, en ? "Item obtained" : "アイテム入手");
+    // The obtained notice: 99 heads both an item (its name follows) and money (the amount follows), 88 a sealed
+    // chest taken back to the town.
+    table.Set(88, en ? "Sealed chest taken" : "封印宝箱を入手");
     table.Set(89, en ? "Special effects" : "特殊効果");
-    table.Set(99, en ? "Money obtained" : "お金入手");
+    table.Set(99, en ? "Obtained" : "入手");
     table.Set(111, en ? "held" : "所持");
     table.Set(112, en ? "JOIN" : "加入");
     table.Set(113, en ? "A new companion joins the party" : "新しい仲間が加わった");
@@ -303,14 +306,239 @@ void AddPartyTexts(TextTable& table, Lang lang) {
         table.Set(130 + k, en ? tabTitlesEn[k] : tabTitlesJp[k]);
 }
 
-// Battle.tsv lines the battle rules append to their popups: 96 before a resource gain, 97 after a buff lost, 98
-// after a buff gained, 99 after the name of what acted.
+// A short text per language.
+struct Words {
+    int line;
+    const char* english;
+    const char* japanese;
+};
+
+void SetAll(TextTable& table, Lang lang, std::initializer_list<Words> rows) {
+    for (const Words& w : rows)
+        table.Set(w.line, lang == Lang::English ? w.english : w.japanese);
+}
+
+// The target ranges by range code / 10, as the spell panel names them (Battle.tsv line 200 + code / 10) and as the
+// spell descriptions word them.
+struct RangeText {
+    int tens;
+    const char* label;
+    const char* labelJp;
+    const char* does;
+    const char* doesJp;
+};
+constexpr RangeText kRanges[] = {
+    {0, "One foe", "敵単体", "strikes one foe", "敵一体を攻撃する"},
+    {1, "Foe row", "敵一列", "strikes a row of foes", "敵一列を攻撃する"},
+    {2, "Foe and sides", "敵と両隣", "strikes a foe and its neighbours", "敵一体と両隣を攻撃する"},
+    {3, "All foes", "敵全体", "strikes every foe", "敵全体を攻撃する"},
+    {10, "One ally", "味方単体", "acts on one ally", "味方一人に作用する"},
+    {11, "Ally row", "味方一列", "acts on the front row", "味方前衛に作用する"},
+    {12, "Ally and sides", "味方と両隣", "acts on an ally and its neighbours", "味方一人と両隣に作用する"},
+    {13, "All allies", "味方全体", "acts on every ally", "味方全体に作用する"},
+    {20, "Self", "自分", "acts on the caster", "自分に作用する"},
+    {21, "Own row", "自分の列", "acts on the caster's row", "自分の列に作用する"},
+    {22, "Self and sides", "自分と両隣", "acts on the caster and its neighbours", "自分と両隣に作用する"},
+    {30, "Everyone", "全員", "reaches everyone on the field", "戦場の全員に作用する"},
+    {40, "Special", "特殊", "acts in its own way", "特殊な範囲に作用する"},
+};
+
+// Battle.tsv: the command bar's seven entries (name, subtitle, description at 10 x (i + 1) + 0..2), the popup words
+// (96 before a resource gain, 97 after a buff lost, 98 after a buff gained, 99 after the name of what acted), and
+// the labels, headings and questions of the battle screens.
 void AddBattleTexts(TextTable& table, Lang lang) {
+    SetAll(table, lang,
+           {{10, "Spells", "スペル"},
+            {11, "SPELL", "SPELL"},
+            {12, "Cast one of this member's spells.", "習得したスペルを使う。"},
+            {20, "Attack", "攻撃"},
+            {21, "ATTACK", "ATTACK"},
+            {22, "Strike a foe with the weapon.", "武器で敵を攻撃する。"},
+            {30, "Charge", "チャージ"},
+            {31, "CHARGE", "CHARGE"},
+            {32, "Gather strength for the next turn.", "次のターンに備えて力をためる。"},
+            {40, "Defend", "防御"},
+            {41, "DEFEND", "DEFEND"},
+            {42, "Guard against blows until the next turn.", "次のターンまで身を守る。"},
+            {50, "Escape", "逃走"},
+            {51, "ESCAPE", "ESCAPE"},
+            {52, "Run from a random battle.", "通常の戦闘から逃げる。"},
+            {60, "Swap", "入れ替え"},
+            {61, "SWAP", "SWAP"},
+            {62, "Swap a front member with a reserve.", "前衛と後衛を入れ替える。"},
+            {70, "Inspect", "確認"},
+            {71, "INSPECT", "INSPECT"},
+            {72, "Look at the units on the field.", "戦場のユニットを調べる。"},
+            {96, "+", "+"},
+            {97, "wore off", "解除"},
+            {98, "up", "付与"},
+            {99, "activated", "発動"},
+            {100, "Turn", "ターン"},
+            {101, "Command", "コマンド"},
+            {102, "COMMAND", "COMMAND"},
+            {103, "Order", "行動順"},
+            {110, "Status", "ステータス"},
+            {111, "Resist", "耐性"},
+            {112, "Ailments", "状態異常"},
+            {113, "Lowering", "弱体"},
+            {114, "Rewards", "報酬"},
+            {115, "EXP", "経験値"},
+            {116, "Money", "お金"},
+            {120, "Nullified", "無効"},
+            {121, "Resisted", "半減"},
+            {122, "Reduced", "軽減"},
+            {123, "Normal", "通常"},
+            {125, "Effective", "有効"},
+            {126, "Weak", "弱点"},
+            {127, "Very weak", "大弱点"},
+            {128, "Crushing", "特効"},
+            {129, "Pierce", "貫通"},
+            {130, "Damage", "ダメージ"},
+            {131, "Heal", "回復"},
+            {132, "Miss", "ミス"},
+            {133, "resisted", "抵抗"},
+            {134, "chance", "確率"},
+            {139, "Dropped items go to the stock", "入手品は倉庫へ"},
+            {140, "VICTORY", "勝利"},
+            {142, "Results", "戦闘結果"},
+            {143, "RESULT", "RESULT"},
+            {144, "Turn bonus", "ターンボーナス"},
+            {145, "Level bonus", "レベルボーナス"},
+            {146, "Chain bonus", "連戦ボーナス"},
+            {147, "Rare bonus", "レアボーナス"},
+            {148, "EXP", "経験値"},
+            {149, "Money", "お金"},
+            {150, "Drops", "ドロップ"},
+            {151, "Last action by", "最後の行動"},
+            {152, "Nobody", "なし"},
+            {153, "A travelling dealer offers wares", "行商人が品を持ってきた"},
+            {154, "Item dropped!", "アイテム入手！"},
+            {155, "Uncommon! ", "珍しい！"},
+            {156, "Rare! ", "レア！"},
+            {159, "GAME OVER", "GAME OVER"},
+            {160, "KNOCKED OUT", "戦闘不能"},
+            {169, "Heal", "回復"},
+            {170, "Damage", "ダメージ"},
+            {171, "Ratio ", "倍率"},
+            {172, "Hit", "命中"},
+            {173, "vs DEF", "防御対象"},
+            {174, "MP", "MP"},
+            {175, "No damage", "ダメージなし"},
+            {176, "Speed", "行動値"},
+            {177, "CT", "CT"},
+            {178, "turns", "ターン"},
+            {179, "Turn", "ターン"},
+            {180, "multiples", "の倍数"},
+            {181, "or later", "以降"},
+            {182, "Uses", "消費"},
+            {183, "% of a turn", "%のターン"},
+            {184, "Ends the turn", "ターン終了"},
+            {190, "Wait", "待機"},
+            {191, "Not enough MP", "MP不足"},
+            {192, "Cannot use now", "使用不可"},
+            {197, " (B)", "（B）"},
+            {198, " (A)", "（A）"},
+            {199, "Range", "範囲"},
+            {255, "Give up", "あきらめる"},
+            {256, "Keep fighting", "戦い続ける"},
+            {257, "Give up this battle?", "この戦闘をあきらめますか？"},
+            {258, "Really give up? The party returns to town.", "本当にあきらめますか？町へ戻ります。"},
+            {259, "Really give up this story battle?", "本当にこの戦いをあきらめますか？"},
+            {260, "Retry", "リトライ"},
+            {261, "Menu", "メニュー"},
+            {262, "Formation", "編成"},
+            {263, "Leave", "撤退"},
+            {266, "Fight this battle again from its start.", "この戦闘を最初からやり直す。"},
+            {267, "Open the menu before trying again.", "メニューを開いてから再挑戦する。"},
+            {268, "Change the formation and fight again.", "編成を変えて再挑戦する。"},
+            {269, "Give up and return to town.", "あきらめて町へ戻る。"},
+            {280, "Description", "解説"},
+            {281, "ENEMY DATA", "ENEMY DATA"},
+            {290, "RARE", "レア"}});
+    for (const RangeText& r : kRanges)
+        table.Set(200 + r.tens, lang == Lang::English ? r.label : r.labelJp);
+}
+
+// Dungeon.tsv: the dungeons' names (line 4 x dungeon + 10 + kind: name, subtitle, description, English title; lines
+// 10..13 while the first one is still unnamed), the map's floor words and the labels of the HUD, the battle intro
+// and the overlays.
+const char* const kDungeonNamesEn[10] = {"Mire Caverns", "Sunken Halls", "Ashen Woods", "Glass Mines", "Drowned Temple",
+                                         "Thorn Keep",   "Frost Deep",   "Ember Vault", "Star Well",   "Mirehold Core"};
+const char* const kDungeonNamesJp[10] = {"湿地の洞窟", "沈んだ回廊", "灰の森",   "硝子の鉱山", "水没神殿",
+                                         "茨の砦",     "霜の深淵",   "残火の庫", "星の井戸",   "ミアホールド深奥"};
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void AddDungeonTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
-    table.Set(96, "+");
-    table.Set(97, en ? "wore off" : "解除");
-    table.Set(98, en ? "up" : "付与");
-    table.Set(99, en ? "activated" : "発動");
+    const auto place = [&](int line, const std::string& name, int number, const std::string& english) {
+        table.Set(line, name);
+        table.Set(line + 1, en ? "Area " + std::to_string(number) : "第" + std::to_string(number) + "区域");
+        table.Set(line + 2, en ? "A dungeon below the town, floor upon floor." : "町の下に広がる階層の迷宮。");
+        table.Set(line + 3, Upper(english));
+    };
+    place(10, en ? "Unknown dungeon" : "未知の迷宮", 1, "Unknown dungeon");
+    for (int d = 1; d <= 10; ++d)
+        place(4 * d + 10, en ? kDungeonNamesEn[d - 1] : kDungeonNamesJp[d - 1], d, kDungeonNamesEn[d - 1]);
+    SetAll(table, lang,
+           {{100, "/", "／"},
+            {101, "Floor", "階層"},
+            {106, "Mapped", "踏破率"},
+            {122, "The party is worn out", "一行は力尽きた"},
+            {123, "EXHAUSTED", "疲労困憊"},
+            {124, "The party was defeated", "一行は敗れた"},
+            {125, "DEFEATED", "敗北"},
+            {130, "BATTLE", "BATTLE"},
+            {131, "FIERCE BATTLE", "激戦"},
+            {135, "Enemies appear!", "魔物が現れた！"},
+            {138, "A mighty foe blocks the way!", "強敵が立ちはだかる！"},
+            {974, "The workshop is still at work", "工房で作業中"}});
+}
+
+// Party.tsv labels the battle and town screens show: the give-up dialog's first choices, the row number, an empty
+// SP slot, the resistance words and the enemy kind tags (label 169 + 167, no tag 168, tag j at 170 + j).
+void AddPartyLabels(TextTable& table, Lang lang) {
+    SetAll(table, lang,
+           {{52, "No.", "No."},
+            {64, "(empty)", "（空き）"},
+            {68, "None", "なし"},
+            {107, "PROFILE", "プロフィール"},
+            {108, "Profile", "人物紹介"},
+            {115, "Resists", "耐性"},
+            {116, "Weak", "弱点"},
+            {167, ": ", "："},
+            {168, "No kind", "種族なし"},
+            {169, "Kind", "種族"},
+            // The item panels: headings, labels and the weapon kinds an item fits (210 + kind, then 209).
+            {55, "Bonus", "ボーナス"},
+            {60, "Grade", "段階"},
+            {62, "Effects", "効果"},
+            {65, "Main weapon", "メイン武器"},
+            {87, "No recipe yet", "レシピ未入手"},
+            {91, "Recipe", "レシピ"},
+            {93, "Max level", "最大レベル"},
+            {94, "Ready", "作成可能"},
+            {95, "Ready", "強化可能"},
+            {97, "Not enough", "不足"},
+            {98, "NEW", "NEW"},
+            {150, "Item", "アイテム"},
+            {151, "Kind", "種類"},
+            {209, " can use", "が装備可能"}});
+    const char* const kindsEn[12] = {"Sword", "Lance", "Bow",    "Staff", "Rod",  "Dagger",
+                                     "Axe",   "Fist",  "Shield", "Gun",   "Book", "Harp"};
+    const char* const kindsJp[12] = {"剣", "槍", "弓", "杖", "ロッド", "短剣", "斧", "拳", "盾", "銃", "書", "竪琴"};
+    for (int k = 0; k < 12; ++k)
+        table.Set(210 + k, lang == Lang::English ? kindsEn[k] : kindsJp[k]);
+    const char* const tagsEn[14] = {"Beast", "Insect", "Plant", "Undead", "Spirit",  "Golem", "Dragon",
+                                    "Fish",  "Bird",   "Demon", "Human",  "Machine", "Slime", "Giant"};
+    const char* const tagsJp[14] = {"獣", "虫", "植物", "不死", "精霊", "ゴーレム", "竜",
+                                    "魚", "鳥", "悪魔", "人間", "機械", "スライム", "巨人"};
+    for (int j = 0; j < 14; ++j)
+        table.Set(170 + j, lang == Lang::English ? tagsEn[j] : tagsJp[j]);
 }
 
 void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table) {
@@ -319,6 +547,12 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 
 } // namespace
 
+const char* RangeWords(int range, Lang lang) {
+    for (const RangeText& r : kRanges)
+        if (r.tens == range / 10) return lang == Lang::English ? r.does : r.doesJp;
+    return lang == Lang::English ? "acts in its own way" : "特殊な範囲に作用する";
+}
+
 void WriteTextTables(Output& out) {
     for (Lang lang : kLangs) {
         for (const LineTableLayout& layout : kLineTables) {
@@ -326,8 +560,10 @@ void WriteTextTables(Output& out) {
             AddCharacterTexts(table, layout.file, lang);
             if (std::string(layout.file) == "FullName.tsv") AddSpeakerNames(table, lang);
             if (std::string(layout.file) == "Party.tsv") AddPartyTexts(table, lang);
+            if (std::string(layout.file) == "Party.tsv") AddPartyLabels(table, lang);
             if (std::string(layout.file) == "Battle.tsv") AddBattleTexts(table, lang);
             if (std::string(layout.file) == "Title.tsv") AddTitleTexts(table, lang);
+            if (std::string(layout.file) == "Dungeon.tsv") AddDungeonTexts(table, lang);
             AddMarkerTexts(table, layout.file, lang);
             WriteTable(out, lang, layout.file, table);
         }

@@ -110,14 +110,17 @@ void AddTitleTexts(TextTable& table, Lang lang) {
     }
     table.Set(41, en ? "Up/Down: choose a slot  OK: load  Cancel: back"
                      : "上下：スロット選択　決定：ロード　キャンセル：戻る");
-    std::string first = en ? "How to play@@" : "遊び方@@";
-    for (int k = 1; k <= 30; ++k)
-        first += (en ? "Help line " : "ヘルプ ") + std::to_string(k) + "@";
-    table.Set(100, first);
-    std::string second = en ? "Controls@" : "操作@";
-    for (int k = 1; k <= 20; ++k)
-        second += (en ? "Control line " : "操作 ") + std::to_string(k) + "@";
-    table.Set(101, second);
+    // The two help pages, a few short lines each so that they fit the screen.
+    table.Set(100, en ? "How to play@@Gather a party in the town and train it.@Go through the gate into the dungeons "
+                        "and map their floors.@Battles are turn-based: every action is a spell.@Story scenes start "
+                        "at the markers on the map.@Save at the archive; slot 6 is the autosave."
+                      : "遊び方@@町で仲間を集めて鍛えよう。@ゲートから迷宮へ入り、階層の地図を埋めよう。@"
+                        "戦闘はターン制。すべての行動はスペル。@物語は地図の印から始まる。@"
+                        "セーブは書庫で。スロット6はオートセーブ。");
+    table.Set(101, en ? "Controls@@Arrows / W A S D: move and choose@Z / Enter: OK@X / Esc: cancel@"
+                        "C, V: extra buttons@The keys can be changed in the options."
+                      : "操作@@矢印 / W A S D：移動・選択@Z / Enter：決定@X / Esc：キャンセル@"
+                        "C、V：サブボタン@キーは設定で変更できる。");
 }
 
 void WriteTitleContent(Output& out) {
