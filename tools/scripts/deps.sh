@@ -10,9 +10,11 @@ test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev pyt
 pkgs=("${run_pkgs[@]}")
 if [ "${1:-run}" = "test" ]; then pkgs+=("${test_pkgs[@]}"); fi
 
+# One query for all of them: a start with nothing missing should cost no more than a blink.
+status=$(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null || true)
 missing=()
 for p in "${pkgs[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    if ! grep -q "^$p install ok installed$" <<<"$status"; then
         missing+=("$p")
     fi
 done
