@@ -59,8 +59,8 @@ expect(retry 1 battle state)
 
 # A person's battle through the screens: Extra 2 on every other frame attacks from the command bar (the shortcut),
 # confirms the target, closes each action and finally the victory screen. The draw log shows the command bar's title
-# (Battle.tsv line 101) at the first command and the victory heading (line 140) after it; the kit writes line n of
-# the Japanese table as "バトルn", which the log escapes.
+# (Battle.tsv line 101) at the first command and the victory heading (line 140) after it; the kit's Japanese table
+# has "コマンド" and "勝利" there, which the log escapes.
 set(script "")
 foreach(frame RANGE 2 1200 2)
     string(APPEND script "${frame} extra2\n")
@@ -69,8 +69,8 @@ file(WRITE ${WORK}/extra2.txt "${script}")
 run(screens --battle 1028 --seed 5 --input ${WORK}/extra2.txt --frames 700 --draw-log ${WORK}/draw.jsonl)
 expect(screens 2 scene)
 expect(screens 1 party battlesWon)
-file(STRINGS ${WORK}/draw.jsonl bar REGEX "\"text\": \"\\\\u30d0\\\\u30c8\\\\u30eb101\"" LIMIT_COUNT 1)
-file(STRINGS ${WORK}/draw.jsonl victory REGEX "\"text\": \"\\\\u30d0\\\\u30c8\\\\u30eb140\"" LIMIT_COUNT 1)
+file(STRINGS ${WORK}/draw.jsonl bar REGEX "\"text\": \"\\\\u30b3\\\\u30de\\\\u30f3\\\\u30c9\"" LIMIT_COUNT 1)
+file(STRINGS ${WORK}/draw.jsonl victory REGEX "\"text\": \"\\\\u52dd\\\\u5229\"" LIMIT_COUNT 1)
 if(NOT bar MATCHES "^{\"frame\": ([0-9]+)")
     message(FATAL_ERROR "screens: the command bar was never drawn")
 endif()
