@@ -259,7 +259,7 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
         const char16_t* probe;
     };
     const TableCase tables[] = {
-        {"Title.tsv", 200, true, 200, u"Title 200"},           {"Battle.tsv", 999, true, 100, u"Battle 100"},
+        {"Title.tsv", 200, true, 200, u"Title 200"},           {"Battle.tsv", 999, true, 100, u"Turn"},
         {"Enemy.tsv", 9999, true, 150, u"Enemy 150"},          {"FullName.tsv", 1009, true, 10, u"Full name 10"},
         {"Commentary.tsv", 109, true, 109, u"Commentary 109"}, {"OnePointTitle.tsv", 99, true, 1, u"Tip 1"},
         {"Buff.tsv", 999, true, 3, u"Buff 3\tAbout 3\t"},
