@@ -527,6 +527,11 @@ void AddPartyLabels(TextTable& table, Lang lang) {
             {98, "NEW", "NEW"},
             {150, "Item", "アイテム"},
             {151, "Kind", "種類"},
+            // The roster's vertical marks (the member being placed, a member in the formation) and the word before a
+            // story marker's number on the map.
+            {109, "SET", "配置"},
+            {110, "IN", "編成"},
+            {191, "Story", "物語"},
             {209, " can use", "が装備可能"}});
     const char* const kindsEn[12] = {"Sword", "Lance", "Bow",    "Staff", "Rod",  "Dagger",
                                      "Axe",   "Fist",  "Shield", "Gun",   "Book", "Harp"};

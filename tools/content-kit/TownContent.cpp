@@ -57,6 +57,7 @@ const Line kLines[] = {
     {70, "Nobody can level up now.", "今は誰もレベルを上げられない。"},
     {71, "Levels to give back", "下げるレベル"},
     {72, "A level given back returns its EXP.", "下げたレベルの経験値は戻る。"},
+    {74, "Reachable level", "到達可能レベル"},
     {78, "No stat items held.", "能力アイテムを持っていない。"},
     {90, "Buy boosts", "強化を買う"},
     {91, "Reset boosts", "強化を戻す"},
