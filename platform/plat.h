@@ -62,7 +62,8 @@ void SetWindowMode(bool windowed);
 // Size of the monitor the window opens on; false (and nothing written) when unknown.
 bool GetMonitorSize(int* width, int* height);
 // Windows-style language identifier of the user's interface language taken from the locale:
-// 0x409 for en_US, 0x411 for ja_JP, other languages an approximate identifier, 0 when unknown.
+// 0x409 for en_US and for the C locale (C, POSIX, or no locale set), 0x411 for ja_JP, other languages an approximate
+// identifier, 0 when unknown.
 int GetUserLanguageId();
 
 // ---------------------------------------------------------------------------------------------------------------
