@@ -2,7 +2,9 @@
 # frames shows its lines up to the highest line its script's tables name (the count the kit writes from them), so
 # that no step waits on an empty or missing line; one that is still running at the last frame (a battle, a barrier
 # that stays, a wait the run does not meet) has shown no line past that count. One shard of the events per run: SHARD
-# of SHARDS, in the order of the driver's event list.
+# of SHARDS, in the order of the driver's event list. A run plays a different eighth of each shard every day, to keep
+# the check's cost in a full test run small; MIREHOLD_EVENT_LINES_ALL=1 plays them all
+# (tools/scripts/event-lines-check.sh does).
 include(${CMAKE_CURRENT_LIST_DIR}/headless_common.cmake)
 
 file(READ ${SOURCE_DIR}/events/SceneEventNumbers.h numbers)
@@ -11,7 +13,11 @@ file(READ ${COUNTS} counts)
 
 # Long enough for every scene that ends without a battle; the longest take about 2,300 frames.
 set(frames 2500)
+set(parts 8)
+string(TIMESTAMP day "%j" UTC)
+math(EXPR today "${day} % ${parts}")
 set(index 0)
+set(played 0)
 set(failures "")
 foreach(entry IN LISTS events)
     string(REGEX MATCH "[0-9]+" n "${entry}")
@@ -20,6 +26,11 @@ foreach(entry IN LISTS events)
     if(NOT mine EQUAL SHARD)
         continue()
     endif()
+    math(EXPR part "(${index} - 1) / ${SHARDS} % ${parts}")
+    if(NOT DEFINED ENV{MIREHOLD_EVENT_LINES_ALL} AND NOT part EQUAL today)
+        continue()
+    endif()
+    math(EXPR played "${played} + 1")
     string(REGEX MATCH "{${n}, ([0-9]+)}" _ "${counts}")
     set(expected ${CMAKE_MATCH_1})
     file(REMOVE_RECURSE ${WORK}/game/SaveData)
@@ -58,6 +69,7 @@ foreach(entry IN LISTS events)
         list(APPEND failures "${n}: exit ${rc}, highest line ${top} of ${expected} (shown: ${lines}) ${err}")
     endif()
 endforeach()
+message(STATUS "${played} events played")
 if(failures)
     string(REPLACE ";" "\n" failures "${failures}")
     message(FATAL_ERROR "events whose lines stop short:\n${failures}")

@@ -275,10 +275,11 @@ void AddPartyTexts(TextTable& table, Lang lang) {
     table.Set(71, en ? "Front row" : "前衛");
     table.Set(73, en ? "Reserve" : "後衛");
     // The obtained notice: 99 heads both an item (its name follows) and money (the amount follows), 88 a sealed
-    // chest taken back to the town.
+    // chest taken back to the town. 99's second line is left empty: the notice draws the item's or the amount's row
+    // there, so a one-line heading would sit under its icon.
     table.Set(88, en ? "Sealed chest taken" : "封印宝箱を入手");
     table.Set(89, en ? "Special effects" : "特殊効果");
-    table.Set(99, en ? "Obtained" : "入手");
+    table.Set(99, en ? "Obtained@" : "入手@");
     table.Set(111, en ? "held" : "所持");
     table.Set(112, en ? "JOIN" : "加入");
     table.Set(113, en ? "A new companion joins the party" : "新しい仲間が加わった");
@@ -487,7 +488,7 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
     SetAll(table, lang,
            {{100, "/", "／"},
             {101, "Floor", "階層"},
-            {106, "Mapped", "踏破率"},
+            {106, "Encounter", "遭遇率"},
             {122, "The party is worn out", "一行は力尽きた"},
             {123, "EXHAUSTED", "疲労困憊"},
             {124, "The party was defeated", "一行は敗れた"},
