@@ -175,8 +175,13 @@ TEST_F(EnemySkill1970Test, ClassesAndEffectEntries) {
         EXPECT_EQ(s.sounds[0], 0);
         ExpectEffects(s, c.effects);
     }
-    for (int id : {1969, 1972, 1973, 1974, 2000})
-        EXPECT_NE(SpellClassOf(id), id) << id;
+    // Ids without a class of their own are built by the defend command's class under their own id and row.
+    for (int id : {1969, 1972, 1973, 1974, 2000}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(HasOwnSpellClass(id));
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
+        EXPECT_EQ(Make(id).spellId, id);
+    }
 }
 
 TEST_F(EnemySkill1970Test, FramesWaitsAndRunOn) {
@@ -389,6 +394,56 @@ TEST_F(EnemySkill1970Test, BandRadiusWithAWideImageAndItsCourse) {
         EXPECT_EQ(Live(s, 1, 2), 0);
         for (int f = c.freedFrame + 1; f <= 400; ++f)
             s.Animate(f);
+    }
+}
+
+TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeAction) {
+    // Draws over frames 1 to `last`, counted from the skills' spawn rules; no range fills. The glows of 1983 and
+    // 1984 (records 4200-4999) also draw three jitters each time they are drawn, and a new glow draws its direction
+    // anew (a signed 3599) when its one-in-five roll comes up 0: both are added as they happen.
+    struct Case {
+        int id, last;
+        int64_t draws;
+        bool glows = false;
+    };
+    constexpr int64_t kRays = 10 * (3 + 8 * 8), kStreaks = 4 * (3 + 3 * 8); // the groups of one burst frame
+    const Case cases[] = {
+        // Trail sparks (9 each, 24 a frame) on frames 10-25, glints (10 each, 16 a frame) on 13-16, and two bursts
+        // of 16 spark groups of 12 and 6 debris groups of 5 (3 per group, 8 per record) on 17 and 18.
+        {1976, 60, 16 * 24 * 9 + 4 * 16 * 10 + 2 * (16 * (3 + 12 * 8) + 6 * (3 + 5 * 8))},
+        // Fifteen strikes (3 each) with eight trail sparks (8 each) at their first 13 updates; eight bands (4 each).
+        {1980, 60, 15 * (3 + 13 * 8 * 8) + 8 * 4},
+        // Fifteen strikes (4 each): 13 frames of eight trail sparks (8 each), 3 of four burst sparks (10 each), and
+        // two frames of ray and streak bursts.
+        {1982, 60, 15 * (4 + 13 * 8 * 8 + 3 * 4 * 10 + 2 * (kRays + kStreaks))},
+        // Lines (4 each, four a frame) on frames 1-55; three small fans (3 each) with 17 frames of eight trail sparks
+        // (8 each), the large one (none) with 18; each fan 4 frames of eight burst sparks (10 each) and four glows (9
+        // each), and two frames of ray and streak bursts.
+        {1983, 90, 55 * 4 * 4 + 3 * (3 + 17 * 8 * 8) + 18 * 8 * 8 + 4 * (4 * (8 * 10 + 4 * 9) + 2 * (kRays + kStreaks)),
+         true},
+        // Lines on frames 1-43; four fans as 1983's small ones.
+        {1984, 70, 43 * 4 * 4 + 4 * (3 + 17 * 8 * 8 + 4 * (8 * 10 + 4 * 9) + 2 * (kRays + kStreaks)), true},
+        // The dim and the shake only.
+        {1993, 60, 0},
+    };
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(static_cast<uint32_t>(c.id));
+        CSpell& s = Make(c.id);
+        int64_t jitters = 0;
+        plat::ArmRandLog(100000);
+        for (int f = 1; f <= c.last; ++f) {
+            if (c.glows) jitters += 3 * Live(s, 4200, 5000);
+            s.Animate(f);
+        }
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        ASSERT_EQ(static_cast<int64_t>(log.size()), plat::RandDrawCount());
+        int64_t redirects = 0;
+        for (size_t i = 1; i < log.size(); ++i)
+            if (log[i - 1].bound == 1200 && log[i].bound == 4 && log[i].result == 0) ++redirects;
+        EXPECT_EQ(plat::RandDrawCount(), c.draws + jitters + redirects);
     }
 }
 
