@@ -224,11 +224,16 @@ void SpawnBoltSpark(CSpell& spell, Range range, const SpellInt* bolt) {
     p[10] = 2 - SpellRand(4);
 }
 
-void SpawnGlint(CSpell& spell, Range range, int64_t x, int64_t y) {
+void SpawnGlint(CSpell& spell, Range range, int64_t x, int64_t y, GlintSpread spread) {
     SpellInt* p = spell.SpawnRecord(range.first, range.end);
     if (!p) return;
-    p[1] = x;
-    p[2] = y;
+    if (spread == GlintSpread::Signed2000) {
+        p[1] = x + SpellRandSigned(2000);
+        p[2] = y + SpellRandSigned(2000);
+    } else {
+        p[1] = (x + SpellRand(40) - 20) * 100;
+        p[2] = (y + SpellRand(40) - 20) * 100;
+    }
     p[3] = SpellRand(4500) + 500;
     p[4] = SpellRand(15) + 115;
     p[5] = SpellRand(3599);

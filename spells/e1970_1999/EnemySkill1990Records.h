@@ -61,10 +61,13 @@ void SpawnStreaks(CSpell& spell, Range range, int64_t x, int64_t y, int groups, 
 void UpdateShockLines(CSpell& spell, Range range, int life, int shadowDivisor, int shadowImage, int image);
 void UpdateStreaks(CSpell& spell, Range range, int life, int image);
 
-// Sparks shed by a bolt (from its point after its move) and glints scattered from (x, y), both drifting in 1/10
-// degree; drawn with images[first], images[first + 1], images[first + 2] (sparks) and images 7-9 (glints).
+// Sparks shed by a bolt (from its point after its move) and glints scattered around (x, y), both drifting in 1/10
+// degree; drawn with images[first], images[first + 1], images[first + 2] (sparks) and images 7-9 (glints). A glint
+// starts within 20 px of (x, y) in 1/100 px (`Signed2000`), or within 20 whole pixels of (x, y) given in pixels
+// (`Pixels20`); its position is drawn with the rest of it, so a glint that finds its range full draws nothing.
+enum class GlintSpread { Signed2000, Pixels20 };
 void SpawnBoltSpark(CSpell& spell, Range range, const SpellInt* bolt);
-void SpawnGlint(CSpell& spell, Range range, int64_t x, int64_t y);
+void SpawnGlint(CSpell& spell, Range range, int64_t x, int64_t y, GlintSpread spread);
 void UpdateBoltSparks(CSpell& spell, Range range, int firstImage);
 void UpdateGlints(CSpell& spell, Range range);
 

@@ -178,10 +178,8 @@ void MarchingStrikes::UpdateEmitters() {
             SpawnStreaks(*this, kStreaks, e[1], e[2], 8, 3);
         }
         if (a >= 10 && a <= 13)
-            for (int k = 0; k < 8; ++k) {
-                const int64_t x = e[1] + SpellRandSigned(2000);
-                SpawnGlint(*this, kGlints, x, e[2] + SpellRandSigned(2000));
-            }
+            for (int k = 0; k < 8; ++k)
+                SpawnGlint(*this, kGlints, e[1], e[2], GlintSpread::Signed2000);
     });
 }
 
@@ -232,10 +230,8 @@ void CrossingBolts::DrawSkill(int frame) {
     if (frame >= 18 && frame <= 20) SpawnStreaks(*this, kStreaks, cx * 100, cy * 100, 8, 3);
     UpdateStreaks(*this, kStreaks, 50, 3);
     if (frame >= 16 && frame <= 20)
-        for (int k = 0; k < 8; ++k) {
-            const int64_t x = (cx + SpellRand(40) - 20) * 100;
-            SpawnGlint(*this, kGlints, x, (cy + SpellRand(40) - 20) * 100);
-        }
+        for (int k = 0; k < 8; ++k)
+            SpawnGlint(*this, kGlints, cx, cy, GlintSpread::Pixels20);
     UpdateGlints(*this, kGlints);
     if (frame >= 16 && frame <= 25)
         system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(182 - 7 * f));

@@ -397,14 +397,33 @@ TEST_F(EnemySkill1970Test, BandRadiusWithAWideImageAndItsCourse) {
     }
 }
 
+// Draws made only on a roll's outcome, read back from the log. A glow of 1983 and 1984 draws its direction anew (a
+// signed 3599) when the roll of 4 after its first direction (a signed 600) comes up 0.
+int64_t GlowRedirects(const std::vector<plat::RandDraw>& log) {
+    int64_t n = 0;
+    for (size_t i = 1; i < log.size(); ++i)
+        n += log[i - 1].bound == 1200 && log[i].bound == 4 && log[i].result == 0 ? 1 : 0;
+    return n;
+}
+// A spike of 1990 (1991) draws its distance once more when the first draw is below 20000 (10000), once only.
+template <int kBound> int64_t DistanceRedraws(const std::vector<plat::RandDraw>& log) {
+    int64_t n = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        n += log[i].bound == kBound && log[i].result < kBound / 2 && (i == 0 || log[i - 1].bound != kBound) ? 1 : 0;
+    return n;
+}
+
 TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeAction) {
-    // Draws over frames 1 to `last`, counted from the skills' spawn rules; no range fills. The glows of 1983 and
-    // 1984 (records 4200-4999) also draw three jitters each time they are drawn, and a new glow draws its direction
-    // anew (a signed 3599) when its one-in-five roll comes up 0: both are added as they happen.
+    // Draws over frames 1 to `last`, counted from the skills' spawn rules; no record range fills. Draws that hang on
+    // how long records live are added per frame from the live records of [first, end): `before` each for those live
+    // as a frame starts (the glows of 1983 and 1984, three jitters each time they are drawn), `after` each for those
+    // live as it ends (1988's waves, which throw four motes of 10 draws on each update they survive); and the draws
+    // made on a roll's outcome, as `rolled` reads them from the log.
     struct Case {
         int id, last;
         int64_t draws;
-        bool glows = false;
+        int first = 0, end = 0, before = 0, after = 0;
+        int64_t (*rolled)(const std::vector<plat::RandDraw>&) = nullptr;
     };
     constexpr int64_t kRays = 10 * (3 + 8 * 8), kStreaks = 4 * (3 + 3 * 8); // the groups of one burst frame
     const Case cases[] = {
@@ -420,9 +439,20 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         // (8 each), the large one (none) with 18; each fan 4 frames of eight burst sparks (10 each) and four glows (9
         // each), and two frames of ray and streak bursts.
         {1983, 90, 55 * 4 * 4 + 3 * (3 + 17 * 8 * 8) + 18 * 8 * 8 + 4 * (4 * (8 * 10 + 4 * 9) + 2 * (kRays + kStreaks)),
-         true},
+         4200, 5000, 3, 0, GlowRedirects},
         // Lines on frames 1-43; four fans as 1983's small ones.
-        {1984, 70, 43 * 4 * 4 + 4 * (3 + 17 * 8 * 8 + 4 * (8 * 10 + 4 * 9) + 2 * (kRays + kStreaks)), true},
+        {1984, 70, 43 * 4 * 4 + 4 * (3 + 17 * 8 * 8 + 4 * (8 * 10 + 4 * 9) + 2 * (kRays + kStreaks)), 4200, 5000, 3, 0,
+         GlowRedirects},
+        // Falling sparks (10 each), 24 on frame 1 down to 5 on frame 20; ten impact sparks (10 each) on frames
+        // 16-24; four free waves (8 each) and twelve flat ones (7 each) on frames 16-19.
+        {1987, 60, (24 + 5) * 20 / 2 * 10 + 9 * 10 * 10 + 4 * (4 * 8 + 12 * 7)},
+        // Ten waves (8 each) on frames 10-14 and two ambient motes (10 each) on frames 5-29; the waves' motes as
+        // they live.
+        {1988, 60, 5 * 10 * 8 + 25 * 2 * 10, 10, 200, 0, 4 * 10},
+        // Sixty spikes (distance, bearing, length, width; 1991 also its picture) on frames 10 and 11, each with five
+        // sparks of 10 draws and four of 11.
+        {1990, 60, 60 * (4 + 5 * 10 + 4 * 11), 0, 0, 0, 0, DistanceRedraws<40000>},
+        {1991, 60, 60 * (5 + 5 * 10 + 4 * 11), 0, 0, 0, 0, DistanceRedraws<20000>},
         // The dim and the shake only.
         {1993, 60, 0},
     };
@@ -434,16 +464,14 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         int64_t jitters = 0;
         plat::ArmRandLog(100000);
         for (int f = 1; f <= c.last; ++f) {
-            if (c.glows) jitters += 3 * Live(s, 4200, 5000);
+            jitters += int64_t{c.before} * Live(s, c.first, c.end);
             s.Animate(f);
+            jitters += int64_t{c.after} * Live(s, c.first, c.end);
         }
         plat::DisarmRandLog();
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();
         ASSERT_EQ(static_cast<int64_t>(log.size()), plat::RandDrawCount());
-        int64_t redirects = 0;
-        for (size_t i = 1; i < log.size(); ++i)
-            if (log[i - 1].bound == 1200 && log[i].bound == 4 && log[i].result == 0) ++redirects;
-        EXPECT_EQ(plat::RandDrawCount(), c.draws + jitters + redirects);
+        EXPECT_EQ(plat::RandDrawCount(), c.draws + jitters + (c.rolled ? c.rolled(log) : 0));
     }
 }
 

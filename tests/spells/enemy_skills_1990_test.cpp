@@ -163,4 +163,36 @@ TEST_F(EnemySkill1990Test, NoHitStopsAndLongRunsWithEveryImage) {
     }
 }
 
+TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
+    // Frame 12 of 1994: the emitters of frames 2 and 4 (ages 12 and 10) each scatter eight glints, whose starting
+    // offsets are the frame's only draws of a signed 2000 (bound 4000). With the glint records 3000-3099 all taken,
+    // none is spawned and none draws.
+    struct Case {
+        bool full;
+        int offsets;
+    };
+    const Case cases[] = {{false, 2 * 8 * 2}, {true, 0}};
+    system->skipHitStop = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.full);
+        CSpell& s = MakeThrough(1994, 11);
+        if (c.full)
+            for (int i = 3000; i < 3100; ++i) {
+                SpellInt* g = s.Particle(i);
+                g[0] = 1;
+                g[4] = 110;
+                g[7] = 1000000;
+                g[9] = 101;
+            }
+        plat::ArmRandLog(100000);
+        s.Animate(12);
+        plat::DisarmRandLog();
+        int offsets = 0;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            offsets += d.bound == 4000 ? 1 : 0;
+        EXPECT_EQ(offsets, c.offsets);
+        if (c.full) EXPECT_EQ(Live(s, 3000, 3100), 100);
+    }
+}
+
 } // namespace enemyskill1990test
