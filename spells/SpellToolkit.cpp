@@ -583,6 +583,18 @@ int SpellPixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
 
+void AddRandomElement(CSpell& spell) {
+    bool anyClear = false;
+    for (int flag : spell.elementFlags)
+        anyClear = anyClear || flag == 0;
+    // With every flag set there is nothing to draw: a redraw would never end.
+    if (!anyClear) return;
+    int k = SpellRand(SPELL_ELEMENT_COUNT - 1);
+    while (spell.elementFlags[k] != 0)
+        k = SpellRand(SPELL_ELEMENT_COUNT - 1);
+    spell.elementFlags[k] = 1;
+}
+
 void SwingCardWidth(SpellInt& width, SpellInt& phase, int step) {
     if (phase == 0) {
         width -= step;

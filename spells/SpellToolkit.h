@@ -280,6 +280,8 @@ int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
 void SwingCardWidth(SpellInt& width, SpellInt& phase, int step);
 // A position in 1/100 pixel as whole pixels, clamped to the int range.
 int SpellPixels(int64_t hundredths);
+// One more element flag set: rand(7) drawn again until it meets a clear flag; nothing drawn when every flag is set.
+void AddRandomElement(CSpell& spell);
 
 // The frame of a spell whose animation is a class `Animation` built on the spell (and `args`) with a Run(frame): sets
 // the hit and end frames, draws the frame when a game system is linked, and gives the standard result.

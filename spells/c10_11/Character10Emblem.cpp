@@ -211,7 +211,7 @@ void UpdateCopies(CSpell& s, int f, const Look& look) {
     c1011draw::NoBlend();
 }
 
-constexpr lightstreams::Pass kStreams{100, 500, 200, 8000, 3000, -100, false};
+constexpr lightstreams::Pass kStreams{100, 500, 200, 8000, 2, 3000, -100, false};
 
 } // namespace character10emblem
 

@@ -64,8 +64,9 @@ void DrawRings(CSpell& s, int f) {
 void DrawFloorGlow(CSpell& s, int f, const int (&scales)[3]) {
     const int64_t F = f;
     Add(F < 30 ? 10 * F : 800 - 10 * F);
+    // The height is a whole third of the scale (16 -> 5): the glow lies a little flatter than a third.
     for (int scale : scales)
-        if (scale > 0) Transformed(s, 960, 648, scale, scale / 3.0, 0, 11);
+        if (scale > 0) Transformed(s, 960, 648, scale, scale / 3, 0, 11);
     NoBlend();
 }
 

@@ -25,7 +25,7 @@ constexpr int kStepY = 3, kScaleX = 4, kScaleY = 5, kStreakAlpha = 6, kScaleXFac
 // Spark record (200-299).
 constexpr int kSpeedY = 3, kSize = 4, kRotation = 5, kSpeedFactor = 6, kSizeFactor = 7;
 
-constexpr lightstreams::Pass kTrails{300, 800, 200, 6000, 255, 0, false};
+constexpr lightstreams::Pass kTrails{300, 800, 200, 6000, 1, 255, 0, false};
 
 void SpawnStreak(CSpell& s) {
     SpellInt* r = s.SpawnRecord(100, 200);

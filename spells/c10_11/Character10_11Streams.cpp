@@ -35,7 +35,7 @@ void Update(CSpell& s, const Pass& pass) {
                          static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
                          static_cast<double>(size) / 200.0,
                          static_cast<double>(r[kRotation]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
-        if (pass.glowFirst >= 0)
+        for (int i = 0; i < pass.glows; ++i)
             SpawnGlow(s, pass.glowFirst, 10000,
                       {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
                        SpellRand(r[kSpeed]) + 100, SpellRand(10) + 125,

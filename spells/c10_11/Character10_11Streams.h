@@ -32,11 +32,12 @@ int Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t speed, in
 struct Pass {
     int first, end;
     int lengthDivisor; // length scale = size x stretch / 100 / this
-    int glowFirst;     // glow particles into [glowFirst, 10000); -1: none
+    int glowFirst;     // glow particles into [glowFirst, 10000)
+    int glows;         // glow particles each stream sheds a frame
     int glowAlpha, glowAlphaStep;
     bool freeRight; // freed past x 2880 px (else past y 1620 px)
 };
-// Draws (additive, the record's alpha), sheds one glow particle and moves every live stream; ends with no blend.
+// Draws (additive, the record's alpha), sheds its glow particles and moves every live stream; ends with no blend.
 void Update(CSpell& s, const Pass& pass);
 
 } // namespace lightstreams

@@ -38,7 +38,7 @@ constexpr int kFogSpeed = 3, kFogSpeedDivisor = 4, kFogDirection = 5, kFogRotati
 // Streak fields (5200-5299).
 constexpr int kStreakScaleX = 3, kStreakScaleY = 4, kStreakAlpha = 5;
 
-constexpr lightstreams::Pass kTrails{5300, 5600, 100, -1, 0, 0, true};
+constexpr lightstreams::Pass kTrails{5300, 5600, 100, 8000, 0, 0, 0, true};
 
 double Tenths(int64_t v) {
     return static_cast<double>(v) * angles::kTenthDegree;

@@ -85,19 +85,8 @@ void RockCast(CSpell& spell) {
     const int v = spell.battle->GetBuff(spell.battle->actorSlot, kBuffCounter);
     if (spell.ActorSlotHasSkill(2616) && v >= 1) spell.power[1] = AddSaturate(spell.power[1], int64_t{4} * v);
     if (!spell.ActorSlotHasSkill(2617) || v < 3) return;
-    // One flag per draw among those still clear, so the loop ends however many the table already set.
-    for (int added = 0; added < v / 3; ++added) {
-        int free = 0;
-        for (int flag : spell.elementFlags)
-            free += flag == 0 ? 1 : 0;
-        if (free == 0) return;
-        int pick = SpellRand(free - 1);
-        for (int& flag : spell.elementFlags)
-            if (flag == 0 && pick-- == 0) {
-                flag = 1;
-                break;
-            }
-    }
+    for (int added = 0; added < v / 3; ++added)
+        AddRandomElement(spell);
 }
 
 void RockBonus(CSpell& spell, bool doubled) {

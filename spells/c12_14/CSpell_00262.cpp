@@ -53,7 +53,7 @@ public:
         SpellBlend(plat::kBlendNone, 255);
         if (f >= 20 && f <= 50)
             for (int i = 0; i < (f - 20) / 3 + 3; ++i)
-                character13::SpawnSpiral(s_, f, 96000, int64_t{ty} * 100, true);
+                character13::SpawnSpiral(s_, f, 96000, int64_t{ty} * 100);
         character13::StepSpirals(s_);
         if (f >= 1 && f <= 35)
             for (int i = 0; i < 8; ++i)

@@ -70,7 +70,7 @@ public:
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { StepStreak(r); });
         if (f >= 50 && f <= 90)
             for (int i = 0; i < (f - 50) / 3 + 3; ++i)
-                character13::SpawnSpiral(s_, f, 96000, int64_t{ty} * 100, false);
+                character13::SpawnSpiral(s_, f, 96000, int64_t{ty} * 100);
         character13::StepSpirals(s_);
         Trails(f);
         if (f >= 48 && f <= 59) character13::FloorFountain(s_);

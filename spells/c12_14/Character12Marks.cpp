@@ -276,8 +276,8 @@ void UpdateLineSparks(CSpell& s, CGameSystem& sys, int f, int x) {
         const int64_t size = r[kLineSize];
         SpellBlend(plat::kBlendAdd, r[kLineAlpha]);
         RotXY(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100,
-              static_cast<double>(size * r[kLineLengthPercent] / 100) / 200, static_cast<double>(size) / 200,
-              Hundredths(r[kLineAngle]), s.Image(r[kLineImage]));
+              static_cast<double>(MulSaturate64(size, r[kLineLengthPercent])) / 100 / 200,
+              static_cast<double>(size) / 200, Hundredths(r[kLineAngle]), s.Image(r[kLineImage]));
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
                       {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),

@@ -16,8 +16,9 @@ namespace character12wedges {
 constexpr int kWedges = 1, kWedgesEnd = 100, kAfterimages = 100, kAfterimagesEnd = 1000, kGlowSparks = 1000,
               kGlowSparksEnd = 3000, kBurstA = 3000, kBurstAEnd = 4000, kBurstB = 4000, kBurstBEnd = 5000,
               kStreaks = 5000, kStreaksEnd = 5100, kOrbs = 5100, kOrbsEnd = 5200, kBeams = 5200, kBeamsEnd = 5300,
-              kRays = 5300, kRaysEnd = 5400, kSparks = 7000, kSparksEnd = 7100, kBeamTrails = 7100,
-              kBeamTrailsEnd = 7500, kLineSparks = 7500, kLineSparksEnd = 8000;
+              kRays = 5300, kRaysEnd = 5400, kOrbBursts = 5400, kOrbBurstsEnd = 6000, kOrbSmallBursts = 6000,
+              kOrbSmallBurstsEnd = 7000, kSparks = 7000, kSparksEnd = 7100, kBeamTrails = 7100, kBeamTrailsEnd = 7500,
+              kLineSparks = 7500, kLineSparksEnd = 8000;
 constexpr int kRayLife = 10; // a ray is freed on the update that brings its age to this
 
 // Orb: x, y and a direction (1/100 degree) along which its beam line comes in.
@@ -91,6 +92,42 @@ void LoadFiles(CSpell& s) {
                    {14, "fire002.ogg"}});
 }
 
+// ---- Line bursts
+
+struct LineBurst {
+    int first, end, groups, perGroup;
+    int radiusRange, radiusBase, widthRange, widthBase, widthSpread; // g1 = rand(radiusRange) + radiusBase ...
+    int heightRange, heightBase, divisorRange, divisorBase, divisorSign, speedRange, scalePercentBase;
+};
+constexpr LineBurst kLineBurstA{kBurstA, kBurstAEnd, 10, 8, 40, 120, 4, 16, 12, 120, 5, 10, 106, 1, 1200, 76};
+constexpr LineBurst kLineBurstB{kBurstB, kBurstBEnd, 4, 3, 50, 200, 6, 24, 22, 1500, 100, 20, 80, -1, 2400, 90};
+// An orb's two bursts: kept in their records, never drawn or moved.
+constexpr LineBurst kOrbBurstA{kOrbBursts, kOrbBurstsEnd, 10, 8, 40, 120, 4, 16, 12, 120, 5, 10, 110, 1, 1200, 70};
+constexpr LineBurst kOrbBurstB{
+    kOrbSmallBursts, kOrbSmallBurstsEnd, 8, 3, 50, 200, 6, 24, 22, 1500, 100, 20, 80, -1, 2400, 90};
+
+void SpawnLineBurst(CSpell& s, const LineBurst& b, int64_t x, int64_t y) {
+    for (int g = 0; g < b.groups; ++g) {
+        const int g1 = SpellRand(b.radiusRange) + b.radiusBase;
+        const int g2 = SpellRand(b.widthRange) + b.widthBase;
+        const int g3 = SpellRand(3599);
+        for (int k = 0; k < b.perGroup; ++k) {
+            SpellInt* r = s.SpawnRecord(b.first, b.end);
+            if (!r) return;
+            r[PARTICLE_X] = x;
+            r[PARTICLE_Y] = y;
+            r[kBurstRadius] = int64_t{g1 - 10 + SpellRand(20)} * 100;
+            r[kBurstScaleX] = g2 - b.widthSpread + SpellRand(2 * b.widthSpread);
+            r[kBurstScaleY] = SpellRand(b.heightRange) + b.heightBase;
+            r[kBurstAngle] = g3 - 30 + SpellRand(60);
+            r[kBurstDivisor] = b.divisorBase + b.divisorSign * SpellRand(b.divisorRange);
+            r[kBurstAlpha] = SpellRand(300) + 300;
+            r[kBurstSpeed] = SpellRand(b.speedRange) + 1200;
+            r[kBurstScaleXPercent] = SpellRand(12) + b.scalePercentBase;
+        }
+    }
+}
+
 // ---- Orbs with their beam lines, rays and sparks
 
 void SpawnBeam(CSpell& s, const SpellInt* orb) {
@@ -134,6 +171,10 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys) {
                            {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
                             SpellRand(4500) + 500, SpellRand(15) + 115, SpellRand(3599), SpellRand(3599),
                             SpellRand(1500) + 10, SpellRand(100) + 20, SpellRand(8) + 112, 20 - SpellRand(40)});
+        if (age == 10 || age == 11) {
+            SpawnLineBurst(s, kOrbBurstA, r[PARTICLE_X], r[PARTICLE_Y]);
+            SpawnLineBurst(s, kOrbBurstB, r[PARTICLE_X], r[PARTICLE_Y]);
+        }
     });
 }
 
@@ -239,36 +280,6 @@ void SpawnWedge(CSpell& s, int f) {
     const double a = Hundredths(r[kAngle]);
     r[kTipX] = r[kStrikeX] + PolarX(r[kReach], a);
     r[kTipY] = r[kStrikeY] + PolarY(r[kReach], a);
-}
-
-struct LineBurst {
-    int first, end, groups, perGroup;
-    int radiusRange, radiusBase, widthRange, widthBase, widthSpread; // g1 = rand(radiusRange) + radiusBase ...
-    int heightRange, heightBase, divisorRange, divisorBase, divisorSign, speedRange, scalePercentBase;
-};
-constexpr LineBurst kLineBurstA{kBurstA, kBurstAEnd, 10, 8, 40, 120, 4, 16, 12, 120, 5, 10, 106, 1, 1200, 76};
-constexpr LineBurst kLineBurstB{kBurstB, kBurstBEnd, 4, 3, 50, 200, 6, 24, 22, 1500, 100, 20, 80, -1, 2400, 90};
-
-void SpawnLineBurst(CSpell& s, const LineBurst& b, int64_t x, int64_t y) {
-    for (int g = 0; g < b.groups; ++g) {
-        const int g1 = SpellRand(b.radiusRange) + b.radiusBase;
-        const int g2 = SpellRand(b.widthRange) + b.widthBase;
-        const int g3 = SpellRand(3599);
-        for (int k = 0; k < b.perGroup; ++k) {
-            SpellInt* r = s.SpawnRecord(b.first, b.end);
-            if (!r) return;
-            r[PARTICLE_X] = x;
-            r[PARTICLE_Y] = y;
-            r[kBurstRadius] = int64_t{g1 - 10 + SpellRand(20)} * 100;
-            r[kBurstScaleX] = g2 - b.widthSpread + SpellRand(2 * b.widthSpread);
-            r[kBurstScaleY] = SpellRand(b.heightRange) + b.heightBase;
-            r[kBurstAngle] = g3 - 30 + SpellRand(60);
-            r[kBurstDivisor] = b.divisorBase + b.divisorSign * SpellRand(b.divisorRange);
-            r[kBurstAlpha] = SpellRand(300) + 300;
-            r[kBurstSpeed] = SpellRand(b.speedRange) + 1200;
-            r[kBurstScaleXPercent] = SpellRand(12) + b.scalePercentBase;
-        }
-    }
 }
 
 struct Corners {

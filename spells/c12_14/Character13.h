@@ -104,8 +104,8 @@ namespace character13 {
 // glow a frame (records 1200..1499), glows thrown up from the bottom edge and in columns at and beside the target, and
 // trails rising from below the screen (records 2000..2999, shedding glows into 4000..9999).
 // One spiral emitter about (cx, cy) (1/100 pixel); its numbers grow with frame - 50 (the bounds are negative before
-// frame 38, which the platform's random numbers allow). `turning` emitters also draw a rotation they never show.
-void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy, bool turning);
+// frame 38, which the platform's random numbers allow). It also draws a rotation it never shows.
+void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy);
 void StepSpirals(CSpell& spell);
 // Three glows thrown up from the bottom edge.
 void FloorFountain(CSpell& spell);

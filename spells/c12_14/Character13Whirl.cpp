@@ -27,7 +27,7 @@ void Fountain(CSpell& spell, int64_t x, int64_t y, int scaleBase, int scaleRange
 
 } // namespace character13whirl
 
-void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy, bool turning) {
+void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy) {
     using namespace character13whirl;
     SpellInt* r = spell.SpawnRecord(kSpiralFirst, kSpiralEnd);
     if (!r) return;
@@ -40,10 +40,8 @@ void SpawnSpiral(CSpell& spell, int frame, int64_t cx, int64_t cy, bool turning)
     r[kAngleStep] = 300 + SpellRand(900);
     r[kSize] = late * 20 + 600 + SpellRand(late * 50 + 600);
     r[kSizePercent] = 88 - SpellRand(4);
-    if (turning) {
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRand(1000);
-    }
+    r[kRotation] = SpellRand(35999);
+    r[kRotationStep] = SpellRand(1000);
     r[kAlpha] = 250 + SpellRand(250);
     r[kRise] = -1200 - SpellRand(2400);
 }

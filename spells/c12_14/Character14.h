@@ -34,7 +34,6 @@ void StrengthenGhostEffects(CSpell& s);
 void GhostImpact(CSpell& s);
 // 285: one extra element per skill 2760 and 2761, each drawn among the flags still clear (none when all are set).
 void AddRandomElements(CSpell& s);
-void AddRandomElement(CSpell& s);
 void ElementImpact(CSpell& s);
 // 286: buff 333 is moved into buff 335.
 void StoreCharge(CSpell& s);

@@ -98,18 +98,6 @@ void GhostImpact(CSpell& s) {
     }
 }
 
-void AddRandomElement(CSpell& s) {
-    bool anyClear = false;
-    for (int flag : s.elementFlags)
-        anyClear = anyClear || flag == 0;
-    // With every flag set there is nothing to draw: a redraw would never end.
-    if (!anyClear) return;
-    int k = SpellRand(SPELL_ELEMENT_COUNT - 1);
-    while (s.elementFlags[k] != 0)
-        k = SpellRand(SPELL_ELEMENT_COUNT - 1);
-    s.elementFlags[k] = 1;
-}
-
 void AddRandomElements(CSpell& s) {
     if (Has(s, 2760)) AddRandomElement(s);
     if (Has(s, 2761)) AddRandomElement(s);

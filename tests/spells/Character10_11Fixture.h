@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iterator>
 #include <map>
 #include <span>
 #include <string>
@@ -87,6 +88,33 @@ protected:
         system->skipHitStop = 1;
         CSpell& s = Make(id);
         EXPECT_EQ(ShakesByFrame(s, expected, kUntouched), expected);
+    }
+
+    // The glows the light streams shed on `frame` of spell `id`, counted by their random draws: x and y within 200,
+    // speed, divisor rand(10), direction within 800, its step within 100, rotation, its step, scale, divisor rand(5).
+    int StreamGlowsOn(int id, int frame) {
+        system->skipHitStop = 1;
+        CSpell& s = Make(id);
+        for (int f = 1; f < frame; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        EXPECT_LT(plat::RandDrawCount(), 100000);
+        constexpr int kAny = -1;
+        constexpr int kPattern[] = {400, 400, kAny, 10, 1600, 200, 35999, 400, kAny, 5};
+        constexpr size_t kLength = std::size(kPattern);
+        int glows = 0;
+        for (size_t i = 0; i + kLength <= log.size(); ++i) {
+            bool match = true;
+            for (size_t k = 0; k < kLength && match; ++k)
+                match = kPattern[k] == kAny || log[i + k].bound == kPattern[k];
+            if (!match) continue;
+            ++glows;
+            i += kLength - 1;
+        }
+        return glows;
     }
 
     int character_;

@@ -2,6 +2,7 @@
 // the ratio and the heals) and of the emblem spells (buffs 324 to 327), and their timelines: impact and end frames,
 // sounds, hit stops and running on far past the end without fault.
 #include "tests/spells/Character10_11Fixture.h"
+#include "tests/spells/StandInImage.h"
 
 namespace {
 
@@ -164,6 +165,47 @@ TEST_F(Character10SpellTest, OrbitingCopiesAndTwinOrbsLiveTheirSpans) {
         }
     }
     EXPECT_EQ(Live(s, 2500, 2800), 0);
+}
+
+// The floor glow lies flat under the orb: each draw's height is a third of its scale, in whole numbers (16 -> 5,
+// 8 -> 2, 2 -> 0); a 300-pixel stand-in shows each draw's half extents about (960, 648).
+TEST_F(Character10SpellTest, FloorGlowDrawsFlattenedByWholeThirds) {
+    system->skipHitStop = 1;
+    using spelltest::HalfExtent;
+    const std::vector<HalfExtent> three = {{2400, 750}, {1200, 300}, {300, 0}}, two = {{2400, 750}, {300, 0}};
+    struct Case {
+        int id, frame, blend;
+        std::vector<HalfExtent> draws;
+    };
+    const Case cases[] = {
+        {201, 10, 100, three}, {202, 25, 250, two}, {203, 20, 200, three}, {204, 60, 200, two}, {205, 70, 100, three},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        spelltest::StandInImage glow(s, 11, 300, 300);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<HalfExtent> got;
+        for (const plat::DrawLogEntry& e : glow.Draws(c.frame)) {
+            if (e.op != "DrawModiGraph") continue;
+            got.push_back(spelltest::HalfExtentOf(e));
+            EXPECT_EQ((e.ints[0] + e.ints[4]) / 2, 960);
+            EXPECT_EQ((e.ints[1] + e.ints[5]) / 2, 648);
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+            EXPECT_EQ(e.blendParam, c.blend);
+        }
+        EXPECT_EQ(got, c.draws);
+    }
+}
+
+// Each light stream of 209-211 sheds two glows a frame, each of 212's trails one: 209 and 211 spawn eight streams on
+// frame 16, 210 has sixteen live on frame 17, 212 eight trails on frame 8.
+TEST_F(Character10SpellTest, LightStreamsShedTheirGlowsEachFrame) {
+    const int cases[][3] = {{209, 16, 16}, {210, 17, 32}, {211, 16, 16}, {212, 8, 8}, {212, 9, 16}};
+    for (const auto& [id, frame, glows] : cases)
+        EXPECT_EQ(StreamGlowsOn(id, frame), glows) << id << " frame " << frame;
 }
 
 // ---- Timelines

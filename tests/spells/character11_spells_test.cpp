@@ -175,6 +175,40 @@ TEST_F(Character11SpellTest, RockBarrageTurnsTheCounterIntoMagicAndElements) {
     }
 }
 
+// Each extra element is a draw of rand(7), drawn again while it meets a flag already set: the draws replayed over
+// the flags before the cast give the flags after it, and the last draw is the one that sets the last flag.
+TEST_F(Character11SpellTest, RockBarrageDrawsEachExtraElementUntilItMeetsAClearFlag) {
+    struct Case {
+        int counter, presetFlags, added;
+    };
+    const Case cases[] = {{3, 7, 1}, {9, 0, 3}, {9, 5, 3}, {6, 4, 2}, {10, 8, 0}};
+    Teach({2617});
+    for (const Case& c : cases)
+        for (uint32_t seed : {1u, 7u, 99u}) {
+            SCOPED_TRACE(testing::Message() << c.counter << " points, " << c.presetFlags << " set, seed " << seed);
+            SetBuff(0, 330, c.counter);
+            CSpell& s = Make(225);
+            for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k)
+                s.elementFlags[k] = k < c.presetFlags ? 1 : 0;
+            std::vector<int> flags(s.elementFlags, s.elementFlags + SPELL_ELEMENT_COUNT);
+            plat::SeedRand(seed);
+            plat::ArmRandLog(1000);
+            s.OnCast();
+            plat::DisarmRandLog();
+            int added = 0;
+            bool lastSet = false;
+            for (const plat::RandDraw& d : plat::GetRandLog()) {
+                ASSERT_EQ(d.bound, SPELL_ELEMENT_COUNT - 1);
+                lastSet = flags[d.result] == 0;
+                added += lastSet ? 1 : 0;
+                flags[d.result] = 1;
+            }
+            EXPECT_EQ(added, c.added);
+            EXPECT_TRUE(plat::GetRandLog().empty() || lastSet);
+            EXPECT_EQ(flags, std::vector<int>(s.elementFlags, s.elementFlags + SPELL_ELEMENT_COUNT));
+        }
+}
+
 // ---- 225 and 226: the bonus against buff 17
 
 TEST_F(Character11SpellTest, RocksHitHarderAgainstBuff17) {
@@ -326,6 +360,14 @@ TEST_F(Character11SpellTest, RocksBurstOnTheirOwnFramesAndTheCrescentLivesItsSpa
     // 222's bubbles all pop before frame 60, each leaving one ball.
     CSpell& b = MakeThrough(222, 60);
     EXPECT_EQ(Live(b, 100, 200), 0);
+}
+
+// Each of 224's falling lines sheds two glows a frame (two lines on frame 1, four live on frame 2); 221's trails shed
+// none.
+TEST_F(Character11SpellTest, LightStreamsShedTheirGlowsEachFrame) {
+    const int cases[][3] = {{224, 1, 4}, {224, 2, 8}, {221, 10, 0}};
+    for (const auto& [id, frame, glows] : cases)
+        EXPECT_EQ(StreamGlowsOn(id, frame), glows) << id << " frame " << frame;
 }
 
 // ---- Timelines

@@ -2,10 +2,13 @@
 // included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops,
 // shakes), a few marks of their animations, and the animations running on, defined, long after the end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -421,6 +424,89 @@ TEST_F(Character12SpellTest, RecordsOfTheSpawns) {
     EXPECT_EQ(card.particles.Peek(99999), -551);
     card.Animate(2);
     EXPECT_EQ((std::vector<int>{card.particles.Peek(99999), card.particles.Peek(99998)}), (std::vector<int>{25, 1}));
+}
+
+// At its ages 10 and 11 each orb of 242 also fills two kept bursts at its place: 10 groups of 8 records in 5400-5999
+// and 8 groups of 3 in 6000-6999, after its eight sparks; nothing draws, moves or frees them, and the first range is
+// full once seven and a half orbs have filled it.
+TEST_F(Character12SpellTest, Spell242OrbsFillTheirKeptBurstsAtAges10And11) {
+    system->skipHitStop = 1;
+    const int cases[][3] = {{11, 0, 0}, {12, 80, 24}, {13, 160, 48}, {16, 240, 72}, {17, 320, 96}, {45, 600, 384}};
+    for (const auto& [frame, first, second] : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        const CSpell& s = MakeThrough(242, frame);
+        EXPECT_EQ(Live(s, 5400, 6000), first);
+        EXPECT_EQ(Live(s, 6000, 7000), second);
+    }
+    // The first orb's records: its place, and the first burst's own divisor and scale percent terms.
+    const CSpell& s = MakeThrough(242, 12);
+    for (int record : {5400, 5479, 6000, 6023}) {
+        SCOPED_TRACE(record);
+        EXPECT_EQ(Field(s, record, 1), Field(s, 5100, 1));
+        EXPECT_EQ(Field(s, record, 2), Field(s, 5100, 2));
+        const bool a = record < 6000;
+        EXPECT_GE(Field(s, record, 7), a ? 110 : 60);
+        EXPECT_LE(Field(s, record, 7), a ? 120 : 80);
+        EXPECT_GE(Field(s, record, 10), a ? 70 : 90);
+        EXPECT_LE(Field(s, record, 10), a ? 82 : 102);
+    }
+    // Their draws on frame 12 follow the first orb's eight sparks: a group's three bases, then each record's eight.
+    CSpell& t = MakeThrough(242, 11);
+    plat::ArmRandLog(100000);
+    t.Animate(12);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    const std::vector<int> spark = {4000, 4000, 4500, 15, 3599, 3599, 1500, 100, 8, 40};
+    std::vector<int> sparks;
+    for (int i = 0; i < 8; ++i)
+        sparks.insert(sparks.end(), spark.begin(), spark.end());
+    const auto at = std::search(bounds.begin(), bounds.end(), sparks.begin(), sparks.end());
+    ASSERT_NE(at, bounds.end());
+    const size_t after = static_cast<size_t>(at - bounds.begin()) + sparks.size();
+    const std::vector<int> burstA = {40, 4, 3599, 20, 24, 120, 60, 10, 300, 1200, 12};
+    const std::vector<int> burstB = {50, 6, 3599, 20, 44, 1500, 60, 20, 300, 2400, 12};
+    const size_t b = after + 10 * (3 + 8 * 8);
+    ASSERT_GE(bounds.size(), b + burstB.size());
+    EXPECT_EQ(std::vector<int>(bounds.begin() + static_cast<ptrdiff_t>(after),
+                               bounds.begin() + static_cast<ptrdiff_t>(after + burstA.size())),
+              burstA);
+    EXPECT_EQ(std::vector<int>(bounds.begin() + static_cast<ptrdiff_t>(b),
+                               bounds.begin() + static_cast<ptrdiff_t>(b + burstB.size())),
+              burstB);
+}
+
+// A line spark of 245 and 246 is drawn size x length percent / 100 / 200 wide, the product in whole numbers and the
+// divisions real: a record set to lie flat at (500, 500) shows it on a 1000-pixel stand-in.
+TEST_F(Character12SpellTest, LineSparksTakeTheirLengthInRealDivisions) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, size, lengthPercent, halfWidth;
+    };
+    const Case cases[] = {{245, 3, 150, 11}, {246, 7, 250, 43}, {245, 2, 100, 5}, {246, 40, 399, 399}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << ": size " << c.size << ", length " << c.lengthPercent);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        ASSERT_EQ(Live(s, 1500, 1501), 1);
+        SpellInt* r = s.particles.Record(1500);
+        r[1] = 50000;
+        r[2] = 50000;
+        r[7] = c.size;
+        r[9] = 0;
+        r[13] = c.lengthPercent;
+        spelltest::StandInImage line(s, 70, 1000, 8);
+        bool found = false;
+        for (const plat::DrawLogEntry& e : line.Draws(2)) {
+            if (std::abs((e.ints[0] + e.ints[4]) / 2 - 500) > 2 || std::abs((e.ints[1] + e.ints[5]) / 2 - 500) > 2)
+                continue;
+            found = true;
+            EXPECT_EQ(spelltest::HalfExtentOf(e).x, c.halfWidth);
+            EXPECT_EQ(e.blendMode, plat::kBlendAdd);
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 TEST_F(Character12SpellTest, StreakWidthsDoubleAndHoldAtTheTopInsteadOfWrapping) {

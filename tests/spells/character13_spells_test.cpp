@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <map>
@@ -529,6 +530,38 @@ TEST_F(Character13SpellTest, AnimatingFarPastTheEndStaysDefined) {
         spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
         // Every record has run out, except 267's six seals and their comets, which are kept on purpose.
         EXPECT_EQ(Live(s, 0, SPELL_PARTICLE_COUNT), t.id == 267 ? 12 : 0);
+    }
+}
+
+// The rising sparks of 262 and 267 draw their fields in order, the turn and its step among them: radius, its
+// percent, angle, its step, size, its percent, turn, its step, alpha, rise ((f - 50) / 3 + 3 sparks a frame from
+// frame 50 in 267, (f - 20) / 3 + 3 from frame 20 in 262, where both bounds are negative).
+TEST_F(Character13SpellTest, RisingSparksDrawEachFieldInOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, sparks;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        {267, 50, 3, {24000, 2, 35999, 900, 600, 4, 35999, 1000, 250, 2400}},
+        {267, 56, 5, {36000, 2, 35999, 900, 900, 4, 35999, 1000, 250, 2400}},
+        {262, 20, 3, {-36000, 2, 35999, 900, -900, 4, 35999, 1000, 250, 2400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(100000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        int found = 0;
+        for (auto at = bounds.begin();
+             (at = std::search(at, bounds.end(), c.bounds.begin(), c.bounds.end())) != bounds.end();
+             at += static_cast<ptrdiff_t>(c.bounds.size()))
+            ++found;
+        EXPECT_EQ(found, c.sparks);
     }
 }
 
