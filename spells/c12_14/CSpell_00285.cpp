@@ -45,9 +45,9 @@ public:
         character14::lines::Update(s_, kLines);
         if (f >= 1 && f <= 89) Layers(f);
         for (int i = 0; f >= 24 && f <= 59 && i < f / 12; ++i)
-            SpawnOrb(-SpellRand(int64_t{f} + 120), 40);
+            SpawnOrb(f, -1, 40);
         for (int i = 0; f >= 1 && f <= 59 && i < f / 20 + 1; ++i)
-            SpawnOrb(SpellRand(int64_t{f} + 120), 30);
+            SpawnOrb(f, 1, 30);
         if (f < kEnd) UpdateOrbs();
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
         if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 100 - (f - 60) * 10);
@@ -84,7 +84,8 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void SpawnOrb(int angleStep, int imageBase) {
+    // The angle step is drawn last, in its field's turn; `turn` -1 spirals one way, 1 the other.
+    void SpawnOrb(int f, int turn, int imageBase) {
         SpellInt* r = s_.SpawnRecord(300, 1000);
         if (!r) return;
         r[PARTICLE_X] = kCenterX * 100;
@@ -97,7 +98,7 @@ private:
         r[kRadiusFactor] = 90 - SpellRand(16);
         r[kSizeFactor] = 90 - SpellRand(16);
         r[kRadiusStep] = -10 - SpellRand(30);
-        r[kAngleStep] = angleStep;
+        r[kAngleStep] = turn * SpellRand(int64_t{f} + 120);
         r[kImageBase] = imageBase;
     }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <utility>
@@ -334,6 +336,29 @@ TEST_F(Character14SpellTest, Spell285AddsDifferentRandomElements) {
             for (int k : c.preset)
                 EXPECT_EQ(s.elementFlags[k], 1);
         }
+}
+
+// 285's spiralling orbs draw their fields in order, the angle step last: radius, angle, size, rotation, its step, the
+// radius and size factors, the radius step, then the angle step rand(frame + 120) (stream B alone on frame 1, two of
+// stream A and two of stream B on frame 24).
+TEST_F(Character14SpellTest, Spell285OrbsDrawTheirAngleStepLast) {
+    const int cases[][2] = {{1, 1}, {24, 4}, {59, 7}};
+    for (const auto& [frame, orbs] : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame);
+        CSpell& s = MakeThrough(285, frame - 1);
+        plat::ArmRandLog(100000);
+        s.Animate(frame);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        const std::vector<int> orb = {320000, 3599, 5000, 3599, 48, 16, 16, 30, frame + 120};
+        int found = 0;
+        for (auto at = bounds.begin(); (at = std::search(at, bounds.end(), orb.begin(), orb.end())) != bounds.end();
+             at += static_cast<std::ptrdiff_t>(orb.size()))
+            ++found;
+        EXPECT_EQ(found, orbs);
+    }
 }
 
 // ---- 288: cures, clears the percent modifiers and heals by their size
