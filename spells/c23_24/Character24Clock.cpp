@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/TrailDivisors.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -186,7 +187,9 @@ public:
         else
             UpdateOrbits(kOrbitFirst, kOrbitEnd, false, 2, 50, 5, -10);
         Streaks(f);
-        UpdateStreaks();
+        // Each sheds two glows with divisors of their own; streaks leave only by age or below the screen.
+        UpdateTrailParticlesEachDivisor(s_, kStreakFirst, kStreakEnd, kGlowFirst, kGlowEnd, 2, 200, 1, 125, 10, 12, 110,
+                                        5);
         Bursts(f);
         Sparks(f);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
@@ -363,41 +366,6 @@ private:
         if (f >= 18 && f <= 28)
             for (int i = 0; i < 8; ++i)
                 Streak(f, 12 * f - 156);
-    }
-    void UpdateStreaks() {
-        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
-            const int64_t size = r[trail::kSize];
-            const double sizeX = static_cast<double>(MulSaturate64(size, r[trail::kStretch]) / 100) / 200;
-            sys_.DrawRotatedImageXY(
-                SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sizeX, static_cast<double>(size) / 200,
-                static_cast<double>(r[trail::kRotation]) * angles::kHundredthDegree, s_.Image(r[trail::kImage]), 1);
-            for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(200),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(200),
-                           .speed = 100 + SpellRand(r[trail::kSpeed]),
-                           .speedDivisor = 125 + SpellRand(10),
-                           .direction = SaturateInt(r[trail::kDirection] + SpellRandSigned(800)),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(12 * size),
-                           .scaleDivisor = 110 + SpellRand(5),
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = r[trail::kChildImage].Get()});
-            r[PARTICLE_AGE] += 1;
-            const double heading = static_cast<double>(r[trail::kDirection]) * angles::kHundredthDegree;
-            r[PARTICLE_X] += PolarX(r[trail::kSpeed], heading);
-            r[PARTICLE_Y] += PolarY(r[trail::kSpeed], heading);
-            r[trail::kSpeed] = ScaleDiv(r[trail::kSpeed], r[trail::kSpeedFactor], 100);
-            r[trail::kDirection] += r[trail::kDirectionStep];
-            r[trail::kSize] = ScaleDiv(r[trail::kSize], r[trail::kSizeFactor], 100);
-            r[trail::kRotation] += r[trail::kRotationStep];
-            if (r[PARTICLE_AGE] > 31 || r[PARTICLE_Y] > 161999) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
     }
     void SmallGlow(int64_t cx, int64_t cy) {
         SpawnGlow(s_, kGlowFirst, kGlowEnd,

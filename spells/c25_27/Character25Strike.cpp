@@ -14,13 +14,15 @@ constexpr int kStrikeFirst = 1000, kStrikeEnd = 1100;
 constexpr int kSmokeFirst = 4000, kSmokeEnd = 5000, kBurstFirst = 5000, kBurstEnd = 7000;
 constexpr int kSparkFirst = 8000;
 constexpr int kSparkImage = 10;
-// Stroke haze 81, glows 82; the core line and the afterimages draw 80.
-constexpr int kImageBase = 77;
+// Stroke haze 81, glows 82, the afterimages' line 80; the core is the soft glow 10.
+constexpr int kImageBase = 77, kCoreImage = 10;
 constexpr int kRing = 70, kGlow = 71, kLargeGlow = 72, kFlatRing = 83, kSmokeImage = 93, kBurstImage = 90;
 
 slashstroke::Numbers Strokes() {
-    return {{0, 0}, {1100, 1200}, {1200, 2000}, {0, 0}, {0, 0}, {kSparkFirst, 10000}, 0, 0, kSparkImage,
-            0,      false,        nullptr,      0};
+    slashstroke::Numbers n{{0, 0}, {1100, 1200}, {1200, 2000}, {0, 0}, {0, 0}, {kSparkFirst, 10000}, 0, 0, kSparkImage,
+                           0,      false,        nullptr,      0};
+    n.coreImage = kCoreImage;
+    return n;
 }
 
 void Draw(CSpell& s, const SpellInt* p, int64_t g) {

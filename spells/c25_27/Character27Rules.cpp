@@ -110,12 +110,8 @@ void Cast545(CSpell& s) {
         for (int& flag : s.elementFlags)
             flag = 1;
     } else {
-        while (n > 0) {
-            int& flag = s.elementFlags[SpellRand(7)];
-            if (flag != 0) continue; // drawn again
-            flag = 1;
-            --n;
-        }
+        for (; n > 0; --n)
+            AddRandomElement(s);
     }
     s.ActorSkillPopup(3433, PopupColour::Cyan);
 }

@@ -28,7 +28,7 @@ constexpr int kRadius = 3, kRadiusFactor = 4, kEmitter = 5, kEmitterSpeed = 6, k
               kSpread = 10, kSpreadFactor = 11, kAlpha = 16, kAlphaStep = 17, kEmitterAccel = 18;
 
 double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree / 10.0;
+    return static_cast<double>(v) * angles::kTenthDegree;
 }
 double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;

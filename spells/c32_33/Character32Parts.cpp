@@ -66,7 +66,7 @@ void UpdateFogLines(CSpell& spell, int first, int end, int fog, int line) {
     if (!spell.system) return;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double dir = static_cast<double>(r[kLineDirection]) * angles::kDegree / 10.0;
+        const double dir = static_cast<double>(r[kLineDirection]) * angles::kTenthDegree;
         const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], dir));
         const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], dir));
         const double w = static_cast<double>(r[kWidth]), l = static_cast<double>(r[kLength]);

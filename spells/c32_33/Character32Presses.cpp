@@ -31,7 +31,7 @@ double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
 double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree / 10.0;
+    return static_cast<double>(v) * angles::kTenthDegree;
 }
 
 int Shake(int f) {

@@ -28,7 +28,7 @@ constexpr int kRadius = 3, kOffsetAngle = 4, kSpeed = 5, kSpeedFactor = 6, kMoti
               kStreakY = 10, kAlpha3 = 11, kStreakXFactor = 12, kStreakYFactor = 13, kImage = 14;
 
 double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree / 10.0;
+    return static_cast<double>(v) * angles::kTenthDegree;
 }
 double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;

@@ -150,7 +150,7 @@ private:
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
-        sys_.DrawRotatedImageXY(SpellPixels(x / 100), SpellPixels(y / 100), static_cast<double>(r[kScaleX]) / 1000,
+        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), static_cast<double>(r[kScaleX]) / 1000,
                                 static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kRotation]), s_.Image(r[kImage]),
                                 1);
         ++r[PARTICLE_AGE];
@@ -182,7 +182,7 @@ private:
     void Beam(SpellInt* r) {
         using namespace beam;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100),
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
                                 Hundredths(r[kRotation]), s_.Image(1), 1);
         SpellBlend(plat::kBlendNone, 255);

@@ -83,8 +83,8 @@ private:
         const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
         const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImageXY(SpellPixels(x / 100), SpellPixels(y / 100), sx, sy, rotation, s_.Image(12), 1);
-        sys_.DrawRotatedImageXY(SpellPixels(x / 100), SpellPixels(y / 100), sx, sy, rotation, s_.Image(11), 1);
+        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(12), 1);
+        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(11), 1);
         SpawnGlow(s_, kPetalGlowFirst, kPetalGlowEnd,
                   GlowSpawn{x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
                             SpellRand(400) + 100, SpellRand(r[kScaleX]) + 100, SpellRand(10) + 115, r[kAlpha].Get(), 0,

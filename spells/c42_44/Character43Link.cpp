@@ -213,7 +213,7 @@ private:
         using namespace pillar;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         if (f < 40)
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100),
+            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kSize]) / 100, static_cast<double>(r[kSize]) / 10000,
                                     -angles::kQuarterTurn, s_.Image(25), 1);
         if (f >= 10 && f <= 35)
@@ -230,7 +230,7 @@ private:
         using namespace wisp;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100),
+        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kLength]) / 1000,
                                 static_cast<double>(r[kWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
                                 static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);

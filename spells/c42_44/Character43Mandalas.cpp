@@ -119,7 +119,7 @@ private:
         const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
-        const int px = SpellPixels(x / 100), py = SpellPixels(y / 100);
+        const int px = SpellPixels(x), py = SpellPixels(y);
         const double size = static_cast<double>(r[kSize]);
         const double turn = Degrees(static_cast<double>(age) * 6);
         const int64_t base = r[kBase];
@@ -134,8 +134,8 @@ private:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, age < 20 ? age * 10 : 300 - age * 10);
         for (int i = 0; i < 3; ++i)
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100 - 1200), size / 50,
-                                  0, s_.Image(base + 1), 1, 0, 1);
+            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, size / 50, 0,
+                                  s_.Image(base + 1), 1, 0, 1);
         sys_.EndScreenBlend();
         int glows = age < 24 ? static_cast<int>((24 - age) / 8) : 0;
         if (f < 90) ++glows;
@@ -177,7 +177,7 @@ private:
         using namespace wave;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        const int x = SpellPixels(r[PARTICLE_X] / 100), y = SpellPixels(r[PARTICLE_Y] / 100);
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
         const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
         sys_.DrawTransformedImage(x, y, sx / 960, sy / 960, rotation, s_.Image(r[kImage] + 1));

@@ -22,7 +22,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
 } // namespace bolt
 
 void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x / 100), SpellPixels(y / 100), scale, radians, s.Image(image), 1, 0, 1);
+    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, radians, s.Image(image), 1, 0, 1);
 }
 
 void SpawnBolt(CSpell& s, const OrbStorm& storm, SpellInt* from, int64_t x, int64_t y) {

@@ -48,7 +48,7 @@ void UpdateFog(CSpell& s) {
     using namespace fog;
     s.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&s](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X] / 100), SpellPixels(r[PARTICLE_Y] / 100),
+        s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                    static_cast<double>(r[kSize]) / 1000,
                                    static_cast<double>(r[kRotation]) * angles::kTenthDegree, s.Image(3), 1, 0, 1);
         ++r[PARTICLE_AGE];

@@ -154,18 +154,12 @@ void Impact913(CSpell& s) {
 
 int AddRandomElements(CSpell& spell, int count) {
     int added = 0;
-    while (added < count) {
-        int free = 0;
+    for (; added < count; ++added) {
+        bool anyClear = false;
         for (int flag : spell.elementFlags)
-            free += flag == 0 ? 1 : 0;
-        if (free == 0) break;
-        int pick = SpellRand(free - 1);
-        for (int& flag : spell.elementFlags)
-            if (flag == 0 && pick-- == 0) {
-                flag = 1;
-                break;
-            }
-        ++added;
+            anyClear = anyClear || flag == 0;
+        if (!anyClear) break;
+        AddRandomElement(spell);
     }
     return added;
 }

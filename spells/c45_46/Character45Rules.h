@@ -12,7 +12,7 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId);
 void Cast(CSpell& spell, int classId);
 void Impact(CSpell& spell, int classId);
 
-// Sets up to `count` of the spell's element flags that are 0, each drawn uniformly among those still 0; stops when
+// Sets up to `count` of the spell's element flags that are 0, each by drawing R(7) until it names one; stops when
 // none is left. Returns how many it set.
 int AddRandomElements(CSpell& spell, int count);
 

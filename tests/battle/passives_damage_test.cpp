@@ -479,9 +479,10 @@ TEST_F(PassivesTest, SpellSpecificAttackRules) {
     EXPECT_EQ(Pending(12), 780);
 }
 
-// Flat points of spells 663, 681 and 683 from the target's ailments, each with the popup of the skill that fired.
+// Flat points of spells 625, 663, 681 and 683 from the target's lowered DEF or ailments, each with the popup of the
+// skill that fired; 625's needs a front actor.
 TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
-    for (int skill : {3707, 3708, 3761, 3776, 3777})
+    for (int skill : {3606, 3707, 3708, 3761, 3776, 3777})
         world.skillData->names.Set(skill, SkillLabel(skill));
     struct Case {
         const char* name;
@@ -490,8 +491,15 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
         std::vector<BuffSet> buffs;
         int64_t pending;
         std::vector<std::u16string> popups;
+        int actor = 0;
     };
     const Case cases[] = {
+        {"625 on lowered DEF", 625, {3606}, {{12, 41, -5}}, 1020, {u"S3606acts"}},
+        {"625 on DEF at 0", 625, {3606}, {}, 1000, {}},
+        {"625 on raised DEF", 625, {3606}, {{12, 41, 5}}, 1000, {}},
+        {"625 without the skill", 625, {3607}, {{12, 41, -5}}, 1000, {}},
+        {"625 from the last front slot", 625, {3606}, {{12, 41, -1}}, 1020, {u"S3606acts"}, 3},
+        {"625 from the back row", 625, {3606}, {{12, 41, -5}}, 1000, {}, 4},
         {"663 on a poisoned target", 663, {3707}, {{12, 10, 1}}, 1040, {u"S3707acts"}},
         {"663 on a clean target", 663, {3707}, {}, 1000, {}},
         {"663 without the skill", 663, {3708}, {{12, 10, 1}}, 1000, {}},
@@ -509,7 +517,12 @@ TEST_F(PassivesTest, AilmentPointsOfCharacterSpellsAndTheirPopups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Duel(0, 12, 100).spellId = c.spellId;
-        battle->units[0]->stats[STAT_ATK] = 1000;
+        if (c.actor != 0) {
+            battle->units[0].reset();
+            Member(c.actor, 1);
+            Act(c.actor, 12);
+        }
+        battle->units[c.actor]->stats[STAT_ATK] = 1000;
         Unlearn(1);
         for (int skill : c.skills)
             Learn(1, {skill});

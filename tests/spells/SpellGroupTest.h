@@ -96,6 +96,51 @@ private:
     std::span<const char* const> soundFiles_;
 };
 
+// Gives every image slot of `s` an image of its own in place of what it holds, so that the draw log names the slot
+// of each draw; the spell releases them with its other handles. Run it after the frame that loads the images.
+inline void StandInEverySlot(CSpell& s, int width = 8, int height = 8) {
+    for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot) {
+        const int held = s.images[slot];
+        bool shared = false;
+        for (int before = 0; before < slot; ++before)
+            shared = shared || s.images[before] == held;
+        if (held > 0 && !shared) plat::DeleteImage(held);
+        s.images[slot] = plat::MakeScreen(width, height, true);
+    }
+}
+
+// The slot of `s` that holds `image`, or -1.
+inline int SlotOf(const CSpell& s, int image) {
+    for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+        if (s.images[slot] == image && image > 0) return slot;
+    return -1;
+}
+
+// One image draw of the log: the slot it drew and where its centre landed on the screen.
+struct SlotDraw {
+    int slot;
+    double x, y;
+};
+// The image draws of frame `frame` of `s` (run by the caller up to the frame before), in order.
+inline std::vector<SlotDraw> SlotDrawsOfFrame(CSpell& s, int frame) {
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(frame);
+    std::vector<SlotDraw> draws;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        const int slot = SlotOf(s, e.image);
+        if (slot < 0) continue;
+        const std::vector<int>& v = e.ints;
+        if (e.op == "DrawModiGraph" && v.size() >= 8)
+            draws.push_back({slot, (v[0] + v[2] + v[4] + v[6]) / 4.0, (v[1] + v[3] + v[5] + v[7]) / 4.0});
+        else if (e.op == "DrawRotaGraph" && v.size() >= 2)
+            draws.push_back({slot, double(v[0]), double(v[1])});
+    }
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    return draws;
+}
+
 struct Entry {
     int buffId, amount, turns, chance;
 };

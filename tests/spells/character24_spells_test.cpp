@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -151,6 +152,39 @@ TEST_F(Character24SpellTest, AnimationsRunFarPastTheirEnd) {
     for (const Timeline& t : kTimelines) {
         SCOPED_TRACE(t.id);
         spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
+    }
+}
+
+// The falling streaks of 486 to 488 are size x stretch / 100 / 200 wide in real numbers: on a 2000-pixel-wide image
+// the fraction a whole-number division drops is up to 10 pixels. They fall turned a quarter, so their width runs
+// down the screen.
+TEST_F(Character24SpellTest, FallingStreaksKeepTheirWholeWidth) {
+    system->skipHitStop = 1;
+    constexpr int kStreak = 20;
+    for (int id : {486, 487, 488}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 1);
+        spelltest::StandInEverySlot(s, 2000, 4);
+        // No streak is made after frame 36: the live ones before frame 38 are the ones it draws, in record order.
+        for (int f = 2; f <= 37; ++f)
+            s.Animate(f);
+        std::vector<double> want;
+        for (int i = 1000; i < 1500; ++i)
+            if (Field(s, i, 0) > 0) want.push_back(2000.0 * Field(s, i, 7) * Field(s, i, 13) / 100 / 200);
+        ASSERT_GE(want.size(), 10u);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(38);
+        std::vector<double> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == s.images[kStreak] && e.op == "DrawModiGraph" && e.ints.size() >= 8) {
+                const auto [low, high] = std::minmax({e.ints[1], e.ints[3], e.ints[5], e.ints[7]});
+                got.push_back(high - low);
+            }
+        plat::EnableDrawLog(false);
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], want[i], 2.0) << "streak " << i;
     }
 }
 

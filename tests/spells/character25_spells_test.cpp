@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -150,6 +151,34 @@ TEST_F(Character25SpellTest, PointsAndStrokesStayInTheirRecords) {
         EXPECT_EQ(Live(s, c.pointFirst, c.pointFirst + 100), c.points);
         EXPECT_EQ(Live(s, c.pointFirst + 100, c.pointFirst + 200), c.points);
         EXPECT_EQ(Live(s, c.pointFirst + 200, c.pointFirst + 1000), 0); // every afterimage has faded
+    }
+}
+
+// Each stroke draws its haze, its two glows and its core, then the afterimages follow: 507's core is the soft glow
+// images[10] while its afterimages draw the line images[80]; 501 and 505 draw both with images[10].
+TEST_F(Character25SpellTest, StrokeCoreAndAfterimageImages) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;                     // the stroke's first frame
+        std::vector<int> strokeThenTrails; // slots from the haze on
+    };
+    const Case cases[] = {
+        {501, 9, {11, 12, 12, 10, 10, 10}},
+        {505, 9, {11, 12, 12, 10, 10, 10}},
+        {507, 27, {81, 82, 82, 10, 80, 80}},
+        {507, 40, {81, 82, 82, 10, 80, 80}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<int> slots;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, c.frame))
+            if (!slots.empty() || d.slot == c.strokeThenTrails[0]) slots.push_back(d.slot);
+        slots.resize(std::min(slots.size(), c.strokeThenTrails.size()));
+        EXPECT_EQ(slots, c.strokeThenTrails);
     }
 }
 

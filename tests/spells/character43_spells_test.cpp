@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -195,6 +196,49 @@ TEST_F(Character43SpellTest, LinkStandsAtTheActorAndTheTarget) {
     CSpell& hold = MakeThrough(866, 3);
     EXPECT_EQ(Live(hold, 1500, 2000), 0);
     EXPECT_EQ(Live(hold, 0, 100), 1);
+}
+
+// Records keep their places in hundredths of a pixel and are drawn at a hundredth of them: on a sample frame the
+// draws of each layer centre round the point the layer gathers at, not in the screen's top-left corner.
+TEST_F(Character43SpellTest, LayersAreDrawnWhereTheirRecordsStand) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, slot;
+        bool screenCentre; // gathers at the screen's centre, else at the target's base point
+        int dy;            // added to the target's base point
+        int minDraws;
+    };
+    const Case cases[] = {
+        {861, 24, 1, true, 0, 10},     // orbs closing in
+        {862, 24, 1, false, -100, 10}, // orbs closing in above the target
+        {862, 24, 11, false, 0, 10},   // petals
+        {863, 24, 0, false, 0, 5},     // mandalas
+        {863, 44, 20, false, 0, 4},    // ripples
+        {864, 24, 30, false, 0, 20},   // spiralling streaks
+        {865, 24, 30, false, 0, 20},   // the same in other colours
+        {864, 12, 1, false, 250, 10},  // beams rising from below the screen, with the ellipses
+        {867, 12, 25, false, 0, 2},    // pillars at the actor and the target
+        {867, 24, 26, false, 0, 20},   // their wisps
+    };
+    constexpr double kNear = 250;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " images[" << c.slot << "]");
+        CSpell& s = MakeThrough(c.id, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f < c.frame; ++f)
+            s.Animate(f);
+        const double ax = c.screenCentre ? 960 : s.TargetX(), ay = c.screenCentre ? 540 : s.TargetY() + c.dy;
+        double sx = 0, sy = 0;
+        int n = 0;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, c.frame))
+            if (d.slot == c.slot) {
+                sx += d.x;
+                sy += d.y;
+                ++n;
+            }
+        ASSERT_GE(n, c.minDraws);
+        EXPECT_LE(std::hypot(sx / n - ax, sy / n - ay), kNear) << "centred at " << sx / n << ", " << sy / n;
+    }
 }
 
 } // namespace

@@ -318,6 +318,26 @@ TEST_F(Character45RulesTest, CastRulesOf902And905) {
     }
 }
 
+// 905's extra element draws R(7) until it names a clear flag: with only 6 and 7 clear, the first draw of 6 or 7 in
+// the generator's sequence is the one set, so a seeded battle goes on with the same draws.
+TEST_F(Character45RulesTest, ExtraElementRedrawsUntilAClearFlag) {
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        plat::SeedRand(seed);
+        int want = plat::Rand(7);
+        while (want < 6)
+            want = plat::Rand(7);
+        Prepare({4302}, {{450, 1}});
+        CSpell& s = Make(905);
+        for (int k = 0; k < SPELL_ELEMENT_COUNT; ++k)
+            s.elementFlags[k] = k < 6 ? 1 : 0;
+        plat::SeedRand(seed);
+        s.OnCast();
+        EXPECT_EQ((std::vector<int>{s.elementFlags[6], s.elementFlags[7]}),
+                  (std::vector<int>{want == 6 ? 1 : 0, want == 7 ? 1 : 0}));
+    }
+}
+
 TEST_F(Character45RulesTest, RandomElementsStopWhenNoneIsLeft) {
     struct Case {
         int before, asked, added;
