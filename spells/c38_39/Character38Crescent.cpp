@@ -322,7 +322,7 @@ void Lines(CSpell& s, int64_t f) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         const int64_t width = r[kWidth];
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                               static_cast<double>(MulSaturate64(width, r[kLength]) / 100) / 100,
+                               static_cast<double>(MulSaturate64(width, r[kLength])) / 100 / 100,
                                static_cast<double>(width) / 200,
                                static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
         r[PARTICLE_AGE] += 1;

@@ -54,18 +54,19 @@ struct PillarLook {
     int burstFrom, burstTo;
     Burst burst;
     int fadeAge;
+    bool glowsFirst; // the three glows at the base under the seal and the pillar (781), else over them (798)
 };
 constexpr PillarLook kSmall = {
     true, Ring::Small, 0, 0, 1, false, 20, 2, 8000, 10, 14, 4, 10, 11, {120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30},
-    12};
+    12,   false};
 constexpr PillarLook kLargeLook = {false, Ring::Big, 540, 12,   200,
                                    true,  30,        6,   8000, 20,
                                    26,    4,         20,  30,   {160, 20, 1200, 24, 12, 10, 7, 420, -30, 560, -30},
-                                   24};
+                                   24,    false};
 constexpr PillarLook kDrop = {false, Ring::None, 600, 15,    250,
                               true,  30,         8,   16000, 20,
                               30,    8,          20,  22,    {240, 32, 1600, 20, 10, 8, 6, 400, -20, 500, -25},
-                              24};
+                              24,    true};
 
 SpellInt* Spawn(CSpell& s, int64_t x, int64_t y, int offset, int step, int scale, int* index = nullptr) {
     SpellInt* r = s.SpawnRecord(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, index);
@@ -104,6 +105,12 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     const int bX = SpellPixels(bx), bY = SpellPixels(by), pX = SpellPixels(px), pY = SpellPixels(py);
     const double width = static_cast<double>(r[kWidth]);
     const double turn = static_cast<double>(f) * 1200 * angles::kHundredthDegree;
+    auto glows = [&] {
+        SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 500 - 10 * age);
+        for (double d : {100.0, 500.0, 1000.0})
+            sys.DrawTransformedImage(bX, bY, width / d, width / d / 3, 0, s.Image(3));
+    };
+    if (k.glowsFirst) glows();
     if (k.line && age >= 10) {
         SpellBlend(plat::kBlendAdd, 400 - 10 * age);
         sys.DrawRotatedImageXY(bX, bY, 2.0, width / 200, kUp, s.Image(8), 1);
@@ -126,9 +133,7 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     SpellBlend(plat::kBlendAlpha, r[kAlpha]);
     for (int i = 0; i < 2; ++i)
         sys.DrawRotatedImageXY(pX, pY, width / 1000, static_cast<double>(r[kHeight]) / 1000, angle, s.Image(0), 1);
-    SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 500 - 10 * age);
-    for (double d : {100.0, 500.0, 1000.0})
-        sys.DrawTransformedImage(bX, bY, width / d, width / d / 3, 0, s.Image(3));
+    if (!k.glowsFirst) glows();
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 400 - 10 * age);
     if (k.column)

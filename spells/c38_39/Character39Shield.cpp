@@ -148,7 +148,9 @@ void Magatama(CSpell& s, int64_t f) {
         const int64_t age = r[PARTICLE_AGE];
         const double angle = Tenths(r[kMAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kMRadius], angle);
-        const int64_t py = r[PARTICLE_Y] + PolarY(r[kMRadius] / 3, angle) + MulSaturate64(age, r[kMRise]);
+        // The third of the radius is taken in the real product, before the truncation.
+        const int64_t py = r[PARTICLE_Y] + TruncSaturate(std::sin(angle) * static_cast<double>(r[kMRadius]) / 3) +
+                           MulSaturate64(age, r[kMRise]);
         SpellBlend(plat::kBlendAdd, CGameSystem::Min(SaturateInt(15 * age), 170));
         const double turn = static_cast<double>(r[kMImageAngle] + 8 * age) * angles::kDegree;
         for (int i = 0; i < 2; ++i)

@@ -52,7 +52,7 @@ constexpr Look kLooks[] = {
      "Content/img1/Spell/Butterfly01_PU.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/CLine01_PU.png"},
 };
 
-constexpr DriftFlock kFlock = {kDrifters, kDrifters + 1000, kSparks, 10000, 40, -1, 30, 31};
+constexpr DriftFlock kFlock = {kDrifters, kDrifters + 1000, kSparks, 10000, 40, -1, 30, 31, 50};
 
 class ButterflyCircle {
 public:

@@ -61,7 +61,7 @@ double Ease(double target, int64_t t) {
 class MandalaAnimation {
 public:
     MandalaAnimation(CSpell& s, const Mandala& m)
-        : s_(s), sys_(*s.system), m_(m), flock_{kButterflies, kButterflies + 300, 3000, 4000, 7, 5, 5, 6} {}
+        : s_(s), sys_(*s.system), m_(m), flock_{kButterflies, kButterflies + 300, 3000, 4000, 7, 5, 5, 6, 100} {}
 
     void Run(int frame) {
         const int64_t f = frame;

@@ -33,7 +33,7 @@ void UpdateRisingTrails(CSpell& s) {
 
 void SpawnDrifter(CSpell& s, const DriftFlock& flock, int spread) {
     SpawnGlow(s, flock.first, flock.end,
-              {96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread), SpellRand(100) + 100,
+              {96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread), SpellRand(flock.speedRange) + 100,
                90 - SpellRand(10), SpellRand(36000), SpellRandSigned(2000), SpellRand(35999), SpellRand(800) + 400,
                SpellRand(200) + 100, 95 - SpellRand(5), SpellRand(600) + 600, -20, 20});
 }

@@ -15,6 +15,7 @@ struct DriftFlock {
     int sparkImage;           // the sparks' halo image slot
     int shadow;               // image slot of an alpha-blended shadow at scale / 600 first; -1 none
     int body, blur;           // additive at scale / 800 and scale / 1000
+    int speedRange;           // the start speed is 100 + random 0..speedRange
 };
 // One butterfly spawned near (960, 540), within `spread` hundredths of a pixel; image field 20 (never read).
 void SpawnDrifter(CSpell& spell, const DriftFlock& flock, int spread);

@@ -185,6 +185,7 @@ TEST_F(Character37RulesTest, DrillRaisesDamageOnLoweredDefenceAndWearsBuff51Down
         {{3905}, -1, 0, 100, 100, 133, 0, 1},
         {{3905}, -1, 0, 100, 3, 3, 0, 1},
         {{3905}, -1, 0, 100, 4, 5, 0, 1},
+        {{3905}, -1, 0, 100, INT64_MAX, INT64_MAX, 0, 1}, // saturates, no overflow
         {{3905}, 0, 0, 100, 100, 100, 0, 0},
         {{3905}, -40, 0, 100, -50, -50, 0, 0},
         {{3905}, -40, 0, 100, 0, 0, 0, 0},

@@ -94,6 +94,46 @@ TEST_F(Character38SpellTest, ShakeRequestsByFrame) {
     }
 }
 
+// 762's lines from the left edge: the x scale is width x length factor / 100 / 100 in real numbers, so no hundredth
+// of the product is cut off. Each line is measured on a 10000-pixel-wide stand-in at its position before the move.
+TEST_F(Character38SpellTest, LineLengthKeepsTheFractionOfItsProduct) {
+    system->skipHitStop = 1;
+    plat::SeedRand(762);
+    CSpell& s = MakeThrough(762, 1);
+    const int stand = plat::MakeScreen(10000, 4, true);
+    const int saved = s.images[30];
+    s.images[30] = stand;
+    plat::EnableDrawLog(true);
+    int measured = 0;
+    for (int f = 2; f <= 30; ++f) {
+        std::map<int, int64_t> want; // record: expected width in whole pixels of each line live before the frame
+        for (int r = 5300; r < 5600; ++r)
+            if (Field(s, r, PARTICLE_AGE) >= 1) {
+                const double scaleX = static_cast<double>(int64_t{Field(s, r, 7)} * Field(s, r, 13)) / 100 / 100;
+                want[r] = 2 * static_cast<int64_t>(10000 * 50 * scaleX) / 100;
+            }
+        plat::ClearDrawLog();
+        s.Animate(f);
+        std::vector<int> drawn; // in record order: the older lines and the ones spawned this frame (now age 2)
+        for (int r = 5300; r < 5600; ++r)
+            if (want.count(r) || Field(s, r, PARTICLE_AGE) == 2) drawn.push_back(r);
+        std::vector<int64_t> got;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.image == stand && e.op == "DrawModiGraph") got.push_back(int64_t{e.ints[2]} - e.ints[0]);
+        ASSERT_EQ(got.size(), drawn.size()) << "frame " << f;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (const auto it = want.find(drawn[i]); it != want.end()) {
+                ++measured;
+                EXPECT_NEAR(static_cast<double>(got[i]), static_cast<double>(it->second), 1.0)
+                    << "frame " << f << " record " << drawn[i];
+            }
+    }
+    EXPECT_GT(measured, 100);
+    plat::EnableDrawLog(false);
+    s.images[30] = saved;
+    plat::DeleteImage(stand);
+}
+
 // The press rests on the target from frame 18 and is never freed; the crescent sweeps off the right edge and stays.
 TEST_F(Character38SpellTest, PressAndCrescentStayInTheirRecords) {
     system->skipHitStop = 1;

@@ -375,4 +375,62 @@ TEST_F(Character39SpellTest, MarkStealsRaisedBuffs) {
     }
 }
 
+// 781's pillar, frame by frame from its landing: the three glows at the base go under the seal, and the seal under
+// the pillar drawn twice (798's pillars put the glows over them instead).
+TEST_F(Character39SpellTest, DropLaysItsGlowsUnderTheSealAndThePillar) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(781, 21);
+    const int saved[3] = {s.images[0], s.images[2], s.images[3]};
+    const int pillar = plat::MakeScreen(8, 8, true), seal = plat::MakeScreen(8, 8, true),
+              glow = plat::MakeScreen(8, 8, true);
+    s.images[0] = pillar;
+    s.images[2] = seal;
+    s.images[3] = glow;
+    plat::EnableDrawLog(true);
+    for (int f = 22; f <= 30; ++f) {
+        plat::ClearDrawLog();
+        s.Animate(f);
+        std::vector<int> order; // the first six draws of the three images, as 0 (pillar), 2 (seal) and 3 (glow)
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (order.size() < 6 && (e.image == pillar || e.image == seal || e.image == glow))
+                order.push_back(e.image == pillar ? 0 : e.image == seal ? 2 : 3);
+        EXPECT_EQ(order, (std::vector<int>{3, 3, 3, 2, 0, 0})) << "frame " << f;
+    }
+    plat::EnableDrawLog(false);
+    s.images[0] = saved[0];
+    s.images[2] = saved[1];
+    s.images[3] = saved[2];
+    for (int image : {pillar, seal, glow})
+        plat::DeleteImage(image);
+}
+
+// 788's magatama stand at trunc(sin(angle) x radius / 3) below their centre: the third is taken in the real product.
+// With the angle 90 degrees (the sine just below 1) and the radius 302, the offset is 100, one pixel lower than a
+// third taken first (100 x 0.99.. truncates to 99).
+TEST_F(Character39SpellTest, MagatamaTakesTheThirdInTheRealProduct) {
+    system->skipHitStop = 1;
+    system->shakeX = system->shakeY = 0;
+    CSpell& s = MakeThrough(788, 10);
+    const int stand = plat::MakeScreen(8, 8, true);
+    const int saved = s.images[0];
+    s.images[0] = stand;
+    ASSERT_GE(Field(s, 300, PARTICLE_AGE), 1);
+    SpellInt* r = s.Particle(300);
+    r[PARTICLE_Y] = 49900;
+    r[3] = 900;   // angle, tenths of a degree
+    r[4] = 302;   // radius
+    r[8] = -6400; // rise per frame of age
+    const int age = Field(s, 300, PARTICLE_AGE);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(11);
+    std::vector<int> ys;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+        if (e.image == stand && e.op == "DrawRotaGraph" && ys.size() < 2) ys.push_back(e.ints[1]);
+    EXPECT_EQ(ys, (std::vector<int>{500 - 64 * age, 500 - 64 * age}));
+    plat::EnableDrawLog(false);
+    s.images[0] = saved;
+    plat::DeleteImage(stand);
+}
+
 } // namespace

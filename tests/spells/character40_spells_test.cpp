@@ -290,4 +290,34 @@ TEST_F(Character40SpellTest, RisingSparksOf813) {
     EXPECT_EQ(Live(s, 4000, 5000), 2);
 }
 
+// The butterflies drifting out of 802 and 803 start at speed 100..150, the mandala's (810) at 100..200: each is seen
+// on its spawn frame after one update (speed x 100 / its divisor, the divisor field kept as spawned).
+TEST_F(Character40SpellTest, DriftingButterfliesStartAtTheirSpeeds) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, first, end, from, to, range;
+    };
+    const Case cases[] = {{802, 5000, 6000, 20, 27, 50}, {803, 5000, 6000, 20, 39, 50}, {810, 300, 600, 1, 15, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        plat::SeedRand(c.id);
+        CSpell& s = Make(c.id);
+        int seen = 0, fast = 0;
+        for (int f = 1; f <= c.to; ++f) {
+            s.Animate(f);
+            if (f < c.from) continue;
+            for (int r = c.first; r < c.end; ++r) {
+                if (Field(s, r, PARTICLE_AGE) != 2) continue;
+                const int64_t speed = Field(s, r, 3), divisor = Field(s, r, 4);
+                ++seen;
+                EXPECT_GE(speed, 100 * 100 / divisor) << "record " << r;
+                EXPECT_LE(speed, (100 + c.range) * 100 / divisor) << "record " << r;
+                fast += speed > 150 * 100 / divisor ? 1 : 0;
+            }
+        }
+        EXPECT_GE(seen, 10);
+        if (c.range > 50) EXPECT_GE(fast, 1) << "the mandala's butterflies reach past 150";
+    }
+}
+
 } // namespace
