@@ -455,6 +455,9 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         {1991, 60, 60 * (5 + 5 * 10 + 4 * 11), 0, 0, 0, 0, DistanceRedraws<20000>},
         // The dim and the shake only.
         {1993, 60, 0},
+        // Three sprays (8 each) on frames 8-29, three bubbles (6 each) on frames 8-17, each bursting by frame 56
+        // into eight droplets (7 each).
+        {1999, 60, 22 * 3 * 8 + 30 * 6 + 30 * 8 * 7},
     };
     system->skipHitStop = 1;
     for (const Case& c : cases) {
