@@ -113,13 +113,11 @@ private:
             }
             if (age == 2) StartStreak(r);
             if (age == 6 || age == 7) Bursts(SpellPixels(x), SpellPixels(y));
+            // Their range fills up in a normal cast: a spark that finds no free record draws nothing.
             if (age >= 6 && age <= 9)
-                for (int i = 0; i < 8; ++i) {
-                    const int64_t sx = x + SpellRandSigned(2000);
-                    const int64_t sy = y + SpellRandSigned(2000);
-                    queuedskills::SpawnMote(*this, queuedskills::kSparkleFirst, queuedskills::kSparkleEnd, sx, sy,
-                                            kBurstSpark);
-                }
+                for (int i = 0; i < 8; ++i)
+                    queuedskills::SpawnMote(*this, queuedskills::kSparkleFirst, queuedskills::kSparkleEnd, x, y,
+                                            kBurstSpark, 2000);
         });
     }
     // The streak starts 960 pixels behind its point and flies through it.

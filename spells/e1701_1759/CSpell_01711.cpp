@@ -47,9 +47,10 @@ using queuedskills::Hundredths;
 using queuedskills::Real;
 using queuedskills::Tenths;
 
-// A streak's numbers as its emitter draws them, in the order of the record's fields.
+// An emitter's streaks: each number base + random 0..its range, the rotation step random -turn..turn.
 struct StreakSpawn {
-    int size, thinness, rotationStep, alpha, peak, alphaStep, sizeStep;
+    int64_t size, sizeRand;
+    int thinness, thinnessRand, turn, alpha, peak, peakRand, alphaStep, alphaStepRand;
 };
 
 class CSpell_01711 final : public queuedskills::QueuedSkill {
@@ -138,47 +139,29 @@ private:
         }
     }
 
+    // The numbers are drawn in the order of the record's fields, once a free record has been found.
     void SpawnStreak(const StreakSpawn& s) {
         using namespace streak;
         SpellInt* r = Spawn(kStreakFirst, kStreakEnd);
         if (!r) return;
+        r[kSize] = s.size + SpellRand(s.sizeRand);
+        r[kThinness] = s.thinness + SpellRand(s.thinnessRand);
         r[kRotation] = SpellRand(35999);
-        r[kPhase] = 0;
-        r[kSize] = s.size;
-        r[kThinness] = s.thinness;
-        r[kRotationStep] = s.rotationStep;
+        r[kRotationStep] = SpellRandSigned(s.turn);
         r[kAlpha] = s.alpha;
-        r[kPeak] = s.peak;
-        r[kAlphaStep] = s.alphaStep;
-        r[kSizeStep] = s.sizeStep;
+        r[kPeak] = s.peak + SpellRand(s.peakRand);
+        r[kPhase] = 0;
+        r[kAlphaStep] = s.alphaStep + SpellRand(s.alphaStepRand);
+        r[kSizeStep] = SpellRandSigned(20);
     }
     void EmitStreaks(int f) {
-        if (f >= 10 && f <= 39 && f % 2 == 0)
-            SpawnStreak({.size = 1000 + SpellRand(2000),
-                         .thinness = SpellRand(4) + (f - 10) / 2 + 6,
-                         .rotationStep = SpellRandSigned(500),
-                         .alpha = 0,
-                         .peak = 200 + SpellRand(200),
-                         .alphaStep = 10 + SpellRand(10),
-                         .sizeStep = SpellRandSigned(20)});
+        if (f >= 10 && f <= 39 && f % 2 == 0) SpawnStreak({1000, 2000, (f - 10) / 2 + 6, 4, 500, 0, 200, 200, 10, 10});
         if (f >= kBlast && f <= 74)
             for (int i = 0; i < 6; ++i)
-                SpawnStreak({.size = 1000 + SpellRand(2000),
-                             .thinness = 1 + SpellRand(12),
-                             .rotationStep = SpellRandSigned(120),
-                             .alpha = 0,
-                             .peak = 200 + SpellRand(200),
-                             .alphaStep = 15 + SpellRand(10),
-                             .sizeStep = SpellRandSigned(20)});
+                SpawnStreak({1000, 2000, 1, 12, 120, 0, 200, 200, 15, 10});
         if (f >= 40 && f <= 83)
             for (int i = 0; i < 10; ++i)
-                SpawnStreak({.size = 200 + 20 * (f - 40) + SpellRand(800),
-                             .thinness = 1 + SpellRand(200),
-                             .rotationStep = SpellRandSigned(8),
-                             .alpha = 20,
-                             .peak = 50 + SpellRand(100),
-                             .alphaStep = 8 + SpellRand(1),
-                             .sizeStep = SpellRandSigned(20)});
+                SpawnStreak({200 + int64_t{20} * (f - 40), 800, 1, 200, 8, 20, 50, 100, 8, 1});
     }
     void Streaks() {
         using namespace streak;
@@ -267,14 +250,15 @@ private:
         Off();
     }
 
-    // Rings of line shards thrown outward from the point, each over its dark red shadow.
-    void SpawnShard(int first, int end, int64_t height, int growthBase, int image) {
+    // Rings of line shards thrown outward from the point, each over its dark red shadow; the numbers in the order of
+    // the record's fields.
+    void SpawnShard(int first, int end, int height, int heightRand, int growthBase, int image) {
         using namespace shard;
         SpellInt* r = Spawn(first, end);
         if (!r) return;
         r[kRadius] = int64_t{360 + SpellRand(40)} * 100;
         r[kWidth] = 300 + SpellRand(3300);
-        r[kHeight] = height;
+        r[kHeight] = height + SpellRand(heightRand);
         r[kAngle] = SpellRand(3599);
         r[kGrowth] = growthBase + SpellRand(20);
         r[kImage] = image;
@@ -302,11 +286,11 @@ private:
     void Shards(int f) {
         if (f >= kBlast && f <= 79)
             for (int i = 0; i < 8; ++i)
-                SpawnShard(kShadowFirst, kShadowEnd, 50 + SpellRand(350), 110, 31);
+                SpawnShard(kShadowFirst, kShadowEnd, 50, 350, 110, 31);
         UpdateShards(kShadowFirst, kShadowEnd, 20.0, true);
         if (f >= kBlast && f <= 83)
             for (int i = 0; i < 18; ++i)
-                SpawnShard(kShardFirst, kShardEnd, i >= 16 ? 800 + SpellRand(400) : 50 + SpellRand(350), 118, 30);
+                SpawnShard(kShardFirst, kShardEnd, i >= 16 ? 800 : 50, i >= 16 ? 400 : 350, 118, 30);
         UpdateShards(kShardFirst, kShardEnd, 2000.0, false);
     }
 

@@ -138,27 +138,21 @@ private:
         using namespace spark;
         SpellInt* r = SpawnRecord(kSparkFirst, kSparkEnd);
         if (!r) return;
+        // The numbers in the order of the record's fields.
         r[PARTICLE_X] = int64_t{kSealX} * 100;
         r[PARTICLE_Y] = int64_t{kSealY} * 100;
+        r[kSpeed] = large ? 100 + SpellRand(50) : 40 + SpellRand(160);
+        r[kSpeedPercent] = large ? 120 + SpellRand(10) : 110 + SpellRand(30);
         r[kDirection] = SpellRand(3599);
         r[kRotation] = SpellRand(3599);
+        r[kScale] = large ? 100 + SpellRand(100) : 10 + SpellRand(200);
         r[kSpin] = 40 + SpellRand(120);
+        r[kScalePercent] = large ? 110 + SpellRand(5) : 105 - (r[kSpeedPercent] - 100) / 7 + SpellRand(1);
         r[kTurn] = SpellRand(100);
         r[kAlpha] = -160;
         r[kPhase] = 0;
-        if (large) {
-            r[kSpeed] = 100 + SpellRand(50);
-            r[kSpeedPercent] = 120 + SpellRand(10);
-            r[kScale] = 100 + SpellRand(100);
-            r[kScalePercent] = 110 + SpellRand(5);
-            return;
-        }
-        r[kSpeed] = 40 + SpellRand(160);
-        r[kSpeedPercent] = 110 + SpellRand(30);
-        r[kScale] = 10 + SpellRand(200);
-        r[kScalePercent] = 105 - (r[kSpeedPercent] - 100) / 7 + SpellRand(1);
         // The fastest small sparks would barely grow: half of them are dropped.
-        if (r[kScalePercent] <= 103 && SpellRand(1) == 0) r[PARTICLE_AGE] = 0;
+        if (!large && r[kScalePercent] <= 103 && SpellRand(1) == 0) r[PARTICLE_AGE] = 0;
     }
     void Sparks() {
         using namespace spark;

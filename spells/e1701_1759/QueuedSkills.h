@@ -98,12 +98,13 @@ inline double Tenths(int64_t angle) {
 
 // A mote (glow layout: speed, its divisor, direction and rotation in tenths of a degree, scale, rotation step, scale
 // divisor, direction step) at a point in 1/100 pixel: speed 500 + random 0..speedRand, scale 10 + random, direction
-// step turn - random 0..2 turn.
+// step turn - random 0..2 turn. A `spread` other than 0 moves the point by RandomSigned(spread) each way (x first);
+// like every other number it is drawn only once a free record has been found.
 struct MoteSpawn {
     int speedRand, speedDivisorBase, speedDivisorRand, scaleRand, scaleDivisorBase, scaleDivisorRand, turn;
 };
 inline constexpr MoteSpawn kSparkle = {7500, 115, 20, 2000, 112, 8, 20};
-void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m);
+void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread = 0);
 // The same within 20 pixels of a point in pixels (x drawn first).
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m);
 // Ages a mote and moves it along its direction, slowing and turning; then shrinks it (freed below scale 10) and

@@ -29,12 +29,12 @@ void MoteBlendOff() {
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
-void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m) {
+void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread) {
     using namespace mote;
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+    r[PARTICLE_X] = spread != 0 ? x + SpellRandSigned(spread) : x;
+    r[PARTICLE_Y] = spread != 0 ? y + SpellRandSigned(spread) : y;
     r[kSpeed] = 500 + SpellRand(m.speedRand);
     r[kSpeedDivisor] = m.speedDivisorBase + SpellRand(m.speedDivisorRand);
     r[kDirection] = SpellRand(3599);

@@ -315,6 +315,21 @@ TEST_F(EnemySkill1701Test, QueuedByIdTheEntryIsRolledAtImpact) {
     EXPECT_GT(landed, 0);
 }
 
+// 1746's sparks draw their numbers in the order of their record's fields: speed, its percent, direction, rotation,
+// scale, rotation step, scale percent, direction step. Frame 10's draws open with its first spark.
+TEST_F(EnemySkill1701Test, SealSparksDrawInFieldOrder) {
+    CSpell& s = Make(1746);
+    for (int f = 1; f <= 9; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(8);
+    s.Animate(10);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    EXPECT_EQ(bounds, (std::vector<int>{160, 30, 3599, 3599, 200, 120, 1, 100}));
+}
+
 TEST_F(EnemySkill1701Test, AnimationsRunFarPastTheEnd) {
     for (const Skill& k : kSkills) {
         SCOPED_TRACE(k.id);

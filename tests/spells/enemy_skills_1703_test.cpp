@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -288,6 +289,78 @@ TEST_F(EnemySkill1703Test, AnimationsRunFarPastTheEnd) {
         SCOPED_TRACE(id);
         spelltest::ExpectRunsFarPastTheEnd(Make(id), hitEnd.first, hitEnd.second);
     }
+}
+
+// Every id of the range gets its own class or, without one, the class of spell 13 with its own id.
+TEST_F(EnemySkill1703Test, IdsWithoutAClassOfTheirOwnGetTheClassOfSpell13) {
+    const std::set<int> fallback = {1713, 1716, 1717, 1719, 1720, 1721, 1722, 1723, 1724, 1726, 1728,
+                                    1729, 1732, 1733, 1734, 1735, 1736, 1737, 1738, 1739, 1740, 1741};
+    for (int id = 1701; id <= 1759; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), fallback.count(id) != 0 ? SPELL_DEFEND : id);
+        EXPECT_EQ(Make(id).spellId, id);
+    }
+}
+
+// A spawn draws its numbers in the order of its record's fields, and only once it has found a free record: slices of
+// one frame's draws (their bounds; RandomSigned(n) draws with bound 2n) from an offset into that frame's log.
+TEST_F(EnemySkill1703Test, SpawnsDrawInFieldOrderOnceARecordIsFree) {
+    Spawn(14, 101);
+    Act(14, 101, 1);
+    using Bounds = std::vector<int>;
+    struct Case {
+        int id, frame;
+        size_t offset;
+        Bounds bounds;
+    };
+    // 1711, frame 10: a streak (size, thinness, rotation, its step, peak, alpha step, size step), the core's three
+    // jitters, two converging sparks. Frame 60: six streaks of the blast, ten of the swelling emitter, the core, eight
+    // shard shadows (radius, width, height, angle, growth) and eighteen shards, the last two wide; 245 draws in all.
+    const Bounds shadow = {40, 3300, 350, 3599, 20};
+    const Case cases[] = {
+        {1711, 10, 0, {2000, 4, 35999, 1000, 200, 10, 40, 100, 200, 100}},
+        {1711, 10, 10, {105000, 2, 35999, 540, 80, 4, 35999, 360, 75, 105000}},
+        {1711, 60, 0, {2000, 12, 35999, 240, 200, 10, 40, 2000}},
+        {1711, 60, 42, {800, 200, 35999, 16, 100, 1, 40, 800}},
+        {1711, 60, 112, {100, 200, 100, 40, 3300, 350, 3599, 20, 40}},
+        {1711, 60, 150, shadow},
+        {1711, 60, 155, shadow},
+        {1711, 60, 230, {40, 3300, 350, 3599, 20, 40, 3300, 400, 3599, 20, 40, 3300, 400, 3599, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " from " << c.offset);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(1000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        if (c.id == 1711 && c.frame == 60) EXPECT_EQ(plat::RandDrawCount(), 245);
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        ASSERT_LE(c.offset + c.bounds.size(), log.size());
+        Bounds bounds;
+        for (size_t i = 0; i < c.bounds.size(); ++i)
+            bounds.push_back(log[c.offset + i].bound);
+        EXPECT_EQ(bounds, c.bounds);
+    }
+    // 1710's burst sparks fill their 100 records in a normal cast. With them all taken, frame 8 (the first point's
+    // first burst of 8 sparks, 10 numbers each) draws 80 numbers fewer.
+    const auto drawsOnFrame8 = [&](bool full) {
+        CSpell& s = Make(1710);
+        for (int i = 3000; i < 3100 && full; ++i) {
+            SpellInt* r = s.particles.Record(i);
+            r[PARTICLE_AGE] = 1;
+            r[7] = 1000000000; // a scale that outlives the test, kept by a divisor of 100
+            r[9] = 100;
+        }
+        for (int f = 1; f <= 7; ++f)
+            s.Animate(f);
+        plat::ArmRandLog(0);
+        s.Animate(8);
+        plat::DisarmRandLog();
+        return plat::RandDrawCount();
+    };
+    const int64_t withRoom = drawsOnFrame8(false);
+    const int64_t full = drawsOnFrame8(true);
+    EXPECT_EQ(withRoom - full, 80);
 }
 
 // Where the walnut of 1703 and the bites of 1743 are drawn, relative to the target's centre: the walnut's arc from
