@@ -5,7 +5,6 @@
 #include "spells/e1701_1759/SpellsUnqueued.h"
 
 #include "platform/plat.h"
-#include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 namespace spell01705 {
@@ -18,15 +17,9 @@ constexpr File kImages[] = {{0, "SRing01_PI.png"},  {1, "Blur01_PI.png"},    {2,
                             {32, "Ball01_PU.png"},  {33, "Blur01_PU.png"}};
 constexpr int kBurst = 14;
 
-// Own records of 20 ints besides the shared lines, streaks and sparkles. The wedge keeps its axis (hundredths of a
-// degree) in fields 1 and 2 and its apex in 3 and 4; an afterimage keeps four corners in fields 1 to 8.
-constexpr int kWedgeFirst = 3100, kWedgeEnd = 3200;
-constexpr int kAfterFirst = 3200, kAfterEnd = 3300;
+// Bubbles: records of 20 ints besides the shared wedge, lines, streaks and sparkles; their direction in hundredths
+// of a degree.
 constexpr int kBubbleFirst = 9000, kBubbleEnd = 9100;
-namespace wedge {
-constexpr int kAxis = 1, kAxisStep = 2, kApexX = 3, kApexY = 4, kInner = 5, kShrink = 6, kLength = 7, kSpread = 8;
-}
-constexpr int kAfterAlpha = 9;
 namespace bubble {
 constexpr int kSpeed = 3, kSpeedPercent = 4, kDirection = 5, kTurn = 6, kSize = 7, kRise = 8, kRing = 9;
 constexpr int kRingAlpha = 10;
@@ -44,9 +37,9 @@ public:
         if (!system) return FrameResult(f);
         DrawScreenDim(f, 50, 200);
         if (f == 1) queuedskills::LoadFiles(*this, kImages, {});
-        Afterimages();
-        if (f == 5) SpawnWedge();
-        Wedges();
+        queuedskills::UpdateWedgeAfterimages(*this);
+        if (f == 5) queuedskills::SpawnWedge(*this);
+        queuedskills::UpdateWedges(*this);
         Add(f < 20 ? int64_t{12} * f : 240 - int64_t{6} * (f - 20));
         system->DrawRotatedImage(TargetX(), TargetY() - 60, 3.0, 0, Image(33), 1, 0, 1);
         if (f >= kBurst && f <= 17)
@@ -90,72 +83,6 @@ private:
     static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
     void RIAt(int x, int y, double scale, int image) {
         system->DrawRotatedImage(x, y, scale, 0, Image(image), 1, 0, 1);
-    }
-    void Quad(const int64_t (&c)[8], int image) {
-        system->DrawQuadImage(SpellPixels(c[0]), SpellPixels(c[1]), SpellPixels(c[2]), SpellPixels(c[3]),
-                              SpellPixels(c[4]), SpellPixels(c[5]), SpellPixels(c[6]), SpellPixels(c[7]), Image(image),
-                              1, 1);
-    }
-
-    void Afterimages() {
-        ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAfterAlpha] / 2);
-            int64_t c[8];
-            for (int i = 0; i < 8; ++i)
-                c[i] = r[1 + i];
-            Quad(c, 20);
-            ++r[PARTICLE_AGE];
-            r[kAfterAlpha] -= 20;
-        });
-    }
-    // Far off to the upper right, pointing back through the target at a point below and left of it.
-    void SpawnWedge() {
-        using namespace wedge;
-        SpellInt* r = SpawnRecord(kWedgeFirst, kWedgeEnd);
-        if (!r) return;
-        const double axis = 12000 * angles::kHundredthDegree;
-        r[kAxis] = 12000;
-        r[kAxisStep] = 0;
-        r[kApexX] = int64_t{TargetCenterX()} * 100 + PolarX(24000, axis);
-        r[kApexY] = int64_t{TargetCenterY()} * 100 + PolarY(24000, axis);
-        r[kInner] = 240000;
-        r[kShrink] = 66;
-        r[kLength] = 32000;
-        r[kSpread] = 4500;
-    }
-    void Wedges() {
-        using namespace wedge;
-        int w = 0, h = 0;
-        const int64_t width = plat::GetImageSize(Image(0), &w, &h) == 0 ? int64_t{w} * 100 : 0;
-        ForEachLive(kWedgeFirst, kWedgeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t inner = r[kInner], outer = inner + width * r[kLength] / 1000;
-            const int64_t a = int64_t{r[kAxis]} + 18000, s = r[kSpread];
-            const auto at = [&](int64_t distance, int64_t angle, int64_t* out) {
-                const double radians = static_cast<double>(angle) * angles::kHundredthDegree;
-                out[0] = r[kApexX] + int64_t{PolarX(distance, radians)};
-                out[1] = r[kApexY] + int64_t{PolarY(distance, radians)};
-            };
-            int64_t c[8];
-            at(inner, a - s, c);
-            at(outer, a - s, c + 2);
-            at(outer, a + s, c + 4);
-            at(inner, a + s, c + 6);
-            Add(255);
-            Quad(c, 20);
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(100, 100, 100);
-            Quad(c, 20);
-            plat::SetDrawBright(255, 255, 255);
-            ++r[PARTICLE_AGE];
-            r[kAxis] += r[kAxisStep];
-            r[kInner] = ScaleDiv(r[kInner], r[kShrink], 100);
-            r[kLength] = ScaleDiv(r[kLength], r[kShrink], 100);
-            if (SpellInt* after = SpawnRecord(kAfterFirst, kAfterEnd)) {
-                for (int i = 0; i < 8; ++i)
-                    after[1 + i] = c[i];
-                after[kAfterAlpha] = 300;
-            }
-        });
     }
     void SpawnBubble() {
         using namespace bubble;

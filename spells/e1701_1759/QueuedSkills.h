@@ -139,6 +139,13 @@ void SpawnCrawler(CSpell& spell);
 void UpdateCrawlers(CSpell& spell, bool sparkles);
 void UpdateFlickers(CSpell& spell);
 
+// The sweeping wedge of 1704 and 1705: a 90-degree wedge of line image 20, as long as a share of the width of
+// images[0], appears far off to the upper right of the target and sweeps in through it, shrinking onto a point below
+// and left of it, and leaves a fading afterimage every frame. The afterimages are drawn first, under the wedge.
+void UpdateWedgeAfterimages(CSpell& spell);
+void SpawnWedge(CSpell& spell);
+void UpdateWedges(CSpell& spell);
+
 // Drifting glows (motes in 1000-1499) anywhere on the screen, drawn with one image and moved.
 void SpawnDriftingGlow(CSpell& spell);
 void UpdateDriftingGlows(CSpell& spell, int image);
