@@ -167,7 +167,7 @@ void UpdateCards(CSpell& spell, const Numbers& n) {
     Blend(plat::kBlendNone, 255);
 }
 
-void UpdateSlashes(CSpell& spell, const Numbers& n) {
+void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails, void* context) {
     using namespace slash;
     spell.ForEachLive(n.slashes.first, n.slashes.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t a = r[PARTICLE_AGE];
@@ -199,6 +199,7 @@ void UpdateSlashes(CSpell& spell, const Numbers& n) {
         if (age >= 1 && age <= 20)
             for (int i = 0; i < 2; ++i)
                 SpawnTrail(spell, n, r);
+        if (afterTrails) afterTrails(context, r, age);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
         const int64_t heading = r[kDirection];
         for (int64_t i = 0; age <= 12 && i < 12 - age; ++i)

@@ -86,8 +86,10 @@ struct SlashLaunch {
 void LaunchSlash(CSpell& spell, const Numbers& n, const SlashLaunch& l);
 // Draws every live card, spawns its slash, puff, burst and sparks on their ages, and ages it.
 void UpdateCards(CSpell& spell, const Numbers& n);
-// Draws and moves every live slash, spawning its afterimages and sparks.
-void UpdateSlashes(CSpell& spell, const Numbers& n);
+// Draws and moves every live slash, spawning its afterimages and sparks. `afterTrails`, when given, runs for each
+// slash right after its afterimages and before its sparks (with its new age), for what a spell spawns there.
+using SlashHook = void (*)(void* context, const SpellInt* slash, int64_t age);
+void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails = nullptr, void* context = nullptr);
 // Draws and fades every live afterimage.
 void UpdateTrails(CSpell& spell, const Numbers& n);
 // The card drawn flying in along its line, for cards aged 1..9 (after this frame's ageing).

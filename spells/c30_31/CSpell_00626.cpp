@@ -43,8 +43,9 @@ public:
         character25::UpdatePoints(
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int) { DrawPoint(p, g); },
             [&](const SpellInt* p, int64_t g, int) { character25::ThrowFromPoint(s_, p, g, kThrow); });
-        slashstroke::UpdateSlashes(s_, strokes);
-        BleedAlongSlashes();
+        slashstroke::UpdateSlashes(
+            s_, strokes, [](void* self, const SpellInt* r, int64_t a) { static_cast<Animation*>(self)->Bleed(r, a); },
+            this);
         slashstroke::UpdateTrails(s_, strokes);
         UpdateDrops(s_, 1500, 1800, 70);
         if (f >= 8 && f <= 26)
@@ -94,17 +95,14 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    // Two blood drops a frame round each slash in its ages 6..12 (after this frame's ageing).
-    void BleedAlongSlashes() {
-        s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t a = r[PARTICLE_AGE];
-            if (a < 6 || a > 12) return;
-            for (int i = 0; i < 2; ++i) {
-                const int64_t x = r[PARTICLE_X] + SpellRandSigned(12000);
-                const int64_t y = r[PARTICLE_Y] + SpellRandSigned(12000);
-                SpawnDrop(s_, 1500, 1800, {x, y, 500});
-            }
-        });
+    // Two blood drops a frame round a slash in its ages 6..12 (after this frame's ageing), drawn before its sparks.
+    void Bleed(const SpellInt* r, int64_t a) {
+        if (a < 6 || a > 12) return;
+        for (int i = 0; i < 2; ++i) {
+            const int64_t x = r[PARTICLE_X] + SpellRandSigned(12000);
+            const int64_t y = r[PARTICLE_Y] + SpellRandSigned(12000);
+            SpawnDrop(s_, 1500, 1800, {x, y, 500});
+        }
     }
 
     void SpawnStreak(int f, int ty) {

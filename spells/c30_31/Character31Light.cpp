@@ -40,8 +40,9 @@ double Real(int64_t v) {
 // Orb fields (200..299): 3 distance from the centre, 4 direction (tenths), 5 scale, 6 turn (tenths), 7 turn step,
 // 8 distance percent, 9 scale percent. Fog (1..199): 3 direction (degrees), 4 speed, 5 scale, 6 turn (tenths),
 // 7 alpha, 8 turn step. Ring (500..599): 3 radius, 4 its percent, 5 angle of the running point, 6 its speed,
-// 7 flattening, 8 tilt, 9 tilt step, 10 spark spread, 11 its percent, 16 alpha, 17 alpha step, 18 the point's
-// acceleration; angles in hundredths. Flat ring (600..699): 3, 4 x and y scale, 5 angle (tenths).
+// 7 flattening, 8 tilt, 9 tilt step, 10 spark spread, 11 its percent, 12..15 drawn for and advanced, never seen,
+// 16 alpha, 17 alpha step, 18 the point's acceleration; angles in hundredths. Flat ring (600..699): 3, 4 x and y scale,
+// 5 angle (tenths).
 class Light {
 public:
     Light(CSpell& s, bool flatRings) : s_(s), sys_(*s.system), flat_(flatRings) {}
@@ -179,6 +180,10 @@ private:
         r[9] = SpellRandSigned(240);
         r[10] = 500;
         r[11] = r[4] - int64_t{1};
+        r[12] = 500;
+        r[13] = r[4] - int64_t{1};
+        r[14] = SpellRand(35999);
+        r[15] = SpellRandSigned(100);
         r[16] = 0;
         r[17] = 50;
         const int accel = SpellRandSigned(24);
@@ -216,6 +221,8 @@ private:
             r[6] += r[18];
             r[8] += r[9];
             r[10] = ScaleDiv(r[10], r[11], 100);
+            r[12] = ScaleDiv(r[12], r[13], 100);
+            r[14] += r[15];
             if (newAge < 40)
                 r[16] += r[17];
             else

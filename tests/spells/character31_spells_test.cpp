@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <tuple>
@@ -186,3 +187,53 @@ TEST_F(Character31SpellTest, RecordsThatStayUntilTheSpellEnds) {
 }
 
 } // namespace
+
+// 626's slashes each draw, in record order: their blood drops (new ages 6..12), then their fine sparks (12 - age),
+// then their large sparks (6 - age). Frame 15 with the cut points cleared: the first slash at new age 6, the
+// second at new age 3.
+TEST_F(Character31SpellTest, SlashesDrawBloodBeforeTheirSparks) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(626, 14);
+    for (int record = 0; record < 100; ++record)
+        s.particles.Record(record)[0] = 0;
+    ASSERT_EQ(Live(s, 100, 200), 2);
+    plat::ArmRandLog(4000);
+    s.Animate(15);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    const std::initializer_list<int> drop = {24000, 24000, 15, 7198, 7198, 720, 500, 6};
+    const std::initializer_list<int> fine = {4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10};
+    const std::initializer_list<int> large = {9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10};
+    struct Slash {
+        int drops, fine, large;
+    };
+    for (const Slash& slash : {Slash{2, 6, 0}, Slash{0, 9, 3}}) {
+        for (int i = 0; i < slash.drops; ++i)
+            w.Each(drop);
+        for (int i = 0; i < slash.fine; ++i)
+            w.Each(fine);
+        for (int i = 0; i < slash.large; ++i)
+            w.Each(large);
+    }
+    EXPECT_TRUE(w.ok());
+}
+
+// 627's first frame, draw by draw: an orb and its glow, three fog puffs, six rays, then a ring, which draws its
+// unseen fields 14 and 15 between its tilt step and its point's acceleration, and the ring's four glows.
+TEST_F(Character31SpellTest, GatheringLightFirstFrameDrawsInFieldOrder) {
+    CSpell& s = Make(627);
+    plat::ArmRandLog(4000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({36000, 3599, 1200, 3599, 48, 6, 10});
+    w.Each({1600, 1600, 800, 10, 1200, 200, 35999, 400, -1, 10});
+    for (int i = 0; i < 3; ++i)
+        w.Each({160, 160, 359, 2400, 500, 3599, 70, 40});
+    for (int i = 0; i < 6; ++i)
+        w.Each({2000, 1200, 3599, 20});
+    w.Each({400000, 10, 35999, 480, 35999, 200, 48});
+    for (int i = 0; i < 4; ++i)
+        w.Each({5000, 5000, 250, 10, 71998, 200, 35999, 400, 2000, 10});
+    w.ExpectEnd();
+}
