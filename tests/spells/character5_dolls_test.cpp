@@ -2,14 +2,17 @@
 // follow-up state of spell 110, and the animations: impact and end frames, sounds, shakes, hit stops, a few layers,
 // and the run long after the end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 #include "tests/spells/character4_5_timeline.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -328,6 +331,156 @@ TEST_F(Character5DollTest, PairedDollsStandOnOppositeSides) {
     }
     // The newest, spawned on frame 25 at 300 degrees, has turned once by its orbit speed of 30 degrees.
     EXPECT_EQ(s.particles.Peek(20 * 5 + 5), 30000 + 3000);
+}
+
+// The layers of 109 and 110 drawn with one image each, on chosen frames and in draw order: the slot, the offset
+// from the target's centre, scale, angle, mirror turn and blend. Stand-ins take the slots after frame 1, so every
+// draw names its slot; sparks, streaks and balls use other slots.
+TEST_F(Character5DollTest, FixedLayersAtTheTargetByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd;
+    struct Layer {
+        int slot, dx, dy;
+        double scale, angle;
+        int turn, mode, param;
+    };
+    struct Case {
+        int id, frame;
+        std::vector<int> slots;
+        std::vector<Layer> layers;
+    };
+    const std::vector<int> target109 = {0, 1, 3, 5, 40, 41, 42};
+    const Case cases[] = {
+        {109,
+         20,
+         target109,
+         {{40, 0, 0, 5.0, 0, 0, A, 120},
+          {40, 0, 0, 1.0, 0, 0, A, 120},
+          {41, 0, 0, 6.7, 0, 0, A, 150},
+          {1, 0, 0, 3.0, 0, 0, A, 60},
+          {1, 0, 0, 6.0, 0, 0, A, 60}}},
+        {109,
+         30,
+         target109,
+         {{40, 0, 0, 2.5, 0, 0, A, 255},
+          {42, 0, 0, 3.0, 0, 0, A, 255},
+          {1, 0, 0, 3.0, 0, 0, A, 255},
+          {1, 0, 0, 6.0, 0, 0, A, 255},
+          {1, 0, 0, 6.0, 0, 0, A, 255},
+          {0, 0, 16, 2.0, 0, 0, A, 255},
+          {5, 0, 0, 2.66, 0, 0, A, 255},
+          {3, 0, 0, 0.8, 0, 0, A, 255},
+          {3, 0, 0, 1.2, 0, 0, A, 255},
+          {3, 0, 0, 2.2, 0, 0, A, 255}}},
+        {109,
+         40,
+         target109,
+         {{40, 0, 0, 2.5, 0, 0, A, 175},
+          {42, 0, 0, 4.0, 0, 0, A, 0},
+          {1, 0, 0, 3.0, 0, 0, A, 200},
+          {1, 0, 0, 6.0, 0, 0, A, 200},
+          {1, 0, 0, 6.0, 0, 0, A, 200},
+          {0, 0, 16, 2.1, 0, 0, A, 180},
+          {5, 0, 0, 2.66, 0, 0, A, 230},
+          {3, 0, 0, 0.8, 0, 0, A, 200},
+          {3, 0, 0, 1.2, 0, 0, A, 200},
+          {3, 0, 0, 2.2, 0, 0, A, 200}}},
+        {110,
+         20,
+         {40, 41, 42},
+         {{40, 0, 0, 5.0, 0, 0, A, 120}, {40, 0, 0, 1.0, 0, 0, A, 120}, {41, 0, 0, 6.7, 0, 0, A, 150}}},
+        {110, 30, {40, 41, 42}, {{40, 0, 0, 2.5, 0, 0, A, 255}, {42, 0, 0, 3.0, 0, 0, A, 255}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Cast(c.id, 0, {}, 5);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        std::vector<std::unique_ptr<spelltest::StandInImage>> standIns;
+        std::map<int, int> slotOf;
+        for (int slot : c.slots) {
+            standIns.push_back(std::make_unique<spelltest::StandInImage>(s, slot));
+            slotOf[s.images[slot]] = slot;
+        }
+        const int tx = s.TargetCenterX(), ty = s.TargetCenterY();
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(c.frame);
+        plat::EnableDrawLog(false);
+        std::vector<std::pair<plat::DrawLogEntry, int>> seen;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (slotOf.contains(e.image)) seen.emplace_back(e, slotOf[e.image]);
+        plat::ClearDrawLog();
+        ASSERT_EQ(seen.size(), c.layers.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& [e, slot] = seen[i];
+            const Layer& want = c.layers[i];
+            ASSERT_EQ(e.op, "DrawRotaGraph");
+            EXPECT_EQ(slot, want.slot);
+            EXPECT_EQ(e.ints, (std::vector<int>{tx + want.dx, ty + want.dy, 1, want.turn}));
+            EXPECT_NEAR(e.reals[0], want.scale, 1e-9);
+            EXPECT_NEAR(e.reals[1], want.angle, 1e-9);
+            EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(want.mode, want.param));
+            EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(255, 255, 255));
+        }
+    }
+}
+
+// Spell 110's diving doll: its image 40 px left of its glows, turned (age - 36) degrees; the glows at 1.0 and
+// 0.25, additive at the doll's alpha; then the broad glow under the target and the white flash by frame.
+TEST_F(Character5DollTest, DivingDollGroundGlowAndFlashOf110) {
+    system->skipHitStop = 1;
+    CSpell& s = Cast(110, 0, {}, 5);
+    s.Animate(1);
+    spelltest::StandInImage doll(s, 20), glow(s, 21), ground(s, 32, 16, 16);
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(true);
+    s.Animate(2);
+    plat::EnableDrawLog(false);
+    std::vector<plat::DrawLogEntry> dolls, glows;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+        if (e.image == s.images[20]) dolls.push_back(e);
+        if (e.image == s.images[21]) glows.push_back(e);
+    }
+    ASSERT_EQ(dolls.size(), 1u);
+    ASSERT_EQ(glows.size(), 2u);
+    EXPECT_NEAR(dolls[0].reals[0], 1.0, 1e-9);
+    EXPECT_NEAR(dolls[0].reals[1], (2 - 36) * 0.01745329, 1e-9);
+    EXPECT_EQ(std::pair(dolls[0].blendMode, dolls[0].blendParam), std::pair(plat::kBlendAlpha, 255));
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(glows[i].ints[0], dolls[0].ints[0] + 40);
+        EXPECT_EQ(glows[i].ints[1], dolls[0].ints[1]);
+        EXPECT_NEAR(glows[i].reals[0], i == 0 ? 1.0 : 0.25, 1e-9);
+        EXPECT_NEAR(glows[i].reals[1], -0.43633225, 1e-9);
+        EXPECT_EQ(std::pair(glows[i].blendMode, glows[i].blendParam), std::pair(plat::kBlendAdd, 255));
+    }
+    // Ground glow (a two-scale draw of slot 32 at the target's foot) and flash parameters by frame.
+    struct Row {
+        int frame, groundParam, flash; // -1: not drawn
+    };
+    const Row rows[] = {{5, 250, -1}, {6, 247, -1}, {29, 63, -1}, {30, 55, 60},
+                        {35, 15, 20}, {36, -1, 12}, {37, -1, 4},  {38, -1, -1}};
+    int f = 2;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.frame);
+        while (f < r.frame - 1)
+            s.Animate(++f);
+        plat::ClearDrawLog();
+        plat::EnableDrawLog(true);
+        s.Animate(++f);
+        plat::EnableDrawLog(false);
+        int groundParam = -1, flash = -1;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog()) {
+            if (e.op == "DrawModiGraph" && e.image == s.images[32]) groundParam = e.blendParam;
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode == plat::kBlendAdd)
+                flash = e.blendParam;
+        }
+        plat::ClearDrawLog();
+        EXPECT_EQ(groundParam, r.groundParam);
+        EXPECT_EQ(flash, r.flash);
+    }
 }
 
 TEST_F(Character5DollTest, AQueuedFollowUpPlaysItsOwnAnimationInTheBattle) {
