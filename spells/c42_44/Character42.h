@@ -22,6 +22,8 @@ struct MandalaBlock {
     int scale;
     int fadeFrame;
     int angularSpeed = 3200, angularFactor = 90;
+    // Each record's anchor takes a zero-width random offset on x and then y: two draws of rnd(0) per record.
+    bool zeroSpreads = false;
 };
 extern const ImageSlot kMandalaImages[15];
 void LoadMandalaImages(CSpell& s, int frame);

@@ -42,7 +42,7 @@ public:
         tx_ = s_.TargetX();
         ty_ = s_.TargetY();
         TargetGlow(f);
-        const MandalaBlock mandalas = {0, 10, s_.TargetCenterX(), s_.TargetCenterY() - 80, 440, 30};
+        const MandalaBlock mandalas = {0, 10, s_.TargetCenterX(), s_.TargetCenterY() - 80, 440, 30, 3200, 90, true};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         for (const Column& c : kColumns)

@@ -51,11 +51,12 @@ public:
         LoadMandalaImages(s_, f);
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
-        const MandalaBlock mandalas = {500, 600, cx_, cy_ - 80, 660, 40};
-        if (f == 1) SpawnMandalas(s_, mandalas);
         Rings(f);
         Waves(f);
         RisingLines(f);
+        // The mandalas come after the rising lines, whose spawns draw random numbers on frame 1 too.
+        const MandalaBlock mandalas = {500, 600, cx_, cy_ - 80, 660, 40, 3200, 90, true};
+        if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         if (f >= 20 && f <= 22)
             s_.SpawnBurst(kBurstFirst, kBurstEnd, cx_ * 100, cy_ * 100, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30,

@@ -42,7 +42,7 @@ public:
         LoadOnFirst(s_, f, "Content/se1/Spell/00854.ogg", kImages);
         LoadMandalaImages(s_, f);
         const int base = s_.TargetBaseY();
-        const MandalaBlock mandalas = {0, 10, 960, base - 80, 660, 40};
+        const MandalaBlock mandalas = {0, 10, 960, base - 80, 660, 40, 3200, 90, true};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         if (f == kStrike.spawnFrame) SpawnStrike(s_, kStrike, 96000, int64_t{base} * 100);

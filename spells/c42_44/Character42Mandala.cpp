@@ -45,8 +45,8 @@ void SpawnMandalas(CSpell& s, const MandalaBlock& b) {
     for (int i = 0; i < 3; ++i) {
         SpellInt* r = s.SpawnRecord(b.first, b.end);
         if (!r) return;
-        r[PARTICLE_X] = int64_t{b.anchorX} * 100;
-        r[PARTICLE_Y] = int64_t{b.anchorY} * 100;
+        r[PARTICLE_X] = (int64_t{b.anchorX} + (b.zeroSpreads ? SpellRandSigned(0) : 0)) * 100;
+        r[PARTICLE_Y] = (int64_t{b.anchorY} + (b.zeroSpreads ? SpellRandSigned(0) : 0)) * 100;
         r[kRadius] = 10000;
         r[kRadiusFactor] = 124;
         r[kRadiusAddend] = 400;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -149,6 +150,50 @@ TEST_F(Character42SpellTest, BlockRecordsLiveAndFade) {
     const CSpell& s = MakeThrough(849, 17);
     for (int r = 500; r < 503; ++r)
         EXPECT_EQ(Field(s, r, 11), 255) << "mandala " << r;
+}
+
+// The mandala block of 849, 853 and 854 spawns its three records on frame 1, each anchor drawing its zero-width
+// offsets (x, then y) when it is filled, then sheds four glows per record. 849 spawns them after its two rising
+// lines have drawn theirs; 853's streak comes after them. Frame 1, draw by draw.
+TEST_F(Character42SpellTest, MandalaBlockDrawsItsZeroOffsetsOnFrameOne) {
+    const std::initializer_list<int> mandalaGlow = {2000, 2000, 720, 10, 72000, 200, 35999, 400, 2400, 5};
+    struct Case {
+        int id;
+        bool risingLines, streak, wholeFrame;
+    };
+    for (const Case c : {Case{849, true, false, true}, Case{853, false, true, true}, Case{854, false, false, false}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        plat::ArmRandLog(4000);
+        s.Animate(1);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (c.risingLines) {
+            for (int i = 0; i < 2; ++i)
+                w.Each({320, 24800, 4, 5, 300});
+            for (int i = 0; i < 4; ++i)
+                w.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+        }
+        for (int i = 0; i < 6; ++i)
+            w.Next(0);
+        for (int i = 0; i < 12; ++i)
+            w.Each(mandalaGlow);
+        if (c.streak) w.Each({400, 360, 240, 200, 15});
+        if (c.wholeFrame) w.ExpectEnd();
+        EXPECT_TRUE(w.ok());
+    }
+}
+
+// 847's own mandalas take their centre as it is: no zero-width draws before their glows on frame 1.
+TEST_F(Character42SpellTest, SpiralMandalasDrawNoZeroOffsets) {
+    CSpell& s = Make(847);
+    plat::ArmRandLog(4000);
+    s.Animate(1);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 12; ++i)
+        w.Each({2000, 2000, 720, 10, 72000, 200, 35999, 400, 2400, 5});
+    EXPECT_TRUE(w.ok());
 }
 
 } // namespace

@@ -241,4 +241,21 @@ TEST_F(Character43SpellTest, LayersAreDrawnWhereTheirRecordsStand) {
     }
 }
 
+// 863's ripples draw the factor shared by both scales once, ahead of their fields, then fill the fields in order.
+// Frame 40 with every earlier record cleared: one ripple, then three rising sparks.
+TEST_F(Character43SpellTest, RippleDrawsItsScaleFactorFirst) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(863, 39);
+    for (int record = 0; record < 10000; ++record)
+        s.particles.Record(record)[PARTICLE_AGE] = 0;
+    plat::ArmRandLog(4000);
+    s.Animate(40);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({10, 24000, 35999, 4000, 5, 40 * 30 + 100, 150, 16});
+    for (int i = 0; i < 3; ++i)
+        w.Each({2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10});
+    w.ExpectEnd();
+}
+
 } // namespace
