@@ -159,47 +159,44 @@ private:
             if (since == 8 && s_.system->skipHitStop == 0) plat::WaitMs(r[kPause].Get());
             if (since == 5 || since == 6) Burst(r[kStrikeX], r[kStrikeY]);
             if (since < 5) SpawnAfterimage(p);
-            const int64_t near = r[kNear];
             if (r[PARTICLE_AGE] < 15)
-                for (int i = 0; i < 8; ++i) {
-                    const Point at = {(p[1].x + p[2].x) / 2 + SpellRandSigned(near / 10),
-                                      (p[1].y + p[2].y) / 2 + SpellRandSigned(near / 10)};
-                    const int64_t speed = near / 5 * SpellRand(100) / 100;
-                    const int64_t speedDivisor = SpellRand(12) + 112;
-                    const int64_t scale = near / 10 * SpellRand(100) / 100 + 160;
-                    const int64_t spinStep = SpellRand(30) + 10;
-                    SpawnSparkle(at, speed, speedDivisor, r[kDirection] / 10, scale, spinStep,
-                                 SpellRand(2) + f / 5 + 104, 0);
-                }
+                for (int i = 0; i < 8; ++i)
+                    SpawnSparkle(r, p, f, false);
             if (since >= 1 && since <= 3)
-                for (int i = 0; i < 4; ++i) {
-                    const Point at = {r[kStrikeX] + SpellRandSigned(2000), r[kStrikeY] + SpellRandSigned(2000)};
-                    const int64_t speed = SpellRand(8000) + 500;
-                    const int64_t speedDivisor = SpellRand(15) + 115;
-                    const int64_t heading = r[kDirection] / 10 + SpellRandSigned(150);
-                    const int64_t scale = SpellRand(5000) + 100;
-                    const int64_t spinStep = SpellRand(100) + 20;
-                    const int64_t scaleDivisor = SpellRand(8) + 112;
-                    SpawnSparkle(at, speed, speedDivisor, heading, scale, spinStep, scaleDivisor, 20 - SpellRand(40));
-                }
+                for (int i = 0; i < 4; ++i)
+                    SpawnSparkle(r, p, f, true);
         });
     }
 
-    // A sparkle with its own random rotation.
-    void SpawnSparkle(Point at, int64_t speed, int64_t speedDivisor, int64_t heading, int64_t scale, int64_t spinStep,
-                      int64_t scaleDivisor, int64_t headingStep) {
+    // A sparkle from the lance's far end, or one at its strike point: the record is taken first, then its fields
+    // are drawn in their order.
+    void SpawnSparkle(const SpellInt* lance, const Point (&p)[4], int64_t f, bool atStrike) {
         SpellInt* r = s_.SpawnRecord(kSparkles, kSparkles + 2000);
         if (!r) return;
-        r[PARTICLE_X] = at.x;
-        r[PARTICLE_Y] = at.y;
-        r[kSpeed] = speed;
-        r[kSpeedDivisor] = speedDivisor;
-        r[kHeading] = heading;
+        const int64_t near = lance[kNear];
+        if (atStrike) {
+            r[PARTICLE_X] = lance[kStrikeX] + SpellRandSigned(2000);
+            r[PARTICLE_Y] = lance[kStrikeY] + SpellRandSigned(2000);
+            r[kSpeed] = SpellRand(8000) + 500;
+            r[kSpeedDivisor] = SpellRand(15) + 115;
+            r[kHeading] = lance[kDirection] / 10 + SpellRandSigned(150);
+            r[kSpin] = SpellRand(3599);
+            r[kScale] = SpellRand(5000) + 100;
+            r[kSpinStep] = SpellRand(100) + 20;
+            r[kScaleDivisor] = SpellRand(8) + 112;
+            r[kHeadingStep] = 20 - SpellRand(40);
+            return;
+        }
+        r[PARTICLE_X] = (p[1].x + p[2].x) / 2 + SpellRandSigned(near / 10);
+        r[PARTICLE_Y] = (p[1].y + p[2].y) / 2 + SpellRandSigned(near / 10);
+        r[kSpeed] = near / 5 * SpellRand(100) / 100;
+        r[kSpeedDivisor] = SpellRand(12) + 112;
+        r[kHeading] = lance[kDirection] / 10;
         r[kSpin] = SpellRand(3599);
-        r[kScale] = scale;
-        r[kSpinStep] = spinStep;
-        r[kScaleDivisor] = scaleDivisor;
-        r[kHeadingStep] = headingStep;
+        r[kScale] = near / 10 * SpellRand(100) / 100 + 160;
+        r[kSpinStep] = SpellRand(30) + 10;
+        r[kScaleDivisor] = SpellRand(2) + f / 5 + 104;
+        r[kHeadingStep] = 0;
     }
 
     void SpawnAfterimage(const Point (&p)[4]) {

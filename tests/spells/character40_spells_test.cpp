@@ -320,4 +320,50 @@ TEST_F(Character40SpellTest, DriftingButterfliesStartAtTheirSpeeds) {
     }
 }
 
+// 804's sparkles take their record, then draw their fields in order, the rotation right after the direction. Frame 8
+// with a lance planted in record 1 that passes its strike point on this update: the rising glows, the new lance
+// (record 2), then record 1's far-end and strike-point sparkles and the new lance's far-end ones.
+TEST_F(Character40SpellTest, LanceSparklesDrawInFieldOrder) {
+    CSpell& s = Through(804, 7);
+    SpellInt* planted = s.particles.Record(1);
+    const int fields[] = {5, 0, 0, 100000, 50000, 100000, 66, 16000, 600, 50000, 50000, 600, -40, 300, 80000, 0, 35};
+    for (int f = 0; f < 17; ++f)
+        planted[f] = fields[f];
+    plat::ArmRandLog(4000);
+    s.Animate(8);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 11; ++i)
+        w.Each({32000, 48000, 4000, 10, 1500, 200, 35999, 400, 4000, 10});
+    w.Each({20000, 20000, 36000, 400});
+    for (int i = 0; i < 8; ++i)
+        w.Each({13200, 13200, 100, 12, 3599, 100, 30, 2});
+    for (int i = 0; i < 4; ++i)
+        w.Each({4000, 4000, 8000, 15, 300, 3599, 5000, 100, 8, 40});
+    for (int i = 0; i < 8; ++i)
+        w.Each({31680, 31680, 100, 12, 3599, 100, 30, 2});
+    w.ExpectEnd();
+    EXPECT_EQ(Field(s, 1, 15), 1);
+}
+
+// 803's burst lines of frame 58 on an emptied area, draw by draw: 9 dark ones, then 18 bright ones whose y scale is
+// narrow for the first sixteen of the frame and wide for the rest.
+TEST_F(Character40SpellTest, BurstLinesOf803DrawInFieldOrder) {
+    CSpell& s = Through(803, 57);
+    for (int record = 0; record < 10000; ++record)
+        s.particles.Record(record)[0] = 0;
+    plat::ArmRandLog(4000);
+    s.Animate(58);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 9; ++i)
+        w.Each({40, 3300, 3500, 3599, 20});
+    for (int i = 0; i < 16; ++i)
+        w.Each({40, 3300, 350, 3599, 20});
+    for (int i = 0; i < 2; ++i)
+        w.Each({40, 3300, 400, 3599, 20});
+    w.ExpectEnd();
+    EXPECT_EQ(Live(s, 1000, 2000), 27);
+}
+
 } // namespace
