@@ -164,10 +164,14 @@ private:
         r[kBurst] = 0;
     }
 
-    void OrbGlow(int64_t x, int64_t y, int64_t radius, int speed, int scale, int scaleDivisor) {
+    // One glow of an orb, its numbers drawn in the order of the glow's fields.
+    void OrbGlow(int64_t x, int64_t y, int64_t radius, int64_t speedRange, int64_t scaleRange, int scaleDivisor,
+                 int scaleDivisorRange) {
         SpawnGlow(s_, 6000, 10000,
-                  {x + SpellRandSigned(radius / 10), y + SpellRandSigned(radius / 10), speed, 120 + SpellRand(15),
-                   SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400), scale, scaleDivisor, 255, 0, 10});
+                  {x + SpellRandSigned(radius / 10), y + SpellRandSigned(radius / 10),
+                   SaturateInt(100 + int64_t{SpellRand(speedRange)}), 120 + SpellRand(15), SpellRand(35999), 0,
+                   SpellRand(35999), 100 + SpellRand(400), SaturateInt(1000 + int64_t{SpellRand(scaleRange)}),
+                   scaleDivisor + SpellRand(scaleDivisorRange), 255, 0, 10});
     }
 
     void Orbs() {
@@ -186,18 +190,12 @@ private:
             if (r[kRadius] < 1000 && r[kBurst] == 0) r[kBurst] = 1;
             const int64_t radius = r[kRadius], size = r[kSize];
             if (r[kBurst] == 0) {
-                for (int i = 0; i < 4; ++i) {
-                    const int speed = SaturateInt(100 + int64_t{SpellRand(radius / 10)});
-                    const int scale = SaturateInt(1000 + int64_t{SpellRand(size / 5)});
-                    OrbGlow(x, y, radius, speed, scale, 110 + SpellRand(10));
-                }
+                for (int i = 0; i < 4; ++i)
+                    OrbGlow(x, y, radius, radius / 10, size / 5, 110, 10);
                 return;
             }
-            for (int i = 0; i < 16; ++i) {
-                const int speed = 100 + SpellRand(10000);
-                const int scale = SaturateInt(1000 + int64_t{SpellRand(size / 2)});
-                OrbGlow(x, y, radius, speed, scale, 116 + SpellRand(8));
-            }
+            for (int i = 0; i < 16; ++i)
+                OrbGlow(x, y, radius, 10000, size / 2, 116, 8);
             const int px = SaturateInt(x), py = SaturateInt(y);
             s_.SpawnBurst(4000, 6000, px, py, 120, 16, 1000, 8, 6, 4, 3, 300, -30, 500, -30, 0);
             s_.SpawnBurst(4000, 6000, px, py, 120, 16, 1000, 12, 6, 4, 3, 300, -30, 500, -30, 13);

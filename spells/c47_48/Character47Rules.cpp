@@ -70,9 +70,10 @@ void Impact942(CSpell& spell) {
 }
 
 void ImpactStatDownStrike(CSpell& spell, int threshold, int lowered, int skill, bool bonus) {
-    int s = 0;
-    CBattle* b = ActorBattle(spell, &s);
+    // Without an actor the skills count as not learned: the strike still spares the units with too few lowerings.
+    CBattle* b = spell.battle;
     if (!b) return;
+    const int s = b->actorSlot;
     const int need = b->HasSkill(s, skill) == 1 ? lowered : threshold;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i)
         if (b->units[i] && b->pendingDamage[i] >= 1 && b->SumStatDowns(i) < need) b->pendingDamage[i] = 0;

@@ -140,6 +140,25 @@ TEST_F(Character47RulesTest, StatDownStrikes958And959) {
     }
 }
 
+// With the actor's slot empty at the impact its skills count as unlearned: the plain thresholds still decide.
+TEST_F(Character47RulesTest, StatDownStrikesWithTheActorGone) {
+    for (int id : {958, 959}) {
+        SCOPED_TRACE(id);
+        Prepare({4413, 4414, 4415});
+        SetBuff(12, 40, id == 958 ? -49 : -65);
+        SetBuff(13, 40, id == 958 ? -50 : -66);
+        battle->pendingDamage[12] = 1000;
+        battle->pendingDamage[13] = 1000;
+        CSpell& s = Make(id);
+        battle->units[0].reset();
+        s.OnImpact();
+        EXPECT_EQ(battle->pendingDamage[12], 0);
+        EXPECT_EQ(battle->pendingDamage[13], 1000);
+        EXPECT_EQ(Count(u"S4413 L99"), 0);
+        actor_ = Member(0, kCharacter);
+    }
+}
+
 TEST_F(Character47RulesTest, RaisedStatTakenBy944And945) {
     const struct {
         int id;

@@ -140,6 +140,28 @@ TEST_F(Character47SpellTest, OrbsBurstOnceIntoSparkles) {
     }
 }
 
+// An orb's glows draw their numbers in the order of a glow's fields: position, speed and its divisor, direction,
+// rotation and its step, scale and its divisor; the first four follow the orb's six spawn draws on its first frame.
+TEST_F(Character47SpellTest, OrbGlowsDrawInTheOrderOfTheirFields) {
+    system->skipHitStop = 1;
+    for (int id : {958, 959}) {
+        SCOPED_TRACE(id);
+        const int first = id == 958 ? 2 : 4;
+        CSpell& s = MakeThrough(id, first - 1);
+        plat::ArmRandLog(100000);
+        s.Animate(first);
+        plat::DisarmRandLog();
+        const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+        const int radius = Field(s, 0, 3), size = Field(s, 0, 7);
+        const std::vector<int> glow = {2 * (radius / 10), 2 * (radius / 10), radius / 10, 15, 35999, 35999, 400,
+                                       size / 5, 10};
+        ASSERT_GE(log.size(), 6 + 4 * glow.size());
+        for (size_t g = 0; g < 4; ++g)
+            for (size_t i = 0; i < glow.size(); ++i)
+                EXPECT_EQ(log[6 + g * glow.size() + i].bound, glow[i]) << "glow " << g << " draw " << i;
+    }
+}
+
 // 946's sigil falls 1080 pixels onto the target in 40 frames and bursts every third frame of ages 24..48; its four
 // orbit sigils appear on frame 18 and fade out from frame 40.
 TEST_F(Character47SpellTest, SigilsOf946) {
