@@ -90,9 +90,10 @@ void ImpactStatDownStrike(CSpell& spell, int threshold, int lowered, int skill, 
 }
 
 void ImpactStripRaise(CSpell& spell, int cost, int skill) {
-    int s = 0;
-    CBattle* b = ActorBattle(spell, &s);
+    // Without an actor nothing is spent and the skill counts as unlearned; the units hit still lose their raise.
+    CBattle* b = spell.battle;
     if (!b) return;
+    const int s = b->actorSlot;
     SpendStock(spell, cost);
     const bool halve = b->HasSkill(s, skill) == 1;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
@@ -165,10 +166,11 @@ void Impact947(CSpell& spell) {
 }
 
 void Impact948(CSpell& spell) {
-    int s = 0;
-    CBattle* b = ActorBattle(spell, &s);
+    // Without an actor the target still loses its raises (the stock they feed goes nowhere); the skills need one.
+    CBattle* b = spell.battle;
     const int t = b ? b->targetSlot : -1;
     if (!b || !Valid(t) || !b->units[t]) return;
+    const int s = b->actorSlot;
     int64_t taken = 0;
     if (b->CountStatUps(t) >= 1)
         for (int i = kFirstStat; i <= kLastStat; ++i) {
@@ -204,9 +206,10 @@ void Impact948(CSpell& spell) {
 }
 
 void ImpactInvertLowerings(CSpell& spell, int cost, int skill) {
-    int s = 0;
-    CBattle* b = ActorBattle(spell, &s);
+    // Without an actor the lowerings still turn round, once their size; nothing is spent.
+    CBattle* b = spell.battle;
     if (!b) return;
+    const int s = b->actorSlot;
     const int64_t factor = b->HasSkill(s, skill) == 1 ? 2 : 1;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
         if (b->targetFlags[i] < 1 || b->CountStatDowns(i) < 1) continue;

@@ -140,8 +140,9 @@ TEST_F(Character47RulesTest, StatDownStrikes958And959) {
     }
 }
 
-// With the actor's slot empty at the impact its skills count as unlearned: the plain thresholds still decide.
-TEST_F(Character47RulesTest, StatDownStrikesWithTheActorGone) {
+// With the actor's slot empty at the impact its skills count as unlearned: the strikes' plain thresholds still
+// decide, and the stat rules still act on the units hit.
+TEST_F(Character47RulesTest, ImpactsWithTheActorGone) {
     for (int id : {958, 959}) {
         SCOPED_TRACE(id);
         Prepare({4413, 4414, 4415});
@@ -155,6 +156,21 @@ TEST_F(Character47RulesTest, StatDownStrikesWithTheActorGone) {
         EXPECT_EQ(battle->pendingDamage[12], 0);
         EXPECT_EQ(battle->pendingDamage[13], 1000);
         EXPECT_EQ(Count(u"S4413 L99"), 0);
+        actor_ = Member(0, kCharacter);
+    }
+    // The stat rules act on the units all the same, with the skills unlearned.
+    const struct {
+        int id, atk, wantAtk;
+    } stats[] = {{944, 15, 0}, {945, 15, 0}, {948, 30, 0}, {949, -20, 20}, {950, -20, 20}};
+    for (const auto& c : stats) {
+        SCOPED_TRACE(c.id);
+        Prepare({4427, 4428, 4429, 4430, 4432});
+        SetBuff(12, 40, c.atk, 3);
+        battle->targetFlags[12] = 100;
+        CSpell& s = Make(c.id);
+        battle->units[0].reset();
+        s.OnImpact();
+        EXPECT_EQ(Buff(12, 40).value, c.wantAtk);
         actor_ = Member(0, kCharacter);
     }
 }
