@@ -10,14 +10,14 @@
 
 namespace character45 {
 
-void MakeStreak(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {
+void MakeStreak(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image, int64_t widthDivisor) {
     using namespace streak;
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;
     r[kCentreX] = centreX;
     r[kCentreY] = centreY;
     r[kRadius] = (int64_t{SpellRand(2000)} + 320) * 100;
-    r[kWidth] = r[kRadius] * 100 / 160000;
+    r[kWidth] = ScaleDiv(r[kRadius], 100, widthDivisor);
     r[kLength] = r[kWidth] * (SpellRand(1200) + 200) / 100;
     r[kAngle] = SpellRand(3599);
     r[kShrink] = SpellRand(20) + 120;

@@ -11,12 +11,13 @@
 
 namespace character46 {
 
-SpellInt* MakeStreak46(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {
+SpellInt* MakeStreak46(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image,
+                       int64_t widthDivisor) {
     int index = -1;
     for (int i = first; i < end && index < 0; ++i)
         if (spell.particles.Peek(i * SPELL_PARTICLE_INTS) == 0) index = i;
     if (index < 0) return nullptr;
-    character45::MakeStreak(spell, first, end, centreX, centreY, image);
+    character45::MakeStreak(spell, first, end, centreX, centreY, image, widthDivisor);
     return spell.Particle(index);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c45_46/Character45Streaks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -102,10 +101,10 @@ public:
             for (const ImageFile& i : kImages)
                 s_.LoadImageAt(i.slot, i.path);
         }
+        // The red streaks are twice as wide as the usual ones, and so, their length following the width, twice as long.
         if (f >= 2 && f <= 70 && f % 2 == 0)
             for (int i = 0; i < 4; ++i)
-                if (SpellInt* r = MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 10))
-                    r[character45::streak::kWidth] = int64_t{r[character45::streak::kRadius]} * 100 / 80000;
+                MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 10, 80000);
         if (f >= 30 && f <= 70 && f % 2 == 0)
             for (int i = 0; i < 4; ++i)
                 MakeStreak46(s_, kStreakFirst, kStreakEnd, 96000, 54000, 12);

@@ -3,11 +3,13 @@
 // leads to; the timelines, shakes and hit stops; and the records of the crystal, sweep, beam-wave and rise families.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "platform/plat.h"
 #include "spells/c45_46/Character46.h"
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -434,6 +436,42 @@ TEST_F(Character46SpellsTest, Sweep924) {
     EXPECT_EQ(Live(s, 800, 900), 2); // flashes and beams are never freed
     EXPECT_EQ(Live(s, 900, 1000), 2);
     EXPECT_EQ(Live(s, 1000, 2000), 0);
+}
+
+// 924's red streaks are made twice as wide, and a streak's length follows its width: with square stand-in images
+// of 100 px, the line of each red streak of frame 2 is drawn width px across and width x (200..1400) / 100 px long,
+// the width being radius x 100 / 80000, from the streak's own draws (radius, length factor, angle, divisor).
+TEST_F(Character46SpellsTest, Sweep924RedStreakLengthFollowsItsWidth) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(924, 1);
+    spelltest::StandInEverySlot(s, 100, 100);
+    plat::ArmRandLog(4096);
+    plat::EnableDrawLog(true);
+    plat::ClearDrawLog();
+    s.Animate(2);
+    plat::DisarmRandLog();
+    std::vector<std::vector<int>> lines;
+    for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+        if (e.op == "DrawModiGraph" && spelltest::SlotOf(s, e.image) == 10) lines.push_back(e.ints);
+    plat::ClearDrawLog();
+    plat::EnableDrawLog(false);
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_GE(log.size(), 16u);
+    auto side = [](const std::vector<int>& v, int a, int b) {
+        return std::hypot(v[2 * b] - v[2 * a], v[2 * b + 1] - v[2 * a + 1]);
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const plat::RandDraw* d = &log[4 * static_cast<size_t>(i)]; // the streaks are the frame's first draws
+        ASSERT_EQ((std::vector<int>{d[0].bound, d[1].bound, d[2].bound, d[3].bound}),
+                  (std::vector<int>{2000, 1200, 3599, 20}));
+        const int64_t radius = (int64_t{d[0].result} + 320) * 100;
+        const int64_t width = radius * 100 / 80000, length = width * (d[1].result + 200) / 100;
+        ASSERT_GE(lines[i].size(), 8u);
+        EXPECT_NEAR(side(lines[i], 0, 1), static_cast<double>(length), 2.0);
+        EXPECT_NEAR(side(lines[i], 0, 3), static_cast<double>(width), 2.0);
+    }
 }
 
 // 925: the flash of frame 8 (record 0, no extras), of frame 12 (record 1), nine more on frames 42..66 and the
