@@ -1,0 +1,39 @@
+// Every id with a class of its own (the commands, the 48 characters' spells, the special spell and the enemy skills),
+// each iteration playing the action to its end frame plus 10 (at most 400 frames) on a full battle in no-raster mode
+// with hit stops off; the counters give, per id, the slowest frame after the loads of frame 1 (slowest_us,
+// slowest_frame) and the mean (mean_us), in microseconds, each frame timed by its fastest iteration. A character's
+// spell is cast by that character from front slot 0 at enemy slot 14, a command or the special spell by character 1
+// or 2, an enemy skill by the enemy in slot 14 at front slot 0. `--benchmark_filter=/1977/` plays one id. Run it in a
+// game folder so the content loads.
+#include "bench/support/SpellBench.h"
+#include "spells/SpellRegistry.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+bench::SpellCast CastOf(int id) {
+    if (id >= 1501) return {id, 1, 14, 7005, 0};
+    if (id == 1301) return {id, 1, 0, 2, 14};
+    if (id < 21) return {id, 1, 0, 1, 14};
+    // Character N owns the ids 20N + 1 to 20N + 19.
+    return {id, 1, 0, (id - 1) / 20, 14};
+}
+
+void BM_AllSpellFrames(benchmark::State& state) {
+    bench::ReportFrameCounters(state, CastOf(static_cast<int>(state.range(0))), 400);
+}
+BENCHMARK(BM_AllSpellFrames)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (const SpellIdRange& r : kSpellClassRanges)
+            for (int id = r.first; id <= r.last; ++id)
+                b->Arg(id);
+    })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunSpellBenchmarks(argc, argv);
+}
