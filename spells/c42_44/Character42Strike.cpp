@@ -68,11 +68,13 @@ void SpawnStrike(CSpell& s, const StrikeBlock& b, int64_t x, int64_t y) {
     using namespace character42strike;
     SpellInt* r = s.SpawnRecord(b.first, b.end);
     if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
-    r[kDirection] = b.direction;
-    r[kSpeed] = b.speed;
-    r[kSize] = b.size;
+    // Each of the point, the blade's direction and speed and the size takes a zero-width random term: the draws are
+    // made all the same, in field order.
+    r[PARTICLE_X] = x + SpellRandSigned(0);
+    r[PARTICLE_Y] = y + SpellRandSigned(0);
+    r[kDirection] = b.direction + SpellRand(0);
+    r[kSpeed] = b.speed + SpellRand(0);
+    r[kSize] = b.size + SpellRand(0);
     r[kImageBase] = b.imageBase;
     r[kCore] = 1;
 }

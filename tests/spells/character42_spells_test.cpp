@@ -196,4 +196,31 @@ TEST_F(Character42SpellTest, SpiralMandalasDrawNoZeroOffsets) {
     EXPECT_TRUE(w.ok());
 }
 
+// The strike of 854 (frame 10, after the mandalas' glows) and of 859 (frame 16, first of the frame) takes a zero-width
+// term on each of x, y, the blade's direction, its speed and the size; then its blade, launched and moved in the same
+// frame (new age 2), sheds 10 fine and 4 large sparks.
+TEST_F(Character42SpellTest, StrikeDrawsItsZeroTermsInFieldOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, mandalaGlows;
+    };
+    for (const Case c : {Case{854, 10, 12}, Case{859, 16, 0}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < c.mandalaGlows; ++i)
+            w.Each({2000, 2000, 180, 10, 72000, 200, 35999, 400, 2400, 5});
+        for (int i = 0; i < 5; ++i)
+            w.Next(0);
+        for (int i = 0; i < 10; ++i)
+            w.Each({4800, 4800, 6400, 15, 200, 200, 35999, 400, 640, 10});
+        for (int i = 0; i < 4; ++i)
+            w.Each({9600, 9600, 25600, 15, 200, 200, 35999, 400, 7200, 10});
+        EXPECT_TRUE(w.ok());
+    }
+}
+
 } // namespace
