@@ -248,7 +248,7 @@ void Impact859(CSpell& s) {
     if (skilled && actor && pending && *pending < 0) {
         const int64_t maxHp = actor->stats[STAT_MAX_HP];
         // A unit without a maximum HP is treated as healed by nothing.
-        const int64_t share = maxHp >= 1 ? MulSaturate64(-*pending, 100) / maxHp : 0;
+        const int64_t share = maxHp >= 1 ? MulSaturate64(*pending, -100) / maxHp : 0;
         if (SpellRand(99) < share) Spend(s, kStockB, 1);
     }
     if (Roll(skilled ? 60 : 100)) Spend(s, kStockB, 1);

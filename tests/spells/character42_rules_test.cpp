@@ -462,6 +462,15 @@ TEST_F(Character42RulesTest, ImpactRules) {
          .actorPending = -500,
          .stocks = {0, 2, 0, 0},
          .popups = -1},
+        // The largest heal there is counts as a share beyond every roll.
+        {.id = 859,
+         .skills = {4175},
+         .actor = {{426, 2}},
+         .rolls = Rolls::High,
+         .rollCount = 2,
+         .actorPending = INT64_MIN,
+         .stocks = {0, 1, 0, 0},
+         .popups = -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " case " << (&c - cases));
