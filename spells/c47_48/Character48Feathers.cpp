@@ -43,9 +43,11 @@ public:
         Draw(s_, tx, ty - 100, 4.0, 0, 1);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 12; ++i) {
-                const int64_t x = (tx + SpellRandSigned(200)) * 100;
-                const int64_t y = (ty - 70 + SpellRandSigned(200)) * 100;
-                SpawnMist(s_, kMistFirst, kMistEnd, x, y, 600);
+                SpellInt* r = s_.SpawnRecord(kMistFirst, kMistEnd);
+                if (!r) break;
+                r[PARTICLE_X] = (tx + SpellRandSigned(200)) * 100;
+                r[PARTICLE_Y] = (ty - 70 + SpellRandSigned(200)) * 100;
+                FillMist(r, 600);
             }
         UpdateMist(s_, kMistFirst, kMistEnd, 3);
         if (f == 1) SpawnFeathers();

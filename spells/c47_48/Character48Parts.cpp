@@ -194,11 +194,7 @@ void UpdateOrbs(CSpell& s, int first, int end, int image, int glowImage) {
     targetlayers::UpdateShadowOrbs(s, OrbLayer(first, end, image, glowImage));
 }
 
-void SpawnMist(CSpell& s, int first, int end, int64_t x, int64_t y, int sizeRange) {
-    SpellInt* r = s.SpawnRecord(first, end);
-    if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+void FillMist(SpellInt* r, int sizeRange) {
     r[kMistDirection] = SpellRand(359);
     r[kMistSpeed] = SpellRand(2400) + 1000;
     r[kMistSize] = SpellRand(sizeRange) + sizeRange;

@@ -61,7 +61,9 @@ void UpdateOrbs(CSpell& s, int first, int end, int image, int glowImage);
 
 // A mist puff drifting out flat from its start. Fields: 3 direction (degrees), 4 speed, 5 size (1/1000),
 // 6 rotation (1/10 degree), 7 alpha (drawn at half), 8 rotation step. Never freed.
-void SpawnMist(CSpell& s, int first, int end, int64_t x, int64_t y, int sizeRange);
+// The caller takes the record and places it first (its position draws come before the others, and a full range
+// draws nothing); this fills the rest.
+void FillMist(SpellInt* r, int sizeRange);
 void UpdateMist(CSpell& s, int first, int end, int image);
 
 // Two pairs of rings (images 31 and 32) swelling over (x, y) from frame 15.

@@ -48,9 +48,11 @@ public:
         SpellBlend(plat::kBlendNone, 255);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 3; ++i) {
-                const int64_t x = (cx + 80 - SpellRand(160)) * 100;
-                const int64_t y = (cy + 80 - SpellRand(160)) * 100;
-                SpawnMist(s_, kFogFirst, kFogEnd, x, y, 500);
+                SpellInt* r = s_.SpawnRecord(kFogFirst, kFogEnd);
+                if (!r) break;
+                r[PARTICLE_X] = (cx + 80 - SpellRand(160)) * 100;
+                r[PARTICLE_Y] = (cy + 80 - SpellRand(160)) * 100;
+                FillMist(r, 500);
             }
         UpdateMist(s_, kFogFirst, kFogEnd, 3);
         if (f >= 1 && f <= 19) converginglines::Spawn(s_, kLines, SaturateInt(cx), SaturateInt(cy), 6);

@@ -176,4 +176,26 @@ TEST_F(Character48SpellTest, SwordAngles) {
     EXPECT_EQ(Field(s, 42, 7), -5000);
 }
 
+// 965's mist fills its 199 records during frame 17: the seven puffs that still find a record draw their numbers in
+// field order, and the attempts that find none draw nothing, so the feathers' glows come next; then the lines.
+TEST_F(Character48SpellTest, MistDrawsOnlyForTheRecordsItTakes) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(965, 16);
+    ASSERT_EQ(Live(s, 1, 200), 192);
+    ASSERT_EQ(Live(s, 500, 600), 4);
+    const int spread = 30 * (Field(s, 500, 4) - 100);
+    plat::ArmRandLog(100000);
+    s.Animate(17);
+    plat::DisarmRandLog();
+    EXPECT_EQ(Live(s, 1, 200), 199);
+    spelltest::RandWalk w;
+    for (int i = 0; i < 7; ++i)
+        w.Each({400, 400, 359, 2400, 600, 3599, 70, 40});
+    for (int i = 0; i < 4 * 4; ++i)
+        w.Each({2000, 2000, spread, 10, 72000, 200, 35999, 400, 2400, 5});
+    for (int i = 0; i < (40 - 17) / 4; ++i)
+        w.Each({2 * 20 * (17 - 12), 800 * (17 - 12) + 24000, 4, 300, 5});
+    w.Each({10, 5});
+}
+
 } // namespace
