@@ -106,7 +106,8 @@ void Cast545(CSpell& s) {
     int unset = 0;
     for (int flag : s.elementFlags)
         unset += flag == 0 ? 1 : 0;
-    if (unset <= n) {
+    // Fewer clear flags than the stacks ask for: all of them, without a draw; as many or more: drawn one by one.
+    if (unset < n) {
         for (int& flag : s.elementFlags)
             flag = 1;
     } else {

@@ -3,6 +3,7 @@
 // by units hit and the counter's impact rules.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
+#include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -157,14 +158,17 @@ TEST_F(Character27RulesTest, CastRaises) {
     }
 }
 
-// Skill 3433 with v stacks sets v - 1 more element flags (all that are left when fewer remain), once.
+// Skill 3433 with v stacks sets v - 1 more element flags, each picked by R(7) drawn again on a set flag; when fewer
+// flags are clear than that, all of them are set at once, without a draw.
 TEST_F(Character27RulesTest, ElementsFromMissedStacks) {
     struct Case {
         int stacks;
         int preset; // flags already set, from the first
         int expectedSet;
+        int picked; // flags picked by a draw
     };
-    const Case cases[] = {{2, 0, 1}, {5, 0, 4}, {5, 2, 6}, {5, 6, 8}, {5, 8, 8}, {1, 0, 0}};
+    const Case cases[] = {{2, 0, 1, 1}, {5, 0, 4, 4}, {5, 2, 6, 4}, {5, 4, 8, 4},
+                          {5, 6, 8, 0}, {5, 8, 8, 0}, {1, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stacks << " stacks, " << c.preset << " preset");
         Teach({3433});
@@ -173,13 +177,20 @@ TEST_F(Character27RulesTest, ElementsFromMissedStacks) {
         for (int i = 0; i < SPELL_ELEMENT_COUNT; ++i)
             s.elementFlags[i] = i < c.preset ? 1 : 0;
         const int noElement = s.noElement;
+        plat::ArmRandLog(1000);
         s.OnCast();
+        plat::DisarmRandLog();
         int set = 0;
         for (int flag : s.elementFlags)
             set += flag;
         EXPECT_EQ(set, c.expectedSet);
         EXPECT_EQ(s.noElement, noElement);
         EXPECT_EQ(Popups().size(), c.stacks >= 2 ? 1u : 0u);
+        int picks = 0; // draws of R(7); the popup draws its place with other bounds
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            picks += d.bound == SPELL_ELEMENT_COUNT - 1 ? 1 : 0;
+        EXPECT_GE(picks, c.picked);
+        EXPECT_EQ(picks > 0, c.picked > 0);
     }
 }
 
