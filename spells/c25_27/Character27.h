@@ -64,8 +64,8 @@ void UpdateShadowedOrbs(CSpell& s, int first, int end, int imageA, int imageB);
 void SpawnRisingOrb(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t scaleRange);
 
 // Swirling waves (20 ints: angle 3 in 1/100 degree, its step 4 and the step's percent 5, width 8 and its percent 9,
-// height 10 and its percent 11, alpha 12 falling by field 13): drawn twice (image1 at /960, image0 at /1000) under
-// `blendMode`, freed once the alpha is below 0.
+// height 10 and its percent 11, alpha 12 falling by field 13, a distance 6 growing by its percent 7 that no draw
+// reads): drawn twice (image1 at /960, image0 at /1000) under `blendMode`, freed once the alpha is below 0.
 void UpdateWaves(CSpell& s, int first, int end, int blendMode, int image0, int image1);
 
 // The light ellipse at (x, y): additive 25 f on frames 1..9, else 500 - fall x (f - 10); two flat glows of

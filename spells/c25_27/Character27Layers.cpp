@@ -132,6 +132,7 @@ void UpdateWaves(CSpell& s, int first, int end, int blendMode, int image0, int i
         r[4] = ScaleDiv(r[4], r[5], 100);
         r[8] = ScaleDiv(r[8], r[9], 100);
         r[10] = ScaleDiv(r[10], r[11], 100);
+        r[6] = ScaleDiv(r[6], r[7], 100);
         r[12] -= r[13];
         if (r[12] < 0) r[PARTICLE_AGE] = 0;
     });

@@ -11,6 +11,8 @@ namespace rain27 {
 
 constexpr StreakRule kStreaks{500, 1000, 4000, 10000, 2, 800, 255, 0, 200, 32, false};
 
+// A wave also keeps a distance (field 6) growing by its percent (field 7), but swirls in place on the target: both
+// draws take the record's own position.
 void SpawnWaves(CSpell& s, int x, int y) {
     if (SpellInt* r = s.SpawnRecord(1500, 2000)) {
         r[PARTICLE_X] = int64_t{x} * 100;
@@ -18,6 +20,8 @@ void SpawnWaves(CSpell& s, int x, int y) {
         r[3] = SpellRand(35999);
         r[4] = 1200 + SpellRandSigned(8000);
         r[5] = 90 - SpellRand(5);
+        r[6] = 20000 + SpellRand(30000);
+        r[7] = 101 + SpellRand(4);
         r[8] = 200 + SpellRand(2000);
         r[9] = 100 + SpellRandSigned(12);
         r[10] = 200 + SpellRand(2000);
@@ -33,6 +37,8 @@ void SpawnWaves(CSpell& s, int x, int y) {
         r[3] = SpellRand(35999);
         r[4] = 1000 * SpellRand(20);
         r[5] = 90 - SpellRand(5);
+        r[6] = 10000 + SpellRand(30000);
+        r[7] = 101 + SpellRand(4);
         r[8] = 200 + SpellRand(800);
         r[9] = 101 + SpellRandSigned(5);
         r[10] = r[8] / 3;
