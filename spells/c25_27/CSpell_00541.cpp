@@ -58,7 +58,7 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 210);
         character25::LoadOnFirst(s_, f, "Content/se1/Spell/00541.ogg", kImages);
         Circle(f);
-        if (f >= 25 && f <= 49) Rings(f);
+        if (f >= 25) Rings(f);
         if (f == 1) SpawnStrokes();
         Strokes(f);
         Flashes();
@@ -87,7 +87,8 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
     void Rings(int f) {
-        SpellBlend(plat::kBlendAdd, f <= 34 ? (f - 25) * 15 : 300 - (f - 35) * 20);
+        const int64_t k = int64_t{f} - 25;
+        SpellBlend(plat::kBlendAdd, k <= 9 ? k * 15 : 300 - (k - 10) * 20);
         const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, f - 25);
         for (int image : {42, 42, 43, 43})
             Draw(scale, 0, image);

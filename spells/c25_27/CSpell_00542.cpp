@@ -43,7 +43,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         character25::LoadOnFirst(s_, f, "Content/se1/Spell/00542.ogg", kImages);
-        if (f >= 33 && f <= 61) sys_.FillBox(0, 0, 1920, 1080, 0, plat::kBlendAlpha, 450 - (f - 32) * 15);
+        if (f >= 33) sys_.FillBox(0, 0, 1920, 1080, 0, plat::kBlendAlpha, SaturateInt(450 - (int64_t{f} - 32) * 15));
         DrawTargetEllipse(s_, f, tx_, ty_, Ellipse{12, f < 32 ? 91 : 93, f >= 32 ? 92 : -1, 2.0}, true);
         if (f >= 6 && f <= 40)
             for (int i = 0; i < 2; ++i) {
@@ -66,7 +66,7 @@ public:
         if (f >= 32 && f <= 37) Sparks(8, 24000, 12000, 5, 125, 12000, 4000);
         s_.UpdateBurstParticles(2100, 4000);
         s_.UpdateGlowParticles(4000, 10000, 25, 50);
-        if (f >= 33 && f <= 58) Eye(f - 32);
+        if (f >= 33) Eye(int64_t{f} - 32);
         if (f >= 8 && f <= 40)
             for (int i = 0; i < 6; ++i) {
                 const int64_t x = (int64_t{tx_} + SpellRandSigned(8 * f + 16)) * 100;
@@ -118,18 +118,19 @@ private:
                                 SpellRand(35999), SpellRand(400) + 100, SpellRand(scaleRange) + scaleBase,
                                 SpellRand(10) + 115, 3000, -100, 43});
     }
-    void Eye(int k) {
+    void Eye(int64_t k) {
         const int x = tx_, y = ty_ - 160;
+        const double d = static_cast<double>(k);
         const auto draw = [&](double scale, int image) {
             sys_.DrawRotatedImage(x, y, scale, 0, s_.Image(image), 1, 0, 1);
         };
         SpellBlend(plat::kBlendAlpha, 600 - 26 * k);
-        draw(1.66 + 0.005 * k, 10);
+        draw(1.66 + 0.005 * d, 10);
         SpellBlend(plat::kBlendAdd, 400 - 20 * k);
-        draw(5 + 0.01 * k, 43);
-        draw(1 + 0.025 * k, 43);
+        draw(5 + 0.01 * d, 43);
+        draw(1 + 0.025 * d, 43);
         SpellBlend(plat::kBlendAdd, 400 - 15 * k);
-        draw(6 + 0.066 * k, 11);
+        draw(6 + 0.066 * d, 11);
         SpellBlend(plat::kBlendNone, 255);
     }
     void Splat(int f) {

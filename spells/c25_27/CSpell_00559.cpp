@@ -67,7 +67,7 @@ public:
             Draw(x, y, scale / 1000, turn, 24);
         });
         if (f <= 15) ClosingRings(f);
-        if (f >= 16 && f <= 45) Glow(f);
+        if (f >= 16) Glow(f);
         if (f <= 9)
             for (int i = 0; i < 5; ++i)
                 SpawnLine();
@@ -191,9 +191,9 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
     void Glow(int f) {
-        SpellBlend(plat::kBlendAdd, 540 - 15 * f);
+        SpellBlend(plat::kBlendAdd, 540 - 15 * int64_t{f});
         Draw(tx_, ty_, 4 + 0.1 * (f - 16), 0, 7);
-        SpellBlend(plat::kBlendAdd, 460 - 10 * f);
+        SpellBlend(plat::kBlendAdd, 460 - 10 * int64_t{f});
         Draw(tx_, ty_, 0.5 + 0.01 * (f - 16), 0, 1);
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -1,7 +1,8 @@
 // Character 27's spell classes 541..546 and 559 as the battle builds them:
 // impact and end frames, hit stops, the silence of their sounds, shakes, the
-// dim and flash boxes, the records their animations keep, the order of the
-// waves' draws, and the animations running on, defined, long after the end.
+// dim and flash boxes, the records their animations keep, faded layers still
+// drawn, the order of the waves' draws, and the animations running on, defined,
+// long after the end.
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -116,7 +117,7 @@ TEST_F(Character27SpellTest, DimAndFlashByFrame) {
       {541, 49, {{A, 210}, {D, 10}}},
       {541, 50, {{A, 210}}},
       {542, 33, {{A, 210}, {A, 255}, {D, 110}}},
-      {542, 62, {{A, 168}}},
+      {542, 62, {{A, 168}, {A, 0}}},
       {543, 30, {{A, 210}, {D, 80}}},
       {543, 38, {{A, 210}}},
       {544, 10, {{A, 220}, {D, 100}}},
@@ -200,6 +201,30 @@ TEST_F(Character27SpellTest, WaveFieldsDrawnInOrder) {
         s.particles.Peek(f.record * SPELL_PARTICLE_INTS + f.field);
     EXPECT_GE(v, f.low);
     EXPECT_LE(v, f.high);
+  }
+}
+// Layers that have faded out go on being drawn at a parameter of 0 or below,
+// every frame from their first: 541's rings (slots 42 and 43), 542's eye and
+// ring above the target (slots 10 and 11) and 559's last glow (slot 1).
+TEST_F(Character27SpellTest, FadedLayersGoOnBeingDrawn) {
+  system->skipHitStop = 1;
+  struct Case {
+    int id, frame, slot, draws;
+  };
+  const Case cases[] = {
+      {541, 49, 42, 2}, {541, 50, 42, 2}, {541, 50, 43, 2}, {541, 200, 43, 2},
+      {542, 58, 10, 1}, {542, 59, 10, 1}, {542, 59, 11, 1}, {542, 300, 11, 1},
+      {559, 45, 1, 1},  {559, 46, 1, 1},  {559, 300, 1, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.id << " frame " << c.frame << " slot " << c.slot);
+    CSpell &s = MakeThrough(c.id, c.frame - 1);
+    spelltest::StandInEverySlot(s);
+    int draws = 0;
+    for (const spelltest::SlotDraw &d : spelltest::SlotDrawsOfFrame(s, c.frame))
+      draws += d.slot == c.slot ? 1 : 0;
+    EXPECT_EQ(draws, c.draws);
   }
 }
 
