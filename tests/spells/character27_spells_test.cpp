@@ -1,9 +1,11 @@
-// Character 27's spell classes 541..546 and 559 as the battle builds them:
-// impact and end frames, hit stops, the silence of their sounds, shakes, the
-// dim and flash boxes, the records their animations keep, faded layers still
-// drawn, the order of the waves' draws, and the animations running on, defined,
-// long after the end.
+// Character 27's spell classes 541..546 and 559 as the battle builds them: impact and end frames, hit stops, the
+// silence of their sounds, shakes, the dim and flash boxes, the records their animations keep, faded layers still
+// drawn, the order of the waves' draws, and the animations running on, defined, long after the end; and the ids of
+// characters 26 to 28 that keep the defend command's class.
+#include "battle/CBattle.h"
 #include "platform/plat.h"
+#include "spells/CSpellData.h"
+#include "spells/SpellRegistry.h"
 #include "system/CGameSystem.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -20,212 +22,210 @@
 
 namespace {
 
-constexpr const char *kSoundNames[] = {"00541.ogg", "00542.ogg", "00543.ogg",
-                                       "00559.ogg", "01958.ogg"};
+constexpr const char* kSoundNames[] = {"00541.ogg", "00542.ogg", "00543.ogg", "00559.ogg", "01958.ogg"};
 
 constexpr int kCharacter = 27;
 
 class Character27SpellTest : public spelltest::SpellGroupTest {
 protected:
-  Character27SpellTest() : SpellGroupTest("character27_spells", kSoundNames) {}
+    Character27SpellTest() : SpellGroupTest("character27_spells", kSoundNames) {}
 
-  void SetUp() override {
-    SpellGroupTest::SetUp();
-    Unlearn(kCharacter);
-    Member(0, kCharacter);
-    Enemy(12);
-    Act(0, kCharacter, 12);
-  }
+    void SetUp() override {
+        SpellGroupTest::SetUp();
+        Unlearn(kCharacter);
+        Member(0, kCharacter);
+        Enemy(12);
+        Act(0, kCharacter, 12);
+    }
 };
 
 struct Timeline {
-  int id, hit, end;
-  std::vector<std::tuple<int, int, int>>
-      stops; // first..last frames of 1 wait each, of ms
+    int id, hit, end;
+    std::vector<std::tuple<int, int, int>> stops; // first..last frames of 1 wait each, of ms
 };
 
 const Timeline kTimelines[] = {
-    {541, 40, 80, {{36, 40, 50}}}, {542, 30, 70, {{32, 36, 50}}},
-    {543, 28, 64, {{32, 36, 50}}}, {544, 20, 64, {{25, 29, 50}}},
-    {545, 28, 64, {{32, 36, 50}}}, {546, 28, 70, {{32, 36, 50}}},
+    {541, 40, 80, {{36, 40, 50}}}, {542, 30, 70, {{32, 36, 50}}}, {543, 28, 64, {{32, 36, 50}}},
+    {544, 20, 64, {{25, 29, 50}}}, {545, 28, 64, {{32, 36, 50}}}, {546, 28, 70, {{32, 36, 50}}},
     {559, 13, 40, {{18, 21, 50}}},
 };
 
 TEST_F(Character27SpellTest, ImpactEndHitStopsAndNoSound) {
-  for (const Timeline &t : kTimelines) {
-    SCOPED_TRACE(t.id);
-    CSpell &s = Make(t.id);
-    EXPECT_EQ(s.spellId, t.id);
-    const spelltest::FrameLog log =
-        spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
-    EXPECT_TRUE(log.sounds.empty());
-    EXPECT_GT(s.sounds[0], 0); // loaded, never played
-    std::map<int, std::pair<int64_t, int64_t>> stops;
-    for (const auto &[first, last, ms] : t.stops)
-      for (int f = first; f <= last; ++f)
-        stops[f] = {1, ms};
-    EXPECT_EQ(log.waits, stops);
-  }
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        EXPECT_EQ(s.spellId, t.id);
+        const spelltest::FrameLog log = spelltest::RunFrames(s, t.hit, t.end, t.end + 10);
+        EXPECT_TRUE(log.sounds.empty());
+        EXPECT_GT(s.sounds[0], 0); // loaded, never played
+        std::map<int, std::pair<int64_t, int64_t>> stops;
+        for (const auto& [first, last, ms] : t.stops)
+            for (int f = first; f <= last; ++f)
+                stops[f] = {1, ms};
+        EXPECT_EQ(log.waits, stops);
+    }
 }
 
 TEST_F(Character27SpellTest, AnimatingFarPastTheEndStaysDefined) {
-  system->skipHitStop = 1;
-  plat::SeedRand(27);
-  for (const Timeline &t : kTimelines) {
-    SCOPED_TRACE(t.id);
-    CSpell &s = Make(t.id);
-    spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-  }
+    system->skipHitStop = 1;
+    plat::SeedRand(27);
+    for (const Timeline& t : kTimelines) {
+        SCOPED_TRACE(t.id);
+        CSpell& s = Make(t.id);
+        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
+    }
 }
 
 TEST_F(Character27SpellTest, ShakeRequestsByFrame) {
-  system->skipHitStop = 1;
-  constexpr int kNone = 12345; // the spell leaves the request alone
-  struct Case {
-    int id;
-    std::vector<std::pair<int, int>> shakes; // frame, request
-  };
-  const Case cases[] = {
-      {541, {{39, 0}, {40, 20}, {59, 1}, {60, 0}}},
-      {542, {{7, 0}, {8, 8}, {39, 39}, {40, 20}, {59, 1}, {60, 0}}},
-      {543, {{7, 0}, {8, 8}, {39, 39}, {40, 20}, {59, 1}, {60, 0}}},
-      {544, {{1, 2}, {19, 38}, {20, 60}, {39, 3}, {40, 0}}},
-      {545, {{7, 0}, {8, 8}, {40, 20}, {60, 0}}},
-      {546, {{7, 0}, {8, 8}, {40, 20}, {60, 0}}},
-      {559, {{15, kNone}, {16, 48}, {23, 6}, {24, kNone}}},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.id);
-    CSpell &s = Make(c.id);
-    const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
-    EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
-  }
+    system->skipHitStop = 1;
+    constexpr int kNone = 12345; // the spell leaves the request alone
+    struct Case {
+        int id;
+        std::vector<std::pair<int, int>> shakes; // frame, request
+    };
+    const Case cases[] = {
+        {541, {{39, 0}, {40, 20}, {59, 1}, {60, 0}}},
+        {542, {{7, 0}, {8, 8}, {39, 39}, {40, 20}, {59, 1}, {60, 0}}},
+        {543, {{7, 0}, {8, 8}, {39, 39}, {40, 20}, {59, 1}, {60, 0}}},
+        {544, {{1, 2}, {19, 38}, {20, 60}, {39, 3}, {40, 0}}},
+        {545, {{7, 0}, {8, 8}, {40, 20}, {60, 0}}},
+        {546, {{7, 0}, {8, 8}, {40, 20}, {60, 0}}},
+        {559, {{15, kNone}, {16, 48}, {23, 6}, {24, kNone}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        const std::map<int, int> want(c.shakes.begin(), c.shakes.end());
+        EXPECT_EQ(ShakesByFrame(s, want, kNone), want);
+    }
 }
 
-// The full-screen boxes of one frame: the dim, 542's darkening (alpha) and the
-// white flash (additive), as mode and parameter.
+// The full-screen boxes of one frame: the dim, 542's darkening (alpha) and the white flash (additive), as mode and
+// parameter.
 TEST_F(Character27SpellTest, DimAndFlashByFrame) {
-  system->skipHitStop = 1;
-  using Box = std::pair<int, int>;
-  constexpr int A = 1, D = 2; // alpha, additive
-  struct Case {
-    int id, frame;
-    std::vector<Box> boxes;
-  };
-  const Case cases[] = {
-      {541, 40, {{A, 210}, {D, 100}}},
-      {541, 49, {{A, 210}, {D, 10}}},
-      {541, 50, {{A, 210}}},
-      {542, 33, {{A, 210}, {A, 255}, {D, 110}}},
-      {542, 62, {{A, 168}, {A, 0}}},
-      {543, 30, {{A, 210}, {D, 80}}},
-      {543, 38, {{A, 210}}},
-      {544, 10, {{A, 220}, {D, 100}}},
-      {544, 20, {{A, 220}}},
-      {545, 32, {{A, 210}, {D, 120}}},
-      {546, 43, {{A, 210}, {D, 10}}},
-      {559, 10, {{A, 180}}},
-      {559, 16, {{A, 180}, {D, 50}}},
-      {559, 25, {{A, 180}, {D, 5}}},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
-    CSpell &s = Make(c.id);
-    for (int f = 1; f < c.frame; ++f)
-      s.Animate(f);
-    plat::EnableDrawLog(true);
-    plat::ClearDrawLog();
-    s.Animate(c.frame);
-    std::vector<Box> boxes;
-    for (const plat::DrawLogEntry &e : plat::GetDrawLog())
-      if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 &&
-          e.blendMode != plat::kBlendNone)
-        boxes.emplace_back(e.blendMode, e.blendParam);
-    plat::EnableDrawLog(false);
-    EXPECT_EQ(boxes, c.boxes);
-  }
+    system->skipHitStop = 1;
+    using Box = std::pair<int, int>;
+    constexpr int A = 1, D = 2; // alpha, additive
+    struct Case {
+        int id, frame;
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {541, 40, {{A, 210}, {D, 100}}}, {541, 49, {{A, 210}, {D, 10}}},
+        {541, 50, {{A, 210}}},           {542, 33, {{A, 210}, {A, 255}, {D, 110}}},
+        {542, 62, {{A, 168}, {A, 0}}},   {543, 30, {{A, 210}, {D, 80}}},
+        {543, 38, {{A, 210}}},           {544, 10, {{A, 220}, {D, 100}}},
+        {544, 20, {{A, 220}}},           {545, 32, {{A, 210}, {D, 120}}},
+        {546, 43, {{A, 210}, {D, 10}}},  {559, 10, {{A, 180}}},
+        {559, 16, {{A, 180}, {D, 50}}},  {559, 25, {{A, 180}, {D, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        CSpell& s = Make(c.id);
+        for (int f = 1; f < c.frame; ++f)
+            s.Animate(f);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        s.Animate(c.frame);
+        std::vector<Box> boxes;
+        for (const plat::DrawLogEntry& e : plat::GetDrawLog())
+            if (e.op == "DrawBox" && e.ints.size() >= 4 && e.ints[2] == 1920 && e.blendMode != plat::kBlendNone)
+                boxes.emplace_back(e.blendMode, e.blendParam);
+        plat::EnableDrawLog(false);
+        EXPECT_EQ(boxes, c.boxes);
+    }
 }
 
-// Records that are never freed keep their count: 541's forty strokes, 544's
-// seven points and strokes, 559's spear trails; 541's twenty flashes are gone
-// by frame 70.
+// Records that are never freed keep their count: 541's forty strokes, 544's seven points and strokes, 559's spear
+// trails; 541's twenty flashes are gone by frame 70.
 TEST_F(Character27SpellTest, LastingRecords) {
-  system->skipHitStop = 1;
-  struct Case {
-    int id, through, first, end, live;
-  };
-  const Case cases[] = {
-      {541, 39, 100, 200, 0},  {541, 40, 100, 200, 20},
-      {541, 70, 0, 100, 40},   {541, 70, 100, 200, 0},
-      {544, 64, 0, 100, 7},    {544, 64, 100, 200, 7},
-      {544, 64, 200, 1000, 0}, {559, 40, 5000, 5100, 22},
-      {542, 70, 0, 100, 80},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.id << " through " << c.through << " records " << c.first);
-    const CSpell &s = MakeThrough(c.id, c.through);
-    EXPECT_EQ(Live(s, c.first, c.end), c.live);
-  }
+    system->skipHitStop = 1;
+    struct Case {
+        int id, through, first, end, live;
+    };
+    const Case cases[] = {
+        {541, 39, 100, 200, 0},  {541, 40, 100, 200, 20},   {541, 70, 0, 100, 40},
+        {541, 70, 100, 200, 0},  {544, 64, 0, 100, 7},      {544, 64, 100, 200, 7},
+        {544, 64, 200, 1000, 0}, {559, 40, 5000, 5100, 22}, {542, 70, 0, 100, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " through " << c.through << " records " << c.first);
+        const CSpell& s = MakeThrough(c.id, c.through);
+        EXPECT_EQ(Live(s, c.first, c.end), c.live);
+    }
 }
 
-// 546's waves: a large one, then three small ones, each drawing its fields in
-// their order, the distance (field 6) and its percent (field 7) among them
-// although no draw reads them. RandomSigned(n) draws R(2n).
+// 546's waves: a large one, then three small ones, each drawing its fields in their order, the distance (field 6) and
+// its percent (field 7) among them although no draw reads them. RandomSigned(n) draws R(2n).
 TEST_F(Character27SpellTest, WaveFieldsDrawnInOrder) {
-  system->skipHitStop = 1;
-  CSpell &s = MakeThrough(546, 9);
-  plat::ArmRandLog(400000);
-  s.Animate(10);
-  plat::DisarmRandLog();
-  std::vector<int> bounds;
-  for (const plat::RandDraw &d : plat::GetRandLog())
-    bounds.push_back(d.bound);
-  std::vector<int> want = {35999, 16000, 5, 30000, 4, 2000, 24, 2000, 10, 20};
-  for (int i = 0; i < 3; ++i)
-    want.insert(want.end(), {20000, 35999, 20, 5, 30000, 4, 800, 10, 15});
-  EXPECT_NE(std::search(bounds.begin(), bounds.end(), want.begin(), want.end()),
-            bounds.end());
-  struct Field {
-    int record, field, low, high;
-  };
-  // After the frame's update: the distance has grown once by its percent.
-  const Field fields[] = {{1500, 6, 20200, 52000},
-                          {1500, 7, 101, 104},
-                          {1501, 6, 10100, 41600},
-                          {1503, 7, 101, 104}};
-  for (const Field &f : fields) {
-    SCOPED_TRACE(testing::Message()
-                 << "record " << f.record << " field " << f.field);
-    const int64_t v =
-        s.particles.Peek(f.record * SPELL_PARTICLE_INTS + f.field);
-    EXPECT_GE(v, f.low);
-    EXPECT_LE(v, f.high);
-  }
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(546, 9);
+    plat::ArmRandLog(400000);
+    s.Animate(10);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    std::vector<int> want = {35999, 16000, 5, 30000, 4, 2000, 24, 2000, 10, 20};
+    for (int i = 0; i < 3; ++i)
+        want.insert(want.end(), {20000, 35999, 20, 5, 30000, 4, 800, 10, 15});
+    EXPECT_NE(std::search(bounds.begin(), bounds.end(), want.begin(), want.end()), bounds.end());
+    struct Field {
+        int record, field, low, high;
+    };
+    // After the frame's update: the distance has grown once by its percent.
+    const Field fields[] = {{1500, 6, 20200, 52000}, {1500, 7, 101, 104}, {1501, 6, 10100, 41600}, {1503, 7, 101, 104}};
+    for (const Field& f : fields) {
+        SCOPED_TRACE(testing::Message() << "record " << f.record << " field " << f.field);
+        const int64_t v = s.particles.Peek(f.record * SPELL_PARTICLE_INTS + f.field);
+        EXPECT_GE(v, f.low);
+        EXPECT_LE(v, f.high);
+    }
 }
-// Layers that have faded out go on being drawn at a parameter of 0 or below,
-// every frame from their first: 541's rings (slots 42 and 43), 542's eye and
-// ring above the target (slots 10 and 11) and 559's last glow (slot 1).
+// Layers that have faded out go on being drawn at a parameter of 0 or below, every frame from their first: 541's
+// rings (slots 42 and 43), 542's eye and ring above the target (slots 10 and 11) and 559's last glow (slot 1).
 TEST_F(Character27SpellTest, FadedLayersGoOnBeingDrawn) {
-  system->skipHitStop = 1;
-  struct Case {
-    int id, frame, slot, draws;
-  };
-  const Case cases[] = {
-      {541, 49, 42, 2}, {541, 50, 42, 2}, {541, 50, 43, 2}, {541, 200, 43, 2},
-      {542, 58, 10, 1}, {542, 59, 10, 1}, {542, 59, 11, 1}, {542, 300, 11, 1},
-      {559, 45, 1, 1},  {559, 46, 1, 1},  {559, 300, 1, 1},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << c.id << " frame " << c.frame << " slot " << c.slot);
-    CSpell &s = MakeThrough(c.id, c.frame - 1);
-    spelltest::StandInEverySlot(s);
-    int draws = 0;
-    for (const spelltest::SlotDraw &d : spelltest::SlotDrawsOfFrame(s, c.frame))
-      draws += d.slot == c.slot ? 1 : 0;
-    EXPECT_EQ(draws, c.draws);
-  }
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, slot, draws;
+    };
+    const Case cases[] = {
+        {541, 49, 42, 2}, {541, 50, 42, 2},  {541, 50, 43, 2}, {541, 200, 43, 2}, {542, 58, 10, 1}, {542, 59, 10, 1},
+        {542, 59, 11, 1}, {542, 300, 11, 1}, {559, 45, 1, 1},  {559, 46, 1, 1},   {559, 300, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        spelltest::StandInEverySlot(s);
+        int draws = 0;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, c.frame))
+            draws += d.slot == c.slot ? 1 : 0;
+        EXPECT_EQ(draws, c.draws);
+    }
+}
+
+// The ids of characters 26 to 28 without a class of their own (528..540, 547..558, 560, 572..580) are built with
+// the defend command's class, under their own id and with their own row of the spell table.
+TEST_F(Character27SpellTest, IdsWithoutAClassBuildTheDefendClassUnderTheirOwnRow) {
+    const CSpell& defendSpell = Make(SPELL_DEFEND);
+    const std::string defend = typeid(defendSpell).name();
+    std::vector<int> without, want;
+    for (int id = 521; id <= 580; ++id)
+        if (!HasOwnSpellClass(id)) without.push_back(id);
+    for (const auto& [first, last] :
+         {std::pair{528, 540}, std::pair{547, 558}, std::pair{560, 560}, std::pair{572, 580}})
+        for (int id = first; id <= last; ++id)
+            want.push_back(id);
+    EXPECT_EQ(without, want);
+    for (int id : without) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(typeid(s).name(), defend);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.mpCost, battle->spellData->mpCost[id]);
+        EXPECT_EQ(s.Name(), std::u16string_view(battle->spellData->name.Get(id)));
+    }
 }
 
 } // namespace
