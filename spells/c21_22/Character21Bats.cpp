@@ -46,6 +46,11 @@ constexpr FileSlot kLineBatImages[] = {
 };
 constexpr FileSlot kLineSounds[] = {
     {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
+    {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
+};
+// The bats' wings: only the lines with bats load them.
+constexpr FileSlot kLineBatSounds[] = {
+    {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"}, {5, "Content/se1/Spell/wing001_1.mp3"},
 };
 
@@ -53,22 +58,26 @@ constexpr FileSlot kLineSounds[] = {
 constexpr int kSize = 3, kStretch = 4, kAngle = 5, kAngleStep = 6, kUnused = 7, kAlpha = 8, kPeak = 9, kPhase = 10,
               kAlphaStep = 11, kSizeStep = 12;
 
-void SpawnShine(CSpell& spell, int size, int stretch, int angle, int angleStep, int alpha, int peak, int alphaStep,
-                int sizeStep) {
-    SpellInt* r = spell.SpawnRecord(kShineFirst, kShineEnd);
-    if (!r) return;
+// A shine ray's own numbers, in the order of its fields.
+struct Shine {
+    int size, stretch, angle, angleStep, alpha, peak, alphaStep, sizeStep;
+};
+
+// Fills a ray the caller has taken, rising from below the bottom centre: the record is taken before its numbers are
+// drawn, so a ray that its full range drops draws nothing.
+void FillShine(SpellInt* r, const Shine& s) {
     r[PARTICLE_X] = 96000;
     r[PARTICLE_Y] = 129600;
-    r[kSize] = size;
-    r[kStretch] = stretch;
-    r[kAngle] = angle;
-    r[kAngleStep] = angleStep;
+    r[kSize] = s.size;
+    r[kStretch] = s.stretch;
+    r[kAngle] = s.angle;
+    r[kAngleStep] = s.angleStep;
     r[kUnused] = 0;
-    r[kAlpha] = alpha;
-    r[kPeak] = peak;
+    r[kAlpha] = s.alpha;
+    r[kPeak] = s.peak;
     r[kPhase] = 0;
-    r[kAlphaStep] = alphaStep;
-    r[kSizeStep] = sizeStep;
+    r[kAlphaStep] = s.alphaStep;
+    r[kSizeStep] = s.sizeStep;
 }
 
 void UpdateShines(CSpell& spell) {
@@ -124,25 +133,15 @@ void DrawSwarmFrame(CSpell& spell, int f) {
         sys.DrawRotatedImage(cx, -216, 13.3 - 0.7 * f, 0, spell.Image(20), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
     }
-    if (f >= 2 && f <= 22 && f % 2 == 0) {
-        const int size = 1000 + SpellRand(1000);
-        const int stretch = SpellRand(4) + (f - 16) / 2 + 6;
-        const int angle = SpellRand(35999);
-        const int angleStep = SpellRandSigned(100);
-        const int peak = 200 + SpellRand(200);
-        const int alphaStep = 13 + SpellRand(13);
-        SpawnShine(spell, size, stretch, angle, angleStep, 0, peak, alphaStep, SpellRandSigned(20));
-    }
+    if (f >= 2 && f <= 22 && f % 2 == 0)
+        if (SpellInt* r = spell.SpawnRecord(kShineFirst, kShineEnd))
+            FillShine(r, {1000 + SpellRand(1000), SpellRand(4) + (f - 16) / 2 + 6, SpellRand(35999), SpellRandSigned(100),
+                          0, 200 + SpellRand(200), 13 + SpellRand(13), SpellRandSigned(20)});
     if (f >= 1 && f <= 31)
-        for (int i = 0; i < 12; ++i) {
-            const int size = SpellRand(2400) + 20 * f + 400;
-            const int stretch = SpellRand(200) + 1;
-            const int angle = SpellRand(35999);
-            const int angleStep = SpellRandSigned(8);
-            const int peak = 60 + SpellRand(120);
-            const int alphaStep = 10 + SpellRand(2);
-            SpawnShine(spell, size, stretch, angle, angleStep, 20, peak, alphaStep, SpellRandSigned(20));
-        }
+        for (int i = 0; i < 12; ++i)
+            if (SpellInt* r = spell.SpawnRecord(kShineFirst, kShineEnd))
+                FillShine(r, {SpellRand(2400) + 20 * f + 400, SpellRand(200) + 1, SpellRand(35999), SpellRandSigned(8),
+                              20, 60 + SpellRand(120), 10 + SpellRand(2), SpellRandSigned(20)});
     UpdateShines(spell);
     if (f >= 8 && f <= 36) {
         for (int i = 0; i < 2; ++i) {
@@ -190,7 +189,7 @@ void DrawLinesFrame(CSpell& spell, int f, bool bats) {
     spell.DrawScreenDim(f, 48, 220);
     if (f == 1) {
         if (bats)
-            LoadFiles(spell, kLineBatImages, kLineSounds);
+            LoadFiles(spell, kLineBatImages, kLineBatSounds);
         else
             LoadFiles(spell, kLineImages, kLineSounds);
         if (bats) spell.PlaySound(5);

@@ -71,11 +71,23 @@ void SpawnKnife(CSpell& spell, int i) {
     r[kAlpha] = 0;
 }
 
-void KnifeSpark(CSpell& spell, const SpellInt* r, int speed, int speedDivisor, int64_t direction, int scale) {
-    SpawnGlow(spell, kGlowFirst, kGlowEnd,
-              {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200), speed, speedDivisor,
-               SaturateInt(direction), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), scale,
-               115 + SpellRand(10), r[kAlpha].Get(), 0, 0});
+// A knife's sparks, each drawn in the order of its fields: six along its second-phase direction (the first one
+// large), and while it darts off five more sprayed backwards.
+void KnifeSparks(CSpell& spell, const SpellInt* r) {
+    const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], heading = r[kDir2], age = r[PARTICLE_AGE];
+    const int alpha = r[kAlpha].Get();
+    for (int i = 0; i < 6; ++i)
+        SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                  {x + SpellRandSigned(1200), y + SpellRandSigned(1200), 1000 + SpellRand(5000), 115 + SpellRand(10),
+                   SaturateInt(heading + SpellRandSigned(1500)), SpellRandSigned(100), SpellRand(35999),
+                   100 + SpellRand(400), i == 0 ? 500 + SpellRand(5000) : 100 + SpellRand(1000), 115 + SpellRand(10),
+                   alpha, 0, 0});
+    if (age < 30 || age > 33) return;
+    for (int i = 0; i < 5; ++i)
+        SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                  {x + SpellRandSigned(1200), y + SpellRandSigned(1200), 1000 + SpellRand(6600), 125 + SpellRand(10),
+                   SaturateInt(heading + SpellRandSigned(1500) - 18000), SpellRandSigned(100), SpellRand(35999),
+                   100 + SpellRand(400), 100 + SpellRand(2400), 115 + SpellRand(10), alpha, 0, 0});
 }
 
 void UpdateKnives(CSpell& spell) {
@@ -89,22 +101,7 @@ void UpdateKnives(CSpell& spell) {
         DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, angle * angles::kHundredthDegree, spell.Image(10));
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, angle * angles::kHundredthDegree, spell.Image(10));
-        if (age < 50) {
-            // A random argument listed before the others is drawn first: the speed, then the divisor...
-            for (int i = 0; i < 6; ++i) {
-                const int speed = 1000 + SpellRand(5000);
-                const int divisor = 115 + SpellRand(10);
-                const int64_t direction = r[kDir2] + SpellRandSigned(1500);
-                KnifeSpark(spell, r, speed, divisor, direction, i == 0 ? 500 + SpellRand(5000) : 100 + SpellRand(1000));
-            }
-            if (age >= 30 && age <= 33)
-                for (int i = 0; i < 5; ++i) {
-                    const int speed = 1000 + SpellRand(6600);
-                    const int divisor = 125 + SpellRand(10);
-                    const int64_t direction = r[kDir2] + SpellRandSigned(1500) - 18000;
-                    KnifeSpark(spell, r, speed, divisor, direction, 100 + SpellRand(2400));
-                }
-        }
+        if (age < 50) KnifeSparks(spell, r);
         if (age >= kSecondPhase) {
             const bool even = age % 2 == 0;
             if (SpellInt* c = spell.SpawnRecord(even ? kEvenFirst : kOddFirst, even ? kOddFirst : kChainEnd)) {

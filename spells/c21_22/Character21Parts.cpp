@@ -29,20 +29,22 @@ void StreakPoint(const SpellInt* r, int64_t* x, int64_t* y) {
     *y = r[PARTICLE_Y] + PolarY(r[kDistance], a);
 }
 
-void SpawnStreak(CSpell& spell, int first, int end, int64_t x, int64_t y, int distance, int width, int height,
-                 int direction, int decay, int alpha, int speed, int widthPercent) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
+// A burst streak's own numbers, in the order of its fields.
+struct Streak {
+    int distance, width, height, direction, decay, alpha, speed, widthPercent;
+};
+
+void FillStreak(SpellInt* r, int64_t x, int64_t y, const Streak& s) {
     r[PARTICLE_X] = x;
     r[PARTICLE_Y] = y;
-    r[kDistance] = distance;
-    r[kWidth] = width;
-    r[kHeight] = height;
-    r[kDirection] = direction;
-    r[kDecay] = decay;
-    r[kStreakAlpha] = alpha;
-    r[kSpeed] = speed;
-    r[kWidthPercent] = widthPercent;
+    r[kDistance] = s.distance;
+    r[kWidth] = s.width;
+    r[kHeight] = s.height;
+    r[kDirection] = s.direction;
+    r[kDecay] = s.decay;
+    r[kStreakAlpha] = s.alpha;
+    r[kSpeed] = s.speed;
+    r[kWidthPercent] = s.widthPercent;
 }
 
 } // namespace character21_parts
@@ -146,9 +148,7 @@ void LeaveAfterimage(CSpell& spell, int first, int end, const SpellInt* r, const
 
 } // namespace wedge
 
-void SpawnSpark(CSpell& spell, int first, int end, const Spark& s) {
-    SpellInt* r = spell.SpawnRecord(first, end);
-    if (!r) return;
+void FillSpark(SpellInt* r, const Spark& s) {
     r[PARTICLE_X] = s.x;
     r[PARTICLE_Y] = s.y;
     r[glow::kSpeed] = s.speed;
@@ -193,11 +193,11 @@ void EdgeSparks(CSpell& spell, int first, int end, const SpellInt* r, const arcs
     const int64_t mx = (c.x[1] + c.x[2]) / 2;
     const int64_t my = (c.y[1] + c.y[2]) / 2;
     for (int i = 0; i < count; ++i)
-        SpawnSpark(spell, first, end,
-                   {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
-                    ScaleDiv(inner / 2, SpellRand(90) + 10, 100), SpellRand(10) + 110,
-                    static_cast<int>(r[arcstreak::kAngle] / 10), SpellRand(3599),
-                    ScaleDiv(inner / 5, SpellRand(100), 100) + 40, SpellRand(30) + 10, SpellRand(4) + 110, 0});
+        if (SpellInt* s = spell.SpawnRecord(first, end))
+            FillSpark(s, {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
+                          ScaleDiv(inner / 2, SpellRand(90) + 10, 100), SpellRand(10) + 110,
+                          static_cast<int>(r[arcstreak::kAngle] / 10), SpellRand(3599),
+                          ScaleDiv(inner / 5, SpellRand(100), 100) + 40, SpellRand(30) + 10, SpellRand(4) + 110, 0});
 }
 
 void HitSparks(CSpell& spell, int first, int end, const SpellInt* r, int count, int64_t speedBound, int64_t sizeBound,
@@ -205,11 +205,11 @@ void HitSparks(CSpell& spell, int first, int end, const SpellInt* r, int count, 
     const int64_t angle = r[arcstreak::kAngle];
     const int base = angle >= 9000 && angle < 27000 ? 2100 : 3300;
     for (int i = 0; i < count; ++i)
-        SpawnSpark(spell, first, end,
-                   {r[arcstreak::kPointX] + SpellRandSigned(2000), r[arcstreak::kPointY] + SpellRandSigned(2000),
-                    SpellRand(speedBound) + 500, SpellRand(15) + 115, base + SpellRandSigned(450), SpellRand(3599),
-                    SpellRand(sizeBound) + 100, SpellRand(100) + 20, SpellRand(8) + sizeDivisorBase,
-                    20 - SpellRand(40)});
+        if (SpellInt* s = spell.SpawnRecord(first, end))
+            FillSpark(s, {r[arcstreak::kPointX] + SpellRandSigned(2000), r[arcstreak::kPointY] + SpellRandSigned(2000),
+                          SpellRand(speedBound) + 500, SpellRand(15) + 115, base + SpellRandSigned(450),
+                          SpellRand(3599), SpellRand(sizeBound) + 100, SpellRand(100) + 20,
+                          SpellRand(8) + sizeDivisorBase, 20 - SpellRand(40)});
 }
 
 void BurstStreaks(CSpell& spell, int shortFirst, int shortEnd, int longFirst, int longEnd, int64_t x, int64_t y,
@@ -217,31 +217,21 @@ void BurstStreaks(CSpell& spell, int shortFirst, int shortEnd, int longFirst, in
     using namespace character21_parts;
     for (int g = 0; g < b.shortGroups; ++g) {
         const int g1 = SpellRand(40) + 120, g2 = SpellRand(b.shortWidthBound) + 16, g3 = SpellRand(3599);
-        for (int i = 0; i < b.shortPerGroup; ++i) {
-            const int distance = (g1 + SpellRand(20) - 10) * 100;
-            const int width = g2 + SpellRand(24) - 12;
-            const int height = SpellRand(120) + 5;
-            const int direction = g3 + SpellRand(60) - 30;
-            const int decay = SpellRand(10) + 106;
-            const int alpha = SpellRand(300) + 300;
-            const int speed = SpellRand(1200) + 1200;
-            SpawnStreak(spell, shortFirst, shortEnd, x, y, distance, width, height, direction, decay, alpha, speed,
-                        SpellRand(12) + 76);
-        }
+        for (int i = 0; i < b.shortPerGroup; ++i)
+            if (SpellInt* r = spell.SpawnRecord(shortFirst, shortEnd))
+                FillStreak(r, x, y,
+                           {(g1 + SpellRand(20) - 10) * 100, g2 + SpellRand(24) - 12, SpellRand(120) + 5,
+                            g3 + SpellRand(60) - 30, SpellRand(10) + 106, SpellRand(300) + 300, SpellRand(1200) + 1200,
+                            SpellRand(12) + 76});
     }
     for (int g = 0; g < b.longGroups; ++g) {
         const int g1 = SpellRand(50) + 200, g2 = SpellRand(b.longWidthBound) + 24, g3 = SpellRand(3599);
-        for (int i = 0; i < b.longPerGroup; ++i) {
-            const int distance = (g1 + SpellRand(20) - 10) * 100;
-            const int width = g2 + SpellRand(44) - 22;
-            const int height = SpellRand(1500) + 100;
-            const int direction = g3 + SpellRand(60) - 30;
-            const int decay = 80 - SpellRand(20);
-            const int alpha = SpellRand(300) + 300;
-            const int speed = SpellRand(2400) + 1200;
-            SpawnStreak(spell, longFirst, longEnd, x, y, distance, width, height, direction, decay, alpha, speed,
-                        SpellRand(12) + 90);
-        }
+        for (int i = 0; i < b.longPerGroup; ++i)
+            if (SpellInt* r = spell.SpawnRecord(longFirst, longEnd))
+                FillStreak(r, x, y,
+                           {(g1 + SpellRand(20) - 10) * 100, g2 + SpellRand(44) - 22, SpellRand(1500) + 100,
+                            g3 + SpellRand(60) - 30, 80 - SpellRand(20), SpellRand(300) + 300, SpellRand(2400) + 1200,
+                            SpellRand(12) + 90});
     }
 }
 

@@ -63,7 +63,9 @@ struct Spark {
     int64_t x, y;
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep;
 };
-void SpawnSpark(CSpell& spell, int first, int end, const Spark& s);
+// Fills a spark record the caller has taken: the caller takes the record first and draws the spark's numbers
+// after, so a spark that its full range drops draws nothing.
+void FillSpark(SpellInt* r, const Spark& s);
 // Halo images[halo], cores images[halo + 1] and images[halo + 2]; then each spark moves, slows, shrinks and spins.
 void UpdateSparks(CSpell& spell, int first, int end, int halo);
 // A spark's motion: moves along its direction, slows, turns, shrinks by its divisor less 3 (freed below 10), spins.

@@ -183,12 +183,12 @@ void DrawArcFrame(CSpell& spell, int f) {
             wedge::LeaveAfterimage(spell, kAfterFirst, kAfterEnd, r, c);
             const int64_t mx = (c.x[1] + c.x[2]) / 2, my = (c.y[1] + c.y[2]) / 2;
             for (int i = 0; i < 8; ++i)
-                SpawnSpark(spell, kSparkFirst, kSparkEnd,
-                           {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
-                            ScaleDiv(inner / 3, SpellRand(100), 100), SpellRand(12) + 112,
-                            static_cast<int>(r[kAngle] / 10), SpellRand(3599),
-                            ScaleDiv(inner / 5, SpellRand(100), 100) + 160, SpellRand(30) + 10,
-                            SpellRand(4) + f / 10 + 104, 0});
+                if (SpellInt* s = spell.SpawnRecord(kSparkFirst, kSparkEnd))
+                    FillSpark(s, {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
+                                  ScaleDiv(inner / 3, SpellRand(100), 100), SpellRand(12) + 112,
+                                  static_cast<int>(r[kAngle] / 10), SpellRand(3599),
+                                  ScaleDiv(inner / 5, SpellRand(100), 100) + 160, SpellRand(30) + 10,
+                                  SpellRand(4) + f / 10 + 104, 0});
         }
         if (h >= 5 && h < 7) BurstStreaks(spell, 1000, 2000, 2000, 3000, r[kPointX], r[kPointY], {10, 8, 4, 4, 3, 6});
         if (h >= 1 && h < 5) {

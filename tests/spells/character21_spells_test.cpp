@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -217,6 +219,122 @@ TEST_F(Character21SpellTest, CountersGateTheSpendingSpells) {
         SetBuff(0, 358, c.hurt);
         SetBuff(0, 88, c.regen, c.regen ? 4 : 0);
         EXPECT_EQ(battle->CheckSpellUsable(), c.usable ? 0 : -1);
+    }
+}
+
+// The first frame fills exactly the image and sound slots the spell draws and plays from, and no others.
+TEST_F(Character21SpellTest, FirstFrameLoadsItsOwnSlotsOnly) {
+    struct Case {
+        int id;
+        std::vector<int> images, sounds;
+    };
+    const Case cases[] = {
+        {421, {0, 1, 2, 3, 4, 10, 11, 12, 20, 21, 30}, {0}},
+        {422, {0, 1, 2, 3, 4, 10, 11, 20, 21, 30, 40, 41}, {0}},
+        {423, {0, 1, 2, 3, 4, 10, 11, 20, 21, 30}, {0, 1}},
+        {424, {0, 1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 30, 31}, {0, 1, 2}},
+        {425, {0, 1, 2, 3, 4, 10, 11, 20, 21, 30, 31}, {0, 1, 2, 3}},
+        {426, {0, 1, 2, 3, 4, 10, 11, 20, 21, 30, 31, 32}, {0, 1, 2, 3, 4, 5, 6}},
+        {427, {1, 2, 3, 10, 11, 12, 20, 21, 22, 30, 40, 50, 51}, {0, 1, 2, 3, 4, 5}},
+        {428, {0, 1, 2, 10}, {0, 1, 2, 3, 4}},
+        {429, {0, 1, 2, 10, 11, 12}, {0, 1, 2, 3, 4, 5}},
+        {430, {0, 1, 2, 5, 6, 10, 11, 20, 21}, {0, 1, 2}},
+        {431, {1, 2, 3, 4, 20, 21, 22, 30, 31, 32, 40, 41, 42, 50, 51}, {0, 1, 2}},
+        {432, {0, 1, 2, 10, 13, 14, 15, 20, 21, 22, 23, 24, 30, 31, 32, 33}, {1, 2, 11, 12, 13}},
+        {433, {0, 1, 2, 3, 4, 10, 11, 12, 20, 30, 31}, {0, 1, 13}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = Make(c.id);
+        s.Animate(1);
+        std::vector<int> images, sounds;
+        for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
+            if (s.images[slot] != 0) images.push_back(slot);
+        for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
+            if (s.sounds[slot] != 0) sounds.push_back(slot);
+        EXPECT_EQ(images, c.images);
+        EXPECT_EQ(sounds, c.sounds);
+    }
+}
+
+// The sparks a knife of 432 sheds draw their numbers in the order of their fields: position, speed and divisor,
+// direction, direction step, rotation and its step, scale, scale divisor. Frame 3 draws nothing else.
+TEST_F(Character21SpellTest, KnifeSparksDrawInTheOrderOfTheirFields) {
+    CSpell& s = MakeThrough(432, 2);
+    plat::ArmRandLog(1000);
+    s.Animate(3);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    std::vector<int> want;
+    for (int knife = 0; knife < 2; ++knife)
+        for (int spark = 0; spark < 6; ++spark)
+            want.insert(want.end(), {2400, 2400, 5000, 10, 3000, 200, 35999, 400, spark == 0 ? 5000 : 1000, 10});
+    EXPECT_EQ(bounds, want);
+}
+
+// Every record of [first, end) alive and lasting: age 1, speed divisor and scale divisor 100, a large scale, alpha
+// kept below its peak.
+void FillLasting(CSpell& s, int first, int end) {
+    for (int i = first; i < end; ++i) {
+        SpellInt* r = s.particles.Record(i);
+        r[0] = 1;
+        for (int field = 3; field <= 12; ++field)
+            r[field] = 100;
+        r[7] = 1000000;
+        r[9] = 1000; // a shine ray's peak
+        r[4] = 100;
+    }
+}
+std::vector<int> BoundsOfFrame(CSpell& s, int frame) {
+    plat::ArmRandLog(10000);
+    s.Animate(frame);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    return bounds;
+}
+
+// A record dropped for a full range draws none of its numbers: 422's edge sparks on frame 9, its burst streaks on
+// frame 15 (only the groups' bases are drawn), and 427's shine rays on frame 2 (only the trails' two divisors).
+TEST_F(Character21SpellTest, RecordsDroppedForAFullRangeDrawNothing) {
+    CSpell& sparks = MakeThrough(422, 8);
+    FillLasting(sparks, 200, 1000);
+    EXPECT_EQ(BoundsOfFrame(sparks, 9), std::vector<int>{});
+
+    CSpell& rays = MakeThrough(427, 1);
+    FillLasting(rays, 0, 300);
+    EXPECT_EQ(BoundsOfFrame(rays, 2), (std::vector<int>{10, 5}));
+
+    CSpell& streaks = MakeThrough(422, 14);
+    FillLasting(streaks, 200, 3000);
+    const std::vector<int> bases = BoundsOfFrame(streaks, 15);
+    ASSERT_EQ(bases.size(), 3u * (12 + 5));
+    for (size_t g = 0; g < bases.size(); g += 3) {
+        EXPECT_EQ(bases[g], g < 36 ? 40 : 50) << g;
+        EXPECT_EQ(bases[g + 2], 3599) << g;
+    }
+}
+
+// The ids of the character's range without a class of their own build the defend command's class under their own
+// id and table row.
+TEST_F(Character21SpellTest, IdsWithoutAClassTakeTheDefendClass) {
+    const CSpell& defend = Make(SPELL_DEFEND);
+    const std::string fallback = typeid(defend).name();
+    for (int id : {434, 435, 436, 437, 438, 439, 440, 451, 452, 453, 454, 455, 456, 457, 458, 459, 460}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
+        const CSpell& s = Make(id);
+        EXPECT_EQ(typeid(s).name(), fallback);
+        EXPECT_EQ(s.spellId, id);
+        CSpell row;
+        row.Bind(battle, id, 1, CUTIN_NONE);
+        EXPECT_EQ(s.mpCost, row.mpCost);
+        EXPECT_EQ(s.damageRatio, row.damageRatio);
+        EXPECT_EQ(s.actionValue, row.actionValue);
+        EXPECT_EQ(s.name, row.name);
     }
 }
 
