@@ -60,7 +60,7 @@ public:
         if (f >= 16 && f <= 39) character22::SpawnSwirlLines(s_, 300, 500, f, cx, by - 40);
         character22::UpdateSwirlLines(s_, 300, 500);
         for (int64_t i = 0; f <= 49 && i < f / 15 + 1; ++i)
-            character22::SpawnRisingStreak(s_, (int64_t{cx} + SpellRandSigned(f * 16 + 160)) * 100);
+            character22::SpawnRisingStreak(s_, cx, f * 16 + 160, character22::StreakSpread::Signed);
         character22::UpdateRisingStreaks(s_, 4, true);
         for (int64_t i = 0; f <= 59 && i < 6 - (f - 1) / 10; ++i)
             SpawnRisingSpark(s_, 6000, 10000, 10);

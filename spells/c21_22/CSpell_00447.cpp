@@ -86,7 +86,7 @@ private:
         character22::UpdateNumerals(s_, kNumerals, running);
         s_.UpdateGlowParticles(6000, 10000, 20, 50);
         for (int64_t i = 0; f <= 49 && i < f / 15 + 1; ++i)
-            character22::SpawnRisingStreak(s_, (int64_t{cx} + SpellRandSigned(f * 16 + 160)) * 100);
+            character22::SpawnRisingStreak(s_, cx, f * 16 + 160, character22::StreakSpread::Signed);
         character22::UpdateRisingStreaks(s_, 4, running);
     }
 

@@ -174,8 +174,11 @@ void LoadSideClockImages(CSpell& spell);
 void SpawnNumeralRings(CSpell& spell, int64_t frame, int cx, int baseY);
 void SpawnSwirlLines(CSpell& spell, int first, int end, int64_t frame, int cx, int cy);
 void UpdateSwirlLines(CSpell& spell, int first, int end);
-// A streak rising from below the screen at x (1/100 pixel).
-void SpawnRisingStreak(CSpell& spell, int64_t x);
+// A streak rising from below the screen around `centreX` (pixels): off it by random 0..2 x spread less spread
+// (`Offset`) or by a signed random -spread..spread (`Signed`), drawn once the streak has its record, so a streak
+// that its full range drops draws nothing.
+enum class StreakSpread { Offset, Signed };
+void SpawnRisingStreak(CSpell& spell, int64_t centreX, int64_t spread, StreakSpread kind);
 void UpdateRisingStreaks(CSpell& spell, int image, bool advance);
 // The clock face and its two counter-turning circles lying flat at the side's base line, and the three glow
 // layers; the turn r in degrees and the scales given.

@@ -189,11 +189,13 @@ void UpdateSwirlLines(CSpell& spell, int first, int end) {
     SpellBlend(plat::kBlendNone, 255);
 }
 
-void SpawnRisingStreak(CSpell& spell, int64_t x) {
+void SpawnRisingStreak(CSpell& spell, int64_t centreX, int64_t spread, StreakSpread kind) {
     SpellInt* r = spell.SpawnRecord(kStreakFirst, kStreakEnd);
     if (!r) return;
     using namespace rising;
-    r[PARTICLE_X] = x;
+    const int64_t offset =
+        kind == StreakSpread::Offset ? int64_t{SpellRand(2 * spread)} - spread : int64_t{SpellRandSigned(spread)};
+    r[PARTICLE_X] = (centreX + offset) * 100;
     r[PARTICLE_Y] = 118800;
     r[kSpeed] = -2000;
     r[kScaleX] = SpellRand(360) + 120;

@@ -189,6 +189,31 @@ TEST_F(Character22SpellTest, TimeStopFreezesNumeralsAndStreaks) {
     EXPECT_EQ(ints(100, 200), streaks);
 }
 
+// A rising streak that finds records 100-199 full draws no offset: 445's frame 2 then draws nothing at all, and
+// 447's draws no signed offset of up to 192 pixels (a bound of 384).
+TEST_F(Character22SpellTest, RisingStreaksDroppedForAFullRangeDrawNothing) {
+    const auto fillAndDraw = [this](int id) {
+        CSpell& s = MakeThrough(id, 1);
+        for (int i = 100; i < 200; ++i) {
+            SpellInt* r = s.particles.Record(i);
+            r[0] = 1;
+            r[5] = 1000000; // a scale y that lasts
+            r[7] = 100;
+        }
+        plat::ArmRandLog(10000);
+        s.Animate(2);
+        plat::DisarmRandLog();
+        std::vector<int> bounds;
+        for (const plat::RandDraw& d : plat::GetRandLog())
+            bounds.push_back(d.bound);
+        return bounds;
+    };
+    EXPECT_EQ(fillAndDraw(445), std::vector<int>{});
+    const std::vector<int> clock = fillAndDraw(447);
+    EXPECT_FALSE(clock.empty());
+    EXPECT_EQ(std::count(clock.begin(), clock.end(), 384), 0);
+}
+
 TEST_F(Character22SpellTest, AnimationsRunFarPastTheirEnd) {
     const std::pair<int, std::pair<int, int>> frames[] = {
         {441, {32, 84}}, {442, {34, 84}},  {443, {28, 60}}, {444, {40, 70}}, {445, {20, 58}},
