@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The angle units have one home, system/Angles.h: the game's own roundings of pi / 180 per degree, tenth and
-# hundredth of a degree. A unit derived from another (kDegree / 10 is one bit away from kTenthDegree) or from the
-# exact pi turns rotations and headings by a hair that shows once a position is truncated. Fails naming file:line.
+# hundredth of a degree. A unit derived from another (kDegree / 10 is one bit away from kTenthDegree, and so is
+# kDegree * 0.1) or from the exact pi turns rotations and headings by a hair that shows once a position is truncated.
+# A derivation may be wrapped onto the next line by the formatter, so whole files are searched, not single lines.
+# Fails naming file:line.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -11,16 +13,30 @@ for d in app system party items battle spells enemies dungeon events town menu s
 done
 [ ${#dirs[@]} -eq 0 ] && exit 0
 
-pattern='k(Tenth)?Degree[[:space:]]*/[[:space:]]*10(0)?(\.0*)?([^0-9.]|$)|\bM_PI\b|\bkPi\b'
+files=$(find "${dirs[@]}" \( -name '*.cpp' -o -name '*.h' \) ! -path 'system/Angles.h' | sort)
+[ -z "$files" ] && {
+    echo "Angle units: ok"
+    exit 0
+}
 
-# Comments do not count: a comment line, or the part of a line after "//".
-hits=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "${dirs[@]}" |
-    grep -v '^system/Angles\.h:' |
-    while IFS= read -r hit; do
-        code=${hit#*:*:}
-        code=${code%%//*}
-        if grep -qE "$pattern" <<<"$code"; then echo "$hit"; fi
-    done || true)
+# Comments do not count: the part of a line after "//" is blanked (keeping the line breaks, so line numbers hold).
+hits=$(perl -e '
+    my $unit = qr/\bk(?:Tenth)?Degree\b/;
+    my $tenth = qr/(?:10|100)(?:\.0*)?[fF]?(?![0-9.eE])/;
+    my $factor = qr/0?\.0?1(?:0*)[fF]?(?![0-9eE])/;
+    my $pattern = qr/$unit\s*\/\s*$tenth|$unit\s*\*\s*$factor|(?<![0-9.])$factor\s*\*\s*(?:angles::)?$unit|\bM_PI\b|\bkPi\b/;
+    for my $file (@ARGV) {
+        open(my $fh, "<", $file) or next;
+        local $/;
+        my $text = <$fh>;
+        close($fh);
+        $text =~ s{//[^\n]*}{}g;
+        while ($text =~ /$pattern/g) {
+            my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);
+            print "$file:$line\n";
+        }
+    }
+' $files)
 if [ -n "$hits" ]; then
     echo "Angle units derived in place (use the constants of system/Angles.h):"
     echo "$hits"
