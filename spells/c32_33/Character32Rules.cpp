@@ -230,7 +230,8 @@ void Impact647(CSpell& s) {
 } // namespace rules32
 
 void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) {
-    spell.Bind(battle, spellId, param, classId == 646 || classId == 647 ? CUTIN_SHORT : CUTIN_NONE);
+    // The second counter's spells (644..647) open with a short cut-in; 641..643 with none.
+    spell.Bind(battle, spellId, param, classId >= 644 ? CUTIN_SHORT : CUTIN_NONE);
     for (const rules32::EntryRow& e : rules32::kEntries)
         if (e.classId == classId) spell.AddEffect(e.buffId, e.amount, 0, e.chance);
 }
