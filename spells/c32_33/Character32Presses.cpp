@@ -286,9 +286,8 @@ private:
             bool nearTarget;
         };
         constexpr Band kBands[] = {
-            {9, 13, 4, true},   {9, 13, 4, true},   {24, 29, 4, true},  {24, 29, 4, true},
-            {58, 75, 6, true},  {58, 75, 6, true},  {8, 13, 3, false},  {8, 13, 3, false},
-            {24, 29, 3, false}, {24, 29, 3, false}, {58, 85, 3, false}, {58, 85, 3, false},
+            {9, 13, 4, true},  {24, 29, 4, true},  {58, 75, 6, true},
+            {8, 13, 3, false}, {24, 29, 3, false}, {58, 85, 3, false},
         };
         for (const Band& b : kBands)
             if (f >= b.first && f <= b.last)

@@ -196,4 +196,20 @@ TEST_F(Character32SpellTest, DrawingAtZeroOrNegativeScaleIsHarmless) {
     plat::EnableDrawLog(false);
 }
 
+// 647's frame 8: the first press (age 8, x scale 500) throws its eight glows, then one band of three glows rises from
+// the bottom edge, once (RandomSigned(n) draws with bound 2n).
+TEST_F(Character32SpellTest, GlowsOf647RiseOncePerBand) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(647, 7);
+    plat::ArmRandLog(4000);
+    s.Animate(8);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    for (int i = 0; i < 8; ++i)
+        w.Each({32000, 32000, 10000, 15, 1000, 200, 35999, 400, 2500, 10});
+    for (int i = 0; i < 3; ++i)
+        w.Each({2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10});
+    w.ExpectEnd();
+}
+
 } // namespace
