@@ -316,8 +316,10 @@ private:
     void SpawnBigOrb() {
         SpellInt* r = s_.SpawnRecord(1, 100);
         if (!r) return;
-        r[PARTICLE_X] = int64_t{cx_} * 100 + SpellRandSigned(p_.bigJitter);
-        r[PARTICLE_Y] = int64_t{cy_} * 100 + SpellRandSigned(p_.bigJitter);
+        // 663's big orb sits exactly on the target's centre: no jitter is drawn for it.
+        const bool jitters = p_.bigJitter > 0;
+        r[PARTICLE_X] = int64_t{cx_} * 100 + (jitters ? SpellRandSigned(p_.bigJitter) : 0);
+        r[PARTICLE_Y] = int64_t{cy_} * 100 + (jitters ? SpellRandSigned(p_.bigJitter) : 0);
         r[kRadius] = p_.bigRadius;
         r[kRadialSpeed] = p_.bigSpeed;
         r[kRadialAccel] = -2000;

@@ -179,4 +179,22 @@ TEST_F(Character33SpellTest, OrbsOfTheMarkCircles) {
     }
 }
 
+// Frame 30 of 663: the big orb sits exactly on the target's centre (no jitter drawn), so the frame's first draws are
+// the small orb's centre offsets and angular speed (RandomSigned(n) draws with bound 2n).
+TEST_F(Character33SpellTest, BigOrbOf663DrawsNoJitter) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(663, 29);
+    plat::ArmRandLog(4000);
+    s.Animate(30);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({120000, 120000, 800});
+    EXPECT_TRUE(w.ok());
+    for (int record = 1; record < 100; ++record)
+        if (Field(s, record, 13) == 1) {
+            EXPECT_EQ(Field(s, record, 1), s.TargetCenterX() * 100);
+            EXPECT_EQ(Field(s, record, 2), s.TargetCenterY() * 100);
+        }
+}
+
 } // namespace
