@@ -137,20 +137,20 @@ private:
             r[kAfterAngle] = -750;
             r[kAfterAlpha] = 500;
         }
-        using namespace glow;
+        // The glow layout, named in full: kSpeed here is the streak's own field 2.
         for (int64_t i = 0; i < 25 - f; ++i) {
             SpellInt* r = s_.SpawnRecord(5100, 5200);
             if (!r) break;
             r[PARTICLE_X] = a_[kX] + 2000 - SpellRand(4000);
             r[PARTICLE_Y] = a_[kY] + 4000 - SpellRand(8000);
-            r[kSpeed] = 100 + SpellRand(1600);
-            r[kSpeedDivisor] = 110 + SpellRand(15);
-            r[kDirection] = -650 - SpellRand(200);
-            r[kRotation] = SpellRand(3599);
-            r[kScale] = 160 + SpellRand(480);
-            r[kRotationStep] = 10 + SpellRand(30);
-            r[kScaleDivisor] = 106 + SpellRand(10);
-            r[kDirectionStep] = 24 - SpellRand(48);
+            r[glow::kSpeed] = 100 + SpellRand(1600);
+            r[glow::kSpeedDivisor] = 110 + SpellRand(15);
+            r[glow::kDirection] = -650 - SpellRand(200);
+            r[glow::kRotation] = SpellRand(3599);
+            r[glow::kScale] = 160 + SpellRand(480);
+            r[glow::kRotationStep] = 10 + SpellRand(30);
+            r[glow::kScaleDivisor] = 106 + SpellRand(10);
+            r[glow::kDirectionStep] = 24 - SpellRand(48);
         }
     }
 

@@ -64,35 +64,28 @@ void SpawnWave(CSpell& s, const WaveLook& look, int64_t x, int64_t y, bool formQ
     using namespace wave;
     SpellInt* r = s.SpawnRecord(look.first, look.end);
     if (!r) return;
+    // The numbers are drawn in the order of the record's fields; form Q derives its y size and factor from x.
     const bool orbit = look.markBase >= 0;
     r[PARTICLE_X] = x;
     r[PARTICLE_Y] = y;
     r[kAngle] = SpellRand(35999);
     r[kAngleStep] = SpellRandSigned(600) + 100;
+    r[kAngleStepFactor] = formQ ? 103 + SpellRand(2) : 103 + SpellRand(4);
+    if (orbit) r[kRadius] = formQ ? 10000 + SpellRand(30000) : 20000 + SpellRand(30000);
     if (orbit) r[kRadiusFactor] = 101 + SpellRand(4);
     r[kXSize] = 200 + SpellRand(800);
     r[kXSizeFactor] = SpellRandSigned(5) + 100;
+    r[kYSize] = formQ ? r[kXSize] / 3 : int64_t{200 + SpellRand(800)};
+    r[kYSizeFactor] = formQ ? r[kXSizeFactor].Get() : int64_t{SpellRandSigned(5) + 100};
     r[kAlpha] = 0;
+    r[kAlphaStep] =
+        formQ ? look.alphaStepQ[0] + SpellRand(look.alphaStepQ[1]) : look.alphaStepP[0] + SpellRand(look.alphaStepP[1]);
     r[kFading] = 0;
     r[kPeak] = 300;
-    if (orbit) {
-        r[kMarkImage] = look.markBase + SpellRand(3);
-        r[kMarkRotation] = SpellRand(35999);
-        r[kMarkRotationStep] = SpellRandSigned(1200);
-    }
-    if (!formQ) {
-        r[kAngleStepFactor] = 103 + SpellRand(4);
-        if (orbit) r[kRadius] = 20000 + SpellRand(30000);
-        r[kYSize] = 200 + SpellRand(800);
-        r[kYSizeFactor] = SpellRandSigned(5) + 100;
-        r[kAlphaStep] = look.alphaStepP[0] + SpellRand(look.alphaStepP[1]);
-    } else {
-        r[kAngleStepFactor] = 103 + SpellRand(2);
-        if (orbit) r[kRadius] = 10000 + SpellRand(30000);
-        r[kYSize] = r[kXSize] / 3;
-        r[kYSizeFactor] = r[kXSizeFactor];
-        r[kAlphaStep] = look.alphaStepQ[0] + SpellRand(look.alphaStepQ[1]);
-    }
+    if (!orbit) return;
+    r[kMarkImage] = look.markBase + SpellRand(3);
+    r[kMarkRotation] = SpellRand(35999);
+    r[kMarkRotationStep] = SpellRandSigned(1200);
 }
 
 void UpdateWaves(CSpell& s, const WaveLook& look) {
@@ -132,19 +125,19 @@ void UpdateWaves(CSpell& s, const WaveLook& look) {
         for (int i = 0; i < look.sparks; ++i) {
             SpellInt* p = s.SpawnRecord(200, 1000);
             if (!p) break;
-            using namespace glow;
+            // The glow layout, named in full: kAlpha and kAlphaStep alone are the wave's own fields here.
             p[PARTICLE_X] = mx + SpellRandSigned(3200);
             p[PARTICLE_Y] = my + SpellRandSigned(3200);
-            p[kSpeed] = SpellRand(2 * r[kAngleStep]);
-            p[kSpeedDivisor] = 120 + SpellRand(15);
-            p[kDirection] = SpellRandSigned(3599);
-            p[kRotation] = SpellRand(3599);
-            p[kScale] = SpellRand(20 * r[PARTICLE_AGE] + 480);
-            p[kRotationStep] = 10 + SpellRand(30);
-            p[kScaleDivisor] = 108 + SpellRand(10);
-            p[kDirectionStep] = SpellRandSigned(36);
-            p[kAlpha] = r[kAlpha];
-            p[kAlphaStep] = 15;
+            p[glow::kSpeed] = SpellRand(2 * r[kAngleStep]);
+            p[glow::kSpeedDivisor] = 120 + SpellRand(15);
+            p[glow::kDirection] = SpellRandSigned(3599);
+            p[glow::kRotation] = SpellRand(3599);
+            p[glow::kScale] = SpellRand(20 * r[PARTICLE_AGE] + 480);
+            p[glow::kRotationStep] = 10 + SpellRand(30);
+            p[glow::kScaleDivisor] = 108 + SpellRand(10);
+            p[glow::kDirectionStep] = SpellRandSigned(36);
+            p[glow::kAlpha] = r[kAlpha];
+            p[glow::kAlphaStep] = 15;
         }
     });
     SpellBlend(plat::kBlendNone, 255);

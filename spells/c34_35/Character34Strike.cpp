@@ -121,25 +121,25 @@ void OutwardStreaks(CSpell& s, int64_t f, int64_t x, int64_t y) {
 }
 
 void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
-    using namespace glow;
+    // The glow layout, named in full: this namespace's own kDirection and kAlpha are the rays' fields.
     if (f >= 16 && f <= 20)
         for (int i = 0; i < 8; ++i) {
             SpellInt* r = s.SpawnRecord(3000, 3100);
             if (!r) break;
             r[PARTICLE_X] = (x - 20 + SpellRand(40)) * 100;
             r[PARTICLE_Y] = (y - 20 + SpellRand(40)) * 100;
-            r[kSpeed] = 500 + SpellRand(4500);
-            r[kSpeedDivisor] = 115 + SpellRand(15);
-            r[kDirection] = SpellRand(3599);
-            r[kRotation] = SpellRand(3599);
-            r[kScale] = 10 + SpellRand(1500);
-            r[kRotationStep] = 20 + SpellRand(100);
-            r[kScaleDivisor] = 112 + SpellRand(8);
-            r[kDirectionStep] = 20 - SpellRand(40);
+            r[glow::kSpeed] = 500 + SpellRand(4500);
+            r[glow::kSpeedDivisor] = 115 + SpellRand(15);
+            r[glow::kDirection] = SpellRand(3599);
+            r[glow::kRotation] = SpellRand(3599);
+            r[glow::kScale] = 10 + SpellRand(1500);
+            r[glow::kRotationStep] = 20 + SpellRand(100);
+            r[glow::kScaleDivisor] = 112 + SpellRand(8);
+            r[glow::kDirectionStep] = 20 - SpellRand(40);
         }
     s.ForEachLive(3000, 3100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-        const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
+        const double size = static_cast<double>(r[glow::kScale]), rot = Tenths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, 128);
         Draw(s, px, py, size / 2000, 0, 7);
         Draw(s, px, py, size / 500, rot, 8);

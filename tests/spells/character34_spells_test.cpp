@@ -2,9 +2,11 @@
 // end frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start,
 // and the animations running on long after the end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -162,6 +164,100 @@ TEST_F(Character34SpellTest, OrbsStartWhereTheirRecordsPlaceThem) {
     for (int r = 0; r <= 10; ++r)
         EXPECT_EQ(Field(arc, r, 1) / 100, xs[r]) << "record " << r;
     EXPECT_EQ(Live(arc, 0, 100), 11);
+}
+
+// A wave ellipse draws its numbers in the order of its fields: angle, its step and factor, the mark's orbit radius
+// and its factor, the x size and factor, the y size and factor (form P only), the alpha step, then the mark; each
+// then sheds its sparks (RandomSigned(n) draws with bound 2n; -1: a bound that varies). 686's ellipses have no mark
+// and shed nothing; its motes come first and its rising line last.
+TEST_F(Character34SpellTest, WaveEllipsesDrawInFieldOrder) {
+    system->skipHitStop = 1;
+    const std::initializer_list<int> spark = {6400, 6400, -1, 15, 7198, 3599, 520, 30, 10, 72};
+    struct Case {
+        int id, frame, sparks;
+    };
+    for (const Case& c : {Case{682, 4, 4}, Case{685, 4, 2}, Case{686, 16, 0}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        if (c.id == 686) {
+            for (int i = 0; i < 3; ++i)
+                w.Each({600, 600, 400, 15, 3599, 3599, 2000, 4, 18});
+            w.Each({35999, 1200, 4, 800, 10, 800, 10, 32});
+            w.Each({35999, 1200, 2, 800, 10, 24});
+            w.Each({400, 360, 240, 200, 15});
+        } else {
+            w.Each({35999, 1200, 4, 30000, 4, 800, 10, 800, 10, 30, 3, 35999, 2400});
+            w.Each({35999, 1200, 2, 30000, 4, 800, 10, 16, 3, 35999, 2400});
+            for (int i = 0; i < 2 * c.sparks; ++i)
+                w.Each(spark);
+        }
+        w.ExpectEnd();
+    }
+}
+
+// The sparks an ellipse sheds start at its alpha and fade by 15 a frame: on their first frame 682's and 685's spark
+// cores (slot 2) draw at the alpha of the ellipse that shed them, never at 0.
+TEST_F(Character34SpellTest, WaveSparksStartAtTheirEllipsesAlpha) {
+    system->skipHitStop = 1;
+    for (int id : {682, 685}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 3);
+        spelltest::StandInImage core(s, 2);
+        const std::vector<plat::DrawLogEntry> draws = core.Draws(4);
+        ASSERT_FALSE(draws.empty());
+        for (const plat::DrawLogEntry& e : draws)
+            EXPECT_GE(e.blendParam, 16);
+        for (int record = 200; record < 1000; ++record)
+            if (Field(s, record, 0) > 0) EXPECT_EQ(Field(s, record, 12), 15);
+    }
+}
+
+// 679's streak sparks start about the streak (within 20 px across and 40 px up or down) and move by their own speed.
+TEST_F(Character34SpellTest, StreakSparksOf679StartAtTheStreak) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(679, 9);
+    spelltest::StandInImage halo(s, 22);
+    const std::vector<plat::DrawLogEntry> halos = halo.Draws(10);
+    const int64_t sx = s.particles.Peek(0), sy = s.particles.Peek(1);
+    ASSERT_EQ(halos.size(), 15u);
+    for (const plat::DrawLogEntry& e : halos) {
+        EXPECT_NEAR(e.ints[0], static_cast<double>(sx) / 100, 21);
+        EXPECT_NEAR(e.ints[1], static_cast<double>(sy) / 100, 41);
+    }
+    for (int record = 5100; record < 5200; ++record)
+        if (Field(s, record, 0) > 0) {
+            EXPECT_GE(Field(s, record, 3), 100);
+            EXPECT_LE(Field(s, record, 3), 1700);
+        }
+}
+
+// The sparks of the strike (679 at its target, 699 at its actor) fly off in every direction: some of them end up
+// well left of and above the point they burst from.
+TEST_F(Character34SpellTest, StrikeSparksFlyEveryWay) {
+    system->skipHitStop = 1;
+    plat::SeedRand(34);
+    for (int id : {679, 699}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 21);
+        const int cx = id == 679 ? s.TargetCenterX() : s.UnitCenterX(0);
+        const int cy = id == 679 ? s.TargetCenterY() : s.UnitCenterY(0);
+        spelltest::StandInImage core(s, 9);
+        int left = 0, above = 0, drawn = 0;
+        for (const plat::DrawLogEntry& e : core.Draws(22)) {
+            ++drawn;
+            left += e.ints[0] < cx - 40 ? 1 : 0;
+            above += e.ints[1] < cy - 40 ? 1 : 0;
+        }
+        EXPECT_GE(drawn, 20);
+        EXPECT_GE(left, 5);
+        EXPECT_GE(above, 5);
+        for (int record = 3000; record < 3100; ++record)
+            if (Field(s, record, 0) > 0) EXPECT_NE(Field(s, record, 5), 0);
+    }
 }
 
 } // namespace
