@@ -75,7 +75,13 @@ struct DriftSpawn {
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep, alpha, alphaStep,
         image;
 };
-void SpawnDrift(CSpell& s, int first, int end, const DriftSpawn& d);
+void WriteDrift(SpellInt* r, const DriftSpawn& d);
+// A drift record in the first free record of [first, end): `draw` gives its numbers (a braced list draws them in
+// field order) only once a free record is found, so a spawn into a full range draws nothing.
+template <typename Draw> void SpawnDrift(CSpell& s, int first, int end, Draw&& draw) {
+    SpellInt* r = s.SpawnRecord(first, end);
+    if (r) WriteDrift(r, draw());
+}
 // Sparks: additive alpha / 2 image at size / 2000, additive alpha image + 1 at size / 800 and image + 2 at size /
 // 1000 turned by the rotation; then the drift.
 void UpdateSparks(CSpell& s, int first, int end);
@@ -95,6 +101,8 @@ void SpawnSkullOrb(CSpell& s, int first, int end);
 // Spark and mote spawns around a skull orb (spells 581, 588, 589, 590).
 void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
 void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image);
+// The rising wisps of 582, 585, 586, 587 and 597: motes without a spin (no rotation or rotation step is drawn).
+void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count);
 // Splashes (drift records that stay put): additive alpha, `image` at size / 800 turned by the rotation; the size
 // grows by the percent in the size-divisor field, which falls by 2 a frame down to 100; once faded they stay, unseen.
 void UpdateSplashes(CSpell& s, int first, int end, int image);

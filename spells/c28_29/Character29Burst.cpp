@@ -136,19 +136,41 @@ int AnimateSummonBurst(CSpell& s, int frame) {
     if (timed && frame >= 30 && frame <= 41) ThrowGlows(s, x, y);
     if (timed && frame >= 30 && frame <= 39)
         for (int i = 0; i < 2; ++i)
-            SpawnDrift(s, kPuffFirst, kPuffEnd,
-                       {(int64_t{x} + SpellRandSigned(600)) * 100, (int64_t{y} + SpellRand(440) - 440) * 100,
-                        SpellRand(800) + 400, SpellRand(15) + 110, -600 - SpellRand(600), SpellRand(3599),
-                        SpellRand(4000) + 100, SpellRand(4) + 20, SpellRand(20) + 120, 0, 0, 0, 0});
+            SpawnDrift(s, kPuffFirst, kPuffEnd, [&] {
+                return DriftSpawn{(int64_t{x} + SpellRandSigned(600)) * 100,
+                                  (int64_t{y} + SpellRand(440) - 440) * 100,
+                                  SpellRand(800) + 400,
+                                  SpellRand(15) + 110,
+                                  -600 - SpellRand(600),
+                                  SpellRand(3599),
+                                  SpellRand(4000) + 100,
+                                  SpellRand(4) + 20,
+                                  SpellRand(20) + 120,
+                                  0,
+                                  0,
+                                  0,
+                                  0};
+            });
     s.ForEachLive(kTimerFirst, kTimerEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) { ++r[PARTICLE_AGE]; });
     UpdatePuffs(s);
     if (frame >= 2 && frame <= 9)
         for (int i = 0; i < 5; ++i) {
             const int spread = 3200 * frame + 8000;
-            SpawnDrift(s, kSplashFirst, kSplashEnd,
-                       {int64_t{cx} * 100 + SpellRandSigned(spread), int64_t{cy} * 100 + SpellRandSigned(spread), 0,
-                        SpellRand(15) + 115, SpellRandSigned(3599), SpellRandSigned(3599),
-                        SpellRand(30 * frame + 480) + 160, 0, 110, 0, SpellRand(300) + 300, -20 - SpellRand(5), 0});
+            SpawnDrift(s, kSplashFirst, kSplashEnd, [&] {
+                return DriftSpawn{int64_t{cx} * 100 + SpellRandSigned(spread),
+                                  int64_t{cy} * 100 + SpellRandSigned(spread),
+                                  0,
+                                  SpellRand(15) + 115,
+                                  SpellRandSigned(3599),
+                                  SpellRandSigned(3599),
+                                  SpellRand(30 * frame + 480) + 160,
+                                  0,
+                                  110,
+                                  0,
+                                  SpellRand(300) + 300,
+                                  -20 - SpellRand(5),
+                                  0};
+            });
         }
     UpdateSplashes(s, kSplashFirst, kSplashEnd, 30);
     if (frame >= 1 && frame <= 19)

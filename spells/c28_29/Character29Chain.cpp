@@ -97,12 +97,22 @@ constexpr int kAlpha = 11;
 constexpr int kWidth = 13; // percent of the scale
 } // namespace column
 
-// A glow particle (toolkit record) with the common rotation, alpha 255 and image 40.
+// The common spin of the glow particles: rotation R(35999), rotation step 100 + R(400). Drawn by each emitter between
+// its direction step and its scale, in the order of the glow's numbers.
+struct Spin {
+    int rotation, step;
+};
+Spin DrawSpin() {
+    const int rotation = SpellRand(35999);
+    return {rotation, SpellRand(400) + 100};
+}
+
+// A glow particle (toolkit record) with alpha 255 and image 40.
 int Glow(CSpell& s, int first, int64_t x, int64_t y, int speed, int speedDivisor, int direction, int directionStep,
-         int scale, int scaleDivisor) {
+         Spin spin, int scale, int scaleDivisor) {
     return SpawnGlow(s, first, kGlowEnd,
-                     {x, y, speed, speedDivisor, direction, directionStep, SpellRand(35999), SpellRand(400) + 100,
-                      scale, scaleDivisor, 255, 0, 40});
+                     {x, y, speed, speedDivisor, direction, directionStep, spin.rotation, spin.step, scale,
+                      scaleDivisor, 255, 0, 40});
 }
 
 // Glows rising from below the screen, from `spread` px around x (or anywhere across it when spread is negative).
@@ -113,8 +123,10 @@ void RisingGlows(CSpell& s, int count, int x, int spread) {
         const int speedDivisor = SpellRand(15) + 110;
         const int direction = SpellRandSigned(500) - 9000;
         const int directionStep = SpellRandSigned(100);
+        const Spin spin = DrawSpin();
         const int scale = SpellRand(10000) + 100;
-        Glow(s, kGlowFirst, gx, 118800, speed, speedDivisor, direction, directionStep, scale, SpellRand(10) + 110);
+        Glow(s, kGlowFirst, gx, 118800, speed, speedDivisor, direction, directionStep, spin, scale,
+             SpellRand(10) + 110);
     }
 }
 
@@ -129,7 +141,7 @@ void Skulls(CSpell& s, const ChainLook& look) {
         sinkingorb::AdvanceOrb(o);
         const int64_t a = o[PARTICLE_AGE];
         if (a < 20) SkullGlows(s, o, kSkullGlowFirst, kGlowEnd);
-        if (a < 36) SkullMotes(s, o, look.mistFirst, kMistEnd, 4, 31);
+        if (a < 36) SkullWisps(s, o, look.mistFirst, kMistEnd, 4);
     });
 }
 
@@ -179,8 +191,9 @@ void Centres(CSpell& s, const ChainLook& look) {
                 const int64_t y = c[PARTICLE_Y] + SpellRandSigned(12800);
                 const int speed = SpellRand(60000) + 3000;
                 const int speedDivisor = SpellRand(15) + 115;
+                const Spin spin = DrawSpin();
                 const int scale = SpellRand(5000) + 10;
-                Glow(s, kSkullGlowFirst, x, y, speed, speedDivisor, d, 0, scale, SpellRand(8) + 112);
+                Glow(s, kSkullGlowFirst, x, y, speed, speedDivisor, d, 0, spin, scale, SpellRand(8) + 112);
             }
             for (int i = 0; i < 15; ++i) {
                 const int k = SpellRand(3);
@@ -190,9 +203,10 @@ void Centres(CSpell& s, const ChainLook& look) {
                 const int speedDivisor = SpellRand(15) + 125;
                 const int direction = SpellRand(35999);
                 const int directionStep = SpellRandSigned(100);
+                const Spin spin = DrawSpin();
                 const int scale = SpellRand(8000) + 100;
-                const int index = Glow(s, look.aimGlowFirst, x, y, speed, speedDivisor, direction, directionStep, scale,
-                                       SpellRand(8) + 112);
+                const int index = Glow(s, look.aimGlowFirst, x, y, speed, speedDivisor, direction, directionStep, spin,
+                                       scale, SpellRand(8) + 112);
                 // One in four flies off faster and larger, up and to the right.
                 if (k != 0 || index < 1) continue;
                 SpellInt* g = s.Particle(index);
@@ -301,8 +315,9 @@ void Columns(CSpell& s, int frame) {
             const int speedDivisor = SpellRand(10) + 125;
             const int direction = SaturateInt(r[column::kDirection] + SpellRandSigned(800));
             const int directionStep = SpellRandSigned(100);
+            const Spin spin = DrawSpin();
             const int scale = SpellRand(12 * r[column::kScale]) + 100;
-            Glow(s, kGlowFirst, x, y, speed, speedDivisor, direction, directionStep, scale, SpellRand(5) + 110);
+            Glow(s, kGlowFirst, x, y, speed, speedDivisor, direction, directionStep, spin, scale, SpellRand(5) + 110);
         }
         ++r[PARTICLE_AGE];
         const double direction = static_cast<double>(r[column::kDirection]) * angles::kHundredthDegree;

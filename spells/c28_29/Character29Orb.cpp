@@ -96,11 +96,21 @@ void Glitter(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t glitters = 10 - age / 2;
     for (int64_t i = 0; i < glitters; ++i)
         // Alpha 256 with no step: drawn at 128 and full strength, never fading.
-        SpawnDrift(s, kGlitterFirst, kGlitterEnd,
-                   {r[PARTICLE_X] + 1000 - SpellRand(2000), r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                    SpellRand(3200) + 100, SpellRand(15) + 110,
-                    SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)), SpellRand(3599), SpellRand(480) + 160,
-                    SpellRand(30) + 10, SpellRand(10) + 106, 2 - SpellRand(4), 256, 0, 22});
+        SpawnDrift(s, kGlitterFirst, kGlitterEnd, [&] {
+            return DriftSpawn{r[PARTICLE_X] + 1000 - SpellRand(2000),
+                              r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                              SpellRand(3200) + 100,
+                              SpellRand(15) + 110,
+                              SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)),
+                              SpellRand(3599),
+                              SpellRand(480) + 160,
+                              SpellRand(30) + 10,
+                              SpellRand(10) + 106,
+                              2 - SpellRand(4),
+                              256,
+                              0,
+                              22};
+        });
 }
 
 void Flash(CSpell& s, int64_t param) {
@@ -177,11 +187,21 @@ int AnimateOrbCircle(CSpell& s, int frame) {
             SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 40);
             const int64_t spread = a * 1000 + 8000;
             for (int i = 0; i < 5; ++i)
-                SpawnDrift(s, kSparkFirst, kSparkEnd,
-                           {o[PARTICLE_X] + SpellRandSigned(spread), o[PARTICLE_Y] + SpellRandSigned(spread),
-                            SpellRand(1600) + 100, SpellRand(15) + 110, SpellRandSigned(3599), SpellRand(3599),
-                            SpellRand(1600) + 160, SpellRand(30) + 10, SpellRand(10) + 115, SpellRandSigned(24), 255, 0,
-                            40});
+                SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
+                    return DriftSpawn{o[PARTICLE_X] + SpellRandSigned(spread),
+                                      o[PARTICLE_Y] + SpellRandSigned(spread),
+                                      SpellRand(1600) + 100,
+                                      SpellRand(15) + 110,
+                                      SpellRandSigned(3599),
+                                      SpellRand(3599),
+                                      SpellRand(1600) + 160,
+                                      SpellRand(30) + 10,
+                                      SpellRand(10) + 115,
+                                      SpellRandSigned(24),
+                                      255,
+                                      0,
+                                      40};
+                });
         }
         if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);
     });

@@ -27,9 +27,7 @@ void DrawBeam(CSpell& s, const SpellInt* r, double widthAdd, int image) {
 
 using namespace character29parts;
 
-void SpawnDrift(CSpell& s, int first, int end, const DriftSpawn& d) {
-    SpellInt* r = s.SpawnRecord(first, end);
-    if (!r) return;
+void WriteDrift(SpellInt* r, const DriftSpawn& d) {
     r[PARTICLE_X] = d.x;
     r[PARTICLE_Y] = d.y;
     r[glow::kSpeed] = d.speed;
@@ -115,20 +113,59 @@ void SpawnSkullOrb(CSpell& s, int first, int end) {
 
 void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
     for (int i = 0; i < count; ++i)
-        SpawnDrift(s, first, end,
-                   {orb[PARTICLE_X] + SpellRandSigned(8000), orb[PARTICLE_Y] + SpellRandSigned(8000),
-                    SpellRand(800) + 100, SpellRand(15) + 110, SpellRandSigned(3599), SpellRand(3599),
-                    SpellRand(1600) + 160, SpellRand(30) + 10, SpellRand(10) + 106, SpellRandSigned(24), 255, 0,
-                    image});
+        SpawnDrift(s, first, end, [&] {
+            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(8000),
+                              orb[PARTICLE_Y] + SpellRandSigned(8000),
+                              SpellRand(800) + 100,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(3599),
+                              SpellRand(3599),
+                              SpellRand(1600) + 160,
+                              SpellRand(30) + 10,
+                              SpellRand(10) + 106,
+                              SpellRandSigned(24),
+                              255,
+                              0,
+                              image};
+        });
 }
 
 void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
     for (int i = 0; i < count; ++i)
-        SpawnDrift(s, first, end,
-                   {orb[PARTICLE_X] + SpellRandSigned(12000), orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                    SpellRand(1600) + 100, SpellRand(15) + 110, SpellRandSigned(100) - 900, SpellRand(3599),
-                    SpellRand(1200) + 160, SpellRand(30) + 10, SpellRand(10) + 106, SpellRandSigned(24), 0,
-                    SpellRand(12) + 12, image});
+        SpawnDrift(s, first, end, [&] {
+            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(12000),
+                              orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                              SpellRand(1600) + 100,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(100) - 900,
+                              SpellRand(3599),
+                              SpellRand(1200) + 160,
+                              SpellRand(30) + 10,
+                              SpellRand(10) + 106,
+                              SpellRandSigned(24),
+                              0,
+                              SpellRand(12) + 12,
+                              image};
+        });
+}
+
+void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count) {
+    for (int i = 0; i < count; ++i)
+        SpawnDrift(s, first, end, [&] {
+            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(12000),
+                              orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                              SpellRand(1600) + 100,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(100) - 900,
+                              0,
+                              SpellRand(1200) + 160,
+                              0,
+                              SpellRand(10) + 106,
+                              SpellRandSigned(24),
+                              0,
+                              SpellRand(12) + 12,
+                              31};
+        });
 }
 
 void SkullGlows(CSpell& s, const SpellInt* orb, int first, int end) {
@@ -171,7 +208,7 @@ void SpawnShortRays(CSpell& s, int first, int end, int64_t x, int64_t y, const R
         const int angle = SpellRand(3599);
         for (int i = 0; i < g.perGroup; ++i) {
             SpellInt* r = s.SpawnRecord(first, end);
-            if (!r) return;
+            if (!r) break; // the group's other rays find no record either; the next group still draws its own
             r[PARTICLE_X] = x;
             r[PARTICLE_Y] = y;
             r[ray::kRadius] = (int64_t{base} + SpellRand(20) - 10) * 100;
@@ -193,7 +230,7 @@ void SpawnLongRays(CSpell& s, int first, int end, int64_t x, int64_t y, int grou
         const int angle = SpellRand(3599);
         for (int i = 0; i < perGroup; ++i) {
             SpellInt* r = s.SpawnRecord(first, end);
-            if (!r) return;
+            if (!r) break; // the group's other rays find no record either; the next group still draws its own
             r[PARTICLE_X] = x;
             r[PARTICLE_Y] = y;
             r[ray::kRadius] = (int64_t{base} + SpellRand(20) - 10) * 100;

@@ -126,7 +126,7 @@ void Skulls(CSpell& s, int frame, int hit, const SkullRanges& g) {
         sinkingorb::AdvanceOrb(o);
         const int64_t a = o[PARTICLE_AGE];
         if (a < 20) SkullGlows(s, o, g.glowFirst, kGlowEnd);
-        if (a < 36) SkullMotes(s, o, g.wispFirst, g.wispEnd, 4, 31);
+        if (a < 36) SkullWisps(s, o, g.wispFirst, g.wispEnd, 4);
     });
 }
 
@@ -352,10 +352,21 @@ int AnimateSpearStrike(CSpell& s, int frame) {
     if (frame >= 22 && frame <= 39)
         for (int i = 0; i < 2; ++i) {
             const int spread = 17600 + 880 * (frame - 22);
-            SpawnDrift(s, spear::kBloodFirst, spear::kBloodEnd,
-                       {int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
-                        int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread), 0, 100, 0, SpellRandSigned(3599),
-                        160 + SpellRand(480 + 30 * frame), 0, 110, 0, SpellRand(300) + 300, -20 - SpellRand(5), 0});
+            SpawnDrift(s, spear::kBloodFirst, spear::kBloodEnd, [&] {
+                return DriftSpawn{int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
+                                  int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread),
+                                  0,
+                                  100,
+                                  0,
+                                  SpellRandSigned(3599),
+                                  160 + SpellRand(480 + 30 * frame),
+                                  0,
+                                  110,
+                                  0,
+                                  SpellRand(300) + 300,
+                                  -20 - SpellRand(5),
+                                  0};
+            });
         }
     UpdateSplashes(s, spear::kBloodFirst, spear::kBloodEnd, 50);
     s.UpdateBurstParticles(spear::kBurstFirst, spear::kBurstEnd);

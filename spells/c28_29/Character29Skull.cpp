@@ -40,11 +40,21 @@ struct WideMotes {
 void SpawnWideMotes(CSpell& s, const SpellInt* orb, int64_t a, const WideMotes& m) {
     const int64_t r = m.spreadPerAge * a + m.spread;
     for (int i = 0; i < m.count; ++i)
-        SpawnDrift(s, kMoteFirst, kMoteEnd,
-                   {orb[PARTICLE_X] + SpellRandSigned(r), orb[PARTICLE_Y] + SpellRandSigned(r),
-                    SpellRand(100 * a + 400) + 200, SpellRand(15) + 110, SpellRandSigned(100) - 900, SpellRand(3599),
-                    SpellRand(m.sizePerAge * a + m.size) + 320, SpellRand(30) + 10, SpellRand(10) + 106,
-                    SpellRandSigned(24), 0, SpellRand(m.alphaStep) + m.alphaStep, m.image});
+        SpawnDrift(s, kMoteFirst, kMoteEnd, [&] {
+            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(r),
+                              orb[PARTICLE_Y] + SpellRandSigned(r),
+                              SpellRand(100 * a + 400) + 200,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(100) - 900,
+                              SpellRand(3599),
+                              SpellRand(m.sizePerAge * a + m.size) + 320,
+                              SpellRand(30) + 10,
+                              SpellRand(10) + 106,
+                              SpellRandSigned(24),
+                              0,
+                              SpellRand(m.alphaStep) + m.alphaStep,
+                              m.image};
+        });
 }
 
 void UpdateEmbers(CSpell& s) {
@@ -96,11 +106,21 @@ int AnimateSkullRaise(CSpell& s, int frame) {
     UpdateMotes(s, kMoteFirst, kMoteEnd, -1);
     if (frame >= 24 && frame <= 47)
         for (int i = 0; i < 3; ++i)
-            SpawnDrift(s, kEmberFirst, kEmberEnd,
-                       {(int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
-                        (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100, SpellRand(800) + 100,
-                        SpellRand(15) + 110, SpellRandSigned(120) - 900, SpellRand(3599), SpellRand(2400) + 160,
-                        SpellRand(30) + 10, SpellRand(10) + 112, SpellRandSigned(24), 255, 0, 0});
+            SpawnDrift(s, kEmberFirst, kEmberEnd, [&] {
+                return DriftSpawn{(int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
+                                  (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100,
+                                  SpellRand(800) + 100,
+                                  SpellRand(15) + 110,
+                                  SpellRandSigned(120) - 900,
+                                  SpellRand(3599),
+                                  SpellRand(2400) + 160,
+                                  SpellRand(30) + 10,
+                                  SpellRand(10) + 112,
+                                  SpellRandSigned(24),
+                                  255,
+                                  0,
+                                  0};
+            });
     UpdateEmbers(s);
     Streaks(s, frame, 20, 40, 3);
     return s.FrameResult(frame);

@@ -57,11 +57,14 @@ double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
 
-void SpawnTrailGlow(CSpell& s, int64_t x, int64_t y, int64_t width, int64_t height, int64_t alpha, int step) {
+// A trail glow at (x, y), or with `scatter` somewhere about it (x + 16000 - R(32000), y + 12000 - R(24000)), drawn
+// once a free record is found.
+void SpawnTrailGlow(CSpell& s, int64_t x, int64_t y, bool scatter, int64_t width, int64_t height, int64_t alpha,
+                    int step) {
     SpellInt* r = s.SpawnRecord(kTrailFirst, kTrailEnd);
     if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+    r[PARTICLE_X] = scatter ? x + 16000 - SpellRand(32000) : x;
+    r[PARTICLE_Y] = scatter ? y + 12000 - SpellRand(24000) : y;
     r[trailglow::kWidth] = width;
     r[trailglow::kHeight] = height;
     r[trailglow::kAngle] = SpellRand(35999);
@@ -73,45 +76,66 @@ void Burst(CSpell& s, const SpellInt* w, int64_t x, int64_t y, int frame) {
     SpawnShortRays(s, kLineFirst, kLineEnd, x, y, {24, 8, 32, 106, 76});
     s.HitStop(frame, frame, frame, w[wheel::kPause].Get());
     SpawnLongRays(s, kRingStreakFirst, kRingStreakEnd, x, y, 10, 4, 48);
-    for (int i = 0; i < 80; ++i) {
-        const int k = SpellRand(3);
-        const int64_t sx = x + SpellRandSigned(4000), sy = y + SpellRandSigned(4000);
-        int speed = SpellRand(15000) + 3000;
-        if (k == 0) speed /= 10;
-        const int divisor = SpellRand(10) + 120;
-        const int direction =
-            SpellRand(1) != 0 ? SpellRand(3599) : SaturateInt(SpellRandSigned(30) - 400 - 10 * w[PARTICLE_AGE]);
-        const int rotation = SpellRand(3599);
-        const int scale = SpellRand(4800) + 160;
-        const int rotationStep = SpellRand(30) + 10;
-        int scaleDivisor = SpellRand(10) + 116;
-        if (k == 0) scaleDivisor = SpellRand(4) + 106;
-        SpawnDrift(s, kSparkFirst, kSparkEnd,
-                   {sx, sy, speed, divisor, direction, rotation, scale, rotationStep, scaleDivisor, SpellRandSigned(24),
-                    255, 0, 2});
-    }
+    for (int i = 0; i < 80; ++i)
+        SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
+            // k first: one spark in four (k 0) is slow and shrinks slowly.
+            const int k = SpellRand(3);
+            const int64_t sx = x + SpellRandSigned(4000), sy = y + SpellRandSigned(4000);
+            int speed = SpellRand(15000) + 3000;
+            if (k == 0) speed /= 10;
+            const int divisor = SpellRand(10) + 120;
+            const int direction =
+                SpellRand(1) != 0 ? SpellRand(3599) : SaturateInt(SpellRandSigned(30) - 400 - 10 * w[PARTICLE_AGE]);
+            const int rotation = SpellRand(3599);
+            const int scale = SpellRand(4800) + 160;
+            const int rotationStep = SpellRand(30) + 10;
+            int scaleDivisor = SpellRand(10) + 116;
+            if (k == 0) scaleDivisor = SpellRand(4) + 106;
+            return DriftSpawn{
+                sx,  sy, speed, divisor, direction, rotation, scale, rotationStep, scaleDivisor, SpellRandSigned(24),
+                255, 0,  2};
+        });
 }
 
 void Trail(CSpell& s, const SpellInt* w, const WheelLook& look) {
     const int64_t x = w[PARTICLE_X], y = w[PARTICLE_Y], scale = w[wheel::kScale], age = w[PARTICLE_AGE];
     const int aim = look.aimsByDirection ? SaturateInt(w[wheel::kDirection] / 10) : 0;
     for (int i = 0; i < 2; ++i)
-        SpawnTrailGlow(s, x, y, scale, scale / 3, 600, -50);
-    for (int i = 0; i < 3; ++i) {
-        const int64_t tx = x + 16000 - SpellRand(32000);
-        const int64_t ty = y + 12000 - SpellRand(24000);
-        SpawnTrailGlow(s, tx, ty, scale / 2, scale / 2, 400 - 20 * age, -10);
-    }
-    for (int i = 0; i < 36; ++i)
-        SpawnDrift(s, kSparkFirst, kSparkEnd,
-                   {x + SpellRandSigned(10000), y + SpellRandSigned(10000), SpellRand(10000) + 100, SpellRand(15) + 110,
-                    SpellRandSigned(150) + aim, SpellRand(3599), SpellRand(1800) + 160, SpellRand(30) + 10,
-                    SpellRand(10) + 106, SpellRandSigned(24), 255, 0, 2});
+        SpawnTrailGlow(s, x, y, false, scale, scale / 3, 600, -50);
     for (int i = 0; i < 3; ++i)
-        SpawnDrift(s, kFogFirst, kFogEnd,
-                   {x + SpellRandSigned(10000), y + SpellRandSigned(10000), SpellRand(3200) + 100, SpellRand(15) + 110,
-                    SpellRandSigned(100) + aim, SpellRand(3599), SpellRand(1600) + 160, SpellRand(16) + 8,
-                    SpellRand(2) + 100, SpellRandSigned(24), SpellRand(50) + 100, -6, 0});
+        SpawnTrailGlow(s, x, y, true, scale / 2, scale / 2, 400 - 20 * age, -10);
+    for (int i = 0; i < 36; ++i)
+        SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
+            return DriftSpawn{x + SpellRandSigned(10000),
+                              y + SpellRandSigned(10000),
+                              SpellRand(10000) + 100,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(150) + aim,
+                              SpellRand(3599),
+                              SpellRand(1800) + 160,
+                              SpellRand(30) + 10,
+                              SpellRand(10) + 106,
+                              SpellRandSigned(24),
+                              255,
+                              0,
+                              2};
+        });
+    for (int i = 0; i < 3; ++i)
+        SpawnDrift(s, kFogFirst, kFogEnd, [&] {
+            return DriftSpawn{x + SpellRandSigned(10000),
+                              y + SpellRandSigned(10000),
+                              SpellRand(3200) + 100,
+                              SpellRand(15) + 110,
+                              SpellRandSigned(100) + aim,
+                              SpellRand(3599),
+                              SpellRand(1600) + 160,
+                              SpellRand(16) + 8,
+                              SpellRand(2) + 100,
+                              SpellRandSigned(24),
+                              SpellRand(50) + 100,
+                              -6,
+                              0};
+        });
 }
 
 void Wheels(CSpell& s, int frame, const WheelLook& look) {
@@ -163,15 +187,18 @@ void SpawnWheel(CSpell& s, int64_t x, int64_t y, int speed, int speedPercent, in
     w[wheel::kPause] = pause;
 }
 
-void SpawnBlur(CSpell& s, int64_t x, int64_t y, int direction, int turn) {
+// A flying blur's numbers, drawn in the order of its fields once a free record is found: 583's rise from the left
+// part of the screen and narrow their heading by a percent, 584's rise from below it and turn by a step.
+void SpawnBlur(CSpell& s, const WheelLook& look) {
     SpellInt* r = s.SpawnRecord(kBlurFirst, kBlurEnd);
     if (!r) return;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+    const bool below = look.turnsByStep;
+    r[PARTICLE_X] = below ? SpellRand(192000) : SpellRand(57600) - 19200;
+    r[PARTICLE_Y] = below ? SpellRand(32400) + 108000 : SpellRand(108000);
     r[blur::kSpeed] = SpellRand(8000) + 4000;
     r[blur::kSpeedPercent] = SpellRand(16) + 104;
-    r[blur::kDirection] = direction;
-    r[blur::kTurn] = turn;
+    r[blur::kDirection] = below ? SpellRandSigned(3200) - 9000 : SpellRandSigned(3200);
+    r[blur::kTurn] = below ? SpellRandSigned(240) : SpellRand(9) + 101;
     r[blur::kScale] = SpellRand(4800) + 1200;
     r[blur::kScalePercent] = SpellRandSigned(10) + 100;
     r[blur::kAlphaStep] = SpellRand(10) + 15;
@@ -207,11 +234,21 @@ void Blurs(CSpell& s, const WheelLook& look) {
         }
         if (r[PARTICLE_AGE] < 1) return;
         for (int i = 0; i < 12; ++i)
-            SpawnDrift(s, kSparkFirst, kSparkEnd,
-                       {r[PARTICLE_X] + SpellRandSigned(4800), r[PARTICLE_Y] + SpellRandSigned(4800),
-                        SpellRand(r[blur::kSpeed] / 10), SpellRand(15) + 120, SpellRandSigned(3599), SpellRand(3599),
-                        SpellRand(r[blur::kScale] / 2), SpellRand(30) + 10, SpellRand(10) + 108, SpellRandSigned(36),
-                        255, -12, 7});
+            SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
+                return DriftSpawn{r[PARTICLE_X] + SpellRandSigned(4800),
+                                  r[PARTICLE_Y] + SpellRandSigned(4800),
+                                  SpellRand(r[blur::kSpeed] / 10),
+                                  SpellRand(15) + 120,
+                                  SpellRandSigned(3599),
+                                  SpellRand(3599),
+                                  SpellRand(r[blur::kScale] / 2),
+                                  SpellRand(30) + 10,
+                                  SpellRand(10) + 108,
+                                  SpellRandSigned(36),
+                                  255,
+                                  -12,
+                                  7};
+            });
     });
 }
 
@@ -291,11 +328,7 @@ int AnimateWheelRoll(CSpell& s, int frame) {
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00583.ogg", kImages)) return s.FrameResult(frame);
     Edge(s, -384, 0, s.TargetX() - 200, frame < 20 ? 20 * int64_t{frame} - 200 : 600 - 20 * int64_t{frame});
     Layers(s);
-    if (frame >= 4 && frame <= 30 && frame % 2 == 0) {
-        const int64_t x = SpellRand(57600) - 19200, y = SpellRand(108000);
-        const int64_t spin = SpellRandSigned(3200);
-        SpawnBlur(s, x, y, spin, SpellRand(9) + 101);
-    }
+    if (frame >= 4 && frame <= 30 && frame % 2 == 0) SpawnBlur(s, kLook);
     Blurs(s, kLook);
     if (frame == 20) SpawnWheel(s, -38400, int64_t{s.TargetY()} * 100 - 24000, 28000, 94, 2400, 1800, 0, 35);
     Wheels(s, frame, kLook);
@@ -342,11 +375,7 @@ int AnimateWheelCircles(CSpell& s, int frame) {
         s.system->DrawTransformedImage(cx, base, third, third / 3, 36 * turn, s.Image(23));
     }
     Layers(s);
-    if (frame >= 20 && frame <= 40 && frame % 2 == 0) {
-        const int64_t x = SpellRand(192000), y = SpellRand(32400) + 108000;
-        const int direction = SpellRandSigned(3200) - 9000;
-        SpawnBlur(s, x, y, direction, SpellRandSigned(240));
-    }
+    if (frame >= 20 && frame <= 40 && frame % 2 == 0) SpawnBlur(s, kLook);
     Blurs(s, kLook);
     if (frame == 8 || frame == 14) {
         int j = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -174,6 +176,137 @@ TEST_F(Character29SpellTest, SkullOrbLife) {
     // 589's orb brightens by 20 a frame for 23 frames, then dims again.
     const CSpell& raise = MakeThrough(589, 31);
     EXPECT_EQ(Field(raise, 10, 9), 23 * 20 - 20);
+}
+
+// Each id of the range gets its own class or, without one, the class of spell 13 with its own id.
+TEST_F(Character29SpellTest, IdsWithoutAClassOfTheirOwnGetTheClassOfSpell13) {
+    const std::set<int> fallback = {591, 592, 593, 594, 595, 596, 600};
+    for (int id = 581; id <= 600; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(SpellClassOf(id), fallback.count(id) != 0 ? SPELL_DEFEND : id);
+        EXPECT_EQ(Make(id).spellId, id);
+    }
+}
+
+// Spawns draw their random numbers in the order of the record's fields (RandomSigned(n) draws with bound 2n; -1:
+// a bound that varies). The skull's glow particles, then the rising wisps, which have no spin of their own.
+const std::initializer_list<int> kSkullGlow = {16000, 16000, 800, 15, 4000, 200, 35999, 400, 1600, 10};
+const std::initializer_list<int> kWisp = {24000, 18000, 1600, 15, 200, 1200, 10, 48, 12};
+
+TEST_F(Character29SpellTest, SkullWispsDrawNoSpin) {
+    system->skipHitStop = 1;
+    for (int id : {582, 585, 586, 587, 597}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 7);
+        plat::ArmRandLog(4000);
+        s.Animate(8);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < 3; ++i)
+            w.Each(kSkullGlow);
+        for (int i = 0; i < 4; ++i)
+            w.Each(kWisp);
+        w.ExpectEnd();
+    }
+}
+
+// 586 and 597 on frame 22: the skull's glows and wisps, then eight glows rising anywhere across the screen, each
+// drawing its spin between its direction step and its scale.
+TEST_F(Character29SpellTest, ChainGlowsDrawTheirSpinBeforeTheirScale) {
+    system->skipHitStop = 1;
+    for (int id : {586, 597}) {
+        SCOPED_TRACE(id);
+        CSpell& s = MakeThrough(id, 21);
+        plat::ArmRandLog(4000);
+        s.Animate(22);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int i = 0; i < 3; ++i)
+            w.Each(kSkullGlow);
+        for (int i = 0; i < 4; ++i)
+            w.Each(kWisp);
+        for (int i = 0; i < 8; ++i)
+            w.Each({2112, 50000, 15, 1000, 200, 35999, 400, 10000, 10});
+        w.ExpectEnd();
+    }
+}
+
+// A flying blur draws position, speed, its percent, direction, turn, scale, its percent and alpha step, in that order:
+// 583's first (frame 4) and a frame of 584 (32) whose first draws are its blur's.
+TEST_F(Character29SpellTest, FlyingBlursDrawInFieldOrder) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame;
+        std::vector<int> bounds;
+    };
+    const Case cases[] = {
+        {583, 4, {57600, 108000, 8000, 16, 6400, 9, 4800, 20, 10}},
+        {584, 32, {192000, 32400, 8000, 16, 6400, 480, 4800, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        plat::ArmRandLog(4000);
+        s.Animate(c.frame);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        for (int bound : c.bounds)
+            w.Next(bound);
+        EXPECT_TRUE(w.ok());
+    }
+}
+
+// 584's first wheel on frame 9 with every trail-glow record taken: its offsets, no trail glow (none is free, so
+// none draws its scatter), then its 36 sparks and 3 fog puffs.
+TEST_F(Character29SpellTest, TrailGlowsDrawOnlyIntoAFreeRecord) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(584, 8);
+    for (int record = 5000; record < 5100; ++record)
+        s.particles.Record(record)[0] = 1;
+    plat::ArmRandLog(4000);
+    s.Animate(9);
+    plat::DisarmRandLog();
+    spelltest::RandWalk w;
+    w.Each({32000, 32000});
+    for (int i = 0; i < 36; ++i)
+        w.Each({20000, 20000, 10000, 15, 300, 3599, 1800, 30, 10, 48});
+    for (int i = 0; i < 3; ++i)
+        w.Each({20000, 20000, 3200, 15, 200, 3599, 1600, 16, 2, 48, 50});
+    w.ExpectEnd();
+}
+
+
+// A spawn into a full range draws nothing for its record. 583's first blur sheds its sparks on frame 5: with every
+// spark record taken that frame draws nothing at all. Its wheel's first burst (frame 22) with every ring-line record
+// taken still draws each of its 24 groups' base numbers (R(40), R(32), R(3599)), one group after another.
+TEST_F(Character29SpellTest, FullRangesDrawNothingForTheirRecords) {
+    system->skipHitStop = 1;
+    {
+        CSpell& s = MakeThrough(583, 4);
+        for (int record = 3000; record < 5000; ++record)
+            s.particles.Record(record)[0] = 1;
+        plat::ArmRandLog(4000);
+        s.Animate(5);
+        plat::DisarmRandLog();
+        spelltest::RandWalk w;
+        w.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(583, 21);
+    for (int record = 1000; record < 2000; ++record)
+        s.particles.Record(record)[0] = 1;
+    plat::ArmRandLog(20000);
+    s.Animate(22);
+    plat::DisarmRandLog();
+    const std::vector<plat::RandDraw>& log = plat::GetRandLog();
+    size_t first = 0;
+    while (first + 2 < log.size() && !(log[first].bound == 40 && log[first + 1].bound == 32))
+        ++first;
+    int groups = 0;
+    for (size_t i = first; i + 2 < log.size() && log[i].bound == 40 && log[i + 1].bound == 32 &&
+                           log[i + 2].bound == 3599;
+         i += 3)
+        ++groups;
+    EXPECT_EQ(groups, 24);
 }
 
 } // namespace
