@@ -2,11 +2,14 @@
 // the records their launches take, and their animations running on, defined, long after the end.
 #include "spells/c21_22/Character21.h"
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -335,6 +338,45 @@ TEST_F(Character21SpellTest, IdsWithoutAClassTakeTheDefendClass) {
         EXPECT_EQ(s.damageRatio, row.damageRatio);
         EXPECT_EQ(s.actionValue, row.actionValue);
         EXPECT_EQ(s.name, row.name);
+    }
+}
+
+// Fixed layers by frame, each the n-th draw of its slot on that frame: the point in whole pixels (from the target
+// for an enemy in slot 12 at (396, 760)), scale, angle, blend and colour. 421's spear on frame 14 is the first frame
+// after its arrival, 70 pixels back along 70 degrees less one 30-pixel step.
+TEST_F(Character21SpellTest, FixedLayersByFrame) {
+    system->skipHitStop = 1;
+    constexpr int A = plat::kBlendAdd;
+    struct Case {
+        int id, frame, slot, nth;
+        int x, y;
+        double scale, angle;
+        int param, r, g, b;
+    };
+    const Case cases[] = {
+        {421, 14, 21, 0, 396, 760, 4.3, -2000 * 0.0001745329, 210, 255, 255, 255},
+        {421, 14, 20, 0, 396, 760, 4.3, -2000 * 0.0001745329, 210, 255, 255, 255},
+        {421, 14, 30, 0, 372, 694, 1.5, 7000 * 0.0001745329, 380, 255, 255, 255},
+        {422, 40, 40, 1, 396, 760, 5.0, 3.1415922, 300, 255, 50, 50},
+        {432, 5, 30, 0, 960, 540, 0.575, 60 * 0.01745329, 125, 255, 255, 255},
+        {432, 5, 30, 1, 960, 540, 4.15 - (3.0 - 3.0 / 144 * 49), -60 * 0.01745329, 125, 255, 255, 255},
+        {433, 5, 1, 0, 396, 660, 6.0, 0, 60, 255, 255, 255},
+        {433, 5, 20, 0, 396, 660, 0.42, 0, 125, 255, 255, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot << " draw " << c.nth);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        ASSERT_EQ(std::pair(s.TargetCenterX(), s.TargetCenterY()), std::pair(396, 760));
+        spelltest::StandInImage image(s, c.slot);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_GT(draws.size(), static_cast<size_t>(c.nth));
+        const plat::DrawLogEntry& e = draws[static_cast<size_t>(c.nth)];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{c.x, c.y, 1, 0}));
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(A, std::min(c.param, 255))); // the platform clamps
+        EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(c.r, c.g, c.b));
     }
 }
 

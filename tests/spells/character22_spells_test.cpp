@@ -2,6 +2,7 @@
 // what their records count and keep at the marked frames, and every animation running on, defined, long after its
 // end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,40 @@ TEST_F(Character22SpellTest, RisingStreaksDroppedForAFullRangeDrawNothing) {
     const std::vector<int> clock = fillAndDraw(447);
     EXPECT_FALSE(clock.empty());
     EXPECT_EQ(std::count(clock.begin(), clock.end(), 384), 0);
+}
+
+// Fixed layers by frame, each the n-th draw of its slot on that frame: the point in whole pixels (the target, an
+// enemy in slot 12, centred at (396, 760); the row's base line at 594), scale, angle and blend.
+TEST_F(Character22SpellTest, FixedLayersByFrame) {
+    system->skipHitStop = 1;
+    struct Case {
+        int id, frame, slot, nth;
+        int x, y;
+        double scale, angle;
+        int param;
+    };
+    const Case cases[] = {
+        {442, 5, 30, 0, 396, 760, 0.4875, 60 * 0.01745329, 125},
+        {448, 5, 1, 0, 396, 760, 6.0, 0, 60},
+        {448, 5, 1, 1, 396, 760, 4.0, 0, 125},
+        {448, 5, 0, 0, 396, 760, 0.625, (1200.0 - 1200.0 / 2560000 * 35 * 35 * 35 * 35) * 0.01745329, 150},
+        {449, 5, 1, 0, 960, 634, 6.0, 0, 60},
+        {449, 5, 1, 1, 960, 594, 4.0, 0, 125},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame << " slot " << c.slot << " draw " << c.nth);
+        CSpell& s = MakeThrough(c.id, c.frame - 1);
+        ASSERT_EQ(std::pair(s.TargetCenterX(), s.TargetCenterY()), std::pair(396, 760));
+        spelltest::StandInImage image(s, c.slot);
+        const std::vector<plat::DrawLogEntry> draws = image.Draws(c.frame);
+        ASSERT_GT(draws.size(), static_cast<size_t>(c.nth));
+        const plat::DrawLogEntry& e = draws[static_cast<size_t>(c.nth)];
+        ASSERT_EQ(e.op, "DrawRotaGraph");
+        EXPECT_EQ(e.ints, (std::vector<int>{c.x, c.y, 1, 0}));
+        EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
+        EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
+        EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.param));
+    }
 }
 
 TEST_F(Character22SpellTest, AnimationsRunFarPastTheirEnd) {
