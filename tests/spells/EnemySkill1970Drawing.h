@@ -53,6 +53,9 @@ protected:
         return ops;
     }
 
+    // The bounds of the random draws of frame `frame`, frames `from`..frame - 1 run unlogged first.
+    static Bounds BoundsOn(CSpell& s, int frame, int from = 1) { return BoundsOf(RandDrawsOn(s, frame, from)); }
+
 private:
     std::span<const int> ids_;
 };

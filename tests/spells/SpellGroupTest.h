@@ -235,4 +235,45 @@ private:
     bool ok_ = true;
 };
 
+// The bounds of random draws in order (RandomSigned(a) draws Rand(2a)); kAnyBound in a wanted list matches any.
+using Bounds = std::vector<int>;
+inline constexpr int kAnyBound = INT_MIN;
+inline Bounds Times(int n, const Bounds& one) {
+    Bounds all;
+    for (int i = 0; i < n; ++i)
+        all.insert(all.end(), one.begin(), one.end());
+    return all;
+}
+inline Bounds Join(std::initializer_list<Bounds> parts) {
+    Bounds all;
+    for (const Bounds& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+// The random draws of frame `frame`, frames `from`..frame - 1 run unlogged first.
+inline std::vector<plat::RandDraw> RandDrawsOn(CSpell& s, int frame, int from = 1) {
+    for (int f = from; f < frame; ++f)
+        s.Animate(f);
+    plat::ArmRandLog(100000);
+    s.Animate(frame);
+    plat::DisarmRandLog();
+    EXPECT_EQ(static_cast<int64_t>(plat::GetRandLog().size()), plat::RandDrawCount());
+    return plat::GetRandLog();
+}
+inline Bounds BoundsOf(const std::vector<plat::RandDraw>& draws) {
+    Bounds bounds;
+    for (const plat::RandDraw& d : draws)
+        bounds.push_back(d.bound);
+    return bounds;
+}
+// The first draw out of place fails the test once.
+inline void ExpectBounds(const Bounds& got, const Bounds& want) {
+    EXPECT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size() && i < want.size(); ++i)
+        if (want[i] != kAnyBound && got[i] != want[i]) {
+            ADD_FAILURE() << "draw " << i << ": wanted R(" << want[i] << "), got R(" << got[i] << ")";
+            return;
+        }
+}
+
 } // namespace spelltest

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -137,6 +138,10 @@ const std::vector<Case> kCases = {
 };
 
 class EnemySkill1970Test : public spelltest::SpellGroupTest {
+public:
+    // For the draw tallies below, which count records between frames.
+    using SpellGroupTest::Live;
+
 protected:
     EnemySkill1970Test() : SpellGroupTest("enemy_skills_1970", kSoundFiles) {}
     void SetUp() override {
@@ -405,6 +410,63 @@ int64_t GlowRedirects(const std::vector<plat::RandDraw>& log) {
         n += log[i - 1].bound == 1200 && log[i].bound == 4 && log[i].result == 0 ? 1 : 0;
     return n;
 }
+// Draws of spawns that take their record first, so a full range draws nothing: called before (after false) and
+// after each frame with what the call before kept in `carry`; gives the draws the frame made beyond the table.
+using Tally = int64_t (*)(const CSpell& s, int frame, bool after, int64_t& carry);
+// 1989: each wave live after its update throws four sparks (10 draws each) into the 800 records free as the frame
+// starts (sparks are freed only after every wave has thrown).
+int64_t WaveSparks(const CSpell& s, int, bool after, int64_t& carry) {
+    if (!after) {
+        carry = 800 - EnemySkill1970Test::Live(s, 200, 1000);
+        return 0;
+    }
+    return 10 * std::min<int64_t>(4 * EnemySkill1970Test::Live(s, 10, 200), carry);
+}
+// 1992: an emitter at age 6 or 7 bursts into 15 groups of 9 sparks and 6 groups of 4 debris (8 draws a record
+// taken, 3 a group always); sparks take the first free of 1500 records, debris of 400, freed only after the bursts.
+int64_t BurstRecords(const CSpell& s, int frame, bool after, int64_t& carry) {
+    if (!after) {
+        carry = int64_t{EnemySkill1970Test::Live(s, 6000, 7500)} * 10000 + EnemySkill1970Test::Live(s, 7500, 7900);
+        return 0;
+    }
+    const auto emitterFrom = [](int f) { return f >= 2 && f <= 28 && f % 2 == 0 ? 1 : 0; };
+    const int64_t bursts = emitterFrom(frame - 4) + emitterFrom(frame - 5);
+    const int64_t sparks = std::min<int64_t>(bursts * 15 * 9, 1500 - carry / 10000);
+    const int64_t debris = std::min<int64_t>(bursts * 6 * 4, 400 - carry % 10000);
+    return bursts * (15 + 6) * 3 + 8 * (sparks + debris);
+}
+// 1995: in frames 10-20 each of the six bolts asks for 25 - frame sparks (10 draws each) of the 300 records free as
+// the frame starts.
+int64_t BoltSparks(const CSpell& s, int frame, bool after, int64_t& carry) {
+    if (!after) {
+        carry = 300 - EnemySkill1970Test::Live(s, 5400, 5700);
+        return 0;
+    }
+    return frame >= 10 && frame <= 20 ? 10 * std::min<int64_t>(6 * (25 - frame), carry) : 0;
+}
+// 1997 and 1998: a comet freed in a frame below 50 that is a multiple of 3 still sheds its trails; comets live past
+// age 20, so no other shedding hangs on how long they live.
+bool In(int f, int from, int to) {
+    return f >= from && f <= to;
+}
+int64_t ShedWhenFreed(const CSpell& s, int frame, bool after, int64_t& carry, int spawned, int draws) {
+    const int live = EnemySkill1970Test::Live(s, 10, 100);
+    if (!after) {
+        carry = live;
+        return 0;
+    }
+    return frame < 50 && frame % 3 == 0 ? draws * (carry + spawned - live) : 0;
+}
+// A comet every second frame 4-24; a large trail of 6 draws and three small ones of 8.
+int64_t SweepingShed(const CSpell& s, int frame, bool after, int64_t& carry) {
+    return ShedWhenFreed(s, frame, after, carry, In(frame, 4, 24) && frame % 2 == 0 ? 1 : 0, 6 + 3 * 8);
+}
+// Two small comets a frame 4-23 and a large one every fourth frame 4-24; one trail of 6 draws.
+int64_t ShowerShed(const CSpell& s, int frame, bool after, int64_t& carry) {
+    return ShedWhenFreed(s, frame, after, carry,
+                         (In(frame, 4, 23) ? 2 : 0) + (In(frame, 4, 24) && frame % 4 == 0 ? 1 : 0), 6);
+}
+
 // A spike of 1990 (1991) draws its distance once more when the first draw is below 20000 (10000), once only.
 template <int kBound> int64_t DistanceRedraws(const std::vector<plat::RandDraw>& log) {
     int64_t n = 0;
@@ -424,6 +486,7 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         int64_t draws;
         int first = 0, end = 0, before = 0, after = 0;
         int64_t (*rolled)(const std::vector<plat::RandDraw>&) = nullptr;
+        Tally tally = nullptr;
     };
     constexpr int64_t kRays = 10 * (3 + 8 * 8), kStreaks = 4 * (3 + 3 * 8); // the groups of one burst frame
     const Case cases[] = {
@@ -453,8 +516,28 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         // sparks of 10 draws and four of 11.
         {1990, 60, 60 * (4 + 5 * 10 + 4 * 11), 0, 0, 0, 0, DistanceRedraws<40000>},
         {1991, 60, 60 * (5 + 5 * 10 + 4 * 11), 0, 0, 0, 0, DistanceRedraws<20000>},
+        // Two orbs a frame, two rings a frame 1-49 (2 each); fifteen free waves (10 each) and twelve flat ones (9
+        // each) on frames 50-54; two motes (9 each) on frames 1-39; the waves' sparks as records are free.
+        {1989, 90, 90 * 2 + 49 * 2 * 2 + 5 * (15 * 10 + 12 * 9) + 39 * 2 * 9, 0, 0, 0, 0, nullptr, WaveSparks},
+        // Fourteen emitters (3 each), each with eight glows (10 each) at ages 6-9 and a bolt that sheds 9, 9, 8,
+        // 8, ..., 1, 1, 0 glows at ages 2-20 (90 in all); the emitters' bursts as records are free.
+        {1992, 56, 14 * 3 + 14 * 4 * 8 * 10 + 14 * 90 * 10, 0, 0, 0, 0, nullptr, BurstRecords},
         // The dim and the shake only.
         {1993, 60, 0},
+        // Two emitters (2 each); five ring lines (4 each) on frames 1-9; twenty groups of eight shock lines (3 a
+        // group, 8 a line) and eight groups of three streaks (3 a group, 8 a streak) on frames 18-20; eight glints
+        // (10 each) on frames 16-20; the bolts' sparks as records are free.
+        {1995, 40, 2 * 2 + 9 * 5 * 4 + 3 * 20 * (3 + 8 * 8) + 3 * 8 * (3 + 3 * 8) + 5 * 8 * 10, 0, 0, 0, 0, nullptr,
+         BoltSparks},
+        // Nineteen comets (8 each), each living 30 updates with a trail (5 draws) on each and two sparks (9 each)
+        // on the last 19; two dust records (8 each) on frames 5-35.
+        {1996, 60, 19 * (8 + 30 * 5 + 19 * 2 * 9) + 31 * 2 * 8},
+        // Eleven comets (10 each), each shedding a large trail (6) and three small ones (8 each) on the six
+        // multiples of 3 before its age reaches 20; two dust records (8 each) on frames 5-43.
+        {1997, 60, 11 * (10 + 6 * (6 + 3 * 8)) + 39 * 2 * 8, 0, 0, 0, 0, nullptr, SweepingShed},
+        // Forty small and six large comets (9 each), each shedding one trail (6 draws) on six multiples of 3; dust
+        // as 1997's.
+        {1998, 56, 46 * (9 + 6 * 6) + 39 * 2 * 8, 0, 0, 0, 0, nullptr, ShowerShed},
         // Three sprays (8 each) on frames 8-29, three bubbles (6 each) on frames 8-17, each bursting by frame 56
         // into eight droplets (7 each).
         {1999, 60, 22 * 3 * 8 + 30 * 6 + 30 * 8 * 7},
@@ -464,12 +547,14 @@ TEST_F(EnemySkill1970Test, EachRandomValueIsDrawnOncePerMentionOverTheWholeActio
         SCOPED_TRACE(c.id);
         plat::SeedRand(static_cast<uint32_t>(c.id));
         CSpell& s = Make(c.id);
-        int64_t jitters = 0;
-        plat::ArmRandLog(100000);
+        int64_t jitters = 0, carry = 0;
+        plat::ArmRandLog(200000);
         for (int f = 1; f <= c.last; ++f) {
             jitters += int64_t{c.before} * Live(s, c.first, c.end);
+            if (c.tally) jitters += c.tally(s, f, false, carry);
             s.Animate(f);
             jitters += int64_t{c.after} * Live(s, c.first, c.end);
+            if (c.tally) jitters += c.tally(s, f, true, carry);
         }
         plat::DisarmRandLog();
         const std::vector<plat::RandDraw>& log = plat::GetRandLog();

@@ -15,6 +15,12 @@
 
 namespace enemyskill1979test {
 
+using spelltest::Bounds;
+using spelltest::ExpectBounds;
+using spelltest::Join;
+using spelltest::kAnyBound;
+using spelltest::Times;
+
 constexpr const char* kSoundFiles[] = {"00000.ogg", "01988.ogg"};
 constexpr int kIds[] = {1979, 1980, 1981, 1982, 1983, 1984, 1985, 1986, 1987, 1988, 1989};
 
@@ -280,6 +286,22 @@ TEST_F(EnemySkill1979Test, BandsNeverTurnOverAndLongRuns) {
         const Timing t = kTimings.at(id);
         spelltest::ExpectRunsFarPastTheEnd(Make(id), t.hit, t.end);
     }
+}
+
+TEST_F(EnemySkill1979Test, Skill1989DrawsInTheOrderOfItsFields) {
+    // Two orbs, two rings of two scales each, then two motes: distance, radius factor, its shrink, angle, its step,
+    // size factor, its shrink, rotation, its step.
+    const Bounds mote = {118500, 75, 2, 35999, 540, 80, 4, 35999, 360};
+    ExpectBounds(BoundsOn(Make(1989), 1), Join({{180, 180, 200, 200, 200, 200}, Times(2, mote)}));
+    // Frame 50: the orbs; fifteen free waves (turn, its step, its factor, rim distance, its factor, x scale, its
+    // factor, y scale, its factor, fade), then twelve flat ones (y, turn, step, factor, rim distance, its factor,
+    // width, one growth for both, fade); then four sparks from each wave's rim in wave order (the speed bound is
+    // twice the wave's updated turning step).
+    const Bounds freeWave = {35999, 16000, 5, 30000, 4, 2000, 24, 2000, 10, 20};
+    const Bounds flatWave = {20000, 35999, 20, 5, 30000, 4, 800, 10, 15};
+    const Bounds spark = {6400, 6400, kAnyBound, 15, 7198, 3599, 20 * 2 + 480, 30, 10, 72};
+    ExpectBounds(BoundsOn(Make(1989), 50),
+                 Join({{180, 180}, Times(15, freeWave), Times(12, flatWave), Times(27 * 4, spark)}));
 }
 
 } // namespace enemyskill1979test

@@ -7,12 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace enemyskill1990test {
+
+using spelltest::Bounds;
+using spelltest::ExpectBounds;
+using spelltest::Join;
+using spelltest::kAnyBound;
+using spelltest::Times;
 
 constexpr const char* kSoundFiles[] = {"00000.ogg", "01992.ogg"};
 constexpr int kIds[] = {1990, 1991, 1992, 1994, 1995, 1996, 1997, 1998, 1999};
@@ -193,6 +200,73 @@ TEST_F(EnemySkill1990Test, GlintsThatFindTheirRangeFullDrawNothing) {
         EXPECT_EQ(offsets, c.offsets);
         if (c.full) EXPECT_EQ(Live(s, 3000, 3100), 100);
     }
+}
+
+TEST_F(EnemySkill1990Test, SpawnsDrawInTheOrderOfTheirFields) {
+    // Glows shed by a bolt of 1992 (x, y, speed, divisor, direction, its step, rotation, its step, scale, divisor) and
+    // made at an emitter; an emitter's burst (a group's distance, width and direction, then each spark's or debris
+    // record's own distance, width, thickness, direction, slowing, blend, speed and narrowing).
+    const Bounds boltGlow = {2000, 8000, 6400, 15, 200, 200, 35999, 400, 640, 10};
+    const Bounds emitterGlow = {4000, 4000, 4500, 15, 35999, 200, 35999, 400, 1500, 10};
+    const Bounds burst = Join({Times(15, Join({{40, 4, 35999}, Times(9, {24, 16, 120, 640, 10, 420, 800, 12})})),
+                               Times(6, Join({{60, 8, 35999}, Times(4, {24, 32, 1200, 640, 20, 560, 1600, 12})}))});
+    // 1995: a bolt's spark, a ring line.
+    const Bounds boltSpark = {2000, 8000, 3200, 15, 200, 3599, 480, 30, 10, 4};
+    const Bounds ringLine = {2000, 1200, 3599, 20};
+    // 1996: small and large comets, a comet's trail and spark, dust.
+    const Bounds smallComet96 = {1920, 540, 3000, 4, 200, 3599, 20, 24};
+    const Bounds largeComet96 = {1152, 720, 8000, 4, 200, 3599, 20, 24};
+    const Bounds shed96 = Join({{3, 3599, 3599, 10, 40}, Times(2, {4800, 4800, 9600, 600, 3599, 1000, 10, 8, 120})});
+    const Bounds dust96 = {1920, 1080, 1600, 3, 3599, 4000, 4, 80};
+    // 1997: a comet, its large trail and three small ones; 1998: comets and a trail; their dust.
+    const Bounds comet97 = {48000, 240, 1000, 7, 3599, 5000, 20, 2, 960, 10};
+    const Bounds shed97 = Join({{3, 30, 3599, 50, 4, 40}, Times(3, {8000, 8000, 3, 30, 3599, 50, 4, 40})});
+    const Bounds smallComet98 = {1920, 540, 2000, 7, 300, 3599, 20, 96, 1};
+    const Bounds largeComet98 = {1152, 720, 2000, 7, 300, 3599, 20, 96, 1};
+    const Bounds trail98 = {3, 3599, 3599, 50, 4, 40};
+    const Bounds dust = {1920, 1080, 800, 3, 3599, 2000, 4, 40};
+    // 1999: a spray record, a bubble.
+    const Bounds spray = {480, 240, 80, 4, 800, 2200, 200, 7};
+    const Bounds bubble = {480, 240, 32, 1200, 2200, 30};
+    const struct {
+        int id, frame;
+        Bounds bounds;
+    } cases[] = {
+        // The first emitter (x, y, direction); its bolt, drawn and moved in the same frame, sheds nine glows.
+        {1992, 2, Join({{1536, 108000, 35999}, Times(9, boltGlow)})},
+        // A new emitter; the first bursts at age 6 and makes eight glows; the bolts of frames 2, 4 and 6 shed 7, 8
+        // and 9 glows.
+        {1992, 6, Join({{1536, 108000, 35999}, burst, Times(8, emitterGlow), Times(7 + 8 + 9, boltGlow)})},
+        // Two emitters (x, y); their bolts wait; five ring lines.
+        {1995, 1, Join({{200, 200, 200, 200}, Times(5, ringLine)})},
+        // Six bolts, fifteen sparks each.
+        {1995, 10, Times(6 * 15, boltSpark)},
+        // Two small comets and a large one, each shedding a trail and two sparks.
+        {1996, 4, Join({smallComet96, smallComet96, largeComet96, Times(3, shed96)})},
+        {1996, 5, Join({Times(3, shed96), Times(2, dust96)})},
+        // The second comet; both shed on a multiple of 3; two dust records.
+        {1997, 6, Join({comet97, Times(2, shed97), Times(2, dust)})},
+        // Two small comets, then the large one; no trails on frame 4, no dust before frame 5.
+        {1998, 4, Join({smallComet98, smallComet98, largeComet98})},
+        // Two more small comets; all seven shed a trail; two dust records.
+        {1998, 6, Join({smallComet98, smallComet98, Times(7, trail98), Times(2, dust)})},
+        // Three spray records, then three bubbles.
+        {1999, 8, Join({Times(3, spray), Times(3, bubble)})},
+    };
+    system->skipHitStop = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " frame " << c.frame);
+        ExpectBounds(BoundsOn(Make(c.id), c.frame), c.bounds);
+    }
+    // 1995, frame 18: the bolts' seven sparks each find what the full spark range has freed; then twenty groups of
+    // eight shock lines, eight groups of three streaks and eight glints.
+    CSpell& s = MakeThrough(1995, 17);
+    const int sparks = std::min(6 * 7, 300 - Live(s, 5400, 5700));
+    ExpectBounds(BoundsOn(s, 18, 18),
+                 Join({Times(sparks, boltSpark),
+                       Times(20, Join({{40, 4, 3599}, Times(8, {20, 24, 120, 60, 10, 300, 1200, 12})})),
+                       Times(8, Join({{50, 6, 3599}, Times(3, {20, 44, 1500, 60, 20, 300, 2400, 12})})),
+                       Times(8, {40, 40, 4500, 15, 3599, 3599, 1500, 100, 8, 40})}));
 }
 
 } // namespace enemyskill1990test
