@@ -98,8 +98,16 @@ struct BlobLook {
     int shadow, halo, body, core; // image slots: shadows twice, then halo (additive 33), body (66), core (255)
     int glowImage;                // of the glow a blob above 330 sheds
 };
-// A blob at (x, y) of `size`; the other fields at random. Null when the range is full.
-SpellInt* SpawnBlob(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t size);
+// A new blob, its fields in their order once it has a record: x = (x + RandomSigned(spreadX)) x unit, y alike, speed,
+// divisor, direction, rotation, size = (size + rnd(sizeRand)) x sizeMultiple, rotation step, size divisor. Null when
+// the range is full.
+struct BlobSpawn {
+    int64_t x, spreadX, y, spreadY;
+    int unit; // 100: x and y in pixels
+    int64_t size, sizeRand;
+    int sizeMultiple = 1;
+};
+SpellInt* SpawnBlob(CSpell& s, int first, int end, const BlobSpawn& b);
 void DrawBlobShadows(CSpell& s, int first, int end, const BlobLook& look);
 void UpdateBlobs(CSpell& s, int first, int end, const BlobLook& look);
 

@@ -202,9 +202,7 @@ private:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(x), SaturateInt(y), 120, 16, 800, 15, 9, 6, 4, 420, -30,
                           560, -30, 3);
         if (look_.many && f >= 1 && f <= 100 && age % 3 == 0) {
-            const int64_t bx = x + SpellRandSigned(8000), by = y + SpellRandSigned(8000);
-            SpellInt* b = SpawnBlob(s_, kBlobFirst, kBlobEnd, bx, by, 0);
-            if (b) b[blob::kSize] = width + SpellRand(2 * width);
+            SpawnBlob(s_, kBlobFirst, kBlobEnd, {x, 8000, y, 8000, 1, width, 2 * width});
         }
         ++r[PARTICLE_AGE];
         r[comet::kRadius] = ScaleDiv(radius, r[comet::kRadiusFactor], 100);

@@ -12,18 +12,22 @@ namespace character44lines {
 
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
-SpellInt* NewSpark(CSpell& s, int64_t x, int64_t y) {
+// A ring spark, its fields in their order: x and y spread around (cx, cy), speed, divisor, direction, rotation, the
+// emitter's scale (scaleBase + rnd(scaleRand)), rotation step and divisor; its ring at that scale, not yet shown.
+SpellInt* NewSpark(CSpell& s, int cx, int cy, int spreadX, int spreadY, int64_t scaleRand, int scaleBase) {
     SpellInt* r = s.SpawnRecord(kSparkFirst, kSparkEnd);
     if (!r) return nullptr;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+    r[PARTICLE_X] = (int64_t{cx} + SpellRandSigned(spreadX)) * 100;
+    r[PARTICLE_Y] = (int64_t{cy} + SpellRandSigned(spreadY)) * 100;
     r[spark::kSpeed] = SpellRand(800);
     r[spark::kSpeedDivisor] = SpellRand(15) + 110;
     r[spark::kDirection] = SpellRand(3599);
     r[spark::kRotation] = SpellRand(3599);
+    r[spark::kScale] = int64_t{SpellRand(scaleRand)} + scaleBase;
     r[spark::kRotationStep] = SpellRand(4) + 20;
     r[spark::kScaleDivisor] = SpellRand(20) + 125;
     r[spark::kRing] = 0;
+    r[spark::kRingScale] = r[spark::kScale];
     r[spark::kRingAlpha] = 300;
     return r;
 }
@@ -122,12 +126,9 @@ void UpdateBeams(CSpell& s, int first, int end, bool screenBlend, int glowsPerBe
 }
 
 void SpawnRingSparkA(CSpell& s, int frame, int cx, int cy, const SparkSpread& spread) {
-    const int64_t x = (int64_t{cx} + SpellRandSigned(spread.spreadX)) * 100;
-    const int64_t y = (int64_t{cy} + SpellRandSigned(spread.spreadY)) * 100;
-    SpellInt* r = character44lines::NewSpark(s, x, y);
+    SpellInt* r =
+        character44lines::NewSpark(s, cx, cy, spread.spreadX, spread.spreadY, 40 * int64_t{frame} + 400, 400);
     if (!r) return;
-    r[spark::kScale] = SpellRand(40 * int64_t{frame} + 400) + 400;
-    r[spark::kRingScale] = r[spark::kScale];
     if (SpellRand(spread.ringChance) == 0) {
         r[spark::kScale] *= 3;
         if (spread.tripleRingScale) r[spark::kRingScale] *= 3;
@@ -136,12 +137,8 @@ void SpawnRingSparkA(CSpell& s, int frame, int cx, int cy, const SparkSpread& sp
 }
 
 void SpawnRingSparkB(CSpell& s, int frame, int cx, int cy, int spreadY) {
-    const int64_t x = (int64_t{cx} + SpellRandSigned(1000)) * 100;
-    const int64_t y = (int64_t{cy} + SpellRandSigned(spreadY)) * 100;
-    SpellInt* r = character44lines::NewSpark(s, x, y);
+    SpellInt* r = character44lines::NewSpark(s, cx, cy, 1000, spreadY, 40 * int64_t{frame} + 500, 10);
     if (!r) return;
-    r[spark::kScale] = SpellRand(40 * int64_t{frame} + 500) + 10;
-    r[spark::kRingScale] = r[spark::kScale];
     if (SpellRand(10) == 0) r[spark::kScale] *= 2;
 }
 

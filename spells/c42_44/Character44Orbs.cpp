@@ -243,12 +243,8 @@ public:
         UpdateLines(s_, 0, 100, {10, -1, false, false});
         if (f >= 1 && f <= 19) SpawnOrb(s_, 100, 200, kMidX, kMidY, kCentreOrb);
         UpdateOrbs(s_, 100, 200, kCentreOrb);
-        for (int i = 0; f >= 50 && f <= 70 && i < 10; ++i) {
-            const int64_t x = (960 + int64_t{SpellRandSigned(60 * f64 - 2880)}) * 100;
-            const int64_t y = (540 + int64_t{SpellRandSigned(40 * f64 - 1920)}) * 100;
-            SpellInt* r = SpawnBlob(s_, 200, 500, x, y, 0);
-            if (r) r[blob::kSize] = 40 * f64 - 1600 + SpellRand(100 * f64 - 3000);
-        }
+        for (int i = 0; f >= 50 && f <= 70 && i < 10; ++i)
+            SpawnBlob(s_, 200, 500, {960, 60 * f64 - 2880, 540, 40 * f64 - 1920, 100, 40 * f64 - 1600, 100 * f64 - 3000});
         DrawBlobShadows(s_, 200, 500, kCentreBlobs);
         UpdateBlobs(s_, 200, 500, kCentreBlobs);
         if (f >= 50) {
@@ -268,16 +264,16 @@ private:
 
 } // namespace character44orbs
 
-SpellInt* SpawnBlob(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t size) {
+SpellInt* SpawnBlob(CSpell& s, int first, int end, const BlobSpawn& b) {
     SpellInt* r = s.SpawnRecord(first, end);
     if (!r) return nullptr;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
+    r[PARTICLE_X] = MulSaturate64(b.x + SpellRandSigned(b.spreadX), b.unit);
+    r[PARTICLE_Y] = MulSaturate64(b.y + SpellRandSigned(b.spreadY), b.unit);
     r[blob::kSpeed] = SpellRand(400);
     r[blob::kSpeedDivisor] = SpellRand(15) + 110;
     r[blob::kDirection] = SpellRand(3599);
     r[blob::kRotation] = SpellRand(3599);
-    r[blob::kSize] = size;
+    r[blob::kSize] = MulSaturate64(b.size + SpellRand(b.sizeRand), b.sizeMultiple);
     r[blob::kRotationStep] = SpellRand(4) + 20;
     r[blob::kSizeDivisor] = SpellRand(18) + 112;
     return r;

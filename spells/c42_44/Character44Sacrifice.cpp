@@ -129,13 +129,8 @@ private:
     }
     void SpawnFireball(int f) {
         const int64_t f64 = f;
-        const int64_t x = (960 + int64_t{SpellRandSigned(10 * f64 + 120)}) * 100;
-        const int64_t y = (648 + int64_t{SpellRandSigned(10 * f64 + 80)}) * 100;
-        SpellInt* r = SpawnBlob(s_, kFireballFirst, kFireballEnd, x, y, 0);
-        if (!r) return;
-        int64_t size = 10 * f64 + SpellRand(20 * f64 + 600) + 100;
-        if (f >= 50) size *= 2;
-        r[blob::kSize] = size;
+        SpawnBlob(s_, kFireballFirst, kFireballEnd,
+                  {960, 10 * f64 + 120, 648, 10 * f64 + 80, 100, 10 * f64 + 100, 20 * f64 + 600, f >= 50 ? 2 : 1});
     }
     void RisingBeam(int f, int64_t x) {
         const int64_t f64 = f;

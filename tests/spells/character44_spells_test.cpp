@@ -2,6 +2,8 @@
 // the records of the shared blocks, and the animations running on long after the end.
 #include "tests/spells/SpellGroupTest.h"
 
+#include "platform/plat.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -154,6 +156,66 @@ TEST_F(Character44SpellTest, BlockRecordsLive) {
         const int live = Live(s, c.first, c.end);
         EXPECT_GE(live, c.least);
         EXPECT_LE(live, c.most);
+    }
+}
+
+// A spawn fills its record's fields in their order once it has a record: the scale an emitter gives a ring spark, and
+// the size of a blob or fireball, come between the record's rotation and its rotation step, not after its divisor.
+TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
+    using spelltest::Bounds;
+    using spelltest::BoundsOf;
+    using spelltest::ExpectBounds;
+    using spelltest::Join;
+    using spelltest::kAnyBound;
+    using spelltest::RandDrawsOn;
+    using spelltest::Times;
+    constexpr int kAny = kAnyBound;
+    system->skipHitStop = 1;
+    // A beam's glow; a ring spark's (x, y, speed, divisor, direction, rotation, scale, rotation step, divisor, then
+    // the roll for its ring or its doubled scale) and the two glows each spark of 883 sheds.
+    const Bounds beamGlow = {400, 400, kAny, 10, 1600, 200, 35999, 400, kAny, 5};
+    const auto spark = [](int spreadX, int spreadY, int scale, int roll) {
+        return Bounds{2 * spreadX, 2 * spreadY, 800, 15, 3599, 3599, scale, 4, 20, roll};
+    };
+    const Bounds sparkGlow = {kAny, kAny, kAny, 10, 71998, 200, 35999, 400, kAny, 10};
+    // A blob (x, y, speed, divisor, direction, rotation, size, rotation step, divisor) and the glow it sheds.
+    const auto blob = [](int spreadX, int spreadY, int size) {
+        return Bounds{2 * spreadX, 2 * spreadY, 400, 15, 3599, 3599, size, 4, 18};
+    };
+    const Bounds blobGlow = {kAny, kAny, kAny, 15, 35999, 35999, 400, kAny, 8};
+    const auto line = [](int spread) { return Bounds{spread, 1200, 3599, 20}; };
+
+    // 881, frame 20: a beam (x, speed, its factor, the roll of its tripling, stretch) and its glow; two sparks of
+    // emitter A, four of emitter B.
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(881), 20)),
+                 Join({{1920, 40000, 4, 5, 300}, beamGlow, Times(2, spark(320, 240, 1200, 6)),
+                       Times(4, spark(1000, 160, 1300, 10))}));
+    // 883, frame 32: three beams with two glows each; three sparks of A, two of B, two glows each.
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(883), 32)),
+                 Join({Times(3, {1920, 49600, 4, 5, 300}), Times(3 * 2, beamGlow), Times(3, spark(360, 360, 1680, 5)),
+                       Times(2, spark(1000, 160, 1780, 10)), Times(5 * 2, sparkGlow)}));
+    // 887, frame 50: six lines; two glows for each orb still live; ten blobs, each large enough to shed a glow;
+    // twelve sparks of the spray.
+    {
+        CSpell& s = MakeThrough(887, 49);
+        const int orbs = Live(s, 100, 200);
+        ExpectBounds(BoundsOf(RandDrawsOn(s, 50, 50)),
+                     Join({Times(6, line(2000)), Times(2 * orbs, {kAny, kAny, 1000, 15, 35999, 35999, 400, kAny, 8}),
+                           Times(10, blob(120, 80, 2000)), Times(10, blobGlow),
+                           Times(12, {39000, 15, 35999, 35999, 400, 7000, 8})}));
+    }
+    // 888, frame 8: the one comet (width 520) sheds four glows and, at age 3, a blob; three streaks; the blob's glow.
+    ExpectBounds(BoundsOf(RandDrawsOn(Make(888), 8)),
+                 Join({Times(4, {5200, 5200, 260, 10, 71998, 200, 35999, 400, 2080, 10}), blob(8000, 8000, 1040),
+                       Times(3, {100, 3599, 10, 10, 17}), blobGlow}));
+    // 889, frame 2: the first fireball, its glow when its size (120 + the roll) is above 330, seven speed lines and
+    // the trail update's two divisors.
+    {
+        const std::vector<plat::RandDraw> draws = RandDrawsOn(Make(889), 2);
+        ASSERT_GT(draws.size(), 6u);
+        const bool glows = 120 + draws[6].result > 330;
+        ExpectBounds(BoundsOf(draws), Join({blob(140, 100, 640), glows ? blobGlow : Bounds{}, Times(7, line(3200)),
+                                            {10, 5}}));
     }
 }
 
