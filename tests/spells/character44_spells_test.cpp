@@ -208,6 +208,22 @@ TEST_F(Character44SpellTest, SpawnsDrawInTheOrderOfTheirFields) {
     ExpectBounds(BoundsOf(RandDrawsOn(Make(888), 8)),
                  Join({Times(4, {5200, 5200, 260, 10, 71998, 200, 35999, 400, 2080, 10}), blob(8000, 8000, 1040),
                        Times(3, {100, 3599, 10, 10, 17}), blobGlow}));
+    // With every record of their range taken, ring sparks (881) and blobs (887) spawn nothing and draw nothing.
+    {
+        CSpell& s = MakeThrough(881, 19);
+        for (int i = 1000; i < 1500; ++i)
+            s.Particle(i)[0] = 1;
+        ExpectBounds(BoundsOf(RandDrawsOn(s, 20, 20)), Join({{1920, 40000, 4, 5, 300}, beamGlow}));
+    }
+    {
+        CSpell& s = MakeThrough(887, 49);
+        const int orbs = Live(s, 100, 200);
+        for (int i = 200; i < 500; ++i)
+            s.Particle(i)[0] = 1; // size 0: freed by its first update, shedding nothing
+        ExpectBounds(BoundsOf(RandDrawsOn(s, 50, 50)),
+                     Join({Times(6, line(2000)), Times(2 * orbs, {kAny, kAny, 1000, 15, 35999, 35999, 400, kAny, 8}),
+                           Times(12, {39000, 15, 35999, 35999, 400, 7000, 8})}));
+    }
     // 889, frame 2: the first fireball, its glow when its size (120 + the roll) is above 330, seven speed lines and
     // the trail update's two divisors.
     {
