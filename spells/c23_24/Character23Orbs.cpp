@@ -265,20 +265,21 @@ private:
         }
     }
 
-    // One shine at the orb's base; a negative `step` draws a random width step of 20 either way.
+    // One shine at the orb's base, its fields drawn in record order; a negative `step` draws a random width step of 20
+    // either way.
     void Ray(const SpellInt* o, int widthRange, int alphaRange, int step) {
         SpellInt* r = s_.SpawnRecord(kRaysFirst, kRaysEnd);
         if (!r) return;
         using namespace ray;
         r[kX] = o[orb::kBaseX];
         r[kY] = o[orb::kBaseY] - 10000;
+        r[kWidthScale] = 400 + SpellRand(widthRange);
         r[kHeightPercent] = 1 + SpellRand(200);
         r[kAngle] = SpellRand(35999);
         r[kAngleStep] = SpellRandSigned(8);
         r[kAlpha] = 20;
         r[kPeakAlpha] = 50 + SpellRand(100);
         r[kFading] = 0;
-        r[kWidthScale] = 400 + SpellRand(widthRange);
         r[kAlphaStep] = 8 + SpellRand(alphaRange);
         r[kWidthScaleStep] = step < 0 ? SpellRandSigned(20) : step;
     }

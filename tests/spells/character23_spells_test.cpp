@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <typeinfo>
 #include <tuple>
 #include <vector>
 
@@ -221,6 +224,74 @@ TEST_F(Character23SpellTest, BoltAndTrailRecordsAdvanceByTheirFields) {
         ++frames;
     }
     EXPECT_EQ(frames, 13);
+}
+
+// The shines at an orb's base (orb ages 5 to 9) draw their fields in record order: width, height percent, angle, its
+// step, alpha (no draw), peak, alpha step and width step. Frame 12 of 461 and 462: the first orb at age 5 after the
+// eight upward glows it sheds from age 1 on; frame 48 of 462: its two last orbs, with five wide shines each.
+TEST_F(Character23SpellTest, OrbShinesDrawTheirFieldsInRecordOrder) {
+    system->skipHitStop = 1;
+    const std::vector<int> glow = {32000, 32000, 10000, 15, 1000, 200, 35999, 400, 2000, 10};
+    const std::vector<int> singleShine = {1600, 200, 35999, 16, 100, 1, 40};
+    const std::vector<int> twinShine = {800, 200, 35999, 16, 100, 4};
+    const std::vector<int> wideShine = {1600, 200, 35999, 16, 100, 1};
+    struct Whole {
+        int id, shines;
+        const std::vector<int>* shine;
+    };
+    for (const Whole& c : {Whole{461, 20, &singleShine}, Whole{462, 15, &twinShine}}) {
+        SCOPED_TRACE(c.id);
+        CSpell& s = MakeThrough(c.id, 11);
+        plat::ArmRandLog(10000);
+        s.Animate(12);
+        plat::DisarmRandLog();
+        spelltest::RandWalk walk;
+        for (int i = 0; i < 8; ++i)
+            for (int bound : glow)
+                walk.Next(bound);
+        for (int i = 0; i < c.shines; ++i)
+            for (int bound : *c.shine)
+                walk.Next(bound);
+        walk.ExpectEnd();
+    }
+    CSpell& s = MakeThrough(462, 47);
+    plat::ArmRandLog(100000);
+    s.Animate(48);
+    plat::DisarmRandLog();
+    std::vector<int> bounds;
+    for (const plat::RandDraw& d : plat::GetRandLog())
+        bounds.push_back(d.bound);
+    const auto count = [&](const std::vector<int>& pattern) {
+        int n = 0;
+        for (auto at = bounds.begin(); (at = std::search(at, bounds.end(), pattern.begin(), pattern.end())) != bounds.end();
+             at += static_cast<ptrdiff_t>(pattern.size()))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(twinShine), 30);
+    EXPECT_EQ(count(wideShine), 10);
+}
+
+// Characters 23 to 25 (ids 461 to 520): only these runs of ids have a class of their own; every other id is built
+// as the defend command's class, under its own id and with its own row of the spell table.
+TEST_F(Character23SpellTest, IdsWithoutAClassFallBackToTheDefendClass) {
+    struct Run {
+        int first, last;
+    };
+    constexpr Run kOwn[] = {{461, 470}, {481, 493}, {499, 499}, {501, 509}, {519, 519}};
+    const CSpell& defendSpell = Make(SPELL_DEFEND);
+    const std::string defend = typeid(defendSpell).name();
+    for (int id = 461; id <= 520; ++id) {
+        bool own = false;
+        for (const Run& r : kOwn)
+            own = own || (id >= r.first && id <= r.last);
+        EXPECT_EQ(SpellClassOf(id), own ? id : SPELL_DEFEND) << id;
+        const CSpell& s = Make(id);
+        EXPECT_EQ(s.spellId, id);
+        EXPECT_EQ(s.mpCost, id % 50) << id;
+        EXPECT_EQ(s.damageRatio, 100 + id % 10) << id;
+        EXPECT_EQ(std::string(typeid(s).name()) == defend, !own) << id;
+    }
 }
 
 TEST_F(Character23SpellTest, AnimationsRunFarPastTheEnd) {
