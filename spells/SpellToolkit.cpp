@@ -227,10 +227,10 @@ int DrawDivisor(TrailDivisor d) {
 }
 
 // One pass over the trails of [first, end): each is drawn, sheds childCount glows into [childFirst, childEnd) and
-// advances; it is freed at age 32, below the screen and, with screenBounds, past its other edges.
+// advances; it is freed at age 32, by the edge `exit` names and, with screenBounds, past every edge.
 void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount, int childSpread,
                int childSpeed, TrailDivisor childSpeedDivisor, int childScale, TrailDivisor childScaleDivisor,
-               int blendMode, bool screenBounds) {
+               int blendMode, bool screenBounds, TrailExit exit = TrailExit::Bottom) {
     using namespace trail;
     const Range r = Clamp(first, end);
     if (spell.particles.Allocated()) {
@@ -267,10 +267,10 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             p[kDirection] += p[kDirectionStep];
             p[kSize] = ScaleDiv(p[kSize], p[kSizeFactor], 100);
             p[kRotation] += p[kRotationStep];
-            const bool pastSides =
-                p[PARTICLE_X] >= kTrailRight || p[PARTICLE_X] <= kTrailLeft || p[PARTICLE_Y] <= kTrailTop;
-            if (p[PARTICLE_AGE] >= kTrailLife || p[PARTICLE_Y] >= kTrailBottom || (screenBounds && pastSides))
-                p[PARTICLE_AGE] = 0;
+            const bool pastRight = p[PARTICLE_X] >= kTrailRight, pastBottom = p[PARTICLE_Y] >= kTrailBottom;
+            const bool pastSides = pastRight || p[PARTICLE_X] <= kTrailLeft || p[PARTICLE_Y] <= kTrailTop;
+            const bool gone = screenBounds ? pastBottom || pastSides : exit == TrailExit::Right ? pastRight : pastBottom;
+            if (p[PARTICLE_AGE] >= kTrailLife || gone) p[PARTICLE_AGE] = 0;
         }
     }
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -286,10 +286,10 @@ void CSpell::UpdateTrails(int first, int end, int childFirst, int childEnd, int 
 
 void UpdateTrailParticlesEachDivisor(CSpell& spell, int first, int end, int childFirst, int childEnd, int childCount,
                                      int childSpread, int childSpeed, int speedDivisorBase, int speedDivisorRange,
-                                     int childScale, int scaleDivisorBase, int scaleDivisorRange) {
+                                     int childScale, int scaleDivisorBase, int scaleDivisorRange, TrailExit exit) {
     toolkit::TrailPass(spell, first, end, childFirst, childEnd, childCount, childSpread, childSpeed,
                        {speedDivisorBase, speedDivisorRange}, childScale, {scaleDivisorBase, scaleDivisorRange},
-                       plat::kBlendAdd, false);
+                       plat::kBlendAdd, false, exit);
 }
 
 void CSpell::UpdateTrailParticles(int first, int end, int childFirst, int childEnd, int childCount, int childSpread,

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/TrailDivisors.h"
 #include "spells/c25_27/Character25.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -47,9 +48,9 @@ public:
         slashstroke::UpdateTrails(s_, strokes);
         for (int i = 0; f >= 8 && f <= 56 && i < 3; ++i)
             Streak(f, cy);
-        const int speedDivisor = 125 + SpellRand(10), scaleDivisor = 110 + SpellRand(5);
-        s_.UpdateTrailParticles(kStreakFirst, kStreakEnd, kSparkFirst, 10000, 2, 200, 1, speedDivisor, 12,
-                                scaleDivisor);
+        // Each glow a streak sheds draws its own divisors; a streak leaves by its age or past the right edge only.
+        UpdateTrailParticlesEachDivisor(s_, kStreakFirst, kStreakEnd, kSparkFirst, 10000, 2, 200, 1, 125, 10, 12, 110, 5,
+                                        TrailExit::Right);
         s_.UpdateSmokeParticles(kSmokeFirst, kBurstFirst);
         s_.UpdateBurstParticles(kBurstFirst, kGlowFirst);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 10, 10);

@@ -182,4 +182,62 @@ TEST_F(Character25SpellTest, StrokeCoreAndAfterimageImages) {
     }
 }
 
+// 506's streaks shed two glows each a frame, every glow drawing its own divisors (speed's after its speed, scale's
+// after its scale). Frame 8: three streaks (y spread 0, speed 30400 + R(30400), factor, stretch, the tripling),
+// then the six glows of the three.
+TEST_F(Character25SpellTest, StreakGlowsDrawTheirOwnDivisors) {
+    system->skipHitStop = 1;
+    CSpell& s = MakeThrough(506, 7);
+    plat::ArmRandLog(10000);
+    s.Animate(8);
+    plat::DisarmRandLog();
+    spelltest::RandWalk walk;
+    for (int i = 0; i < 3; ++i)
+        walk.Each({0, 30400, 4, 400, 5});
+    for (int i = 0; i < 6; ++i)
+        walk.Each({400, 400, -1, 10, 1600, 200, 35999, 400, -1, 5});
+    walk.ExpectEnd();
+}
+
+// A streak of 506 leaves only by its age (32) or past the right edge (x 288000); above, below or left of the screen
+// it lives on and is drawn on the next frame.
+TEST_F(Character25SpellTest, StreaksLeaveByAgeOrTheRightEdge) {
+    system->skipHitStop = 1;
+    struct Case {
+        int age, x, y;
+        int ageAfter; // 0: freed
+    };
+    const Case cases[] = {
+        {1, 0, 170000, 2},      {1, 0, -60000, 2}, {1, -100000, 50000, 2},
+        {1, 287500, 50000, 0}, {30, 0, 50000, 31}, {31, 0, 50000, 0},
+    };
+    constexpr int kStreak = 1000, kImage = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "age " << c.age << " at " << c.x << ", " << c.y);
+        CSpell& s = MakeThrough(506, 1);
+        spelltest::StandInEverySlot(s);
+        for (int f = 2; f <= 90; ++f)
+            s.Animate(f);
+        ASSERT_EQ(Live(s, 1000, 1500), 0);
+        SpellInt* r = s.Particle(kStreak);
+        r[PARTICLE_AGE] = c.age;
+        r[PARTICLE_X] = c.x;
+        r[PARTICLE_Y] = c.y;
+        r[trail::kSpeed] = 1000;
+        r[trail::kSpeedFactor] = 100;
+        r[trail::kSize] = 100;
+        r[trail::kSizeFactor] = 100;
+        r[trail::kAlpha] = 255;
+        r[trail::kImage] = kImage;
+        r[trail::kStretch] = 200;
+        r[trail::kChildImage] = 40;
+        s.Animate(91);
+        EXPECT_EQ(r[PARTICLE_AGE], c.ageAfter);
+        int drawn = 0;
+        for (const spelltest::SlotDraw& d : spelltest::SlotDrawsOfFrame(s, 92))
+            drawn += d.slot == kImage ? 1 : 0;
+        EXPECT_EQ(drawn, c.ageAfter > 0 ? 1 : 0);
+    }
+}
+
 } // namespace
