@@ -81,7 +81,7 @@ void UpdateRings(CSpell& spell, int first, int end, const RingDraw& d) {
                        .scaleDivisor = 108 + SpellRand(10),
                        .alpha = r[kAlpha].Get(),
                        .alphaStep = 15,
-                       .image = 10});
+                       .image = d.glowImage});
     });
 }
 

@@ -34,11 +34,13 @@ struct RingSpawn {
 void SpawnRing(CSpell& spell, int first, int end, int64_t x, int64_t y, const RingSpawn& v);
 
 // How the live rings draw and shed: the inner and outer image slots; `count` glows a frame from the orbit point of a
-// ring still live after its update, into [glowFirst, 10000), scale R(scalePerAge x age + scaleBase).
+// ring still live after its update, into [glowFirst, 10000), scale R(scalePerAge x age + scaleBase), of the glow
+// image slot `glowImage`.
 struct RingDraw {
     int innerImage, outerImage;
     int count, glowFirst;
     int64_t scalePerAge, scaleBase;
+    int glowImage = 10;
 };
 // Draws (additive at its alpha, not shaken), advances, frees and sheds every live ring of [first, end).
 void UpdateRings(CSpell& spell, int first, int end, const RingDraw& d);

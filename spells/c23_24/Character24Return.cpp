@@ -109,48 +109,8 @@ void FallingBubble(CSpell& spell, int frame, int tx, int ty) {
                    .image = 0});
 }
 
-// The wave rings: drawn about their centre, sparks from the point circling with them.
-void UpdateWaves(CSpell& spell) {
-    namespace w = waverings;
-    spell.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[w::kAngle]) * angles::kHundredthDegree;
-        const int64_t px = r[PARTICLE_X] + PolarX(r[w::kOrbit], angle);
-        const int64_t py = r[PARTICLE_Y] + PolarY(r[w::kOrbit], angle);
-        SpellBlend(plat::kBlendAdd, r[w::kAlpha]);
-        plat::SetDrawBright(255, 255, 255);
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double width = static_cast<double>(r[w::kWidth]), height = static_cast<double>(r[w::kHeight]);
-        spell.system->DrawTransformedImage(x, y, width / 960, height / 960, angle, spell.Image(15));
-        spell.system->DrawTransformedImage(x, y, width / 1000, height / 1000, angle, spell.Image(14));
-        r[PARTICLE_AGE] += 1;
-        r[w::kAngle] += r[w::kAngularSpeed];
-        r[w::kAngularSpeed] = ScaleDiv(r[w::kAngularSpeed], r[w::kAngularSpeedFactor], 100);
-        r[w::kOrbit] = ScaleDiv(r[w::kOrbit], r[w::kOrbitFactor], 100);
-        r[w::kWidth] = ScaleDiv(r[w::kWidth], r[w::kWidthFactor], 100);
-        r[w::kHeight] = ScaleDiv(r[w::kHeight], r[w::kHeightFactor], 100);
-        r[w::kAlpha] -= r[w::kAlphaDecrement];
-        if (r[w::kAlpha] < 0) {
-            r[PARTICLE_AGE] = 0;
-            return;
-        }
-        for (int i = 0; i < 2; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {.x = px + SpellRandSigned(3200),
-                       .y = py + SpellRandSigned(3200),
-                       .speed = SpellRand(2 * r[w::kAngularSpeed]),
-                       .speedDivisor = 120 + SpellRand(15),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(360),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
-                       .scaleDivisor = 108 + SpellRand(10),
-                       .alpha = r[w::kAlpha].Get(),
-                       .alphaStep = 15,
-                       .image = 0});
-    });
-    SpellBlend(plat::kBlendNone, 255);
-}
+// The wave rings: drawn about their centre, two sparks a frame from the point circling with them.
+constexpr waverings::RingDraw kWaveDraw = {15, 14, 2, kGlowFirst, 20, 480, 0};
 
 // Six flares a frame: one wide, large and fast, five close to the target.
 void SpawnFlares(CSpell& spell, int tx, int ty) {
@@ -237,7 +197,7 @@ int AnimateReturn(CSpell& spell, int frame) {
     if (frame >= 30 && frame <= 34)
         for (int i = 0; i < 8; ++i)
             waverings::SpawnRing(spell, kRingFirst, kRingEnd, int64_t{tx} * 100, int64_t{ty} * 100, kWave);
-    UpdateWaves(spell);
+    waverings::UpdateRings(spell, kRingFirst, kRingEnd, kWaveDraw);
     if (frame >= 30 && frame <= 49) SpawnFlares(spell, tx, ty);
     UpdateFlares(spell);
     if (frame >= 28 && frame <= 39) SpawnStreaks(spell, frame, tx);
