@@ -53,6 +53,7 @@ constexpr File kMoonImages[] = {
 constexpr File kMoonSounds[] = {{6, "Content/se1/Spell/light002.mp3"},
                                 {7, "Content/se1/Spell/blast001.mp3"},
                                 {8, "Content/se1/Spell/bomb001_1.ogg"}};
+constexpr int kMoonOnlySlots = 52; // 483's slashes: the slots from here on are its own
 constexpr int kSlashFirst = 1300, kSlashEnd = 1400;
 constexpr int kMoonBurstFirst = 3000;
 
@@ -125,20 +126,28 @@ public:
     }
 
 private:
+    // 483 takes its own file where it has one, so each slot loads exactly one file.
+    const char* ImagePath(const File& base) const {
+        if (moon_)
+            for (const File& i : kMoonImages)
+                if (i.slot == base.slot) return i.path;
+        return base.path;
+    }
     void Load() {
         for (const File& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+            s_.LoadImageAt(i.slot, ImagePath(i));
         if (orb_)
             for (const File& i : kOrbImages)
-                s_.LoadImageAt(i.slot, i.path);
+                s_.LoadImageAt(i.slot, ImagePath(i));
+        if (moon_)
+            for (const File& i : kMoonImages)
+                if (i.slot >= kMoonOnlySlots) s_.LoadImageAt(i.slot, i.path);
         for (const File& i : kSounds)
             s_.LoadSoundAt(i.slot, i.path);
         if (orb_)
             for (const File& i : kOrbSounds)
                 s_.LoadSoundAt(i.slot, i.path);
         if (moon_) {
-            for (const File& i : kMoonImages)
-                s_.LoadImageAt(i.slot, i.path);
             for (const File& i : kMoonSounds)
                 s_.LoadSoundAt(i.slot, i.path);
             s_.PlaySound(6);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -185,6 +187,41 @@ TEST_F(Character24SpellTest, FallingStreaksKeepTheirWholeWidth) {
         ASSERT_EQ(got.size(), want.size());
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], want[i], 2.0) << "streak " << i;
+    }
+}
+
+// The image files the light storms load on frame 1, one load per slot: no image files stand in the test folder, so
+// every load reports its path as missing.
+TEST_F(Character24SpellTest, LightStormsLoadTheirOwnImageFiles) {
+    const std::vector<std::string> plain = {
+        "CLine01_CY", "Blur01_BL", "Spark01_CY", "Spark02_WH", "CLine02_PU", "CLine02_BL",       "SRing01_BL",
+        "Blur01_PU",  "SRing01B_BL", "Shine01_BL", "Moon01_OR", "Blur01_YE", "MagicCircle03_YE"};
+    std::vector<std::string> orb = plain;
+    orb.insert(orb.end(), {"SRing02Big_YE", "Blur01_BR"});
+    const std::vector<std::string> moon = {
+        "CLine01_RE", "Blur01_RE",   "Spark01_PI",       "Spark02_WH",    "CLine02_RE", "CLine02_PI",
+        "SRing01_RE", "Blur01_PU",   "SRing01B_RE",      "Shine01_PI",    "Moon01_OR",  "Blur01_YE",
+        "MagicCircle03_YE", "SRing02Big_YE", "Blur01_BR", "SlashMoon02_PI", "SlashMoon02_RE"};
+    struct Case {
+        int id;
+        const std::vector<std::string>* files;
+    };
+    for (const Case& c : {Case{481, &plain}, Case{482, &orb}, Case{483, &moon}}) {
+        SCOPED_TRACE(c.id);
+        std::vector<std::string> loaded;
+        plat::SetLoadFailureHook(
+            [](std::string_view path, plat::LoadFailure, void* context) {
+                if (path.ends_with(".png")) static_cast<std::vector<std::string>*>(context)->emplace_back(path);
+            },
+            &loaded);
+        MakeThrough(c.id, 1);
+        plat::SetLoadFailureHook(nullptr, nullptr);
+        std::vector<std::string> want;
+        for (const std::string& name : *c.files)
+            want.push_back("Content/img1/Spell/" + name + ".png");
+        std::sort(loaded.begin(), loaded.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(loaded, want);
     }
 }
 
