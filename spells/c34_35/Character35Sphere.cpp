@@ -109,14 +109,15 @@ private:
     void SpawnLine() {
         SpellInt* r = Take(0, 200);
         if (!r) return;
-        using namespace converginglines;
-        r[kRadius] = (int64_t{SpellRand(2000)} + 320) * 100;
-        r[kLength] = r[kRadius] * 100 / 160000;
-        r[kLength] = r[kLength] * (SpellRand(1200) + 200) / 100;
-        r[kWidth] = r[kRadius] * 100 / 80000;
-        r[kAngle] = SpellRand(3599);
-        r[kShrink] = SpellRand(20) + 120;
-        r[kImage] = 12;
+        // The line layout, named in full: this namespace's own kAngle is the converging orbs' field.
+        namespace cl = converginglines;
+        r[cl::kRadius] = (int64_t{SpellRand(2000)} + 320) * 100;
+        r[cl::kLength] = r[cl::kRadius] * 100 / 160000;
+        r[cl::kLength] = r[cl::kLength] * (SpellRand(1200) + 200) / 100;
+        r[cl::kWidth] = r[cl::kRadius] * 100 / 80000;
+        r[cl::kAngle] = SpellRand(3599);
+        r[cl::kShrink] = SpellRand(20) + 120;
+        r[cl::kImage] = 12;
     }
 
     void SpawnOrb() {

@@ -126,12 +126,13 @@ private:
                 }
             for (int i = 0; i < 6; ++i)
                 if (SpellInt* s = SpawnRecord(kSparkFirst, kSparkEnd)) {
+                    // Inside the streak's scope its kSpeed and kDirection win over the mote's: named in full.
                     using namespace mote;
                     s[PARTICLE_X] = r[PARTICLE_X] + 1000 - SpellRand(2000);
                     s[PARTICLE_Y] = r[PARTICLE_Y] + 4000 - SpellRand(8000);
-                    s[kSpeed] = 100 + SpellRand(2400);
+                    s[mote::kSpeed] = 100 + SpellRand(2400);
                     s[kSpeedDivisor] = 110 + SpellRand(15);
-                    s[kDirection] = SpellRand(3599);
+                    s[mote::kDirection] = SpellRand(3599);
                     s[kRotation] = SpellRand(3599);
                     s[kScale] = 160 + SpellRand(480);
                     s[kRotationStep] = 10 + SpellRand(30);

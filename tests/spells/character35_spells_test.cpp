@@ -1,6 +1,7 @@
 // Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
 // the dim and flash boxes, the records the layers keep, and the animations running on long after the end.
 #include "tests/spells/SpellGroupTest.h"
+#include "tests/spells/StandInImage.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +195,33 @@ TEST_F(Character35SpellTest, RingOrbsOf704) {
     EXPECT_EQ(Live(s, 300, 400), 40);
     s.Animate(110);
     EXPECT_EQ(Live(s, 300, 400), 0);
+}
+
+// 704's burst lines lie along their own direction from the centre, all round it, and are thin: a line's width is its
+// distance / 800 in 1/100, its direction a separate field.
+TEST_F(Character35SpellTest, BurstLinesOf704LieAllRoundTheCentre) {
+    system->skipHitStop = 1;
+    plat::SeedRand(35);
+    CSpell& s = MakeThrough(704, 4);
+    spelltest::StandInImage line(s, 12);
+    const std::vector<plat::DrawLogEntry> draws = line.Draws(5);
+    ASSERT_EQ(draws.size(), 30u);
+    int left = 0, right = 0, above = 0, below = 0;
+    for (const plat::DrawLogEntry& e : draws) {
+        ASSERT_GE(e.ints.size(), 8u);
+        const int x = (e.ints[0] + e.ints[2] + e.ints[4] + e.ints[6]) / 4;
+        const int y = (e.ints[1] + e.ints[3] + e.ints[5] + e.ints[7]) / 4;
+        left += x < 920 ? 1 : 0;
+        right += x > 1000 ? 1 : 0;
+        above += y < 500 ? 1 : 0;
+        below += y > 580 ? 1 : 0;
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    EXPECT_GT(above, 0);
+    EXPECT_GT(below, 0);
+    for (int record = 0; record < 200; ++record)
+        if (Field(s, record, 0) > 0) EXPECT_LE(Field(s, record, 5), 290) << record;
 }
 
 // 709's first eight waves take records 10..17; records 0..9 are never taken.
