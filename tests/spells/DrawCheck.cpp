@@ -80,6 +80,66 @@ std::string SlotName(const CSpell* spell, int image) {
     return "image " + std::to_string(image);
 }
 
+// FNV-1a over the bytes of what an id does, in the order it does it.
+class Digest {
+public:
+    template <typename T> void Add(const T& v) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+        for (size_t i = 0; i < sizeof(T); ++i)
+            hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    }
+    template <typename T> void AddAll(const std::vector<T>& values) {
+        Add(values.size());
+        for (const T& v : values)
+            Add(v);
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        for (char c : text)
+            Add(c);
+    }
+    uint64_t Value() const { return hash_; }
+
+private:
+    uint64_t hash_ = 14695981039346656037ull;
+};
+
+// A handle as the spell slot that holds it, else as the order in which the id first used it: handle numbers depend
+// on everything loaded before in the process. Handles are the ints from 1 << 28 up, so an int argument that large
+// (a handle passed to a filter, or a saturated number, the same in every run) is keyed the same way.
+constexpr int kFirstHandle = 1 << 28;
+class ImageKeys {
+public:
+    void Clear() { seen_.clear(); }
+    int64_t Of(const CSpell* spell, int image) {
+        if (image < kFirstHandle) return image;
+        for (int slot = 0; spell && slot < SPELL_IMAGE_COUNT; ++slot)
+            if (spell->images[slot] == image) return -1 - slot;
+        return seen_.emplace(image, static_cast<int64_t>(seen_.size()) + 1000000).first->second;
+    }
+
+private:
+    std::map<int, int64_t> seen_;
+};
+
+void AddEntry(Digest& d, ImageKeys& keys, const CSpell* spell, const plat::DrawLogEntry& e) {
+    d.Add(std::string_view(e.op));
+    d.Add(keys.Of(spell, e.target));
+    d.Add(keys.Of(spell, e.image));
+    for (int v : {e.blendMode, e.blendParam, e.r, e.g, e.b})
+        d.Add(v);
+    d.Add(e.ints.size());
+    for (int v : e.ints)
+        d.Add(keys.Of(spell, v));
+    d.AddAll(e.reals);
+    d.Add(e.text.size());
+    for (char16_t c : e.text)
+        d.Add(c);
+}
+
+// Random draws recorded per id: more than any animation makes in its whole run.
+constexpr size_t kRandLogCapacity = size_t{1} << 22;
+
 std::string Frame(int frame) {
     return "frame " + std::to_string(frame) + ": ";
 }
@@ -118,7 +178,11 @@ Report CheckOne(headless::SpellViewer& viewer, SlotStandIns& standIns, int id) {
     report.id = id;
     standIns.Clear();
     plat::SeedRand(static_cast<uint32_t>(id));
+    plat::ArmRandLog(kRandLogCapacity);
     viewer.Restart(id);
+    Digest digest;
+    ImageKeys keys;
+    size_t randSeen = 0;
     unsigned seen = 0;
     auto flag = [&](Fault fault, std::string detail) {
         if (seen & fault) return;
@@ -135,6 +199,13 @@ Report CheckOne(headless::SpellViewer& viewer, SlotStandIns& standIns, int id) {
         const headless::SpellViewer::SpellFrame& f = viewer.LastSpellFrame();
         CSpell* spell = viewer.CurrentSpell();
         const std::vector<plat::DrawLogEntry>& log = plat::GetDrawLog();
+        for (const plat::DrawLogEntry& e : log)
+            AddEntry(digest, keys, spell, e);
+        const std::vector<plat::RandDraw>& draws = plat::GetRandLog();
+        for (; randSeen < draws.size(); ++randSeen)
+            digest.Add(draws[randSeen]);
+        for (int v : {f.frame, f.result, f.endFrame})
+            digest.Add(v);
         int images = 0, farOut = 0;
         double farthest = 0;
         bunches.clear();
@@ -185,6 +256,9 @@ Report CheckOne(headless::SpellViewer& viewer, SlotStandIns& standIns, int id) {
             break;
         }
     }
+    digest.Add(plat::RandDrawCount());
+    plat::DisarmRandLog();
+    report.digest = digest.Value();
     if (!unloaded.empty()) {
         std::string detail;
         for (const auto& [slot, first] : unloaded) {

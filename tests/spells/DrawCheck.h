@@ -25,6 +25,9 @@ struct Report {
     int id = 0;
     int doneFrame = 0;    // the first frame that returned done (0: none)
     int milliseconds = 0; // the time the check took, for choosing samples
+    // A hash of everything the id did on every frame: each draw-log entry whole (an image as the slot holding it),
+    // each random draw and the frame results. Equal digests before and after a change show it kept the behaviour.
+    uint64_t digest = 0;
     std::vector<Finding> findings;
     std::vector<int> unloadedSlots; // the image slots drawn without an image, in slot order
     unsigned Faults() const;

@@ -4,7 +4,8 @@
 //
 // The whole list costs minutes, so each run of the test program checks a sixteenth of the ids (every sixteenth id, a
 // different sixteenth each day); MIREHOLD_DRAW_CHECK_ALL=1 checks them all (tools/scripts/spell-draw-check.sh does, in
-// parallel), and MIREHOLD_DRAW_CHECK_LIST=1 prints what was found for every id checked.
+// parallel), MIREHOLD_DRAW_CHECK_LIST=1 prints what was found for every id checked and MIREHOLD_DRAW_CHECK_DIGESTS=1
+// the digest of everything each id did.
 #include "platform/plat.h"
 #include "spells/SpellRegistry.h"
 #include "tests/spells/DrawCheck.h"
@@ -224,9 +225,11 @@ protected:
 
 TEST_P(SpellDrawCheck, DrawsOnScreenFromLoadedImagesAndEnds) {
     const bool list = std::getenv("MIREHOLD_DRAW_CHECK_LIST") != nullptr;
+    const bool digests = std::getenv("MIREHOLD_DRAW_CHECK_DIGESTS") != nullptr;
     for (const Report& r : CheckSpells(Checked(GetParam()))) {
         const unsigned faults = FaultsOf(r), known = KnownFaultsOf(r.id);
         if (list) std::printf("%s (done %d, %d ms)\n", r.Describe().c_str(), r.doneFrame, r.milliseconds);
+        if (digests) std::printf("digest %d %016llx\n", r.id, static_cast<unsigned long long>(r.digest));
         EXPECT_EQ(faults & ~known, 0u) << r.Describe();
         EXPECT_EQ(faults & known, known) << "spell " << r.id << " no longer shows a known fault: remove its entry";
     }

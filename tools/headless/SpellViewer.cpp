@@ -97,7 +97,7 @@ public:
 
 } // namespace
 
-SpellViewer::SpellViewer(int spellId) : spellId_(spellId) {}
+SpellViewer::SpellViewer(int spellId) : spellId_(spellId), waitsAtStart_(plat::GetStats().waitCalls) {}
 
 SpellViewer::~SpellViewer() {
     demo_.reset();
@@ -115,6 +115,7 @@ void SpellViewer::Restart(int spellId) {
     demo_.reset();
     spellId_ = spellId;
     plays_ = 0;
+    waitsAtStart_ = plat::GetStats().waitCalls;
     gallery::StartSampleBattle(*world_, gallery::kSampleBattle, 4);
 }
 
@@ -225,7 +226,10 @@ void SpellViewer::DrawLabels(int result) const {
     plat::DrawString(40, 30, line.View(), 0xFFFFFF, font);
     line.Clear();
     line.Append(u"frame ").AppendInt(actionFrame_).Append(u"  result ").AppendInt(result);
-    line.Append(u"  play ").AppendInt(plays_).Append(u"  hit-stop waits ").AppendInt(plat::GetStats().waitCalls);
+    line.Append(u"  play ")
+        .AppendInt(plays_)
+        .Append(u"  hit-stop waits ")
+        .AppendInt(plat::GetStats().waitCalls - waitsAtStart_);
     plat::DrawString(40, 70, line.View(), 0xC0E0FF, font);
 }
 

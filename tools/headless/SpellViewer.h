@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,8 @@ private:
     int doneFrames_ = 0;
     bool impacted_ = false;
     int plays_ = 0;
+    // The process's wait count when the spell was (re)started: the label counts this spell's hit-stop waits only.
+    int64_t waitsAtStart_ = 0;
     // The hit chance of each slot the action reached, taken before the roll.
     int hitChances_[17] = {};
     std::function<void(CSpell&)> onStart_;

@@ -2,11 +2,19 @@
 # The spells' draw check over every id, in parallel shards (a run of the test program checks a daily sixteenth of
 # them), printing what it finds for each id that shows anything. Needs build/test built (./test, or the target
 # mirehold_tests_spells) and its sample content (ctest --test-dir build/test -R kit_generate). MIREHOLD_JOBS sets the
-# number of shards (default 3).
+# number of shards (default 3). With --digests FILE it also writes each id's digest of everything it did (draw log,
+# random draws, frame results) to FILE, one "id digest" line per id in id order: the same file before and after a
+# change shows that the change kept every spell's behaviour.
 set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 jobs=${MIREHOLD_JOBS:-3}
+digests=""
+if [ "${1:-}" = "--digests" ]; then
+    [ -n "${2:-}" ] || { echo "usage: $0 [--digests FILE]" >&2; exit 2; }
+    digests=$(realpath -m "$2")
+    export MIREHOLD_DRAW_CHECK_DIGESTS=1
+fi
 program=build/test/tests/mirehold_tests_spells
 [ -x "$program" ] || { echo "spell-draw-check: $program is not built" >&2; exit 2; }
 [ -d build/test/game/Content ] || { echo "spell-draw-check: no sample content: run the kit_generate test" >&2; exit 2; }
@@ -37,6 +45,7 @@ cat "$logs"/*.log | awk '
     block != "" && /ms\)$/ { if (block ~ /\n/) print block; block = "" }
 ' | sed 's/ (done [0-9]*, [0-9]* ms)$//'
 grep -h "^\[  FAILED  \]" "$logs"/*.log | sort -u
+[ -z "$digests" ] || grep -h "^digest " "$logs"/*.log | awk '{print $2, $3}' | sort -n >"$digests"
 total=$(grep -ho "(done [0-9]*, [0-9]* ms)" "$logs"/*.log | wc -l)
 echo "spell-draw-check: $total ids checked; $([ $status -eq 0 ] && echo "all as expected" || echo "unexpected findings above")"
 exit $status
