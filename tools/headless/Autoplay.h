@@ -1,15 +1,5 @@
-// The driver's autoplay: whenever the battle waits for input it picks the first usable command (in a spell list a
-// heal while a front-row member is badly hurt, else the strike expected to deal the most damage to the enemy it aims
-// at, a boss first, else the weakest; without one the last usable entry) and target, leaves a lost event battle when
-// it may, it confirms every screen that waits for a button (every line and the first choice of an event), in the
-// dungeon it walks the floor (grinding random battles after a lost event battle) and returns to the town through the
-// menu once a town scene has become due, the front row runs short of TP or the walk has long met nothing; in the town
-// it plays the due scenes, trains, claims the archive's achievement rewards, recruits at the base whom the held items
-// pay for, puts every joined character into the formation there (the highest levels in front), learns the skill-tree
-// spells and stat passives the members can afford, spends the money on the front row's cheapest boosts and takes the
-// gate to the deepest entry point above every floor with story left; on the title it loads the autosave (or the lowest
-// used slot) or, without a save, starts a new game. Buttons are pressed on every other frame so each press is a new
-// one.
+// The driver's autoplay: from the game state before each frame, the buttons a player would press. What it does in
+// each scene is the "Autoplay" part of the driver's --help text (Driver.cpp); the rules here follow it.
 #pragma once
 
 #include "tools/headless/DungeonWalker.h"

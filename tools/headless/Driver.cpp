@@ -73,17 +73,7 @@ constexpr const char* kUsageTail =
   --scene menu               the same, with the in-game menu opened from the hub
   --load SLOT                load save slot SLOT (1..6) at start as the title's load does: the town's hub with
                              the town music; an empty or damaged slot is refused (exit code 1, no file changed)
-  --autoplay                 play by itself: in battle, heal a badly hurt front-row member, else use the strike
-                             expected to deal the most damage (a boss first, else the weakest enemy), leave a lost
-                             event battle when allowed; confirm every screen and every event line (a choice at its
-                             first entry); in the dungeon, walk toward seen story markers and lights, unexplored
-                             cells, then the stairs down (after a lost event battle, first win random battles);
-                             return to the town through the menu when a town scene has become due, the front row
-                             runs short of TP or the walk has long met nothing; in the town, play the due scenes,
-                             train, claim the archive's achievement rewards, recruit whom the held items pay for,
-                             set the formation, learn skill-tree nodes, buy boosts, then take the gate to the
-                             deepest entry above every floor with story left; on the title, load save slot 6 (else
-                             the lowest used slot) or, when no slot is used, start a new game
+  --autoplay                 play by itself, as a player would (see Autoplay below)
   --stop-after-event ID      end the run once event ID (a town scene or story event number) has finished; with
                              --autoplay the state file also gets a "run" object: the events finished in order,
                              the dungeon floors in the order of their first entry ([dungeon, floor]) and the number
@@ -95,6 +85,39 @@ constexpr const char* kUsageTail =
                              (scene, cursors, steps, walk, turns, hit points) changed, resident memory in KB at frame
                              100000, at the end and at its peak
   --help                     this text
+
+The state file (--state) holds the title (state, menuCursor, stateFrame), party, dungeon, event, town (facility
+and each facility's state), menu (screen, origin, bar, formation and options state), save (currentSlot and the
+used flag of slots 1..6), battle and item state.
+
+Autoplay:
+  In battle it heals when a front-row member is under 45 % HP, else uses the strike with the highest expected
+  damage against its target (by the table's powers, the target's defence and the enemies the strike's range
+  reaches), aiming at a boss first, else at the enemy with the least HP left, and at placeholder units only when
+  nothing else stands; without a usable spell it takes the last usable entry, and a turn that finds no command
+  falls back to the plain attack. A lost event battle is left for the town when the game allows it.
+  OK goes on every screen that waits for a button and on every line of an event (a choice takes its first entry).
+  In the dungeon it walks to the nearest unexplored reachable cell, then to the stairs down (an armed story marker
+  once the map shows it). The stairs down are walked around unless they are the goal, the stairs up only taken once
+  the floor has been walked through three times; a story scene that ends with its flag still armed, such as a
+  barrier, is walked around from then on; the marker of event 03011, which ends the game in progress, is never
+  stepped on. After a lost event battle it first wins random battles, 4 per loss and at most 24, keeping off story
+  markers and stairs; once the first chapter is over it escapes from random battles until the escape achievement
+  holds. It goes back to the town through the menu's return once a town scene has become due, a front-row member
+  runs low on TP or has left the formation, or the walk has met neither a scene nor a battle for 100,000 frames.
+  In the town it closes the achievement announcement, opens a facility whose scene is due, claims the archive's
+  achievement rewards, recruits at the base whom the held items pay for, puts every joined character into the
+  formation (highest levels in front), learns skill-tree spells and stat passives, buys the front row's cheapest
+  stat boosts, levels everyone up at the training while stored exp pays for a level, else goes through the gate
+  into the highest open dungeon with story left (the later chapters' scenes stand in the first dungeon's row of
+  story markers; a dungeon left empty-handed is skipped until a scene finishes), at the deepest entry above every
+  floor with story left.
+  On the title it loads slot 6 (else the lowest used slot), or starts a new game when no slot is used.
+  Buttons are pressed on every other frame, so that each press is a new one.
+
+Scripts over the driver (tools/scripts/, each says its usage at its top): autoplay-battles.sh (seeded autoplay
+battles), story-run.sh (the whole story from New game to event 10312), soak.sh (random buttons from several scenes),
+spell-draw-check.sh (every spell id's draw check and behaviour digests).
 )";
 
 constexpr const char* kGalleryHelp = "  --gallery [NAME]           show a labelled gallery instead of the game; NAME "
