@@ -10,6 +10,7 @@ class CGameSystem;
 class CTitle;
 class CMenu;
 class CTown;
+class CParty;
 
 namespace app {
 struct World;
@@ -38,6 +39,8 @@ private:
     // Notes the town scenes due at each place while in the town; in the dungeon, whether a scene has become due
     // since (the party then goes back through the menu's return).
     void TrackDueScenes(const app::World& world);
+    // Whether a front-row member is about to drop out for want of TP, or already has since the party left the town.
+    static bool FrontRowTired(const CParty& party);
 
     DungeonWalker walker_;
     bool pressedLast_ = false;
