@@ -2,23 +2,19 @@
 // content with the driver's autoplay: 7005 summons a 7006 that destroys itself, 7008 calls four 7009, 107 turns into
 // 112 on its third turn, and 5998, once felled, plays its last gasp once and is removed and rewarded once.
 #include "tests/battle/BattleFixture.h"
+#include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
 #include "party/CParty.h"
 #include "spells/CSpell.h"
 #include "title/SampleBattle.h"
-#include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
-#include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFrameBudget = 30000;
 
@@ -98,44 +94,15 @@ private:
     int killsBefore_ = 0;
 };
 
-class BossSkillBattleTest : public ::testing::Test {
+class BossSkillBattleTest : public testsupport::SampleGameTest {
 protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "boss_skills_content";
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-        std::string error;
-        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    void SetUp() override {
-        fs::create_directories(fs::path(dir.Path()));
-        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
-        plat::SetHeadless(true);
-        plat::SetVirtualClock(true);
-        plat::SetScriptedInput(true);
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        plat::SetScriptedInput(false);
-        plat::SetNoRaster(false);
-    }
     Seen Play(const Roster& roster) {
         RosterHooks hooks(roster);
         EXPECT_EQ(app::RunGame(&hooks), 0);
         EXPECT_TRUE(hooks.seen.over) << "the battle did not end within its budget";
         return hooks.seen;
     }
-
-    testsupport::ScopedWorkDir dir{"boss_skills"};
-    static fs::path content_;
 };
-
-fs::path BossSkillBattleTest::content_;
 
 TEST_F(BossSkillBattleTest, SummonerCallsAnAllyThatDestroysItself) {
     Seen seen = Play({{{12, 7005}}, 31, 4});

@@ -3,13 +3,13 @@
 // with the classes' own decisions, the elites' several actions, the escapes and the placeholder allies. And the
 // sample content the kit writes for the roster: names, descriptions and images of every id.
 #include "tests/battle/BattleFixture.h"
+#include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "spells/CSpell.h"
 #include "title/SampleBattle.h"
-#include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
 
 #include <cstdint>
@@ -98,39 +98,7 @@ private:
     headless::Autoplay autoplay_;
 };
 
-class WholeBattleTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "enemies_whole_battle_content";
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-        std::string error;
-        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    void SetUp() override {
-        // The run's own folder: the generated Content/ linked in, SaveData/ its own.
-        fs::create_directories(fs::path(dir.Path()));
-        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
-        plat::SetHeadless(true);
-        plat::SetVirtualClock(true);
-        plat::SetScriptedInput(true);
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        plat::SetScriptedInput(false);
-        plat::SetNoRaster(false);
-    }
-
-    testsupport::ScopedWorkDir dir{"enemies_whole_battle"};
-    static fs::path content_;
-};
-
-fs::path WholeBattleTest::content_;
+class WholeBattleTest : public testsupport::SampleGameTest {};
 
 // The lines of a UTF-16LE table with a byte-order mark and CR LF line ends.
 std::vector<std::u16string> ReadTable(const fs::path& path) {
@@ -150,10 +118,11 @@ TEST_F(WholeBattleTest, TheKitNamesDescribesAndDrawsEveryRosterId) {
     const int roster[] = {101,  102,  103,  104,  105,  106,  107,  108,  109,  110,  111,  112,  113,  201,  202,
                           203,  204,  205,  206,  301,  302,  5011, 5012, 5013, 5014, 5021, 5997, 5998, 5999, 6011,
                           6012, 6013, 6021, 6022, 7001, 7003, 7005, 7006, 7008, 7009, 7015, 9996, 9997, 9998, 9999};
+    const fs::path content = testsupport::SampleContent();
     for (const char* lang : {"EN", "JP"}) {
         SCOPED_TRACE(lang);
-        const std::vector<std::u16string> names = ReadTable(content_ / "Content/txt1" / lang / "Enemy.tsv");
-        const std::vector<std::u16string> about = ReadTable(content_ / "Content/txt1" / lang / "EnemyDesc.tsv");
+        const std::vector<std::u16string> names = ReadTable(content / "txt1" / lang / "Enemy.tsv");
+        const std::vector<std::u16string> about = ReadTable(content / "txt1" / lang / "EnemyDesc.tsv");
         ASSERT_EQ(names.size(), 9999u);
         ASSERT_EQ(about.size(), 9999u);
         for (int id : roster) {
@@ -170,10 +139,9 @@ TEST_F(WholeBattleTest, TheKitNamesDescribesAndDrawsEveryRosterId) {
         char base[32];
         std::snprintf(base, sizeof base, "%05d", id);
         for (const char* suffix : {"", "T", "S"})
-            EXPECT_TRUE(fs::exists(content_ / "Content/img1/Enemy" / (std::string(base) + suffix + ".png")))
-                << base << suffix;
+            EXPECT_TRUE(fs::exists(content / "img1/Enemy" / (std::string(base) + suffix + ".png"))) << base << suffix;
     }
-    EXPECT_TRUE(fs::exists(content_ / "Content/img1/Enemy/00206_2.png"));
+    EXPECT_TRUE(fs::exists(content / "img1/Enemy/00206_2.png"));
 }
 
 TEST_F(WholeBattleTest, EveryLineUpEndsWithinItsBudget) {

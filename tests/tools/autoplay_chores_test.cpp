@@ -2,7 +2,7 @@
 // character into the formation (the highest levels in the front row), the money buys the front row's cheapest boost
 // steps, and the town's menu spends unspent skill points on the spells of the members' own trees. With enough
 // achievements the archive's milestone rewards are claimed, and the recruit they pay for joins at the base.
-#include "tests/support/TestSupport.h"
+#include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -14,19 +14,14 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFrameBudget = 20000;
 
@@ -129,38 +124,7 @@ private:
     headless::Autoplay autoplay_;
 };
 
-class AutoplayChoresTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "tools_autoplay_chores_content";
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-        std::string error;
-        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    void SetUp() override {
-        fs::create_directories(fs::path(dir.Path()));
-        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
-        plat::SetHeadless(true);
-        plat::SetVirtualClock(true);
-        plat::SetScriptedInput(true);
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        plat::SetScriptedInput(false);
-        plat::SetNoRaster(false);
-    }
-
-    testsupport::ScopedWorkDir dir{"tools_autoplay_chores"};
-    static fs::path content_;
-};
-
-fs::path AutoplayChoresTest::content_;
+class AutoplayChoresTest : public testsupport::SampleGameTest {};
 
 TEST_F(AutoplayChoresTest, FillsTheFormationBuysBoostsAndLearnsSpellsBeforeTheGate) {
     struct Case {

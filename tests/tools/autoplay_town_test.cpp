@@ -1,7 +1,7 @@
 // The driver's autoplay in the town, through the real frame loop on the sample content: a facility whose scene is due
 // is opened first, then stored exp that pays for levels takes the party to the training's "level up all", and
 // then the gate leads into the dungeon.
-#include "tests/support/TestSupport.h"
+#include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -12,19 +12,14 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
 #include "town/CTown.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kFrameBudget = 6000;
 
@@ -73,38 +68,7 @@ private:
     headless::Autoplay autoplay_;
 };
 
-class AutoplayTownTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "tools_autoplay_town_content";
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-        std::string error;
-        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    void SetUp() override {
-        fs::create_directories(fs::path(dir.Path()));
-        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
-        plat::SetHeadless(true);
-        plat::SetVirtualClock(true);
-        plat::SetScriptedInput(true);
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        plat::SetScriptedInput(false);
-        plat::SetNoRaster(false);
-    }
-
-    testsupport::ScopedWorkDir dir{"tools_autoplay_town"};
-    static fs::path content_;
-};
-
-fs::path AutoplayTownTest::content_;
+class AutoplayTownTest : public testsupport::SampleGameTest {};
 
 TEST_F(AutoplayTownTest, PlaysTheDueSceneTrainsWhileStoredExpPaysThenTakesTheGate) {
     struct Case {

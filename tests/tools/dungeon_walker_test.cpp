@@ -1,7 +1,7 @@
 // The driver's dungeon walk through the real frame loop on the sample content: a story marker behind the stairs down
 // is reached around them (the floor is not left on the way), one on the stairs' own cell is stepped on, and the cell
 // whose scene ends the game on the title is never entered, though its armed marker lies in plain sight.
-#include "tests/support/TestSupport.h"
+#include "tests/support/SampleGameTest.h"
 
 #include "app/Game.h"
 #include "app/World.h"
@@ -11,18 +11,13 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "title/SampleBattle.h"
-#include "tools/content-kit/Kit.h"
 #include "tools/headless/Autoplay.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct WalkCase {
     int dungeon, floor, x, y;
@@ -67,39 +62,7 @@ private:
     headless::Autoplay autoplay_;
 };
 
-class DungeonWalkerTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        testsupport::EnsurePlatform();
-        content_ = fs::path(MIREHOLD_BINARY_DIR) / "tests" / "tools_dungeon_walker_content";
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-        std::string error;
-        ASSERT_TRUE(kit::GenerateContent(content_.string(), kit::KitOptions{.fontSource = ""}, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        std::error_code ec;
-        fs::remove_all(content_, ec);
-    }
-    void SetUp() override {
-        // The suite's own content: the working automaps the floors write there are reset by each start.
-        fs::create_directories(fs::path(dir.Path()));
-        fs::create_directory_symlink(content_ / "Content", fs::path(dir.Path()) / "Content");
-        plat::SetHeadless(true);
-        plat::SetVirtualClock(true);
-        plat::SetScriptedInput(true);
-        plat::SetNoRaster(true);
-    }
-    void TearDown() override {
-        plat::SetScriptedInput(false);
-        plat::SetNoRaster(false);
-    }
-
-    testsupport::ScopedWorkDir dir{"tools_dungeon_walker"};
-    static fs::path content_;
-};
-
-fs::path DungeonWalkerTest::content_;
+class DungeonWalkerTest : public testsupport::SampleGameTest {};
 
 TEST_F(DungeonWalkerTest, ReachesTheMarkersAtTheStairsAndNeverTheForbiddenCell) {
     const WalkCase cases[] = {
