@@ -379,6 +379,142 @@ struct ScriptRow {
     const LightBurst* lightBurst = nullptr;
 };
 
+// ---- Row builders: one per kind, its parameters named for what the kind reads. A run's `first`..`last` are the
+// steps the row covers; `step` alone covers one step.
+
+// From step `step`: the screen copied on frame 30 and step `next` on `endFrame` (0: frame 90).
+constexpr ScriptRow Opening(int step, int next, int endFrame = 0) {
+    return {.step = step, .kind = Row::Opening, .a = next, .b = endFrame};
+}
+// Steps first..last by 10, one line each; from `last` OK adds `increment`.
+constexpr ScriptRow Dialogue(int first, int last, int increment) {
+    return {.step = first, .lastStep = last, .kind = Row::Dialogue, .a = last, .b = increment};
+}
+// As Dialogue with the line after the current one.
+constexpr ScriptRow NextLine(int first, int last, int increment) {
+    return {.step = first, .lastStep = last, .kind = Row::NextLine, .a = last, .b = increment};
+}
+// As NextLine, with the banner timer back to 0 on each advance for the banner that follows.
+constexpr ScriptRow NextLineIntoBanner(int first, int last, int increment) {
+    return {.step = first, .lastStep = last, .kind = Row::NextLine, .a = last, .b = increment, .c = 1};
+}
+constexpr ScriptRow ThemeBanner(int first, int last) {
+    return {.step = first, .lastStep = last, .kind = Row::ThemeBanner, .a = last};
+}
+constexpr ScriptRow BuildUp(int step, Colour flash, Colour tint) {
+    return {.step = step, .kind = Row::BuildUp, .colour = flash, .tint = tint};
+}
+constexpr ScriptRow HandOverRow(int step, const HandOver* handOver) {
+    return {.step = step, .kind = Row::HandOver, .handOver = handOver};
+}
+constexpr ScriptRow ReturnFadeRow(int step, const ReturnFade* fade) {
+    return {.step = step, .kind = Row::ReturnFade, .fade = fade};
+}
+constexpr ScriptRow PauseRow(int step, const Pause* pause) {
+    return {.step = step, .kind = Row::Pause, .pause = pause};
+}
+// Every step from `first` on; no ending: the ordinary one with no writes.
+constexpr ScriptRow EndingRow(const Ending* ending = nullptr, int first = EVENT_STEP_ENDING) {
+    return {.step = first, .lastStep = INT32_MAX, .kind = Row::Ending, .ending = ending};
+}
+constexpr ScriptRow CurtainRow(int step, const Curtain* curtain) {
+    return {.step = step, .kind = Row::Curtain, .curtain = curtain};
+}
+constexpr ScriptRow FlashRow(int step, const Flash* flash) {
+    return {.step = step, .kind = Row::Flash, .flash = flash};
+}
+constexpr ScriptRow LightBurstRow(int step, const LightBurst* burst) {
+    return {.step = step, .kind = Row::LightBurst, .lightBurst = burst};
+}
+// `perFrame` purple sparks on each frame 1..lastFrame.
+constexpr ScriptRow Sparks(int step, int perFrame, int lastFrame) {
+    return {.step = step, .kind = Row::Sparks, .a = perFrame, .b = lastFrame};
+}
+// The same in `colour`.
+constexpr ScriptRow ColourSparks(int step, int perFrame, int lastFrame, Colour colour) {
+    return {.step = step, .kind = Row::ColourSparks, .a = perFrame, .b = lastFrame, .colour = colour};
+}
+// The fade factor lowered by `by` on each frame 1..lastFrame (0: every frame).
+constexpr ScriptRow MusicFade(int step, int by, int lastFrame = 0) {
+    return {.step = step, .kind = Row::MusicFade, .a = by, .b = lastFrame};
+}
+constexpr ScriptRow Introduction(int step, int character, int next) {
+    return {.step = step, .kind = Row::Introduction, .a = character, .b = next};
+}
+// A banner line of `step` in `colour`; OK adds `increment`.
+constexpr ScriptRow Narration(int step, int increment, Colour colour) {
+    return {.step = step, .kind = Row::Narration, .a = step, .b = increment, .colour = colour};
+}
+// The same in the dungeon's theme colour.
+constexpr ScriptRow ThemeNarration(int step, int increment) {
+    return {.step = step, .kind = Row::Narration, .a = step, .b = increment, .c = 1};
+}
+// A black flash of `frames`, then step `next`.
+constexpr ScriptRow StepFlash(int step, int frames, int next) {
+    return {.step = step, .kind = Row::StepFlash, .a = frames, .b = next};
+}
+constexpr ScriptRow StepFade(int step, int next, int frames, Colour colour, int base, int rate) {
+    return {.step = step, .kind = Row::StepFade, .a = next, .b = frames, .colour = colour, .c = base, .d = rate};
+}
+// `character` joins; then step + increment (0: the ending).
+constexpr ScriptRow Join(int step, int character, int increment = 0) {
+    return {.step = step, .kind = Row::Join, .a = character, .b = increment};
+}
+// As Join, the text window emptied on frame 30 as well.
+constexpr ScriptRow JoinClearingText(int step, int character, int increment = 0) {
+    return {.step = step, .kind = Row::Join, .a = character, .b = increment, .c = 1};
+}
+// Variant 'a' or 'b'.
+constexpr ScriptRow Drift(int first, int last, char variant) {
+    return {.step = first, .lastStep = last, .kind = Row::Drift, .a = variant == 'b' ? 1 : 0};
+}
+// Slot `slot` shows `speaker` (0 empties it).
+constexpr ScriptRow Portrait(int step, int frame, int slot, int speaker) {
+    return {.step = step, .kind = Row::Portrait, .frame = frame, .a = slot, .b = speaker};
+}
+// A CEvent::LoadBackground number.
+constexpr ScriptRow Background(int step, int frame, int picture) {
+    return {.step = step, .kind = Row::Background, .frame = frame, .a = picture};
+}
+constexpr ScriptRow Capture(int step, int frame) {
+    return {.step = step, .kind = Row::Capture, .frame = frame};
+}
+constexpr ScriptRow Music(int step, int frame, int music) {
+    return {.step = step, .kind = Row::Music, .frame = frame, .a = music};
+}
+constexpr ScriptRow FullMusic(int step, int frame, int music) {
+    return {.step = step, .kind = Row::FullMusic, .frame = frame, .a = music};
+}
+constexpr ScriptRow EnableSlots(int step, int frame, int mask) {
+    return {.step = step, .kind = Row::SlotMask, .frame = frame, .a = mask};
+}
+// A CEvent::sounds index.
+constexpr ScriptRow Sound(int step, int frame, int sound) {
+    return {.step = step, .kind = Row::Sound, .frame = frame, .a = sound};
+}
+constexpr ScriptRow GotoAt(int step, int frame, int next) {
+    return {.step = step, .kind = Row::Goto, .frame = frame, .a = next};
+}
+// `call` on every frame of the step, of steps first..last, or once on `frame`.
+constexpr ScriptRow Call(int step, void (*call)(CEvent&)) {
+    return {.step = step, .kind = Row::Call, .call = call};
+}
+constexpr ScriptRow CallThrough(int first, int last, void (*call)(CEvent&)) {
+    return {.step = first, .lastStep = last, .kind = Row::Call, .call = call};
+}
+constexpr ScriptRow CallAt(int step, int frame, void (*call)(CEvent&)) {
+    return {.step = step, .kind = Row::Call, .frame = frame, .call = call};
+}
+constexpr ScriptRow CallThroughAt(int first, int last, int frame, void (*call)(CEvent&)) {
+    return {.step = first, .lastStep = last, .kind = Row::Call, .frame = frame, .call = call};
+}
+constexpr ScriptRow BandTimerThrough(int first, int last) {
+    return {.step = first, .lastStep = last, .kind = Row::BandTimer};
+}
+constexpr ScriptRow BandTimerAt(int step, int frame) {
+    return {.step = step, .kind = Row::BandTimer, .frame = frame};
+}
+
 // Runs, in table order, the rows of the step the frame began in; a row that changes the step ends the frame's
 // work. Returns the ending's result, EVENT_CONTINUE otherwise.
 int RunScript(CEvent& e, std::span<const ScriptRow> rows);

@@ -11,8 +11,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01025 {
 
@@ -86,28 +84,28 @@ constexpr FlagWrite kArmed[] = {
 constexpr Ending kEnding = {.writes = kArmed};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::HandOver, .handOver = &kFirstBattle},
-    {.step = 1, .kind = Row::Background, .frame = 1, .a = kTownBackground},
-    {.step = 1, .kind = Row::Capture, .frame = 30},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 200},
-    {.step = 2, .kind = Row::Call, .frame = 1, .call = ReloadEncounter},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 30, .kind = Row::Dialogue, .a = 30, .b = 1},
-    {.step = 31, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 202},
-    {.step = 31, .kind = Row::Goto, .frame = 75, .a = 40},
-    {.step = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 227},
-    {.step = 41, .kind = Row::Portrait, .frame = 10, .a = 8, .b = 227},
-    {.step = 41, .kind = Row::Goto, .frame = 50, .a = 50},
-    {.step = 50, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
-    {.step = 111, .kind = Row::BuildUp, .colour = kEncounter, .tint = kEncounter},
-    {.step = 112, .kind = Row::HandOver, .handOver = &kSecondBattle},
-    {.step = 113, .kind = Row::ReturnFade, .fade = &kFade},
-    {.step = 114, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 200},
-    {.step = 114, .kind = Row::Goto, .frame = 60, .a = 150},
-    {.step = 150, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    HandOverRow(0, &kFirstBattle),
+    Background(1, 1, kTownBackground),
+    Capture(1, 30),
+    GotoAt(1, 90, 2),
+    Portrait(2, 1, 11, 200),
+    CallAt(2, 1, ReloadEncounter),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 30, 1),
+    Portrait(31, 1, 0, 202),
+    GotoAt(31, 75, 40),
+    Dialogue(40, 40, 1),
+    Portrait(41, 1, 9, 227),
+    Portrait(41, 10, 8, 227),
+    GotoAt(41, 50, 50),
+    Dialogue(50, 110, 1),
+    BuildUp(111, kEncounter, kEncounter),
+    HandOverRow(112, &kSecondBattle),
+    ReturnFadeRow(113, &kFade),
+    Portrait(114, 1, 10, 200),
+    GotoAt(114, 60, 150),
+    Dialogue(150, 170, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01025 final : public CEvent {

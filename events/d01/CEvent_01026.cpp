@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01026 {
 
@@ -30,26 +28,26 @@ constexpr ReturnFade kFade = {.music = 502, .atEnd = ResetSecondaryCounter};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = kSpeaker},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Portrait, .frame = 1, .a = 1, .b = kStranger},
-    {.step = 11, .kind = Row::Portrait, .frame = 15, .a = 2, .b = kStranger},
-    {.step = 11, .kind = Row::Goto, .frame = 75, .a = 20},
-    {.step = 20, .lastStep = 30, .kind = Row::Dialogue, .a = 30, .b = 1},
+    Opening(0, 1),
+    Portrait(1, 1, 11, kSpeaker),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 10, 1),
+    Portrait(11, 1, 1, kStranger),
+    Portrait(11, 15, 2, kStranger),
+    GotoAt(11, 75, 20),
+    Dialogue(20, 30, 1),
     // The speaker moves from slot 11 to slot 0 on one frame.
-    {.step = 31, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 0},
-    {.step = 31, .kind = Row::Portrait, .frame = 1, .a = 0, .b = kSpeaker},
-    {.step = 31, .kind = Row::Goto, .frame = 20, .a = 40},
-    {.step = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::BuildUp, .colour = kEncounter, .tint = kEncounter},
-    {.step = 42, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 43, .kind = Row::ReturnFade, .fade = &kFade},
-    {.step = 44, .kind = Row::Portrait, .frame = 1, .a = 11, .b = kSpeaker},
-    {.step = 44, .kind = Row::Goto, .frame = 90, .a = 70},
-    {.step = 70, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Portrait(31, 1, 11, 0),
+    Portrait(31, 1, 0, kSpeaker),
+    GotoAt(31, 20, 40),
+    Dialogue(40, 40, 1),
+    BuildUp(41, kEncounter, kEncounter),
+    HandOverRow(42, &kBattle),
+    ReturnFadeRow(43, &kFade),
+    Portrait(44, 1, 11, kSpeaker),
+    GotoAt(44, 90, 70),
+    Dialogue(70, 90, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01026 final : public CEvent {

@@ -316,84 +316,64 @@ void PartyReset(CEvent& e) {
 constexpr FlagWrite kEndingWrites[] = {{1030, 1030, EVENT_FLAG_LOCKED}};
 constexpr Ending kEnding{.writes = kEndingWrites};
 
-// Rows of one kind, briefly.
-constexpr ScriptRow PortraitAt(int step, int frame, int slot, int id) {
-    return {.step = step, .kind = Row::Portrait, .frame = frame, .a = slot, .b = id};
-}
-constexpr ScriptRow GotoAt(int step, int frame, int next) {
-    return {.step = step, .kind = Row::Goto, .frame = frame, .a = next};
-}
-constexpr ScriptRow Talk(int first, int last, int increment = 1) {
-    return {.step = first, .lastStep = last, .kind = Row::Dialogue, .a = last, .b = increment};
-}
-constexpr ScriptRow Every(int step, void (*call)(CEvent&)) {
-    return {.step = step, .kind = Row::Call, .call = call};
-}
-constexpr ScriptRow At(int step, int frame, void (*call)(CEvent&)) {
-    return {.step = step, .kind = Row::Call, .frame = frame, .call = call};
-}
-constexpr ScriptRow SoundAt(int step, int frame, int sound) {
-    return {.step = step, .kind = Row::Sound, .frame = frame, .a = sound};
-}
-
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    PortraitAt(1, 1, 7, 227),
+    Opening(0, 1),
+    Portrait(1, 1, 7, 227),
     GotoAt(1, 60, 10),
-    Talk(10, 10),
-    PortraitAt(11, 1, 11, 200),
+    Dialogue(10, 10, 1),
+    Portrait(11, 1, 11, 200),
     GotoAt(11, 60, 20),
-    Talk(20, 30),
-    {.step = 31, .kind = Row::BuildUp, .colour = kPurple, .tint = kPurple},
-    {.step = 32, .kind = Row::HandOver, .handOver = &kHandOver},
-    {.step = 33, .kind = Row::ReturnFade, .fade = &kReturnFade},
-    PortraitAt(34, 1, 11, 200),
+    Dialogue(20, 30, 1),
+    BuildUp(31, kPurple, kPurple),
+    HandOverRow(32, &kHandOver),
+    ReturnFadeRow(33, &kReturnFade),
+    Portrait(34, 1, 11, 200),
     GotoAt(34, 60, 70),
-    Talk(70, 80),
-    PortraitAt(81, 1, 7, 202),
+    Dialogue(70, 80, 1),
+    Portrait(81, 1, 7, 202),
     GotoAt(81, 60, 90),
-    Talk(90, 180),
+    Dialogue(90, 180, 1),
     GotoAt(181, 120, 190),
-    Talk(190, 220),
+    Dialogue(190, 220, 1),
     GotoAt(221, 60, 230),
-    Talk(230, 250),
+    Dialogue(230, 250, 1),
     GotoAt(251, 240, 252),
-    Every(252, PulseStep),
-    SoundAt(252, 61, kBurstSound),
+    Call(252, PulseStep),
+    Sound(252, 61, kBurstSound),
     GotoAt(252, 180, 253),
-    SoundAt(253, 55, kWhiteOutSound),
+    Sound(253, 55, kWhiteOutSound),
     GotoAt(253, 360, 254),
-    Every(254, WhiteOutStep),
-    PortraitAt(309, 60, 11, 4),
+    Call(254, WhiteOutStep),
+    Portrait(309, 60, 11, 4),
     GotoAt(309, 120, 310),
-    Talk(310, 390),
-    Every(391, ToTownSquareStep),
-    PortraitAt(392, 1, 11, 1),
+    Dialogue(310, 390, 1),
+    Call(391, ToTownSquareStep),
+    Portrait(392, 1, 11, 1),
     GotoAt(392, 60, 420),
-    Talk(420, 510),
-    PortraitAt(511, 1, 7, 6),
+    Dialogue(420, 510, 1),
+    Portrait(511, 1, 7, 6),
     GotoAt(511, 10, 520),
-    Talk(520, 520),
-    PortraitAt(521, 1, 8, 9),
-    At(521, 30, OnlyRightSlots),
+    Dialogue(520, 520, 1),
+    Portrait(521, 1, 8, 9),
+    CallAt(521, 30, OnlyRightSlots),
     GotoAt(521, 30, 530),
-    Talk(530, 680),
-    Every(681, Fade681),
-    Talk(690, 690),
-    Every(691, Fade691),
-    Talk(700, 700),
-    Every(701, Fade701),
-    Talk(710, 740),
-    PortraitAt(741, 1, 8, 0),
-    At(741, 60, AllRightSlots),
+    Dialogue(530, 680, 1),
+    Call(681, Fade681),
+    Dialogue(690, 690, 1),
+    Call(691, Fade691),
+    Dialogue(700, 700, 1),
+    Call(701, Fade701),
+    Dialogue(710, 740, 1),
+    Portrait(741, 1, 8, 0),
+    CallAt(741, 60, AllRightSlots),
     GotoAt(741, 60, 750),
-    Talk(750, 980),
-    Every(981, BackToDungeonStep),
-    PortraitAt(982, 30, 10, 1),
+    Dialogue(750, 980, 1),
+    Call(981, BackToDungeonStep),
+    Portrait(982, 30, 10, 1),
     GotoAt(982, 90, 1040),
-    Talk(1040, 1060, EVENT_STEP_ENDING),
-    {.step = EVENT_STEP_ENDING, .lastStep = INT32_MAX, .kind = Row::Call, .frame = 1, .call = PartyReset},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT32_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Dialogue(1040, 1060, EVENT_STEP_ENDING),
+    CallThroughAt(EVENT_STEP_ENDING, INT32_MAX, 1, PartyReset),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01027 final : public CEvent {

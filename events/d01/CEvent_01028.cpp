@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01028 {
 
@@ -29,17 +27,17 @@ constexpr ReturnFade kFade = {.music = 201, .atEnd = ResetSecondaryCounter};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = kCharacter},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::BuildUp, .colour = kEncounter, .tint = kEncounter},
-    {.step = 22, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 23, .kind = Row::ReturnFade, .fade = &kFade},
-    {.step = 24, .kind = Row::Portrait, .frame = 1, .a = 11, .b = kCharacter},
-    {.step = 24, .kind = Row::Goto, .frame = 50, .a = 60},
-    {.step = 60, .kind = Row::Dialogue, .a = 60, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),
+    Portrait(1, 1, 11, kCharacter),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 20, 1),
+    BuildUp(21, kEncounter, kEncounter),
+    HandOverRow(22, &kBattle),
+    ReturnFadeRow(23, &kFade),
+    Portrait(24, 1, 11, kCharacter),
+    GotoAt(24, 50, 60),
+    Dialogue(60, 60, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01028 final : public CEvent {

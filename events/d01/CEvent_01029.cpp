@@ -181,53 +181,40 @@ int RunDeparture(CEvent& e) {
     return EVENT_FINISHED_LEAVE_DUNGEON;
 }
 
-constexpr ScriptRow PortraitAt(int step, int frame, int slot, int id) {
-    return {.step = step, .kind = Row::Portrait, .frame = frame, .a = slot, .b = id};
-}
-constexpr ScriptRow GotoAt(int step, int frame, int next) {
-    return {.step = step, .kind = Row::Goto, .frame = frame, .a = next};
-}
-constexpr ScriptRow Talk(int first, int last) {
-    return {.step = first, .lastStep = last, .kind = Row::Dialogue, .a = last, .b = 1};
-}
-constexpr ScriptRow Every(int step, int lastStep, void (*call)(CEvent&)) {
-    return {.step = step, .lastStep = lastStep, .kind = Row::Call, .call = call};
-}
-
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    PortraitAt(1, 1, 11, 1),
+    Opening(0, 1),
+    Portrait(1, 1, 11, 1),
     GotoAt(1, 40, 10),
-    Talk(10, 20),
-    Every(21, 21, FirstDarkStep),
-    PortraitAt(22, 1, 10, 9),
-    PortraitAt(22, 51, 9, 2),
-    PortraitAt(22, 61, 8, 3),
-    PortraitAt(22, 71, 7, 203),
+    Dialogue(10, 20, 1),
+    CallThrough(21, 21, FirstDarkStep),
+    Portrait(22, 1, 10, 9),
+    Portrait(22, 51, 9, 2),
+    Portrait(22, 61, 8, 3),
+    Portrait(22, 71, 7, 203),
     GotoAt(22, 131, 60),
-    Talk(60, 200),
-    PortraitAt(201, 1, 7, 0),
-    PortraitAt(201, 1, 11, 203),
+    Dialogue(60, 200, 1),
+    Portrait(201, 1, 7, 0),
+    Portrait(201, 1, 11, 203),
     GotoAt(201, 40, 210),
-    Talk(210, 250),
-    Every(251, 251, BurstStep),
-    Every(252, 252, AfterBurstStep),
-    PortraitAt(252, 181, 11, 1),
+    Dialogue(210, 250, 1),
+    CallThrough(251, 251, BurstStep),
+    CallThrough(252, 252, AfterBurstStep),
+    Portrait(252, 181, 11, 1),
     GotoAt(252, 241, 330),
-    Talk(330, 340),
-    PortraitAt(341, 1, 9, 2),
-    PortraitAt(341, 31, 8, 3),
+    Dialogue(330, 340, 1),
+    Portrait(341, 1, 9, 2),
+    Portrait(341, 31, 8, 3),
     GotoAt(341, 91, 350),
-    Talk(350, 500),
-    Every(501, 501, ToTownStep),
-    PortraitAt(502, 1, 11, 1),
+    Dialogue(350, 500, 1),
+    CallThrough(501, 501, ToTownStep),
+    Portrait(502, 1, 11, 1),
     GotoAt(502, 41, 560),
-    Talk(560, 730),
-    Every(731, 731, ToTownSquareStep),
-    PortraitAt(732, 1, 11, 100),
+    Dialogue(560, 730, 1),
+    CallThrough(731, 731, ToTownSquareStep),
+    Portrait(732, 1, 11, 100),
     GotoAt(732, 41, 790),
-    Talk(790, 1220),
-    Every(1221, 1223, IntroductionStep),
+    Dialogue(790, 1220, 1),
+    CallThrough(1221, 1223, IntroductionStep),
 };
 
 class CEvent_01029 final : public CEvent {

@@ -5,21 +5,21 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01030 {
 
-using storyframe::Row;
+using storyframe::Dialogue;
+using storyframe::EndingRow;
+using storyframe::Opening;
 
 // The picture of the dungeon the party is in.
 constexpr storyframe::FrameSetup kSetup{.background = 100};
 constexpr storyframe::Ending kEnding{};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 90, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01030 final : public CEvent {

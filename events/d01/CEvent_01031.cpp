@@ -6,12 +6,13 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01031 {
 
-using storyframe::Row;
+using storyframe::EndingRow;
+using storyframe::NextLineIntoBanner;
+using storyframe::Opening;
+using storyframe::ThemeBanner;
 
 constexpr int kLastDialogueStep = 100;
 constexpr int kFirstBannerStep = 110;
@@ -22,11 +23,11 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 110, .last = 110, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
+    Opening(0, 10),
     // The banner that follows enters from its start.
-    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::NextLine, .a = kLastDialogueStep, .b = 10, .c = 1},
-    {.step = kFirstBannerStep, .lastStep = kLastBannerStep, .kind = Row::ThemeBanner, .a = kLastBannerStep},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    NextLineIntoBanner(10, kLastDialogueStep, 10),
+    ThemeBanner(kFirstBannerStep, kLastBannerStep),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01031 final : public CEvent {

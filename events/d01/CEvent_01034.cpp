@@ -7,12 +7,12 @@
 #include "events/StoryFrame.h"
 #include "events/d01/FloorOneScenes.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01034 {
 
-using storyframe::Row;
+using storyframe::CallThrough;
+using storyframe::EndingRow;
+using storyframe::Opening;
 
 // The last step a text file can feed (line 999).
 constexpr int kLastDialogueStep = 9990;
@@ -26,9 +26,9 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 111, .last = 111, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::Call, .call = Dialogue},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    CallThrough(10, kLastDialogueStep, Dialogue),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01034 final : public CEvent {

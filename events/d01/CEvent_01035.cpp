@@ -10,12 +10,13 @@
 #include "items/CItemData.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01035 {
 
-using storyframe::Row;
+using storyframe::Call;
+using storyframe::CallThrough;
+using storyframe::EndingRow;
+using storyframe::Opening;
 
 constexpr int kLastDialogueStep = 180;
 constexpr int kGiftStep = 190;
@@ -56,10 +57,10 @@ constexpr storyframe::FlagWrite kWrites[] = {{.first = 108, .last = 108, .value 
 constexpr storyframe::Ending kEnding{.writes = kWrites};
 
 constexpr storyframe::ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = kLastDialogueStep, .kind = Row::Call, .call = Dialogue},
-    {.step = kGiftStep, .kind = Row::Call, .call = Gift},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    CallThrough(10, kLastDialogueStep, Dialogue),
+    Call(kGiftStep, Gift),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01035 final : public CEvent {

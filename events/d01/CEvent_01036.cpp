@@ -9,8 +9,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01036 {
 
@@ -88,37 +86,37 @@ constexpr FlagWrite kWrites[] = {{109, 109, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = kColumnFirstStep, .lastStep = kColumnLastStep, .kind = Row::Call, .call = Column},
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::NextLine, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Curtain, .curtain = &kDarkening},
-    {.step = 41, .kind = Row::MusicFade, .a = 2, .b = 60},
-    {.step = 41, .kind = Row::FullMusic, .frame = 60, .a = kTalkMusic},
-    {.step = 42, .kind = Row::Sound, .frame = 1, .a = kStormSound},
-    {.step = 42, .kind = Row::Call, .call = Storm},
-    {.step = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
-    {.step = 111, .kind = Row::Portrait, .frame = 1, .a = 7, .b = kFigure},
-    {.step = 111, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9})},
-    {.step = 111, .kind = Row::Goto, .frame = 60, .a = 120},
-    {.step = 120, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = 1},
-    {.step = 151, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 0},
-    {.step = 151, .kind = Row::Portrait, .frame = 1, .a = 10, .b = kFigure},
-    {.step = 151, .kind = Row::Goto, .frame = 40, .a = 160},
-    {.step = 160, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = 1},
-    {.step = 171, .kind = Row::Sparks, .a = 2, .b = 99},
-    {.step = 171, .kind = Row::Flash, .flash = &kColumnFlash},
-    {.step = 171, .kind = Row::Sound, .frame = 1, .a = kColumnSound},
-    {.step = 171, .kind = Row::Goto, .frame = 160, .a = 180},
-    {.step = 180, .lastStep = 290, .kind = Row::Dialogue, .a = 290, .b = 1},
-    {.step = 291, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 0},
-    {.step = 291, .kind = Row::Goto, .frame = 40, .a = 300},
-    {.step = 300, .lastStep = 420, .kind = Row::Dialogue, .a = 420, .b = 1},
-    {.step = 421, .kind = Row::BuildUp, .colour = kPurple, .tint = kPurple},
-    {.step = 422, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 423, .kind = Row::Pause, .pause = &kPause},
-    {.step = 690, .kind = Row::Call, .call = LeaveSlot11OnAdvance},
-    {.step = 510, .lastStep = 730, .kind = Row::Dialogue, .a = 730, .b = EVENT_STEP_ENDING - 730},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    CallThrough(kColumnFirstStep, kColumnLastStep, Column),
+    Opening(0, 10),
+    NextLine(10, 40, 1),
+    CurtainRow(41, &kDarkening),
+    MusicFade(41, 2, 60),
+    FullMusic(41, 60, kTalkMusic),
+    Sound(42, 1, kStormSound),
+    Call(42, Storm),
+    Dialogue(110, 110, 1),
+    Portrait(111, 1, 7, kFigure),
+    EnableSlots(111, 1, Slots({7, 8, 9})),
+    GotoAt(111, 60, 120),
+    Dialogue(120, 150, 1),
+    Portrait(151, 1, 7, 0),
+    Portrait(151, 1, 10, kFigure),
+    GotoAt(151, 40, 160),
+    Dialogue(160, 170, 1),
+    Sparks(171, 2, 99),
+    FlashRow(171, &kColumnFlash),
+    Sound(171, 1, kColumnSound),
+    GotoAt(171, 160, 180),
+    Dialogue(180, 290, 1),
+    Portrait(291, 1, 10, 0),
+    GotoAt(291, 40, 300),
+    Dialogue(300, 420, 1),
+    BuildUp(421, kPurple, kPurple),
+    HandOverRow(422, &kBattle),
+    PauseRow(423, &kPause),
+    Call(690, LeaveSlot11OnAdvance),
+    Dialogue(510, 730, EVENT_STEP_ENDING - 730),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01036 final : public CEvent {

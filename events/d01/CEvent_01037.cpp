@@ -7,8 +7,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01037 {
 
@@ -31,22 +29,22 @@ constexpr FlagWrite kWrites[] = {{115, 115, kCounterStopped}, {1110, 1110, EVENT
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::MusicFade, .a = 2},
-    {.step = 0, .kind = Row::FullMusic, .frame = 90, .a = kTalkMusic},
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 20, .kind = Row::Portrait, .frame = 1, .a = 0, .b = kFigure},
-    {.step = 10, .lastStep = 100, .kind = Row::NextLine, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::BuildUp, .colour = kPurple, .tint = kPurple},
-    {.step = 102, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 103, .kind = Row::Pause, .pause = &kPause},
+    MusicFade(0, 2),
+    FullMusic(0, 90, kTalkMusic),
+    Opening(0, 10),
+    Portrait(20, 1, 0, kFigure),
+    NextLine(10, 100, 1),
+    BuildUp(101, kPurple, kPurple),
+    HandOverRow(102, &kBattle),
+    PauseRow(103, &kPause),
     // Line 21 on its own: its advance leads to the flash, not to line 22.
-    {.step = 210, .kind = Row::Portrait, .frame = 1, .a = 2, .b = kFigure},
-    {.step = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::Flash, .flash = &kVanishing},
-    {.step = 211, .kind = Row::Portrait, .frame = 100, .a = 2, .b = 0},
-    {.step = 211, .kind = Row::Goto, .frame = 240, .a = 220},
-    {.step = 220, .lastStep = 440, .kind = Row::Dialogue, .a = 440, .b = EVENT_STEP_ENDING - 440},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Portrait(210, 1, 2, kFigure),
+    Dialogue(210, 210, 1),
+    FlashRow(211, &kVanishing),
+    Portrait(211, 100, 2, 0),
+    GotoAt(211, 240, 220),
+    Dialogue(220, 440, EVENT_STEP_ENDING - 440),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01037 final : public CEvent {

@@ -7,8 +7,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01038 {
 
@@ -18,9 +16,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackDown};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 80, .kind = Row::NextLine, .a = 80, .b = EVENT_STEP_ENDING - 80},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    NextLine(10, 80, EVENT_STEP_ENDING - 80),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01038 final : public CEvent {

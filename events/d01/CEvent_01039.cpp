@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01039 {
 
@@ -17,9 +15,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::Replay};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 30, .kind = Row::NextLine, .a = 30, .b = EVENT_STEP_ENDING - 30},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    NextLine(10, 30, EVENT_STEP_ENDING - 30),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01039 final : public CEvent {

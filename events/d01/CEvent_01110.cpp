@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01110 {
 
@@ -21,9 +19,9 @@ constexpr FlagWrite kWrites[] = {{1111, 1112, EVENT_FLAG_ARMED},
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 190, .kind = Row::NextLine, .a = 190, .b = EVENT_STEP_ENDING - 190},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    NextLine(10, 190, EVENT_STEP_ENDING - 190),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01110 final : public CEvent {

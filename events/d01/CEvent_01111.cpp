@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01111 {
 
@@ -19,20 +17,20 @@ constexpr FlagWrite kWrites[] = {{1115, 1115, EVENT_FLAG_ARMED}, {118, 118, EVEN
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 200, .kind = Row::Dialogue, .a = 200, .b = 1},
-    {.step = 201, .kind = Row::Flash, .flash = &kFlash},
-    {.step = 201, .kind = Row::Goto, .frame = 60, .a = 310},
-    {.step = 310, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = 1},
+    Opening(0, 10),
+    Dialogue(10, 200, 1),
+    FlashRow(201, &kFlash),
+    GotoAt(201, 60, 310),
+    Dialogue(310, 380, 1),
     // The portraits fade out one after another, 10 frames apart, whatever is pressed.
-    {.step = 381, .kind = Row::Portrait, .frame = 10, .a = 7, .b = 0},
-    {.step = 381, .kind = Row::Portrait, .frame = 20, .a = 8, .b = 0},
-    {.step = 381, .kind = Row::Portrait, .frame = 30, .a = 9, .b = 0},
-    {.step = 381, .kind = Row::Portrait, .frame = 40, .a = 10, .b = 0},
-    {.step = 381, .kind = Row::Portrait, .frame = 50, .a = 11, .b = 0},
-    {.step = 381, .kind = Row::Goto, .frame = 110, .a = 410},
-    {.step = 410, .lastStep = 550, .kind = Row::Dialogue, .a = 550, .b = EVENT_STEP_ENDING - 550},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Portrait(381, 10, 7, 0),
+    Portrait(381, 20, 8, 0),
+    Portrait(381, 30, 9, 0),
+    Portrait(381, 40, 10, 0),
+    Portrait(381, 50, 11, 0),
+    GotoAt(381, 110, 410),
+    Dialogue(410, 550, EVENT_STEP_ENDING - 550),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01111 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01112 {
 
@@ -17,9 +15,9 @@ constexpr FlagWrite kWrites[] = {{112, 112, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 250, .kind = Row::NextLine, .a = 250, .b = EVENT_STEP_ENDING - 250},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    NextLine(10, 250, EVENT_STEP_ENDING - 250),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01112 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01113 {
 
@@ -18,10 +16,10 @@ constexpr FlagWrite kWrites[] = {{117, 117, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 40, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 0},
-    {.step = 10, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = EVENT_STEP_ENDING - 170},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Portrait(40, 1, 9, 0),
+    Dialogue(10, 170, EVENT_STEP_ENDING - 170),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01113 final : public CEvent {

@@ -7,8 +7,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01114 {
 
@@ -42,31 +40,31 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites, .music = kFloorMusic, .musicFade = 3};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 10},
-    {.step = 30, .kind = Row::Portrait, .frame = 1, .a = 2, .b = kFigure},
-    {.step = 30, .kind = Row::FullMusic, .frame = 1, .a = kTalkMusic},
-    {.step = 30, .kind = Row::Dialogue, .a = 30, .b = 10},
-    {.step = 40, .lastStep = 60, .kind = Row::Dialogue, .a = 60, .b = 1},
-    {.step = 61, .kind = Row::Sparks, .a = 2, .b = 99},
-    {.step = 61, .kind = Row::Flash, .flash = &kChange},
-    {.step = 61, .kind = Row::Sound, .frame = 1, .a = kFlashSound},
+    Opening(0, 10),
+    Dialogue(10, 20, 10),
+    Portrait(30, 1, 2, kFigure),
+    FullMusic(30, 1, kTalkMusic),
+    Dialogue(30, 30, 10),
+    Dialogue(40, 60, 1),
+    Sparks(61, 2, 99),
+    FlashRow(61, &kChange),
+    Sound(61, 1, kFlashSound),
     // The new form replaces the old one at once, under the brightest part of the flash.
-    {.step = 61, .kind = Row::Portrait, .frame = 30, .a = 2, .b = 0},
-    {.step = 61, .kind = Row::Portrait, .frame = 30, .a = 2, .b = kChangedFigure},
-    {.step = 61, .kind = Row::Goto, .frame = 120, .a = 70},
-    {.step = 70, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = 1},
-    {.step = 161, .kind = Row::BuildUp, .colour = kEncounter, .tint = kEncounter},
-    {.step = 162, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 163, .kind = Row::Pause, .pause = &kPause},
-    {.step = 210, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Sparks, .a = 2, .b = 199},
-    {.step = 221, .kind = Row::Flash, .flash = &kFading},
-    {.step = 221, .kind = Row::Sound, .frame = 1, .a = kFlashSound},
-    {.step = 221, .kind = Row::Portrait, .frame = 100, .a = 11, .b = 0},
-    {.step = 221, .kind = Row::Goto, .frame = 250, .a = 230},
-    {.step = 230, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Portrait(61, 30, 2, 0),
+    Portrait(61, 30, 2, kChangedFigure),
+    GotoAt(61, 120, 70),
+    Dialogue(70, 160, 1),
+    BuildUp(161, kEncounter, kEncounter),
+    HandOverRow(162, &kBattle),
+    PauseRow(163, &kPause),
+    Dialogue(210, 220, 1),
+    Sparks(221, 2, 199),
+    FlashRow(221, &kFading),
+    Sound(221, 1, kFlashSound),
+    Portrait(221, 100, 11, 0),
+    GotoAt(221, 250, 230),
+    Dialogue(230, 380, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01114 final : public CEvent {

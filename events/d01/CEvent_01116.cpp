@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01116 {
 
@@ -17,9 +15,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {.kind = EndingKind::PushBackAgainstFacing};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 70, .kind = Row::NextLine, .a = 70, .b = EVENT_STEP_ENDING - 70},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    NextLine(10, 70, EVENT_STEP_ENDING - 70),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01116 final : public CEvent {

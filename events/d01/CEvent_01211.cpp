@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01211 {
 
@@ -16,9 +14,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 120, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01211 final : public CEvent {

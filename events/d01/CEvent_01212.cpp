@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01212 {
 
@@ -16,9 +14,9 @@ constexpr FrameSetup kSetup = {};
 constexpr Ending kEnding = {};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = EVENT_STEP_ENDING - 160},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 160, EVENT_STEP_ENDING - 160),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01212 final : public CEvent {

@@ -8,8 +8,6 @@
 #include "events/StoryFrame.h"
 #include "events/TownFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01213 {
 
@@ -43,16 +41,16 @@ constexpr FlagWrite kWrites[] = {{122, 122, EVENT_FLAG_ARMED}};
 constexpr Ending kEnding = {.writes = kWrites, .effects = JoinTheCharacter};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Curtain, .curtain = &kFirstCurtain},
-    {.step = 110, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
-    {.step = 351, .kind = Row::Curtain, .curtain = &kSecondCurtain},
-    {.step = 410, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = 1},
-    {.step = 511, .kind = Row::Curtain, .curtain = &kThirdCurtain},
-    {.step = 610, .lastStep = 660, .kind = Row::Dialogue, .a = 660, .b = 1},
-    {.step = 661, .kind = Row::Introduction, .a = kJoining, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 40, 1),
+    CurtainRow(41, &kFirstCurtain),
+    Dialogue(110, 350, 1),
+    CurtainRow(351, &kSecondCurtain),
+    Dialogue(410, 510, 1),
+    CurtainRow(511, &kThirdCurtain),
+    Dialogue(610, 660, 1),
+    Introduction(661, kJoining, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01213 final : public CEvent {

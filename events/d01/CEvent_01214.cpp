@@ -9,7 +9,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event01214 {
@@ -31,12 +30,12 @@ void Picture(CEvent& e) {
 }
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::Call, .call = Picture},
-    {.step = 21, .kind = Row::Goto, .frame = 210, .a = 30},
-    {.step = 30, .lastStep = 140, .kind = Row::Dialogue, .a = 140, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 20, 1),
+    Call(21, Picture),
+    GotoAt(21, 210, 30),
+    Dialogue(30, 140, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_01214 final : public CEvent {

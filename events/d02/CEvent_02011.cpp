@@ -11,7 +11,6 @@
 #include "town/CTown.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -60,22 +59,22 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 10, 11}),
                                .behindPortraits = EnemyBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::Call, .call = EnemyInFrontAppears},
-    {.step = 21, .kind = Row::Goto, .frame = 60, .a = 22},
-    {.step = 22, .kind = Row::Call, .call = EnemyInFrontLeaves},
-    {.step = 22, .kind = Row::Goto, .frame = 60, .a = 30},
-    {.step = 30, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::HandOver, .handOver = &kVioletBattle},
-    {.step = 122, .kind = Row::MusicFade, .a = 2, .b = 59},
-    {.step = 122, .kind = Row::FullMusic, .frame = 60, .a = 202},
-    {.step = 122, .kind = Row::SlotMask, .frame = 60, .a = kSlots7To11},
-    {.step = 122, .kind = Row::Goto, .frame = 60, .a = 210},
-    {.step = 210, .lastStep = 510, .kind = Row::BandTimer},
-    {.step = 210, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = 10},
-    {.step = 520, .lastStep = 530, .kind = Row::Call, .call = Bands},
-    {.step = 540, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 20, 1),
+    Call(21, EnemyInFrontAppears),
+    GotoAt(21, 60, 22),
+    Call(22, EnemyInFrontLeaves),
+    GotoAt(22, 60, 30),
+    Dialogue(30, 120, 1),
+    HandOverRow(121, &kVioletBattle),
+    MusicFade(122, 2, 59),
+    FullMusic(122, 60, 202),
+    EnableSlots(122, 60, kSlots7To11),
+    GotoAt(122, 60, 210),
+    BandTimerThrough(210, 510),
+    Dialogue(210, 510, 10),
+    CallThrough(520, 530, Bands),
+    EndingRow(&kEnding, 540),
 };
 
 class CEvent_02011 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event02111 {
 
@@ -23,21 +21,21 @@ constexpr Ending kEnding = {.music = 202, .musicFade = 3};
 constexpr Flash kVanish = {.rise = 8, .pivot = 100, .base = 580, .fall = 3};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 40, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 205},
-    {.step = 10, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::HandOver, .handOver = &kVioletBattle},
-    {.step = 82, .kind = Row::SlotMask, .frame = 60, .a = kSlots7To11},
-    {.step = 82, .kind = Row::Goto, .frame = 60, .a = 210},
-    {.step = 210, .kind = Row::Portrait, .frame = 1, .a = 2, .b = 205},
-    {.step = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::ColourSparks, .a = 2, .b = 179, .colour = kViolet},
-    {.step = 211, .kind = Row::Flash, .flash = &kVanish},
-    {.step = 211, .kind = Row::Sound, .frame = 1, .a = 0},
-    {.step = 211, .kind = Row::Portrait, .frame = 100, .a = 2, .b = 0},
-    {.step = 211, .kind = Row::Goto, .frame = 240, .a = 220},
-    {.step = 220, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Portrait(40, 1, 0, 205),
+    Dialogue(10, 80, 1),
+    HandOverRow(81, &kVioletBattle),
+    EnableSlots(82, 60, kSlots7To11),
+    GotoAt(82, 60, 210),
+    Portrait(210, 1, 2, 205),
+    Dialogue(210, 210, 1),
+    ColourSparks(211, 2, 179, kViolet),
+    FlashRow(211, &kVanish),
+    Sound(211, 1, 0),
+    Portrait(211, 100, 2, 0),
+    GotoAt(211, 240, 220),
+    Dialogue(220, 320, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_02111 final : public CEvent {

@@ -7,7 +7,6 @@
 #include "events/StoryFrame.h"
 #include "platform/plat.h"
 
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -33,11 +32,8 @@ void FadeThroughBlack(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = 1},
-    {.step = 161, .kind = Row::Call, .call = FadeThroughBlack},
-    {.step = 170, .lastStep = 280, .kind = Row::Dialogue, .a = 280, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10), Dialogue(10, 160, 1), Call(161, FadeThroughBlack), Dialogue(170, 280, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_03012 final : public CEvent {

@@ -38,11 +38,8 @@ void JoinAndPlace(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = 1},
-    {.step = 331, .kind = Row::Call, .call = Introduce},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Call, .call = JoinAndPlace},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10), Dialogue(10, 330, 1), Call(331, Introduce), CallThrough(EVENT_STEP_ENDING, INT_MAX, JoinAndPlace),
+    EndingRow(),
 };
 
 class CEvent_03013 final : public CEvent {

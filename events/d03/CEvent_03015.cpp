@@ -7,8 +7,6 @@
 #include "events/StoryFrame.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03015 {
 
@@ -17,11 +15,8 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 110, .kind = Row::BandTimer},
-    {.step = 10, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 10},
-    {.step = 120, .kind = Row::Narration, .a = 120, .b = EVENT_STEP_ENDING, .c = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10), BandTimerThrough(10, 110), Dialogue(10, 110, 10), ThemeNarration(120, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_03015 final : public CEvent {

@@ -78,12 +78,8 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = Glow, .overText = Sparks};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = 1},
-    {.step = 71, .kind = Row::Goto, .frame = 60, .a = 80},
-    {.step = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::Call, .call = WhiteOut},
-    {.step = 82, .kind = Row::Call, .call = ReturnHome},
+    Opening(0, 10),      Dialogue(10, 70, 1), GotoAt(71, 60, 80),
+    Dialogue(80, 80, 1), Call(81, WhiteOut),  Call(82, ReturnHome),
 };
 
 class CEvent_03016 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event03017 {
 
@@ -16,9 +14,9 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 100, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_03017 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04010 {
 
@@ -17,9 +15,9 @@ constexpr FlagWrite kWrites[] = {{4110, 4113, EVENT_FLAG_ARMED}, {4210, 4212, EV
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 130, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_04010 final : public CEvent {

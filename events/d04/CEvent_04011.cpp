@@ -11,7 +11,6 @@
 #include "system/SafeMath.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -125,25 +124,25 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .inFront = CircleLayer};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Call, .frame = 1, .call = ResetCircleAngle},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Call, .call = CircleOpens},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Call, .call = FirstFountain},
-    {.step = 30, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = 1},
-    {.step = 71, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 113},
-    {.step = 71, .kind = Row::Goto, .frame = 60, .a = 80},
-    {.step = 80, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Call, .call = SecondFountain},
-    {.step = 240, .lastStep = 250, .kind = Row::Dialogue, .a = 250, .b = 1},
-    {.step = 251, .kind = Row::Call, .call = CentreBurst},
-    {.step = 270, .lastStep = 340, .kind = Row::Dialogue, .a = 340, .b = 1},
-    {.step = 341, .kind = Row::Call, .call = Strike},
-    {.step = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
-    {.step = 351, .kind = Row::Call, .call = Departure},
-    {.step = 370, .lastStep = 620, .kind = Row::Dialogue, .a = 620, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    CallAt(0, 1, ResetCircleAngle),
+    Opening(0, 1),
+    Call(1, CircleOpens),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 10, 1),
+    Call(11, FirstFountain),
+    Dialogue(30, 70, 1),
+    Portrait(71, 1, 0, 113),
+    GotoAt(71, 60, 80),
+    Dialogue(80, 220, 1),
+    Call(221, SecondFountain),
+    Dialogue(240, 250, 1),
+    Call(251, CentreBurst),
+    Dialogue(270, 340, 1),
+    Call(341, Strike),
+    Dialogue(350, 350, 1),
+    Call(351, Departure),
+    Dialogue(370, 620, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_04011 final : public CEvent {

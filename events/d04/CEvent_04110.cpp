@@ -7,8 +7,6 @@
 #include "events/StoryFrame.h"
 #include "events/d04/Dungeon4Effects.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04110 {
 
@@ -58,25 +56,25 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .overText = CircleLayer};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Call, .frame = 1, .call = ResetCircleAngle},
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 59},
-    {.step = 59, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 113},
-    {.step = 59, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .kind = Row::Dialogue, .a = 60, .b = 1},
-    {.step = 61, .kind = Row::Call, .call = LeftSurge},
-    {.step = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::Call, .call = RightSurge},
-    {.step = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::Call, .call = FloorSurge},
-    {.step = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::Portrait, .frame = 1, .a = 1, .b = 13},
-    {.step = 121, .kind = Row::Goto, .frame = 60, .a = 130},
-    {.step = 130, .lastStep = 240, .kind = Row::Dialogue, .a = 240, .b = 1},
-    {.step = 241, .kind = Row::StepFlash, .a = 240, .b = 260},
-    {.step = 260, .lastStep = 400, .kind = Row::Dialogue, .a = 400, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    CallAt(0, 1, ResetCircleAngle),
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 59),
+    Portrait(59, 1, 10, 113),
+    GotoAt(59, 60, 60),
+    Dialogue(60, 60, 1),
+    Call(61, LeftSurge),
+    Dialogue(80, 80, 1),
+    Call(81, RightSurge),
+    Dialogue(100, 100, 1),
+    Call(101, FloorSurge),
+    Dialogue(120, 120, 1),
+    Portrait(121, 1, 1, 13),
+    GotoAt(121, 60, 130),
+    Dialogue(130, 240, 1),
+    StepFlash(241, 240, 260),
+    Dialogue(260, 400, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_04110 final : public CEvent {

@@ -7,8 +7,6 @@
 #include "events/StoryFrame.h"
 #include "events/d04/Dungeon4Effects.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04111 {
 
@@ -42,22 +40,10 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = CircleLayer};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Call, .frame = 1, .call = ResetCircleAngle},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 1, .b = 113},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = 1},
-    {.step = 151, .kind = Row::Call, .call = Fountain},
-    {.step = 170, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
-    {.step = 351, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 352, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 353, .kind = Row::Music, .frame = 1, .a = 204},
-    {.step = 353, .kind = Row::Goto, .frame = 60, .a = 409},
-    {.step = 409, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 13},
-    {.step = 409, .kind = Row::Goto, .frame = 60, .a = 410},
-    {.step = 410, .lastStep = 1110, .kind = Row::Dialogue, .a = 1110, .b = 1},
-    {.step = 1111, .kind = Row::Join, .a = 13},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    CallAt(0, 1, ResetCircleAngle), Opening(0, 1),          Portrait(1, 1, 1, 113), GotoAt(1, 60, 10),
+    Dialogue(10, 150, 1),           Call(151, Fountain),    Dialogue(170, 350, 1),  BuildUp(351, kRings, kRings),
+    HandOverRow(352, &kBattle),     Music(353, 1, 204),     GotoAt(353, 60, 409),   Portrait(409, 1, 11, 13),
+    GotoAt(409, 60, 410),           Dialogue(410, 1110, 1), Join(1111, 13),         EndingRow(),
 };
 
 class CEvent_04111 final : public CEvent {

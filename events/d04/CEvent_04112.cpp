@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04112 {
 
@@ -28,13 +26,9 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 101},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 240, .kind = Row::Dialogue, .a = 240, .b = 1},
-    {.step = 241, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 260, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),        Portrait(1, 1, 0, 101),      GotoAt(1, 60, 10),
+    Dialogue(10, 240, 1), LightBurstRow(241, &kBurst), Dialogue(260, 350, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_04112 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04113 {
 
@@ -19,20 +17,20 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 17},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::StepFlash, .a = 60, .b = 120},
-    {.step = 120, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::StepFlash, .a = 120, .b = 212},
-    {.step = 212, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 17},
-    {.step = 212, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10})},
-    {.step = 212, .kind = Row::Goto, .frame = 60, .a = 250},
-    {.step = 250, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
-    {.step = 351, .kind = Row::Join, .a = 17},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 11, 17),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 100, 1),
+    StepFlash(101, 60, 120),
+    Dialogue(120, 210, 1),
+    StepFlash(211, 120, 212),
+    Portrait(212, 1, 11, 17),
+    EnableSlots(212, 1, Slots({7, 8, 9, 10})),
+    GotoAt(212, 60, 250),
+    Dialogue(250, 350, 1),
+    Join(351, 17),
+    EndingRow(),
 };
 
 class CEvent_04113 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04210 {
 
@@ -19,17 +17,17 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 101},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 30},
-    {.step = 30, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = 1},
-    {.step = 161, .kind = Row::StepFlash, .a = 120, .b = 210},
-    {.step = 210, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = 1},
-    {.step = 381, .kind = Row::StepFlash, .a = 240, .b = 410},
-    {.step = 410, .lastStep = 520, .kind = Row::Dialogue, .a = 520, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 0, 101),
+    GotoAt(12, 60, 30),
+    Dialogue(30, 160, 1),
+    StepFlash(161, 120, 210),
+    Dialogue(210, 380, 1),
+    StepFlash(381, 240, 410),
+    Dialogue(410, 520, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_04210 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04211 {
 
@@ -22,20 +20,20 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 101},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10},
-    {.step = 10, .lastStep = 310, .kind = Row::Dialogue, .a = 310, .b = 1},
-    {.step = 311, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 312, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 313, .kind = Row::Music, .frame = 1, .a = 204},
-    {.step = 313, .kind = Row::Goto, .frame = 60, .a = 314},
-    {.step = 314, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 314, .kind = Row::SlotMask, .frame = 60, .a = Slots({7, 8, 9, 10})},
-    {.step = 314, .kind = Row::Goto, .frame = 60, .a = 410},
-    {.step = 410, .lastStep = 680, .kind = Row::Dialogue, .a = 680, .b = 1},
-    {.step = 681, .kind = Row::Join, .a = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),
+    Portrait(1, 1, 0, 101),
+    GotoAt(1, 90, 10),
+    Dialogue(10, 310, 1),
+    BuildUp(311, kRings, kRings),
+    HandOverRow(312, &kBattle),
+    Music(313, 1, 204),
+    GotoAt(313, 60, 314),
+    Portrait(314, 1, 11, 1),
+    EnableSlots(314, 60, Slots({7, 8, 9, 10})),
+    GotoAt(314, 60, 410),
+    Dialogue(410, 680, 1),
+    Join(681, 1),
+    EndingRow(&kEnding),
 };
 
 class CEvent_04211 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event04212 {
 
@@ -19,19 +17,19 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 20},
-    {.step = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 25},
-    {.step = 21, .kind = Row::Goto, .frame = 60, .a = 30},
-    {.step = 30, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = 1},
-    {.step = 131, .kind = Row::StepFlash, .a = 120, .b = 132},
-    {.step = 132, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 25},
-    {.step = 132, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10})},
-    {.step = 132, .kind = Row::Goto, .frame = 60, .a = 140},
-    {.step = 140, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = 1},
-    {.step = 321, .kind = Row::Join, .a = 25},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 20),
+    Dialogue(20, 20, 1),
+    Portrait(21, 1, 11, 25),
+    GotoAt(21, 60, 30),
+    Dialogue(30, 130, 1),
+    StepFlash(131, 120, 132),
+    Portrait(132, 1, 11, 25),
+    EnableSlots(132, 1, Slots({7, 8, 9, 10})),
+    GotoAt(132, 60, 140),
+    Dialogue(140, 320, 1),
+    Join(321, 25),
+    EndingRow(),
 };
 
 class CEvent_04212 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05010 {
 
@@ -19,16 +17,16 @@ constexpr FlagWrite kWrites[] = {
 constexpr Ending kEnding = {.writes = kWrites};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 127},
-    {.step = 211, .kind = Row::Goto, .frame = 60, .a = 220},
-    {.step = 220, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = 1},
-    {.step = 321, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 0},
-    {.step = 321, .kind = Row::SlotMask, .frame = 1, .a = kSlots7To11},
-    {.step = 321, .kind = Row::Goto, .frame = 60, .a = 370},
-    {.step = 370, .lastStep = 470, .kind = Row::Dialogue, .a = 470, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 210, 1),
+    Portrait(211, 1, 0, 127),
+    GotoAt(211, 60, 220),
+    Dialogue(220, 320, 1),
+    Portrait(321, 1, 0, 0),
+    EnableSlots(321, 1, kSlots7To11),
+    GotoAt(321, 60, 370),
+    Dialogue(370, 470, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_05010 final : public CEvent {

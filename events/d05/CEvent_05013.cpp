@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05013 {
 
@@ -19,18 +17,18 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 29},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
-    {.step = 111, .kind = Row::StepFlash, .a = 120, .b = 112},
-    {.step = 112, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 29},
-    {.step = 112, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10})},
-    {.step = 112, .kind = Row::Goto, .frame = 60, .a = 140},
-    {.step = 140, .lastStep = 260, .kind = Row::Dialogue, .a = 260, .b = 1},
-    {.step = 261, .kind = Row::Join, .a = 29},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 0, 29),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 110, 1),
+    StepFlash(111, 120, 112),
+    Portrait(112, 1, 11, 29),
+    EnableSlots(112, 1, Slots({7, 8, 9, 10})),
+    GotoAt(112, 60, 140),
+    Dialogue(140, 260, 1),
+    Join(261, 29),
+    EndingRow(),
 };
 
 class CEvent_05013 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05110 {
 
@@ -19,19 +17,19 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 127},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::StepFlash, .a = 120, .b = 110},
-    {.step = 110, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::StepFlash, .a = 120, .b = 230},
-    {.step = 230, .lastStep = 310, .kind = Row::Dialogue, .a = 310, .b = 1},
-    {.step = 311, .kind = Row::StepFlash, .a = 240, .b = 360},
-    {.step = 360, .lastStep = 450, .kind = Row::Dialogue, .a = 450, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 0, 127),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 80, 1),
+    StepFlash(81, 120, 110),
+    Dialogue(110, 210, 1),
+    StepFlash(211, 120, 230),
+    Dialogue(230, 310, 1),
+    StepFlash(311, 240, 360),
+    Dialogue(360, 450, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_05110 final : public CEvent {

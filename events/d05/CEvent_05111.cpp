@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05111 {
 
@@ -21,23 +19,23 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 127},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10},
-    {.step = 10, .lastStep = 410, .kind = Row::Dialogue, .a = 410, .b = 1},
-    {.step = 411, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 412, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 413, .kind = Row::Music, .frame = 1, .a = 205},
-    {.step = 413, .kind = Row::Goto, .frame = 60, .a = 414},
-    {.step = 414, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 127},
-    {.step = 414, .kind = Row::Goto, .frame = 90, .a = 510},
-    {.step = 510, .lastStep = 670, .kind = Row::Dialogue, .a = 670, .b = 1},
-    {.step = 671, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 27},
-    {.step = 671, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 671, .kind = Row::Goto, .frame = 90, .a = 680},
-    {.step = 680, .lastStep = 770, .kind = Row::Dialogue, .a = 770, .b = 1},
-    {.step = 771, .kind = Row::Join, .a = 27},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 0, 127),
+    GotoAt(1, 90, 10),
+    Dialogue(10, 410, 1),
+    BuildUp(411, kRings, kRings),
+    HandOverRow(412, &kBattle),
+    Music(413, 1, 205),
+    GotoAt(413, 60, 414),
+    Portrait(414, 1, 0, 127),
+    GotoAt(414, 90, 510),
+    Dialogue(510, 670, 1),
+    Portrait(671, 1, 0, 27),
+    EnableSlots(671, 1, Slots({8, 9, 10, 11})),
+    GotoAt(671, 90, 680),
+    Dialogue(680, 770, 1),
+    Join(771, 27),
+    EndingRow(),
 };
 
 class CEvent_05111 final : public CEvent {

@@ -7,8 +7,6 @@
 #include "events/StoryFrame.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05112 {
 
@@ -34,13 +32,9 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = SparksBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 128},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 20},
-    {.step = 20, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 220, .lastStep = 550, .kind = Row::Dialogue, .a = 550, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),        Portrait(1, 1, 0, 128),      GotoAt(1, 60, 20),
+    Dialogue(20, 190, 1), LightBurstRow(191, &kBurst), Dialogue(220, 550, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_05112 final : public CEvent {

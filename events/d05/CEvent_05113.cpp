@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05113 {
 
@@ -19,16 +17,8 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 1, .b = 18},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 60, .kind = Row::Dialogue, .a = 60, .b = 1},
-    {.step = 61, .kind = Row::StepFlash, .a = 120, .b = 62},
-    {.step = 62, .kind = Row::Goto, .frame = 60, .a = 110},
-    {.step = 110, .lastStep = 250, .kind = Row::Dialogue, .a = 250, .b = 1},
-    {.step = 251, .kind = Row::Join, .a = 18},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),          StepFlash(1, 120, 2), Portrait(2, 1, 1, 18), GotoAt(2, 60, 10), Dialogue(10, 60, 1),
+    StepFlash(61, 120, 62), GotoAt(62, 60, 110),  Dialogue(110, 250, 1), Join(251, 18),     EndingRow(),
 };
 
 class CEvent_05113 final : public CEvent {

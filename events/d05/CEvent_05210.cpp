@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05210 {
 
@@ -19,23 +17,23 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 128},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::StepFlash, .a = 120, .b = 82},
-    {.step = 82, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 128},
-    {.step = 82, .kind = Row::Goto, .frame = 60, .a = 100},
-    {.step = 100, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::StepFlash, .a = 120, .b = 160},
-    {.step = 160, .lastStep = 250, .kind = Row::Dialogue, .a = 250, .b = 1},
-    {.step = 251, .kind = Row::StepFlash, .a = 120, .b = 320},
-    {.step = 320, .lastStep = 460, .kind = Row::Dialogue, .a = 460, .b = 1},
-    {.step = 461, .kind = Row::StepFlash, .a = 240, .b = 560},
-    {.step = 560, .lastStep = 680, .kind = Row::Dialogue, .a = 680, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 0, 128),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 80, 1),
+    StepFlash(81, 120, 82),
+    Portrait(82, 1, 0, 128),
+    GotoAt(82, 60, 100),
+    Dialogue(100, 120, 1),
+    StepFlash(121, 120, 160),
+    Dialogue(160, 250, 1),
+    StepFlash(251, 120, 320),
+    Dialogue(320, 460, 1),
+    StepFlash(461, 240, 560),
+    Dialogue(560, 680, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_05210 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event05211 {
 
@@ -22,22 +20,22 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::MusicFade, .a = 1},
-    {.step = 0, .kind = Row::FullMusic, .frame = 90, .a = 502},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 128},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10},
-    {.step = 10, .lastStep = 270, .kind = Row::Dialogue, .a = 270, .b = 1},
-    {.step = 271, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 272, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 273, .kind = Row::Music, .frame = 1, .a = 205},
-    {.step = 273, .kind = Row::Goto, .frame = 60, .a = 274},
-    {.step = 274, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 28},
-    {.step = 274, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 274, .kind = Row::Goto, .frame = 90, .a = 410},
-    {.step = 410, .lastStep = 980, .kind = Row::Dialogue, .a = 980, .b = 1},
-    {.step = 981, .kind = Row::Join, .a = 28},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    MusicFade(0, 1),
+    FullMusic(0, 90, 502),
+    Opening(0, 1),
+    Portrait(1, 1, 0, 128),
+    GotoAt(1, 90, 10),
+    Dialogue(10, 270, 1),
+    BuildUp(271, kRings, kRings),
+    HandOverRow(272, &kBattle),
+    Music(273, 1, 205),
+    GotoAt(273, 60, 274),
+    Portrait(274, 1, 7, 28),
+    EnableSlots(274, 1, Slots({8, 9, 10, 11})),
+    GotoAt(274, 90, 410),
+    Dialogue(410, 980, 1),
+    Join(981, 28),
+    EndingRow(),
 };
 
 class CEvent_05211 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06011 {
 
@@ -19,20 +17,20 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 43},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::StepFlash, .a = 120, .b = 200},
-    {.step = 200, .lastStep = 300, .kind = Row::Dialogue, .a = 300, .b = 1},
-    {.step = 301, .kind = Row::StepFlash, .a = 120, .b = 302},
-    {.step = 302, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 43},
-    {.step = 302, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10})},
-    {.step = 302, .kind = Row::Goto, .frame = 60, .a = 340},
-    {.step = 340, .lastStep = 550, .kind = Row::Dialogue, .a = 550, .b = 1},
-    {.step = 551, .kind = Row::Join, .a = 43},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 0, 43),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 190, 1),
+    StepFlash(191, 120, 200),
+    Dialogue(200, 300, 1),
+    StepFlash(301, 120, 302),
+    Portrait(302, 1, 11, 43),
+    EnableSlots(302, 1, Slots({7, 8, 9, 10})),
+    GotoAt(302, 60, 340),
+    Dialogue(340, 550, 1),
+    Join(551, 43),
+    EndingRow(),
 };
 
 class CEvent_06011 final : public CEvent {

@@ -8,8 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06110 {
 
@@ -31,24 +29,24 @@ void WhiteFlash(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .sounds = kSounds, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 130},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = 1},
-    {.step = 71, .kind = Row::StepFlash, .a = 120, .b = 90},
-    {.step = 90, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::Call, .call = WhiteFlash},
-    {.step = 160, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::StepFlash, .a = 120, .b = 260},
-    {.step = 260, .lastStep = 260, .kind = Row::Dialogue, .a = 260, .b = 1},
-    {.step = 261, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 30},
-    {.step = 261, .kind = Row::Goto, .frame = 60, .a = 270},
-    {.step = 270, .lastStep = 340, .kind = Row::Dialogue, .a = 340, .b = 1},
-    {.step = 341, .kind = Row::StepFlash, .a = 240, .b = 410},
-    {.step = 410, .lastStep = 700, .kind = Row::Dialogue, .a = 700, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 0, 130),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 70, 1),
+    StepFlash(71, 120, 90),
+    Dialogue(90, 120, 1),
+    Call(121, WhiteFlash),
+    Dialogue(160, 190, 1),
+    StepFlash(191, 120, 260),
+    Dialogue(260, 260, 1),
+    Portrait(261, 1, 0, 30),
+    GotoAt(261, 60, 270),
+    Dialogue(270, 340, 1),
+    StepFlash(341, 240, 410),
+    Dialogue(410, 700, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_06110 final : public CEvent {

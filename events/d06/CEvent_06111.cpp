@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06111 {
 
@@ -22,21 +20,21 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 130},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 30},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10},
-    {.step = 10, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = 1},
-    {.step = 231, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 232, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 233, .kind = Row::Music, .frame = 1, .a = 206},
-    {.step = 233, .kind = Row::Goto, .frame = 60, .a = 234},
-    {.step = 234, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 30},
-    {.step = 234, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 234, .kind = Row::Goto, .frame = 90, .a = 310},
-    {.step = 310, .lastStep = 690, .kind = Row::Dialogue, .a = 690, .b = 1},
-    {.step = 691, .kind = Row::Join, .a = 30},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 0, 130),
+    Portrait(1, 1, 11, 30),
+    GotoAt(1, 90, 10),
+    Dialogue(10, 230, 1),
+    BuildUp(231, kRings, kRings),
+    HandOverRow(232, &kBattle),
+    Music(233, 1, 206),
+    GotoAt(233, 60, 234),
+    Portrait(234, 1, 7, 30),
+    EnableSlots(234, 1, Slots({8, 9, 10, 11})),
+    GotoAt(234, 90, 310),
+    Dialogue(310, 690, 1),
+    Join(691, 30),
+    EndingRow(),
 };
 
 class CEvent_06111 final : public CEvent {

@@ -8,8 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06210 {
 
@@ -76,27 +74,27 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 31},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 2, .b = 227},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 70},
-    {.step = 70, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = 1},
-    {.step = 71, .kind = Row::Call, .call = VioletStrike},
-    {.step = 90, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 1},
-    {.step = 91, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 131},
-    {.step = 91, .kind = Row::Goto, .frame = 60, .a = 100},
-    {.step = 100, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::LightBurst, .lightBurst = &kArrival},
-    {.step = 120, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = 1},
-    {.step = 131, .kind = Row::Call, .call = OrangeGale},
-    {.step = 150, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = 1},
-    {.step = 161, .kind = Row::LightBurst, .lightBurst = &kReturn},
-    {.step = 180, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::StepFlash, .a = 240, .b = 270},
-    {.step = 270, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 31),
+    Portrait(12, 1, 2, 227),
+    GotoAt(12, 60, 70),
+    Dialogue(70, 70, 1),
+    Call(71, VioletStrike),
+    Dialogue(90, 90, 1),
+    Portrait(91, 1, 0, 131),
+    GotoAt(91, 60, 100),
+    Dialogue(100, 100, 1),
+    LightBurstRow(101, &kArrival),
+    Dialogue(120, 130, 1),
+    Call(131, OrangeGale),
+    Dialogue(150, 160, 1),
+    LightBurstRow(161, &kReturn),
+    Dialogue(180, 210, 1),
+    StepFlash(211, 240, 270),
+    Dialogue(270, 320, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_06210 final : public CEvent {

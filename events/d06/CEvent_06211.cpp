@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06211 {
 
@@ -32,24 +30,24 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 31},
-    {.step = 1, .kind = Row::Portrait, .frame = 31, .a = 0, .b = 131},
-    {.step = 1, .kind = Row::Goto, .frame = 91, .a = 10},
-    {.step = 10, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = 60},
-    {.step = 210, .lastStep = 590, .kind = Row::Dialogue, .a = 590, .b = 1},
-    {.step = 591, .kind = Row::BuildUp, .colour = kRings, .tint = kRings},
-    {.step = 592, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 593, .kind = Row::Music, .frame = 1, .a = 206},
-    {.step = 593, .kind = Row::Goto, .frame = 60, .a = 594},
-    {.step = 594, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 131},
-    {.step = 594, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 594, .kind = Row::Goto, .frame = 90, .a = 700},
-    {.step = 700, .lastStep = 740, .kind = Row::Dialogue, .a = 740, .b = 1},
-    {.step = 741, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 760, .lastStep = 1080, .kind = Row::Dialogue, .a = 1080, .b = 1},
-    {.step = 1081, .kind = Row::Join, .a = 31},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 11, 31),
+    Portrait(1, 31, 0, 131),
+    GotoAt(1, 91, 10),
+    Dialogue(10, 150, 60),
+    Dialogue(210, 590, 1),
+    BuildUp(591, kRings, kRings),
+    HandOverRow(592, &kBattle),
+    Music(593, 1, 206),
+    GotoAt(593, 60, 594),
+    Portrait(594, 1, 0, 131),
+    EnableSlots(594, 1, Slots({8, 9, 10, 11})),
+    GotoAt(594, 90, 700),
+    Dialogue(700, 740, 1),
+    LightBurstRow(741, &kBurst),
+    Dialogue(760, 1080, 1),
+    Join(1081, 31),
+    EndingRow(),
 };
 
 class CEvent_06211 final : public CEvent {

@@ -7,8 +7,6 @@
 #include "events/d06/Dungeon6Effects.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event06212 {
 
@@ -29,13 +27,9 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({7, 8, 9, 10}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .lastStep = 2, .kind = Row::Call, .call = Card},
-    {.step = 3, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 32},
-    {.step = 3, .kind = Row::Goto, .frame = 40, .a = 20},
-    {.step = 20, .lastStep = 350, .kind = Row::Dialogue, .a = 350, .b = 1},
-    {.step = 351, .kind = Row::Join, .a = 32},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),     CallThrough(1, 2, Card), Portrait(3, 1, 11, 32),
+    GotoAt(3, 40, 20), Dialogue(20, 350, 1),    Join(351, 32),
+    EndingRow(),
 };
 
 class CEvent_06212 final : public CEvent {

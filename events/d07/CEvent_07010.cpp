@@ -9,7 +9,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -170,29 +169,18 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10}),
                                .inFront = ParticlesInFront};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 11, .a = 1, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 21, .a = 2, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 61, .a = 11, .b = 22},
-    {.step = 1, .kind = Row::Goto, .frame = 101, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::Call, .call = Sweep},
-    {.step = 110, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 225},
-    {.step = 221, .kind = Row::Goto, .frame = 60, .a = 240},
-    {.step = 240, .lastStep = 260, .kind = Row::Dialogue, .a = 260, .b = 1},
-    {.step = 261, .kind = Row::Call, .frame = 1, .call = Blow},
-    {.step = 262, .kind = Row::Call, .call = Slash},
-    {.step = 280, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = 1},
-    {.step = 381, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 0},
-    {.step = 381, .kind = Row::Goto, .frame = 60, .a = 420},
-    {.step = 420, .lastStep = 650, .kind = Row::Dialogue, .a = 650, .b = 1},
-    {.step = 651, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 0},
-    {.step = 651, .kind = Row::Portrait, .frame = 20, .a = 9, .b = 0},
-    {.step = 651, .kind = Row::Goto, .frame = 100, .a = 690},
-    {.step = 690, .lastStep = 690, .kind = Row::Dialogue, .a = 690, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),           Portrait(1, 1, 0, 227),
+    Portrait(1, 11, 1, 227), Portrait(1, 21, 2, 227),
+    Portrait(1, 61, 11, 22), GotoAt(1, 101, 10),
+    Dialogue(10, 20, 1),     Call(21, Sweep),
+    Dialogue(110, 220, 1),   Portrait(221, 1, 11, 225),
+    GotoAt(221, 60, 240),    Dialogue(240, 260, 1),
+    CallAt(261, 1, Blow),    Call(262, Slash),
+    Dialogue(280, 380, 1),   Portrait(381, 1, 0, 0),
+    GotoAt(381, 60, 420),    Dialogue(420, 650, 1),
+    Portrait(651, 1, 10, 0), Portrait(651, 20, 9, 0),
+    GotoAt(651, 100, 690),   Dialogue(690, 690, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_07010 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event07011 {
 
@@ -20,28 +18,28 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 39},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 70, .kind = Row::Dialogue, .a = 70, .b = 1},
-    {.step = 71, .kind = Row::StepFlash, .a = 120, .b = 72},
-    {.step = 72, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 39},
-    {.step = 72, .kind = Row::Goto, .frame = 60, .a = 90},
-    {.step = 90, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 20},
-    {.step = 110, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::Portrait, .frame = 12, .a = 11, .b = 1},
-    {.step = 121, .kind = Row::Portrait, .frame = 24, .a = 7, .b = 11},
-    {.step = 121, .kind = Row::Portrait, .frame = 36, .a = 10, .b = 4},
-    {.step = 121, .kind = Row::Portrait, .frame = 48, .a = 8, .b = 13},
-    {.step = 121, .kind = Row::Goto, .frame = 120, .a = 140},
-    {.step = 140, .lastStep = 260, .kind = Row::Dialogue, .a = 260, .b = 1},
-    {.step = 261, .kind = Row::StepFlash, .a = 120, .b = 262},
-    {.step = 262, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 39},
-    {.step = 262, .kind = Row::Goto, .frame = 60, .a = 300},
-    {.step = 300, .lastStep = 310, .kind = Row::Dialogue, .a = 310, .b = 1},
-    {.step = 311, .kind = Row::Join, .a = 39},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 0, 39),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 70, 1),
+    StepFlash(71, 120, 72),
+    Portrait(72, 1, 9, 39),
+    GotoAt(72, 60, 90),
+    Dialogue(90, 90, 20),
+    Dialogue(110, 120, 1),
+    Portrait(121, 12, 11, 1),
+    Portrait(121, 24, 7, 11),
+    Portrait(121, 36, 10, 4),
+    Portrait(121, 48, 8, 13),
+    GotoAt(121, 120, 140),
+    Dialogue(140, 260, 1),
+    StepFlash(261, 120, 262),
+    Portrait(262, 1, 11, 39),
+    GotoAt(262, 60, 300),
+    Dialogue(300, 310, 1),
+    Join(311, 39),
+    EndingRow(),
 };
 
 class CEvent_07011 final : public CEvent {

@@ -8,7 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -59,33 +58,33 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 11, .a = 9, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 21, .a = 8, .b = 227},
-    {.step = 1, .kind = Row::Portrait, .frame = 81, .a = 0, .b = 122},
-    {.step = 1, .kind = Row::Goto, .frame = 141, .a = 20},
-    {.step = 20, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::Call, .call = BlueSweep},
-    {.step = 80, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 1},
-    {.step = 91, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 91, .kind = Row::Goto, .frame = 91, .a = 110},
-    {.step = 110, .lastStep = 250, .kind = Row::Dialogue, .a = 250, .b = 1},
-    {.step = 251, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 252, .kind = Row::Music, .frame = 1, .a = 207},
-    {.step = 252, .kind = Row::Goto, .frame = 60, .a = 253},
-    {.step = 253, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 22},
-    {.step = 253, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 253, .kind = Row::Goto, .frame = 90, .a = 310},
-    {.step = 310, .lastStep = 690, .kind = Row::Dialogue, .a = 690, .b = 1},
-    {.step = 691, .kind = Row::Join, .a = 22, .b = 1, .c = 1},
-    {.step = 692, .kind = Row::StepFlash, .a = 180, .b = 693},
-    {.step = 693, .kind = Row::Portrait, .frame = 61, .a = 0, .b = 35},
-    {.step = 693, .kind = Row::Goto, .frame = 121, .a = 760},
-    {.step = 760, .lastStep = 770, .kind = Row::Dialogue, .a = 770, .b = 1},
-    {.step = 771, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 790, .lastStep = 810, .kind = Row::Dialogue, .a = 810, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 10, 227),
+    Portrait(1, 11, 9, 227),
+    Portrait(1, 21, 8, 227),
+    Portrait(1, 81, 0, 122),
+    GotoAt(1, 141, 20),
+    Dialogue(20, 20, 1),
+    Call(21, BlueSweep),
+    Dialogue(80, 90, 1),
+    Portrait(91, 1, 11, 1),
+    GotoAt(91, 91, 110),
+    Dialogue(110, 250, 1),
+    HandOverRow(251, &kBattle),
+    Music(252, 1, 207),
+    GotoAt(252, 60, 253),
+    Portrait(253, 1, 7, 22),
+    EnableSlots(253, 1, Slots({8, 9, 10, 11})),
+    GotoAt(253, 90, 310),
+    Dialogue(310, 690, 1),
+    JoinClearingText(691, 22, 1),
+    StepFlash(692, 180, 693),
+    Portrait(693, 61, 0, 35),
+    GotoAt(693, 121, 760),
+    Dialogue(760, 770, 1),
+    LightBurstRow(771, &kBurst),
+    Dialogue(790, 810, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_07111 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event07210 {
 
@@ -19,20 +17,20 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 35},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::StepFlash, .a = 120, .b = 140},
-    {.step = 140, .lastStep = 170, .kind = Row::Dialogue, .a = 170, .b = 1},
-    {.step = 171, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 35},
-    {.step = 171, .kind = Row::Goto, .frame = 60, .a = 190},
-    {.step = 190, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::StepFlash, .a = 240, .b = 270},
-    {.step = 270, .lastStep = 400, .kind = Row::Dialogue, .a = 400, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 0, 35),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 120, 1),
+    StepFlash(121, 120, 140),
+    Dialogue(140, 170, 1),
+    Portrait(171, 1, 11, 35),
+    GotoAt(171, 60, 190),
+    Dialogue(190, 220, 1),
+    StepFlash(221, 240, 270),
+    Dialogue(270, 400, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_07210 final : public CEvent {

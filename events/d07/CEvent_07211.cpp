@@ -8,7 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -45,26 +44,26 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10},
-    {.step = 10, .lastStep = 30, .kind = Row::Dialogue, .a = 30, .b = 1},
-    {.step = 31, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 50, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Call, .call = WhiteGlow},
-    {.step = 251, .kind = Row::Call, .call = WhiteCover},
-    {.step = 251, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 252, .kind = Row::Music, .frame = 1, .a = 207},
-    {.step = 252, .kind = Row::Goto, .frame = 60, .a = 253},
-    {.step = 253, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 253, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 253, .kind = Row::Goto, .frame = 90, .a = 310},
-    {.step = 310, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = 1},
-    {.step = 321, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 35},
-    {.step = 321, .kind = Row::Goto, .frame = 90, .a = 330},
-    {.step = 330, .lastStep = 860, .kind = Row::Dialogue, .a = 860, .b = 1},
-    {.step = 861, .kind = Row::Join, .a = 35, .c = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),
+    Portrait(1, 1, 11, 1),
+    GotoAt(1, 90, 10),
+    Dialogue(10, 30, 1),
+    LightBurstRow(31, &kBurst),
+    Dialogue(50, 220, 1),
+    Call(221, WhiteGlow),
+    Call(251, WhiteCover),
+    HandOverRow(251, &kBattle),
+    Music(252, 1, 207),
+    GotoAt(252, 60, 253),
+    Portrait(253, 1, 11, 1),
+    EnableSlots(253, 1, Slots({8, 9, 10, 11})),
+    GotoAt(253, 90, 310),
+    Dialogue(310, 320, 1),
+    Portrait(321, 1, 7, 35),
+    GotoAt(321, 90, 330),
+    Dialogue(330, 860, 1),
+    JoinClearingText(861, 35),
+    EndingRow(&kEnding),
 };
 
 class CEvent_07211 final : public CEvent {

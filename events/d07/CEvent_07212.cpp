@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event07212 {
 
@@ -19,17 +17,17 @@ void Curtain(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 40},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::StepFlash, .a = 120, .b = 122},
-    {.step = 122, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 40},
-    {.step = 122, .kind = Row::Goto, .frame = 60, .a = 170},
-    {.step = 170, .lastStep = 490, .kind = Row::Dialogue, .a = 490, .b = 1},
-    {.step = 491, .kind = Row::Join, .a = 40},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    StepFlash(1, 120, 2),
+    Portrait(2, 1, 0, 40),
+    GotoAt(2, 60, 10),
+    Dialogue(10, 120, 1),
+    StepFlash(121, 120, 122),
+    Portrait(122, 1, 11, 40),
+    GotoAt(122, 60, 170),
+    Dialogue(170, 490, 1),
+    Join(491, 40),
+    EndingRow(),
 };
 
 class CEvent_07212 final : public CEvent {

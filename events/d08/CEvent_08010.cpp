@@ -9,7 +9,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08010 {
@@ -49,28 +48,14 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .images = kImages, .behindPortraits = PictureBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 48},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 50},
-    {.step = 50, .lastStep = 140, .kind = Row::Dialogue, .a = 140, .b = 1},
-    {.step = 141, .kind = Row::Call, .call = PictureArrives},
-    {.step = 141, .kind = Row::Goto, .frame = 120, .a = 142},
-    {.step = 142, .kind = Row::Call, .call = TopCopyLeaves},
-    {.step = 142, .kind = Row::Goto, .frame = 60, .a = 150},
-    {.step = 150, .lastStep = 580, .kind = Row::Dialogue, .a = 580, .b = 1},
-    {.step = 581, .kind = Row::Background, .frame = 60, .a = 100},
-    {.step = 581, .kind = Row::StepFlash, .a = 120, .b = 582},
-    {.step = 582, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 28},
-    {.step = 582, .kind = Row::Goto, .frame = 60, .a = 720},
-    {.step = 720, .lastStep = 880, .kind = Row::Dialogue, .a = 880, .b = 1},
-    {.step = 881, .kind = Row::StepFlash, .a = 120, .b = 882},
-    {.step = 882, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 35},
-    {.step = 882, .kind = Row::Goto, .frame = 60, .a = 920},
-    {.step = 920, .lastStep = 1240, .kind = Row::Dialogue, .a = 1240, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),           Dialogue(10, 10, 1),       Background(11, 60, 99),
+    StepFlash(11, 120, 12),   Portrait(12, 1, 11, 48),   GotoAt(12, 60, 50),
+    Dialogue(50, 140, 1),     Call(141, PictureArrives), GotoAt(141, 120, 142),
+    Call(142, TopCopyLeaves), GotoAt(142, 60, 150),      Dialogue(150, 580, 1),
+    Background(581, 60, 100), StepFlash(581, 120, 582),  Portrait(582, 1, 11, 28),
+    GotoAt(582, 60, 720),     Dialogue(720, 880, 1),     StepFlash(881, 120, 882),
+    Portrait(882, 1, 11, 35), GotoAt(882, 60, 920),      Dialogue(920, 1240, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_08010 final : public CEvent {

@@ -7,7 +7,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -41,20 +40,20 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .sounds = kSounds};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 230},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 50, .kind = Row::Dialogue, .a = 50, .b = 1},
-    {.step = 51, .kind = Row::LightBurst, .lightBurst = &kFlash},
-    {.step = 70, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::BuildUp, .colour = kViolet, .tint = kViolet},
-    {.step = 102, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 103, .kind = Row::Call, .call = BackFromBattle},
-    {.step = 104, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 104, .kind = Row::SlotMask, .frame = 50, .a = Slots({7, 8, 9, 10, 11})},
-    {.step = 104, .kind = Row::Goto, .frame = 50, .a = 140},
-    {.step = 140, .lastStep = 300, .kind = Row::Dialogue, .a = 300, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 7, 230),
+    GotoAt(1, 60, 10),
+    Dialogue(10, 50, 1),
+    LightBurstRow(51, &kFlash),
+    Dialogue(70, 100, 1),
+    BuildUp(101, kViolet, kViolet),
+    HandOverRow(102, &kBattle),
+    Call(103, BackFromBattle),
+    Portrait(104, 1, 11, 1),
+    EnableSlots(104, 50, Slots({7, 8, 9, 10, 11})),
+    GotoAt(104, 50, 140),
+    Dialogue(140, 300, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08011 final : public CEvent {

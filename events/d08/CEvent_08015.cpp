@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08015 {
 
@@ -20,17 +18,10 @@ constexpr FrameSetup kSetup = {
     .slotMask = Slots({7, 8, 9, 10}), .background = kCurrentDungeonPicture, .behindPortraits = Curtain};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::StepFlash, .a = 120, .b = 2},
-    {.step = 2, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 45},
-    {.step = 2, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 1},
-    {.step = 91, .kind = Row::StepFlash, .a = 120, .b = 92},
-    {.step = 92, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 45},
-    {.step = 92, .kind = Row::Goto, .frame = 60, .a = 120},
-    {.step = 120, .lastStep = 430, .kind = Row::Dialogue, .a = 430, .b = 1},
-    {.step = 431, .kind = Row::Join, .a = 45},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),           StepFlash(1, 120, 2), Portrait(2, 1, 0, 45),
+    GotoAt(2, 60, 10),       Dialogue(10, 90, 1),  StepFlash(91, 120, 92),
+    Portrait(92, 1, 11, 45), GotoAt(92, 60, 120),  Dialogue(120, 430, 1),
+    Join(431, 45),           EndingRow(),
 };
 
 class CEvent_08015 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08110 {
 
@@ -15,19 +13,19 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 35},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 50},
-    {.step = 50, .lastStep = 360, .kind = Row::Dialogue, .a = 360, .b = 1},
-    {.step = 361, .kind = Row::Background, .frame = 60, .a = 100},
-    {.step = 361, .kind = Row::StepFlash, .a = 120, .b = 362},
-    {.step = 362, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 14},
-    {.step = 362, .kind = Row::Goto, .frame = 60, .a = 440},
-    {.step = 440, .lastStep = 610, .kind = Row::Dialogue, .a = 610, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    Background(11, 60, 99),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 35),
+    GotoAt(12, 60, 50),
+    Dialogue(50, 360, 1),
+    Background(361, 60, 100),
+    StepFlash(361, 120, 362),
+    Portrait(362, 1, 11, 14),
+    GotoAt(362, 60, 440),
+    Dialogue(440, 610, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08110 final : public CEvent {

@@ -8,7 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -70,20 +69,20 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Call, .call = FirstGroup},
-    {.step = 80, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = 1},
-    {.step = 121, .kind = Row::StepFlash, .a = 120, .b = 160},
-    {.step = 160, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Call, .call = SecondGroup},
-    {.step = 222, .kind = Row::LightBurst, .lightBurst = &kFlash},
-    {.step = 260, .lastStep = 280, .kind = Row::Dialogue, .a = 280, .b = 1},
-    {.step = 281, .kind = Row::Call, .call = Shock},
-    {.step = 320, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = 1},
-    {.step = 331, .kind = Row::StepFlash, .a = 180, .b = 370},
-    {.step = 370, .lastStep = 510, .kind = Row::Dialogue, .a = 510, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 40, 1),
+    Call(41, FirstGroup),
+    Dialogue(80, 120, 1),
+    StepFlash(121, 120, 160),
+    Dialogue(160, 220, 1),
+    Call(221, SecondGroup),
+    LightBurstRow(222, &kFlash),
+    Dialogue(260, 280, 1),
+    Call(281, Shock),
+    Dialogue(320, 330, 1),
+    StepFlash(331, 180, 370),
+    Dialogue(370, 510, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08111 final : public CEvent {

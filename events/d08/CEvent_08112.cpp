@@ -8,8 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08112 {
 
@@ -42,19 +40,11 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::StepFlash, .a = 120, .b = 90},
-    {.step = 90, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 1},
-    {.step = 91, .kind = Row::Portrait, .frame = 1, .a = 1, .b = 211},
-    {.step = 91, .kind = Row::Portrait, .frame = 11, .a = 2, .b = 212},
-    {.step = 91, .kind = Row::Goto, .frame = 71, .a = 100},
-    {.step = 100, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = 1},
-    {.step = 151, .kind = Row::LightBurst, .lightBurst = &kFirst},
-    {.step = 200, .lastStep = 600, .kind = Row::Dialogue, .a = 600, .b = 1},
-    {.step = 601, .kind = Row::LightBurst, .lightBurst = &kSecond},
-    {.step = 650, .lastStep = 720, .kind = Row::Dialogue, .a = 720, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),        Dialogue(10, 40, 1),          StepFlash(41, 120, 90),
+    Dialogue(90, 90, 1),   Portrait(91, 1, 1, 211),      Portrait(91, 11, 2, 212),
+    GotoAt(91, 71, 100),   Dialogue(100, 150, 1),        LightBurstRow(151, &kFirst),
+    Dialogue(200, 600, 1), LightBurstRow(601, &kSecond), Dialogue(650, 720, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08112 final : public CEvent {

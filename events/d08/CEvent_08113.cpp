@@ -9,7 +9,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -61,22 +60,22 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .overText = Motes};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 36},
-    {.step = 1, .kind = Row::Goto, .frame = 50, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Call, .call = CircleBurst},
-    {.step = 80, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = 1},
-    {.step = 231, .kind = Row::BuildUp, .colour = kGold, .tint = kGold},
-    {.step = 232, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 233, .kind = Row::Music, .frame = 1, .a = 208},
-    {.step = 233, .kind = Row::Goto, .frame = 60, .a = 234},
-    {.step = 234, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 36},
-    {.step = 234, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 234, .kind = Row::Goto, .frame = 90, .a = 300},
-    {.step = 300, .lastStep = 770, .kind = Row::Dialogue, .a = 770, .b = 1},
-    {.step = 771, .kind = Row::Join, .a = 36, .c = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    Portrait(1, 1, 0, 36),
+    GotoAt(1, 50, 10),
+    Dialogue(10, 40, 1),
+    Call(41, CircleBurst),
+    Dialogue(80, 230, 1),
+    BuildUp(231, kGold, kGold),
+    HandOverRow(232, &kBattle),
+    Music(233, 1, 208),
+    GotoAt(233, 60, 234),
+    Portrait(234, 1, 7, 36),
+    EnableSlots(234, 1, Slots({8, 9, 10, 11})),
+    GotoAt(234, 90, 300),
+    Dialogue(300, 770, 1),
+    JoinClearingText(771, 36),
+    EndingRow(),
 };
 
 class CEvent_08113 final : public CEvent {

@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08210 {
 
@@ -15,19 +13,19 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 35},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 600, .kind = Row::Dialogue, .a = 600, .b = 1},
-    {.step = 601, .kind = Row::Background, .frame = 60, .a = 100},
-    {.step = 601, .kind = Row::StepFlash, .a = 120, .b = 602},
-    {.step = 602, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 602, .kind = Row::Goto, .frame = 60, .a = 650},
-    {.step = 650, .lastStep = 930, .kind = Row::Dialogue, .a = 930, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    Background(11, 60, 99),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 35),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 600, 1),
+    Background(601, 60, 100),
+    StepFlash(601, 120, 602),
+    Portrait(602, 1, 11, 1),
+    GotoAt(602, 60, 650),
+    Dialogue(650, 930, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08210 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08211 {
 
@@ -35,24 +33,11 @@ void TwentyOneSteps(CEvent& e) {
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .clearParticles = true, .drawParticles = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 40, .kind = Row::Dialogue, .a = 40, .b = 1},
-    {.step = 41, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 21},
-    {.step = 41, .kind = Row::Goto, .frame = 60, .a = 50},
-    {.step = 50, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = 1},
-    {.step = 231, .kind = Row::StepFlash, .a = 120, .b = 280},
-    {.step = 280, .lastStep = 380, .kind = Row::Dialogue, .a = 380, .b = 1},
-    {.step = 381, .kind = Row::Call, .call = OneByOne},
-    {.step = 390, .lastStep = 450, .kind = Row::Dialogue, .a = 450, .b = 1},
-    {.step = 451, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 0},
-    {.step = 451, .kind = Row::Portrait, .frame = 11, .a = 9, .b = 0},
-    {.step = 451, .kind = Row::Goto, .frame = 81, .a = 520},
-    {.step = 520, .lastStep = 710, .kind = Row::Dialogue, .a = 710, .b = 1},
-    {.step = 711, .kind = Row::Call, .call = TwentyOneSteps},
-    {.step = 711, .kind = Row::Goto, .frame = 60, .a = 750},
-    {.step = 750, .lastStep = 790, .kind = Row::Dialogue, .a = 790, .b = 1},
-    {.step = 791, .kind = Row::Join, .a = 21},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),        Dialogue(10, 40, 1),       Portrait(41, 1, 7, 21),  GotoAt(41, 60, 50),
+    Dialogue(50, 230, 1),  StepFlash(231, 120, 280),  Dialogue(280, 380, 1),   Call(381, OneByOne),
+    Dialogue(390, 450, 1), Portrait(451, 1, 11, 0),   Portrait(451, 11, 9, 0), GotoAt(451, 81, 520),
+    Dialogue(520, 710, 1), Call(711, TwentyOneSteps), GotoAt(711, 60, 750),    Dialogue(750, 790, 1),
+    Join(791, 21),         EndingRow(&kEnding),
 };
 
 class CEvent_08211 final : public CEvent {

@@ -9,7 +9,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -113,30 +112,30 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .behindPortraits = WhiteUnder};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 19},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 60},
-    {.step = 60, .lastStep = 410, .kind = Row::Dialogue, .a = 410, .b = 1},
-    {.step = 411, .kind = Row::StepFlash, .a = 120, .b = 450},
-    {.step = 450, .lastStep = 520, .kind = Row::Dialogue, .a = 520, .b = 1},
-    {.step = 521, .kind = Row::Call, .call = RainbowBurst},
-    {.step = 522, .kind = Row::Call, .call = Blast},
-    {.step = 560, .lastStep = 610, .kind = Row::Dialogue, .a = 610, .b = 1},
-    {.step = 611, .kind = Row::Background, .frame = 120, .a = 100},
-    {.step = 611, .kind = Row::StepFlash, .a = 240, .b = 612},
-    {.step = 612, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 2},
-    {.step = 612, .kind = Row::SlotMask, .frame = 1, .a = Slots({9, 10, 11})},
-    {.step = 612, .kind = Row::Goto, .frame = 60, .a = 680},
-    {.step = 680, .lastStep = 700, .kind = Row::Dialogue, .a = 700, .b = 1},
-    {.step = 701, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 12},
-    {.step = 701, .kind = Row::Goto, .frame = 60, .a = 710},
-    {.step = 710, .lastStep = 1040, .kind = Row::Dialogue, .a = 1040, .b = 1},
-    {.step = 1041, .kind = Row::LightBurst, .lightBurst = &kFlash},
-    {.step = 1080, .lastStep = 1140, .kind = Row::Dialogue, .a = 1140, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    Background(11, 60, 99),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 19),
+    GotoAt(12, 60, 60),
+    Dialogue(60, 410, 1),
+    StepFlash(411, 120, 450),
+    Dialogue(450, 520, 1),
+    Call(521, RainbowBurst),
+    Call(522, Blast),
+    Dialogue(560, 610, 1),
+    Background(611, 120, 100),
+    StepFlash(611, 240, 612),
+    Portrait(612, 1, 11, 2),
+    EnableSlots(612, 1, Slots({9, 10, 11})),
+    GotoAt(612, 60, 680),
+    Dialogue(680, 700, 1),
+    Portrait(701, 1, 0, 12),
+    GotoAt(701, 60, 710),
+    Dialogue(710, 1040, 1),
+    LightBurstRow(1041, &kFlash),
+    Dialogue(1080, 1140, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_08212 final : public CEvent {

@@ -8,8 +8,6 @@
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event08213 {
 
@@ -35,22 +33,10 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .behindPortraits = VioletWash};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 12},
-    {.step = 1, .kind = Row::Goto, .frame = 50, .a = 10},
-    {.step = 10, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::Goto, .frame = 60, .a = 200},
-    {.step = 200, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::BuildUp, .colour = kWash, .tint = kWash},
-    {.step = 222, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 223, .kind = Row::Music, .frame = 1, .a = 208},
-    {.step = 223, .kind = Row::Goto, .frame = 60, .a = 224},
-    {.step = 224, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 12},
-    {.step = 224, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 224, .kind = Row::Goto, .frame = 90, .a = 310},
-    {.step = 310, .lastStep = 640, .kind = Row::Dialogue, .a = 640, .b = 1},
-    {.step = 641, .kind = Row::Join, .a = 12, .c = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),        Portrait(1, 1, 0, 12), GotoAt(1, 50, 10),          Dialogue(10, 190, 1),
+    GotoAt(191, 60, 200), Dialogue(200, 220, 1), BuildUp(221, kWash, kWash), HandOverRow(222, &kBattle),
+    Music(223, 1, 208),   GotoAt(223, 60, 224),  Portrait(224, 1, 7, 12),    EnableSlots(224, 1, Slots({8, 9, 10, 11})),
+    GotoAt(224, 90, 310), Dialogue(310, 640, 1), JoinClearingText(641, 12),  EndingRow(&kEnding),
 };
 
 class CEvent_08213 final : public CEvent {

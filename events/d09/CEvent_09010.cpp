@@ -6,8 +6,6 @@
 #include "events/StoryFrame.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09010 {
 
@@ -26,13 +24,10 @@ constexpr FrameSetup kSetup = {
     .background = kCurrentDungeonPicture, .clearParticles = true, .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::StepFlash, .a = 120, .b = 192},
-    {.step = 192, .kind = Row::Portrait, .frame = 1, .a = 10, .b = 226},
-    {.step = 192, .kind = Row::Goto, .frame = 60, .a = 260},
-    {.step = 260, .lastStep = 330, .kind = Row::Dialogue, .a = 330, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),           Dialogue(10, 190, 1),
+    StepFlash(191, 120, 192), Portrait(192, 1, 10, 226),
+    GotoAt(192, 60, 260),     Dialogue(260, 330, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_09010 final : public CEvent {

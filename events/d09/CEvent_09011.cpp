@@ -7,8 +7,6 @@
 #include "events/StoryFrame.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09011 {
 
@@ -26,17 +24,10 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({8, 9, 10, 11}),
                                .behindPortraits = ParticlesBehind};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 47},
-    {.step = 1, .kind = Row::Goto, .frame = 60, .a = 10},
-    {.step = 10, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
-    {.step = 111, .kind = Row::StepFlash, .a = 120, .b = 190},
-    {.step = 190, .lastStep = 190, .kind = Row::Dialogue, .a = 190, .b = 1},
-    {.step = 191, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 47},
-    {.step = 191, .kind = Row::Goto, .frame = 40, .a = 200},
-    {.step = 200, .lastStep = 660, .kind = Row::Dialogue, .a = 660, .b = 1},
-    {.step = 661, .kind = Row::Join, .a = 47},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 1),           Portrait(1, 1, 7, 47),    GotoAt(1, 60, 10),
+    Dialogue(10, 110, 1),    StepFlash(111, 120, 190), Dialogue(190, 190, 1),
+    Portrait(191, 1, 7, 47), GotoAt(191, 40, 200),     Dialogue(200, 660, 1),
+    Join(661, 47),           EndingRow(&kEnding),
 };
 
 class CEvent_09011 final : public CEvent {

@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09110 {
 
@@ -16,22 +14,22 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Background, .frame = 60, .a = 99},
-    {.step = 11, .kind = Row::StepFlash, .a = 120, .b = 12},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 201},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 70},
-    {.step = 70, .lastStep = 90, .kind = Row::Dialogue, .a = 90, .b = 1},
-    {.step = 91, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 216},
-    {.step = 91, .kind = Row::Goto, .frame = 60, .a = 100},
-    {.step = 100, .lastStep = 720, .kind = Row::Dialogue, .a = 720, .b = 1},
-    {.step = 721, .kind = Row::Background, .frame = 90, .a = 100},
-    {.step = 721, .kind = Row::StepFlash, .a = 180, .b = 722},
-    {.step = 722, .kind = Row::Portrait, .frame = 31, .a = 11, .b = 23},
-    {.step = 722, .kind = Row::Goto, .frame = 91, .a = 800},
-    {.step = 800, .lastStep = 1090, .kind = Row::Dialogue, .a = 1090, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    Background(11, 60, 99),
+    StepFlash(11, 120, 12),
+    Portrait(12, 1, 11, 201),
+    GotoAt(12, 60, 70),
+    Dialogue(70, 90, 1),
+    Portrait(91, 1, 0, 216),
+    GotoAt(91, 60, 100),
+    Dialogue(100, 720, 1),
+    Background(721, 90, 100),
+    StepFlash(721, 180, 722),
+    Portrait(722, 31, 11, 23),
+    GotoAt(722, 91, 800),
+    Dialogue(800, 1090, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_09110 final : public CEvent {

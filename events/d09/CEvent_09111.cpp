@@ -9,8 +9,6 @@
 #include "items/CItemData.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event09111 {
 
@@ -35,28 +33,28 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 213, .lastStep = 830, .kind = Row::Drift, .a = 1},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 1, .kind = Row::Goto, .frame = 40, .a = 10},
-    {.step = 10, .lastStep = 20, .kind = Row::Dialogue, .a = 20, .b = 1},
-    {.step = 21, .kind = Row::LightBurst, .lightBurst = &kFlash},
-    {.step = 60, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 315},
-    {.step = 101, .kind = Row::Goto, .frame = 80, .a = 110},
-    {.step = 110, .lastStep = 210, .kind = Row::Dialogue, .a = 210, .b = 1},
-    {.step = 211, .kind = Row::BuildUp, .colour = kYellow, .tint = kYellow},
-    {.step = 212, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 213, .kind = Row::Music, .frame = 1, .a = 209},
-    {.step = 213, .kind = Row::Goto, .frame = 60, .a = 214},
-    {.step = 214, .kind = Row::Portrait, .frame = 1, .a = 7, .b = 200},
-    {.step = 214, .kind = Row::SlotMask, .frame = 1, .a = Slots({8, 9, 10, 11})},
-    {.step = 214, .kind = Row::Goto, .frame = 60, .a = 310},
-    {.step = 310, .lastStep = 820, .kind = Row::BandTimer},
-    {.step = 310, .lastStep = 820, .kind = Row::Dialogue, .a = 820, .b = 10},
-    {.step = 830, .kind = Row::Narration, .a = 830, .b = 1, .c = 1},
-    {.step = 831, .kind = Row::Join, .a = 15, .c = 1},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Drift(213, 830, 'b'),
+    Opening(0, 1),
+    Portrait(1, 1, 11, 1),
+    GotoAt(1, 40, 10),
+    Dialogue(10, 20, 1),
+    LightBurstRow(21, &kFlash),
+    Dialogue(60, 100, 1),
+    Portrait(101, 1, 0, 315),
+    GotoAt(101, 80, 110),
+    Dialogue(110, 210, 1),
+    BuildUp(211, kYellow, kYellow),
+    HandOverRow(212, &kBattle),
+    Music(213, 1, 209),
+    GotoAt(213, 60, 214),
+    Portrait(214, 1, 7, 200),
+    EnableSlots(214, 1, Slots({8, 9, 10, 11})),
+    GotoAt(214, 60, 310),
+    BandTimerThrough(310, 820),
+    Dialogue(310, 820, 10),
+    ThemeNarration(830, 1),
+    JoinClearingText(831, 15),
+    EndingRow(&kEnding),
 };
 
 class CEvent_09111 final : public CEvent {

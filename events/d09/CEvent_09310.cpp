@@ -11,7 +11,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 // A namespace of its own per class: the event folders are compiled as unity batches.
@@ -195,30 +194,30 @@ constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture,
                                .overText = PictureOverText};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::Call, .call = IntoTheVision},
-    {.step = 12, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 200},
-    {.step = 12, .kind = Row::Goto, .frame = 60, .a = 70},
-    {.step = 70, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::Portrait, .frame = 1, .a = 0, .b = 226},
-    {.step = 81, .kind = Row::Goto, .frame = 60, .a = 90},
-    {.step = 90, .lastStep = 130, .kind = Row::Dialogue, .a = 130, .b = 1},
-    {.step = 131, .kind = Row::Call, .call = WhiteFade},
-    {.step = 171, .kind = Row::Call, .call = Gathering},
-    {.step = 210, .lastStep = 220, .kind = Row::Call, .call = HeldShake},
-    {.step = 210, .lastStep = 220, .kind = Row::Dialogue, .a = 220, .b = 1},
-    {.step = 221, .kind = Row::Call, .call = VioletFade},
-    {.step = 231, .kind = Row::Call, .call = Storming},
-    {.step = 232, .kind = Row::Call, .call = OutOfTheVision},
-    {.step = 233, .kind = Row::Portrait, .frame = 60, .a = 11, .b = 226},
-    {.step = 233, .kind = Row::Goto, .frame = 120, .a = 290},
-    {.step = 290, .lastStep = 660, .kind = Row::Dialogue, .a = 660, .b = 1},
-    {.step = 661, .kind = Row::Call, .call = BackToTheDungeon},
-    {.step = 662, .kind = Row::Portrait, .frame = 20, .a = 11, .b = 1},
-    {.step = 662, .kind = Row::Goto, .frame = 80, .a = 700},
-    {.step = 700, .lastStep = 940, .kind = Row::Dialogue, .a = 940, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 10, 1),
+    Call(11, IntoTheVision),
+    Portrait(12, 1, 11, 200),
+    GotoAt(12, 60, 70),
+    Dialogue(70, 80, 1),
+    Portrait(81, 1, 0, 226),
+    GotoAt(81, 60, 90),
+    Dialogue(90, 130, 1),
+    Call(131, WhiteFade),
+    Call(171, Gathering),
+    CallThrough(210, 220, HeldShake),
+    Dialogue(210, 220, 1),
+    Call(221, VioletFade),
+    Call(231, Storming),
+    Call(232, OutOfTheVision),
+    Portrait(233, 60, 11, 226),
+    GotoAt(233, 120, 290),
+    Dialogue(290, 660, 1),
+    Call(661, BackToTheDungeon),
+    Portrait(662, 20, 11, 1),
+    GotoAt(662, 80, 700),
+    Dialogue(700, 940, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_09310 final : public CEvent {

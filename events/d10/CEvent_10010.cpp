@@ -6,8 +6,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10010 {
 
@@ -22,12 +20,12 @@ constexpr Ending kEnding = {.writes = kWrites};
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 10},
-    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::StepFlash, .a = 120, .b = 102},
-    {.step = 102, .kind = Row::Goto, .frame = 40, .a = 160},
-    {.step = 160, .lastStep = 230, .kind = Row::Dialogue, .a = 230, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Opening(0, 10),
+    Dialogue(10, 100, 1),
+    StepFlash(101, 120, 102),
+    GotoAt(102, 40, 160),
+    Dialogue(160, 230, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_10010 final : public CEvent {

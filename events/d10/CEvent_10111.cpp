@@ -8,8 +8,6 @@
 #include "items/CItemData.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10111 {
 
@@ -33,24 +31,24 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 113, .lastStep = 200, .kind = Row::Drift, .a = 1},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 2},
-    {.step = 1, .kind = Row::Goto, .frame = 40, .a = 10},
-    {.step = 10, .lastStep = 30, .kind = Row::Dialogue, .a = 30, .b = 1},
-    {.step = 31, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 40, .lastStep = 110, .kind = Row::Dialogue, .a = 110, .b = 1},
-    {.step = 111, .kind = Row::BuildUp, .colour = kColour, .tint = kColour},
-    {.step = 112, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 113, .kind = Row::BandTimer, .frame = 60},
-    {.step = 113, .kind = Row::Music, .frame = 1, .a = 210},
-    {.step = 113, .kind = Row::Goto, .frame = 60, .a = 140},
-    {.step = 140, .kind = Row::Narration, .a = 140, .b = 1, .c = 1},
-    {.step = 141, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 13},
-    {.step = 141, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10, 11})},
-    {.step = 141, .kind = Row::Goto, .frame = 60, .a = 160},
-    {.step = 160, .lastStep = 200, .kind = Row::Dialogue, .a = 200, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Drift(113, 200, 'b'),
+    Opening(0, 1),
+    Portrait(1, 1, 11, 2),
+    GotoAt(1, 40, 10),
+    Dialogue(10, 30, 1),
+    LightBurstRow(31, &kBurst),
+    Dialogue(40, 110, 1),
+    BuildUp(111, kColour, kColour),
+    HandOverRow(112, &kBattle),
+    BandTimerAt(113, 60),
+    Music(113, 1, 210),
+    GotoAt(113, 60, 140),
+    ThemeNarration(140, 1),
+    Portrait(141, 1, 11, 13),
+    EnableSlots(141, 1, Slots({7, 8, 9, 10, 11})),
+    GotoAt(141, 60, 160),
+    Dialogue(160, 200, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_10111 final : public CEvent {

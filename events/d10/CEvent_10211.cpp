@@ -8,8 +8,6 @@
 #include "items/CItemData.h"
 #include "system/CGameSystem.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10211 {
 
@@ -33,24 +31,24 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 83, .lastStep = 320, .kind = Row::Drift, .a = 1},
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 3},
-    {.step = 1, .kind = Row::Goto, .frame = 40, .a = 10},
-    {.step = 10, .lastStep = 10, .kind = Row::Dialogue, .a = 10, .b = 1},
-    {.step = 11, .kind = Row::LightBurst, .lightBurst = &kBurst},
-    {.step = 20, .lastStep = 80, .kind = Row::Dialogue, .a = 80, .b = 1},
-    {.step = 81, .kind = Row::BuildUp, .colour = kColour, .tint = kColour},
-    {.step = 82, .kind = Row::HandOver, .handOver = &kBattle},
-    {.step = 83, .kind = Row::BandTimer, .frame = 60},
-    {.step = 83, .kind = Row::Music, .frame = 1, .a = 210},
-    {.step = 83, .kind = Row::Goto, .frame = 60, .a = 110},
-    {.step = 110, .kind = Row::Narration, .a = 110, .b = 1, .c = 1},
-    {.step = 111, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 1},
-    {.step = 111, .kind = Row::SlotMask, .frame = 1, .a = Slots({7, 8, 9, 10, 11})},
-    {.step = 111, .kind = Row::Goto, .frame = 60, .a = 130},
-    {.step = 130, .lastStep = 320, .kind = Row::Dialogue, .a = 320, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kEnding},
+    Drift(83, 320, 'b'),
+    Opening(0, 1),
+    Portrait(1, 1, 11, 3),
+    GotoAt(1, 40, 10),
+    Dialogue(10, 10, 1),
+    LightBurstRow(11, &kBurst),
+    Dialogue(20, 80, 1),
+    BuildUp(81, kColour, kColour),
+    HandOverRow(82, &kBattle),
+    BandTimerAt(83, 60),
+    Music(83, 1, 210),
+    GotoAt(83, 60, 110),
+    ThemeNarration(110, 1),
+    Portrait(111, 1, 11, 1),
+    EnableSlots(111, 1, Slots({7, 8, 9, 10, 11})),
+    GotoAt(111, 60, 130),
+    Dialogue(130, 320, EVENT_STEP_ENDING),
+    EndingRow(&kEnding),
 };
 
 class CEvent_10211 final : public CEvent {

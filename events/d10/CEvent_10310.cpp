@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10310 {
 
@@ -15,11 +13,7 @@ using namespace storyframe;
 constexpr FrameSetup kSetup = {.background = kCurrentDungeonPicture, .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::Portrait, .frame = 1, .a = 11, .b = 2},
-    {.step = 1, .kind = Row::Goto, .frame = 50, .a = 10},
-    {.step = 10, .lastStep = 120, .kind = Row::Dialogue, .a = 120, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1), Portrait(1, 1, 11, 2), GotoAt(1, 50, 10), Dialogue(10, 120, EVENT_STEP_ENDING), EndingRow(),
 };
 
 class CEvent_10310 final : public CEvent {

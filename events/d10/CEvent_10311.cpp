@@ -5,8 +5,6 @@
 #include "events/EventRegistry.h"
 #include "events/StoryFrame.h"
 
-#include <climits>
-
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event10311 {
 
@@ -32,12 +30,12 @@ constexpr FrameSetup kSetup = {.slotMask = Slots({9, 10, 11}),
                                .advanceTownCounter = true};
 
 constexpr ScriptRow kScript[] = {
-    {.step = 0, .kind = Row::Opening, .a = 1},
-    {.step = 1, .kind = Row::LightBurst, .lightBurst = &kArrive},
-    {.step = 10, .lastStep = 100, .kind = Row::Dialogue, .a = 100, .b = 1},
-    {.step = 101, .kind = Row::LightBurst, .lightBurst = &kLeave},
-    {.step = 140, .lastStep = 150, .kind = Row::Dialogue, .a = 150, .b = EVENT_STEP_ENDING},
-    {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending},
+    Opening(0, 1),
+    LightBurstRow(1, &kArrive),
+    Dialogue(10, 100, 1),
+    LightBurstRow(101, &kLeave),
+    Dialogue(140, 150, EVENT_STEP_ENDING),
+    EndingRow(),
 };
 
 class CEvent_10311 final : public CEvent {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -224,6 +225,85 @@ TEST_F(StoryFrameTest, ScriptRunsTheRowsOfTheFramesStepOnlyAndStopsAtAStepChange
     event.frame = 30;
     EXPECT_EQ(RunScript(event, rows), EVENT_FINISHED);
     EXPECT_EQ(world.eventManager->flags[1026], EVENT_FLAG_DONE);
+}
+
+void Other(CEvent&) {}
+constexpr HandOver kTestHandOver{};
+constexpr Ending kTestEnding{};
+
+// Each builder against the row it stands for, written field by field: a builder that swaps two arguments or drops a
+// flag (the banner timer, the theme colour, the cleared text window) changes what RunScript reads.
+TEST(StoryRowBuilders, FillTheFieldsTheirKindReads) {
+    const struct {
+        const char* name;
+        ScriptRow built;
+        ScriptRow written;
+    } cases[] = {
+        {"opening", Opening(0, 10), {.step = 0, .kind = Row::Opening, .a = 10}},
+        {"opening until", Opening(0, 10, 60), {.step = 0, .kind = Row::Opening, .a = 10, .b = 60}},
+        {"dialogue",
+         Dialogue(10, 160, EVENT_STEP_ENDING - 160),
+         {.step = 10, .lastStep = 160, .kind = Row::Dialogue, .a = 160, .b = EVENT_STEP_ENDING - 160}},
+        {"next line", NextLine(10, 40, 1), {.step = 10, .lastStep = 40, .kind = Row::NextLine, .a = 40, .b = 1}},
+        {"next line into banner",
+         NextLineIntoBanner(10, 90, 10),
+         {.step = 10, .lastStep = 90, .kind = Row::NextLine, .a = 90, .b = 10, .c = 1}},
+        {"theme banner", ThemeBanner(100, 120), {.step = 100, .lastStep = 120, .kind = Row::ThemeBanner, .a = 120}},
+        {"theme narration", ThemeNarration(370, 10), {.step = 370, .kind = Row::Narration, .a = 370, .b = 10, .c = 1}},
+        {"step flash", StepFlash(191, 120, 192), {.step = 191, .kind = Row::StepFlash, .a = 120, .b = 192}},
+        {"step fade",
+         StepFade(5, 6, 40, kWhite, 255, -6),
+         {.step = 5, .kind = Row::StepFade, .a = 6, .b = 40, .colour = kWhite, .c = 255, .d = -6}},
+        {"join", Join(661, 47), {.step = 661, .kind = Row::Join, .a = 47}},
+        {"join clearing text",
+         JoinClearingText(1031, 48, 1),
+         {.step = 1031, .kind = Row::Join, .a = 48, .b = 1, .c = 1}},
+        {"introduction", Introduction(651, 3, 652), {.step = 651, .kind = Row::Introduction, .a = 3, .b = 652}},
+        {"drift a", Drift(263, 840, 'a'), {.step = 263, .lastStep = 840, .kind = Row::Drift, .a = 0}},
+        {"drift b", Drift(213, 830, 'b'), {.step = 213, .lastStep = 830, .kind = Row::Drift, .a = 1}},
+        {"sparks", Sparks(521, 2, 179), {.step = 521, .kind = Row::Sparks, .a = 2, .b = 179}},
+        {"colour sparks",
+         ColourSparks(211, 2, 179, kViolet),
+         {.step = 211, .kind = Row::ColourSparks, .a = 2, .b = 179, .colour = kViolet}},
+        {"music fade", MusicFade(31, 2, 59), {.step = 31, .kind = Row::MusicFade, .a = 2, .b = 59}},
+        {"portrait", Portrait(40, 1, 9, 200), {.step = 40, .kind = Row::Portrait, .frame = 1, .a = 9, .b = 200}},
+        {"slots",
+         EnableSlots(1121, 300, kSlots7To11),
+         {.step = 1121, .kind = Row::SlotMask, .frame = 300, .a = kSlots7To11}},
+        {"goto", GotoAt(1, 90, 10), {.step = 1, .kind = Row::Goto, .frame = 90, .a = 10}},
+        {"build-up",
+         BuildUp(101, kViolet, kWhite),
+         {.step = 101, .kind = Row::BuildUp, .colour = kViolet, .tint = kWhite}},
+        {"hand-over",
+         HandOverRow(102, &kTestHandOver),
+         {.step = 102, .kind = Row::HandOver, .handOver = &kTestHandOver}},
+        {"ending",
+         EndingRow(&kTestEnding),
+         {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Ending, .ending = &kTestEnding}},
+        {"ending from", EndingRow(nullptr, 540), {.step = 540, .lastStep = INT_MAX, .kind = Row::Ending}},
+        {"call through at",
+         CallThroughAt(EVENT_STEP_ENDING, INT_MAX, 1, Other),
+         {.step = EVENT_STEP_ENDING, .lastStep = INT_MAX, .kind = Row::Call, .frame = 1, .call = Other}},
+        {"band timer at", BandTimerAt(341, 160), {.step = 341, .kind = Row::BandTimer, .frame = 160}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScriptRow& x = c.built;
+        const ScriptRow& y = c.written;
+        EXPECT_EQ(x.step, y.step);
+        EXPECT_EQ(x.lastStep < x.step ? x.step : x.lastStep, y.lastStep < y.step ? y.step : y.lastStep);
+        EXPECT_EQ(x.kind, y.kind);
+        EXPECT_EQ(x.frame, y.frame);
+        EXPECT_EQ(x.a, y.a);
+        EXPECT_EQ(x.b, y.b);
+        EXPECT_EQ(x.c, y.c);
+        EXPECT_EQ(x.d, y.d);
+        EXPECT_EQ(std::tie(x.colour.r, x.colour.g, x.colour.b), std::tie(y.colour.r, y.colour.g, y.colour.b));
+        EXPECT_EQ(std::tie(x.tint.r, x.tint.g, x.tint.b), std::tie(y.tint.r, y.tint.g, y.tint.b));
+        EXPECT_EQ(x.handOver, y.handOver);
+        EXPECT_EQ(x.ending, y.ending);
+        EXPECT_EQ(x.call, y.call);
+    }
 }
 
 } // namespace
