@@ -76,6 +76,22 @@ struct Cue {
     int b = 0;
 };
 
+// Slot `slot` shows `speaker` (0 empties it).
+constexpr Cue PortraitCue(int frame, int slot, int speaker) {
+    return {.frame = frame, .kind = CueKind::SetPortrait, .a = slot, .b = speaker};
+}
+// Every slot that shows `shown` shows `replacement` instead (0 empties them).
+constexpr Cue ReplaceCue(int frame, int shown, int replacement) {
+    return {.frame = frame, .kind = CueKind::ReplacePortrait, .a = shown, .b = replacement};
+}
+// The slots of `mask` enabled, all others disabled.
+constexpr Cue SlotsCue(int frame, int mask) {
+    return {.frame = frame, .kind = CueKind::EnableSlots, .a = mask};
+}
+constexpr Cue HideTextCue(int frame) {
+    return {.frame = frame, .kind = CueKind::HideText};
+}
+
 // A full-screen box of colour (red, green, blue) in additive blend at base + slope x frame (clamped to 0..255), on
 // frames 1 to lastFrame of a step.
 struct Glow {

@@ -12,12 +12,12 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00134 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues191[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 0}};
+constexpr townframe::Cue kCues191[] = {PortraitCue(1, 11, 0)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 10, .last = 190, .next = 191},

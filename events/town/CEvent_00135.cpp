@@ -8,14 +8,14 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00135 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues61[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 9, .b = 11}};
+constexpr townframe::Cue kCues61[] = {PortraitCue(1, 9, 11)};
 
-constexpr townframe::Cue kCues261[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 9, .b = 0}};
+constexpr townframe::Cue kCues261[] = {PortraitCue(1, 9, 0)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 10, .last = 60, .next = 61},

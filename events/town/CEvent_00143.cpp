@@ -9,18 +9,16 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00143 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 0, .b = 10}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 0, 10)};
 
-constexpr townframe::Cue kCues81[] = {
-    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::SetPortrait, .a = 1, .b = 203}};
+constexpr townframe::Cue kCues81[] = {PortraitCue(townframe::kSparkChangeFrame, 1, 203)};
 
-constexpr townframe::Cue kCues121[] = {
-    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::SetPortrait, .a = 1, .b = 0}};
+constexpr townframe::Cue kCues121[] = {PortraitCue(townframe::kSparkChangeFrame, 1, 0)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 60, .cues = kCues1},

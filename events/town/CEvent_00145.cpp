@@ -9,12 +9,12 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00145 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kBase = 5;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 23}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 11, 23)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 60, .cues = kCues1},

@@ -9,21 +9,18 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00149 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
+using townframe::SlotsCue;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 9, .b = 9}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 9, 9)};
 
-constexpr townframe::Cue kCues151[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 0, .b = 212},
-                                       {.frame = 11, .kind = CueKind::SetPortrait, .a = 1, .b = 214}};
+constexpr townframe::Cue kCues151[] = {PortraitCue(1, 0, 212), PortraitCue(11, 1, 214)};
 
-constexpr townframe::Cue kCues221[] = {
-    {.frame = 1, .kind = CueKind::SetPortrait, .a = 0, .b = 0},
-    {.frame = 6, .kind = CueKind::SetPortrait, .a = 1, .b = 0},
-    {.frame = 11, .kind = CueKind::SetPortrait, .a = 9, .b = 0},
-    {.frame = 11, .kind = CueKind::EnableSlots, .a = townframe::kTownPortraitSlots, .b = 0}};
+constexpr townframe::Cue kCues221[] = {PortraitCue(1, 0, 0), PortraitCue(6, 1, 0), PortraitCue(11, 9, 0),
+                                       SlotsCue(11, townframe::kTownPortraitSlots)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 50, .cues = kCues1},

@@ -9,18 +9,17 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00151 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
+using townframe::ReplaceCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 24}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 11, 24)};
 
-constexpr townframe::Cue kCues81[] = {{.frame = 10, .kind = CueKind::ReplacePortrait, .a = 24, .b = 0}};
+constexpr townframe::Cue kCues81[] = {ReplaceCue(10, 24, 0)};
 
-constexpr townframe::Cue kCues881[] = {{.frame = 10, .kind = CueKind::ReplacePortrait, .a = 24, .b = 0},
-                                       {.frame = 20, .kind = CueKind::ReplacePortrait, .a = 23, .b = 0},
-                                       {.frame = 30, .kind = CueKind::ReplacePortrait, .a = 12, .b = 0}};
+constexpr townframe::Cue kCues881[] = {ReplaceCue(10, 24, 0), ReplaceCue(20, 23, 0), ReplaceCue(30, 12, 0)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 40, .cues = kCues1},

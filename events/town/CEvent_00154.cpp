@@ -9,14 +9,14 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00154 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 1, .b = 210}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 1, 210)};
 
-constexpr townframe::Cue kCues92[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 14}};
+constexpr townframe::Cue kCues92[] = {PortraitCue(1, 11, 14)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Pause, .first = 1, .last = 1, .next = 10, .end = 50, .cues = kCues1},

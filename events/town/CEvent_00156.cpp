@@ -12,8 +12,10 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00156 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
+using townframe::ReplaceCue;
 using townframe::Shape;
+using townframe::SlotsCue;
 
 constexpr int kBase = 5;
 constexpr int kImpactSound = 1, kQuakeSound = 2, kWaveSound = 3;
@@ -43,16 +45,13 @@ void SpawnWave(CEvent& e) {
     }
 }
 
-constexpr townframe::Cue kImpactCues[] = {{.frame = 90, .kind = CueKind::EnableSlots, .a = townframe::SlotMask(9, 11)}};
-constexpr townframe::Cue kCues301[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 8, .b = 9},
-                                       {.frame = 11, .kind = CueKind::SetPortrait, .a = 7, .b = 13}};
-constexpr townframe::Cue kCues391[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 8, .b = 0}};
-constexpr townframe::Cue kCues431[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 7, .b = 0}};
-constexpr townframe::Cue kCues471[] = {{.frame = 1, .kind = CueKind::ReplacePortrait, .a = 12, .b = 0}};
-constexpr townframe::Cue kCues481[] = {{.frame = 1, .kind = CueKind::ReplacePortrait, .a = 21, .b = 0}};
-constexpr townframe::Cue kQuakeCues[] = {
-    {.frame = 15, .kind = CueKind::ReplacePortrait, .a = 36, .b = 0},
-    {.frame = 120, .kind = CueKind::EnableSlots, .a = townframe::kTownPortraitSlots}};
+constexpr townframe::Cue kImpactCues[] = {SlotsCue(90, townframe::SlotMask(9, 11))};
+constexpr townframe::Cue kCues301[] = {PortraitCue(1, 8, 9), PortraitCue(11, 7, 13)};
+constexpr townframe::Cue kCues391[] = {PortraitCue(1, 8, 0)};
+constexpr townframe::Cue kCues431[] = {PortraitCue(1, 7, 0)};
+constexpr townframe::Cue kCues471[] = {ReplaceCue(1, 12, 0)};
+constexpr townframe::Cue kCues481[] = {ReplaceCue(1, 21, 0)};
+constexpr townframe::Cue kQuakeCues[] = {ReplaceCue(15, 36, 0), SlotsCue(120, townframe::kTownPortraitSlots)};
 
 // Impact: a white flash fading over 10 frames and a shake dying out over 44.
 constexpr townframe::Glow kImpactFlash{

@@ -9,22 +9,22 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00157 {
 
-using townframe::CueKind;
+using townframe::PortraitCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues11[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 3, .b = 214}};
+constexpr townframe::Cue kCues11[] = {PortraitCue(1, 3, 214)};
 
-constexpr townframe::Cue kCues31[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 2, .b = 215}};
+constexpr townframe::Cue kCues31[] = {PortraitCue(1, 2, 215)};
 
-constexpr townframe::Cue kCues132[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 47}};
+constexpr townframe::Cue kCues132[] = {PortraitCue(1, 11, 47)};
 
-constexpr townframe::Cue kCues241[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 8, .b = 23}};
+constexpr townframe::Cue kCues241[] = {PortraitCue(1, 8, 23)};
 
-constexpr townframe::Cue kCues431[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 8, .b = 0}};
+constexpr townframe::Cue kCues431[] = {PortraitCue(1, 8, 0)};
 
-constexpr townframe::Cue kCues491[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 10, .b = 35}};
+constexpr townframe::Cue kCues491[] = {PortraitCue(1, 10, 35)};
 
 constexpr townframe::Step kSteps[] = {
     {.shape = Shape::Dialogue, .first = 10, .last = 10, .next = 11},

@@ -9,22 +9,21 @@
 // A namespace of its own per class: the event folders are compiled as unity batches.
 namespace event00158 {
 
-using townframe::CueKind;
+using townframe::HideTextCue;
+using townframe::PortraitCue;
+using townframe::ReplaceCue;
 using townframe::Shape;
 
 constexpr int kHub = 0;
 
-constexpr townframe::Cue kCues1[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 201}};
+constexpr townframe::Cue kCues1[] = {PortraitCue(1, 11, 201)};
 
-constexpr townframe::Cue kCues151[] = {{.frame = 1, .kind = CueKind::ReplacePortrait, .a = 22, .b = 0},
-                                       {.frame = 11, .kind = CueKind::ReplacePortrait, .a = 13, .b = 0},
-                                       {.frame = 21, .kind = CueKind::ReplacePortrait, .a = 1, .b = 0}};
+constexpr townframe::Cue kCues151[] = {ReplaceCue(1, 22, 0), ReplaceCue(11, 13, 0), ReplaceCue(21, 1, 0)};
 
-constexpr townframe::Cue kCues191[] = {{.frame = 1, .kind = CueKind::SetPortrait, .a = 11, .b = 224}};
+constexpr townframe::Cue kCues191[] = {PortraitCue(1, 11, 224)};
 
-constexpr townframe::Cue kCues251[] = {
-    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::SetPortrait, .a = 11, .b = 201},
-    {.frame = townframe::kSparkChangeFrame, .kind = CueKind::HideText, .a = 0, .b = 0}};
+constexpr townframe::Cue kCues251[] = {PortraitCue(townframe::kSparkChangeFrame, 11, 201),
+                                       HideTextCue(townframe::kSparkChangeFrame)};
 
 // Fully white on frames 1 to 4, clear from frame 30.
 constexpr townframe::Glow kWhiteFade{.red = 255, .green = 255, .blue = 255, .base = 300, .slope = -10, .lastFrame = 90};

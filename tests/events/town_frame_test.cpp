@@ -321,4 +321,30 @@ TEST_F(TownFrameTest, Scene101PlaysThroughAndTheNextDueSceneFollows) {
     EXPECT_EQ(events->current->step, 0);
 }
 
+// Each cue builder against the cue it stands for: which of the two numbers is the slot, the shown speaker or the
+// replacement is what the cue's kind reads.
+TEST(TownCueBuilders, FillTheFieldsTheirKindReads) {
+    using townframe::Cue;
+    using townframe::CueKind;
+    const struct {
+        const char* name;
+        Cue built;
+        Cue written;
+    } cases[] = {
+        {"portrait", townframe::PortraitCue(11, 8, 23), {.frame = 11, .kind = CueKind::SetPortrait, .a = 8, .b = 23}},
+        {"replace", townframe::ReplaceCue(20, 23, 0), {.frame = 20, .kind = CueKind::ReplacePortrait, .a = 23, .b = 0}},
+        {"slots",
+         townframe::SlotsCue(90, townframe::SlotMask(9, 11)),
+         {.frame = 90, .kind = CueKind::EnableSlots, .a = townframe::SlotMask(9, 11)}},
+        {"hide text", townframe::HideTextCue(60), {.frame = 60, .kind = CueKind::HideText}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.built.frame, c.written.frame);
+        EXPECT_EQ(c.built.kind, c.written.kind);
+        EXPECT_EQ(c.built.a, c.written.a);
+        EXPECT_EQ(c.built.b, c.written.b);
+    }
+}
+
 } // namespace
