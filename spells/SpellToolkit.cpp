@@ -555,6 +555,38 @@ void SpellBlend(int mode, int64_t param) {
     plat::SetDrawBlendMode(mode, SaturateInt(param));
 }
 
+void DrawRotated(CSpell& spell, int x, int y, double scale, double radians, int64_t slot) {
+    spell.system->DrawRotatedImage(x, y, scale, radians, spell.Image(slot), 1, 0, 1);
+}
+
+void DrawRotatedXY(CSpell& spell, int x, int y, double scaleX, double scaleY, double radians, int64_t slot) {
+    spell.system->DrawRotatedImageXY(x, y, scaleX, scaleY, radians, spell.Image(slot), 1);
+}
+
+void DrawTransformed(CSpell& spell, int x, int y, double scaleX, double scaleY, double radians, int64_t slot) {
+    spell.system->DrawTransformedImage(x, y, scaleX, scaleY, radians, spell.Image(slot));
+}
+
+void DrawRotatedAt(CSpell& spell, const SpellInt* r, double scale, double radians, int64_t slot) {
+    DrawRotated(spell, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, radians, slot);
+}
+
+void DrawRotatedXYAt(CSpell& spell, const SpellInt* r, double scaleX, double scaleY, double radians, int64_t slot) {
+    DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scaleX, scaleY, radians, slot);
+}
+
+void BlendAdd(int64_t param) {
+    SpellBlend(plat::kBlendAdd, param);
+}
+
+void BlendAlpha(int64_t param) {
+    SpellBlend(plat::kBlendAlpha, param);
+}
+
+void BlendNone() {
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+}
+
 int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g) {
     return spell.SpawnParticle(first, end, SaturateInt(g.x), SaturateInt(g.y), g.speed, g.speedDivisor, g.direction,
                                g.directionStep, g.rotation, g.rotationStep, g.scale, g.scaleDivisor, g.alpha,

@@ -283,6 +283,33 @@ int SpellPixels(int64_t hundredths);
 // One more element flag set: rand(7) drawn again until it meets a clear flag; nothing drawn when every flag is set.
 void AddRandomElement(CSpell& spell);
 
+// ---- Draw and blend shortcuts. An image slot of the spell drawn through its game system with the flags nearly every
+// animation uses: alpha kept, not mirrored, shaken with the screen. Positions in whole pixels; the ...At forms draw
+// at a record's point (fields 1 and 2, in 1/100 pixel, as whole pixels).
+void DrawRotated(CSpell& spell, int x, int y, double scale, double radians, int64_t slot);
+void DrawRotatedXY(CSpell& spell, int x, int y, double scaleX, double scaleY, double radians, int64_t slot);
+void DrawTransformed(CSpell& spell, int x, int y, double scaleX, double scaleY, double radians, int64_t slot);
+void DrawRotatedAt(CSpell& spell, const SpellInt* r, double scale, double radians, int64_t slot);
+void DrawRotatedXYAt(CSpell& spell, const SpellInt* r, double scaleX, double scaleY, double radians, int64_t slot);
+// The blend of the draws that follow: additive or alpha with the parameter clamped (SpellBlend), or none.
+void BlendAdd(int64_t param);
+void BlendAlpha(int64_t param);
+void BlendNone();
+
+// ---- Buff ids (the index of CSpell::effects and of a unit's buffs) that spells of several characters name.
+namespace buff {
+// The stat percent modifiers, in stat order.
+constexpr int kAtkPercent = 40;
+constexpr int kDefPercent = 41;
+constexpr int kMagPercent = 42;
+constexpr int kMndPercent = 43;
+constexpr int kSpdPercent = 44;
+constexpr int kAccPercent = 45;
+constexpr int kEvaPercent = 46;
+constexpr int kDamageTakenPercent = 89;
+constexpr int kDamageDealtPercent = 90;
+} // namespace buff
+
 // The frame of a spell whose animation is a class `Animation` built on the spell (and `args`) with a Run(frame): sets
 // the hit and end frames, draws the frame when a game system is linked, and gives the standard result.
 template <typename Animation, typename Spell, typename... Args>

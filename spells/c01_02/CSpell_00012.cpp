@@ -11,8 +11,6 @@
 
 namespace spell00012 {
 
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 constexpr int kBuffCharge = 99;
 constexpr int kBuffAttackCommandBonus = 110;
 constexpr int kSummonSpell = 509;
@@ -88,7 +86,7 @@ void CSpell_00012::OnImpact() {
             raise = 16;
         }
         battle->ChangeMp(a, mp);
-        battle->AddBuff(a, kBuffDamageDealt, raise, 1, 1);
+        battle->AddBuff(a, buff::kDamageDealtPercent, raise, 1, 1);
         Popup(4319, PopupColour::Cyan);
     }
     if (Has(4322) && Roll(Has(4323) ? 50 : 33)) {
@@ -107,16 +105,16 @@ void CSpell_00012::OnImpact() {
     }
     // The effect-table entries below reach every unit the charge hits; their chance always succeeds.
     if (ActorHasSkill(2137)) {
-        AddEffect(kBuffDamageDealt, 50, 1, 10000);
+        AddEffect(buff::kDamageDealtPercent, 50, 1, 10000);
         Popup(2137, PopupColour::White);
     }
     if (Has(3315)) {
-        AddEffect(kBuffDamageDealt, 20, 1, 10000);
+        AddEffect(buff::kDamageDealtPercent, 20, 1, 10000);
         Popup(3315, PopupColour::White);
     }
     if (ActorHasSkill(2289)) {
-        AddEffect(kBuffDamageTaken, -10, 1, 10000);
-        if (ActorHasSkill(2290)) AddEffect(kBuffDamageTaken, -10, 0, 0);
+        AddEffect(buff::kDamageTakenPercent, -10, 1, 10000);
+        if (ActorHasSkill(2290)) AddEffect(buff::kDamageTakenPercent, -10, 0, 0);
         Popup(2289, PopupColour::White);
     }
     if (Has(2234) && actor.tp >= 3) {

@@ -42,8 +42,7 @@ public:
     }
     void OnImpact() override {
         if (!battle || !ActorHasSkill(2121)) return;
-        constexpr int kDamageTaken = 89;
-        battle->AddBuff(battle->actorSlot, kDamageTaken, -25, 1, 1);
+        battle->AddBuff(battle->actorSlot, buff::kDamageTakenPercent, -25, 1, 1);
     }
 };
 

@@ -11,9 +11,6 @@
 
 namespace spell00041 {
 
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
-constexpr int kLoweredFirst = 40, kLoweredLast = 46; // ATK .. EVA percent
 constexpr int kCuredAilments[] = {14, 15};
 
 class CSpell_00041 final : public CSpell {
@@ -21,8 +18,8 @@ public:
     CSpell_00041(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
         if (!ActorRecord()) return;
-        if (ActorHasSkill(2152)) AddEffect(kBuffDamageTaken, -20, 1, 10000);
-        if (ActorHasSkill(2153)) AddEffect(kBuffDamageDealt, 20, 1, 10000);
+        if (ActorHasSkill(2152)) AddEffect(buff::kDamageTakenPercent, -20, 1, 10000);
+        if (ActorHasSkill(2153)) AddEffect(buff::kDamageDealtPercent, 20, 1, 10000);
     }
 
     int Animate(int frame) override { return character2::AnimateRise(*this, frame, character2::RiseSpell::Spell41); }
@@ -44,7 +41,7 @@ public:
         for (int ailment : kCuredAilments)
             AddEffect(ailment, -1, 0, 10000);
         if (!unit) return;
-        for (int buff = kLoweredFirst; buff <= kLoweredLast; ++buff)
+        for (int buff = buff::kAtkPercent; buff <= buff::kEvaPercent; ++buff)
             if (unit->buffs[buff].value < 0) unit->buffs[buff].value = 0;
     }
 };

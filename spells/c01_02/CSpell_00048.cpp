@@ -13,7 +13,6 @@
 
 namespace spell00048 {
 
-constexpr int kRaisedFirst = 40, kRaisedLast = 44;
 
 class CSpell_00048 final : public CSpell {
 public:
@@ -42,7 +41,7 @@ void CSpell_00048::OnImpact() {
     CUnit* caster = ActorUnit();
     if (caster && ActorSlotHasSkill(2164) && caster->turnCount >= 3) {
         const int64_t bonus = std::min<int64_t>(4 * int64_t{caster->turnCount} - 12, 48);
-        for (int buff = kRaisedFirst; buff <= kRaisedLast; ++buff)
+        for (int buff = buff::kAtkPercent; buff <= buff::kSpdPercent; ++buff)
             effects[buff].amount = AddSaturate(effects[buff].amount, bonus);
         caster->turnCount = 0;
     }

@@ -7,8 +7,6 @@
 
 namespace character2 {
 
-constexpr int kBuffDamageTaken = 89;
-
 struct OwnRaise {
     int spellId;
     int buffs[5];
@@ -60,9 +58,9 @@ void GuardCaster(CSpell& spell) {
     CBattle* battle = spell.battle;
     if (!battle) return;
     if (spell.ActorSlotHasSkill(2161))
-        battle->AddBuff(battle->actorSlot, kBuffDamageTaken, -25, 1, 1);
+        battle->AddBuff(battle->actorSlot, buff::kDamageTakenPercent, -25, 1, 1);
     else if (spell.ActorSlotHasSkill(2160))
-        battle->AddBuff(battle->actorSlot, kBuffDamageTaken, -15, 1, 1);
+        battle->AddBuff(battle->actorSlot, buff::kDamageTakenPercent, -15, 1, 1);
 }
 
 } // namespace character2

@@ -17,8 +17,6 @@ namespace rules3 {
 
 constexpr int kSkillSteal = 2203, kSkillStealCharged = 2204;
 constexpr int kBuffCharge = 99, kBuffCharge2 = 101, kBuffCharge3 = 103;
-constexpr int kBuffFirstStat = 40, kBuffLastStat = 46;
-constexpr int kBuffDamageDealt = 90;
 constexpr int kLineActed = 99;
 constexpr int kRangeOpposingSide = 30;
 
@@ -58,7 +56,7 @@ void StealBuffs(CSpell& spell) {
     int64_t total = 0;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
         if (!b.units[i] || b.targetFlags[i] < 1 || b.pendingDamage[i] < 1) continue;
-        for (int j = rules3::kBuffFirstStat; j <= rules3::kBuffLastStat; ++j) {
+        for (int j = buff::kAtkPercent; j <= buff::kEvaPercent; ++j) {
             const int64_t v = b.units[i]->buffs[j].value;
             if (v < 5) continue;
             const int64_t t = MulSaturate64(v, 20) / 100;
@@ -115,7 +113,7 @@ void Spell67Impact(CSpell& spell) {
         }
     }
     if (rules3::Has(spell, 2211)) {
-        SpellEffectEntry& e = spell.effects[rules3::kBuffDamageDealt];
+        SpellEffectEntry& e = spell.effects[buff::kDamageDealtPercent];
         e.amount = AddSaturate(e.amount, std::min<int64_t>(4 * t - 8, 40));
     }
     if (rules3::Has(spell, 2212)) {

@@ -14,10 +14,6 @@ namespace character7 {
 
 namespace character7rules {
 
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffMndPercent = 43;
-constexpr int kBuffSpdPercent = 44;
-constexpr int kBuffEvaPercent = 46;
 constexpr int kRangeWholeSide = 30;
 constexpr int kPopupSuffixLine = 99;
 constexpr int kAlways = 10000;
@@ -56,8 +52,9 @@ struct Gathered {
     int skill, buffId, amount;
 };
 constexpr Gathered kGathered[] = {
-    {144, false, 2407, kBuffSpdPercent, 10}, {144, false, 2408, kBuffEvaPercent, 10}, {144, false, 2411, kBuffWind, 1},
-    {145, true, 2409, kBuffSpdPercent, 16},  {145, true, 2410, kBuffEvaPercent, 16},  {145, true, 2411, kBuffWind, 1},
+    {144, false, 2407, buff::kSpdPercent, 10}, {144, false, 2408, buff::kEvaPercent, 10},
+    {144, false, 2411, kBuffWind, 1},          {145, true, 2409, buff::kSpdPercent, 16},
+    {145, true, 2410, buff::kEvaPercent, 16},  {145, true, 2411, kBuffWind, 1},
 };
 
 } // namespace character7rules
@@ -77,8 +74,8 @@ void WidenFinisher(CSpell& spell) {
 }
 
 void AddTailwindRaises(CSpell& spell) {
-    spell.AddEffect(kBuffSpdPercent, 48, 0, kAlways);
-    if (spell.ActorRecord() && spell.ActorSlotHasSkill(2425)) spell.AddEffect(kBuffEvaPercent, 12, 0, kAlways);
+    spell.AddEffect(buff::kSpdPercent, 48, 0, kAlways);
+    if (spell.ActorRecord() && spell.ActorSlotHasSkill(2425)) spell.AddEffect(buff::kEvaPercent, 12, 0, kAlways);
 }
 
 void ReadyNextComet(CSpell& spell) {
@@ -113,7 +110,7 @@ void EmpowerFinisher(CSpell& spell) {
     }
     if (spell.ActorSlotHasSkill(2414)) {
         bool boosted = false;
-        for (int buffId : {kBuffSpdPercent, kBuffEvaPercent})
+        for (int buffId : {buff::kSpdPercent, buff::kEvaPercent})
             if (actor->buffs[buffId].value >= 66) {
                 boost();
                 boosted = true;
@@ -127,7 +124,7 @@ void SpendFinisher(CSpell& spell) {
     if (!actor) return;
     Spend(actor->buffs[kBuffWind], 1);
     Spend(actor->buffs[kBuffGale], 1);
-    for (int buffId : {kBuffSpdPercent, kBuffEvaPercent})
+    for (int buffId : {buff::kSpdPercent, buff::kEvaPercent})
         actor->buffs[buffId].value /= 2;
 }
 
@@ -151,7 +148,7 @@ void StrengthenTailwind(CSpell& spell) {
     CUnit* actor = spell.ActorUnit();
     if (!actor) return;
     if (spell.ActorSlotHasSkill(2427) && actor->buffs[kBuffGale].value >= 4) {
-        for (int buffId = kBuffAtkPercent; buffId <= kBuffMndPercent; ++buffId)
+        for (int buffId = buff::kAtkPercent; buffId <= buff::kMndPercent; ++buffId)
             spell.AddEffect(buffId, 12, 0, kAlways);
         WhitePopup(spell, spell.battle->targetSlot, 2427, false);
     }

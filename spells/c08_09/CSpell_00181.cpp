@@ -9,22 +9,20 @@
 
 namespace spell00181 {
 
-constexpr int kBuffSpdPercent = 44;
-
 class CSpell_00181 final : public CSpell {
 public:
     CSpell_00181(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
         if (ActorRecord()) {
-            if (ActorHasSkill(2501)) AddEffect(kBuffSpdPercent, -20, 0, 88);
-            if (ActorHasSkill(2502)) AddEffect(kBuffSpdPercent, -10, 0, 10);
-            if (ActorHasSkill(2503)) AddEffect(kBuffSpdPercent, -10, 0, 10);
+            if (ActorHasSkill(2501)) AddEffect(buff::kSpdPercent, -20, 0, 88);
+            if (ActorHasSkill(2502)) AddEffect(buff::kSpdPercent, -10, 0, 10);
+            if (ActorHasSkill(2503)) AddEffect(buff::kSpdPercent, -10, 0, 10);
             if (ActorHasSkill(2504)) power[0] = AddSaturate(power[0], 20);
         }
         if (character9::EnemyCaster(*this)) {
             power[0] = 144;
             damageRatio = 72;
-            AddEffect(kBuffSpdPercent, -24, 0, 88);
+            AddEffect(buff::kSpdPercent, -24, 0, 88);
         }
     }
 
@@ -35,7 +33,7 @@ public:
     void OnImpact() override {
         if (!ActorUnit() || !ActorSlotHasSkill(2505)) return;
         const int64_t turn = character9::ActorTurnCount(*this);
-        SpellEffectEntry& e = effects[kBuffSpdPercent];
+        SpellEffectEntry& e = effects[buff::kSpdPercent];
         if (turn == 9) {
             e.amount = SaturateInt(int64_t{e.amount} * 2);
             e.chance = SaturateInt(int64_t{e.chance} * 2);

@@ -28,7 +28,6 @@ constexpr int kIceFirst = 7500, kIceEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
 constexpr int kBuffAilmentAtk = 11;
-constexpr int kBuffSpdPercent = 44;
 
 namespace burst {
 constexpr int kDirection = 3; // of its spike, 1/100 degree
@@ -305,7 +304,7 @@ public:
         CUnit* target = UnitAt(t);
         if (!target) return;
         UnitBuff& ailment = target->buffs[kBuffAilmentAtk];
-        UnitBuff& spd = target->buffs[kBuffSpdPercent];
+        UnitBuff& spd = target->buffs[buff::kSpdPercent];
         if (ailment.value == 0 && spd.value >= 0) battle->pendingDamage[t] /= 2;
         const bool weakened = ailment.value >= 1 && spd.value < 0;
         if (weakened && ActorSlotHasSkill(2517)) {

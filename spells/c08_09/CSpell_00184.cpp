@@ -27,7 +27,6 @@ constexpr int kHitFrame = 60, kEndFrame = 112;
 constexpr int kCentreX = 96000, kCentreY = 54000; // the screen centre, 1/100 pixel
 
 constexpr int kBuffAilmentAtk = 11;
-constexpr int kBuffSpdPercent = 44;
 
 namespace shard {
 constexpr int kLaunchSpeed = 3; // kept for the hit
@@ -216,7 +215,7 @@ class CSpell_00184 final : public CSpell {
 public:
     CSpell_00184(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        AddEffect(kBuffSpdPercent, -24, 0, 70);
+        AddEffect(buff::kSpdPercent, -24, 0, 70);
         AddEffect(kBuffAilmentAtk, 4800, 0, 60);
         if (ActorHasSkill(2525)) {
             power[0] = AddSaturate(power[0], 10);
@@ -224,7 +223,7 @@ public:
         }
         // This second rule tests skill 2525 again: which of the character's skills it is meant for is not
         // settled, so it keeps the skill it was given.
-        if (ActorHasSkill(2525)) AddEffect(kBuffSpdPercent, 0, 0, 16);
+        if (ActorHasSkill(2525)) AddEffect(buff::kSpdPercent, 0, 0, 16);
         if (character9::EnemyCaster(*this)) {
             power[0] = 70;
             power[1] = 70;
@@ -242,7 +241,7 @@ public:
             for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
                 held += battle->GetBuff(slot, kBuffAilmentAtk) >= 1 ? 1 : 0;
             if (held >= 1) {
-                AddEffect(kBuffSpdPercent, 0, 0, 16);
+                AddEffect(buff::kSpdPercent, 0, 0, 16);
                 ActorSkillPopup(2528, PopupColour::White);
             }
         }

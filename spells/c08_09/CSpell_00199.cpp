@@ -11,7 +11,6 @@
 namespace spell00199 {
 
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
-constexpr int kBuffSpdPercent = 44;
 
 class Animation {
 public:
@@ -67,10 +66,10 @@ class CSpell_00199 final : public CSpell {
 public:
     CSpell_00199(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
-        AddEffect(kBuffSpdPercent, -33, 0, 1000);
-        if (ActorHasSkill(2520)) AddEffect(kBuffSpdPercent, -33, 0, 0);
+        AddEffect(buff::kSpdPercent, -33, 0, 1000);
+        if (ActorHasSkill(2520)) AddEffect(buff::kSpdPercent, -33, 0, 0);
         if (ActorHasSkill(2521)) {
-            AddEffect(kBuffSpdPercent, 6, 0, 0);
+            AddEffect(buff::kSpdPercent, 6, 0, 0);
             AddEffect(54, -6, 0, 1000);
         }
     }

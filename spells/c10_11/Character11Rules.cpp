@@ -15,10 +15,7 @@ namespace character11rules {
 
 constexpr int kLineSpent = 97;
 constexpr int kAilmentFirst = 10; // ailments 10..16
-constexpr int kAtkPercent = 40;   // stat modifiers 40..46
 constexpr int kBuffState = 17;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 
 // Percent `p` of a value added to it, in 64 bits without overflow.
 int64_t AddPercent(int64_t value, int64_t percent) {
@@ -59,7 +56,7 @@ void DeepenConditions(CSpell& spell, Deepen kind) {
     const bool mid = spell.ActorSlotHasSkill(ailments ? 2609 : 2611);
     const int percent = high ? 30 : mid ? 25 : 20;
     const int perBuff = ailments ? (high ? 66 : mid ? 60 : 50) : percent;
-    const int first = ailments ? character11rules::kAilmentFirst : character11rules::kAtkPercent;
+    const int first = ailments ? character11rules::kAilmentFirst : buff::kAtkPercent;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         CUnit* unit = b.units[slot].get();
         if (!unit || b.pendingDamage[slot] < 1) continue;
@@ -75,9 +72,9 @@ void DeepenConditions(CSpell& spell, Deepen kind) {
 }
 
 void EyeMarkEntry(CSpell& spell) {
-    spell.effects[character11rules::kBuffDamageTaken] = {40, 1, 10000};
-    if (spell.ActorHasSkill(2613)) spell.AddEffect(character11rules::kBuffDamageTaken, 10, 0, 0);
-    if (spell.ActorHasSkill(2614)) spell.AddEffect(character11rules::kBuffDamageTaken, 10, 0, 0);
+    spell.effects[buff::kDamageTakenPercent] = {40, 1, 10000};
+    if (spell.ActorHasSkill(2613)) spell.AddEffect(buff::kDamageTakenPercent, 10, 0, 0);
+    if (spell.ActorHasSkill(2614)) spell.AddEffect(buff::kDamageTakenPercent, 10, 0, 0);
 }
 
 void RockCast(CSpell& spell) {
@@ -112,7 +109,7 @@ int64_t StripDamageBuff(CSpell& spell, Strip kind) {
     if (!spell.battle) return 0;
     CBattle& b = *spell.battle;
     const bool dealt = kind == Strip::DamageDealt;
-    const int buffId = dealt ? character11rules::kBuffDamageDealt : character11rules::kBuffDamageTaken;
+    const int buffId = dealt ? buff::kDamageDealtPercent : buff::kDamageTakenPercent;
     const int n = spell.ActorSlotHasSkill(dealt ? 2633 : 2637)   ? 66
                   : spell.ActorSlotHasSkill(dealt ? 2632 : 2636) ? 50
                                                                  : 33;

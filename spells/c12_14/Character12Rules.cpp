@@ -13,7 +13,6 @@ namespace character12 {
 namespace character12rules {
 
 constexpr int kAilmentSlowing = 11; // lowers ATK; the spells of this character read it as "weakened"
-constexpr int kSpdPercent = 44;
 constexpr int kTagMarked = 5;
 
 void RaiseByHalf(int64_t& pending) {
@@ -23,7 +22,7 @@ void RaiseByHalf(int64_t& pending) {
 bool Qualifies(const CUnit& unit, Weakness weakness) {
     if (weakness == Weakness::Tagged) return unit.tags[kTagMarked] >= 1;
     return static_cast<int>(unit.buffs[kAilmentSlowing].value) >= 1 ||
-           static_cast<int>(unit.buffs[kSpdPercent].value) < 0;
+           static_cast<int>(unit.buffs[buff::kSpdPercent].value) < 0;
 }
 
 } // namespace character12rules

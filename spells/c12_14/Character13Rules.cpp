@@ -19,11 +19,6 @@ constexpr int kLineSpent = 97;
 constexpr int kLineGained = 98;
 constexpr int kLineActed = 99;
 constexpr int kRangeWithNeighbours = 21;
-constexpr int kBuffMagPercent = 42;
-constexpr int kBuffAccPercent = 45;
-constexpr int kBuffEvaPercent = 46;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 constexpr int kAlways = 10000;
 
 // Whether the gauge moves at all: skill 2707 and no buff 332.
@@ -140,14 +135,14 @@ void Replenish(CSpell& spell) {
         spell.system->AddPopupText(CGameSystem::SlotScreenX(slot), CGameSystem::SlotScreenY(slot),
                                    spell.system->fonts[FONT_EDGE_26], 50, 255, 200, u"%s %d",
                                    b.texts.Get(kLineRegained), 40);
-    b.AddBuff(slot, kBuffMagPercent, 10, 0, 1);
+    b.AddBuff(slot, buff::kMagPercent, 10, 0, 1);
     SpendGauge(spell, 12);
 }
 
 void EmpowerOnThirdTurn(CSpell& spell) {
     const CUnit* actor = spell.ActorUnit();
     if (actor && spell.ActorSlotHasSkill(2731) && actor->turnCount % 3 == 0)
-        spell.AddEffect(kBuffDamageDealt, 20, 1, kAlways);
+        spell.AddEffect(buff::kDamageDealtPercent, 20, 1, kAlways);
 }
 
 void PassOverflowOn(CSpell& spell) {
@@ -163,12 +158,12 @@ void Construct(CSpell& spell) {
     const int id = spell.spellId;
     if (id < 261 || id > 272) return;
     if (id == 264 && spell.ActorHasSkill(2707)) spell.AddEffect(kBuffGauge, 32, 0, kAlways);
-    if (id == 267) spell.AddEffect(kBuffDamageTaken, 20, 1, kAlways);
+    if (id == 267) spell.AddEffect(buff::kDamageTakenPercent, 20, 1, kAlways);
     if (id == 268) {
-        spell.AddEffect(kBuffAccPercent, -15, 0, 66);
-        spell.AddEffect(kBuffEvaPercent, -15, 0, 99);
+        spell.AddEffect(buff::kAccPercent, -15, 0, 66);
+        spell.AddEffect(buff::kEvaPercent, -15, 0, 99);
     }
-    if (id == 271) spell.AddEffect(kBuffMagPercent, 20, 0, kAlways);
+    if (id == 271) spell.AddEffect(buff::kMagPercent, 20, 0, kAlways);
     if (id <= 270) ApplyCostSkills(spell, id == 265);
     if (id >= 266 && id <= 270) HalveCostInBattle(spell);
 }

@@ -38,13 +38,13 @@ public:
         ActorSkillPopup(2866, PopupColour::Cyan);
         const int actor = battle->actorSlot;
         if (ActorSlotHasSkill(2868)) {
-            battle->AddBuff(actor, character16::kBuffDamageTaken, -20, 1, 1);
+            battle->AddBuff(actor, buff::kDamageTakenPercent, -20, 1, 1);
             ActorSkillPopup(2868, PopupColour::Cyan);
         }
         if (!ActorSlotHasSkill(2869)) return;
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
             if (!UnitAt(slot)) continue;
-            battle->AddBuff(slot, character16::kBuffDamageTaken, -10, 1, 1);
+            battle->AddBuff(slot, buff::kDamageTakenPercent, -10, 1, 1);
             character16::SkillPopupAt(*this, slot, 2869);
         }
     }

@@ -12,8 +12,8 @@ class CSpell_00327 final : public CSpell {
 public:
     CSpell_00327(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        AddEffect(character16::kBuffDefPercent, 28, 0, 10000);
-        AddEffect(character16::kBuffMndPercent, 28, 0, 10000);
+        AddEffect(buff::kDefPercent, 28, 0, 10000);
+        AddEffect(buff::kMndPercent, 28, 0, 10000);
     }
 
     int Animate(int frame) override { return character16::AnimateCard(*this, frame, character16::CardSpell::Spell327); }

@@ -12,8 +12,8 @@ class CSpell_00328 final : public CSpell {
 public:
     CSpell_00328(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        AddEffect(character16::kBuffAtkPercent, 20, 0, 10000);
-        AddEffect(character16::kBuffMagPercent, 20, 0, 10000);
+        AddEffect(buff::kAtkPercent, 20, 0, 10000);
+        AddEffect(buff::kMagPercent, 20, 0, 10000);
     }
 
     int Animate(int frame) override { return character16::AnimateCard(*this, frame, character16::CardSpell::Spell328); }

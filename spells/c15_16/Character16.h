@@ -7,11 +7,6 @@ class CSpell;
 namespace character16 {
 
 constexpr int kBuffDeath = 16;
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffMagPercent = 42;
-constexpr int kBuffMndPercent = 43;
-constexpr int kBuffDamageTaken = 89;
 constexpr int kBuffStacks = 347;
 constexpr int kBuffAttackStance = 348;
 constexpr int kBuffGuardStance = 349;

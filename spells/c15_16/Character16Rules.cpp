@@ -26,10 +26,10 @@ struct Raise {
     int shareSkill; // 0: no share for the reserve
 };
 constexpr Raise kRaises[] = {
-    {326, 0, 2872, {kBuffAtkPercent, kBuffMagPercent}, 5, 0},
-    {327, 0, 2874, {kBuffDefPercent, kBuffMndPercent}, 7, 0},
-    {328, 2, 2872, {kBuffAtkPercent, kBuffMagPercent}, 5, 2873},
-    {329, 2, 2874, {kBuffDefPercent, kBuffMndPercent}, 7, 2875},
+    {326, 0, 2872, {buff::kAtkPercent, buff::kMagPercent}, 5, 0},
+    {327, 0, 2874, {buff::kDefPercent, buff::kMndPercent}, 7, 0},
+    {328, 2, 2872, {buff::kAtkPercent, buff::kMagPercent}, 5, 2873},
+    {329, 2, 2874, {buff::kDefPercent, buff::kMndPercent}, 7, 2875},
 };
 
 } // namespace rules16

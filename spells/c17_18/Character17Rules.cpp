@@ -13,9 +13,6 @@ namespace character17rules {
 
 constexpr int kAlways = 10000;
 constexpr int kLineGained = 98;
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffMndPercent = 43;
 
 // "<buff name> <amount><line 98>" at the actor's slot.
 void CounterPopup(CSpell& spell, int buffId, int amount) {
@@ -29,9 +26,9 @@ void CounterPopup(CSpell& spell, int buffId, int amount) {
 
 // Sets the amounts of the three stat entries of spell 347, keeping their chances.
 void SetStatAmounts(CSpell& spell, int atk, int lowered) {
-    spell.effects[kBuffAtkPercent].amount = atk;
-    spell.effects[kBuffDefPercent].amount = lowered;
-    spell.effects[kBuffMndPercent].amount = lowered;
+    spell.effects[buff::kAtkPercent].amount = atk;
+    spell.effects[buff::kDefPercent].amount = lowered;
+    spell.effects[buff::kMndPercent].amount = lowered;
 }
 
 } // namespace character17rules
@@ -48,9 +45,9 @@ void Construct(CSpell& spell, int spellId, int param, CBattle* battle) {
         break;
     case 347:
         spell.AddEffect(kBuffCounter, 1, 0, kAlways);
-        spell.AddEffect(kBuffAtkPercent, 24, 0, kAlways);
-        spell.AddEffect(kBuffDefPercent, -12, 0, 150);
-        spell.AddEffect(kBuffMndPercent, -12, 0, 150);
+        spell.AddEffect(buff::kAtkPercent, 24, 0, kAlways);
+        spell.AddEffect(buff::kDefPercent, -12, 0, 150);
+        spell.AddEffect(buff::kMndPercent, -12, 0, 150);
         break;
     case 348:
         spell.AddEffect(kBuffCounter, 3, 0, kAlways);
@@ -59,12 +56,12 @@ void Construct(CSpell& spell, int spellId, int param, CBattle* battle) {
         spell.AddEffect(kBuffCounter, 5, 0, kAlways);
         break;
     case 358:
-        spell.AddEffect(kBuffDefPercent, 40, 0, kAlways);
-        spell.AddEffect(kBuffMndPercent, 40, 0, kAlways);
+        spell.AddEffect(buff::kDefPercent, 40, 0, kAlways);
+        spell.AddEffect(buff::kMndPercent, 40, 0, kAlways);
         break;
     case 359:
-        spell.AddEffect(kBuffDefPercent, 24, 0, kAlways);
-        spell.AddEffect(kBuffMndPercent, 24, 0, kAlways);
+        spell.AddEffect(buff::kDefPercent, 24, 0, kAlways);
+        spell.AddEffect(buff::kMndPercent, 24, 0, kAlways);
         break;
     default:
         break;

@@ -16,17 +16,12 @@ namespace character18 {
 namespace character18rules {
 
 constexpr int kAlways = 10000;
-constexpr int kFirstStat = 40; // ATK..EVA percent modifiers 40..46
-constexpr int kLastStat = 46;
-constexpr int kBuffAccuracy = 45;
 constexpr int kBuffAccuracyExtra = 55;
-constexpr int kBuffTaken = 89;
-constexpr int kBuffDealt = 90;
 constexpr int kBuffSlow = 12;
 constexpr int kFrontSlots = 4;
 
 void AddStatEntries(CSpell& spell, int amount, int chance) {
-    for (int id = kFirstStat; id <= kLastStat; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         spell.AddEffect(id, amount, 0, chance);
 }
 
@@ -58,7 +53,7 @@ void Construct(CSpell& spell, int spellId, int param, CBattle* battle) {
     spell.Bind(battle, spellId, param, medium ? CUTIN_MEDIUM : CUTIN_NONE);
     switch (spellId) {
     case 362:
-        spell.AddEffect(kBuffAccuracy, -10, 0, 60);
+        spell.AddEffect(buff::kAccPercent, -10, 0, 60);
         break;
     case 369:
         AddStatEntries(spell, 24, kAlways);
@@ -79,16 +74,16 @@ void Construct(CSpell& spell, int spellId, int param, CBattle* battle) {
         if (spell.ActorHasSkill(2969)) spell.AddEffect(kBuffStrikeCounter, 5, 0, kAlways);
         break;
     case 364:
-        if (spell.ActorHasSkill(2959)) spell.AddEffect(kBuffTaken, 12, 0, kAlways);
+        if (spell.ActorHasSkill(2959)) spell.AddEffect(buff::kDamageTakenPercent, 12, 0, kAlways);
         break;
     case 365:
-        if (spell.ActorHasSkill(2985)) spell.AddEffect(kBuffDealt, -12, 0, kAlways);
+        if (spell.ActorHasSkill(2985)) spell.AddEffect(buff::kDamageDealtPercent, -12, 0, kAlways);
         break;
     case 367:
         if (spell.ActorHasSkill(2975)) AddStatEntries(spell, 6, kAlways);
         if (spell.ActorHasSkill(2976)) {
-            spell.AddEffect(kBuffTaken, -10, 1, kAlways);
-            spell.AddEffect(kBuffDealt, 10, 1, kAlways);
+            spell.AddEffect(buff::kDamageTakenPercent, -10, 1, kAlways);
+            spell.AddEffect(buff::kDamageDealtPercent, 10, 1, kAlways);
         }
         break;
     case 379:
@@ -126,7 +121,7 @@ void LoweredAccuracyBonus(CSpell& spell) {
     if (!spell.ActorUnit() || !Has(spell, 2968)) return;
     CBattle& b = *spell.battle;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-        const int64_t g = b.GetBuff(slot, kBuffAccuracy);
+        const int64_t g = b.GetBuff(slot, buff::kAccPercent);
         if (g >= 0 || b.pendingDamage[slot] < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], Percent(b.pendingDamage[slot], -g));
         SkillPopupAt(spell, slot, 2968);
@@ -151,7 +146,7 @@ void HeavyStrikeRules(CSpell& spell) {
     }
     if (Has(spell, 2964))
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-            const int64_t g = b.GetBuff(slot, kBuffAccuracy);
+            const int64_t g = b.GetBuff(slot, buff::kAccPercent);
             if (b.pendingDamage[slot] < 1 || g >= 0) continue;
             b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], Percent(b.pendingDamage[slot], -2 * g));
             SkillPopupAt(spell, a, 2964);
@@ -161,7 +156,7 @@ void HeavyStrikeRules(CSpell& spell) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.pendingDamage[slot] < 1) continue;
         bool moved = false;
-        for (int id = kFirstStat; id <= kLastStat; ++id) {
+        for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id) {
             if (b.GetBuff(slot, id) < 5) continue;
             moved = true;
             // Each fifth is read anew: a hit front member's own gain raises what the members after it receive.
@@ -181,7 +176,7 @@ void AccuracyBreakRules(CSpell& spell) {
     b.AddBuff(b.actorSlot, kBuffStrikeCounter, -25, 0, 1);
     if (!Has(spell, 2960)) return;
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot) {
-        const int g = b.GetBuff(slot, kBuffAccuracy);
+        const int g = b.GetBuff(slot, buff::kAccPercent);
         if (b.targetFlags[slot] < 1 || g > -20 || b.GetBuff(slot, kBuffAccuracyExtra) <= -10) continue;
         b.AddBuff(slot, kBuffAccuracyExtra, g / 10, 0, 1);
     }
@@ -199,7 +194,7 @@ void LoweredModifierBonus(CSpell& spell) {
         if (!unit || d < 1) continue;
         // The highest-numbered lowered modifier counts, not the deepest lowering.
         int64_t lowering = 0;
-        for (int id = kFirstStat; id <= kLastStat; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (unit->buffs[id].value < 0) lowering = -unit->buffs[id].value;
         if (lowering < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(Percent(d, lowering / 3 + 12), d);
@@ -256,7 +251,7 @@ void RestoreRules(CSpell& spell) {
         int skill, first, last;
         bool lowered;
     };
-    for (const Ease e : {Ease{2978, 10, 15, false}, Ease{2979, kFirstStat, kLastStat, true}}) {
+    for (const Ease e : {Ease{2978, 10, 15, false}, Ease{2979, buff::kAtkPercent, buff::kEvaPercent, true}}) {
         if (!Has(spell, e.skill) || v < 1) continue;
         const int64_t r = v / 2 + 10;
         bool found = false;
@@ -277,7 +272,7 @@ void StockedRaise(CSpell& spell) {
     if (!actor || !Has(spell, 2980)) return;
     const int64_t stock = actor->buffs[kBuffHealCounter].value;
     if (stock < 8) return;
-    for (int id = kFirstStat; id <= kLastStat; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         spell.effects[id].amount = AddSaturate(spell.effects[id].amount, stock / 8);
     SkillPopupAt(spell, spell.battle->actorSlot, 2980);
 }

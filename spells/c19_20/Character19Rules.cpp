@@ -15,8 +15,6 @@ namespace character19 {
 namespace rules19 {
 
 constexpr int kFrontCount = 4;
-constexpr int kBuffAccPercent = 45;
-constexpr int kBuffEvaPercent = 46;
 
 void PopupAt(const CSpell& spell, int slot, int skillId) {
     spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
@@ -45,7 +43,7 @@ void BindingEntry(CSpell& spell) {
 }
 
 void EvasionEntry(CSpell& spell) {
-    if (spell.ActorHasSkill(3005)) spell.AddEffect(rules19::kBuffEvaPercent, -24, 0, 72);
+    if (spell.ActorHasSkill(3005)) spell.AddEffect(buff::kEvaPercent, -24, 0, 72);
 }
 
 void BlessingEntries(CSpell& spell) {
@@ -104,7 +102,7 @@ void MarkedBonus(CSpell& spell) {
             damage = AddSaturate64(damage, MulSaturate64(damage, 50) / 100);
             applied = true;
         }
-        const int acc = spell.battle->GetBuff(i, rules19::kBuffAccPercent);
+        const int acc = spell.battle->GetBuff(i, buff::kAccPercent);
         if (acc < 0) {
             damage = AddSaturate64(damage, MulSaturate64(damage, -2 * int64_t{acc}) / 100);
             applied = true;

@@ -12,12 +12,8 @@ class CSpell;
 namespace character20 {
 
 // The buffs the rules read and write.
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffMndPercent = 43;
 constexpr int kBuffDefSecond = 51;
 constexpr int kBuffMndSecond = 53;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 constexpr int kBuffDeath = 16;
 constexpr int kBuffExchange = 355;
 constexpr int kRangeOpposingSide = 30;

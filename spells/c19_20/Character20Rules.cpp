@@ -25,10 +25,10 @@ struct FrontHeal {
     int markBuff, markAmount;
 };
 constexpr FrontHeal kFrontHeals[] = {
-    {401, kBuffDefPercent, 3060, 10, 5, 0, 0, 0},
-    {402, kBuffDefPercent, 3059, 6, 3, 3058, kBuffDamageDealt, -10},
-    {405, kBuffMndPercent, 3081, 10, 5, 0, 0, 0},
-    {406, kBuffMndPercent, 3084, 6, 3, 3083, kBuffDamageTaken, 12},
+    {401, buff::kDefPercent, 3060, 10, 5, 0, 0, 0},
+    {402, buff::kDefPercent, 3059, 6, 3, 3058, buff::kDamageDealtPercent, -10},
+    {405, buff::kMndPercent, 3081, 10, 5, 0, 0, 0},
+    {406, buff::kMndPercent, 3084, 6, 3, 3083, buff::kDamageTakenPercent, 12},
 };
 
 // A finisher that deepens its damage on units whose stat is lowered and, in its stances, lowers a large lowering
@@ -42,8 +42,8 @@ struct Deepen {
     int secondBuff;
 };
 constexpr Deepen kDeepens[] = {
-    {404, kBuffDefPercent, 3064, 3065, 118, 121, kBuffDefSecond},
-    {408, kBuffMndPercent, 3079, 3080, 119, 123, kBuffMndSecond},
+    {404, buff::kDefPercent, 3064, 3065, 118, 121, kBuffDefSecond},
+    {408, buff::kMndPercent, 3079, 3080, 119, 123, kBuffMndSecond},
 };
 
 void SkillPopupAt(CBattle& battle, int slot, int skillId) {
@@ -113,20 +113,20 @@ void SetUpNumbers(CSpell& spell) {
     using namespace character20_rules;
     switch (spell.spellId) {
     case 401:
-        SetLowering(spell, kBuffDefPercent, -12, 3061);
+        SetLowering(spell, buff::kDefPercent, -12, 3061);
         break;
     case 402:
-        SetLowering(spell, kBuffDefPercent, -15, 0);
+        SetLowering(spell, buff::kDefPercent, -15, 0);
         break;
     case 403:
         spell.AddEffect(12, 7200, 0, 54);
         spell.AddEffect(13, 1, 0, 54);
         break;
     case 405:
-        SetLowering(spell, kBuffMndPercent, -12, 3082);
+        SetLowering(spell, buff::kMndPercent, -12, 3082);
         break;
     case 406:
-        SetLowering(spell, kBuffMndPercent, -15, 0);
+        SetLowering(spell, buff::kMndPercent, -15, 0);
         break;
     case 407:
         spell.AddEffect(kBuffDeath, 1, 0, 50);

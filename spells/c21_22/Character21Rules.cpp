@@ -17,7 +17,6 @@ namespace character21_rules {
 constexpr int kAlways = 10000;
 constexpr int kLineMpGained = 96;
 constexpr int kRangeOpposingRow = 10;
-constexpr int kBuffDefPercent = 41;
 constexpr int kBuffRegen = 88;
 constexpr int kBuffDrain = 112;
 
@@ -40,7 +39,7 @@ void RegainMp(CSpell& spell, int skillId, bool lowDefBonus) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit || b.pendingDamage[slot] < 1) continue;
         n += 2;
-        if (lowDefBonus && unit->buffs[kBuffDefPercent].value < 0) n += 2;
+        if (lowDefBonus && unit->buffs[buff::kDefPercent].value < 0) n += 2;
     }
     if (n < 1) return;
     const int slot = b.actorSlot;

@@ -12,11 +12,8 @@ namespace character23 {
 
 namespace rules23 {
 
-constexpr int kBuffSpdPercent = 44;
 constexpr int kBuffWeakness = 61;
 constexpr int kBuffLowered = 63;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 
 bool ActorKnows(const CSpell& spell, int skillId) {
     return spell.battle && spell.battle->HasSkill(spell.battle->actorSlot, skillId) >= 1;
@@ -56,7 +53,7 @@ void MeteorEntry(CSpell& spell) {
 }
 
 void ShardEntries(CSpell& spell, bool always) {
-    spell.AddEffect(rules23::kBuffSpdPercent, -12, 0, 80);
+    spell.AddEffect(buff::kSpdPercent, -12, 0, 80);
     if (always || spell.ActorHasSkill(3227)) spell.AddEffect(rules23::kBuffWeakness, -16, 0, 40);
 }
 
@@ -65,8 +62,8 @@ void BeamEntry(CSpell& spell, int buffId) {
 }
 
 void BlessingEntries(CSpell& spell) {
-    spell.AddEffect(rules23::kBuffDamageTaken, -20, 1, 10000);
-    spell.AddEffect(rules23::kBuffDamageDealt, 20, 1, 10000);
+    spell.AddEffect(buff::kDamageTakenPercent, -20, 1, 10000);
+    spell.AddEffect(buff::kDamageDealtPercent, 20, 1, 10000);
     if (spell.ActorHasSkill(3202)) spell.castTurnMin = 3;
 }
 
@@ -150,7 +147,7 @@ void SpendExposure(CSpell& spell) {
     if (!rules23::ActorKnows(spell, 3229)) return;
     rules23::ForEachDamaged(spell, [&](int slot, const CUnit&, int64_t& damage) {
         bool raised = false;
-        const int slowed = b.GetBuff(slot, rules23::kBuffSpdPercent);
+        const int slowed = b.GetBuff(slot, buff::kSpdPercent);
         if (slowed < 0) {
             damage = AddSaturate64(damage, MulSaturate64(-int64_t{slowed}, damage) / 100);
             raised = true;
@@ -171,15 +168,15 @@ void Blessing(CSpell& spell) {
     if (!target) return;
     const bool early = rules23::ActorKnows(spell, 3201);
     if (target->turnCount < (early ? 3 : 4)) {
-        spell.effects[rules23::kBuffDamageTaken] = {};
-        spell.effects[rules23::kBuffDamageDealt] = {};
+        spell.effects[buff::kDamageTakenPercent] = {};
+        spell.effects[buff::kDamageDealtPercent] = {};
         return;
     }
     int c = 20;
     if (rules23::ActorKnows(spell, 3203)) c = 27;
     if (rules23::ActorKnows(spell, 3204)) c = 33;
-    spell.effects[rules23::kBuffDamageTaken].amount = -c;
-    spell.effects[rules23::kBuffDamageDealt].amount = c;
+    spell.effects[buff::kDamageTakenPercent].amount = -c;
+    spell.effects[buff::kDamageDealtPercent].amount = c;
     b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], -(MulSaturate64(target->stats[STAT_MAX_HP], c) / 100));
     if (!early) target->turnCount /= 2;
 }

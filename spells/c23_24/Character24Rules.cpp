@@ -12,8 +12,6 @@ namespace character24 {
 
 namespace rules24 {
 
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffAtkPercent = 40;
 constexpr int kBuffPoison = 10;
 constexpr int kBuffProtection = 80;
 
@@ -47,15 +45,15 @@ void WardEntry(CSpell& spell, int buffId, int freeTurnSkill) {
 void ClockEntries(CSpell& spell) {
     switch (spell.spellId) {
     case 486:
-        if (spell.ActorHasSkill(3285)) spell.AddEffect(rules24::kBuffDefPercent, 16, 0, 10000);
+        if (spell.ActorHasSkill(3285)) spell.AddEffect(buff::kDefPercent, 16, 0, 10000);
         break;
     case 487:
         spell.AddEffect(14, 8800, 0, 77);
-        if (spell.ActorHasSkill(3288)) spell.AddEffect(rules24::kBuffDefPercent, 24, 0, 10000);
+        if (spell.ActorHasSkill(3288)) spell.AddEffect(buff::kDefPercent, 24, 0, 10000);
         break;
     case 488:
         if (spell.ActorHasSkill(3291))
-            for (int buff = rules24::kBuffAtkPercent; buff <= 44; ++buff)
+            for (int buff = buff::kAtkPercent; buff <= 44; ++buff)
                 spell.AddEffect(buff, -16, 0, 66);
         break;
     default:
@@ -128,10 +126,10 @@ void TimeStopImpact(CSpell& spell) {
 
 void RainEntries(CSpell& spell, bool longer) {
     if (!longer) {
-        spell.AddEffect(rules24::kBuffAtkPercent, -5, 0, 100);
+        spell.AddEffect(buff::kAtkPercent, -5, 0, 100);
         return;
     }
-    spell.AddEffect(rules24::kBuffAtkPercent, -10, 0, 77);
+    spell.AddEffect(buff::kAtkPercent, -10, 0, 77);
     spell.AddEffect(rules24::kBuffPoison, 12000, 0, 77);
 }
 
@@ -177,8 +175,8 @@ void HalveDefenceIntoPower(CSpell& spell) {
     if (!actor || !rules24::ActorKnows(spell, 3265)) return;
     CBattle& b = *spell.battle;
     CUnit* target = spell.UnitAt(b.targetSlot);
-    int64_t& own = actor->buffs[rules24::kBuffDefPercent].value;
-    const int64_t theirs = target ? target->buffs[rules24::kBuffDefPercent].value : 0;
+    int64_t& own = actor->buffs[buff::kDefPercent].value;
+    const int64_t theirs = target ? target->buffs[buff::kDefPercent].value : 0;
     const int64_t sum = (own >= 1 ? own : 0) + (theirs >= 1 ? theirs : 0);
     if (sum < 50) return;
     int64_t halves = 0;
@@ -188,7 +186,7 @@ void HalveDefenceIntoPower(CSpell& spell) {
         halves += own;
     }
     if (target) {
-        int64_t& other = target->buffs[rules24::kBuffDefPercent].value;
+        int64_t& other = target->buffs[buff::kDefPercent].value;
         if (other >= 1) {
             other /= 2;
             halves += other;
@@ -200,7 +198,7 @@ void HalveDefenceIntoPower(CSpell& spell) {
 
 void DefenceIntoPower(CSpell& spell) {
     if (!spell.ActorUnit() || !rules24::ActorKnows(spell, 3264)) return;
-    const int64_t defence = spell.ActorUnit()->buffs[rules24::kBuffDefPercent].value;
+    const int64_t defence = spell.ActorUnit()->buffs[buff::kDefPercent].value;
     if (defence < 2) return;
     spell.power[0] = SaturateInt(int64_t{spell.power[0]} + defence / 2);
     spell.ActorSkillPopup(3264, PopupColour::Cyan);
@@ -225,15 +223,15 @@ void LightStrike(CSpell& spell) {
     MoveStack(spell, kBuffSun, kBuffMoon);
     if (!spell.ActorUnit()) return;
     CBattle& b = *spell.battle;
-    if (rules24::ActorKnows(spell, 3268)) b.AddBuff(b.actorSlot, rules24::kBuffDefPercent, 16, 0, 1);
+    if (rules24::ActorKnows(spell, 3268)) b.AddBuff(b.actorSlot, buff::kDefPercent, 16, 0, 1);
     const int target = b.targetSlot;
     CUnit* unit = spell.UnitAt(target);
     if (!unit || !rules24::ActorKnows(spell, 3269) || b.targetFlags[target] < 1) return;
-    const int64_t defence = unit->buffs[rules24::kBuffDefPercent].value;
+    const int64_t defence = unit->buffs[buff::kDefPercent].value;
     if (defence < 1) return;
     b.pendingDamage[target] =
         AddSaturate64(b.pendingDamage[target], MulSaturate64(b.pendingDamage[target], defence) / 100);
-    unit->buffs[rules24::kBuffDefPercent].value = 0;
+    unit->buffs[buff::kDefPercent].value = 0;
     b.ShowRulePopup(target, b.SkillName(3269), 99, 1, 175, 255, 255);
 }
 

@@ -60,7 +60,7 @@ class CSpell_00505 final : public CSpell {
 public:
     CSpell_00505(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
-        if (ActorHasSkill(3309)) AddEffect(kBuffAtkPercent, -12, 0, 70);
+        if (ActorHasSkill(3309)) AddEffect(buff::kAtkPercent, -12, 0, 70);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }

@@ -49,8 +49,8 @@ public:
         for (int i = 0; f >= 8 && f <= 56 && i < 3; ++i)
             Streak(f, cy);
         // Each glow a streak sheds draws its own divisors; a streak leaves by its age or past the right edge only.
-        UpdateTrailParticlesEachDivisor(s_, kStreakFirst, kStreakEnd, kSparkFirst, 10000, 2, 200, 1, 125, 10, 12, 110, 5,
-                                        TrailExit::Right);
+        UpdateTrailParticlesEachDivisor(s_, kStreakFirst, kStreakEnd, kSparkFirst, 10000, 2, 200, 1, 125, 10, 12, 110,
+                                        5, TrailExit::Right);
         s_.UpdateSmokeParticles(kSmokeFirst, kBurstFirst);
         s_.UpdateBurstParticles(kBurstFirst, kGlowFirst);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 10, 10);
@@ -111,8 +111,8 @@ public:
     CSpell_00506(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
         if (!ActorHasSkill(3310)) return;
-        AddEffect(kBuffSpdPercent, -16, 0, 72);
-        AddEffect(kBuffEvaPercent, -16, 0, 72);
+        AddEffect(buff::kSpdPercent, -16, 0, 72);
+        AddEffect(buff::kEvaPercent, -16, 0, 72);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }

@@ -59,8 +59,8 @@ class CSpell_00519 final : public CSpell {
 public:
     CSpell_00519(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        AddEffect(kBuffDefPercent, 12, 0, 10000);
-        AddEffect(kBuffMndPercent, 12, 0, 10000);
+        AddEffect(buff::kDefPercent, 12, 0, 10000);
+        AddEffect(buff::kMndPercent, 12, 0, 10000);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }

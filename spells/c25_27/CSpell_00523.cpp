@@ -11,9 +11,9 @@ class CSpell_00523 final : public CSpell {
 public:
     CSpell_00523(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
-        AddEffect(character26::kBuffMagPercent, -8, 0, 70);
+        AddEffect(buff::kMagPercent, -8, 0, 70);
         if (ActorHasSkill(3355)) defense[1] -= 25;
-        if (ActorHasSkill(3356)) AddEffect(character26::kBuffMagPercent, 0, 0, 12);
+        if (ActorHasSkill(3356)) AddEffect(buff::kMagPercent, 0, 0, 12);
     }
 
     int Animate(int frame) override { return character26::AnimateProjectile(*this, frame, false); }

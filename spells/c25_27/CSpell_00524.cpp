@@ -12,8 +12,8 @@ class CSpell_00524 final : public CSpell {
 public:
     CSpell_00524(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_SHORT);
-        AddEffect(character26::kBuffMagPercent, -10, 0, 80);
-        if (ActorHasSkill(3352)) AddEffect(character26::kBuffMagPercent, 0, 0, 12);
+        AddEffect(buff::kMagPercent, -10, 0, 80);
+        if (ActorHasSkill(3352)) AddEffect(buff::kMagPercent, 0, 0, 12);
     }
 
     int Animate(int frame) override { return character26::AnimateProjectile(*this, frame, true); }

@@ -12,8 +12,8 @@ class CSpell_00525 final : public CSpell {
 public:
     CSpell_00525(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_MEDIUM);
-        if (ActorHasSkill(3370)) AddEffect(character26::kBuffAccPercent, -10, 0, 50);
-        if (ActorHasSkill(3371)) AddEffect(character26::kBuffAccPercent, -5, 0, 15);
+        if (ActorHasSkill(3370)) AddEffect(buff::kAccPercent, -10, 0, 50);
+        if (ActorHasSkill(3371)) AddEffect(buff::kAccPercent, -5, 0, 15);
         if (ActorHasSkill(3373)) defense[1] = 0;
     }
 

@@ -17,11 +17,6 @@ class CBattle;
 
 namespace character25 {
 
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffMndPercent = 43;
-constexpr int kBuffSpdPercent = 44;
-constexpr int kBuffEvaPercent = 46;
 constexpr int kBuffSecondAtk = 50;
 constexpr int kBuffChain = 368;  // after spell 501: 502 and 504 usable, 501 refunds its cost
 constexpr int kBuffStrike = 369; // after 501 and 502: 503 usable

@@ -32,8 +32,8 @@ bool IsEnemySlot(int slot) {
 using namespace character25rules;
 
 void AddStrikeAtkLowering(CSpell& s, bool with3306, bool with3307) {
-    if (with3306) s.AddEffect(kBuffAtkPercent, -15, 0, 72);
-    if (with3307) s.AddEffect(kBuffAtkPercent, -5, 0, 8);
+    if (with3306) s.AddEffect(buff::kAtkPercent, -15, 0, 72);
+    if (with3307) s.AddEffect(buff::kAtkPercent, -5, 0, 8);
 }
 
 void StrikeCast(CSpell& s) {
@@ -68,7 +68,7 @@ void DeepenAtkLowering(CSpell& s) {
     if (!s.battle || s.battle->HasSkill(s.battle->actorSlot, 3308) < 1) return;
     CBattle& b = *s.battle;
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, kBuffAtkPercent) <= -32 &&
+        if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kAtkPercent) <= -32 &&
             b.GetBuff(slot, kBuffSecondAtk) >= -7)
             b.AddBuff(slot, kBuffSecondAtk, -2, 0, 1);
 }
@@ -79,11 +79,11 @@ void PunishSlowed(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         int64_t& damage = b.pendingDamage[slot];
         bool raised = false;
-        if (const int spd = b.GetBuff(slot, kBuffSpdPercent); spd < 0 && damage >= 1) {
+        if (const int spd = b.GetBuff(slot, buff::kSpdPercent); spd < 0 && damage >= 1) {
             damage = AddSaturate64(damage, MulSaturate64(-int64_t{spd}, damage) / 100);
             raised = true;
         }
-        if (const int eva = b.GetBuff(slot, kBuffEvaPercent); eva < 0 && damage >= 1) {
+        if (const int eva = b.GetBuff(slot, buff::kEvaPercent); eva < 0 && damage >= 1) {
             damage = AddSaturate64(damage, MulSaturate64(MulSaturate64(-int64_t{eva}, damage), 2) / 100);
             raised = true;
         }
@@ -145,12 +145,12 @@ void GuardCast(CSpell& s) {
     const CBattle& b = *s.battle;
     SpellEffectEntry* e = s.effects;
     if (b.PartyHasSkill(3330) == 1) {
-        e[kBuffDefPercent].amount += e[kBuffDefPercent].amount / 2;
-        e[kBuffMndPercent].amount += e[kBuffMndPercent].amount / 2;
+        e[buff::kDefPercent].amount += e[buff::kDefPercent].amount / 2;
+        e[buff::kMndPercent].amount += e[buff::kMndPercent].amount / 2;
     }
-    if (b.PartyHasSkill(3333) == 1) s.AddEffect(kBuffAtkPercent, 8, 0, 10000);
+    if (b.PartyHasSkill(3333) == 1) s.AddEffect(buff::kAtkPercent, 8, 0, 10000);
     if (b.PartyHasSkill(3334) == 1)
-        e[kBuffAtkPercent].amount = AddSaturate(e[kBuffAtkPercent].amount, e[kBuffAtkPercent].amount);
+        e[buff::kAtkPercent].amount = AddSaturate(e[buff::kAtkPercent].amount, e[buff::kAtkPercent].amount);
 }
 
 void GuardImpact(CSpell& s) {

@@ -13,13 +13,7 @@ namespace character26 {
 using character25::ImageSlot;
 using character25::LoadOnFirst;
 
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffMagPercent = 42;
-constexpr int kBuffAccPercent = 45;
-constexpr int kBuffEvaPercent = 46;
 constexpr int kBuffSecondMag = 52;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 
 // A point turning round a centre (fields 1 and 2) on a shrinking or steady radius: the spiral points of 525 and
 // 526 and the orbs of 527.

@@ -38,15 +38,15 @@ void LoweredTargetCast(CSpell& s) {
     if (!s.battle) return;
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
-    if (const int64_t v = TargetBuff(s, kBuffMagPercent); ActorSkill(b, 3360) && v < 0) {
+    if (const int64_t v = TargetBuff(s, buff::kMagPercent); ActorSkill(b, 3360) && v < 0) {
         s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
         PopupAt(b, t, 3360);
     }
-    if (const int64_t w = TargetBuff(s, kBuffAccPercent); ActorSkill(b, 3361) && w < 0) {
+    if (const int64_t w = TargetBuff(s, buff::kAccPercent); ActorSkill(b, 3361) && w < 0) {
         s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
         PopupAt(b, t, 3361);
     }
-    if (ActorSkill(b, 3363) && TargetBuff(s, kBuffAccPercent) < 0) {
+    if (ActorSkill(b, 3363) && TargetBuff(s, buff::kAccPercent) < 0) {
         s.drainPercent = AddSaturate(s.drainPercent, 3);
         PopupAt(b, t, 3363);
     }
@@ -55,11 +55,11 @@ void LoweredTargetCast(CSpell& s) {
 void FocusedCast(CSpell& s) {
     if (!s.battle || !ActorSkill(*s.battle, 3357)) return;
     bool applied = false;
-    if (const int64_t v = TargetBuff(s, kBuffMagPercent); v < 0) {
+    if (const int64_t v = TargetBuff(s, buff::kMagPercent); v < 0) {
         s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
         applied = true;
     }
-    if (const int64_t w = TargetBuff(s, kBuffAccPercent); w < 0) {
+    if (const int64_t w = TargetBuff(s, buff::kAccPercent); w < 0) {
         s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
         applied = true;
     }
@@ -71,14 +71,14 @@ void FocusedImpact(CSpell& s) {
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
     if (!InSlots(t)) return;
-    const int held = (ActorSkill(b, 3358) ? 1 : 0) + (TargetBuff(s, kBuffMagPercent) < 0 ? 1 : 0) +
-                     (TargetBuff(s, kBuffAccPercent) < 0 ? 1 : 0);
+    const int held = (ActorSkill(b, 3358) ? 1 : 0) + (TargetBuff(s, buff::kMagPercent) < 0 ? 1 : 0) +
+                     (TargetBuff(s, buff::kAccPercent) < 0 ? 1 : 0);
     int64_t& damage = b.pendingDamage[t];
     if (held < 2 && damage >= 2) damage /= 2;
     CUnit* target = s.UnitAt(t);
     if (damage < 1 || !target) return;
     const int64_t f = ActorSkill(b, 3359) ? 110 : 80;
-    for (int id : {kBuffMagPercent, kBuffAccPercent}) {
+    for (int id : {buff::kMagPercent, buff::kAccPercent}) {
         int64_t& value = target->buffs[id].value;
         if (value < 0) value = MulSaturate64(value, f) / 100;
     }
@@ -98,7 +98,7 @@ void DeepenMagLowering(CSpell& s) {
     if (!s.battle || !ActorSkill(*s.battle, 3353)) return;
     CBattle& b = *s.battle;
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, kBuffMagPercent) <= -32 &&
+        if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kMagPercent) <= -32 &&
             b.GetBuff(slot, kBuffSecondMag) > -8) {
             b.AddBuff(slot, kBuffSecondMag, -2, 0, 1);
             PopupAt(b, slot, 3353);
@@ -112,14 +112,14 @@ void BlindingImpact(CSpell& s) {
     if (ActorSkill(b, 3372)) {
         bool blinded = false;
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
-            blinded = blinded || (b.targetFlags[slot] >= 1 && b.GetBuff(slot, kBuffAccPercent) < 0);
+            blinded = blinded || (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kAccPercent) < 0);
         if (CUnit* actor = s.ActorUnit(); blinded && actor) {
             actor->turnCount = AddSaturate(actor->turnCount, 1);
             PopupAt(b, a, 3372);
         }
     }
     if (ActorSkill(b, 3374)) {
-        b.AddBuff(a, kBuffEvaPercent, 16, 0, 1);
+        b.AddBuff(a, buff::kEvaPercent, 16, 0, 1);
         PopupAt(b, a, 3374);
     }
 }
@@ -128,7 +128,7 @@ void BlindedDamage(CSpell& s) {
     if (!s.battle) return;
     CBattle& b = *s.battle;
     const auto blindedAndHurt = [&](int slot) {
-        return b.pendingDamage[slot] > 0 && b.GetBuff(slot, kBuffAccPercent) < 0;
+        return b.pendingDamage[slot] > 0 && b.GetBuff(slot, buff::kAccPercent) < 0;
     };
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (blindedAndHurt(slot)) b.pendingDamage[slot] = 0;
@@ -148,18 +148,18 @@ void ReliefImpact(CSpell& s) {
         CUnit* unit = s.UnitAt(slot);
         if (b.targetFlags[slot] < 1 || !unit) continue;
         bool relieved = false;
-        for (int id = kBuffAtkPercent; id <= kBuffEvaPercent; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (int64_t& value = unit->buffs[id].value; value < 0) {
                 value /= 2;
                 relieved = true;
             }
         if (!relieved) continue;
         if (dealt) {
-            b.AddBuff(slot, kBuffDamageDealt, 33, 1, 1);
+            b.AddBuff(slot, buff::kDamageDealtPercent, 33, 1, 1);
             PopupAt(b, slot, 3364);
         }
         if (taken) {
-            b.AddBuff(slot, kBuffDamageTaken, -25, 1, 1);
+            b.AddBuff(slot, buff::kDamageTakenPercent, -25, 1, 1);
             PopupAt(b, slot, 3365);
         }
         if (half) {

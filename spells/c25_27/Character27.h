@@ -17,7 +17,6 @@ namespace character27 {
 constexpr int kAilmentBlind = 13;
 constexpr int kAilmentCurse = 14; // its rolls feed the stacks
 constexpr int kAilmentSeal = 15;
-constexpr int kBuffMndPercent = 43;
 constexpr int kStackLanded = 372;
 constexpr int kStackMissed = 373;
 

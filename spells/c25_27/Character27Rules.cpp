@@ -44,7 +44,7 @@ void Cast541(CSpell& s) {
 void Construct542(CSpell& s) {
     s.AddEffect(kAilmentCurse, 20000, 0, 80);
     s.AddEffect(kAilmentSeal, 8000, 0, 44);
-    s.AddEffect(kBuffMndPercent, -16, 0, 66);
+    s.AddEffect(buff::kMndPercent, -16, 0, 66);
     if (s.ActorHasSkill(3436)) s.AddEffect(kAilmentCurse, 0, 0, 12);
     if (s.ActorHasSkill(3438)) s.AddEffect(kAilmentCurse, 0, 0, 12);
 }
@@ -57,7 +57,7 @@ void Cast542(CSpell& s) {
         s.damageRatio = AddSaturate(s.damageRatio, 40);
         fired = true;
     }
-    const int mnd = s.battle->GetBuff(t, kBuffMndPercent);
+    const int mnd = s.battle->GetBuff(t, buff::kMndPercent);
     if (mnd < 0) {
         s.damageRatio = AddSaturate(s.damageRatio, -int64_t{mnd});
         fired = true;

@@ -9,9 +9,6 @@
 
 namespace character28 {
 
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffMndPercent = 43;
-constexpr int kBuffEvaPercent = 46;
 constexpr int kBuffMark = 17;    // the on-hit mark, only ever on enemies
 constexpr int kBuffGuard = 93;   // no damage until the holder's next turn
 constexpr int kBuffStock = 374;  // 0..10

@@ -38,11 +38,11 @@ void SpendStock(CSpell& s, int points) {
 
 void MindLoweringEntries(CSpell& s, int spellId) {
     if (spellId == 562) {
-        s.AddEffect(kBuffMndPercent, -24, 0, 108);
+        s.AddEffect(buff::kMndPercent, -24, 0, 108);
         return;
     }
-    s.AddEffect(kBuffMndPercent, -20, 0, 80);
-    if (s.ActorHasSkill(3452)) s.AddEffect(kBuffMndPercent, 0, 0, 10);
+    s.AddEffect(buff::kMndPercent, -20, 0, 80);
+    if (s.ActorHasSkill(3452)) s.AddEffect(buff::kMndPercent, 0, 0, 10);
 }
 
 void AilmentCast562(CSpell& s) {
@@ -61,7 +61,7 @@ void Impact562(CSpell& s) {
     if (rules::HalfChance()) SpendStock(s, 1);
     if (!s.ActorSlotHasSkill(3456)) return;
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
-        if (b.targetFlags[slot] > 0 && b.GetBuff(slot, kBuffMndPercent) <= -32 && b.GetBuff(slot, 53) >= -14) {
+        if (b.targetFlags[slot] > 0 && b.GetBuff(slot, buff::kMndPercent) <= -32 && b.GetBuff(slot, 53) >= -14) {
             b.AddBuff(slot, 53, -3, 0, 1);
             rules::CyanPopup(b, slot, 3456);
         }
@@ -86,7 +86,7 @@ constexpr int kLowered567[] = {40, 41, 42, 44, 46};
 void LoweringEntries567(CSpell& s) {
     for (int id : rules::kLowered567)
         s.AddEffect(id, -16, 0, 80);
-    s.AddEffect(kBuffMndPercent, -32, 0, 88);
+    s.AddEffect(buff::kMndPercent, -32, 0, 88);
 }
 
 void Cast567(CSpell& s) {
@@ -94,7 +94,7 @@ void Cast567(CSpell& s) {
     if (stock <= 0 || !s.ActorSlotHasSkill(3460)) return;
     for (int id : rules::kLowered567)
         s.AddEffect(id, 0, 0, stock);
-    s.AddEffect(kBuffMndPercent, 0, 0, stock);
+    s.AddEffect(buff::kMndPercent, 0, 0, stock);
     s.ActorSkillPopup(3460, PopupColour::Cyan);
 }
 
@@ -111,7 +111,7 @@ void Impact567(CSpell& s) {
 void LoweringEntries566(CSpell& s) {
     for (int id : {40, 41, 42})
         s.AddEffect(id, -16, 0, 66);
-    s.AddEffect(kBuffMndPercent, -24, 0, 80);
+    s.AddEffect(buff::kMndPercent, -24, 0, 80);
 }
 
 void Cast566(CSpell& s) {
@@ -124,7 +124,7 @@ void Cast566(CSpell& s) {
 }
 
 void RaiseEntries570(CSpell& s) {
-    for (int id = kBuffAtkPercent; id <= kBuffEvaPercent; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         s.AddEffect(id, 20, 0, 10000);
     if (s.ActorHasSkill(3462)) s.AddEffect(kBuffSecond, 1, 0, 10000);
     if (s.ActorHasSkill(3487)) s.actionValue = AddSaturate(s.actionValue, 700);
@@ -150,7 +150,7 @@ void Impact571(CSpell& s) {
     CUnit* actor = s.ActorUnit();
     if (!actor) return;
     // Written straight into the modifier: no display, turns kept.
-    for (int id = kBuffAtkPercent; id <= kBuffEvaPercent; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         if (b.GetBuff(a, id) >= 3) actor->buffs[id].value -= actor->buffs[id].value / 3;
 }
 

@@ -70,7 +70,7 @@ class CSpell_00622 final : public CSpell {
 public:
     CSpell_00622(int spellId, int param, CBattle* battle) {
         Bind(battle, spellId, param, CUTIN_NONE);
-        if (ActorHasSkill(3610)) AddEffect(kBuffDefPercent, -20, 0, 66);
+        if (ActorHasSkill(3610)) AddEffect(buff::kDefPercent, -20, 0, 66);
     }
 
     int Animate(int frame) override { return RunAnimation<Animation>(*this, frame, kHitFrame, kEndFrame); }

@@ -18,11 +18,11 @@ public:
         Bind(battle, spellId, param, CUTIN_SHORT);
         AddEffect(13, 100, 0, 88);
         AddEffect(14, 9800, 0, 88);
-        AddEffect(kBuffDamageTaken, 12, 2, 10000);
-        AddEffect(kBuffDamageDealt, -12, 2, 10000);
+        AddEffect(buff::kDamageTakenPercent, 12, 2, 10000);
+        AddEffect(buff::kDamageDealtPercent, -12, 2, 10000);
         if (!ActorHasSkill(3621)) return;
-        AddEffect(kBuffAtkPercent, -12, 0, 66);
-        AddEffect(kBuffMagPercent, -12, 0, 66);
+        AddEffect(buff::kAtkPercent, -12, 0, 66);
+        AddEffect(buff::kMagPercent, -12, 0, 66);
         AddEffect(13, 0, 0, 12);
     }
 

@@ -10,14 +10,6 @@ namespace character30 {
 
 namespace rules30 {
 
-constexpr int BUFF_ATK_PERCENT = 40;
-constexpr int BUFF_MND_PERCENT = 43;
-constexpr int BUFF_SPD_PERCENT = 44;
-constexpr int BUFF_ACC_PERCENT = 45;
-constexpr int BUFF_EVA_PERCENT = 46;
-constexpr int BUFF_DAMAGE_TAKEN_PERCENT = 89;
-constexpr int BUFF_DAMAGE_DEALT_PERCENT = 90;
-
 struct EntryRow {
     int classId, buffId, amount, turns, chance;
 };
@@ -103,27 +95,27 @@ void Cast(CSpell& spell, int classId) {
     case 607:
         if (!spell.ActorSlotHasSkill(3573) || rules30::ActorBuff(spell, 381) < 1) return;
         spell.power[0] += 20;
-        spell.AddEffect(rules30::BUFF_SPD_PERCENT, -12, 0, 50);
-        spell.AddEffect(rules30::BUFF_EVA_PERCENT, -12, 0, 50);
+        spell.AddEffect(buff::kSpdPercent, -12, 0, 50);
+        spell.AddEffect(buff::kEvaPercent, -12, 0, 50);
         spell.ActorSkillPopup(607, PopupColour::Cyan);
         return;
     case 609:
         if (!spell.ActorSlotHasSkill(3580) || rules30::ActorBuff(spell, 381) < 1) return;
-        for (int b = rules30::BUFF_ATK_PERCENT; b <= rules30::BUFF_MND_PERCENT; ++b)
+        for (int b = buff::kAtkPercent; b <= buff::kMndPercent; ++b)
             spell.AddEffect(b, 10, 0, 0);
         spell.ActorSkillPopup(3580, PopupColour::Cyan);
         return;
     case 614:
         if (!spell.ActorSlotHasSkill(3585)) return;
         spell.power[0] += 12;
-        spell.AddEffect(rules30::BUFF_DAMAGE_TAKEN_PERCENT, 16, 1, 10000);
+        spell.AddEffect(buff::kDamageTakenPercent, 16, 1, 10000);
         return;
     case 615:
         if (!spell.ActorSlotHasSkill(3584)) return;
         spell.damageRatio += 40;
-        spell.AddEffect(rules30::BUFF_ACC_PERCENT, -10, 0, 80);
-        spell.AddEffect(rules30::BUFF_EVA_PERCENT, -24, 0, 80);
-        spell.AddEffect(rules30::BUFF_DAMAGE_TAKEN_PERCENT, 12, 1, 10000);
+        spell.AddEffect(buff::kAccPercent, -10, 0, 80);
+        spell.AddEffect(buff::kEvaPercent, -24, 0, 80);
+        spell.AddEffect(buff::kDamageTakenPercent, 12, 1, 10000);
         return;
     default:
         return;
@@ -153,13 +145,13 @@ void Impact(CSpell& spell, int classId) {
         if (rules30::ActorBuff(spell, 379) >= 1) {
             rules30::EndActorBuff(spell, 379);
             rules30::GiveActor(spell, 378, 1, 0);
-            rules30::GiveActor(spell, rules30::BUFF_DAMAGE_DEALT_PERCENT, 40, 1);
+            rules30::GiveActor(spell, buff::kDamageDealtPercent, 40, 1);
         }
         if (rules30::ActorBuff(spell, 381) >= 1) {
             rules30::EndActorBuff(spell, 381);
             rules30::GiveActor(spell, 380, 1, 0);
-            rules30::GiveActor(spell, rules30::BUFF_DAMAGE_TAKEN_PERCENT, -33, 1);
-            rules30::GiveActor(spell, rules30::BUFF_ACC_PERCENT, 50, 0);
+            rules30::GiveActor(spell, buff::kDamageTakenPercent, -33, 1);
+            rules30::GiveActor(spell, buff::kAccPercent, 50, 0);
         }
         return;
     default:

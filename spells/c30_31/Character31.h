@@ -11,16 +11,8 @@
 
 namespace character31 {
 
-constexpr int kBuffAtkPercent = 40;
-constexpr int kBuffDefPercent = 41;
-constexpr int kBuffMagPercent = 42;
-constexpr int kBuffSpdPercent = 44;
-constexpr int kBuffAccPercent = 45;
-constexpr int kBuffEvaPercent = 46;
 constexpr int kBuffSecondAtk = 50;
 constexpr int kBuffSecondDef = 51;
-constexpr int kBuffDamageTaken = 89;
-constexpr int kBuffDamageDealt = 90;
 constexpr int kMarkerPlate = 384;   // after 621: 622 and 623 usable
 constexpr int kMarkerPressed = 385; // after 622 or 623: 624 and 625 usable
 constexpr int kMarkerCut = 386;     // after 626: 627 and 628 usable

@@ -47,7 +47,7 @@ void PlateImpact(CSpell& s) {
     // Reads the DEF modifiers as they stand before this action's own effect table.
     for (int i = SLOT_ENEMY_FIRST; i < UNIT_SLOT_COUNT; ++i) {
         if (b.targetFlags[i] < 1) continue;
-        const int def = b.GetBuff(i, kBuffDefPercent);
+        const int def = b.GetBuff(i, buff::kDefPercent);
         if (def > -32 || b.GetBuff(i, kBuffSecondDef) < -9) continue;
         b.AddBuff(i, kBuffSecondDef, def / 10, 0, 1);
         CyanPopup(b, i, 3611);
@@ -60,8 +60,8 @@ void CrushImpact(CSpell& s) {
     const int a = b.actorSlot;
     EndActorMarker(s, kMarkerPlate);
     GiveActorMarker(s, kMarkerPressed);
-    b.AddBuff(a, kBuffAtkPercent, 16, 0, 1);
-    b.AddBuff(a, kBuffDefPercent, 16, 0, 1);
+    b.AddBuff(a, buff::kAtkPercent, 16, 0, 1);
+    b.AddBuff(a, buff::kDefPercent, 16, 0, 1);
     if (!Has(b, 3604)) return;
     const bool strong = Has(b, 3605);
     const int amount = strong ? 3 : 2, cap = strong ? 12 : 8;
@@ -125,8 +125,8 @@ void LightImpact(CSpell& s) {
 void ShadowCast(CSpell& s) {
     if (!s.battle || s.battle->HasSkill(s.battle->actorSlot, 3622) != 1) return;
     if (plat::Rand(99) >= 50) return;
-    s.effects[kBuffDamageTaken].turns = AddSaturate(s.effects[kBuffDamageTaken].turns, 1);
-    s.effects[kBuffDamageDealt].turns = AddSaturate(s.effects[kBuffDamageDealt].turns, 1);
+    s.effects[buff::kDamageTakenPercent].turns = AddSaturate(s.effects[buff::kDamageTakenPercent].turns, 1);
+    s.effects[buff::kDamageDealtPercent].turns = AddSaturate(s.effects[buff::kDamageDealtPercent].turns, 1);
     CyanPopup(*s.battle, s.battle->actorSlot, 3622);
 }
 
@@ -135,7 +135,7 @@ void StormImpact(CSpell& s) {
     if (!s.battle) return;
     CBattle& b = *s.battle;
     const int a = b.actorSlot;
-    constexpr int kModifiers[] = {kBuffSpdPercent, kBuffAccPercent, kBuffEvaPercent};
+    constexpr int kModifiers[] = {buff::kSpdPercent, buff::kAccPercent, buff::kEvaPercent};
     if (Has(b, 3627)) {
         for (int id : kModifiers)
             b.AddBuff(a, id, 20, 0, 1);

@@ -17,12 +17,6 @@ namespace rules36 {
 constexpr int kCounterA = 401;
 constexpr int kCounterB = 402;
 constexpr int kDeath = 16;
-constexpr int kAtkPercent = 40;
-constexpr int kDefPercent = 41;
-constexpr int kSpdPercent = 44;
-constexpr int kEvaPercent = 46;
-constexpr int kDamageTaken = 89;
-constexpr int kDamageDealt = 90;
 constexpr int kFrontRowEnd = 4;
 
 bool Has(const CSpell& s, int skillId) {
@@ -65,13 +59,13 @@ struct CounterChange {
     int classId, buffId, amount;
 };
 constexpr CounterChange kImpactCounters[] = {
-    {722, kCounterA, -3}, {723, kCounterA, 1},  {723, kSpdPercent, 12}, {724, kCounterA, -2},
+    {722, kCounterA, -3}, {723, kCounterA, 1},  {723, buff::kSpdPercent, 12}, {724, kCounterA, -2},
     {725, kCounterB, 1},  {726, kCounterB, -2}, {728, kCounterB, -3},
 };
 
 // 723/724: a raised speed adds part of itself to the ATK share.
 void CastSpeedRule(CSpell& s, int skillId, int divisor, int bonus) {
-    const int v = ActorBuff(s, kSpdPercent);
+    const int v = ActorBuff(s, buff::kSpdPercent);
     if (!Has(s, skillId) || v < 1) return;
     Raise(s.power[0], int64_t{v} / divisor + bonus);
     s.ActorSkillPopup(skillId, PopupColour::Cyan);
@@ -82,11 +76,11 @@ void CastPoweredTargetRule(CSpell& s, int skillId, int magUp, int ratioUp) {
     if (!Has(s, skillId)) return;
     const int t = s.battle->targetSlot;
     bool fired = false;
-    if (s.battle->GetBuff(t, kDamageDealt) >= 1) {
+    if (s.battle->GetBuff(t, buff::kDamageDealtPercent) >= 1) {
         Raise(s.power[1], magUp);
         fired = true;
     }
-    if (s.battle->GetBuff(t, kDamageTaken) < 0) {
+    if (s.battle->GetBuff(t, buff::kDamageTakenPercent) < 0) {
         Raise(s.damageRatio, ratioUp);
         fired = true;
     }
@@ -103,7 +97,7 @@ void Cast729(CSpell& s) {
     if (Has(s, 3889)) share = 55, chance = 10;
     if (Has(s, 3890)) share = 60, chance = 16;
     if (Has(s, 3891)) share = 66, chance = 20;
-    for (int id = kAtkPercent; id <= kEvaPercent; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         if (const int v = b.GetBuff(a, id); v >= 2) b.AddBuff(t, id, int64_t{v} * share / 100, 0, 1);
     if (SpellRand(99) < chance) b.AddBuff(a, kCounterA, 1, 0, 1);
     if (SpellRand(99) < chance) b.AddBuff(a, kCounterB, 1, 0, 1);
@@ -116,9 +110,9 @@ void TakeDamageBuffs(CSpell& s, int skillId, int divisor, bool frontRow) {
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
     CUnit* target = s.UnitAt(t);
-    for (const int id : {kDamageDealt, kDamageTaken}) {
+    for (const int id : {buff::kDamageDealtPercent, buff::kDamageTakenPercent}) {
         const int v = b.GetBuff(t, id);
-        if (id == kDamageDealt ? v < 4 : v > -4) continue;
+        if (id == buff::kDamageDealtPercent ? v < 4 : v > -4) continue;
         if (frontRow) {
             for (int slot = 0; slot < kFrontRowEnd; ++slot)
                 if (s.UnitAt(slot)) b.AddBuff(slot, id, b.GetBuff(t, id) / divisor, 1, 1);
@@ -138,13 +132,13 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
     case 722:
         if (spell.ActorHasSkill(3882)) {
             spell.AddEffect(13, 100, 0, 100);
-            spell.AddEffect(kDefPercent, -25, 0, 100);
+            spell.AddEffect(buff::kDefPercent, -25, 0, 100);
         }
         break;
     case 724:
         if (spell.ActorHasSkill(3884)) {
-            spell.AddEffect(kSpdPercent, -15, 0, 100);
-            spell.AddEffect(kEvaPercent, -15, 0, 100);
+            spell.AddEffect(buff::kSpdPercent, -15, 0, 100);
+            spell.AddEffect(buff::kEvaPercent, -15, 0, 100);
         }
         break;
     case 725:

@@ -14,8 +14,6 @@ namespace rules39 {
 constexpr int kReserve = 409;
 constexpr int kCountdown = 410;
 constexpr int kMark = 411, kSecondMark = 412;
-constexpr int kDefPercent = 41;
-constexpr int kMndPercent = 43;
 
 bool Has(const CSpell& spell, int skillId) {
     return spell.battle->HasSkill(spell.battle->actorSlot, skillId) >= 1;
@@ -31,8 +29,8 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
     if (classId == 786) spell.AddEffect(413, 4, 0, 10000);
     if (classId == 788) spell.AddEffect(93, 1, 1, 10000);
     if (classId == 787) {
-        spell.AddEffect(kDefPercent, 60, 0, 10000);
-        spell.AddEffect(kMndPercent, 60, 0, 10000);
+        spell.AddEffect(buff::kDefPercent, 60, 0, 10000);
+        spell.AddEffect(buff::kMndPercent, 60, 0, 10000);
         spell.AddEffect(11, 6600, 0, 100);
         spell.AddEffect(12, 13200, 0, 100);
     }
@@ -53,10 +51,10 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
 void Cast(CSpell& s, int classId) {
     if (!s.battle) return;
     if (classId == 781 && rules39::Has(s, 4002) &&
-        (s.battle->GetBuff(s.battle->actorSlot, rules39::kDefPercent) >= 1 ||
-         s.battle->GetBuff(s.battle->actorSlot, rules39::kMndPercent) >= 1)) {
+        (s.battle->GetBuff(s.battle->actorSlot, buff::kDefPercent) >= 1 ||
+         s.battle->GetBuff(s.battle->actorSlot, buff::kMndPercent) >= 1)) {
         // Only the DEF modifier enters the sums; a raised MND modifier just opens the rule.
-        const int d = s.battle->GetBuff(s.battle->actorSlot, rules39::kDefPercent);
+        const int d = s.battle->GetBuff(s.battle->actorSlot, buff::kDefPercent);
         s.power[0] = AddSaturate(s.power[0], int64_t{d} * 2 / 3);
         s.damageRatio = AddSaturate(s.damageRatio, int64_t{d} * 3 / 2);
         s.ActorSkillPopup(4002, PopupColour::Cyan);
@@ -146,8 +144,8 @@ void Impact(CSpell& s, int classId) {
         if (Has(s, 4006)) {
             for (int i = 0; i < 4; ++i)
                 if (s.UnitAt(i)) {
-                    s.battle->AddBuff(i, kDefPercent, 12, 0, 1);
-                    s.battle->AddBuff(i, kMndPercent, 12, 0, 1);
+                    s.battle->AddBuff(i, buff::kDefPercent, 12, 0, 1);
+                    s.battle->AddBuff(i, buff::kMndPercent, 12, 0, 1);
                 }
             s.ActorSkillPopup(4006, PopupColour::Cyan);
         }
@@ -160,12 +158,12 @@ void Impact(CSpell& s, int classId) {
             s.ActorSkillPopup(4007, PopupColour::Cyan);
         }
     } else if (classId == 781 && Has(s, 4001)) {
-        s.battle->AddBuff(s.battle->actorSlot, kDefPercent, 10, 0, 1);
-        s.battle->AddBuff(s.battle->actorSlot, kMndPercent, 10, 0, 1);
+        s.battle->AddBuff(s.battle->actorSlot, buff::kDefPercent, 10, 0, 1);
+        s.battle->AddBuff(s.battle->actorSlot, buff::kMndPercent, 10, 0, 1);
         s.ActorSkillPopup(4001, PopupColour::Cyan);
     } else if (classId == 784 && Has(s, 4005)) {
-        s.battle->AddBuff(s.battle->actorSlot, kDefPercent, 12, 0, 1);
-        s.battle->AddBuff(s.battle->actorSlot, kMndPercent, 12, 0, 1);
+        s.battle->AddBuff(s.battle->actorSlot, buff::kDefPercent, 12, 0, 1);
+        s.battle->AddBuff(s.battle->actorSlot, buff::kMndPercent, 12, 0, 1);
         s.ActorSkillPopup(4005, PopupColour::Cyan);
     }
 }

@@ -14,8 +14,6 @@ namespace character40 {
 namespace rules40 {
 
 constexpr int kDeath = 16;
-constexpr int kDamageTaken = 89;
-constexpr int kDamageDealt = 90;
 constexpr int kPoints = 418;
 constexpr int kFirstMark = 414;
 
@@ -106,14 +104,14 @@ void SpendPoints(CSpell& s, const Spend& spend) {
         const int n = b.HasSkill(actor, 4077) >= 1 ? 20 : 16;
         for (int stat = 40; stat <= 44; ++stat)
             b.AddBuff(actor, stat, n, 0, 1);
-        b.AddBuff(actor, kDamageTaken, -n, 1, 1);
-        b.AddBuff(actor, kDamageDealt, n, 1, 1);
+        b.AddBuff(actor, buff::kDamageTakenPercent, -n, 1, 1);
+        b.AddBuff(actor, buff::kDamageDealtPercent, n, 1, 1);
     } else if (spend.id == 813) {
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
             if (!b.units[slot]) continue;
             b.ChangeMp(slot, 8);
-            b.AddBuff(slot, kDamageTaken, -20, 1, 1);
-            b.AddBuff(slot, kDamageDealt, 30, 1, 1);
+            b.AddBuff(slot, buff::kDamageTakenPercent, -20, 1, 1);
+            b.AddBuff(slot, buff::kDamageDealtPercent, 30, 1, 1);
         }
     }
 }
@@ -139,7 +137,7 @@ void Build(CSpell& s, CBattle* battle, int spellId, int param, int id) {
         DeathSkills(s);
         break;
     case 809:
-        s.AddEffect(kDamageTaken, -80, 2, 10000);
+        s.AddEffect(buff::kDamageTakenPercent, -80, 2, 10000);
         break;
     case 810:
         s.AddEffect(14, 20000, 0, 50);

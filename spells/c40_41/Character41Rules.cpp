@@ -15,7 +15,6 @@ namespace character41 {
 
 namespace rules41 {
 
-constexpr int kAtk = 40, kMag = 42, kDamageTaken = 89, kDamageDealt = 90;
 constexpr int kGathered = 419, kStored = 420, kEmpower = 423, kCharge = 424;
 constexpr int kAlways = 10000;
 
@@ -112,33 +111,33 @@ void Build(CSpell& s, CBattle* battle, int spellId, int param, int id) {
     s.Bind(battle, spellId, param, CutIn(id));
     switch (id) {
     case 821:
-        s.AddEffect(kAtk, -8, 0, 64);
+        s.AddEffect(buff::kAtkPercent, -8, 0, 64);
         break;
     case 822:
-        s.AddEffect(kAtk, -10, 0, 72);
+        s.AddEffect(buff::kAtkPercent, -10, 0, 72);
         break;
     case 823:
-        s.AddEffect(kAtk, -12, 0, 80);
+        s.AddEffect(buff::kAtkPercent, -12, 0, 80);
         break;
     case 824:
-        s.AddEffect(kAtk, -8, 0, 80);
-        s.AddEffect(kMag, -8, 0, 80);
+        s.AddEffect(buff::kAtkPercent, -8, 0, 80);
+        s.AddEffect(buff::kMagPercent, -8, 0, 80);
         if (s.ActorHasSkill(4109)) {
-            s.AddEffect(kAtk, -4, 0, 10);
-            s.AddEffect(kMag, -2, 0, 0);
+            s.AddEffect(buff::kAtkPercent, -4, 0, 10);
+            s.AddEffect(buff::kMagPercent, -2, 0, 0);
         }
         break;
     case 825:
-        for (int stat = kAtk; stat <= 43; ++stat)
+        for (int stat = buff::kAtkPercent; stat <= 43; ++stat)
             s.AddEffect(stat, 8, 0, kAlways);
         for (int ailment = 10; ailment <= 12; ++ailment)
             s.AddEffect(ailment, -1, 0, kAlways);
         break;
     case 829:
-        s.AddEffect(kAtk, 24, 0, kAlways);
+        s.AddEffect(buff::kAtkPercent, 24, 0, kAlways);
         if (s.ActorHasSkill(4129)) {
-            s.AddEffect(kDamageTaken, -12, 1, kAlways);
-            s.AddEffect(kDamageDealt, 20, 1, kAlways);
+            s.AddEffect(buff::kDamageTakenPercent, -12, 1, kAlways);
+            s.AddEffect(buff::kDamageDealtPercent, 20, 1, kAlways);
         }
         break;
     case 830:
@@ -237,7 +236,7 @@ void Impact(CSpell& s, int id) {
     case 831:
         PayWithHp(s, -12, 30);
         if (b.HasSkill(actor, 4132) >= 1) {
-            for (int stat = kAtk; stat <= 46; ++stat)
+            for (int stat = buff::kAtkPercent; stat <= 46; ++stat)
                 b.AddBuff(actor, stat, 7, 0, 1);
             s.ActorSkillPopup(4132, PopupColour::Cyan);
         }

@@ -16,9 +16,6 @@ namespace character45 {
 
 namespace rules45 {
 
-constexpr int kAtkPercent = 40, kDefPercent = 41, kMagPercent = 42, kMndPercent = 43, kSpdPercent = 44,
-              kEvaPercent = 46;
-constexpr int kDamageTaken = 89;
 constexpr int kBarrier = 91;
 
 bool Has(const CSpell& s, int skillId) {
@@ -71,14 +68,14 @@ void Impact901(CSpell& s) {
 }
 
 void Impact903(CSpell& s) {
-    RaiseByLowering(s, 4305, kDefPercent);
+    RaiseByLowering(s, 4305, buff::kDefPercent);
     int amount = -10;
     if (Has(s, 4306) && ActorBuff(s, 448) >= 1) {
         amount = -20;
         s.ActorSkillPopup(4306, PopupColour::Cyan);
         RollCounterLoss(s, s.battle->actorSlot, 1);
     }
-    s.battle->AddBuff(s.battle->actorSlot, kDamageTaken, amount, 1, 1);
+    s.battle->AddBuff(s.battle->actorSlot, buff::kDamageTakenPercent, amount, 1, 1);
     Collect(s, 448);
 }
 
@@ -93,21 +90,21 @@ void Impact904(CSpell& s) {
         b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulSaturate64(actor->stats[STAT_MAX_HP], 24) / 100));
     }
     if (actor && Has(s, 4304) && b.GetBuff(a, 449) >= 1 && b.CountStatDowns(a) >= 1) {
-        for (int id = kAtkPercent; id <= kEvaPercent; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (actor->buffs[id].value < 0) actor->buffs[id].value /= 2;
         b.ChangeMp(a, actor->stats[STAT_MAX_MP] / 10);
         s.ActorSkillPopup(4304, PopupColour::Cyan);
         RollCounterLoss(s, a, 1);
     }
-    RaiseByLowering(s, 4303, kMagPercent);
+    RaiseByLowering(s, 4303, buff::kMagPercent);
     Collect(s, 449);
 }
 
 void Impact908(CSpell& s) {
     CBattle& b = *s.battle;
-    b.AddBuff(b.actorSlot, kDamageTaken, -24, 1, 1);
+    b.AddBuff(b.actorSlot, buff::kDamageTakenPercent, -24, 1, 1);
     for (int i = 0; i <= 3; ++i)
-        if (b.units[i] && i != b.actorSlot) b.AddBuff(i, kDamageTaken, -12, 1, 1);
+        if (b.units[i] && i != b.actorSlot) b.AddBuff(i, buff::kDamageTakenPercent, -12, 1, 1);
     RollCounterLoss(s, b.actorSlot, 2);
 }
 
@@ -118,7 +115,7 @@ void Impact909(CSpell& s) {
     if (actor && (b.CountAilments(a) >= 1 || b.CountStatDowns(a) >= 1)) {
         for (int id = 10; id <= 15; ++id)
             if (actor->buffs[id].value >= 1) actor->buffs[id].value = 0;
-        for (int id = kAtkPercent; id <= kEvaPercent; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (actor->buffs[id].value < 0) actor->buffs[id].value = 0;
         b.targetFlags[a] = 1;
         b.pendingDamage[a] = AddSaturate64(b.pendingDamage[a], -(MulSaturate64(actor->stats[STAT_MAX_HP], 4) / 10));
@@ -137,7 +134,7 @@ void Impact913(CSpell& s) {
     const int a = b.actorSlot;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
         if (b.targetFlags[i] < 1 || !b.units[i]) continue;
-        for (int j = kAtkPercent; j <= kEvaPercent; ++j) {
+        for (int j = buff::kAtkPercent; j <= buff::kEvaPercent; ++j) {
             // Read afresh at each use: a hit front member's own share lands before its halving.
             auto v = [&] { return b.units[i] ? b.units[i]->buffs[j].value : int64_t{0}; };
             if (v() < 2) continue;
@@ -173,13 +170,13 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
     switch (classId) {
     case 901:
         spell.AddEffect(60, 24, 0, 10000);
-        if (spell.ActorHasSkill(4309)) spell.AddEffect(kSpdPercent, 20, 0, 10000);
+        if (spell.ActorHasSkill(4309)) spell.AddEffect(buff::kSpdPercent, 20, 0, 10000);
         break;
     case 903:
     case 908: {
         const int amount = classId == 903 ? -12 : -24, chance = classId == 903 ? 66 : 88;
-        spell.AddEffect(kDefPercent, amount, 0, chance);
-        spell.AddEffect(kMndPercent, amount, 0, chance);
+        spell.AddEffect(buff::kDefPercent, amount, 0, chance);
+        spell.AddEffect(buff::kMndPercent, amount, 0, chance);
         break;
     }
     case 906:
@@ -230,7 +227,7 @@ void Impact(CSpell& spell, int classId) {
         Impact901(spell);
         break;
     case 902:
-        RaiseByLowering(spell, 4307, kAtkPercent);
+        RaiseByLowering(spell, 4307, buff::kAtkPercent);
         Collect(spell, 447);
         break;
     case 903:
@@ -240,7 +237,7 @@ void Impact(CSpell& spell, int classId) {
         Impact904(spell);
         break;
     case 905:
-        RaiseByLowering(spell, 4301, kMndPercent);
+        RaiseByLowering(spell, 4301, buff::kMndPercent);
         Collect(spell, 450);
         break;
     case 906:

@@ -18,7 +18,6 @@ namespace character46 {
 namespace rules46 {
 
 constexpr int kCharge = 453, kPrime = 454, kCountdown = 451;
-constexpr int kDamageDealt = 90;
 constexpr int kFireResist = 16;  // the resistance stat of element flag 6
 constexpr int kFirstResist = 10; // the resistance stat of element flag 0
 
@@ -175,21 +174,21 @@ void Impact927(CSpell& s) {
     const int a = b.actorSlot;
     const int r = SpellRand(99);
     if (r >= (Has(s, 4351) ? 66 : 50)) {
-        b.AddBuff(b.PickRandomEnemy(), kDamageDealt, 20, 0, 1);
+        b.AddBuff(b.PickRandomEnemy(), buff::kDamageDealtPercent, 20, 0, 1);
         return;
     }
     int64_t amount = 20;
     if (Has(s, 4351)) amount += amount / 2;
     if (b.GetBuff(a, kPrime) >= 1) amount += amount / 2;
-    b.AddBuff(a, kDamageDealt, amount, 0, 1);
+    b.AddBuff(a, buff::kDamageDealtPercent, amount, 0, 1);
     if (!Has(s, 4367)) return;
     for (int i = 0; i < 4; ++i)
-        if (i != a && s.UnitAt(i)) b.AddBuff(i, kDamageDealt, 10, 0, 1);
+        if (i != a && s.UnitAt(i)) b.AddBuff(i, buff::kDamageDealtPercent, 10, 0, 1);
     Popup(s, 4367);
 }
 
 void Build928(CSpell& s) {
-    s.AddEffect(rules46::kDamageDealt, 10, 10, 10000);
+    s.AddEffect(buff::kDamageDealtPercent, 10, 10, 10000);
     s.AddEffect(rules46::kCharge, 1, 0, 10000);
 }
 

@@ -15,9 +15,7 @@ namespace character47 {
 
 namespace character47rules {
 
-constexpr int kFirstStat = 40, kLastStat = 46;
 constexpr int kFirstGrowth = 50, kLastGrowth = 56;
-constexpr int kBuffDamageTaken = 89, kBuffDamageDealt = 90;
 constexpr int kBuffTagName = 7; // its name follows a taken stat's name in the popup
 constexpr int kLineTaken = 97;
 
@@ -100,7 +98,7 @@ void ImpactStripRaise(CSpell& spell, int cost, int skill) {
         if (b->targetFlags[i] < 1 || b->CountStatUps(i) < 1) continue;
         int stat = -1;
         for (int tries = 0; tries < 1000 && stat < 0; ++tries) {
-            const int pick = kFirstStat + SpellRand(kLastStat - kFirstStat);
+            const int pick = buff::kAtkPercent + SpellRand(buff::kEvaPercent - buff::kAtkPercent);
             if (b->GetBuff(i, pick) >= 1) stat = pick;
         }
         if (stat < 0) continue;
@@ -173,7 +171,7 @@ void Impact948(CSpell& spell) {
     const int s = b->actorSlot;
     int64_t taken = 0;
     if (b->CountStatUps(t) >= 1)
-        for (int i = kFirstStat; i <= kLastStat; ++i) {
+        for (int i = buff::kAtkPercent; i <= buff::kEvaPercent; ++i) {
             const int v = b->GetBuff(t, i);
             if (v <= 0) continue;
             b->AddBuff(s, kBuffStock, v / 2, 0, 1);
@@ -181,7 +179,7 @@ void Impact948(CSpell& spell) {
             taken += v;
         }
     if (b->HasSkill(s, 4432) == 1 && b->CountStatDowns(t) >= 1)
-        for (int i = kFirstStat; i <= kLastStat; ++i) {
+        for (int i = buff::kAtkPercent; i <= buff::kEvaPercent; ++i) {
             const int v = b->GetBuff(t, i);
             if (v >= 0) continue;
             b->AddBuff(s, kBuffStock, -int64_t{v} / 2, 0, 1);
@@ -189,8 +187,8 @@ void Impact948(CSpell& spell) {
         }
     if (b->HasSkill(s, 4433) == 1 && taken >= 3) {
         for (int slot : {s, t}) {
-            b->AddBuff(slot, kBuffDamageTaken, -(taken / 3), 1, 1);
-            b->AddBuff(slot, kBuffDamageDealt, taken / 3, 1, 1);
+            b->AddBuff(slot, buff::kDamageTakenPercent, -(taken / 3), 1, 1);
+            b->AddBuff(slot, buff::kDamageDealtPercent, taken / 3, 1, 1);
         }
         SkillPopupAt(spell, s, 4433);
     }
@@ -213,7 +211,7 @@ void ImpactInvertLowerings(CSpell& spell, int cost, int skill) {
     const int64_t factor = b->HasSkill(s, skill) == 1 ? 2 : 1;
     for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
         if (b->targetFlags[i] < 1 || b->CountStatDowns(i) < 1) continue;
-        for (int j = kFirstStat; j <= kLastStat; ++j) {
+        for (int j = buff::kAtkPercent; j <= buff::kEvaPercent; ++j) {
             const int v = b->GetBuff(i, j);
             if (v >= 0) continue;
             b->units[i]->buffs[j].value = 0; // the turns of the lowering carry over to the raise

@@ -15,9 +15,8 @@ namespace character48 {
 
 namespace rules48 {
 
-constexpr int kStatFirst = 40, kStatLast = 46; // ATK .. EVA percents
 constexpr int kAilmentFirst = 10, kAilmentLast = 15;
-constexpr int kDeath = 16, kDefPercent = 41, kSpdPercent = 44, kTaken = 89, kDealt = 90, kGuard = 432;
+constexpr int kDeath = 16, kGuard = 432;
 constexpr int kFrontSlots = 4;
 constexpr int kLineMpGained = 96;
 
@@ -60,7 +59,7 @@ void Cast961(CSpell& s) {
         bonus = 35 + 5 * a;
         s.ActorSkillPopup(4470, PopupColour::Cyan);
     }
-    for (int k = kStatFirst; k <= kStatLast; ++k) {
+    for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k) {
         s.effects[k].amount = amount;
         s.effects[k].chance = AddSaturate(s.effects[k].chance, bonus);
     }
@@ -78,7 +77,7 @@ void Impact961(CSpell& s) {
     }
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.targetFlags[slot] <= 0) continue;
-        for (int k = kStatFirst; k <= kStatLast; ++k) {
+        for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k) {
             const int value = b.GetBuff(slot, k);
             if (value > 0 && SpellRand(99) < chance) b.AddBuff(slot, k, -int64_t{value}, 0, 1);
         }
@@ -94,7 +93,7 @@ void Cast962(CSpell& s) {
     }
     if (Has(s, 4456) && g >= 1) {
         s.AddEffect(kDeath, 100, 0, SaturateInt(4 * g + 40));
-        s.AddEffect(kDefPercent, -16, 0, SaturateInt(5 * g + 50));
+        s.AddEffect(buff::kDefPercent, -16, 0, SaturateInt(5 * g + 50));
         s.ActorSkillPopup(4456, PopupColour::Cyan);
     }
 }
@@ -128,13 +127,13 @@ void Impact963(CSpell& s) {
     bool copied = false;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.targetFlags[slot] <= 0 || b.pendingDamage[slot] < 1) continue;
-        const int taken = b.GetBuff(slot, kTaken), dealt = b.GetBuff(slot, kDealt);
+        const int taken = b.GetBuff(slot, buff::kDamageTakenPercent), dealt = b.GetBuff(slot, buff::kDamageDealtPercent);
         if (taken < 0) {
-            b.AddBuff(a, kTaken, SaturateInt(g * taken * 20 / 100), b.GetBuffTurns(slot, kTaken), 1);
+            b.AddBuff(a, buff::kDamageTakenPercent, SaturateInt(g * taken * 20 / 100), b.GetBuffTurns(slot, buff::kDamageTakenPercent), 1);
             copied = true;
         }
         if (dealt > 0) {
-            b.AddBuff(a, kDealt, SaturateInt(g * dealt * 20 / 100), b.GetBuffTurns(slot, kDealt), 1);
+            b.AddBuff(a, buff::kDamageDealtPercent, SaturateInt(g * dealt * 20 / 100), b.GetBuffTurns(slot, buff::kDamageDealtPercent), 1);
             copied = true;
         }
     }
@@ -146,8 +145,8 @@ void Impact964(CSpell& s) {
 }
 
 void Construct965(CSpell& s) {
-    s.AddEffect(kDealt, 24, 1, 10000);
-    s.AddEffect(kSpdPercent, 24, 0, 10000);
+    s.AddEffect(buff::kDamageDealtPercent, 24, 1, 10000);
+    s.AddEffect(buff::kSpdPercent, 24, 0, 10000);
     if (s.ActorHasSkill(4462)) s.range = 100;
 }
 
@@ -200,7 +199,7 @@ void Impact967(CSpell& s) {
     if (!Has(s, 4478) || g < 1) return;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (!Hit(b, slot)) continue;
-        for (int k = kStatFirst; k <= kStatLast; ++k)
+        for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k)
             b.AddBuff(slot, k, g + 2, 0, 1);
     }
     s.ActorSkillPopup(4478, PopupColour::Cyan);
@@ -271,7 +270,7 @@ void Impact973(CSpell& s) {
     if (Has(s, 4460) && g >= 4)
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
             if (!Hit(b, slot) || b.CountStatDowns(slot) < 1) continue;
-            for (int k = kStatFirst; k <= kStatLast; ++k) {
+            for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k) {
                 const int value = b.GetBuff(slot, k);
                 if (value < 0) b.AddBuff(slot, k, -int64_t{value}, 0, 1);
             }
