@@ -38,8 +38,8 @@ public:
         ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = static_cast<double>(r[kSize]) / 1000.0;
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-            Draw(r, size, 0, 0);
-            Draw(r, size, queuedskills::Hundredths(r[kRotation]), 2);
+            DrawRotatedAt(*this, r, size, 0, 0);
+            DrawRotatedAt(*this, r, size, queuedskills::Hundredths(r[kRotation]), 2);
             Move(r);
             r[kRotation] += r[kRotationStep];
         });
@@ -49,11 +49,11 @@ public:
         ForEachLive(kGustFirst, kGustEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = static_cast<double>(r[kSize]), angle = queuedskills::Tenths(r[kTurn]);
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-            Draw(r, size / 1500.0, 0, 3);
+            DrawRotatedAt(*this, r, size / 1500.0, 0, 3);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(r, size / 600.0, angle, 4);
-            Draw(r, size / 1000.0, angle, 5);
-            Draw(r, size / 1000.0, angle, 5);
+            DrawRotatedAt(*this, r, size / 600.0, angle, 4);
+            DrawRotatedAt(*this, r, size / 1000.0, angle, 5);
+            DrawRotatedAt(*this, r, size / 1000.0, angle, 5);
             Move(r);
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -63,10 +63,6 @@ public:
     }
 
 private:
-    void Draw(SpellInt* r, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, Image(image), 1,
-                                 0, 1);
-    }
     // Petals and gust sparks start on a line that moves right by `step` pixels a frame from off the left edge.
     void Spawn(int first, int end, int f, int step, bool petal) {
         SpellInt* r = SpawnRecord(first, end);

@@ -74,14 +74,6 @@ public:
     }
 
 private:
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void RI(int64_t x, int64_t y, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, Image(image), 1, 0, 1);
-    }
-    void RIAt(int x, int y, double scale, int image) {
-        system->DrawRotatedImage(x, y, scale, 0, Image(image), 1, 0, 1);
-    }
     int64_t CenterX() const { return int64_t{TargetCenterX()} * 100; }
     int64_t CenterY() const { return int64_t{TargetCenterY()} * 100; }
 
@@ -103,21 +95,21 @@ private:
     }
     void Afterimages() {
         ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[after::kAlpha] / 4);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[after::kScale]) / 1200.0, 0, 21);
+            BlendAdd(r[after::kAlpha] / 4);
+            DrawRotatedAt(*this, r, Real(r[after::kScale]) / 1200.0, 0, 21);
             ++r[PARTICLE_AGE];
             r[after::kAlpha] -= 30;
         });
-        None();
+        BlendNone();
     }
     void Walnut(int f) {
         using namespace walnut;
         ForEachLive(kWalnutFirst, kWalnutEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double rotation = Real(r[kRotation]) * angles::kHundredthDegree;
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[kScale]) / 1000.0, rotation, 20);
-            Add(r[kAlpha]);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[kScale]) / 600.0, rotation, 21);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 1000.0, rotation, 20);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 600.0, rotation, 21);
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += r[kSpeedX];
             r[PARTICLE_Y] += r[kSpeedY];
@@ -145,7 +137,7 @@ private:
                 for (int i = 0; i < 2; ++i)
                     SpawnSpark(r);
         });
-        None();
+        BlendNone();
     }
     void SpawnSpark(SpellInt* w) {
         using namespace mote;
@@ -168,12 +160,12 @@ private:
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
-            Add(r[kAlpha] / 4);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 21);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 800.0, rotation, 22);
-            Add(r[kAlpha]);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, rotation, 23);
-            None();
+            BlendAdd(r[kAlpha] / 4);
+            DrawRotatedAt(*this, r, scale / 2000.0, 0, 21);
+            DrawRotatedAt(*this, r, scale / 800.0, rotation, 22);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedAt(*this, r, scale / 1000.0, rotation, 23);
+            BlendNone();
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);
         });
@@ -181,19 +173,19 @@ private:
     void RingAndFlash(int f) {
         const int x = TargetCenterX(), y = TargetCenterY();
         if (f >= 0 && f < kArrival) {
-            Add(12 * f);
-            RIAt(x, y, 12 - 0.5 * f, 1);
-            Add(576 - 24 * f);
-            RIAt(x, y, 16 - 0.6 * f, 10);
-            RIAt(x, y, 16 - 0.6 * f, 0);
-            None();
+            BlendAdd(12 * f);
+            DrawRotated(*this, x, y, 12 - 0.5 * f, 0, 1);
+            BlendAdd(576 - 24 * f);
+            DrawRotated(*this, x, y, 16 - 0.6 * f, 0, 10);
+            DrawRotated(*this, x, y, 16 - 0.6 * f, 0, 0);
+            BlendNone();
         }
         if (f >= kArrival) {
-            Add(660 - int64_t{15} * f);
-            RIAt(x, y, 4 + (f - kArrival) * 0.1, 7);
-            Add(540 - int64_t{10} * f);
-            RIAt(x, y, 0.5 + (f - kArrival) * 0.01, 1);
-            None();
+            BlendAdd(660 - int64_t{15} * f);
+            DrawRotated(*this, x, y, 4 + (f - kArrival) * 0.1, 0, 7);
+            BlendAdd(540 - int64_t{10} * f);
+            DrawRotated(*this, x, y, 0.5 + (f - kArrival) * 0.01, 0, 1);
+            BlendNone();
         }
     }
     void Petals(int f) {
@@ -204,11 +196,11 @@ private:
                 queuedskills::SpawnMoteNear(*this, kPetalFirst, kPetalEnd, TargetCenterX(), TargetCenterY(), kPetal);
         ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
-            Add(170);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 660.0, 0, 30);
-            Add(128);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, rotation, 31);
-            None();
+            BlendAdd(170);
+            DrawRotatedAt(*this, r, scale / 660.0, 0, 30);
+            BlendAdd(128);
+            DrawRotatedAt(*this, r, scale / 1000.0, rotation, 31);
+            BlendNone();
             // Flattened and falling 1.8 pixels a frame.
             ++r[PARTICLE_AGE];
             const double direction = Tenths(r[kDirection]);

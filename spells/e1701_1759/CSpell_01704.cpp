@@ -58,9 +58,7 @@ public:
     }
 
 private:
-    void Draw(double scale, int image) {
-        system->DrawRotatedImage(TargetCenterX(), TargetCenterY(), scale, 0, Image(image), 1, 0, 1);
-    }
+    void Draw(double scale, int image) { DrawRotated(*this, TargetCenterX(), TargetCenterY(), scale, 0, image); }
     void ChargeAndBurst(int f) {
         if (f >= 1 && f <= 13) {
             SpellBlend(plat::kBlendAdd, 21 * f);

@@ -40,7 +40,7 @@ public:
         queuedskills::UpdateWedgeAfterimages(*this);
         if (f == 5) queuedskills::SpawnWedge(*this);
         queuedskills::UpdateWedges(*this);
-        Add(f < 20 ? int64_t{12} * f : 240 - int64_t{6} * (f - 20));
+        BlendAdd(f < 20 ? int64_t{12} * f : 240 - int64_t{6} * (f - 20));
         system->DrawRotatedImage(TargetX(), TargetY() - 60, 3.0, 0, Image(33), 1, 0, 1);
         if (f >= kBurst && f <= 17)
             for (int i = 0; i < 4; ++i)
@@ -48,18 +48,18 @@ public:
         Bubbles();
         const int cx = TargetCenterX(), cy = TargetCenterY();
         if (f >= 1 && f <= 13) {
-            Add(21 * f);
-            RIAt(cx, cy, 7 - 0.5 * f, 1);
-            Add(196 - 14 * f);
-            RIAt(cx, cy, 16 - 0.6 * f, 10);
-            RIAt(cx, cy, 16 - 0.6 * f, 0);
+            BlendAdd(21 * f);
+            DrawRotated(*this, cx, cy, 7 - 0.5 * f, 0, 1);
+            BlendAdd(196 - 14 * f);
+            DrawRotated(*this, cx, cy, 16 - 0.6 * f, 0, 10);
+            DrawRotated(*this, cx, cy, 16 - 0.6 * f, 0, 0);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
         }
         if (f >= kBurst) {
-            Add(300 - int64_t{15} * (f - kBurst));
-            RIAt(cx, cy, 4 + 0.1 * (f - kBurst), 7);
-            Add(300 - int64_t{10} * (f - kBurst));
-            RIAt(cx, cy, 0.5 + 0.01 * (f - kBurst), 1);
+            BlendAdd(300 - int64_t{15} * (f - kBurst));
+            DrawRotated(*this, cx, cy, 4 + 0.1 * (f - kBurst), 0, 7);
+            BlendAdd(300 - int64_t{10} * (f - kBurst));
+            DrawRotated(*this, cx, cy, 0.5 + 0.01 * (f - kBurst), 0, 1);
         }
         if (f >= 1 && f <= 9)
             for (int i = 0; i < 3; ++i)
@@ -80,10 +80,6 @@ public:
     }
 
 private:
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void RIAt(int x, int y, double scale, int image) {
-        system->DrawRotatedImage(x, y, scale, 0, Image(image), 1, 0, 1);
-    }
     void SpawnBubble() {
         using namespace bubble;
         SpellInt* r = SpawnRecord(kBubbleFirst, kBubbleEnd);
@@ -107,9 +103,9 @@ private:
                 const double g = CGameSystem::Tween(static_cast<int>(r[kSize]), static_cast<int>(r[kRise]),
                                                     TWEEN_EASE_OUT, 2.0, static_cast<int>(r[PARTICLE_AGE]));
                 plat::SetDrawBright(255, 255, 255);
-                Add(200);
+                BlendAdd(200);
                 system->DrawRotatedImage(x, y, g / 1800.0, 0, Image(31), 1, 0, 1);
-                Add(255);
+                BlendAdd(255);
                 system->DrawRotatedImage(x, y, g / 1000.0, 0, Image(30), 1, 0, 1);
                 ++r[PARTICLE_AGE];
                 const double direction = queuedskills::Hundredths(r[kDirection]);
@@ -119,7 +115,7 @@ private:
                 r[kDirection] += r[kTurn];
             } else if (r[kRing] == 1) {
                 plat::SetDrawBright(255, 255, 255);
-                Add(r[kRingAlpha]);
+                BlendAdd(r[kRingAlpha]);
                 system->DrawRotatedImage(x, y, static_cast<double>(r[kSize]) / 1440.0, 0, Image(32), 1, 0, 1);
                 ++r[PARTICLE_AGE];
                 r[kSize] = ScaleDiv(r[kSize], 106, 100);

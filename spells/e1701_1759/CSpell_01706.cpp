@@ -61,11 +61,6 @@ public:
     }
 
 private:
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void RI(int64_t x, int64_t y, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, Image(image), 1, 0, 1);
-    }
-
     // A point of the ellipse 600 pixels wide and 200 high either side of the screen centre on the base line: a
     // pillar there and a fountain of sparks over it.
     void SpawnOrbit(int f) {
@@ -95,7 +90,7 @@ private:
     void Pillars() {
         ForEachLive(kPillarFirst, kPillarEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            Add(500 - int64_t{r[PARTICLE_AGE]} * 25);
+            BlendAdd(500 - int64_t{r[PARTICLE_AGE]} * 25);
             plat::SetDrawBright(255, 255, 255);
             system->DrawRotatedImageXY(x, y, 2.0, 0.2, -angles::kQuarterTurn, Image(11), 1);
             system->DrawRotatedImageXY(x, y - 32, 2.0, 0.05, -angles::kQuarterTurn, Image(12), 1);
@@ -107,13 +102,13 @@ private:
     void Circle(int f) {
         const int u = f - 8, cx = ScreenCenterX(), base = TargetBaseY();
         system->BeginScreenBlend();
-        Add(255);
+        BlendAdd(255);
         const double scale = CGameSystem::TweenReal(3.2, 20, TWEEN_EASE_OUT, 3.0, u);
         system->DrawTransformedImage(cx, base, scale, scale / 3,
                                      CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, u) * angles::kDegree,
                                      Image(0));
         system->EndScreenBlend();
-        Add(int64_t{32} * u);
+        BlendAdd(int64_t{32} * u);
         const int orbY = base - CGameSystem::Tween(300, 40, TWEEN_EASE_OUT, 3.0, u) - 2 * f;
         for (int i = 0; i < 2; ++i)
             system->DrawRotatedImage(cx, orbY, 1.8, 0, Image(3), 1, 0, 1);
@@ -145,7 +140,7 @@ private:
             plat::SetDrawBright(0, 100, 150);
             system->DrawTransformedImage(x, y, sx, sy, 0, Image(2));
             system->DrawTransformedImage(x, y, sx, sy, 0, Image(2));
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             system->DrawTransformedImage(x, y, sx, sy, queuedskills::Hundredths(r[kRotation]), Image(1));
             ++r[PARTICLE_AGE];
@@ -166,10 +161,10 @@ private:
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = static_cast<double>(r[kScale]);
-            Add(255);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 5);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, 0, 6);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, queuedskills::Tenths(r[kRotation]), 7);
+            BlendAdd(255);
+            DrawRotatedAt(*this, r, scale / 2000.0, 0, 5);
+            DrawRotatedAt(*this, r, scale / 1000.0, 0, 6);
+            DrawRotatedAt(*this, r, scale / 1000.0, queuedskills::Tenths(r[kRotation]), 7);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);

@@ -51,17 +51,13 @@ public:
     }
 
 private:
-    void Draw(SpellInt* r, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, Image(image), 1,
-                                 0, 1);
-    }
     // A halo, then the spark and its white core turned by the rotation; blending off afterwards.
     void DrawSpark(SpellInt* r, int halo, int spark, int core) {
         using namespace mote;
         const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
-        Draw(r, scale / 2000.0, 0, halo);
-        Draw(r, scale / 1000.0, rotation, spark);
-        Draw(r, scale / 1000.0, rotation, core);
+        DrawRotatedAt(*this, r, scale / 2000.0, 0, halo);
+        DrawRotatedAt(*this, r, scale / 1000.0, rotation, spark);
+        DrawRotatedAt(*this, r, scale / 1000.0, rotation, core);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     void SpawnDrop(bool large) {

@@ -76,11 +76,6 @@ private:
                               SpellPixels(c[4]), SpellPixels(c[5]), SpellPixels(c[6]), SpellPixels(c[7]), Image(0), 1,
                               1);
     }
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void RI(int64_t x, int64_t y, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, Image(image), 1, 0, 1);
-    }
 
     void SpawnArc() {
         using namespace arc;
@@ -119,22 +114,23 @@ private:
             }
             const int64_t age = r[PARTICLE_AGE];
             // The two rings contracting on the target.
-            Add(360 - 30 * age);
+            BlendAdd(360 - 30 * age);
             if (age < 12)
                 for (int image : {21, 20})
-                    RI(r[kTargetX], r[kTargetY], 8.8 - 0.9 * Real(age), Hundredths(r[kDirection] - 9000), image);
-            Add(r[kGlow] - 15 * age);
+                    DrawRotated(*this, SpellPixels(r[kTargetX]), SpellPixels(r[kTargetY]), 8.8 - 0.9 * Real(age),
+                                Hundredths(r[kDirection] - 9000), image);
+            BlendAdd(r[kGlow] - 15 * age);
             if (r[kInner] < r[kHitRadius])
                 for (double scale : {2.0, 0.5})
                     system->DrawRotatedImageXY(SpellPixels(r[kTargetX]), SpellPixels(r[kTargetY]), scale, scale, 0,
                                                Image(4), 1);
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             Quad(c);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             plat::SetDrawBright(100, 100, 100);
             Quad(c);
             plat::SetDrawBright(255, 255, 255);
-            None();
+            BlendNone();
 
             ++r[PARTICLE_AGE];
             r[kDirection] += r[kTurn];
@@ -263,23 +259,23 @@ private:
             Corners c;
             for (int i = 0; i < 8; ++i)
                 c[i] = r[trail::kCorners + i];
-            Add(r[trail::kAlpha]);
+            BlendAdd(r[trail::kAlpha]);
             Quad(c);
             ++r[PARTICLE_AGE];
             r[trail::kAlpha] += r[trail::kAlphaStep];
             if (r[trail::kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });
-        None();
+        BlendNone();
     }
     void Sparks() {
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[kScale]), rotation = Real(r[kRotation]) * angles::kTenthDegree;
-            Add(255);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 1);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 800.0, rotation, 2);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, rotation, 3);
-            None();
+            BlendAdd(255);
+            DrawRotatedAt(*this, r, scale / 2000.0, 0, 1);
+            DrawRotatedAt(*this, r, scale / 800.0, rotation, 2);
+            DrawRotatedAt(*this, r, scale / 1000.0, rotation, 3);
+            BlendNone();
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);
         });
@@ -288,15 +284,15 @@ private:
     void Splashes() {
         using namespace mote;
         ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], Real(r[kScale]) / 800.0, Real(r[kRotation]) * angles::kTenthDegree,
-               30 + static_cast<int>(r[kImage] != 0));
+            BlendAdd(r[kAlpha]);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 800.0, Real(r[kRotation]) * angles::kTenthDegree,
+                          30 + static_cast<int>(r[kImage] != 0));
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[kAlphaStep] = 0;
         });
-        None();
+        BlendNone();
     }
 };
 

@@ -79,11 +79,6 @@ public:
     }
 
 private:
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void RI(int64_t x, int64_t y, double scale, double angle, int image) {
-        system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, Image(image), 1, 0, 1);
-    }
     void XY(SpellInt* r, double sx, double sy, int64_t hundredths, int image) {
         system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy,
                                    Hundredths(hundredths), Image(image), 1);
@@ -96,20 +91,20 @@ private:
             const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
             if (age >= 2 && age <= 5) {
                 const double ring = 6 - 1.2 * Real(age);
-                Add(50 * age);
-                RI(x, y, 1.0, 0, 1);
-                RI(x, y, 0.5, 0, 1);
-                Add(40 * age);
-                RI(x, y, ring, 0, 10);
-                Add(20 * age);
-                RI(x, y, ring, 0, 0);
-                None();
+                BlendAdd(50 * age);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), 1.0, 0, 1);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
+                BlendAdd(40 * age);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), ring, 0, 10);
+                BlendAdd(20 * age);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), ring, 0, 0);
+                BlendNone();
             }
             if (age > 5) {
-                Add(500 - 20 * age);
-                RI(x, y, 3 + Real(age - 10) * 0.1, 0, 7);
-                RI(x, y, 0.5, 0, 1);
-                None();
+                BlendAdd(500 - 20 * age);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), 3 + Real(age - 10) * 0.1, 0, 7);
+                DrawRotated(*this, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
+                BlendNone();
             }
             if (age == 2) StartStreak(r);
             if (age == 6 || age == 7) Bursts(SpellPixels(x), SpellPixels(y));
@@ -173,11 +168,11 @@ private:
         using namespace streak;
         ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double length = Real(r[kLength]), width = Real(r[kWidth]);
-            Add(240 - 12 * r[PARTICLE_AGE]);
+            BlendAdd(240 - 12 * r[PARTICLE_AGE]);
             XY(r, length / 300.0 + 1.0, width / 3000.0 + 0.2, r[kDirection], 25);
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             XY(r, length / 1000.0, width / 1000.0, r[kDirection], 21);
-            None();
+            BlendNone();
             const int64_t age = ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
@@ -222,24 +217,24 @@ private:
     void Trails() {
         using namespace trail;
         ForEachLive(kTrailFirst, kTrailEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             XY(r, Real(r[kLength]) / 1000.0 + 0.16, Real(r[kWidth]) / 1000.0, r[kDirection], 21);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 13;
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });
-        None();
+        BlendNone();
     }
     void StreakSparks() {
         using namespace mote;
         ForEachLive(kStreakSparkFirst, kStreakSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[kScale]);
-            Add(128);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 22);
-            Add(255);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 800.0, 0, 23);
-            RI(r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, Real(r[kRotation]) * angles::kTenthDegree, 24);
-            None();
+            BlendAdd(128);
+            DrawRotatedAt(*this, r, scale / 2000.0, 0, 22);
+            BlendAdd(255);
+            DrawRotatedAt(*this, r, scale / 800.0, 0, 23);
+            DrawRotatedAt(*this, r, scale / 1000.0, Real(r[kRotation]) * angles::kTenthDegree, 24);
+            BlendNone();
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r, 2);
         });

@@ -72,10 +72,10 @@ public:
         Streaks();
         Core(f);
         if (f >= kBlast) {
-            Add(2400 - int64_t{20} * f);
-            RI(kCx, kCy, 8.0, 0, 1);
-            Add(1200 - int64_t{10} * f);
-            RI(kCx, kCy, 2.0, 0, 7);
+            BlendAdd(2400 - int64_t{20} * f);
+            DrawRotated(*this, kCx, kCy, 8.0, 0, 1);
+            BlendAdd(1200 - int64_t{10} * f);
+            DrawRotated(*this, kCx, kCy, 2.0, 0, 7);
             Off();
         }
         Orbits(f);
@@ -89,16 +89,9 @@ public:
     }
 
 private:
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
     void Off() {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
-    }
-    void RI(int x, int y, double scale, double angle, int image) {
-        system->DrawRotatedImage(x, y, scale, angle, Image(image), 1, 0, 1);
-    }
-    void At(SpellInt* r, double scale, double angle, int image) {
-        RI(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, image);
     }
     void Wash(int p) { system->FillBox(0, 0, 1920, 1080, 0xFFC880, plat::kBlendAdd, p); }
     SpellInt* Spawn(int first, int end) {
@@ -116,25 +109,25 @@ private:
 
     void BlastLayers(int f) {
         if (f >= 50) {
-            Add(600 - int64_t{6} * f);
-            RI(kCx, kCy, 0.66 + (f - 50) * 0.02, Real(f) * 8 * angles::kDegree, 10);
+            BlendAdd(600 - int64_t{6} * f);
+            DrawRotated(*this, kCx, kCy, 0.66 + (f - 50) * 0.02, Real(f) * 8 * angles::kDegree, 10);
             Off();
         }
         if (f >= kBlast) {
-            Add(1080 - int64_t{12} * f);
+            BlendAdd(1080 - int64_t{12} * f);
             for (double k : {0.05, 0.066, 0.08})
-                RI(kCx, kCy, 0.1 + (f - kBlast) * k, Real(f) * 12 * angles::kDegree, 23);
+                DrawRotated(*this, kCx, kCy, 0.1 + (f - kBlast) * k, Real(f) * 12 * angles::kDegree, 23);
             Off();
-            Add(RiseThenFall(f, kBlast, 20));
-            RI(kCx, kCy, 1.0, 0, 20);
-            RI(kCx, kCy, 1.0, 0, 20);
+            BlendAdd(RiseThenFall(f, kBlast, 20));
+            DrawRotated(*this, kCx, kCy, 1.0, 0, 20);
+            DrawRotated(*this, kCx, kCy, 1.0, 0, 20);
             Off();
         }
         if (f >= 58) {
-            Add(RiseThenFall(f, 58, 80));
+            BlendAdd(RiseThenFall(f, 58, 80));
             const double scale = CGameSystem::TweenReal(40.0, 20, TWEEN_EASE_IN, 6.6, f - 58);
-            RI(kCx, kCy, scale, 0, 21);
-            RI(kCx, kCy, scale, 0, 21);
+            DrawRotated(*this, kCx, kCy, scale, 0, 21);
+            DrawRotated(*this, kCx, kCy, scale, 0, 21);
             Off();
         }
     }
@@ -167,7 +160,7 @@ private:
         using namespace streak;
         ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = Real(r[kSize]) / 1000.0;
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size,
                                        size * Real(r[kThinness]) / 100.0, Hundredths(r[kRotation]), Image(10), 1);
             ++r[PARTICLE_AGE];
@@ -188,14 +181,14 @@ private:
         const double turn = Real(f) * 12 * angles::kDegree;
         double ring = 1 + f * 0.0066 + SpellRand(100) / 1000.0;
         if (f >= kBlast) ring += CGameSystem::TweenReal(20.0, 20, TWEEN_EASE_IN, 3.0, f - kBlast);
-        Add(p);
-        RI(kCx, kCy, ring, turn, 2);
-        RI(kCx, kCy, 1.0, 0, 1);
-        RI(kCx, kCy, 0.5 + f * 0.02 + SpellRand(200) / 1000.0, 0, 0);
-        Add(p);
+        BlendAdd(p);
+        DrawRotated(*this, kCx, kCy, ring, turn, 2);
+        DrawRotated(*this, kCx, kCy, 1.0, 0, 1);
+        DrawRotated(*this, kCx, kCy, 0.5 + f * 0.02 + SpellRand(200) / 1000.0, 0, 0);
+        BlendAdd(p);
         double inner = 0.75 + SpellRand(100) / 1000.0;
         if (f >= 40) inner += (f - 40) * 0.04;
-        RI(kCx, kCy, inner, 0, 0);
+        DrawRotated(*this, kCx, kCy, inner, 0, 0);
         Off();
     }
 
@@ -229,11 +222,11 @@ private:
             const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)});
             const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)});
             const double size = Real(r[kSize]);
-            Add(r[kAlpha] / 2);
-            RI(x, y, size / 2000.0, 0, 3);
-            Add(r[kAlpha]);
-            RI(x, y, size / 1000.0, rotation, 4);
-            RI(x, y, size / 1000.0, rotation, 5);
+            BlendAdd(r[kAlpha] / 2);
+            DrawRotated(*this, x, y, size / 2000.0, 0, 3);
+            BlendAdd(r[kAlpha]);
+            DrawRotated(*this, x, y, size / 1000.0, rotation, 4);
+            DrawRotated(*this, x, y, size / 1000.0, rotation, 5);
             ++r[PARTICLE_AGE];
             r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kRadiusPercent], 100)} + r[kRadiusStep];
             r[kAngle] += r[kSpeed];
@@ -273,7 +266,7 @@ private:
                 SpellBlend(plat::kBlendAlpha, 50);
                 plat::SetDrawBright(200, 100, 100);
             } else {
-                Add(200);
+                BlendAdd(200);
             }
             system->DrawRotatedImageXY(x, y, Real(r[kWidth]) / 1000.0, Real(r[kHeight]) / heightDivisor, angle,
                                        Image(r[kImage]), 1);
@@ -328,15 +321,15 @@ private:
         ForEachLive(kDebrisFirst, kDebrisEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(150, 50, 50);
-            At(r, Real(r[kScale]) / 800.0, Tenths(r[kRotation]), 40);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 800.0, Tenths(r[kRotation]), 40);
             Off();
             DebrisStep(r);
         });
         ForEachLive(kDebrisFirst, kDebrisEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(100);
-            At(r, Real(r[kScale]) / 1000.0, Tenths(r[kRotation]), 40);
-            Add(255);
-            At(r, Real(r[kScale]) / 1000.0, Tenths(r[kRotation]), 41);
+            BlendAdd(100);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 1000.0, Tenths(r[kRotation]), 40);
+            BlendAdd(255);
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 1000.0, Tenths(r[kRotation]), 41);
             Off();
             DebrisStep(r);
         });
@@ -357,12 +350,12 @@ private:
                 }
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[kScale]), rotation = Tenths(r[kRotation]);
-            Add(128);
-            At(r, scale / 2000.0, 0, 3);
-            Add(255);
-            At(r, scale / 1000.0, rotation, 4);
-            Add(128);
-            At(r, scale / 1000.0, rotation, 5);
+            BlendAdd(128);
+            DrawRotatedAt(*this, r, scale / 2000.0, 0, 3);
+            BlendAdd(255);
+            DrawRotatedAt(*this, r, scale / 1000.0, rotation, 4);
+            BlendAdd(128);
+            DrawRotatedAt(*this, r, scale / 1000.0, rotation, 5);
             Off();
             queuedskills::MoveMote(r);
             r[kScale] = int64_t{ScaleDiv(r[kScale], r[kScaleDivisor], 100)} - 3;

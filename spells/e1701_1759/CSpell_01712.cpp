@@ -49,13 +49,8 @@ public:
     }
 
 private:
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
     static void Bright(int64_t r, int64_t g, int64_t b) {
         plat::SetDrawBright(SaturateInt(r), SaturateInt(g), SaturateInt(b));
-    }
-    void RXY(const SpellInt* r, double sx, double sy, double angle, int64_t image) {
-        system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, angle, Image(image),
-                                   1);
     }
 
     void SpawnSpike() {
@@ -96,15 +91,15 @@ private:
             const double t = CGameSystem::TweenReal(1.0, 6, TWEEN_EASE_OUT, 4.0, static_cast<int>(a));
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
             const double tilt = queuedskills::Hundredths(r[kTilt]);
-            Add(int64_t{r[kAlpha]} + 150);
+            BlendAdd(int64_t{r[kAlpha]} + 150);
             Bright(255 - 2 * a, 255 - 7 * a, 255 - 6 * a);
-            RXY(r, w / 1000.0, h / 1000.0 / 2 + 0.2, 0, 5);
-            RXY(r, w / 1500.0, h / 1500.0 / 2 + 0.2, 0, 6);
-            RXY(r, w / 1500.0, h / 1500.0 / 2 + 0.2, 0, 6);
-            RXY(r, w / 1200.0 * t, h / 1000.0 * t, tilt, 3);
-            Add(r[kAlpha]);
+            DrawRotatedXYAt(*this, r, w / 1000.0, h / 1000.0 / 2 + 0.2, 0, 5);
+            DrawRotatedXYAt(*this, r, w / 1500.0, h / 1500.0 / 2 + 0.2, 0, 6);
+            DrawRotatedXYAt(*this, r, w / 1500.0, h / 1500.0 / 2 + 0.2, 0, 6);
+            DrawRotatedXYAt(*this, r, w / 1200.0 * t, h / 1000.0 * t, tilt, 3);
+            BlendAdd(r[kAlpha]);
             Bright(255 - 2 * a, 255 - 7 * a, 255 - 4 * a);
-            RXY(r, w / 1000.0 * t, h / 1000.0 * t, tilt, r[kImage]);
+            DrawRotatedXYAt(*this, r, w / 1000.0 * t, h / 1000.0 * t, tilt, r[kImage]);
             ++r[PARTICLE_AGE];
             r[kWidth] = ScaleDiv(r[kWidth], r[kWidthGrowth], 100);
             r[kHeight] = ScaleDiv(r[kHeight], r[kHeightGrowth], 100);
@@ -146,9 +141,9 @@ private:
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
-            Add(r[kSparkAlpha] / 2);
+            BlendAdd(r[kSparkAlpha] / 2);
             system->DrawRotatedImage(x, y, scale / 3000.0, 0, Image(7), 1, 0, 1);
-            Add(r[kSparkAlpha]);
+            BlendAdd(r[kSparkAlpha]);
             system->DrawRotatedImage(x, y, scale / 800.0, rotation, Image(8), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(9), 1, 0, 1);
             queuedskills::MoveMote(r);

@@ -45,11 +45,11 @@ public:
         if (f == 1) queuedskills::LoadFiles(*this, kImages, {});
         const int x = TargetCenterX(), y = TargetCenterY();
         Add(f < 15 ? int64_t{20} * f : 420 - int64_t{8} * f);
-        RI(x, y, 4.0, 1);
-        RI(x, y, 2.0, 1);
+        DrawRotated(*this, x, y, 4.0, 0, 1);
+        DrawRotated(*this, x, y, 2.0, 0, 1);
         Add(f < 15 ? int64_t{20} * f : 525 - int64_t{15} * f);
-        RI(x, y, 0.3 + f * 0.012, 4);
-        RI(x, y, 0.3 + f * 0.012, 4);
+        DrawRotated(*this, x, y, 0.3 + f * 0.012, 0, 4);
+        DrawRotated(*this, x, y, 0.3 + f * 0.012, 0, 4);
         Add(f < 7 ? int64_t{30} * f : 294 - int64_t{12} * f);
         const double s = 0.66 + CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 4.0, f);
         system->DrawTransformedImage(x, y, s, s / 3, Real(f) * 12 * angles::kDegree, Image(9));
@@ -70,10 +70,6 @@ private:
     void Add(int64_t p) {
         SpellBlend(plat::kBlendAdd, p);
         plat::SetDrawBright(255, 255, 255);
-    }
-    void RI(int x, int y, double scale, int image) { system->DrawRotatedImage(x, y, scale, 0, Image(image), 1, 0, 1); }
-    void TI(int64_t x, int64_t y, double sx, double sy, double angle, int image) {
-        system->DrawTransformedImage(SpellPixels(x), SpellPixels(y), sx, sy, angle, Image(image));
     }
 
     // Kind A, then kind B: B's height is a third of its width and keeps the width's percent.
@@ -108,10 +104,13 @@ private:
             const int64_t oy = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
             const double width = Real(r[kWidth]), height = Real(r[kHeight]);
             Add(r[kAlpha]);
-            TI(r[PARTICLE_X], r[PARTICLE_Y], width / 960.0, height / 960.0, angle, 10);
-            TI(r[PARTICLE_X], r[PARTICLE_Y], width / 1000.0, height / 1000.0, angle, 0);
+            DrawTransformed(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), width / 960.0,
+                            height / 960.0, angle, 10);
+            DrawTransformed(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), width / 1000.0,
+                            height / 1000.0, angle, 0);
             for (int i = 0; i < 2; ++i)
-                TI(ox, oy, width / 3000.0, width / 3000.0, Hundredths(r[kOrbRotation]), static_cast<int>(r[kOrbImage]));
+                DrawTransformed(*this, SpellPixels(ox), SpellPixels(oy), width / 3000.0, width / 3000.0,
+                                Hundredths(r[kOrbRotation]), static_cast<int>(r[kOrbImage]));
             const int64_t age = ++r[PARTICLE_AGE];
             r[kAngle] += r[kStep];
             r[kStep] = ScaleDiv(r[kStep], r[kStepPercent], 100);

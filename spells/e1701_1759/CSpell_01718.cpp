@@ -49,11 +49,11 @@ public:
         const int tx = TargetCenterX(), ty = TargetCenterY();
         plat::SetDrawBright(255, 255, 255);
         if (f >= 1 && f < kBurst) {
-            Add(15 * f);
+            BlendAdd(15 * f);
             for (double s : {1.0, 0.33})
                 system->DrawRotatedImageXY(tx, ty, s, s, 0, Image(2), 1);
         } else if (f >= kBurst) {
-            Add(300 - int64_t{9} * (f - kBurst));
+            BlendAdd(300 - int64_t{9} * (f - kBurst));
             for (double s : {4.0, 2.0, 1.0})
                 system->DrawRotatedImageXY(tx, ty, s, s, 0, Image(2), 1);
         }
@@ -77,8 +77,6 @@ public:
     }
 
 private:
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-
     void SpawnStreak(int tx, int ty) {
         using namespace streak;
         SpellInt* r = SpawnRecord(kStreakFirst, kStreakEnd);
@@ -98,7 +96,7 @@ private:
     void Streak(int f) {
         using namespace streak;
         ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             system->DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000.0,
                 static_cast<double>(r[kScaleY]) / 1000.0, queuedskills::Hundredths(r[kDirection]), Image(21), 1);
@@ -162,9 +160,9 @@ private:
         ForEachLive(kBurstFirst, kBurstEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
-            Add(128);
+            BlendAdd(128);
             system->DrawRotatedImage(x, y, scale / 1500.0, 0, Image(4), 1, 0, 1);
-            Add(255);
+            BlendAdd(255);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(5), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(6), 1, 0, 1);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -206,7 +204,7 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
             const double angle = queuedskills::Hundredths(r[kAngle]);
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             system->DrawTransformedImage(x, y, sx / 960.0, sy / 960.0, angle, Image(1));
             system->DrawTransformedImage(x, y, sx / 1000.0, sy / 1000.0, angle, Image(0));

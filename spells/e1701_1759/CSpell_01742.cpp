@@ -56,47 +56,45 @@ public:
     }
 
 private:
-    void Draw(double scale, int image) { system->DrawRotatedImage(cx_, cy_, scale, 0, Image(image), 1, 0, 1); }
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void Reset() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
+    void Draw(double scale, int image) { DrawRotated(*this, cx_, cy_, scale, 0, image); }
 
     // Three sets of rings swell around the user from frame 12, fading in to frame 21 and out from 22.
     void SwellingRings(int f) {
         if (f < 12) return;
         const int t = f - 12;
-        Add(f <= 21 ? int64_t{15} * t : 300 - int64_t{20} * (f - 22));
+        BlendAdd(f <= 21 ? int64_t{15} * t : 300 - int64_t{20} * (f - 22));
         const double sets[] = {0.5 + 0.05 * t + CGameSystem::TweenReal(4.0, 12, TWEEN_EASE_IN, 2.0, t),
                                0.5 + 0.1 * t + CGameSystem::TweenReal(8.0, 12, TWEEN_EASE_IN, 4.0, t),
                                0.5 + 0.1 * t + CGameSystem::TweenReal(12.0, 12, TWEEN_EASE_IN, 4.0, t)};
         for (double scale : sets)
             for (int image : {40, 40, 41, 41})
                 Draw(scale, image);
-        Reset();
+        BlendNone();
     }
     void SpeedLines(int f) {
         if (f < 18) return;
-        Add(300 - int64_t{24} * (f - 18));
+        BlendAdd(300 - int64_t{24} * (f - 18));
         plat::SetDrawBright(128, 150, 255);
         system->DrawRotatedImage(cx_, cy_ - 60, 5 + 0.2 * (f - 18), 0, Image(25), 1, 0, 1);
-        Reset();
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
     void GatherAndGlow(int f) {
         if (f >= 1 && f <= 15) {
-            Add(12 * f);
+            BlendAdd(12 * f);
             Draw(10 - 0.55 * f, 1);
-            Add(480 - 20 * f);
+            BlendAdd(480 - 20 * f);
             Draw(13.3 - 0.7 * f, 10);
             Draw(13.3 - 0.7 * f, 0);
-            Reset();
+            BlendNone();
         }
         if (f >= kImpact) {
             const int64_t u = int64_t{f} - kImpact;
-            Add(300 - 15 * u);
+            BlendAdd(300 - 15 * u);
             Draw(4 + 0.1 * static_cast<double>(u), 7);
-            Add(300 - 10 * u);
+            BlendAdd(300 - 10 * u);
             Draw(0.5 + 0.01 * static_cast<double>(u), 1);
-            Reset();
+            BlendNone();
         }
     }
 

@@ -42,28 +42,28 @@ public:
         DrawScreenDim(f, 60, 220);
         if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
         if (f >= 1) {
-            Add(300 - int64_t{6} * f);
+            BlendAdd(300 - int64_t{6} * f);
             const double scale =
                 f < 10 ? CGameSystem::TweenReal(0.66, 10, TWEEN_EASE_OUT, 3.0, f) : 0.66 + 0.02 * (f - 10);
             RI(scale, static_cast<double>(int64_t{f} * 8) * angles::kDegree, 10);
-            None();
+            BlendNone();
         }
         if (f >= 10) {
-            Add(480 - int64_t{12} * f);
+            BlendAdd(480 - int64_t{12} * f);
             for (double k : {0.05, 0.066, 0.08})
                 RI(0.1 + k * (f - 10), static_cast<double>(int64_t{f} * 12) * angles::kDegree, 11);
-            None();
-            Add(f < 25 ? int64_t{20} * (f - 10) : 600 - int64_t{10} * f);
+            BlendNone();
+            BlendAdd(f < 25 ? int64_t{20} * (f - 10) : 600 - int64_t{10} * f);
             RI(1, 0, 5);
             RI(1, 0, 5);
-            None();
+            BlendNone();
         }
         if (f >= 8) {
-            Add(f < 25 ? int64_t{80} * (f - 8) : 600 - int64_t{10} * f);
+            BlendAdd(f < 25 ? int64_t{80} * (f - 8) : 600 - int64_t{10} * f);
             const double ring = CGameSystem::TweenReal(40.0, 20, TWEEN_EASE_IN, 6.6, f - 8);
             RI(ring, 0, 6);
             RI(ring, 0, 6);
-            None();
+            BlendNone();
         }
         if (f >= 12 && f < 30)
             for (int i = 0; i < 8; ++i)
@@ -90,11 +90,7 @@ public:
     }
 
 private:
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    static void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void RI(double scale, double angle, int image) {
-        system->DrawRotatedImage(kSealX, kSealY, scale, angle, Image(image), 1, 0, 1);
-    }
+    void RI(double scale, double angle, int image) { DrawRotated(*this, kSealX, kSealY, scale, angle, image); }
 
     // A line on a ring 360-400 pixels around the seal.
     void SpawnLine(int first, int end, int width, int widthRand, int percentBase, int image) {
@@ -124,11 +120,11 @@ private:
                                            1);
                 plat::SetDrawBright(255, 255, 255);
             } else {
-                Add(200);
+                BlendAdd(200);
                 system->DrawRotatedImageXY(x, y, length, static_cast<double>(r[kWidth]) / 2000.0, angle,
                                            Image(r[kImage]), 1);
             }
-            None();
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             for (int field : {kRadius, kLength, kWidth})
                 r[field] = ScaleDiv(r[field], r[kPercent], 100);
@@ -159,12 +155,12 @@ private:
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             system->DrawRotatedImage(x, y, scale / 1500.0, 0, Image(1), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, 0, Image(2), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(3), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(3), 1, 0, 1);
-            None();
+            BlendNone();
             ++r[PARTICLE_AGE];
             const double direction = queuedskills::Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);

@@ -57,11 +57,12 @@ public:
         DrawScreenDim(f, 50, 220);
         if (f == 1) queuedskills::LoadFiles(*this, kImages, kSounds);
         const int cx = TargetCenterX(), cy = TargetCenterY();
-        Add(f < 10 ? int64_t{10} * f : 120 - int64_t{2} * f);
-        RI(cx, cy, 4, 0, 1);
+        BlendAdd(f < 10 ? int64_t{10} * f : 120 - int64_t{2} * f);
+        DrawRotated(*this, cx, cy, 4, 0, 1);
         system->BeginScreenBlend();
-        Add(f < 10 ? int64_t{24} * f : 320 - int64_t{8} * f);
-        RI(cx, cy, 1.5 + 0.01 * f, CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+        BlendAdd(f < 10 ? int64_t{24} * f : 320 - int64_t{8} * f);
+        DrawRotated(*this, cx, cy, 1.5 + 0.01 * f,
+                    CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
         system->EndScreenBlend();
         if (f >= 8 && f <= 24 && f % 3 == 0) SpawnNode(cx, cy);
         Nodes();
@@ -77,8 +78,8 @@ public:
             for (int i = 0; i < 3; ++i)
                 SpawnPuff(cx, cy);
         Puffs();
-        Add(f < 10 ? int64_t{25} * f : 255 - int64_t{6} * (f - 10));
-        RI(cx, cy, 4, 0, 1);
+        BlendAdd(f < 10 ? int64_t{25} * f : 255 - int64_t{6} * (f - 10));
+        DrawRotated(*this, cx, cy, 4, 0, 1);
         if (f >= 1 && f < 24)
             for (int i = 0; i < f / 4; ++i) {
                 const int speed = 100 + SpellRand(int64_t{400} * f), divisor = 115 + SpellRand(10);
@@ -94,15 +95,6 @@ public:
     }
 
 private:
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    static void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void RI(int x, int y, double scale, double angle, int64_t image) {
-        system->DrawRotatedImage(x, y, scale, angle, Image(image), 1, 0, 1);
-    }
-    void RXY(const SpellInt* r, double sx, double sy, double angle, int64_t image) {
-        system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, angle, Image(image),
-                                   1);
-    }
     // A point at radius along an angle in tenths of a degree from the record's centre.
     static int64_t AroundX(const SpellInt* r, int64_t radius, int64_t angle) {
         return r[PARTICLE_X] + int64_t{PolarX(radius, queuedskills::Tenths(angle))};
@@ -138,15 +130,15 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
             if (a < 6) {
-                Add(50 * a);
-                RI(x, y, size / 5000.0, 0, b + 1);
-                RI(x, y, size / 10000.0, 0, b + 1);
+                BlendAdd(50 * a);
+                DrawRotated(*this, x, y, size / 5000.0, 0, b + 1);
+                DrawRotated(*this, x, y, size / 10000.0, 0, b + 1);
             } else {
-                Add(300 - 15 * (a - 6));
-                RI(x, y, size / 1600.0, 0, b + 2);
-                RI(x, y, size / 4000.0, 0, b + 1);
+                BlendAdd(300 - 15 * (a - 6));
+                DrawRotated(*this, x, y, size / 1600.0, 0, b + 2);
+                DrawRotated(*this, x, y, size / 4000.0, 0, b + 1);
             }
-            None();
+            BlendNone();
             if (a == 1) SpawnBolt(r);
             ++r[PARTICLE_AGE];
         });
@@ -176,13 +168,13 @@ private:
             const int64_t b = r[kImageBase];
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
             const double angle = queuedskills::Hundredths(r[kDirection]);
-            Add(300 - int64_t{20} * r[PARTICLE_AGE]);
-            RXY(r, length / 100.0 + 1.0, width / 500.0 + 0.2, angle, b + 4);
-            Add(300 - int64_t{10} * r[PARTICLE_AGE]);
-            RXY(r, length / 1000.0 + 3.3, width / 1000.0 + 3.3, angle, b + 5);
-            RXY(r, length / 1000.0 + 0.6, width / 1000.0 + 0.6, angle, b + 5);
-            Add(r[kCoreAlpha]);
-            RXY(r, length / 1000.0, width / 1000.0, angle, b + 3);
+            BlendAdd(300 - int64_t{20} * r[PARTICLE_AGE]);
+            DrawRotatedXYAt(*this, r, length / 100.0 + 1.0, width / 500.0 + 0.2, angle, b + 4);
+            BlendAdd(300 - int64_t{10} * r[PARTICLE_AGE]);
+            DrawRotatedXYAt(*this, r, length / 1000.0 + 3.3, width / 1000.0 + 3.3, angle, b + 5);
+            DrawRotatedXYAt(*this, r, length / 1000.0 + 0.6, width / 1000.0 + 0.6, angle, b + 5);
+            BlendAdd(r[kCoreAlpha]);
+            DrawRotatedXYAt(*this, r, length / 1000.0, width / 1000.0, angle, b + 3);
             const int64_t age = ++r[PARTICLE_AGE];
             r[PARTICLE_X] += PolarX(r[kSpeed], angle);
             r[PARTICLE_Y] += PolarY(r[kSpeed], angle);
@@ -210,19 +202,20 @@ private:
             for (int64_t i = 0; age >= 1 && i < 6 - age; ++i)
                 Glow(r[PARTICLE_X], r[PARTICLE_Y], 4800, 25600, r[kDirection], 2400, 7200);
         });
-        None();
+        BlendNone();
     }
     void Afterimages() {
         using namespace after;
         ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
-            RXY(r, static_cast<double>(r[kLength]) / 1000.0 + 0.12, static_cast<double>(r[kWidth]) / 1000.0,
-                queuedskills::Hundredths(r[kAngle]), int64_t{r[kImageBase]} + 3);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXYAt(*this, r, static_cast<double>(r[kLength]) / 1000.0 + 0.12,
+                            static_cast<double>(r[kWidth]) / 1000.0, queuedskills::Hundredths(r[kAngle]),
+                            int64_t{r[kImageBase]} + 3);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 20;
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });
-        None();
+        BlendNone();
     }
     void SpawnBall(int cx, int cy) {
         using namespace ball;
@@ -242,17 +235,17 @@ private:
             const int x = SpellPixels(AroundX(r, r[kRadius], r[kAngle]));
             const int y = SpellPixels(AroundY(r, r[kRadius], r[kAngle]));
             const double size = static_cast<double>(r[kSize]);
-            Add(64);
-            RI(x, y, size / 2500.0, 0, 1);
-            Add(255);
-            RI(x, y, size / 1000.0, queuedskills::Tenths(r[kRotation]), 2);
+            BlendAdd(64);
+            DrawRotated(*this, x, y, size / 2500.0, 0, 1);
+            BlendAdd(255);
+            DrawRotated(*this, x, y, size / 1000.0, queuedskills::Tenths(r[kRotation]), 2);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], 100, 103);
             r[kSize] = int64_t{ScaleDiv(r[kSize], 100, 120)} - 40;
             if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
             r[kRotation] += r[kSpin];
         });
-        None();
+        BlendNone();
     }
     void SpawnLine(int cx, int cy) {
         using namespace line;
@@ -270,12 +263,12 @@ private:
     void Lines() {
         using namespace line;
         ForEachLive(kLineFirst, kLineEnd, kNarrow, [&](SpellInt* r) {
-            Add(200);
+            BlendAdd(200);
             system->DrawRotatedImageXY(SpellPixels(AroundX(r, r[kRadius], r[kAngle])),
                                        SpellPixels(AroundY(r, r[kRadius], r[kAngle])),
                                        static_cast<double>(r[kLength]) / 100.0, static_cast<double>(r[kWidth]) / 100.0,
                                        queuedskills::Tenths(r[kAngle]), Image(4), 1);
-            None();
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[kRadius] = ScaleDiv(r[kRadius], 100, r[kDivisor]);
             r[kLength] = ScaleDiv(r[kLength], 100, 120);
@@ -301,9 +294,9 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
             SpellBlend(plat::kBlendMul, r[kAlpha]);
-            RI(x, y, scale / 1000.0, rotation, 3);
-            Add(r[kAlpha] / 2);
-            RI(x, y, scale / 1200.0, rotation, 3);
+            DrawRotated(*this, x, y, scale / 1000.0, rotation, 3);
+            BlendAdd(r[kAlpha] / 2);
+            DrawRotated(*this, x, y, scale / 1200.0, rotation, 3);
             ++r[PARTICLE_AGE];
             const double heading = static_cast<double>(r[kDirection]) * angles::kDegree;
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -313,7 +306,7 @@ private:
             r[kAlpha] -= 7;
             r[kScale] = ScaleDiv(r[kScale], 106, 100);
         });
-        None();
+        BlendNone();
     }
 };
 

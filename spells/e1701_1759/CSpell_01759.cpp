@@ -85,20 +85,14 @@ public:
     }
 
 private:
-    void Alpha(int64_t p) { SpellBlend(plat::kBlendAlpha, p); }
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void XY(int x, int y, double sx, double sy, double angle, int image) {
-        system->DrawRotatedImageXY(x, y, sx, sy, angle, Image(image), 1);
-    }
     int Base() const { return TargetBaseY(); }
 
     void Opening(int f) {
         system->BeginScreenBlend();
-        Alpha(12 * f);
-        XY(960, Base(), 2, 2, kUpright, 5);
-        Add(10 * f);
-        XY(960, Base() + 60, 1, 1.0 / 3.0, 0, 2);
+        BlendAlpha(12 * f);
+        DrawRotatedXY(*this, 960, Base(), 2, 2, kUpright, 5);
+        BlendAdd(10 * f);
+        DrawRotatedXY(*this, 960, Base() + 60, 1, 1.0 / 3.0, 0, 2);
         system->EndScreenBlend();
     }
     void Circle(int f) {
@@ -106,47 +100,47 @@ private:
         const double gd = Real(g), turn = Real(f) * 8 * angles::kDegree;
         const int y = Base();
         system->BeginScreenBlend();
-        Add(300 - 10 * g);
+        BlendAdd(300 - 10 * g);
         double s = 12 + 0.2 * gd;
-        XY(960, y + 96, s, s / 3, 0, 3);
+        DrawRotatedXY(*this, 960, y + 96, s, s / 3, 0, 3);
         system->EndScreenBlend();
         system->BeginScreenBlend();
-        Alpha(std::min<int64_t>(200, 360 - 6 * g));
+        BlendAlpha(std::min<int64_t>(200, 360 - 6 * g));
         s = 3 + 0.015 * gd;
         // Turned before it is flattened: a disc turning on the base line.
         system->DrawTransformedImage(960, y + 96, s, s / 3, turn, Image(4));
         system->EndScreenBlend();
         system->BeginScreenBlend();
-        Alpha(240 - 10 * g);
-        XY(960, y + 72, 2, 2.0 / 3.0, 0, 4);
+        BlendAlpha(240 - 10 * g);
+        DrawRotatedXY(*this, 960, y + 72, 2, 2.0 / 3.0, 0, 4);
         system->EndScreenBlend();
         system->BeginScreenBlend();
-        Alpha(300 - 10 * g);
-        XY(960, y, 2, 2, kUpright, 5);
-        Add(300 - 10 * g);
-        XY(960, y + 60, 3, 1, 0, 2);
+        BlendAlpha(300 - 10 * g);
+        DrawRotatedXY(*this, 960, y, 2, 2, kUpright, 5);
+        BlendAdd(300 - 10 * g);
+        DrawRotatedXY(*this, 960, y + 60, 3, 1, 0, 2);
         system->EndScreenBlend();
-        Add(300 - 30 * g);
+        BlendAdd(300 - 30 * g);
         system->DrawRotatedImage(960, y, 1.2, turn, Image(6), 1, 0, 1);
-        Add(300 - 10 * g);
+        BlendAdd(300 - 10 * g);
         s = 3.5 + 0.02 * gd;
-        XY(960, y + 60, s, s / 3, 0, 3);
-        None();
+        DrawRotatedXY(*this, 960, y + 60, s, s / 3, 0, 3);
+        BlendNone();
     }
     static int Sink(int f) { return CGameSystem::Tween(400, 44, TWEEN_EASE_OUT, 3.0, f); }
     void Card(int f) {
         const int y = Base() - 400 + Sink(f);
         const int64_t a = f < kCircleFrame ? int64_t{15} * f : 300 - int64_t{10} * (f - kCircleFrame);
         const double width = Real(particles[kCardWidth]) / 1000.0;
-        Add(a);
-        XY(960, y, 1, 1, 0, 2);
+        BlendAdd(a);
+        DrawRotatedXY(*this, 960, y, 1, 1, 0, 2);
         if (f >= kCircleFrame) {
-            Alpha(495 - 8 * f);
+            BlendAlpha(495 - 8 * f);
             system->DrawTransformedImage(960, y, width, 1, 0, Image(0));
         }
-        Add(a);
+        BlendAdd(a);
         system->DrawTransformedImage(960, y, width, 1, 0, Image(0));
-        None();
+        BlendNone();
         // Fast at first, then slowly.
         const int step = f < 40 ? (40 - f) * (40 - f) + 30 : 30;
         SwingCardWidth(particles[kCardWidth], particles[kCardPhase], step);
@@ -165,7 +159,7 @@ private:
                 r[kAlpha] = 255;
             }
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScale]) / 100.0,
                                      Real(r[kAngle]) * angles::kDegree, Image(1), 1, 0, 1);
             ++r[PARTICLE_AGE];
@@ -176,7 +170,7 @@ private:
             r[kScale] += r[kScaleStep];
             if (r[kScale] < 0) r[PARTICLE_AGE] = 0;
         });
-        None();
+        BlendNone();
     }
     // Upright lines rising from below the bottom edge, reaching further up every frame.
     void Streaks(int f) {
@@ -192,10 +186,10 @@ private:
                     r[kGrowth] = 115 + SpellRand(15);
                 }
         ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
-            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kLength]) / 1000.0,
-               Real(r[kWidth]) / 1000.0, kUpright, 9);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kLength]) / 1000.0,
+                          Real(r[kWidth]) / 1000.0, kUpright, 9);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[kLength] = ScaleDiv(r[kLength], r[kGrowth], 100);
             r[kWidth] = int64_t{ScaleDiv(r[kWidth], 100, 105)} - 4;
@@ -224,9 +218,9 @@ private:
                 r[kPhase] = 0;
             }
         ForEachLive(kMantraFirst, kMantraEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
-            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
-               Real(r[kScaleY]) / 1000.0, Real(r[kAngle]) * angles::kHundredthDegree, 13);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
+                          Real(r[kScaleY]) / 1000.0, Real(r[kAngle]) * angles::kHundredthDegree, 13);
             ++r[PARTICLE_AGE];
             const double direction = Real(r[kDirection]) * angles::kHundredthDegree;
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
@@ -260,7 +254,7 @@ private:
                                .alphaStep = 0,
                                .image = 10});
         });
-        None();
+        BlendNone();
     }
 };
 

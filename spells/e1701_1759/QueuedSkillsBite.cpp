@@ -63,16 +63,12 @@ public:
     }
 
 private:
-    void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
     void Draw(SpellInt* r, double scale, int64_t angle, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, Hundredths(angle),
-                              s_.Image(image), 1, 0, 1);
+        DrawRotatedAt(s_, r, scale, Hundredths(angle), image);
     }
     void DrawXY(SpellInt* r, double scaleX, double scaleY, int64_t angle, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scaleX, scaleY,
-                                Hundredths(angle), s_.Image(image), 1);
+        DrawRotatedXYAt(s_, r, scaleX, scaleY, Hundredths(angle), image);
     }
-    void Off() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
 
     // One pair around its point: the random numbers are drawn in the order x offset, y offset, angle offset.
     void SpawnPair() {
@@ -106,7 +102,7 @@ private:
         using namespace bite;
         s_.ForEachLive(kFirst, kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = static_cast<double>(r[kScale]) / 1000.0;
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             Draw(r, scale, r[kAngle], 21);
             Draw(r, scale, r[kAngle], 20);
             if (r[PARTICLE_AGE] == kImpactAge) SpawnImpact(r);
@@ -123,7 +119,7 @@ private:
                 r[kSpeed] = ScaleDiv(r[kSpeed], 100, 110);
             }
         });
-        Off();
+        BlendNone();
     }
     void SpawnImpact(SpellInt* b) {
         using namespace impact;
@@ -145,19 +141,19 @@ private:
             const bool flag = r[kFlag] >= 1;
             const double sz = static_cast<double>(size);
             if (q <= 5) {
-                Add(Per(q * 50, d));
+                BlendAdd(Per(q * 50, d));
                 Draw(r, sz / 5000.0, 0, 1);
                 Draw(r, sz / 10000.0, 0, 1);
-                Add(Per(q * 30, d));
+                BlendAdd(Per(q * 30, d));
                 if (flag) Draw(r, 6.0 - 1.2 * static_cast<double>(q), 0, 0);
             } else {
-                Add(Per(260 - 10 * q, d));
+                BlendAdd(Per(260 - 10 * q, d));
                 Draw(r, sz / 1600.0, 0, 2);
                 Draw(r, sz / 4000.0, 0, 1);
-                Add(Per(390 - 15 * q, d));
+                BlendAdd(Per(390 - 15 * q, d));
                 if (flag) Draw(r, sz / 1000.0, 0, 6);
             }
-            Off();
+            BlendNone();
             if (q == 1) SpawnSlash(r);
             const int x = SaturateInt(r[PARTICLE_X]), y = SaturateInt(r[PARTICLE_Y]);
             if (q == 4 && flag) {
@@ -228,14 +224,14 @@ private:
         s_.ForEachLive(kFirst, kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t q = r[PARTICLE_AGE], d = r[kDivisor];
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            Add(2 * Per(300 - 20 * q, d));
+            BlendAdd(2 * Per(300 - 20 * q, d));
             DrawXY(r, w / 100.0 + 1.0, h / 1000.0 + 0.2, r[kAngle], 4);
-            Add(2 * Per(300 - 10 * q, d));
+            BlendAdd(2 * Per(300 - 10 * q, d));
             DrawXY(r, w / 1000.0 + 3.3, h / 1000.0 + 3.3, r[kAngle], 5);
             DrawXY(r, w / 1000.0 + 0.6, h / 1000.0 + 0.6, r[kAngle], 5);
-            Add(Per(r[kCoreAlpha], d));
+            BlendAdd(Per(r[kCoreAlpha], d));
             DrawXY(r, w / 1000.0, h / 1000.0, r[kAngle], 3);
-            Off();
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kAngle]));
             r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kAngle]));
@@ -292,14 +288,14 @@ private:
     void Streaks() {
         using namespace streak;
         s_.ForEachLive(kFirst, kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             DrawXY(r, static_cast<double>(r[kWidth]) / 1000.0 + 0.12, static_cast<double>(r[kHeight]) / 1000.0,
                    r[kAngle], 3);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 20;
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });
-        Off();
+        BlendNone();
     }
 
     CSpell& s_;

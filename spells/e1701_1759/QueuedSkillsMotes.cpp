@@ -21,14 +21,6 @@ constexpr int kInnerFirst = 2100, kInnerEnd = 3000;
 constexpr int kCrawlerFirst = 9000, kCrawlerEnd = 9100;
 constexpr int kFlickerFirst = 9100, kFlickerEnd = 9500;
 
-void MoteDraw(CSpell& spell, SpellInt* r, double scale, double angle, int image) {
-    spell.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle,
-                                   spell.Image(image), 1, 0, 1);
-}
-void MoteBlendOff() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
-
 void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread) {
     using namespace mote;
     SpellInt* r = spell.SpawnRecord(first, end);
@@ -73,12 +65,12 @@ void UpdateSparkles(CSpell& spell) {
     spell.ForEachLive(kSparkleFirst, kSparkleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, 128);
-        MoteDraw(spell, r, scale / 2000.0, 0, 7);
-        MoteDraw(spell, r, scale / 500.0, rotation, 8);
+        DrawRotatedAt(spell, r, scale / 2000.0, 0, 7);
+        DrawRotatedAt(spell, r, scale / 500.0, rotation, 8);
         SpellBlend(plat::kBlendAdd, 255);
-        MoteDraw(spell, r, scale / 1000.0, rotation, 8);
-        MoteDraw(spell, r, scale / 1000.0, rotation, 9);
-        MoteBlendOff();
+        DrawRotatedAt(spell, r, scale / 1000.0, rotation, 8);
+        DrawRotatedAt(spell, r, scale / 1000.0, rotation, 9);
+        BlendNone();
         MoveMote(r);
         ShrinkMote(r);
     });
@@ -105,8 +97,8 @@ void SpawnDriftingGlow(CSpell& spell) {
 void UpdateDriftingGlows(CSpell& spell, int image) {
     spell.ForEachLive(kDriftFirst, kDriftEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, 128);
-        MoteDraw(spell, r, static_cast<double>(r[mote::kScale]) / 1000.0, 0, image);
-        MoteBlendOff();
+        DrawRotatedAt(spell, r, static_cast<double>(r[mote::kScale]) / 1000.0, 0, image);
+        BlendNone();
         MoveMote(r);
         ShrinkMote(r);
     });
@@ -156,10 +148,10 @@ int AnimateShower(CSpell& spell, int f, const ShowerStyle& st) {
     spell.ForEachLive(kFallFirst, kFallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[PARTICLE_AGE] * 20);
-        MoteDraw(spell, r, scale / 2000.0, 0, 0);
-        MoteDraw(spell, r, scale / 1000.0, rotation, 1);
-        MoteDraw(spell, r, scale / 1000.0, rotation, 2);
-        MoteBlendOff();
+        DrawRotatedAt(spell, r, scale / 2000.0, 0, 0);
+        DrawRotatedAt(spell, r, scale / 1000.0, rotation, 1);
+        DrawRotatedAt(spell, r, scale / 1000.0, rotation, 2);
+        BlendNone();
         MoveMote(r);
         ShrinkMote(r);
         r[kDirectionStep] += r[kFallTurnChange];
@@ -208,7 +200,7 @@ void RayPasses(CSpell& spell, int first, int end, const RayPassStyle& st) {
         r[kWidth] = ScaleDiv(r[kWidth], 100, r[kDivisor]);
         r[kAlpha] -= st.fade;
     });
-    MoteBlendOff();
+    BlendNone();
 }
 // Long rays: additive at their alpha, freed at `life` or when they have thinned to nothing.
 void LongRayPass(CSpell& spell, int first, int end, int image, int life) {
@@ -216,7 +208,7 @@ void LongRayPass(CSpell& spell, int first, int end, int image, int life) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         RayDraw(spell, r, static_cast<double>(r[kLength]) / 100.0, static_cast<double>(r[kWidth]) / 1000.0, image);
-        MoteBlendOff();
+        BlendNone();
         if (++r[PARTICLE_AGE] >= life) r[PARTICLE_AGE] = 0;
         r[kRadius] += r[kRadialSpeed];
         r[kLength] = ScaleDiv(r[kLength], r[kLengthPercent], 100);
@@ -247,7 +239,7 @@ void UpdateConvergingLines(CSpell& spell) {
         for (int field : {kRadius, kLength, kWidth})
             r[field] = ScaleDiv(r[field], 100, r[kDivisor]);
     });
-    MoteBlendOff();
+    BlendNone();
 }
 
 void InnerStreaks(CSpell& spell, bool spawn, int cx, int cy) {
@@ -354,14 +346,14 @@ void UpdateFlickers(CSpell& spell) {
     spell.ForEachLive(kFlickerFirst, kFlickerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = static_cast<double>(r[kScale]) / 1000.0, angle = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
-        MoteDraw(spell, r, scale, angle, 32);
+        DrawRotatedAt(spell, r, scale, angle, 32);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        MoteDraw(spell, r, scale, angle, static_cast<int>(r[kImage]));
+        DrawRotatedAt(spell, r, scale, angle, static_cast<int>(r[kImage]));
         ++r[PARTICLE_AGE];
         r[kAlpha] -= 40;
         if (r[kAlpha] < 1) r[PARTICLE_AGE] = 0;
     });
-    MoteBlendOff();
+    BlendNone();
 }
 
 } // namespace queuedskills

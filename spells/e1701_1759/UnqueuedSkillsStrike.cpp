@@ -31,20 +31,9 @@ constexpr int kAlpha = 11, kAlphaStep = 12, kVariant = 13, kGrowth = 9;
 }
 constexpr int kFlashFrame = 16, kBurstFrom = 18, kBurstTo = 20;
 namespace mote = queuedskills::mote;
-
-void Add(int64_t p) {
-    SpellBlend(plat::kBlendAdd, p);
-}
-void NoBlend() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
-void RI(CSpell& s, int64_t x, int64_t y, double scale, double angle, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, s.Image(image), 1, 0, 1);
-}
 void RXY(CSpell& s, const SpellInt* r, int64_t length, int64_t width, int64_t angle) {
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                 static_cast<double>(length) / 1000.0, static_cast<double>(width) / 1000.0,
-                                 queuedskills::Hundredths(angle), s.Image(21), 1);
+    DrawRotatedXYAt(s, r, static_cast<double>(length) / 1000.0, static_cast<double>(width) / 1000.0,
+                    queuedskills::Hundredths(angle), 21);
 }
 
 // Three streaks 960 (or more) pixels back along direction d from (x, y), one spacing apart.
@@ -87,7 +76,7 @@ void SpawnSpark(CSpell& s, const SpellInt* from) {
 void Streaks(CSpell& s, const StrikeStyle& st, int f) {
     using namespace streak;
     s.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        Add(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         RXY(s, r, r[kLength], r[kWidth], r[kDirection]);
         ++r[PARTICLE_AGE];
         const double direction = queuedskills::Hundredths(r[kDirection]);
@@ -114,12 +103,12 @@ void Streaks(CSpell& s, const StrikeStyle& st, int f) {
         for (int i = 0; i < 25 - f; ++i)
             SpawnSpark(s, r);
     });
-    NoBlend();
+    BlendNone();
 }
 
 void AfterimagesAndSparks(CSpell& s) {
     s.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        Add(r[after::kAlpha] / 2);
+        BlendAdd(r[after::kAlpha] / 2);
         RXY(s, r, r[after::kLength], r[after::kWidth], r[after::kAngle]);
         ++r[PARTICLE_AGE];
         r[after::kAlpha] -= 50;
@@ -127,12 +116,12 @@ void AfterimagesAndSparks(CSpell& s) {
     using namespace mote;
     s.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = static_cast<double>(r[kScale]);
-        Add(128);
-        RI(s, r[PARTICLE_X], r[PARTICLE_Y], scale / 2000.0, 0, 22);
-        Add(255);
-        RI(s, r[PARTICLE_X], r[PARTICLE_Y], scale / 800.0, 0, 23);
-        RI(s, r[PARTICLE_X], r[PARTICLE_Y], scale / 1000.0, queuedskills::Tenths(r[kRotation]), 24);
-        NoBlend();
+        BlendAdd(128);
+        DrawRotatedAt(s, r, scale / 2000.0, 0, 22);
+        BlendAdd(255);
+        DrawRotatedAt(s, r, scale / 800.0, 0, 23);
+        DrawRotatedAt(s, r, scale / 1000.0, queuedskills::Tenths(r[kRotation]), 24);
+        BlendNone();
         queuedskills::MoveMote(r);
         queuedskills::ShrinkMote(r);
     });
@@ -166,9 +155,9 @@ void SplashesAndBlood(CSpell& s, int f) {
         if (r[sp::kAlpha] < 0) r[sp::kAlphaStep] = 0;
     };
     s.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        Add(r[sp::kAlpha]);
-        RI(s, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]),
-           30 + (r[sp::kVariant] != 0 ? 1 : 0));
+        BlendAdd(r[sp::kAlpha]);
+        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]),
+                      30 + (r[sp::kVariant] != 0 ? 1 : 0));
         queuedskills::MoveMote(r);
         queuedskills::ShrinkMote(r);
         fade(r);
@@ -189,9 +178,8 @@ void SplashesAndBlood(CSpell& s, int f) {
             r[sp::kAlphaStep] = -30 - SpellRand(6);
         }
     s.ForEachLive(kBloodFirst, kBloodEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        Add(r[sp::kAlpha]);
-        RI(s, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]),
-           32);
+        BlendAdd(r[sp::kAlpha]);
+        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]), 32);
         queuedskills::MoveMote(r);
         r[kScale] = ScaleDiv(r[kScale], r[sp::kGrowth], 100);
         if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
@@ -199,25 +187,25 @@ void SplashesAndBlood(CSpell& s, int f) {
         if (r[sp::kGrowth] > 100) r[sp::kGrowth] -= 2;
         fade(r);
     });
-    NoBlend();
+    BlendNone();
 }
 
 void RingAndFlash(CSpell& s, int f) {
     const int64_t x = int64_t{s.TargetCenterX()} * 100, y = int64_t{s.TargetCenterY()} * 100;
     if (f >= 0 && f < kFlashFrame) {
-        Add(12 * f);
-        RI(s, x, y, 10 - 0.55 * f, 0, 1);
-        Add(480 - 20 * f);
-        RI(s, x, y, 13.3 - 0.7 * f, 0, 10);
-        RI(s, x, y, 13.3 - 0.7 * f, 0, 0);
-        NoBlend();
+        BlendAdd(12 * f);
+        DrawRotated(s, SpellPixels(x), SpellPixels(y), 10 - 0.55 * f, 0, 1);
+        BlendAdd(480 - 20 * f);
+        DrawRotated(s, SpellPixels(x), SpellPixels(y), 13.3 - 0.7 * f, 0, 10);
+        DrawRotated(s, SpellPixels(x), SpellPixels(y), 13.3 - 0.7 * f, 0, 0);
+        BlendNone();
     }
     if (f >= kFlashFrame) {
-        Add(540 - int64_t{15} * f);
-        RI(s, x, y, 4 + (f - kFlashFrame) * 0.1, 0, 7);
-        Add(460 - int64_t{10} * f);
-        RI(s, x, y, 0.5 + (f - kFlashFrame) * 0.01, 0, 1);
-        NoBlend();
+        BlendAdd(540 - int64_t{15} * f);
+        DrawRotated(s, SpellPixels(x), SpellPixels(y), 4 + (f - kFlashFrame) * 0.1, 0, 7);
+        BlendAdd(460 - int64_t{10} * f);
+        DrawRotated(s, SpellPixels(x), SpellPixels(y), 0.5 + (f - kFlashFrame) * 0.01, 0, 1);
+        BlendNone();
     }
 }
 
@@ -236,10 +224,11 @@ int AnimateStrike(CSpell& s, int f, const StrikeStyle& st) {
     }
     const int tcx = s.TargetCenterX(), tcy = s.TargetCenterY();
     if (f >= kBurstFrom) {
-        Add(732 - int64_t{24} * f);
+        BlendAdd(732 - int64_t{24} * f);
         plat::SetDrawBright(128, 150, 255);
-        RI(s, int64_t{tcx} * 100, (int64_t{tcy} - 60) * 100, 5 + (f - kBurstFrom) * 0.2, 0, 25);
-        NoBlend();
+        DrawRotated(s, SpellPixels(int64_t{tcx} * 100), SpellPixels((int64_t{tcy} - 60) * 100),
+                    5 + (f - kBurstFrom) * 0.2, 0, 25);
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
     if (st.bloody) SplashesAndBlood(s, f);
