@@ -23,19 +23,15 @@ constexpr EnemyResistRow kResists = {
 constexpr EnemyDropRow kDrops = {.entries = {{559, 640}, {506, 480}, {1, 480}, {2, 120}, {39, 880}}};
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({1, 13}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.33};
+
 class CEnemy_00101 final : public CUnit {
 public:
     CEnemy_00101(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[1] = 1;
-        tags[13] = 1;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         breathAnim = 24060 + plat::Rand(24);
         shadowScale = 1.5;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.33;
     }
 
     // Always the basic attack; the roll every enemy decision starts with is drawn all the same.

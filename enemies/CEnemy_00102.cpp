@@ -31,20 +31,16 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({1, 3}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5};
+
 class CEnemy_00102 final : public CUnit {
 public:
     CEnemy_00102(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[1] = 1;
-        tags[3] = 1;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         breathAnim = 24090;
         swayAnim = 48360;
         shadowScale = 0.66;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

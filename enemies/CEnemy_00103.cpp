@@ -35,18 +35,15 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{161, {.value = 1}}};
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({4}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5, .buffs = kBuffs};
+
 class CEnemy_00103 final : public CUnit {
 public:
     CEnemy_00103(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[4] = 1;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         breathAnim = 30090 + plat::Rand(30);
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[161] = {.value = 1};
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -33,18 +33,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{160, {.value = 1}}};
+constexpr EnemyBody kBody = {.tags = EnemyTags({1, 3}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5,
+                             .buffs = kBuffs};
+
 class CEnemy_00108 final : public CUnit {
 public:
     CEnemy_00108(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[1] = 1;
-        tags[3] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[160] = {.value = 1};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -39,18 +39,14 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{154, {.value = 200}}, {160, {.value = 1}}};
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({4}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5, .buffs = kBuffs};
+
 class CEnemy_00109 final : public CUnit {
 public:
     CEnemy_00109(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[4] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[154] = {.value = 200};
-        buffs[160] = {.value = 1};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -35,12 +35,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{73, {.value = 1, .turns = 4}}, {132, {.value = 50}}};
+constexpr EnemyBody kBody = {.tags = EnemyTags({8, 11}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5,
+                             .buffs = kBuffs};
+
 class CEnemy_00110 final : public CUnit {
 public:
     CEnemy_00110(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[8] = 1;
-        tags[11] = 1;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         bobAnim = 12320 + plat::Rand(80);
         glowBlend = 2180;
         glowAlphaRange = 60720;
@@ -48,13 +54,6 @@ public:
         glowColor[1] = 255;
         glowColor[2] = 150;
         glowScale = 7.2;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[73] = {.value = 1, .turns = 4};
-        buffs[132] = {.value = 50};
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -32,17 +32,14 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{141, {.value = 100}}};
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({3}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5, .buffs = kBuffs};
+
 class CEnemy_00111 final : public CUnit {
 public:
     CEnemy_00111(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[3] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[141] = {.value = 100};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

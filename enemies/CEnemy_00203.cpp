@@ -32,18 +32,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{174, {.value = 0, .turns = 20, .aux = 6}}};
+constexpr EnemyBody kBody = {.tags = EnemyTags({2, 5}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5,
+                             .buffs = kBuffs};
+
 class CEnemy_00203 final : public CUnit {
 public:
     CEnemy_00203(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[2] = 1;
-        tags[5] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[174] = {.value = 0, .turns = 20, .aux = 6};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

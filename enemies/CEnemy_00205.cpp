@@ -31,17 +31,13 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({4, 12}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5};
+
 class CEnemy_00205 final : public CUnit {
 public:
     CEnemy_00205(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[4] = 1;
-        tags[12] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

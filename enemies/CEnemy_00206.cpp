@@ -38,22 +38,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({1, 12}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5};
+
 class CEnemy_00206 final : public CUnit {
 public:
     CEnemy_00206(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[1] = 1;
-        tags[12] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         if (variant == 3) {
             // The third form shows a sprite of its own.
             if (sprite != 0) plat::DeleteImage(sprite);
             sprite = plat::LoadImage("Content/img1/Enemy/00206_2.png");
         }
-        silhouetteAlpha = 0.5;
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

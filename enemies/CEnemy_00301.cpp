@@ -31,19 +31,15 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({12, 13}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5};
+
 class CEnemy_00301 final : public CUnit {
 public:
     CEnemy_00301(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[12] = 1;
-        tags[13] = 1;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
         breathAnim = 20120 + plat::Rand(48);
         shadowScale = 0.5;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -34,18 +34,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{161, {.value = 1}}};
+constexpr EnemyBody kBody = {.tags = EnemyTags({4, 11}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5,
+                             .buffs = kBuffs};
+
 class CEnemy_05012 final : public CUnit {
 public:
     CEnemy_05012(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[4] = 1;
-        tags[11] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[161] = {.value = 1};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -32,18 +32,13 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {
+    .tags = EnemyTags({2, 5, 12}), .stats = kStats, .resists = kResists, .drops = kDrops, .silhouette = 0.5};
+
 class CEnemy_05021 final : public CUnit {
 public:
     CEnemy_05021(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[2] = 1;
-        tags[5] = 1;
-        tags[12] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

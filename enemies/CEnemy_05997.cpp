@@ -2,7 +2,6 @@
 #include "battle/CBattle.h"
 #include "enemies/Enemies.h"
 #include "enemies/EnemyActions.h"
-#include "party/CParty.h"
 #include "party/CUnit.h"
 
 // A namespace of its own per class: the enemy folder may be compiled as unity builds.
@@ -25,19 +24,18 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyStartBuff kBuffs[] = {{181, {.value = 1}}};
+constexpr EnemyBody kBody = {.tags = EnemyTags({2, 12, 13}),
+                             .partyLevelStats = true,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5,
+                             .buffs = kBuffs};
+
 class CEnemy_05997 final : public CUnit {
 public:
     CEnemy_05997(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[2] = 1;
-        tags[12] = 1;
-        tags[13] = 1;
-        if (variant == 1) SetBaseStats(RareEnemyStats(party ? party->GetAverageLevel() : 1));
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        buffs[181] = {.value = 1};
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -30,23 +30,17 @@ constexpr ChanceSkill kSkills[] = {{1704, 80}, {1593, 60}, {1581, 40}, {1749, 30
 constexpr int kClosingAttackAtMost = 1;
 // clang-format on
 
+constexpr EnemyBody kBody = {.unitClass = UNIT_CLASS_ELITE,
+                             .tags = EnemyTags({0, 1, 3, 4, 5, 12, 13}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5};
+
 class CEnemy_06012 final : public CUnit {
 public:
     CEnemy_06012(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[0] = 1;
-        tags[1] = 1;
-        tags[3] = 1;
-        tags[4] = 1;
-        tags[5] = 1;
-        tags[12] = 1;
-        tags[13] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        unitClass = UNIT_CLASS_ELITE;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideEliteTurn(*this, kSkills, kClosingAttackAtMost); }

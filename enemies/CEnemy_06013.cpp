@@ -30,23 +30,17 @@ constexpr ChanceSkill kSkills[] = {{1585, 70}, {1743, 60}, {1564, 40}, {1742, 30
 constexpr int kClosingAttackAtMost = 1;
 // clang-format on
 
+constexpr EnemyBody kBody = {.unitClass = UNIT_CLASS_ELITE,
+                             .tags = EnemyTags({1, 3, 4, 6, 8, 11, 12}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5};
+
 class CEnemy_06013 final : public CUnit {
 public:
     CEnemy_06013(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[1] = 1;
-        tags[3] = 1;
-        tags[4] = 1;
-        tags[6] = 1;
-        tags[8] = 1;
-        tags[11] = 1;
-        tags[12] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        unitClass = UNIT_CLASS_ELITE;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideEliteTurn(*this, kSkills, kClosingAttackAtMost); }

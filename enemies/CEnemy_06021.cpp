@@ -30,22 +30,17 @@ constexpr ChanceSkill kSkills[] = {{1565, 40}, {1772, 20}, {1555, 40}, {1545, 60
 constexpr int kClosingAttackAtMost = 0;
 // clang-format on
 
+constexpr EnemyBody kBody = {.unitClass = UNIT_CLASS_ELITE,
+                             .tags = EnemyTags({2, 5, 8, 11, 12, 13}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.5};
+
 class CEnemy_06021 final : public CUnit {
 public:
     CEnemy_06021(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        tags[2] = 1;
-        tags[5] = 1;
-        tags[8] = 1;
-        tags[11] = 1;
-        tags[12] = 1;
-        tags[13] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.5;
-        unitClass = UNIT_CLASS_ELITE;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideEliteTurn(*this, kSkills, kClosingAttackAtMost); }

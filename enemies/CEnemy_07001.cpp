@@ -49,19 +49,17 @@ constexpr EnemyRule kRules[] = {
 };
 // clang-format on
 
+constexpr EnemyBody kBody = {.unitClass = UNIT_CLASS_BOSS,
+                             .tags = EnemyTags({5, 12, 13}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.0};
+
 class CEnemy_07001 final : public CUnit {
 public:
     CEnemy_07001(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        unitClass = UNIT_CLASS_BOSS;
-        tags[5] = 1;
-        tags[12] = 1;
-        tags[13] = 1;
-        SetVariantStats(*this, kStats, variant);
-        SetResists(kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.0;
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, kBody);
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -68,24 +68,27 @@ constexpr EnemyStatsRow MirrorOf(int level, const int64_t (&s)[CHARACTER_STAT_CO
             .money = 5 * level};
 }
 
+// The mirror form takes no row: its stats are computed from the mirrored character after the rest is set.
+constexpr EnemyBody kBody = {.unitClass = UNIT_CLASS_BOSS,
+                             .tags = EnemyTags({11, 12}),
+                             .stats = kStats,
+                             .resists = kResists,
+                             .drops = kDrops,
+                             .silhouette = 0.0};
+constexpr EnemyBody kMirrorBody = {.unitClass = UNIT_CLASS_BOSS,
+                                   .tags = EnemyTags({11, 12}),
+                                   .resists = kMirrorResists,
+                                   .drops = kDrops,
+                                   .silhouette = 0.0};
+
 class CEnemy_07003 final : public CUnit {
 public:
     CEnemy_07003(CBattle* battle_, int slot_, int enemyId, int variant) {
-        SetEnemyIdentity(*this, battle_, slot_, enemyId);
-        unitClass = UNIT_CLASS_BOSS;
-        tags[11] = 1;
-        tags[12] = 1;
-        if (variant == kMirrorVariant) {
-            // Without a party (never in the game) the unit keeps its base values, as without a matching row.
+        BuildEnemy(*this, battle_, slot_, enemyId, variant, variant == kMirrorVariant ? kMirrorBody : kBody);
+        // Without a party (never in the game) the unit keeps its base values, as without a matching row.
+        if (variant == kMirrorVariant)
             if (const CCharacter* mirrored = party ? party->characters[kMirroredCharacter].get() : nullptr)
                 SetBaseStats(MirrorOf(mirrored->level, mirrored->stats));
-        } else {
-            SetVariantStats(*this, kStats, variant);
-        }
-        SetResists(variant == kMirrorVariant ? kMirrorResists : kResists);
-        SetDrops(kDrops);
-        if (variant != 0) LoadEnemyImages(1);
-        silhouetteAlpha = 0.0;
     }
 
     void DecideAction() override { DecideByRules(*this, kRules); }

@@ -4,6 +4,7 @@
 #include "party/CUnit.h"
 
 #include <climits>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -118,3 +119,37 @@ constexpr EnemyStatsRow RareEnemyStats(int averageLevel) {
             .exp = 0,
             .money = 0};
 }
+
+// Tag masks: bit i sets CUnit::tags[i].
+constexpr int kEnemyTagCount = 14;
+static_assert(sizeof(CUnit::tags) / sizeof(int) == kEnemyTagCount);
+constexpr int EnemyTags(std::initializer_list<int> tags) {
+    int mask = 0;
+    for (int t : tags)
+        if (t >= 0 && t < kEnemyTagCount) mask |= 1 << t;
+    return mask;
+}
+
+// A buff an enemy starts its battles with.
+struct EnemyStartBuff {
+    int id = 0;
+    UnitBuff buff = {};
+};
+
+// What an enemy constructor sets after its identity, as the class's data: the unit class, the tags, the base stats
+// (the row for the variant, or the rare enemies' party-level rule), the resistances and drops, the pictures (for
+// every variant but 0), the silhouette and the starting buffs.
+struct EnemyBody {
+    int unitClass = UNIT_CLASS_NORMAL;
+    int tags = 0;
+    std::span<const EnemyVariantStats> stats = {};
+    // On: RareEnemyStats of the party's average level (1 without a party), for variant 1 only.
+    bool partyLevelStats = false;
+    EnemyResistRow resists = {};
+    EnemyDropRow drops = {};
+    double silhouette = 0.0;
+    std::span<const EnemyStartBuff> buffs = {};
+};
+
+// The whole common construction, SetEnemyIdentity first and the body's parts in the order above.
+void BuildEnemy(CUnit& unit, CBattle* battle, int slot, int enemyId, int variant, const EnemyBody& body);

@@ -3,6 +3,7 @@
 #include "enemies/EnemyRegistry.h"
 
 #include "battle/CBattle.h"
+#include "party/CParty.h"
 #include "party/CUnit.h"
 
 #include <array>
@@ -134,4 +135,22 @@ void SetEnemyIdentity(CUnit& unit, CBattle* battle, int slot, int enemyId) {
     unit.slot = slot;
     unit.unitId = enemyId;
     if (battle) unit.fullName = unit.name = &battle->texts[BATTLE_TEXT_ENEMY_NAME + enemyId];
+}
+
+void BuildEnemy(CUnit& unit, CBattle* battle, int slot, int enemyId, int variant, const EnemyBody& body) {
+    SetEnemyIdentity(unit, battle, slot, enemyId);
+    unit.unitClass = body.unitClass;
+    for (int i = 0; i < kEnemyTagCount; ++i)
+        if ((body.tags >> i) & 1) unit.tags[i] = 1;
+    if (body.partyLevelStats) {
+        if (variant == 1) unit.SetBaseStats(RareEnemyStats(unit.party ? unit.party->GetAverageLevel() : 1));
+    } else {
+        SetVariantStats(unit, body.stats, variant);
+    }
+    unit.SetResists(body.resists);
+    unit.SetDrops(body.drops);
+    if (variant != 0) unit.LoadEnemyImages(1);
+    unit.silhouetteAlpha = body.silhouette;
+    for (const EnemyStartBuff& b : body.buffs)
+        if (b.id >= 0 && b.id < BUFF_COUNT) unit.buffs[b.id] = b.buff;
 }
