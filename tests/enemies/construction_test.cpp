@@ -515,6 +515,21 @@ TEST_F(EnemyConstructionTest, RareEnemiesTakeTheirLevelAndSpeedFromThePartysAver
     EXPECT_EQ(other.stats[STAT_SPD], 0);
 }
 
+// Boss 7003's second form takes no row of its table: with no character 2 to mirror it keeps the base values, not
+// the first form's row, under the mirror's own resistances.
+TEST_F(EnemyConstructionTest, TheMirrorFormWithoutItsCharacterKeepsTheBaseValues) {
+    party->characters[2].reset();
+    const CUnit& u = Spawn(7003, 2, 14);
+    EXPECT_EQ(u.level, 1);
+    EXPECT_EQ(u.hp, 0);
+    const std::vector<int64_t> main(u.stats + STAT_MAX_HP, u.stats + STAT_EVA + 1);
+    EXPECT_EQ(main, std::vector<int64_t>(main.size(), 0));
+    EXPECT_EQ(u.expReward, 0);
+    EXPECT_EQ(u.moneyReward, 0);
+    EXPECT_EQ(u.stats[STAT_ELEMENT_RESIST_FIRST + 4], 100);
+    EXPECT_EQ(u.stats[STAT_ELEMENT_RESIST_FIRST + 5], 50);
+}
+
 TEST_F(EnemyConstructionTest, Class206ShowsItsOwnSpriteOnlyInItsThirdFormAndVariant0LoadsNoImages) {
     // Only the second-form sprite and the portraits exist: the normal sprite fails to load.
     WriteImages(206, "TS");
