@@ -180,28 +180,39 @@ void main() {
 // (exact here: a non-integer quotient below 256 sits at least 1/255 from the next integer), as software
 // rasterisers run integer division one lane at a time.
 // Built once per pair of storage kinds (BASE_FMT, LAYER_FMT) so that the conversions fold away; FETCH reads a layer
-// of the base's size texel by texel.
+// of the base's size texel by texel. OPAQUE serves two opaque images at full strength (the screen-blend group's
+// captures): their stored colours are the straight ones, and the dodged value is the result, (d - b) * 255 / 255
+// being d - b exactly.
 const char* kDodgeFs = R"(
 uniform sampler2D uBase;
 uniform sampler2D uLayer;
 uniform vec4 uClamp2;
 uniform float uRatio;
 vec3 FloorDiv(vec3 n, vec3 d) { return floor(n / d + 1e-3); }
-void main() {
-    vec4 b = ToStraight(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), BASE_FMT);
-#ifdef FETCH
-    vec4 l = ToStraight(texelFetch(uLayer, ivec2(vUv2 * vec2(textureSize(uLayer, 0))), 0), LAYER_FMT);
+#ifdef OPAQUE
+#define STRAIGHT(t, fmt) (t)
 #else
-    vec4 l = ToStraight(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), LAYER_FMT);
+#define STRAIGHT(t, fmt) ToStraight(t, fmt)
+#endif
+void main() {
+    vec4 b = STRAIGHT(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), BASE_FMT);
+#ifdef FETCH
+    vec4 l = STRAIGHT(texelFetch(uLayer, ivec2(vUv2 * vec2(textureSize(uLayer, 0))), 0), LAYER_FMT);
+#else
+    vec4 l = STRAIGHT(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), LAYER_FMT);
 #endif
     vec3 bi = round(b.rgb * 255.0);
     vec3 li = round(l.rgb * 255.0);
-    float la = round(l.a * 255.0);
     vec3 d = mix(min(FloorDiv(bi * 256.0, max(255.0 - li, vec3(1.0))), vec3(255.0)), vec3(255.0),
                  step(vec3(254.5), li));
+#ifdef OPAQUE
+    oColour = StoreStraight(vec4(d / 255.0, b.a), BASE_FMT);
+#else
+    float la = round(l.a * 255.0);
     vec3 t = FloorDiv((d - bi) * la, vec3(255.0));
     t = FloorDiv(t * uRatio, vec3(255.0));
     oColour = StoreStraight(vec4((bi + t) / 255.0, b.a), BASE_FMT);
+#endif
 }
 )";
 
@@ -284,7 +295,9 @@ struct Program {
 
 struct Gpu {
     Program sprite, solid, copy, down, blur, alpha, hsb;
-    Program dodge[18]; // by base and layer storage kind, and whether the layer is read texel by texel; built on use
+    // By base and layer storage kind, whether the layer is read texel by texel and whether both are opaque at full
+    // strength; built on use.
+    Program dodge[36];
     GLint spriteScale = -1, spriteKind = -1, solidScale = -1, solidKind = -1;
     GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
     GLsizeiptr ring = 0;
@@ -1368,12 +1381,16 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio) {
     if (!Raster()) return;
     const bool fetch = lr.w == br.w && lr.h == br.h;
-    const int key = (static_cast<int>(base->fmt) * 3 + static_cast<int>(layer->fmt)) * 2 + (fetch ? 1 : 0);
+    // A layer that reads as the clear stand-in is black, which the opaque program leaves alone as the other does.
+    const bool opaque = S().shortcuts && ratio == 255 && base->opaqueAlpha && layer->opaqueAlpha;
+    const int key =
+        ((static_cast<int>(base->fmt) * 3 + static_cast<int>(layer->fmt)) * 2 + (fetch ? 1 : 0)) * 2 + (opaque ? 1 : 0);
     Program& p = g.dodge[key];
     if (!p.id) {
-        char defines[96];
-        std::snprintf(defines, sizeof defines, "#version 330 core\n#define BASE_FMT %d\n#define LAYER_FMT %d\n%s",
-                      static_cast<int>(base->fmt), static_cast<int>(layer->fmt), fetch ? "#define FETCH\n" : "");
+        char defines[128];
+        std::snprintf(defines, sizeof defines, "#version 330 core\n#define BASE_FMT %d\n#define LAYER_FMT %d\n%s%s",
+                      static_cast<int>(base->fmt), static_cast<int>(layer->fmt), fetch ? "#define FETCH\n" : "",
+                      opaque ? "#define OPAQUE\n" : "");
         if (!Link(&p, kPassCommon, kDodgeFs, kPassVs, defines)) {
             if (p.id) glDeleteProgram(p.id);
             p = Program{};

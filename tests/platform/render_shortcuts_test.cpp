@@ -405,6 +405,27 @@ const struct Scene {
          Blend(plat::kBlendNone, 255);
      },
      960, 540},
+    {"DodgeOfOpaqueCapturesAtFullStrength",
+     [](Stage& s) {
+         // Every base level against every layer level in each channel, texel by texel and stretched.
+         const int base = s.LoadWith("base", 256, 256, [](int x, int) { return Rgba{x, (x * 3) % 256, 255 - x, 255}; });
+         const int layer = s.LoadWith("layer", 256, 256, [](int, int y) {
+             return Rgba{y, (y * 7) % 256, (y + 128) % 256, 255};
+         });
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, base, false);
+         plat::GetDrawScreenGraph(0, 0, s.w, s.h, s.base);
+         plat::DrawGraph(0, 0, layer, false);
+         plat::GetDrawScreenGraph(0, 0, s.w, s.h, s.layer);
+         ASSERT_EQ(plat::BlendDodge(s.base, s.layer, 255), 0);
+         const int basePart = plat::DerivedImage(0, 0, 256, 128, s.base);
+         const int layerPart = plat::DerivedImage(64, 0, 128, 256, s.layer);
+         s.images.push_back(basePart);
+         s.images.push_back(layerPart);
+         ASSERT_EQ(plat::BlendDodge(basePart, layerPart, 255), 0);
+         plat::DrawGraph(0, 0, s.base, false);
+     },
+     256, 256},
     {"ShapesInEveryModeAndStrength",
      [](Stage& s) {
          const int w = s.w, h = s.h;
