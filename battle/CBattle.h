@@ -598,10 +598,13 @@ public:
     int gameOverFrames = 0;
     SpellListEntry spellList[SPELL_LIST_SIZE] = {};
     int workScreen = 0;
-    // workScreen drawn, brightened and multiplied by itself with the battle picture over it, as captured from the
-    // first frame that drew them: the same every frame until either picture changes.
+    // workScreen drawn, brightened and multiplied by itself with the battle picture and the fixed first layers of
+    // the scene's look over it, as captured from the first frame that drew them: the same every frame until either
+    // picture, the tint or the look changes.
     int backdropImage = 0;
     int backdropPicture = 0; // the battle picture it holds
+    int backdropTint[3] = {};
+    bool backdropFieldLook = false;
     bool backdropReady = false;
     int commandIcons[7] = {};
     int statUpIcons[7] = {};

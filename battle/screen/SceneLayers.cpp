@@ -54,16 +54,28 @@ void DrawBarBack(CGameSystem& s, int x, int y, int image) {
 
 using uidraw::Scaled;
 
-// Field look: the tinted floor rings over the field image, a colour-dodged halo and a glow along the horizon.
-void DrawFieldBackground(CGameSystem& s, Rgb tint) {
+// The first layers of each look move with nothing, so they are kept in the backdrop with the pictures.
+void DrawFieldBackgroundHead(CGameSystem& s, Rgb tint) {
     const int* img = s.systemImages;
-    const int* vers = s.versatileImages;
-    const Rgb half = Divided(tint, 2);
     Set(plat::kBlendAdd, 50, tint);
     s.DrawImageStretched(0, 0, kW, kH / 2, img[IMG_GRADATION_W_DOWN], 1, 0);
     Set(plat::kBlendAdd, 24, tint);
     s.DrawRotatedImage(2000, 540, 1.0, 0.0, img[IMG_HALF_TONE_W2], 1, 0, 1);
     s.DrawRotatedImage(-80, 540, 1.0, 0.0, img[IMG_HALF_TONE_W2], 1, 1, 1);
+}
+
+void DrawEventBackgroundHead(CGameSystem& s, Rgb tint) {
+    const int* img = s.systemImages;
+    Set(plat::kBlendAlpha, 170, tint);
+    s.DrawImageStretched(0, 0, 960, kH, img[IMG_GRADATION_W_RIGHT], 1, 0);
+    s.DrawImageStretched(960, 0, kW, kH, img[IMG_GRADATION_W_LEFT], 1, 0);
+}
+
+// Field look: the tinted floor rings over the field image, a colour-dodged halo and a glow along the horizon.
+void DrawFieldBackground(CGameSystem& s, Rgb tint) {
+    const int* img = s.systemImages;
+    const int* vers = s.versatileImages;
+    const Rgb half = Divided(tint, 2);
     Set(plat::kBlendAlpha, 85, half);
     s.DrawTransformedImage(960, 750, 2.4, 0.6, -PhaseAngle(s, 720, 2), vers[11]);
     s.DrawTransformedImage(960, -154, 2.6, 0.65, PhaseAngle(s, 1440, 4), vers[11]);
@@ -98,8 +110,6 @@ void DrawEventBackground(CGameSystem& s, Rgb tint, int hue) {
     const int* vers = s.versatileImages;
     const Rgb half = Divided(tint, 2);
     Set(plat::kBlendAlpha, 170, tint);
-    s.DrawImageStretched(0, 0, 960, kH, img[IMG_GRADATION_W_RIGHT], 1, 0);
-    s.DrawImageStretched(960, 0, kW, kH, img[IMG_GRADATION_W_LEFT], 1, 0);
     plat::FilterHsb(vers[21], true, hue, 0, 0);
     plat::FilterHsb(vers[23], true, hue, 0, 0);
     Set(plat::kBlendAlpha, 150, tint);
@@ -153,8 +163,11 @@ void CBattle::DrawBackground() {
     CGameSystem& s = *system;
     ResetDrawState();
     const int picture = dungeon ? dungeon->battleImage : 0;
-    if (backdropReady && backdropPicture == picture) {
-        // Three full-screen blends and a picture a frame come to one copy.
+    const Rgb tint = Tint(*this);
+    const bool fieldLook = UsesFieldBackground(battleId);
+    if (backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook && backdropTint[0] == tint.r &&
+        backdropTint[1] == tint.g && backdropTint[2] == tint.b) {
+        // Five or six full-screen blends and a picture a frame come to one copy.
         s.DrawImage(0, 0, backdropImage, 1, 0);
     } else {
         s.DrawImage(0, 0, workScreen, 1, 0);
@@ -164,19 +177,28 @@ void CBattle::DrawBackground() {
         s.DrawImage(0, 0, workScreen, 1, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (dungeon) s.DrawImage(0, 0, dungeon->battleImage, 1, 0);
+        if (fieldLook)
+            DrawFieldBackgroundHead(s, tint);
+        else
+            DrawEventBackgroundHead(s, tint);
+        ResetDrawState();
         // Kept from the screen only (an opaque whole screen); without rasterising there are no pixels to keep, and
         // the draw log keeps every draw.
         if (!plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen) {
             if (!backdropImage) backdropImage = plat::MakeScreen(kW, kH, false);
             backdropReady = backdropImage > 0 && plat::GetDrawScreenGraph(0, 0, kW, kH, backdropImage) == 0;
             backdropPicture = picture;
+            backdropTint[0] = tint.r;
+            backdropTint[1] = tint.g;
+            backdropTint[2] = tint.b;
+            backdropFieldLook = fieldLook;
         }
     }
 
-    if (UsesFieldBackground(battleId))
-        DrawFieldBackground(s, Tint(*this));
+    if (fieldLook)
+        DrawFieldBackground(s, tint);
     else
-        DrawEventBackground(s, Tint(*this), tintColor[3]);
+        DrawEventBackground(s, tint, tintColor[3]);
 }
 
 void CBattle::DrawForeground() {

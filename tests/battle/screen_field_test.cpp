@@ -334,6 +334,20 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_EQ(draw(), 0u);
     battle->BlurDungeonPicture();
     EXPECT_EQ(draw(), 3u);
+    // The look's fixed first layers are kept with the pictures: another tint or look composes it again.
+    for (int c = 0; c < 3; ++c)
+        battle->tintColor[c] = 40 + 60 * c;
+    EXPECT_EQ(draw(), 3u);
+    const auto retinted = pixels();
+    EXPECT_EQ(draw(), 0u);
+    EXPECT_EQ(pixels(), retinted);
+    battle->battleId = 1025;
+    EXPECT_EQ(draw(), 3u);
+    const auto eventLook = pixels();
+    EXPECT_EQ(draw(), 0u);
+    EXPECT_EQ(pixels(), eventLook);
+    battle->battleId = 0;
+    EXPECT_EQ(draw(), 3u);
     battle->ReleaseBackdrop();
     EXPECT_EQ(battle->backdropImage, 0);
     EXPECT_EQ(draw(), 3u);
