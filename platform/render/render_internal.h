@@ -150,20 +150,20 @@ void ReleaseUnusedFileImages();
 // Before texture t gets its storage: when t is large, the surfaces and file images nothing has used for a second
 // give theirs back first (at most once a frame).
 void MakeRoomFor(const Texture* t);
-// Deletes the GL objects of a texture, which then has no storage (gpu.cpp).
+// Deletes the GL objects of a texture, which then has no storage (gpu_storage.cpp).
 void ReleaseStorage(Texture* t);
 // Gives a surface's storage back, keeping its pixels compressed until it is used again.
 void EvictSurface(Texture* t);
 // Uploads an evicted surface's pixels into its new storage; false when they cannot be read.
 bool RestoreEvicted(Texture* t, const std::vector<uint8_t>& packed);
 // A loaded white picture kept as coverage becomes a full RGBA texture, before anything renders into it, reads it
-// back or copies it as bytes (gpu.cpp).
+// back or copies it as bytes (gpu_storage.cpp).
 void ExpandCoverage(Texture* t);
 // Pool lookup for a file: an idle texture to reuse, else a live one to copy, else null.
 Texture* FindPooled(const std::string& key, int64_t size, int64_t mtime, bool* idle);
 void AddToPool(Texture* t);
 
-// ---- GPU back end (gpu.cpp); every function is a no-op unless Raster() ----
+// ---- GPU back end (gpu*.cpp); every function is a no-op unless Raster() ----
 bool GpuInit();
 void GpuShutdown();
 // Called before a texture is destroyed: flushes a batch that still samples it.
@@ -227,7 +227,7 @@ void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sample
 // stretched from lr over it, is clear.
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr);
 
-// Filters (gpu.cpp).
+// Filters (gpu_passes.cpp).
 void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma);
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio);
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio);

@@ -1,0 +1,210 @@
+// Sprite batching: one streaming vertex buffer feeds every sprite, text and shape draw; a batch is flushed only when
+// the sampled texture, its filtering, the blend equation or the target changes, or before a copy, filter, read or
+// present, and draws only over the cells where its quads read ink.
+#include "platform/render/gpu_internal.h"
+
+#include <cstring>
+#include <vector>
+
+namespace plat::detail::render {
+
+void SetTarget(const Target& t) {
+    Flush();
+    S().target = t;
+    g.dirty = true;
+}
+
+void ResetTargetToBackScreen() {
+    SetTarget(Target{kBackScreen, S().backScreen, Rect{0, 0, kScreenWidth, kScreenHeight}});
+}
+
+void DiscardBatch() {
+    g.verts.clear();
+    g.batchTex = nullptr;
+}
+
+void ClearTarget() {
+    // Everything queued lands on the target that is about to be cleared.
+    DiscardBatch();
+    const Target& tg = S().target;
+    // A never-used surface is already clear.
+    if (!Raster() || !tg.tex || (!tg.tex->tex && tg.tex->evicted.empty())) return;
+    EnsureFbo(tg.tex);
+    BindFbo(tg.tex->fbo);
+    g.dirty = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(tg.r.x, tg.r.y, tg.r.w, tg.r.h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, tg.tex->fmt == Fmt::Opaque ? 1.0f : 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    MarkDrawn(tg.tex);
+    InkClearRect(tg.tex, tg.r, tg.tex->fmt == Fmt::Opaque);
+}
+
+void FillTarget(uint8_t r, uint8_t gg, uint8_t b) {
+    // Everything queued lands on the target that is about to be covered.
+    DiscardBatch();
+    const Target& tg = S().target;
+    if (!Raster() || !tg.tex || !EnsureFbo(tg.tex)) return;
+    BindFbo(tg.tex->fbo);
+    g.dirty = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(tg.r.x, tg.r.y, tg.r.w, tg.r.h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(static_cast<float>(r) / 255.0f, static_cast<float>(gg) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const bool opaque = tg.tex->opaqueAlpha || tg.r == Rect{0, 0, tg.tex->w, tg.tex->h};
+    MarkDrawn(tg.tex);
+    if (r == 0 && gg == 0 && b == 0)
+        InkClearRect(tg.tex, tg.r, true);
+    else
+        InkMark(tg.tex, tg.r);
+    tg.tex->opaqueAlpha = opaque;
+}
+
+void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
+    if (!Raster()) return;
+    if (tex == S().target.tex) {
+        // Drawing a surface into itself: sample a copy of it as it is once the queued draws are done.
+        Flush();
+        if (!EnsureFbo(tex)) return;
+        Texture* copy = AcquireScratch(tex->w, tex->h);
+        if (!copy) return;
+        RawBlit(tex, {0, 0, tex->w, tex->h}, copy, {0, 0, tex->w, tex->h});
+        SubmitQuad(copy, corners, fmt);
+        Flush();
+        ReleaseScratch(copy);
+        return;
+    }
+    // Storage is made before quads are queued rather than while they are drawn, so a large texture can make room.
+    if (!tex->tex && !g.verts.empty()) Flush(); // a texture without storage starts a batch anyway
+    if (g.verts.empty() && S().target.tex && !S().target.tex->tex) EnsureFbo(S().target.tex);
+    Texture* sampled = Sampled(tex);
+    const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
+    const BlendKind kind = CurrentBlendKind();
+    const int param = CurrentBlendParam();
+    if (!g.verts.empty() && (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
+                             g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4))
+        Flush();
+    g.batchTex = sampled;
+    g.batchFilter = filter;
+    g.batchKind = kind;
+    g.verts.insert(g.verts.end(), corners, corners + 4);
+    for (auto v = g.verts.end() - 4; v != g.verts.end(); ++v) {
+        v->param = static_cast<float>(param) / 255.0f;
+        v->fmt = static_cast<float>(static_cast<int>(fmt));
+    }
+}
+
+void SubmitShapeQuad(const float xy[8], uint32_t colour) {
+    if (!Raster()) return;
+    Vertex v[4];
+    uint8_t r, gg, b;
+    MultiplierTimes(colour, &r, &gg, &b);
+    for (int i = 0; i < 4; ++i)
+        v[i] = Vertex{xy[i * 2], xy[i * 2 + 1], 0.5f, 0.5f, 0, 0, 65535, 65535, r, gg, b, 0, 1.0f, 0.0f};
+    SubmitQuad(g.white, v, Fmt::Straight);
+}
+
+void Flush() {
+    if (g.verts.empty()) return;
+    if (!Raster() || !S().target.tex) {
+        g.verts.clear();
+        return;
+    }
+    Texture* tt = S().target.tex;
+    if (!EnsureFbo(tt)) {
+        g.verts.clear();
+        return;
+    }
+    const Rect& r = S().target.r;
+    // Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
+    const size_t quadCount = g.verts.size() / 4;
+    Plan& plan = g.plan;
+    if (S().shortcuts) {
+        PlanBatch(plan, g.verts.data(), quadCount, g.batchTex, r.w, r.h, g.batchKind, tt->fmt == Fmt::Opaque);
+    } else {
+        plan.box = Rect{0, 0, r.w, r.h};
+        plan.whole = true;
+    }
+    if (!plan.whole && plan.rects.empty()) {
+        g.verts.clear();
+        return;
+    }
+    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
+    // rasteriser's code for another program in every blend state).
+    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
+    if (!plan.whole) {
+        area = 0;
+        for (const Rect& rc : plan.rects)
+            area += static_cast<int64_t>(rc.w) * rc.h;
+    }
+    const bool solid = g.batchTex == g.white && S().shortcuts && area >= kSolidPixels;
+    if (g.dirty || g.boundFbo != tt->fbo) {
+        BindFbo(tt->fbo);
+        glViewport(r.x, r.y, r.w, r.h);
+        glDisable(GL_SCISSOR_TEST);
+        const GLboolean alpha = tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
+        glEnable(GL_BLEND);
+        glBindVertexArray(g.spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        g.curSolid = -1;
+        g.dirty = false;
+    }
+    if (g.curSolid != (solid ? 1 : 0)) {
+        g.curSolid = solid ? 1 : 0;
+        glUseProgram(solid ? g.solid.id : g.sprite.id);
+        glUniform2f(solid ? g.solidScale : g.spriteScale, 2.0f / static_cast<float>(r.w),
+                    2.0f / static_cast<float>(r.h));
+        g.curKind = -1;
+    }
+    if (g.curKind != static_cast<int>(g.batchKind)) {
+        g.curKind = static_cast<int>(g.batchKind);
+        glUniform1i(solid ? g.solidKind : g.spriteKind, g.curKind);
+        glBlendEquation(g.batchKind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
+        switch (g.batchKind) {
+        case BlendKind::Add:
+        case BlendKind::AddBright:
+        case BlendKind::Max:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+            break;
+        case BlendKind::Mul:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
+        case BlendKind::Normal:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        }
+    }
+    BindSampler(0, g.batchTex, g.batchFilter);
+
+    const auto bytes = static_cast<GLsizeiptr>(g.verts.size() * sizeof(Vertex));
+    if (g.ring + bytes > kStreamBytes) {
+        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW); // orphan: no wait on the GPU
+        g.ring = 0;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, g.ring, bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (dst) {
+        std::memcpy(dst, g.verts.data(), static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        const auto quads = static_cast<GLsizei>(quadCount);
+        const auto baseVertex = static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex)));
+        auto draw = [&] { glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, baseVertex); };
+        if (plan.whole) {
+            draw();
+            CountDraw();
+        } else {
+            DrawPlanned(plan, r.x, r.y, draw);
+        }
+    }
+    g.ring += bytes;
+    g.verts.clear();
+    MarkDrawn(tt);
+    InkMarkPlan(tt, plan, r.x, r.y);
+}
+
+} // namespace plat::detail::render

@@ -1,0 +1,111 @@
+// What the files of the GL back end share: its limits, the program and back-end state, and the small GL helpers.
+// Included by those files only.
+#pragma once
+
+#include "platform/render/render_internal.h"
+
+namespace plat::detail::render {
+
+constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
+constexpr int64_t kSolidPixels = 256 * 256;
+constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
+constexpr int kMaxBlurTaps = 16;
+constexpr size_t kMaxScratch = 24;
+// A software rasteriser keeps a copy of the draw state (tens of kilobytes) for every draw queued and not yet drawn,
+// and a frame of many small draws would otherwise queue all of them: every so many draws the queue is sent on, and
+// the program waits until the rasteriser has caught up with all but the last few groups.
+constexpr int kDrawsPerGroup = 16;
+constexpr size_t kGroupsAhead = 2;
+
+// Uniform locations looked up once at link time (-1 where a program lacks one; GL then ignores the set).
+struct Program {
+    GLuint id = 0;
+    GLint src = -1, src2 = -1, clamp = -1, clamp2 = -1, srcFmt = -1, dstFmt = -1, texel = -1, taps = -1, dir = -1,
+          count = -1, offset = -1, weight = -1, baseFmt = -1, layerFmt = -1, ratio = -1, absolute = -1, hue = -1,
+          sat = -1, bright = -1;
+    GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
+    void Resolve() {
+        src = Loc("uSrc");
+        src2 = Loc("uSrc2");
+        clamp = Loc("uClamp");
+        clamp2 = Loc("uClamp2");
+        srcFmt = Loc("uSrcFmt");
+        dstFmt = Loc("uDstFmt");
+        texel = Loc("uTexel");
+        taps = Loc("uTaps");
+        dir = Loc("uDir");
+        count = Loc("uCount");
+        offset = Loc("uOffset");
+        weight = Loc("uWeight");
+        baseFmt = Loc("uBaseFmt");
+        layerFmt = Loc("uLayerFmt");
+        ratio = Loc("uRatio");
+        absolute = Loc("uAbsolute");
+        hue = Loc("uHue");
+        sat = Loc("uSat");
+        bright = Loc("uBright");
+    }
+};
+
+struct Gpu {
+    Program sprite, solid, copy, down, blur, alpha, hsb;
+    // By base and layer storage kind, whether the layer is read texel by texel and whether both are opaque at full
+    // strength; built on use.
+    Program dodge[36];
+    GLint spriteScale = -1, spriteKind = -1, solidScale = -1, solidKind = -1;
+    GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
+    GLsizeiptr ring = 0;
+    Texture* white = nullptr;
+    Texture* black = nullptr;
+    std::vector<Texture*> scratch;
+    std::vector<uint8_t> convert; // reused upload conversion buffer
+    Plan plan;                    // reused by every batch and pass
+
+    // Open batch.
+    std::vector<Vertex> verts;
+    Texture* batchTex = nullptr;
+    GLint batchFilter = GL_LINEAR;
+    BlendKind batchKind = BlendKind::Normal;
+
+    bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
+    bool fullDecode = false;     // decode white pictures in full too
+    bool texelBarrier = false;   // a pass may read the texel it writes (each fragment its own, once)
+    GLsync frameFence = nullptr; // set when the last frame's commands were sent
+    GLsync groupFences[kGroupsAhead + 1] = {};
+    size_t groupNext = 0;
+    int drawsInGroup = 0;
+
+    // What the GL currently has, so flushes skip redundant calls.
+    bool dirty = true; // another path changed program, framebuffer, blending or viewport
+    GLuint boundFbo = 0;
+    int curKind = -1;
+    int curSolid = -1; // which sprite program is in use (-1: none set since the last change)
+};
+
+extern Gpu g;
+
+GLuint Compile(GLenum type, const char* a, const char* b = nullptr, const char* c = nullptr);
+bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines = nullptr);
+void SetFilter(Texture* t, GLint filter);
+void BindSampler(int unit, Texture* t, GLint filter);
+Texture* Sampled(Texture* t);
+void BindFbo(GLuint fbo);
+void BeginPass(const Program& p, Texture* dst, Rect r);
+void CountDraw();
+void DrawPass();
+void Uv(GLint loc, const Texture* t, Rect r);
+void ClampUv(GLint loc, const Texture* t, Rect r);
+void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr);
+
+// Draws `draw` once over each rectangle of the plan (pixels of the target from (ox, oy)), scissored to it.
+template <typename F> void DrawPlanned(const Plan& plan, int ox, int oy, F&& draw) {
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& r : plan.rects) {
+        glScissor(ox + r.x, oy + r.y, r.w, r.h);
+        draw();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    CountDraw();
+}
+
+} // namespace plat::detail::render
