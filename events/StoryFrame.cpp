@@ -371,14 +371,14 @@ void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale) 
 }
 
 void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int speedRange, int scaleBase,
-                      int scaleRange) {
+                      int scaleRange, int speedDivisor) {
     if (!e.system) return;
     const int speed = SaturateInt(int64_t{speedBase} + plat::Rand(speedRange));
     const int turn = CGameSystem::RandomSigned(33);
     const int scale = SaturateInt(int64_t{scaleBase} + plat::Rand(scaleRange));
     const int scaleDivisor = 102 + plat::Rand(2);
-    e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, 115, -9000, turn, scale,
-                                 scaleDivisor, 1200, -40, 1);
+    e.system->SpawnSceneParticle(x, y, tint.r, tint.g, tint.b, tint.r, tint.g, tint.b, speed, speedDivisor, -9000, turn,
+                                 scale, scaleDivisor, 1200, -40, 1);
 }
 
 void SpawnVioletDrift(CEvent& e, char variant) {

@@ -187,7 +187,7 @@ void SpawnSparkWith(CEvent& e, int x, int y, Colour tint, int speed, int scale);
 // The same from (x, y) with x drawn by the caller; then speedBase + random 0..speedRange, the turn, scaleBase + random
 // 0..scaleRange and the scale divisor are drawn in this order, the order of the particle's arguments.
 void SpawnSparkRanged(CEvent& e, int x, int y, Colour tint, int speedBase, int speedRange, int scaleBase,
-                      int scaleRange);
+                      int scaleRange, int speedDivisor = 115);
 // One violet spark drifting up through the scene; variant 'a' or 'b' (its speed divisor).
 void SpawnVioletDrift(CEvent& e, char variant);
 // One spark handed to the overlay pool, drawn above the whole screen (positions in 1/100 px). The turn, the scale

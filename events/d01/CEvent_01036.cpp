@@ -39,13 +39,7 @@ constexpr int kStormShake = 20;
 void SpawnColumnSpark(CEvent& e) {
     if (!e.system) return;
     const int x = (1680 + CGameSystem::RandomSigned(240)) * 100;
-    const int speed = 100 + plat::Rand(10000);
-    const int turn = CGameSystem::RandomSigned(33);
-    const int scale = 100 + plat::Rand(2400);
-    const int scaleDivisor = 102 + plat::Rand(2);
-    const Colour c = kPurple;
-    e.system->SpawnSceneParticle(x, 118800, c.r, c.g, c.b, c.r, c.g, c.b, speed, 115, -9000, turn, scale, scaleDivisor,
-                                 1200, -40, 1);
+    SpawnSparkRanged(e, x, 118800, kPurple, 100, 10000, 100, 2400);
 }
 
 // Sparks blown in from the left edge by the storm.

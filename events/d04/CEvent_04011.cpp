@@ -95,12 +95,7 @@ void Strike(CEvent& e) {
         for (int i = 0; i < 6; ++i)
             if (e.system) {
                 const int x = plat::Rand(1920) * 100;
-                const int speed = 1000 + plat::Rand(24000);
-                const int turn = CGameSystem::RandomSigned(33);
-                const int scale = 100 + plat::Rand(2400);
-                const int scaleDivisor = 102 + plat::Rand(2);
-                e.system->SpawnSceneParticle(x, 118800, 150, 0, 255, 150, 0, 255, speed, 110, -9000, turn, scale,
-                                             scaleDivisor, 1200, -40, 1);
+                SpawnSparkRanged(e, x, 118800, kViolet, 1000, 24000, 100, 2400, 110);
             }
     if (f >= 30) GoTo(e, 350);
 }

@@ -27,12 +27,7 @@ void BlueSweep(CEvent& e) {
     if (f >= 57 && f <= 76 && e.system)
         for (int i = 0; i < 4; ++i) {
             const int x = plat::Rand(1920) * 100;
-            const int speed = 10000 + plat::Rand(30000);
-            const int turn = CGameSystem::RandomSigned(33);
-            const int scale = 100 + plat::Rand(3200);
-            const int scaleDivisor = 102 + plat::Rand(2);
-            e.system->SpawnSceneParticle(x, 118800, 0, 128, 255, 0, 128, 255, speed, 110, -9000, turn, scale,
-                                         scaleDivisor, 1200, -40, 1);
+            SpawnSparkRanged(e, x, 118800, {0, 128, 255}, 10000, 30000, 100, 3200, 110);
         }
     if (f == 60) {
         for (int slot : {10, 9, 8})
