@@ -80,13 +80,13 @@ void Quad(CSpell& spell, const Wedge& w, int image) {
 } // namespace bolt_draw
 
 void DrawWedge(CSpell& spell, const Wedge& w, int image) {
-    SpellBlend(plat::kBlendAdd, 255);
+    BlendAdd(255);
     bolt_draw::Quad(spell, w, image);
-    SpellBlend(plat::kBlendAlpha, 255);
+    BlendAlpha(255);
     plat::SetDrawBright(100, 100, 100);
     bolt_draw::Quad(spell, w, image);
     plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void AdvanceBolt(SpellInt* r) {

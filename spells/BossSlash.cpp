@@ -15,11 +15,6 @@ double Radians(int64_t hundredths) {
     return static_cast<double>(hundredths) * angles::kHundredthDegree;
 }
 
-void DrawXY(CSpell& s, const SpellInt* r, double sx, double sy, double angle, int image) {
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, angle, s.Image(image),
-                                 1);
-}
-
 // `count` glows about the streak, `spread` either way, with its own speed and scale ranges.
 void Glows(CSpell& s, const SpellInt* r, int64_t count, int spread, int speedRand, int scaleRand, int scaleBase,
            int image) {
@@ -93,12 +88,12 @@ void UpdateStreaks(CSpell& spell, const Ranges& ranges, const Images& images) {
             const double stretch = static_cast<double>(r[kStretch]), thick = static_cast<double>(r[kThickness]);
             const double d = Radians(r[kDirection]);
             SpellBlend(plat::kBlendAdd, 300 - 20 * age);
-            DrawXY(spell, r, stretch / 100 + 1.0, thick / 500 + 0.2, d, images.band);
+            DrawRotatedXYAt(spell, r, stretch / 100 + 1.0, thick / 500 + 0.2, d, images.band);
             SpellBlend(plat::kBlendAdd, 300 - 10 * age);
-            DrawXY(spell, r, stretch / 1000 + 3.3, thick / 1000 + 3.3, d, images.haze);
-            DrawXY(spell, r, stretch / 1000 + 0.6, thick / 1000 + 0.6, d, images.haze);
+            DrawRotatedXYAt(spell, r, stretch / 1000 + 3.3, thick / 1000 + 3.3, d, images.haze);
+            DrawRotatedXYAt(spell, r, stretch / 1000 + 0.6, thick / 1000 + 0.6, d, images.haze);
             SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
-            DrawXY(spell, r, stretch / 1000, thick / 1000, d, images.core);
+            DrawRotatedXYAt(spell, r, stretch / 1000, thick / 1000, d, images.core);
             AdvanceStreak(r);
             const int64_t now = r[PARTICLE_AGE];
             if (now <= 20)
@@ -123,8 +118,8 @@ void UpdateAfterimages(CSpell& spell, int first, int end, int image) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* a) {
         using namespace afterimage;
         SpellBlend(plat::kBlendAdd, a[kAlpha]);
-        DrawXY(spell, a, static_cast<double>(a[kLength]) / 1000 + 0.12, static_cast<double>(a[kWidth]) / 1000,
-               Radians(a[kDirection]), image);
+        DrawRotatedXYAt(spell, a, static_cast<double>(a[kLength]) / 1000 + 0.12, static_cast<double>(a[kWidth]) / 1000,
+                        Radians(a[kDirection]), image);
         ++a[PARTICLE_AGE];
         a[kAlpha] -= 20;
         if (a[kAlpha] < 0) a[PARTICLE_AGE] = 0;

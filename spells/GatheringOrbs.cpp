@@ -31,10 +31,6 @@ constexpr int kAlpha = 7; // twice the drawn alpha
 constexpr int kAngleStep = 8;
 } // namespace fog
 
-void Draw(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
-    spell.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, radians, spell.Image(image), 1, 0, 1);
-}
-
 } // namespace
 
 void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int reach) {
@@ -59,10 +55,10 @@ void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd) {
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         SpellBlend(plat::kBlendAdd, 128);
-        Draw(spell, px, py, static_cast<double>(r[kSize]) / 2500, 0, kHaloImage);
+        DrawRotated(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 2500, 0, kHaloImage);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(spell, px, py, static_cast<double>(r[kSize]) / 1000,
-             static_cast<double>(r[kRotation]) * angles::kTenthDegree, kCoreImage);
+        DrawRotated(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
+                    static_cast<double>(r[kRotation]) * angles::kTenthDegree, kCoreImage);
         ++r[PARTICLE_AGE];
         r[kDistance] = r[kDistance] * r[kDistanceKept] / 100;
         r[kSize] = r[kSize] * r[kSizeKept] / 100 - 10;
@@ -108,8 +104,8 @@ void UpdateFog(CSpell& spell, int first, int end) {
     using namespace fog;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        Draw(spell, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSize]) / 1000,
-             static_cast<double>(r[kAngle]) * angles::kTenthDegree, kFogImage);
+        DrawRotatedAt(spell, r, static_cast<double>(r[kSize]) / 1000,
+                      static_cast<double>(r[kAngle]) * angles::kTenthDegree, kFogImage);
         ++r[PARTICLE_AGE];
         const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);

@@ -70,9 +70,6 @@ private:
         for (const File& file : files_.sounds)
             s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
     }
-    void Draw(int x, int y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
     static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
 
     void SwellingRings(int f) {
@@ -88,17 +85,17 @@ private:
         };
         for (double scale : scales)
             for (int image : {40, 40, 41, 41})
-                Draw(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
+                DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
     }
 
     void LateRings(int f) {
         if (f < 15) return;
         const int64_t t = int64_t{f} - 15;
-        SpellBlend(plat::kBlendAdd, f <= 24 ? 15 * t : 300 - 20 * (int64_t{f} - 25));
+        BlendAdd(f <= 24 ? 15 * t : 300 - 20 * (int64_t{f} - 25));
         const double scale =
             0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, static_cast<int>(t > 1000 ? 1000 : t));
         for (int image : {31, 31, 32, 32})
-            Draw(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
+            DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, 0, image);
     }
 
     void InwardLines(int f) {
@@ -156,8 +153,8 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(50, 50, 50);
-            Draw(x, y, size / 800, turn, 34);
-            Draw(x, y, size / 660, turn, 34);
+            DrawRotated(s_, x, y, size / 800, turn, 34);
+            DrawRotated(s_, x, y, size / 660, turn, 34);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             plat::SetDrawBright(255, 255, 255);
         });
@@ -166,11 +163,11 @@ private:
             const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             SpellBlend(plat::kBlendAdd, 33);
-            Draw(x, y, size / 660, turn, 36);
+            DrawRotated(s_, x, y, size / 660, turn, 36);
             SpellBlend(plat::kBlendAdd, 66);
-            Draw(x, y, size / 800, turn, 34);
+            DrawRotated(s_, x, y, size / 800, turn, 34);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, size / 1000, turn, 35);
+            DrawRotated(s_, x, y, size / 1000, turn, 35);
             const int64_t s = r[kSize];
             if (s > 330)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,

@@ -84,23 +84,23 @@ public:
         const int64_t a3 = f >= 8 && f <= 17 ? 20 * (t - 8) : 300 - 12 * (t - 18);
         SpellBlend(plat::kBlendAdd, a1);
         if (f >= 8) {
-            Quad(tx_, ty_, 1.0, 1.0 / 3, 0, 1);
-            Quad(tx_, ty_, 2.0, 2.0 / 3, 0, 1);
+            DrawRotatedXY(s_, SaturateInt(tx_), SaturateInt(ty_), 1.0, 1.0 / 3, 0, 1);
+            DrawRotatedXY(s_, SaturateInt(tx_), SaturateInt(ty_), 2.0, 2.0 / 3, 0, 1);
         }
         SpellBlend(plat::kBlendAdd, a2);
-        if (f >= 8) Quad(tx_, ty_, 8.0, 8.0 / 3, 0, 1);
+        if (f >= 8) DrawRotatedXY(s_, SaturateInt(tx_), SaturateInt(ty_), 8.0, 8.0 / 3, 0, 1);
         if (v_.circleAbove) {
             if (v_.screenBlendCircle) s_.system->BeginScreenBlend();
             SpellBlend(plat::kBlendAdd, a3);
             if (f >= 8) {
-                Rotated(tx_, ty_ - 320, 4.0, 0, 21);
-                Rotated(tx_, ty_ - 320, 2.0, 0, 21);
+                DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 4.0, 0, 21);
+                DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 2.0, 0, 21);
                 const double turn = Degrees(s_.system->Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8));
                 if (v_.screenBlendCircle) {
-                    Rotated(tx_, ty_ - 320, 1.0, turn, 20);
-                    Rotated(tx_, ty_ - 320, 1.0, turn, 20);
+                    DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 1.0, turn, 20);
+                    DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 1.0, turn, 20);
                 } else {
-                    Rotated(tx_, ty_ - 320, 0.6, turn, 20);
+                    DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 0.6, turn, 20);
                 }
             }
             if (v_.screenBlendCircle) s_.system->EndScreenBlend();
@@ -151,29 +151,19 @@ private:
         if (f == v_.lateSoundFrame) s_.PlaySound(4);
     }
 
-    void Quad(int64_t x, int64_t y, double sx, double sy, double radians, int image) {
-        s_.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, radians, s_.Image(image), 1);
-    }
-    void Rotated(int64_t x, int64_t y, double scale, double radians, int image) {
-        s_.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s_.Image(image), 1, 0, 1);
-    }
-    void Transformed(int64_t x, int64_t y, double sx, double sy, double radians, int image) {
-        s_.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), sx, sy, radians, s_.Image(image));
-    }
-
     void Orb(int f) {
         const int64_t g = int64_t{f} - 16;
         const int64_t rise = s_.system->Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
         const double turn = Degrees(12 * int64_t{f});
         SpellBlend(plat::kBlendAdd, 600 - 20 * g);
         for (int i = 0; i < 2; ++i)
-            Rotated(tx_, ty_ - 30 - rise, 1.33, 0, 33);
-        Transformed(tx_, ty_ - 30 - rise, 0.75, 0.25, turn, 32);
+            DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 30 - rise), 1.33, 0, 33);
+        DrawTransformed(s_, SaturateInt(tx_), SaturateInt(ty_ - 30 - rise), 0.75, 0.25, turn, 32);
         SpellBlend(plat::kBlendAdd, 400 - 20 * g);
         const double k1 = 1.2 + 0.012 * static_cast<double>(g);
         const double k2 = 1.6 + 0.018 * static_cast<double>(g);
-        Transformed(tx_, ty_ - 80, k1, k1 / 3, turn, 32);
-        Transformed(tx_, ty_ - 100, k2, k2 / 3, turn, 32);
+        DrawTransformed(s_, SaturateInt(tx_), SaturateInt(ty_ - 80), k1, k1 / 3, turn, 32);
+        DrawTransformed(s_, SaturateInt(tx_), SaturateInt(ty_ - 100), k2, k2 / 3, turn, 32);
     }
 
     void Glow(int f) {
@@ -205,10 +195,10 @@ private:
         const double scale = 0.33 + 0.001 * f;
         if (f >= 31) {
             SpellBlend(plat::kBlendAlpha, 300 - 12 * (t - 30));
-            Rotated(cx, y, scale, -angles::kQuarterTurn, 90);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, 90);
         }
         SpellBlend(plat::kBlendAdd, f < 30 ? 10 * t : 250 - 10 * (t - 30));
-        Rotated(cx, y, scale, -angles::kQuarterTurn, 90);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, 90);
         if (f < 50)
             for (int i = 0; i < 4; ++i) {
                 const int64_t gx = int64_t{cx} * 100 + SpellRandSigned(12000);
@@ -251,8 +241,8 @@ private:
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(50, 50, 50);
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
-            Rotated(x, y, r[kSize] / 800.0, Tenths(r[kRotation]), 40);
-            Rotated(x, y, r[kSize] / 660.0, Tenths(r[kRotation]), 40);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 800.0, Tenths(r[kRotation]), 40);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 660.0, Tenths(r[kRotation]), 40);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             plat::SetDrawBright(255, 255, 255);
         });
@@ -260,11 +250,11 @@ private:
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double angle = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 33);
-            Rotated(x, y, r[kSize] / 660.0, angle, 42);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 660.0, angle, 42);
             SpellBlend(plat::kBlendAdd, 66);
-            Rotated(x, y, r[kSize] / 800.0, angle, 40);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 800.0, angle, 40);
             SpellBlend(plat::kBlendAdd, 255);
-            Rotated(x, y, r[kSize] / 1000.0, angle, 41);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 1000.0, angle, 41);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             const double direction = Tenths(r[kDirection]);
@@ -295,9 +285,9 @@ private:
         s_.ForEachLive(kMotesFirst, kMotesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             SpellBlend(plat::kBlendAdd, 255);
-            Rotated(x, y, r[kSize] / 1000.0, 0, 50);
-            Rotated(x, y, r[kSize] / 1000.0, 0, 50);
-            Rotated(x, y, r[kSize] / 100.0, Tenths(r[kRotation]), 51);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 1000.0, 0, 50);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 1000.0, 0, 50);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kSize] / 100.0, Tenths(r[kRotation]), 51);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kSpeed];
@@ -335,8 +325,8 @@ private:
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], ring);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], ring) / 3;
             SpellBlend(plat::kBlendAdd, r[kAlpha3] / 3);
-            Quad(px / 100, py / 100, r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, Hundredths(r[kAngle]),
-                 SaturateInt(r[kImage]));
+            DrawRotatedXY(s_, SaturateInt(px / 100), SaturateInt(py / 100), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+                          Hundredths(r[kAngle]), SaturateInt(r[kImage]));
             r[PARTICLE_AGE] += 1;
             const double rise = Hundredths(r[kRiseDirection]);
             r[PARTICLE_X] += PolarX(r[kRise], rise);
@@ -366,8 +356,8 @@ private:
         }
         s_.ForEachLive(kFlamesFirst, kFlamesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Quad(r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                 Hundredths(r[kAngle]), 2);
+            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), r[kScaleX] / 1000.0,
+                          r[kScaleY] / 1000.0, Hundredths(r[kAngle]), 2);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kSpeed];

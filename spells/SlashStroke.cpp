@@ -20,16 +20,8 @@ double Hundredths(int64_t angle) {
     return static_cast<double>(angle) * angles::kHundredthDegree;
 }
 
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
-
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(image), 1, 0, 1);
-}
-
 void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    s.system->DrawRotatedImageXY(Px(x), Px(y), scaleX, scaleY, radians, s.Image(image), 1);
+    DrawRotatedXY(s, Px(x), Px(y), scaleX, scaleY, radians, image);
 }
 
 // Offset of a card drawn `steps` quarter (or half) distances along its line, in whole pixels.
@@ -93,29 +85,31 @@ void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
     const bool flourish = c[kFlourish] != 0;
     const auto slot = [b](int k) { return SaturateInt(b + k); };
     if (a >= 1 && a <= 9) {
-        Blend(plat::kBlendAdd, 50 * a);
-        Draw(s, x, y, size / 5000, 0, slot(1));
-        Draw(s, x, y, size / 10000, 0, slot(1));
-        Blend(plat::kBlendAdd, 30 * a);
+        BlendAdd(50 * a);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 5000, 0, slot(1));
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 10000, 0, slot(1));
+        BlendAdd(30 * a);
         // The ring closes to nothing at age 5 and opens again turned by half a turn (a negative scale).
-        if (flourish) Draw(s, x, y, 6 - 1.2 * static_cast<double>(a), 0, slot(0));
+        if (flourish) DrawRotated(s, SaturateInt(x), SaturateInt(y), 6 - 1.2 * static_cast<double>(a), 0, slot(0));
         if (n.earlyCard) {
             const int64_t half = c[kDistance] / 2;
             const double back = Hundredths(c[kDirection] + kHalfTurn);
             const int64_t ax = Along(half, 10 - a, back, false), ay = Along(half, 10 - a, back, true);
-            Blend(plat::kBlendAlpha, 255);
+            BlendAlpha(255);
             for (int i = 0; i < 2; ++i)
-                Draw(s, x + ax, y + ay, size / 1000, 24.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+                DrawRotated(s, SaturateInt(x + ax), SaturateInt(y + ay), size / 1000,
+                            24.0 * static_cast<double>(a) * angles::kDegree, slot(7));
         }
     } else if (a >= 10) {
-        Blend(plat::kBlendAdd, 300 - 15 * (a - 10));
-        Draw(s, x, y, size / 1600, 0, slot(2));
-        Draw(s, x, y, size / 4000, 0, slot(1));
-        if (flourish) Draw(s, x, y, size / 1000, 0, slot(6));
+        BlendAdd(300 - 15 * (a - 10));
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1600, 0, slot(2));
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 4000, 0, slot(1));
+        if (flourish) DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1000, 0, slot(6));
         const int64_t quarter = c[kDistance] / 4;
         const double ahead = Hundredths(c[kDirection]);
-        Draw(s, x + Along(quarter, a - 10, ahead, false), y + Along(quarter, a - 10, ahead, true), size / 1000,
-             12.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+        DrawRotated(s, SaturateInt(x + Along(quarter, a - 10, ahead, false)),
+                    SaturateInt(y + Along(quarter, a - 10, ahead, true)), size / 1000,
+                    12.0 * static_cast<double>(a) * angles::kDegree, slot(7));
     }
 }
 
@@ -164,7 +158,7 @@ void UpdateCards(CSpell& spell, const Numbers& n) {
         // Never freed: from age 30 every layer has faded out.
         ++c[PARTICLE_AGE];
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails, void* context) {
@@ -176,12 +170,12 @@ void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails, void*
         const int64_t b = r[kImageBase];
         if (spell.system) {
             const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
-            Blend(plat::kBlendAdd, 300 - 20 * a);
+            BlendAdd(300 - 20 * a);
             DrawXY(spell, x, y, w / 100 + 1.0, h / 500 + 0.2, direction, SaturateInt(b + 4));
-            Blend(plat::kBlendAdd, 300 - 10 * a);
+            BlendAdd(300 - 10 * a);
             DrawXY(spell, x, y, w / 1000 + 3.3, h / 1000 + 3.3, direction, SaturateInt(b + 5));
             DrawXY(spell, x, y, w / 1000 + 0.6, h / 1000 + 0.6, direction, SaturateInt(b + 5));
-            Blend(plat::kBlendAdd, r[kLineAlpha]);
+            BlendAdd(r[kLineAlpha]);
             const double line = LineDivisor(r, kLineDivisor);
             DrawXY(spell, x, y, w / line, h / line, direction, n.coreImage >= 0 ? n.coreImage : SaturateInt(b + 3));
         }
@@ -216,14 +210,14 @@ void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails, void*
                                 255, 0, n.glowImage});
         // Never freed: its layers fade out and it shrinks to nothing.
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void UpdateTrails(CSpell& spell, const Numbers& n) {
     using namespace afterimage;
     spell.ForEachLive(n.trails.first, n.trails.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
-            Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             const double line = LineDivisor(r, kLineDivisor);
             DrawXY(spell, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kWidth]) / line + 0.12,
                    static_cast<double>(r[kHeight]) / line, Hundredths(r[kDirection]), SaturateInt(r[kImageBase] + 3));
@@ -232,7 +226,7 @@ void UpdateTrails(CSpell& spell, const Numbers& n) {
         r[kAlpha] -= 20;
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void DrawApproachingCards(CSpell& spell, const Numbers& n) {
@@ -246,12 +240,12 @@ void DrawApproachingCards(CSpell& spell, const Numbers& n) {
         const int64_t y = Px(c[PARTICLE_Y]) + Along(half, 10 - age, back, true);
         const double size = static_cast<double>(c[card::kSize]);
         for (int i = 0; i < n.approachCount; ++i) {
-            Blend(n.approach[i].blendMode, 255);
-            Draw(spell, x, y, size / n.approach[i].sizeDivisor, 24.0 * static_cast<double>(age) * angles::kDegree,
-                 SaturateInt(c[card::kImageBase] + 7));
+            SpellBlend(n.approach[i].blendMode, 255);
+            DrawRotated(spell, SaturateInt(x), SaturateInt(y), size / n.approach[i].sizeDivisor,
+                        24.0 * static_cast<double>(age) * angles::kDegree, SaturateInt(c[card::kImageBase] + 7));
         }
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 } // namespace slashstroke

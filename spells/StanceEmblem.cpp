@@ -20,9 +20,6 @@ double Tenths(int64_t a) {
 void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image, int turn = 0) {
     s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(image), 1, turn, 1);
 }
-void DrawXY(CSpell& s, int64_t x, int64_t y, double sx, double sy, double radians, int image) {
-    s.system->DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, radians, s.Image(image), 1);
-}
 
 } // namespace stanceemblem_draw
 
@@ -59,9 +56,8 @@ void UpdateFogRange(CSpell& s, int first, int end) {
                 plat::SetDrawBright(64, 0, 0);
             else
                 plat::SetDrawBright(255, 255, 255);
-            stanceemblem_draw::DrawXY(s, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kScaleX]) / 1000,
-                                      static_cast<double>(r[kScaleY]) / 1000, stanceemblem_draw::Hundredths(r[kAngle]),
-                                      SaturateInt(r[kImage]));
+            DrawRotatedXYAt(s, r, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                            stanceemblem_draw::Hundredths(r[kAngle]), SaturateInt(r[kImage]));
         }
         ++r[PARTICLE_AGE];
         const double direction = stanceemblem_draw::Hundredths(r[kDirection]);
@@ -114,9 +110,10 @@ void UpdateStreaks(CSpell& spell, int first, int end, int image) {
         const double direction = stanceemblem_draw::Tenths(r[kDirection]);
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, 200);
-            stanceemblem_draw::DrawXY(
-                spell, r[PARTICLE_X] + PolarX(r[kDistance], direction), r[PARTICLE_Y] + PolarY(r[kDistance], direction),
-                static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, direction, image);
+            DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], direction)),
+                          SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], direction)),
+                          static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, direction,
+                          image);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
@@ -211,11 +208,11 @@ void DrawClosingRings(CSpell& spell, int frame, int x, int y) {
 
 void DrawRingBurst(CSpell& spell, int frame, int x, int y) {
     if (!spell.system || frame < 30 || frame > 59) return;
-    SpellBlend(plat::kBlendAdd, 495 - 8 * int64_t{frame});
+    BlendAdd(495 - 8 * int64_t{frame});
     stanceemblem_draw::Draw(spell, x, y, 2.5, 0, 40);
-    SpellBlend(plat::kBlendAdd, 1800 - 50 * int64_t{frame});
+    BlendAdd(1800 - 50 * int64_t{frame});
     stanceemblem_draw::Draw(spell, x, y, 3 + (frame - 30) * 0.1, 0, 42);
-    SpellBlend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void SpawnScreenSparks(CSpell& spell, int frame) {

@@ -13,8 +13,7 @@ namespace sinkingorbdetail {
 
 void Draw(CSpell& s, const SpellInt* r, double scale, int image) {
     if (!s.system) return;
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
-                               1);
+    DrawRotatedAt(s, r, scale, 0, image);
 }
 
 } // namespace sinkingorbdetail

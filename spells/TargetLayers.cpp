@@ -152,17 +152,13 @@ void StreakGlow(CSpell& s, const SpellInt* k, bool rowB) {
 
 namespace tl = targetlayers_detail;
 
-void Draw(CSpell& spell, int x, int y, double scale, double radians, int image) {
-    spell.system->DrawRotatedImage(x, y, scale, radians, spell.Image(image), 1, 0, 1);
-}
-
 int64_t Ramp(int frame, int64_t rise, int64_t base, int64_t fall) {
     return frame < 10 ? rise * frame : base - fall * frame;
 }
 
 void Glow(CSpell& spell, int64_t param, int x, int y, double scale, int image) {
-    SpellBlend(plat::kBlendAdd, param);
-    Draw(spell, x, y, scale, 0, image);
+    BlendAdd(param);
+    DrawRotated(spell, x, y, scale, 0, image);
 }
 
 void ScreenBlendCircles(CSpell& spell, int frame, int x, int y, const Circles& c) {
@@ -171,7 +167,7 @@ void ScreenBlendCircles(CSpell& spell, int frame, int x, int y, const Circles& c
     const double turn = CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, frame);
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, param);
-    Draw(spell, x, y, c.scale + c.scalePerFrame * frame, turn * angles::kDegree, 0);
+    DrawRotated(spell, x, y, c.scale + c.scalePerFrame * frame, turn * angles::kDegree, 0);
     if (c.magicImage >= 0) {
         const double s = c.magicScale + c.magicPerFrame * frame;
         sys.DrawTransformedImage(x, y, s, c.flat ? s / 3 : s, 10.0 * frame * angles::kDegree,
@@ -197,12 +193,12 @@ void UpdateOrbs(CSpell& spell, int frame, int x, int y, const Orbs& o) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         if (age <= 5) {
             SpellBlend(plat::kBlendAdd, 50 * age);
-            Draw(spell, px, py, tl::Over(size, 5000), 0, SaturateInt(base + 1));
-            Draw(spell, px, py, tl::Over(size, 10000), 0, SaturateInt(base + 1));
+            DrawRotated(spell, px, py, tl::Over(size, 5000), 0, SaturateInt(base + 1));
+            DrawRotated(spell, px, py, tl::Over(size, 10000), 0, SaturateInt(base + 1));
         } else {
             SpellBlend(plat::kBlendAdd, 390 - 15 * age);
-            Draw(spell, px, py, tl::Over(size, 1600), 0, SaturateInt(base + 2));
-            Draw(spell, px, py, tl::Over(size, 4000), 0, SaturateInt(base + 1));
+            DrawRotated(spell, px, py, tl::Over(size, 1600), 0, SaturateInt(base + 2));
+            DrawRotated(spell, px, py, tl::Over(size, 4000), 0, SaturateInt(base + 1));
         }
         if (age == 1) tl::SpawnStreak(spell, o, r);
         if (r[tl::orb::kEmit] >= 1) {
@@ -270,9 +266,9 @@ void UpdateBubbles(CSpell& spell, int frame, int x, int y, const Bubbles& b) {
         const double a = tl::Tenths(r[k::kAngle]);
         const int px = tl::OrbitX(r[PARTICLE_X], r[k::kRadius], a), py = tl::OrbitY(r[PARTICLE_Y], r[k::kRadius], a);
         SpellBlend(plat::kBlendAdd, 64);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 2500), 0, b.halo);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 2500), 0, b.halo);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 1000), tl::Tenths(r[k::kRotation]), b.ball);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), tl::Tenths(r[k::kRotation]), b.ball);
         r[PARTICLE_AGE] += 1;
         r[k::kRadius] = ScaleDiv(r[k::kRadius], 100, 103);
         r[k::kSize] = ScaleDiv(r[k::kSize], 100, 120) - int64_t{40};
@@ -322,12 +318,12 @@ void UpdateDrift(CSpell& spell, const Drift& d) {
         const int64_t alpha = r[k::kAlpha];
         if (d.draw == DriftDraw::Single || d.draw == DriftDraw::SingleHalf) {
             SpellBlend(plat::kBlendAdd, d.draw == DriftDraw::Single ? alpha : alpha / 2);
-            Draw(spell, px, py, tl::Over(r[k::kSize], 1000), turn, d.image);
+            DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), turn, d.image);
         } else {
             SpellBlend(plat::kBlendMul, alpha);
-            Draw(spell, px, py, tl::Over(r[k::kSize], 1000), turn, d.image);
+            DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), turn, d.image);
             SpellBlend(d.draw == DriftDraw::FogAlpha ? plat::kBlendAlpha : plat::kBlendAdd, alpha / 2);
-            Draw(spell, px, py, tl::Over(r[k::kSize], 1200), turn, d.image);
+            DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1200), turn, d.image);
         }
         r[PARTICLE_AGE] += 1;
         const double heading = static_cast<double>(r[k::kDirection]) * angles::kDegree;
@@ -411,8 +407,8 @@ void UpdateLights(CSpell& spell, const Lights& l) {
         const int px = tl::OrbitX(r[PARTICLE_X], r[k::kDistance], a),
                   py = tl::OrbitY(r[PARTICLE_Y], r[k::kDistance], a);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 1000), 0, l.halo);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 100), tl::Tenths(r[k::kRotation]), l.light);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), 0, l.halo);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 100), tl::Tenths(r[k::kRotation]), l.light);
         r[PARTICLE_AGE] += 1;
         r[k::kDistance] = ScaleDiv(r[k::kDistance], 100, 110);
         r[k::kSize] = ScaleDiv(r[k::kSize], 100, 118) - int64_t{12};
@@ -439,8 +435,8 @@ void UpdateMarks(CSpell& spell, const Marks& m) {
     namespace k = tl::mark;
     spell.ForEachLive(m.first, m.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
-        Draw(spell, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), tl::Over(r[k::kSize], 1000),
-             tl::Tenths(r[k::kRotation]), m.image);
+        DrawRotated(spell, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), tl::Over(r[k::kSize], 1000),
+                    tl::Tenths(r[k::kRotation]), m.image);
         r[PARTICLE_AGE] += 1;
         r[k::kAlpha] -= 25;
     });
@@ -470,8 +466,8 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
         const double turn = tl::Tenths(r[k::kRotation]);
         SpellBlend(plat::kBlendAlpha, 255);
         plat::SetDrawBright(50, 50, 50);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 800), turn, o.shadow);
-        Draw(spell, px, py, tl::Over(r[k::kSize], 660), turn, o.shadow);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 800), turn, o.shadow);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 660), turn, o.shadow);
     });
     SpellBlend(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
@@ -480,11 +476,11 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
         const double turn = tl::Tenths(r[k::kRotation]);
         const int64_t size = r[k::kSize];
         SpellBlend(plat::kBlendAdd, 33);
-        Draw(spell, px, py, tl::Over(size, 660), turn, o.halo);
+        DrawRotated(spell, px, py, tl::Over(size, 660), turn, o.halo);
         SpellBlend(plat::kBlendAdd, 66);
-        Draw(spell, px, py, tl::Over(size, 800), turn, o.shadow);
+        DrawRotated(spell, px, py, tl::Over(size, 800), turn, o.shadow);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(spell, px, py, tl::Over(size, 1000), turn, o.core);
+        DrawRotated(spell, px, py, tl::Over(size, 1000), turn, o.core);
         if (o.glowFirst > 0 && size > 330)
             SpawnGlow(spell, o.glowFirst, tl::kGlowEnd,
                       {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),

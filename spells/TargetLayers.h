@@ -11,8 +11,6 @@ class CSpell;
 namespace targetlayers {
 
 // ---- Plain draws
-// Draws image slot `image` centred at (x, y), transparent, not mirrored, shaken, under the current blend.
-void Draw(CSpell& spell, int x, int y, double scale, double radians, int image);
 // rise x f on frames below 10, else base - fall x f: the fade of most fixed layers.
 int64_t Ramp(int frame, int64_t rise, int64_t base, int64_t fall);
 // Additive `param`, then the image at (x, y) with the scale, unturned.

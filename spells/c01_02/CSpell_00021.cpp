@@ -41,9 +41,6 @@ int R(int64_t n) {
 int RS(int64_t n) {
     return CGameSystem::RandomSigned(SaturateInt(n));
 }
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
 
 // The numbers of a glow particle, drawn in the order the spawner takes its arguments.
 struct Glow {
@@ -101,8 +98,7 @@ private:
     }
 
     void Draw(int image, double scale, double degrees) {
-        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, degrees * angles::kDegree, s_.Image(image),
-                              1, 0, 1);
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, degrees * angles::kDegree, image);
     }
 
     // The circles grow to their size by frame 30 (an ease-out) and keep growing slowly; all fade with A, which
@@ -112,20 +108,20 @@ private:
         if (a <= 0) return;
         const double grow = 0.01 * f, turn = -24.0 * f;
         auto t = [f](double x) { return CGameSystem::TweenReal(x, 30, TWEEN_EASE_OUT, 3.0, f); };
-        Blend(plat::kBlendAdd, a);
+        BlendAdd(a);
         Draw(33, 4.0, 0);
         sys_.BeginScreenBlend();
-        Blend(plat::kBlendAdd, a);
+        BlendAdd(a);
         Draw(32, t(2.66) + grow, turn);
         sys_.EndScreenBlend();
-        Blend(plat::kBlendAdd, a);
+        BlendAdd(a);
         Draw(32, t(1.0) + grow, turn);
         const double flat = t(2.0) + grow;
         sys_.DrawTransformedImage(s_.TargetCenterX(), s_.TargetCenterY(), flat, flat / 3, turn * angles::kDegree,
                                   s_.Image(34));
-        Blend(plat::kBlendAlpha, a);
+        BlendAlpha(a);
         Draw(30, 1.33 + grow, 18.0 * f);
-        Blend(plat::kBlendAdd, a);
+        BlendAdd(a);
         Draw(33, 1.0, 0);
         Draw(33, 4.0, 0);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -183,7 +179,7 @@ private:
         const int64_t hx = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)};
         const int64_t hy = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)};
         const double sx = age < 10 ? 15.0 : static_cast<double>(15 - (age - 10));
-        Blend(plat::kBlendAdd, age < 10 ? 30 * age : 300 - 30 * (age - 10));
+        BlendAdd(age < 10 ? 30 * age : 300 - 30 * (age - 10));
         sys_.DrawRotatedImageXY(SaturateInt(hx / 100), SaturateInt(hy / 100), sx, age < 10 ? 5.0 : sx / 3,
                                 static_cast<double>(r[kHeading]) * angles::kHundredthDegree, s_.Image(0), 1);
         if (age == 14) {

@@ -77,9 +77,6 @@ int R(int64_t n) {
 int RS(int64_t n) {
     return CGameSystem::RandomSigned(SaturateInt(n));
 }
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
 int Px(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
@@ -110,7 +107,7 @@ public:
             s_.PlaySound(1);
         }
         const int64_t t = f;
-        Blend(plat::kBlendAdd, f < 8 ? 30 * t : 480 - 10 * t);
+        BlendAdd(f < 8 ? 30 * t : 480 - 10 * t);
         sys_.DrawRotatedImage(-96, s_.TargetCenterY(), 3.0 + 0.2 * f, 0, s_.Image(1), 1, 0, 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (f >= 8 && f <= 28 && f % 4 == 0) SpawnHead(f);
@@ -186,7 +183,7 @@ private:
         const double plus = Hundredths(r[kAngle] + 18000 + r[kSpread]);
         const Point corners[4] = {Along(c, reach, minus), Along(c, far, minus), Along(c, far, plus),
                                   Along(c, reach, plus)};
-        Blend(plat::kBlendAdd, 255);
+        BlendAdd(255);
         DrawQuad(corners);
         plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
         plat::SetDrawBright(100, 100, 100);
@@ -314,7 +311,7 @@ private:
     void Afterimages() {
         s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* a) {
             using namespace after;
-            Blend(plat::kBlendAdd, 2 * a[kAlpha]);
+            BlendAdd(2 * a[kAlpha]);
             Point p[4];
             for (int k = 0; k < 4; ++k)
                 p[k] = {a[kCorners + 2 * k], a[kCorners + 2 * k + 1]};
@@ -363,14 +360,14 @@ private:
         s_.ForEachLive(kShortRayFirst, kShortRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             int x = 0, y = 0;
             RayPoint(p, &x, &y);
-            Blend(plat::kBlendAlpha, p[kAlpha] / 4);
+            BlendAlpha(p[kAlpha] / 4);
             sys_.DrawRotatedImageXY(x, y, static_cast<double>(p[kLength]) / 92.0, static_cast<double>(p[kWidth]) / 92.0,
                                     Tenths(p[kAngle]), s_.Image(10), 1);
         });
         s_.ForEachLive(kShortRayFirst, kShortRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             int x = 0, y = 0;
             RayPoint(p, &x, &y);
-            Blend(plat::kBlendAdd, p[kAlpha]);
+            BlendAdd(p[kAlpha]);
             sys_.DrawRotatedImageXY(x, y, static_cast<double>(p[kLength]) / 100.0,
                                     static_cast<double>(p[kWidth]) / 100.0, Tenths(p[kAngle]), s_.Image(11), 1);
             if (++p[PARTICLE_AGE] >= 10) p[PARTICLE_AGE] = 0;
@@ -388,7 +385,7 @@ private:
         s_.ForEachLive(kLongRayFirst, kLongRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             int x = 0, y = 0;
             RayPoint(p, &x, &y);
-            Blend(plat::kBlendAdd, p[kAlpha]);
+            BlendAdd(p[kAlpha]);
             sys_.DrawRotatedImageXY(x, y, static_cast<double>(p[kLength]) / 100.0,
                                     static_cast<double>(p[kWidth]) / 1000.0, Tenths(p[kAngle]), s_.Image(10), 1);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -416,7 +413,7 @@ private:
     void Bands() {
         s_.ForEachLive(kBandFirst, kBandEnd, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
             using namespace band;
-            Blend(plat::kBlendAdd, b[kAlpha]);
+            BlendAdd(b[kAlpha]);
             sys_.DrawRotatedImageXY(Px(b[PARTICLE_X]), Px(b[PARTICLE_Y]), static_cast<double>(b[kWidth]) / 1000.0,
                                     static_cast<double>(b[kHeight]) / 1000.0, 0, s_.Image(1), 1);
             ++b[PARTICLE_AGE];

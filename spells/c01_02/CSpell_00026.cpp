@@ -265,7 +265,7 @@ private:
     void Circles(int f) {
         const double t = f;
         auto flat = [&](double scale, double degrees, int image) {
-            sys_.DrawTransformedImage(kPx, kPy, scale, scale / 3, degrees * angles::kDegree, s_.Image(image));
+            DrawTransformed(s_, kPx, kPy, scale, scale / 3, degrees * angles::kDegree, image);
         };
         if (f >= 70 && f < 90) {
             SpellBlend(plat::kBlendAdd, 1800 - 20 * f);
@@ -401,9 +401,8 @@ private:
         using namespace shell;
         if (r[kCounter] <= 0) return;
         const double size = static_cast<double>(r[kSize]) / 160.0;
-        SpellBlend(plat::kBlendAlpha, 400 - 20 * r[kCounter]);
-        sys_.DrawRotatedImageXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size, size / 3, 0,
-                                s_.Image(Group(r, kGroup) + kBodyRole), 1);
+        BlendAlpha(400 - 20 * r[kCounter]);
+        DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size, size / 3, 0, Group(r, kGroup) + kBodyRole);
     }
 
     void Shell(SpellInt* r) {

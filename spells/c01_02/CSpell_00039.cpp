@@ -91,8 +91,8 @@ private:
     }
 
     void Glow(int64_t param, int y, double scale) {
-        SpellBlend(plat::kBlendAdd, param);
-        sys_.DrawRotatedImage(s_.ScreenCenterX(), y, scale, 0, s_.Image(1), 1, 0, 1);
+        BlendAdd(param);
+        DrawRotated(s_, s_.ScreenCenterX(), y, scale, 0, 1);
     }
 
     void SpawnOrbit(int f) {

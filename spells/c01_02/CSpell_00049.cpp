@@ -104,9 +104,9 @@ private:
     }
     void Flat(double scale, double angle, int image, bool transformed) {
         if (transformed)
-            sys_.DrawTransformedImage(Cx(), By() + 40, scale, scale / 3, angle, s_.Image(image));
+            DrawTransformed(s_, Cx(), By() + 40, scale, scale / 3, angle, image);
         else
-            sys_.DrawRotatedImageXY(Cx(), By() + 40, scale, scale / 3, angle, s_.Image(image), 1);
+            DrawRotatedXY(s_, Cx(), By() + 40, scale, scale / 3, angle, image);
     }
 
     void Mandala(int f, double x) {
@@ -122,7 +122,7 @@ private:
     }
 
     void Rings(int f, double x) {
-        SpellBlend(plat::kBlendAdd, Fade(f, 30, 600, 15));
+        BlendAdd(Fade(f, 30, 600, 15));
         Flat(1.5 + 0.02 * x, -Turn(f, 360, 60, 3.0), 22, false);
         Flat(1.8 + 0.03 * x, Turn(f, 300, 60, 3.0), 22, false);
         Flat(2.4 + 0.04 * x, -Turn(f, 200, 60, 3.0), 22, false);

@@ -103,9 +103,6 @@ int R(int64_t n) {
 int RS(int64_t n) {
     return CGameSystem::RandomSigned(SaturateInt(n));
 }
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
 
 class Card {
 public:
@@ -170,8 +167,8 @@ private:
 
     void InScreenBlend(int64_t alpha, int dy, double sx, double sy, double angle, int image) {
         sys_.BeginScreenBlend();
-        Blend(plat::kBlendAlpha, alpha);
-        sys_.DrawRotatedImageXY(Tx(), Ty() + dy, sx, sy, angle, s_.Image(image), 1);
+        BlendAlpha(alpha);
+        DrawRotatedXY(s_, Tx(), Ty() + dy, sx, sy, angle, image);
         sys_.EndScreenBlend();
     }
 
@@ -181,16 +178,16 @@ private:
         const int64_t t = f;
         if (f <= 29) {
             InScreenBlend(12 * t, 0, 2.0, 2.0, -angles::kQuarterTurn, 5);
-            Blend(plat::kBlendAdd, 10 * t);
+            BlendAdd(10 * t);
             sys_.DrawRotatedImageXY(Tx(), Ty() + 60, 1.0, 1.0 / 3, 0, s_.Image(2), 1);
         } else if (f < 60) {
             InScreenBlend(540 - 10 * t, 72, 2.0, 2.0 / 3, 0, 4);
             InScreenBlend(600 - 10 * t, 0, 2.0, 2.0, -angles::kQuarterTurn, 5);
-            Blend(plat::kBlendAdd, 600 - 10 * t);
+            BlendAdd(600 - 10 * t);
             sys_.DrawRotatedImageXY(Tx(), Ty() + 60, 3.0, 1.0, 0, s_.Image(2), 1);
-            Blend(plat::kBlendAdd, 1200 - 30 * t);
+            BlendAdd(1200 - 30 * t);
             sys_.DrawRotatedImage(Tx(), Ty(), 1.2, 0, s_.Image(6), 1, 0, 1);
-            Blend(plat::kBlendAdd, 600 - 10 * t);
+            BlendAdd(600 - 10 * t);
             const double ring = 3.5 + 0.02 * (f - 30);
             sys_.DrawRotatedImageXY(Tx(), Ty() + 60, ring, ring / 3, 0, s_.Image(3), 1);
         }
@@ -203,13 +200,13 @@ private:
         const int64_t g = f < 30 ? 15 * f : 600 - 10 * f;
         const int y = CardY(f);
         const double width = static_cast<double>(s_.particles[kWidthIndex]) / 1000.0;
-        Blend(plat::kBlendAdd, g);
+        BlendAdd(g);
         sys_.DrawRotatedImageXY(Tx(), y, 1.0, 1.0, 0, s_.Image(2), 1);
         if (f >= 30) {
-            Blend(plat::kBlendAlpha, 248 - 4 * f);
+            BlendAlpha(248 - 4 * f);
             sys_.DrawTransformedImage(Tx(), y, width, 1.0, 0, s_.Image(0));
         }
-        Blend(plat::kBlendAdd, g);
+        BlendAdd(g);
         sys_.DrawTransformedImage(Tx(), y, width, 1.0, 0, s_.Image(0));
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
 
@@ -263,7 +260,7 @@ private:
     // Sparkles slow by a fifth each frame; burst sparks by their own divisor, and also shrink by 2 percent.
     void DrawSpark(SpellInt* r, bool burst) {
         using namespace spark;
-        Blend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
                               static_cast<double>(r[kScale]) / 100.0,
                               static_cast<double>(r[kRotation]) * angles::kDegree, s_.Image(1), 1, 0, 1);

@@ -148,7 +148,7 @@ private:
 
     void XY(int64_t blendParam, int mode, int y, double sx, double sy, double angle, int image) {
         SpellBlend(mode, blendParam);
-        sys_.DrawRotatedImageXY(kX, y, sx, sy, angle, s_.Image(image), 1);
+        DrawRotatedXY(s_, kX, y, sx, sy, angle, image);
     }
     void ScreenXY(int64_t blendParam, int mode, int y, double sx, double sy, double angle, int image) {
         sys_.BeginScreenBlend();
@@ -160,7 +160,7 @@ private:
         const int64_t t = f;
         ScreenXY(12 * t, plat::kBlendAlpha, B(), 2.0, 2.0, -angles::kQuarterTurn, 5);
         XY(10 * t, plat::kBlendAdd, B() + 60, 1.0, 1.0 / 3, 0, 2);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     // The glyph circle turns and the rings widen as everything fades out from frame 30.

@@ -152,12 +152,8 @@ public:
 private:
     int Cx() const { return s_.ScreenCenterX(); }
     int By() const { return s_.TargetBaseY(); }
-    void Xy(int x, int y, double sx, double sy, int image) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, 0, s_.Image(image), 1);
-    }
     void Rot(const SpellInt* r, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, angle,
-                              s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, angle, image);
     }
 
     static void Move(SpellInt* r) {
@@ -172,11 +168,11 @@ private:
         if (f > 59) return;
         const int64_t t = f;
         SpellBlend(plat::kBlendAdd, t <= 14 ? 20 * t : 300 - 7 * (t - 15));
-        Xy(Cx(), By() + 100, 1.5, 4.5, 1);
-        Xy(Cx(), By() + 100, 1.5, 0.5, 1);
-        Xy(Cx(), By() + 100, 2.0, 0.6666666666666666, 3);
+        DrawRotatedXY(s_, Cx(), By() + 100, 1.5, 4.5, 0, 1);
+        DrawRotatedXY(s_, Cx(), By() + 100, 1.5, 0.5, 0, 1);
+        DrawRotatedXY(s_, Cx(), By() + 100, 2.0, 0.6666666666666666, 0, 3);
         SpellBlend(plat::kBlendAdd, t <= 14 ? 10 * t : 160 - (4 * t - 60));
-        Xy(Cx(), By() - 100, 5.0, 5.0, 1);
+        DrawRotatedXY(s_, Cx(), By() - 100, 5.0, 5.0, 0, 1);
     }
 
     // Three flat circles grow and turn 8 degrees a frame, the middle one the other way, in a screen-blended layer.

@@ -57,9 +57,7 @@ private:
         s_.LoadSoundAt(0, defend_ ? "Content/se1/Spell/00013.ogg" : "Content/se1/Spell/00012.ogg");
     }
 
-    void Draw(int image, double scale) {
-        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0.0, s_.Image(image), 1, 0, 1);
-    }
+    void Draw(int image, double scale) { DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, 0.0, image); }
 
     void Glows(int f) {
         if (f >= 1 && f <= 19) {

@@ -196,14 +196,10 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     void Band(int f) {
         if (f > 35) return;
-        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
-        sys_.DrawRotatedImageXY(s_.TargetCenterX(), s_.TargetCenterY() + 100, 3.0, 1.0, 0, s_.Image(2), 1);
+        BlendAdd(f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
+        DrawRotatedXY(s_, s_.TargetCenterX(), s_.TargetCenterY() + 100, 3.0, 1.0, 0, 2);
     }
 
     void Crescents(int f, const CrescentGroup& g) {
@@ -256,9 +252,9 @@ private:
             const double size = static_cast<double>(r[kSize]);
             const int x = Px(r, PARTICLE_X), y = Px(r, PARTICLE_Y);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, size / 600, 0, 2);
-            Draw(x, y, size / 1000, 0, 2);
-            Draw(x, y, size / 1000, 0, 3);
+            DrawRotated(s_, x, y, size / 600, 0, 2);
+            DrawRotated(s_, x, y, size / 1000, 0, 2);
+            DrawRotated(s_, x, y, size / 1000, 0, 3);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kSpeed] = r[kSpeed] * 100 / 110;
@@ -282,8 +278,8 @@ private:
             const double size = static_cast<double>(r[kSize]);
             const int x = Px(r, PARTICLE_X), y = Px(r, PARTICLE_Y);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, size / 1000, 0, 2);
-            Draw(x, y, size / 100, static_cast<double>(r[kAngle]) * angles::kTenthDegree, g.coreImage);
+            DrawRotated(s_, x, y, size / 1000, 0, 2);
+            DrawRotated(s_, x, y, size / 100, static_cast<double>(r[kAngle]) * angles::kTenthDegree, g.coreImage);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kSpeed] = r[kSpeed] * 100 / 110;

@@ -56,9 +56,6 @@ constexpr int kX = 1, kY = 2, kScale = 3, kScaleFactor = 4, kAlpha = 5;
 int R(int n) {
     return plat::Rand(n);
 }
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
 // A record position in whole pixels.
 int Px(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
@@ -160,7 +157,7 @@ private:
         if (f < 10) return;
         SpellInt* b = s_.Particle(0);
         for (int i = 0; i < 2; ++i) {
-            Blend(plat::kBlendAdd, (int64_t{f} - 5) * 60);
+            BlendAdd((int64_t{f} - 5) * 60);
             sys_.DrawRotatedImageXY(Px(b[blade::kX]), Px(b[blade::kY]), Real(b[blade::kScaleX]) / 1000.0,
                                     Real(b[blade::kScaleY]) / 1000.0, kBladeAngle, s_.Image(20), 1);
         }
@@ -189,7 +186,7 @@ private:
     void Ball(int f) {
         if (f < 1 || f > 19) return;
         SpellInt* b = s_.Particle(0);
-        Blend(plat::kBlendAdd, b[ball::kAlpha]);
+        BlendAdd(b[ball::kAlpha]);
         sys_.DrawRotatedImage(Px(b[ball::kX]), Px(b[ball::kY]), Real(b[ball::kScale]) / 1000.0, 0.0, s_.Image(20), 1, 0,
                               1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -232,14 +229,14 @@ private:
         s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             if (magic_) {
                 using namespace ballafter;
-                Blend(plat::kBlendAdd, r[kAlpha]);
+                BlendAdd(r[kAlpha]);
                 sys_.DrawRotatedImage(Px(r[kX]), Px(r[kY]), Real(r[kScale]) / 1000.0, 0.0, s_.Image(21), 1, 0, 1);
                 ++r[PARTICLE_AGE];
                 r[kScale] = ScaleDiv(r[kScale], r[kScaleFactor], 100);
                 r[kAlpha] -= 30;
             } else {
                 using namespace bladeafter;
-                Blend(plat::kBlendAdd, r[kAlpha] / 10);
+                BlendAdd(r[kAlpha] / 10);
                 sys_.DrawRotatedImageXY(Px(r[kX]), Px(r[kY]), Real(r[kScaleX]) / 1000.0, Real(r[kScaleY]) / 1000.0,
                                         Tenths(r[kAngle]), s_.Image(21), 1);
                 ++r[PARTICLE_AGE];
@@ -282,8 +279,8 @@ private:
     }
 
     void Glow(int image, int64_t param, double scale) {
-        Blend(plat::kBlendAdd, param);
-        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, 0.0, s_.Image(image), 1, 0, 1);
+        BlendAdd(param);
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, 0.0, image);
     }
 
     // Converging on frames 1-15 (ball: 1-19), the impact glow from then on; the impact glow's scales grow from
@@ -371,7 +368,7 @@ private:
             using namespace wide;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAlpha, r[kAlpha] / 2);
+            BlendAlpha(r[kAlpha] / 2);
             sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 92.0, Real(r[kWidth]) / 92.0, Tenths(r[kAngle]),
                                     s_.Image(3), 1);
         });
@@ -379,7 +376,7 @@ private:
             using namespace wide;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAdd, r[kAlpha] / 4);
+            BlendAdd(r[kAlpha] / 4);
             sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 100.0, Real(r[kWidth]) / 100.0, Tenths(r[kAngle]),
                                     s_.Image(6), 1);
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
@@ -416,7 +413,7 @@ private:
             using namespace longstreak;
             int x = 0, y = 0;
             PointOf(r, &x, &y);
-            Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             sys_.DrawRotatedImageXY(x, y, Real(r[kLength]) / 100.0, Real(r[kWidth]) / 1000.0, Tenths(r[kAngle]),
                                     s_.Image(3), 1);
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;

@@ -226,7 +226,7 @@ public:
 private:
     void Row(int mode, int64_t param, int image, double scale, double degrees, int x, int y) {
         if (mode >= 0) SpellBlend(mode, param);
-        tl::Draw(s_, x, y, scale, degrees * angles::kDegree, image);
+        DrawRotated(s_, x, y, scale, degrees * angles::kDegree, image);
     }
 
     // The layered circle from frame 20: rings turning both ways, a spinning white ball, glows; all faded by 50.
@@ -281,9 +281,9 @@ private:
         if (f < 1 || f > 19) return;
         s_.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, 200 - 10 * r[PARTICLE_AGE]);
-            tl::Draw(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                     static_cast<double>(r[k::kScale]) / 10000,
-                     static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, SaturateInt(r[k::kImage]));
+            DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                        static_cast<double>(r[k::kScale]) / 10000,
+                        static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, SaturateInt(r[k::kImage]));
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[k::kRotation] += r[k::kRotationStep];

@@ -36,12 +36,12 @@ void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues) {
 
 void GatheringLight(CSpell& spell, int frame, int x, int y, int64_t ringBase, int64_t ringFall, int ringImage) {
     const int64_t f = frame;
-    SpellBlend(plat::kBlendAdd, 12 * f);
-    targetlayers::Draw(spell, x, y, 10 - 0.5 * frame, 0, 1);
-    targetlayers::Draw(spell, x, y, 0.1 * frame, 0, 1);
-    SpellBlend(plat::kBlendAdd, ringBase - ringFall * f);
-    targetlayers::Draw(spell, x, y, 13.3 - 0.66 * frame, 0, ringImage);
-    SpellBlend(plat::kBlendNone, 255);
+    BlendAdd(12 * f);
+    DrawRotated(spell, x, y, 10 - 0.5 * frame, 0, 1);
+    DrawRotated(spell, x, y, 0.1 * frame, 0, 1);
+    BlendAdd(ringBase - ringFall * f);
+    DrawRotated(spell, x, y, 13.3 - 0.66 * frame, 0, ringImage);
+    BlendNone();
 }
 
 void SpawnRisingStreak(CSpell& spell, int frame, int64_t x, int image) {
@@ -63,12 +63,12 @@ void BurstCircle(CSpell& spell, int frame, int x, int y) {
     const int64_t f = frame;
     spell.system->BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, 240 - 4 * f);
-    targetlayers::Draw(spell, x, y, 2.0, 0, 5);
+    DrawRotated(spell, x, y, 2.0, 0, 5);
     spell.system->EndScreenBlend();
     SpellBlend(plat::kBlendAdd, 600 - 15 * f);
-    targetlayers::Draw(spell, x, y, 1.0, 0, 5);
+    DrawRotated(spell, x, y, 1.0, 0, 5);
     SpellBlend(plat::kBlendAdd, 900 - 30 * f);
-    targetlayers::Draw(spell, x, y, 1.25, 0, 7);
+    DrawRotated(spell, x, y, 1.25, 0, 7);
     SpellBlend(plat::kBlendNone, 255);
 }
 

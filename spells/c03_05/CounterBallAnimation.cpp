@@ -149,12 +149,12 @@ private:
 
     void Ball(int f, int tx, int yb) {
         const int64_t t = f;
-        SpellBlend(plat::kBlendAdd, 15 * t);
-        tl::Draw(s_, tx, yb, 1.5, 0, 0);
-        tl::Draw(s_, tx, yb, 2.0, 0, 0);
-        SpellBlend(plat::kBlendAdd, 15 * t);
-        tl::Draw(s_, tx, yb, 4.0, 0, 3);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(15 * t);
+        DrawRotated(s_, tx, yb, 1.5, 0, 0);
+        DrawRotated(s_, tx, yb, 2.0, 0, 0);
+        BlendAdd(15 * t);
+        DrawRotated(s_, tx, yb, 4.0, 0, 3);
+        BlendNone();
     }
 
     void SpawnBurstCrescent(int f, int tx, int ty) {

@@ -157,9 +157,9 @@ private:
             const double turn = a * 160 * angles::kTenthDegree;
             const bool late = a >= 40;
             SpellBlend(plat::kBlendAdd, 30 * int64_t{a});
-            tl::Draw(s_, px, py, late ? 1.2 + 0.03 * a : 0.8 + 0.02 * a, turn, 1);
-            tl::Draw(s_, px, py, late ? 1.8 + 0.045 * a : 1.2 + 0.03 * a, turn, 1);
-            tl::Draw(s_, px, py, late ? 1.5 + 0.036 * a : 1 + 0.024 * a, 0, 0);
+            DrawRotated(s_, px, py, late ? 1.2 + 0.03 * a : 0.8 + 0.02 * a, turn, 1);
+            DrawRotated(s_, px, py, late ? 1.8 + 0.045 * a : 1.2 + 0.03 * a, turn, 1);
+            DrawRotated(s_, px, py, late ? 1.5 + 0.036 * a : 1 + 0.024 * a, 0, 0);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             if (x >= kRightEdge) {
@@ -211,9 +211,9 @@ private:
             const double scale = static_cast<double>(r[k::kScale]) / 1000;
             const double turn = static_cast<double>(r[k::kRotation]) * angles::kDegree;
             SpellBlend(plat::kBlendAdd, 128);
-            tl::Draw(s_, px, py, scale, turn, SaturateInt(int64_t{r[k::kImage]} + 10));
+            DrawRotated(s_, px, py, scale, turn, SaturateInt(int64_t{r[k::kImage]} + 10));
             SpellBlend(plat::kBlendAdd, 255);
-            tl::Draw(s_, px, py, scale, turn, r[k::kImage]);
+            DrawRotated(s_, px, py, scale, turn, r[k::kImage]);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_X] += r[k::kSpeed];

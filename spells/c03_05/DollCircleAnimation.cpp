@@ -133,8 +133,10 @@ private:
             const int cx = s_.ScreenCenterX();
             const double turn = static_cast<double>(f) * 12 * angles::kDegree;
             SpellBlend(plat::kBlendAdd, tl::Ramp(f, 25, 380, 8));
-            tl::Draw(s_, cx, kCircleY, 0.015 * f + CGameSystem::TweenReal(1.66, 40, TWEEN_EASE_OUT, 3.0, f), turn, 2);
-            tl::Draw(s_, cx, kCircleY, 0.015 * f + CGameSystem::TweenReal(2.33, 50, TWEEN_EASE_OUT, 3.0, f), turn, 2);
+            DrawRotated(s_, cx, kCircleY, 0.015 * f + CGameSystem::TweenReal(1.66, 40, TWEEN_EASE_OUT, 3.0, f), turn,
+                        2);
+            DrawRotated(s_, cx, kCircleY, 0.015 * f + CGameSystem::TweenReal(2.33, 50, TWEEN_EASE_OUT, 3.0, f), turn,
+                        2);
         }
         DrawCircleHalos(s_, f);
     }
@@ -170,13 +172,13 @@ private:
             const double scale = static_cast<double>(r[k::kScale]) / 1000;
             const double turn = Hundredths(r[k::kRotation]);
             SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
-            tl::Draw(s_, SpellPixels(px), SpellPixels(py), scale, turn, 10);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), scale, turn, 10);
             SpellBlend(plat::kBlendAdd, r[k::kHaloAlpha]);
-            tl::Draw(s_, SpellPixels(px), SpellPixels(py), scale, turn, 11);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), scale, turn, 11);
             SpellBlend(plat::kBlendAdd, 170);
             const int age = r[PARTICLE_AGE];
-            tl::Draw(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                     CGameSystem::TweenReal(12.0, 20, TWEEN_EASE_IN, 2.0, age - 6), turn, 12);
+            DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                        CGameSystem::TweenReal(12.0, 20, TWEEN_EASE_IN, 2.0, age - 6), turn, 12);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[k::kRadius] = ScaleDiv(r[k::kRadius], r[k::kRadiusFactor], 100);
@@ -269,8 +271,8 @@ private:
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             if (age > 5) {
                 SpellBlend(plat::kBlendAdd, 500 - 20 * age);
-                tl::Draw(s_, px, py, 3.0 + static_cast<double>(age - 10) * 0.1, 0, 47);
-                tl::Draw(s_, px, py, 0.5, 0, 1);
+                DrawRotated(s_, px, py, 3.0 + static_cast<double>(age - 10) * 0.1, 0, 47);
+                DrawRotated(s_, px, py, 0.5, 0, 1);
                 SpellBlend(plat::kBlendNone, 255);
             }
             if (age == 2) SpawnBeam(r);
@@ -471,16 +473,16 @@ private:
 } // namespace dollcircle
 
 void DrawMagicCircle(CSpell& spell, int frame, int64_t fadeBase) {
-    SpellBlend(plat::kBlendAdd, targetlayers::Ramp(frame, 25, fadeBase, 15));
-    targetlayers::Draw(spell, spell.ScreenCenterX(), dollcircle::kCircleY,
-                       0.01 * frame + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, frame),
-                       static_cast<double>(frame) * 12 * angles::kDegree, 0);
+    BlendAdd(targetlayers::Ramp(frame, 25, fadeBase, 15));
+    DrawRotated(spell, spell.ScreenCenterX(), dollcircle::kCircleY,
+                0.01 * frame + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, frame),
+                static_cast<double>(frame) * 12 * angles::kDegree, 0);
 }
 
 void DrawCircleHalos(CSpell& spell, int frame) {
     for (const double k : {1.5, 0.75, 0.33})
-        targetlayers::Draw(spell, spell.ScreenCenterX(), dollcircle::kCircleY, 0.01 * frame + k, 0, 1);
-    SpellBlend(plat::kBlendNone, 255);
+        DrawRotated(spell, spell.ScreenCenterX(), dollcircle::kCircleY, 0.01 * frame + k, 0, 1);
+    BlendNone();
 }
 
 void UpdateCircleSparks(CSpell& spell) {
@@ -490,9 +492,9 @@ void UpdateCircleSparks(CSpell& spell) {
         const double scale = static_cast<double>(r[k::kScale]);
         const double turn = static_cast<double>(r[k::kRotation]) * angles::kTenthDegree;
         SpellBlend(plat::kBlendAdd, 255);
-        targetlayers::Draw(spell, px, py, scale / 1500, 0, 20);
-        targetlayers::Draw(spell, px, py, scale / 500, turn, 21);
-        targetlayers::Draw(spell, px, py, scale / 1000, turn, 22);
+        DrawRotated(spell, px, py, scale / 1500, 0, 20);
+        DrawRotated(spell, px, py, scale / 500, turn, 21);
+        DrawRotated(spell, px, py, scale / 1000, turn, 22);
         SpellBlend(plat::kBlendNone, 255);
         k::Advance(r, angles::kTenthDegree, 3, 10);
     });

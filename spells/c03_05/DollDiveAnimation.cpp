@@ -55,7 +55,7 @@ constexpr int kRingAlphaStep = 12;
 
 // Additive, with the colour multiplier back to white.
 void Additive(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
+    BlendAdd(param);
     plat::SetDrawBright(255, 255, 255);
 }
 
@@ -115,7 +115,7 @@ private:
         Additive(r[k::kAlpha]);
         doll::DrawGlowAndCircle(s_, r);
         Additive(r[k::kAlpha]);
-        tl::Draw(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
+        DrawRotated(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
         SpellBlend(plat::kBlendNone, 255);
         doll::Step(r, 107);
         const int64_t age = r[PARTICLE_AGE];

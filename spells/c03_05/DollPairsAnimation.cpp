@@ -66,7 +66,7 @@ constexpr converginglines::Spec kStreaks{.first = 100,
 
 // Additive, with the colour multiplier back to white.
 void White(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
+    BlendAdd(param);
     plat::SetDrawBright(255, 255, 255);
 }
 
@@ -106,26 +106,26 @@ private:
         if (f < 10) return;
         const int64_t t = f;
         White(f <= 29 ? v_.glowRise * (t - v_.glowFrom) : 300 - 10 * (t - 30));
-        tl::Draw(s_, tx, ty, 3.0, 0, 1);
+        DrawRotated(s_, tx, ty, 3.0, 0, 1);
         if (v_.large) {
-            tl::Draw(s_, tx, ty, 6.0, 0, 1);
-            if (f >= 30) tl::Draw(s_, tx, ty, 6.0, 0, 1);
+            DrawRotated(s_, tx, ty, 6.0, 0, 1);
+            if (f >= 30) DrawRotated(s_, tx, ty, 6.0, 0, 1);
         }
         if (f >= 30) {
             const int64_t v = t - 30;
             White(300 - v_.iconFade * v);
-            tl::Draw(s_, tx, ty + 16, v_.iconScale + 0.01 * static_cast<double>(v), 0, 0);
+            DrawRotated(s_, tx, ty + 16, v_.iconScale + 0.01 * static_cast<double>(v), 0, 0);
             if (v_.large) {
                 White(450 - 22 * v);
-                tl::Draw(s_, tx, ty, 2.66, 0, 5);
+                DrawRotated(s_, tx, ty, 2.66, 0, 5);
             } else {
                 White(600 - 30 * v);
-                tl::Draw(s_, tx + 12, ty, 15.0, 0, 2);
+                DrawRotated(s_, tx + 12, ty, 15.0, 0, 2);
             }
             White(300 - 10 * v);
-            tl::Draw(s_, tx, ty, 0.8, 0, 3);
-            tl::Draw(s_, tx, ty, 1.2, 0, 3);
-            if (v_.large) tl::Draw(s_, tx, ty, 2.2, 0, 3);
+            DrawRotated(s_, tx, ty, 0.8, 0, 3);
+            DrawRotated(s_, tx, ty, 1.2, 0, 3);
+            if (v_.large) DrawRotated(s_, tx, ty, 2.2, 0, 3);
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -165,7 +165,7 @@ private:
                               static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree, s_.Image(20), 1,
                               r[k::kMirror] != 0 ? 1 : 0, 1);
         White(int64_t{r[k::kAlpha]} / 2);
-        tl::Draw(s_, dx, dy, 1.0, -0.43633225, 21);
+        DrawRotated(s_, dx, dy, 1.0, -0.43633225, 21);
         SpellBlend(plat::kBlendNone, 255);
         if (!v_.large)
             for (int i = 0; i < 3; ++i)
@@ -214,18 +214,18 @@ void GatherAtTarget(CSpell& spell, int f, int tx, int ty) {
     if (f >= 10 && f <= 29) {
         const int64_t u = f - 10;
         SpellBlend(plat::kBlendAdd, 12 * u);
-        tl::Draw(spell, tx, ty, 10 - 0.5 * static_cast<double>(u), 0, 40);
-        tl::Draw(spell, tx, ty, 0.1 * static_cast<double>(u), 0, 40);
+        DrawRotated(spell, tx, ty, 10 - 0.5 * static_cast<double>(u), 0, 40);
+        DrawRotated(spell, tx, ty, 0.1 * static_cast<double>(u), 0, 40);
         SpellBlend(plat::kBlendAdd, 300 - 15 * u);
-        tl::Draw(spell, tx, ty, 13.3 - 0.66 * static_cast<double>(u), 0, 41);
+        DrawRotated(spell, tx, ty, 13.3 - 0.66 * static_cast<double>(u), 0, 41);
         SpellBlend(plat::kBlendNone, 255);
     }
     if (f >= 30 && f <= 59) {
         const int64_t v = f - 30;
         SpellBlend(plat::kBlendAdd, 495 - 8 * int64_t{f});
-        tl::Draw(spell, tx, ty, 2.5, 0, 40);
+        DrawRotated(spell, tx, ty, 2.5, 0, 40);
         SpellBlend(plat::kBlendAdd, 300 - 50 * v);
-        tl::Draw(spell, tx, ty, 3 + 0.1 * static_cast<double>(v), 0, 42);
+        DrawRotated(spell, tx, ty, 3 + 0.1 * static_cast<double>(v), 0, 42);
         SpellBlend(plat::kBlendNone, 255);
     }
 }

@@ -44,7 +44,7 @@ void SpawnAroundDoll(CSpell& spell, int64_t x, int64_t y, int64_t dollScale, int
 
 void Update(CSpell& spell, int first, int end, const Look& look) {
     const auto blend = [&](int64_t param) {
-        SpellBlend(plat::kBlendAdd, param);
+        BlendAdd(param);
         if (look.white) plat::SetDrawBright(255, 255, 255);
     };
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -53,10 +53,10 @@ void Update(CSpell& spell, int first, int end, const Look& look) {
         const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
         const int64_t alpha = r[kAlpha];
         blend(alpha / look.haloAlphaDivisor);
-        targetlayers::Draw(spell, px, py, scale / look.haloScale, 0, 10);
+        DrawRotated(spell, px, py, scale / look.haloScale, 0, 10);
         blend(alpha);
-        targetlayers::Draw(spell, px, py, scale / 1000, turn, 11);
-        targetlayers::Draw(spell, px, py, scale / 1000, turn, 12);
+        DrawRotated(spell, px, py, scale / 1000, turn, 11);
+        DrawRotated(spell, px, py, scale / 1000, turn, 12);
         Advance(r, look.radiansPerUnit, look.shrink, look.minScale);
     });
     SpellBlend(plat::kBlendNone, 255);
@@ -68,10 +68,10 @@ namespace divingdoll {
 
 void DrawGlowAndCircle(CSpell& spell, const SpellInt* r) {
     const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-    targetlayers::Draw(spell, px, py, 1.0, -0.43633225, 21);
-    targetlayers::Draw(spell, px, py, 0.25, -0.43633225, 21);
+    DrawRotated(spell, px, py, 1.0, -0.43633225, 21);
+    DrawRotated(spell, px, py, 0.25, -0.43633225, 21);
     const double toAim = CGameSystem::AngleRadians(r[PARTICLE_X], r[PARTICLE_Y], r[kAimX], r[kAimY]);
-    spell.system->DrawRotatedImageXY(px, py, 0.45, 0.15, toAim + angles::kQuarterTurn, spell.Image(22), 1);
+    DrawRotatedXY(spell, px, py, 0.45, 0.15, toAim + angles::kQuarterTurn, 22);
 }
 
 void Step(SpellInt* r, int lateSpeedFactor) {

@@ -110,9 +110,9 @@ private:
                 const double scale = static_cast<double>(r[k::kScale]) / 1000;
                 const double turn = static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree;
                 SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
-                tl::Draw(s_, px, py, scale, turn, 0);
+                DrawRotated(s_, px, py, scale, turn, 0);
                 SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
-                tl::Draw(s_, px, py, scale, turn, 1);
+                DrawRotated(s_, px, py, scale, turn, 1);
             } else {
                 Explosion(c, tx, ty);
             }
@@ -232,9 +232,9 @@ private:
             const double scale = static_cast<double>(r[k::kScale]) / 1000;
             const double turn = static_cast<double>(r[k::kRotation]) * angles::kTenthDegree;
             SpellBlend(plat::kBlendAdd, 100);
-            tl::Draw(s_, px, py, scale, turn, 20);
+            DrawRotated(s_, px, py, scale, turn, 20);
             SpellBlend(plat::kBlendAdd, 255);
-            tl::Draw(s_, px, py, scale, turn, 21);
+            DrawRotated(s_, px, py, scale, turn, 21);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             Move(r);

@@ -85,7 +85,7 @@ public:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 400, 10));
         const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
-        tl::Draw(s_, cx, cy, 1.5 + 0.01 * f, turn, 0);
+        DrawRotated(s_, cx, cy, 1.5 + 0.01 * f, turn, 0);
         sys_.EndScreenBlend();
         tl::Glow(s_, tl::Ramp(f, v_.glowRise, v_.glowBase, v_.glowFall), cx, cy, 4.0, 1);
         if (f >= 0 && f <= 27) SpawnLight(cx, cy);
@@ -122,9 +122,9 @@ private:
             const int py = SpellPixels(r[PARTICLE_Y] + PolarY(r[k::kRadius], a));
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, 64);
-            tl::Draw(s_, px, py, scale / 2500, 0, 1);
+            DrawRotated(s_, px, py, scale / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            tl::Draw(s_, px, py, scale / 1000, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, 2);
+            DrawRotated(s_, px, py, scale / 1000, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, 2);
             r[PARTICLE_AGE] += 1;
             r[k::kRadius] = ScaleDiv(r[k::kRadius], 100, 103);
             r[k::kScale] = ScaleDiv(r[k::kScale], 100, v_.lightShrink) - v_.lightScaleFall;

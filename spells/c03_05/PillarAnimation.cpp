@@ -95,10 +95,10 @@ private:
     }
 
     void DrawRing(const SpellInt* r, int64_t param, double sx, double sy, double turn, int64_t image) {
-        SpellBlend(plat::kBlendAdd, param);
+        BlendAdd(param);
         const double scale = static_cast<double>(r[ring::kScale]);
-        sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / sx, scale / sy, turn,
-                                  s_.Image(image));
+        DrawTransformed(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / sx, scale / sy, turn,
+                        image);
     }
 
     static void AgeRing(SpellInt* r, int scaleStep) {
@@ -152,9 +152,9 @@ private:
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, 255);
-            tl::Draw(s_, px, py, scale / 1000, 0, r[k::kImage]);
-            tl::Draw(s_, px, py, scale / 100, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree,
-                     SaturateInt(int64_t{r[k::kImage]} + 10));
+            DrawRotated(s_, px, py, scale / 1000, 0, r[k::kImage]);
+            DrawRotated(s_, px, py, scale / 100, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree,
+                        SaturateInt(int64_t{r[k::kImage]} + 10));
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[k::kRise];

@@ -85,9 +85,9 @@ private:
         SpellBlend(plat::kBlendAdd, f <= 29 ? 15 * (t - 20) : 900 - 20 * t);
         const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, f - 20);
         const int cx = s_.ScreenCenterX();
-        tl::Draw(s_, cx, kCircleY, scale, 0, 2);
-        tl::Draw(s_, cx, kCircleY, scale, 0, 2);
-        tl::Draw(s_, cx, kCircleY, scale, 0, 3);
+        DrawRotated(s_, cx, kCircleY, scale, 0, 2);
+        DrawRotated(s_, cx, kCircleY, scale, 0, 2);
+        DrawRotated(s_, cx, kCircleY, scale, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
     }
 
@@ -112,9 +112,9 @@ private:
     void Marks() {
         s_.ForEachLive(mark::kFirst, mark::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[spark::kAlpha]);
-            tl::Draw(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                     static_cast<double>(r[spark::kScale]) / 800,
-                     static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree, 30);
+            DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                        static_cast<double>(r[spark::kScale]) / 800,
+                        static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree, 30);
             r[PARTICLE_AGE] += 1;
             spark::Move(r, angles::kTenthDegree);
             r[spark::kDirection] += r[spark::kDirectionStep];
@@ -231,9 +231,9 @@ private:
         const double scale = static_cast<double>(r[k::kScale]) / 1000;
         const double turn = static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree;
         SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
-        tl::Draw(s_, dx, dy, scale, turn, 10);
+        DrawRotated(s_, dx, dy, scale, turn, 10);
         SpellBlend(plat::kBlendAdd, r[k::kGlowAlpha]);
-        tl::Draw(s_, dx, dy, scale, turn, 11);
+        DrawRotated(s_, dx, dy, scale, turn, 11);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[k::kRadius] = ScaleDiv(r[k::kRadius], r[k::kRadiusFactor], 100);

@@ -93,7 +93,7 @@ private:
         namespace k = doll;
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         White(plat::kBlendAlpha, r[k::kAlpha]);
-        tl::Draw(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
+        DrawRotated(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
         White(plat::kBlendAdd, r[k::kAlpha]);
         doll::DrawGlowAndCircle(s_, r);
         SpellBlend(plat::kBlendNone, 255);
@@ -119,9 +119,9 @@ private:
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[ball::kScale]);
             SpellBlend(plat::kBlendAdd, 255);
-            tl::Draw(s_, px, py, scale / 600, 0, 32);
-            tl::Draw(s_, px, py, scale / 1000, 0, 32);
-            tl::Draw(s_, px, py, scale / 1000, 0, 33);
+            DrawRotated(s_, px, py, scale / 600, 0, 32);
+            DrawRotated(s_, px, py, scale / 1000, 0, 32);
+            DrawRotated(s_, px, py, scale / 1000, 0, 33);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[ball::kRise];

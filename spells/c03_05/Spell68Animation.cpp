@@ -118,7 +118,7 @@ private:
             const double turn = 12.0 * f * angles::kDegree;
             SpellBlend(plat::kBlendAdd, 920 - 20 * int64_t{f});
             for (int i = 0; i < 2; ++i)
-                tl::Draw(s_, tx, ty - 30 - rise, 1.33, 0, 33);
+                DrawRotated(s_, tx, ty - 30 - rise, 1.33, 0, 33);
             sys_.DrawTransformedImage(tx, ty - 30 - rise, 0.75, 0.25, turn, s_.Image(32));
             SpellBlend(plat::kBlendAdd, 720 - 20 * int64_t{f});
             const double near = 1.2 + 0.012 * (f - 16), far = 1.6 + 0.018 * (f - 16);
@@ -225,12 +225,12 @@ private:
 
     void Eye(int f, int tx, int ty) {
         const int64_t c = f >= 8 && f <= 17 ? 20 * (int64_t{f} - 8) : 516 - 12 * int64_t{f};
-        SpellBlend(plat::kBlendAlpha, c);
-        tl::Draw(s_, tx, ty - 240, 1 + 0.005 * f, 0, 20);
-        SpellBlend(plat::kBlendAdd, c);
-        tl::Draw(s_, tx, ty - 240, 4.0, 0, 21);
-        tl::Draw(s_, tx, ty - 240, 2.0, 0, 21);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAlpha(c);
+        DrawRotated(s_, tx, ty - 240, 1 + 0.005 * f, 0, 20);
+        BlendAdd(c);
+        DrawRotated(s_, tx, ty - 240, 4.0, 0, 21);
+        DrawRotated(s_, tx, ty - 240, 2.0, 0, 21);
+        BlendNone();
     }
 
     CSpell& s_;

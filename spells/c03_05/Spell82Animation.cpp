@@ -79,7 +79,7 @@ public:
         PlayCues(s_, f, kCues);
         if (f >= 1 && f <= 19) {
             SpellBlend(plat::kBlendAdd, 12 * int64_t{f});
-            tl::Draw(s_, tx, ty + Drop(f) - 800, 1.5, 0, 0);
+            DrawRotated(s_, tx, ty + Drop(f) - 800, 1.5, 0, 0);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f >= 20) YinyangBurstRings(s_, f, tx, ty);

@@ -434,8 +434,8 @@ private:
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 500, 10));
         sys_.DrawTransformedImage(x, y, 1 + g, (1 + g) / 3, turn * angles::kDegree, s_.Image(9));
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 20, 270, 7));
-        tl::Draw(s_, x, y, 1.5 + 0.01 * f, CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree,
-                 0);
+        DrawRotated(s_, x, y, 1.5 + 0.01 * f,
+                    CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
         sys_.EndScreenBlend();
     }
 
@@ -458,12 +458,12 @@ private:
     // The bright moon slides up and right by half a pixel a frame out from behind its dark copy.
     void Moon(int f, int x, int y) {
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 24, 480, 8));
-        tl::Draw(s_, x, y, 5.0 + 0.01 * f, 0, 28);
+        DrawRotated(s_, x, y, 5.0 + 0.01 * f, 0, 28);
         for (int i = 0; i < 2; ++i)
-            tl::Draw(s_, x + f / 2, y - f / 2, 1.0 + 0.001 * f, 0, 29);
+            DrawRotated(s_, x + f / 2, y - f / 2, 1.0 + 0.001 * f, 0, 29);
         SpellBlend(plat::kBlendAlpha, tl::Ramp(f, 24, 960, 16));
         plat::SetDrawBright(25, 25, 25);
-        tl::Draw(s_, x, y, 1.0, 0, 29);
+        DrawRotated(s_, x, y, 1.0, 0, 29);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -59,12 +59,6 @@ inline int R(int64_t n) {
 inline int RS(int64_t n) {
     return SpellRandSigned(n);
 }
-inline void Additive(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
-}
-inline void NoBlend() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
 inline void White() {
     plat::SetDrawBright(255, 255, 255);
 }

@@ -37,7 +37,7 @@ public:
             Load();
             s_.PlaySound(0);
         }
-        Additive(f < 10 ? 30 * f : 400 - 10 * int64_t{f});
+        BlendAdd(f < 10 ? 30 * f : 400 - 10 * int64_t{f});
         sys_.DrawRotatedImage(960, -216, 10.0, 0, s_.Image(20), 1, 0, 1);
         if (f >= 4 && f <= 26) SpawnBubble();
         s_.ForEachLive(kBubbleFirst, kBubbleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Bubble(f, r); });
@@ -78,7 +78,7 @@ private:
     void Bubble(int f, SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], speed = r[kSpeed], scale = r[kScale];
         const int direction = r[kDirection].Get();
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), Ratio(scale, 1000), Hundredths(r[kRotation]), s_.Image(0),
                               1, 0, 1);
         for (int i = 0; i < 9; ++i) {

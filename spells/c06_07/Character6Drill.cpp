@@ -79,9 +79,6 @@ private:
             LoadSound(s_, i, sounds[i]);
     }
 
-    void Rot(int64_t x, int64_t y, double scale, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, 0, s_.Image(image), 1, 0, 1);
-    }
     void Glow(const GlowSpawn& g) { SpawnGlow(s_, kGlowFirst, kGlowEnd, g); }
 
     void SpawnRing() {
@@ -97,17 +94,17 @@ private:
         const int64_t a = r[PARTICLE_AGE], x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         if (a <= 5) {
             // Two rings closing in to nothing over a soft glow.
-            Additive(50 * a);
-            Rot(x, y, 1.0, 1);
-            Rot(x, y, 0.5, 1);
-            Additive(40 * a);
-            Rot(x, y, 6.0 - 1.2 * static_cast<double>(a), 3);
-            Additive(20 * a);
-            Rot(x, y, 6.0 - 1.2 * static_cast<double>(a), 0);
+            BlendAdd(50 * a);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.0, 0, 1);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 0.5, 0, 1);
+            BlendAdd(40 * a);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 6.0 - 1.2 * static_cast<double>(a), 0, 3);
+            BlendAdd(20 * a);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 6.0 - 1.2 * static_cast<double>(a), 0, 0);
         } else {
-            Additive(500 - 20 * a);
-            Rot(x, y, 2.0 + 0.1 * static_cast<double>(a), 2);
-            Rot(x, y, 0.5, 1);
+            BlendAdd(500 - 20 * a);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 2.0 + 0.1 * static_cast<double>(a), 0, 2);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 0.5, 0, 1);
         }
         if (a == 2) LaunchStreak(r);
         if (a == 6 || a == 7)
@@ -142,10 +139,10 @@ private:
         const int64_t b = r[PARTICLE_AGE];
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double direction = Hundredths(r[kDirection]);
-        Additive(300 - 20 * b);
+        BlendAdd(300 - 20 * b);
         sys_.DrawRotatedImageXY(x, y, Ratio(r[kWidth], 300) + 1.0, Ratio(r[kHeight], 3000) + 0.2, direction,
                                 s_.Image(11), 1);
-        Additive(r[kLineAlpha]);
+        BlendAdd(r[kLineAlpha]);
         sys_.DrawRotatedImageXY(x, y, Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000), direction, s_.Image(10), 1);
         ++r[PARTICLE_AGE];
         Step(r, PARTICLE_X, PARTICLE_Y, r[kSpeed], direction);
@@ -176,9 +173,8 @@ private:
 
     void Afterimage(SpellInt* r) {
         using namespace flake;
-        Additive(r[kAlpha]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000) + 0.12,
-                                Ratio(r[kHeight], 1000), Hundredths(r[kAngle]), s_.Image(10), 1);
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXYAt(s_, r, Ratio(r[kWidth], 1000) + 0.12, Ratio(r[kHeight], 1000), Hundredths(r[kAngle]), 10);
         ++r[PARTICLE_AGE];
         r[kAlpha] -= 20;
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -189,11 +185,11 @@ private:
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         White();
         if (f >= 14 && f <= 24) {
-            Additive(255);
+            BlendAdd(255);
             sys_.DrawRotatedImageXY(cx, cy, 6 * m, 6 * m, 0, s_.Image(21), 1);
         }
         if (f >= 24) {
-            Additive(1020 - 30 * int64_t{f});
+            BlendAdd(1020 - 30 * int64_t{f});
             sys_.DrawRotatedImageXY(cx, cy, 6.0, 1.6, 0, s_.Image(21), 1);
             sys_.DrawRotatedImageXY(cx, cy, 2.0, 0.8, 0, s_.Image(21), 1);
         }
@@ -202,10 +198,10 @@ private:
     // Every shard is drawn once, on the frame after its spawn.
     void Shard(SpellInt* r) {
         using namespace flake;
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         White();
-        sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000),
-                                  Ratio(r[kHeight], 1000), Hundredths(r[kAngle]), s_.Image(22));
+        DrawTransformed(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000),
+                        Ratio(r[kHeight], 1000), Hundredths(r[kAngle]), 22);
         r[PARTICLE_AGE] = 0;
     }
 
@@ -222,7 +218,7 @@ private:
         const int x = SpellPixels(px), y = SpellPixels(py);
         const double angle = Hundredths(kDrillDirection);
         const double glowScale = kDrillScale / 330.0;
-        Additive(255);
+        BlendAdd(255);
         White();
         sys_.DrawRotatedImageXY(x, y, glowScale, glowScale / 3, angle, s_.Image(21), 1);
         sys_.DrawRotatedImage(x, y, kDrillScale / 1000.0, angle, s_.Image(20), 1, 0, 1);

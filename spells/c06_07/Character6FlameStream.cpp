@@ -159,14 +159,14 @@ private:
         using namespace fireball;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         White();
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(x, y, 1.0, -0.43633225, s_.Image(21), 1, 0, 1);
         sys_.DrawRotatedImage(x, y, 0.25, -0.43633225, s_.Image(21), 1, 0, 1);
         const double facing =
             CGameSystem::AngleRadians(r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), r[kAimX].Get(), r[kAimY].Get()) +
             angles::kQuarterTurn;
         sys_.DrawRotatedImageXY(x, y, k_.ringX, k_.ringY, facing, s_.Image(22), 1);
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(x - 40, y, 0.66, Degrees(static_cast<double>(r[PARTICLE_AGE] - 36)), s_.Image(20), 1, 0,
                               1);
         ++r[PARTICLE_AGE];
@@ -253,7 +253,7 @@ private:
             SpellBlend(plat::kBlendAlpha, c[kAlpha]);
             plat::SetDrawBright(64, 0, 0);
         } else {
-            Additive(c[kAlpha]);
+            BlendAdd(c[kAlpha]);
             White();
         }
         sys_.DrawRotatedImageXY(SpellPixels(c[PARTICLE_X]), SpellPixels(c[PARTICLE_Y]), Ratio(c[kWidth], 1000),

@@ -128,7 +128,7 @@ public:
         if (spell125_ && f == 48) s_.PlaySound(2);
         if (spell125_ && f == 54) s_.PlaySound(3);
         if (k_.largeGear && f >= 30) {
-            Additive(f <= 59 ? 10 * (f - 30) : 300 - 8 * (int64_t{f} - 60));
+            BlendAdd(f <= 59 ? 10 * (f - 30) : 300 - 8 * (int64_t{f} - 60));
             sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), 1.0 + (f - 30) * 0.01, Degrees(8.0 * f),
                                   s_.Image(30), 1, 0, 1);
         }
@@ -194,7 +194,7 @@ private:
     void Line(SpellInt* r) {
         using namespace line;
         const double angle = Tenths(r[kAngle]);
-        Additive(200);
+        BlendAdd(200);
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], angle)),
                                 SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], angle)), Ratio(r[kLength], 100),
                                 Ratio(r[kThickness], 100), angle, s_.Image(50), 1);
@@ -230,7 +230,7 @@ private:
         const double angle = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         White();
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000),
                                 Hundredths(r[kRotation]), s_.Image(30), 1);
@@ -274,7 +274,7 @@ private:
     void RingGlow(SpellInt* r) {
         using namespace ring;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         White();
         for (int image = 0; image < 3; ++image)
             sys_.DrawRotatedImageXY(x, y, Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000), Hundredths(r[kRotation]),
@@ -316,7 +316,7 @@ private:
 
     void Fog(SpellInt* r) {
         using namespace fog;
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         White();
         const double flicker = CGameSystem::RandomStep(0.3, 0.001);
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000),

@@ -110,10 +110,6 @@ private:
         if (f >= 90 && f <= 103) sys_.shakeRequest = 2 * (104 - f);
     }
 
-    void Rot(int x, int y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     // The reticle, rings, circles and seals, in their drawing order.
     void Layers(int f) {
         const int64_t t = f; // the curves run on long after the end
@@ -123,11 +119,11 @@ private:
         const int64_t d = t < 30 ? 30 * (t - 15) : 600 - 8 * (t - 30);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         const double turn = Degrees(-RO(360, 50, f));
-        Additive(a);
-        Rot(960, SaturateInt(540 - TI(504, 30, f)), 1.0, 0, 10);
-        Rot(960, SaturateInt(540 + TI(504, 30, f)), 1.0, angles::kHalfTurn, 10);
+        BlendAdd(a);
+        DrawRotated(s_, 960, SaturateInt(540 - TI(504, 30, f)), 1.0, 0, 10);
+        DrawRotated(s_, 960, SaturateInt(540 + TI(504, 30, f)), 1.0, angles::kHalfTurn, 10);
         sys_.BeginScreenBlend();
-        Additive(a);
+        BlendAdd(a);
         const double r4 = 2 + 0.02 * f, r5 = 2.6 + 0.03 * f, r6 = 3.6 + 0.04 * f;
         sys_.DrawRotatedImageXY(cx, cy, r4, r4 / 3, Degrees(-RO(360, 50, f) - 3.0 * f), s_.Image(20), 1);
         sys_.DrawRotatedImageXY(cx, cy, r5, r5 / 3, Degrees(RO(300, 50, f) + 2.0 * f), s_.Image(20), 1);
@@ -136,32 +132,32 @@ private:
         for (int i = 0; i < 2; ++i)
             sys_.DrawTransformedImage(cx, cy + 20, c7, c7 / 4, turn, s_.Image(21));
         sys_.DrawTransformedImage(cx, cy + 100, c8, c8 / 4, turn, s_.Image(21));
-        Rot(cx, cy, RI(0.4, 15, f), turn, 21);
+        DrawRotated(s_, cx, cy, RI(0.4, 15, f), turn, 21);
         for (int i = 0; i < 2; ++i)
-            Rot(cx, cy, RI(0.8, 15, f), turn, 21);
-        Additive(b);
-        Rot(cx, cy, RI(2.2, 15, f), Degrees(RO(720, 30, f)), 23);
-        Rot(cx, cy, RI(6, 10, f), Degrees(-RO(1800, 40, f)), 23);
+            DrawRotated(s_, cx, cy, RI(0.8, 15, f), turn, 21);
+        BlendAdd(b);
+        DrawRotated(s_, cx, cy, RI(2.2, 15, f), Degrees(RO(720, 30, f)), 23);
+        DrawRotated(s_, cx, cy, RI(6, 10, f), Degrees(-RO(1800, 40, f)), 23);
         sys_.EndScreenBlend();
         if (f >= 15) {
-            Additive(c);
-            Rot(cx, cy, 7.88 - RI(7, 15, f - 15), 0, 23);
+            BlendAdd(c);
+            DrawRotated(s_, cx, cy, 7.88 - RI(7, 15, f - 15), 0, 23);
         }
-        Additive(a);
-        Rot(cx, cy, RI(0.44, 15, f), 0, 20);
-        Rot(cx, cy, RI(0.66, 24, f), 0, 20);
-        Rot(cx, cy, RI(0.84, 16, f), 0, 20);
-        Rot(cx, cy, RI(3.2, 10, f), 0, 20);
-        Rot(cx, cy, RI(0.5, 30, f), Degrees(4.0 * f), 11);
-        Rot(cx, cy, RI(0.75, 20, f), Degrees(-4.0 * f), 11);
-        Rot(cx, cy, RI(1.33, 10, f), Degrees(1.0 * f), 11);
+        BlendAdd(a);
+        DrawRotated(s_, cx, cy, RI(0.44, 15, f), 0, 20);
+        DrawRotated(s_, cx, cy, RI(0.66, 24, f), 0, 20);
+        DrawRotated(s_, cx, cy, RI(0.84, 16, f), 0, 20);
+        DrawRotated(s_, cx, cy, RI(3.2, 10, f), 0, 20);
+        DrawRotated(s_, cx, cy, RI(0.5, 30, f), Degrees(4.0 * f), 11);
+        DrawRotated(s_, cx, cy, RI(0.75, 20, f), Degrees(-4.0 * f), 11);
+        DrawRotated(s_, cx, cy, RI(1.33, 10, f), Degrees(1.0 * f), 11);
         const int side = SaturateInt(TI(320, 30, f)), upright = SaturateInt(TI(280, 30, f));
-        Rot(cx + 320 - side, cy, 1.0, 0, 12);
-        Rot(cx + side - 320, cy, 1.0, angles::kHalfTurn, 12);
-        Rot(cx, cy + 320 - upright, 1.0, angles::kQuarterTurn, 13);
-        Rot(cx, cy + upright - 320, 1.0, angles::kThreeQuarterTurn, 13);
+        DrawRotated(s_, cx + 320 - side, cy, 1.0, 0, 12);
+        DrawRotated(s_, cx + side - 320, cy, 1.0, angles::kHalfTurn, 12);
+        DrawRotated(s_, cx, cy + 320 - upright, 1.0, angles::kQuarterTurn, 13);
+        DrawRotated(s_, cx, cy + upright - 320, 1.0, angles::kThreeQuarterTurn, 13);
         if (f >= 15) {
-            Additive(d);
+            BlendAdd(d);
             const double floor = RI(4, 15, f - 15);
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), floor, floor / 4, Degrees(8.0 * f), s_.Image(22));
         }
@@ -203,7 +199,7 @@ private:
             if (a < kStruck) return;
             const double size = static_cast<double>(r[kSize]);
             const double sx = size / 50 + static_cast<double>(a - kStruck) * size / 150;
-            Additive(300 - 45 * (a - kStruck));
+            BlendAdd(300 - 45 * (a - kStruck));
             sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sx / 3,
                                       Hundredths(int64_t{f} * 1200), s_.Image(33));
         });
@@ -212,7 +208,7 @@ private:
             const int64_t a = r[PARTICLE_AGE];
             if (a < kStruck) return;
             SpellBlend(plat::kBlendAlpha, 400 - 20 * (a - kStruck));
-            Rot(SpellPixels(PosX(r)), SpellPixels(PosY(r)) - 160, Explosion(r, a), 0, 34);
+            DrawRotated(s_, SpellPixels(PosX(r)), SpellPixels(PosY(r)) - 160, Explosion(r, a), 0, 34);
         });
         s_.ForEachLive(kMeteorFirst, kMeteorEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Meteor(r); });
     }
@@ -227,23 +223,23 @@ private:
         const int64_t a = r[PARTICLE_AGE], px = PosX(r), py = PosY(r), alpha = r[kAlpha];
         const int x = SpellPixels(px), y = SpellPixels(py) - 100;
         const double size = static_cast<double>(r[kSize]), size2 = static_cast<double>(r[kSize2]);
-        Additive(alpha);
+        BlendAdd(alpha);
         if (a < kStruck) {
             sys_.DrawRotatedImageXY(x, y, size / 500, size2 / 500, Hundredths(r[kRotation]), s_.Image(30), 1);
             sys_.DrawRotatedImageXY(x, y, size / 500, size2 / 500, Hundredths(r[kRotation]), s_.Image(32), 1);
         }
-        Additive(5 * alpha);
+        BlendAdd(5 * alpha);
         if (a >= kStruck) {
             sys_.DrawRotatedImageXY(x, y, size / 500, size2 / 500 / 3, 0, s_.Image(31), 1);
             sys_.DrawRotatedImageXY(x, y, size / 250, size2 / 250 / 3, 0, s_.Image(32), 1);
-            Additive(400 - 50 * (a - kStruck));
-            Rot(x, SpellPixels(py) - 160, Explosion(r, a), 0, 35);
+            BlendAdd(400 - 50 * (a - kStruck));
+            DrawRotated(s_, x, SpellPixels(py) - 160, Explosion(r, a), 0, 35);
         }
         // The pillar of light over the base.
         sys_.BeginScreenBlend();
-        Additive(a < 20 ? 10 * a : 300 - 10 * a);
+        BlendAdd(a < 20 ? 10 * a : 300 - 10 * a);
         for (int i = 0; i < 2; ++i)
-            Rot(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, size / 50, 0, 31);
+            DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, size / 50, 0, 31);
         sys_.EndScreenBlend();
         const int64_t d = r[kDirection];
         if (a < 30)
@@ -288,7 +284,7 @@ private:
         using namespace wave;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double angle = Hundredths(r[kAngle]);
-        Additive(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         White();
         sys_.DrawTransformedImage(x, y, Ratio(r[kWidth], 960), Ratio(r[kHeight], 960), angle, s_.Image(41));
         sys_.DrawTransformedImage(x, y, Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000), angle, s_.Image(40));

@@ -108,15 +108,12 @@ private:
             s_.PlaySound(i);
     }
 
-    void Rot(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
     static double Turn(int f) { return Degrees(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)); }
 
     void ScreenCrystal(int f) {
         sys_.BeginScreenBlend();
-        Additive(f >= 8 && f <= 17 ? 25 * (f - 8) : 464 - 8 * int64_t{f});
-        if (f >= 8) Rot(s_.TargetX(), int64_t{s_.TargetY()} - 320, 2.4, 0, 0);
+        BlendAdd(f >= 8 && f <= 17 ? 25 * (f - 8) : 464 - 8 * int64_t{f});
+        if (f >= 8) DrawRotated(s_, SaturateInt(s_.TargetX()), SaturateInt(int64_t{s_.TargetY()} - 320), 2.4, 0, 0);
         sys_.EndScreenBlend();
     }
 
@@ -128,16 +125,16 @@ private:
         const int64_t p3 = rising ? 20 * (f - 8) : 516 - 12 * int64_t{f};
         const int tx = s_.TargetX(), ty = s_.TargetY();
         const double crystal = 0.8 + 0.01 * f;
-        Additive(p1);
+        BlendAdd(p1);
         sys_.DrawTransformedImage(tx, ty, crystal, crystal / 3, Turn(f), s_.Image(0));
         sys_.DrawRotatedImageXY(tx, ty, 1.0, 1.0 / 3, 0, s_.Image(1), 1);
         sys_.DrawRotatedImageXY(tx, ty, 2.0, 2.0 / 3, 0, s_.Image(1), 1);
-        Additive(p2);
+        BlendAdd(p2);
         sys_.DrawRotatedImageXY(tx, ty, 8.0, 8.0 / 3, 0, s_.Image(1), 1);
-        Additive(p3);
-        Rot(tx, int64_t{ty} - 320, 4.0, 0, 21);
-        Rot(tx, int64_t{ty} - 320, 2.0, 0, 21);
-        Rot(tx, int64_t{ty} - 320, 0.6, Turn(f), 20);
+        BlendAdd(p3);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 320), 4.0, 0, 21);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 320), 2.0, 0, 21);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 320), 0.6, Turn(f), 20);
     }
 
     // The orb rises 240 px over 30 frames inside its circle; two wider circles spin at the target.
@@ -145,12 +142,13 @@ private:
         const int tx = s_.TargetX(), ty = s_.TargetY();
         const int64_t orbY = int64_t{ty} - 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
         const double spin = Degrees(12.0 * f);
-        Additive(920 - 20 * int64_t{f});
-        Rot(tx, ty, 4.0 + 0.1 * (f - 16), 0, 7); // a slot no file is loaded into: draws nothing
-        Rot(tx, orbY, 1.33, 0, 33);
-        Rot(tx, orbY, 1.33, 0, 33);
+        BlendAdd(920 - 20 * int64_t{f});
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), 4.0 + 0.1 * (f - 16), 0,
+                    7); // a slot no file is loaded into: draws nothing
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(orbY), 1.33, 0, 33);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(orbY), 1.33, 0, 33);
         sys_.DrawTransformedImage(tx, SaturateInt(orbY), 0.75, 0.25, spin, s_.Image(32));
-        Additive(720 - 20 * int64_t{f});
+        BlendAdd(720 - 20 * int64_t{f});
         const double inner = 1.2 + 0.012 * (f - 16), outer = 1.6 + 0.018 * (f - 16);
         sys_.DrawTransformedImage(tx, ty - 80, inner, inner / 3, spin, s_.Image(32));
         sys_.DrawTransformedImage(tx, ty - 100, outer, outer / 3, spin, s_.Image(32));
@@ -185,21 +183,23 @@ private:
         plat::SetDrawBright(50, 50, 50);
         s_.ForEachLive(kBubbleFirst, kBubbleEnd, kBubbleInts, [&](SpellInt* r) {
             const double angle = Tenths(r[kRotation]);
-            Rot(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kScale], 800), angle, 40);
-            Rot(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kScale], 660), angle, 40);
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                        Ratio(r[kScale], 800), angle, 40);
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                        Ratio(r[kScale], 660), angle, 40);
         });
-        NoBlend();
+        BlendNone();
         White();
         s_.ForEachLive(kBubbleFirst, kBubbleEnd, kBubbleInts, [&](SpellInt* r) {
             const int64_t x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double angle = Tenths(r[kRotation]);
-            Additive(33);
-            Rot(x, y, Ratio(r[kScale], 660), angle, 42);
-            Additive(66);
-            Rot(x, y, Ratio(r[kScale], 800), angle, 40);
-            Additive(255);
-            Rot(x, y, Ratio(r[kScale], 1000), angle, 41);
-            NoBlend();
+            BlendAdd(33);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 660), angle, 42);
+            BlendAdd(66);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 800), angle, 40);
+            BlendAdd(255);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 1000), angle, 41);
+            BlendNone();
             ++r[PARTICLE_AGE];
             Step(r, PARTICLE_X, PARTICLE_Y, r[kSpeed], Tenths(r[kDirection]));
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
@@ -228,11 +228,11 @@ private:
             }
         s_.ForEachLive(kSparkleFirst, kSparkleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            Additive(255);
-            Rot(x, y, Ratio(r[kScale], 1000), 0, 50);
-            Rot(x, y, Ratio(r[kScale], 1000), 0, 50);
-            Rot(x, y, Ratio(r[kScale], 100), Tenths(r[kAngle]), 51);
-            NoBlend();
+            BlendAdd(255);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 1000), 0, 50);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 1000), 0, 50);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), Ratio(r[kScale], 100), Tenths(r[kAngle]), 51);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -268,7 +268,7 @@ private:
             const double phase = Hundredths(r[kPhase]);
             const int64_t px = PolarX(r[kRadius], phase) + r[PARTICLE_X];
             const int64_t py = PolarY(r[kRadius], phase) / 3 + r[PARTICLE_Y];
-            Additive(r[kAlpha3] / 3);
+            BlendAdd(r[kAlpha3] / 3);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), Ratio(r[kWidth], 1000), Ratio(r[kHeight], 1000),
                                     Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
             ++r[PARTICLE_AGE];
@@ -297,10 +297,10 @@ private:
             }
         }
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Additive(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Ratio(r[kWidth], 1000),
                                     Ratio(r[kHeight], 1000), Hundredths(r[kAngle]), s_.Image(2), 1);
-            NoBlend();
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);

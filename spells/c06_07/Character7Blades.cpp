@@ -355,17 +355,16 @@ private:
     }
 
     void DrawOrb(const SpellInt* r, int image, double divisor) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[orb::kSize]) / divisor,
-                              static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree, s_.Image(image), 1, 0, 1);
+        DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor,
+                      static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree, image);
     }
 
     void OrbShadow(const SpellInt* r) {
-        SpellBlend(plat::kBlendAlpha, 255);
+        BlendAlpha(255);
         plat::SetDrawBright(25, 25, 25);
         DrawOrb(r, 60, 800);
         DrawOrb(r, 60, 660);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
 

@@ -165,22 +165,17 @@ private:
         return f >= 30 && f <= 49 ? (50 - f) * 2 : 0;
     }
 
-    void Draw(const SpellInt* r, int image, double scale, double angle) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, s_.Image(image), 1,
-                              0, 1);
-    }
-
     void Comet(int f, SpellInt* r) {
         using namespace flier;
         const double size = static_cast<double>(r[kScale]), heading = Radians(r[kDirection]);
         for (int i = slash_ ? 1 : 2; i > 0; --i) {
             SpellBlend(plat::kBlendAdd, 128);
             plat::SetDrawBright(255, 255, 255);
-            Draw(r, 11, size / 100, heading);
+            DrawRotatedAt(s_, r, size / 100, heading, 11);
         }
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Draw(r, 10, size / 500, heading);
+        DrawRotatedAt(s_, r, size / 500, heading, 10);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         const bool late = r[PARTICLE_AGE] >= 20;
         if (slash_ && late && f % 2 == 0) SpawnMark(r);
@@ -278,14 +273,14 @@ private:
         const double sz = static_cast<double>(size);
         if (age <= 5) {
             SpellBlend(plat::kBlendAdd, 50 * age);
-            Draw(r, SaturateInt(base + 1), sz / 5000, 0);
-            Draw(r, SaturateInt(base + 1), sz / 10000, 0);
+            DrawRotatedAt(s_, r, sz / 5000, 0, SaturateInt(base + 1));
+            DrawRotatedAt(s_, r, sz / 10000, 0, SaturateInt(base + 1));
             SpellBlend(plat::kBlendAdd, 30 * age);
-            if (large) Draw(r, SaturateInt(base), 6.0 - 1.2 * static_cast<double>(age), 0);
+            if (large) DrawRotatedAt(s_, r, 6.0 - 1.2 * static_cast<double>(age), 0, SaturateInt(base));
         } else {
             SpellBlend(plat::kBlendAdd, 300 - 15 * (age - 6));
-            Draw(r, SaturateInt(base + 2), sz / 1600, 0);
-            Draw(r, SaturateInt(base + 1), sz / 4000, 0);
+            DrawRotatedAt(s_, r, sz / 1600, 0, SaturateInt(base + 2));
+            DrawRotatedAt(s_, r, sz / 4000, 0, SaturateInt(base + 1));
         }
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (age == 1) SpawnCutLine(r);

@@ -95,8 +95,8 @@ private:
 
     void Draw(int64_t x, int64_t y, double scale, int image) { character9::DrawAt(s_, x, y, scale, 0, image); }
     void DrawXY(int64_t x, int64_t y, double sx, double sy, int64_t angle, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy,
-                                static_cast<double>(angle) * angles::kHundredthDegree, s_.Image(image), 1);
+        DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), sx, sy, static_cast<double>(angle) * angles::kHundredthDegree,
+                      image);
     }
 
     // Frame 8 takes record 0, the first burst near the target; frame 14 the main burst at its centre.
@@ -277,7 +277,7 @@ private:
 
     void Trail(SpellInt* r) {
         using namespace trail;
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         DrawXY(r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kScaleX]) / 1000 + 0.12,
                static_cast<double>(r[kScaleY]) / 1000, r[kAngle], 3);
         ++r[PARTICLE_AGE];

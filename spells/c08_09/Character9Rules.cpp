@@ -26,8 +26,7 @@ void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
 
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image) {
     if (!spell.system) return;
-    spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, degrees * angles::kDegree, spell.Image(image),
-                                   1, 0, 1);
+    DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, degrees * angles::kDegree, image);
 }
 
 bool EnemyCaster(const CSpell& spell) {

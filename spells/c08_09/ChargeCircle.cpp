@@ -428,9 +428,8 @@ void ChargeCircle::SpawnEmber(int first, int end, int f, int from) {
 void ChargeCircle::UpdateEmbers(int first, int end, int shadow, int glowOuter, int core) {
     using namespace ember;
     const auto at = [&](SpellInt* r, int image, double divisor) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[kSize]) / divisor,
-                              static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(image), 1, 0, 1);
+        DrawRotatedAt(s_, r, static_cast<double>(r[kSize]) / divisor,
+                      static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
     };
     s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, 255);

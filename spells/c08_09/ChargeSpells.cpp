@@ -737,7 +737,7 @@ private:
     }
 
     void DrawLow(int image, double scale, double radians) {
-        sys_.DrawRotatedImage(kCentreX, centreY_, scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, kCentreX, centreY_, scale, radians, image);
     }
 
     void ShadedTwinkles(int f, int last, bool colours) {
@@ -806,11 +806,11 @@ private:
     }
 
     void DrawCentre(int image, double scale, double radians) {
-        sys_.DrawRotatedImage(kCentreX, kCentreY, scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, kCentreX, kCentreY, scale, radians, image);
     }
 
     void MoonGlow(int f) {
-        SpellBlend(plat::kBlendAdd, 800 - 8 * int64_t{f});
+        BlendAdd(800 - 8 * int64_t{f});
         if (f < 60) return;
         for (int i = 0; i < 3; ++i)
             DrawCentre(15, 0.66 + 0.003 * (f - 60), 0);
@@ -818,10 +818,10 @@ private:
     }
 
     void GroundCircle(int f) {
-        SpellBlend(plat::kBlendAdd, 360 - 6 * (int64_t{f} - 60));
+        BlendAdd(360 - 6 * (int64_t{f} - 60));
         if (f < 60) return;
         const double s = CGameSystem::TweenReal(1.8, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.006 * (f - 60);
-        sys_.DrawTransformedImage(kCentreX, kCentreY, s, s / 4, -8.0 * f * angles::kDegree, s_.Image(22));
+        DrawTransformed(s_, kCentreX, kCentreY, s, s / 4, -8.0 * f * angles::kDegree, 22);
     }
 
     // Two orbs of kind A a frame from 64 to 80 and four of kind B to 96: a shadowed pass over all, then the lights
@@ -835,8 +835,7 @@ private:
             for (int i = 0; i < 4; ++i)
                 SpawnOrb(f, true, large);
         const auto at = [&](const SpellInt* r, int image, double scale) {
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale,
-                                  static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(image), 1, 0, 1);
+            DrawRotatedAt(s_, r, scale, static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
         };
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = static_cast<double>(r[kSize]);
@@ -1104,9 +1103,9 @@ private:
         using namespace flare;
         const FlarePoint p = PointOf(r);
         const double sx = static_cast<double>(r[kLength]) / 1000, sy = static_cast<double>(r[kWidth]) / 3300;
-        SpellBlend(plat::kBlendAlpha, 50 * r[PARTICLE_AGE]);
+        BlendAlpha(50 * r[PARTICLE_AGE]);
         for (int i = 0; i < 2; ++i)
-            sys_.DrawRotatedImageXY(p.x, p.y, sx, sy, p.direction, s_.Image(r[kImage] + 1), 1);
+            DrawRotatedXY(s_, p.x, p.y, sx, sy, p.direction, r[kImage] + 1);
         AdvanceFlare(r);
     }
 

@@ -137,8 +137,7 @@ private:
     }
 
     void Transformed(int64_t x, int64_t y, double scale, int f, int image) {
-        sys_.DrawTransformedImage(SaturateInt(x), SaturateInt(y), scale, scale / 3, 12.0 * f * angles::kDegree,
-                                  s_.Image(image));
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), scale, scale / 3, 12.0 * f * angles::kDegree, image);
     }
 
     // The flattened circle on the floor, and for the single icicle the two rings at the target.

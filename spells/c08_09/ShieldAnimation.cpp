@@ -114,8 +114,8 @@ private:
     }
 
     void Layer(int64_t alpha, int image, double scale, double radians) {
-        SpellBlend(plat::kBlendAdd, alpha);
-        sys_.DrawRotatedImage(cx_, cy_, scale, radians, s_.Image(image), 1, 0, 1);
+        BlendAdd(alpha);
+        DrawRotated(s_, cx_, cy_, scale, radians, image);
     }
 
     void Shield(int64_t g) {

@@ -128,43 +128,44 @@ void PlaySounds(CSpell& s, int f, bool large) {
 void DrawEllipses(CSpell& s, int64_t f, int cx) {
     if (f < 8) return;
     const int ty = s.TargetY();
-    c1011draw::Add(f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
-    c1011draw::RotXY(s, cx, ty, 1.0, 1.0 / 3, 0, 1);
-    c1011draw::RotXY(s, cx, ty, 2.0, 2.0 / 3, 0, 1);
-    c1011draw::Add(f <= 17 ? 24 * (f - 8) : 300 - 12 * (f - 18));
-    c1011draw::RotXY(s, cx, ty, 8.0, 8.0 / 3, 0, 1);
-    c1011draw::NoBlend();
+    BlendAdd(f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
+    DrawRotatedXY(s, SaturateInt(cx), SaturateInt(ty), 1.0, 1.0 / 3, 0, 1);
+    DrawRotatedXY(s, SaturateInt(cx), SaturateInt(ty), 2.0, 2.0 / 3, 0, 1);
+    BlendAdd(f <= 17 ? 24 * (f - 8) : 300 - 12 * (f - 18));
+    DrawRotatedXY(s, SaturateInt(cx), SaturateInt(ty), 8.0, 8.0 / 3, 0, 1);
+    BlendNone();
 }
 
 void DrawCircle(CSpell& s, int64_t f, int cx, const Look& look) {
     if (f < 16) return;
     const double angle = c1011draw::Real(f * 12) * angles::kDegree;
     const double t = c1011draw::Real(f - 16);
-    c1011draw::Add(600 - 20 * (f - 16));
+    BlendAdd(600 - 20 * (f - 16));
     const int rise = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, SaturateInt(f - 16));
-    c1011draw::Transformed(s, cx, s.TargetY() + 30 - rise, look.circleScale, look.circleScale / 3, angle, 32);
-    c1011draw::Add(400 - 20 * (f - 16));
+    DrawTransformed(s, SaturateInt(cx), SaturateInt(s.TargetY() + 30 - rise), look.circleScale, look.circleScale / 3,
+                    angle, 32);
+    BlendAdd(400 - 20 * (f - 16));
     const double a = 1.2 + 0.012 * t, b = 1.6 + 0.018 * t;
-    c1011draw::Transformed(s, cx, s.TargetY(), a, a / 3, angle, 32);
-    c1011draw::Transformed(s, cx, s.TargetY() - 20, b, b / 3, angle, 32);
-    c1011draw::NoBlend();
+    DrawTransformed(s, SaturateInt(cx), SaturateInt(s.TargetY()), a, a / 3, angle, 32);
+    DrawTransformed(s, SaturateInt(cx), SaturateInt(s.TargetY() - 20), b, b / 3, angle, 32);
+    BlendNone();
 }
 
 void DrawEmblem(CSpell& s, int64_t f, int cx, const Look& look) {
     const int64_t y = int64_t{s.TargetY()} + CGameSystem::Tween(280, 40, TWEEN_EASE_OUT, 2.0, SaturateInt(f)) - 450;
     const int64_t p = f < 30 ? 10 * f : 250 - 10 * (f - 30);
     if (look.additiveEmblem)
-        c1011draw::Add(p);
+        BlendAdd(p);
     else
-        c1011draw::Alpha(p);
+        BlendAlpha(p);
     const double t = c1011draw::Real(f);
-    c1011draw::Rot(s, cx, y, look.emblemScale + look.emblemGrowth * t, look.emblemAngle, 90);
+    DrawRotated(s, SaturateInt(cx), SaturateInt(y), look.emblemScale + look.emblemGrowth * t, look.emblemAngle, 90);
     if (look.haloScale > 0) {
-        c1011draw::Add(p);
+        BlendAdd(p);
         for (int i = 0; i < 2; ++i)
-            c1011draw::Rot(s, cx, y, look.haloScale + 0.005 * t, 0, 91);
+            DrawRotated(s, SaturateInt(cx), SaturateInt(y), look.haloScale + 0.005 * t, 0, 91);
     }
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 void SpawnEmblemSparks(CSpell& s, int f, int cx, int spreadX, int y0, int spreadY) {
@@ -189,12 +190,12 @@ void SpawnRisingSparks(CSpell& s, int f, int cx) {
 }
 
 void DrawRing(CSpell& s, int64_t f) {
-    c1011draw::Add(f < 40 ? 12 * f : 240 - 20 * (f - 40));
+    BlendAdd(f < 40 ? 12 * f : 240 - 20 * (f - 40));
     c1011draw::White();
     const double scale =
         CGameSystem::TweenReal(2.0, 40, TWEEN_EASE_OUT, 4.0, SaturateInt(f)) + 0.03 * c1011draw::Real(f);
-    c1011draw::RotXY(s, 960, int64_t{s.TargetY()} - 80, scale, scale / 3, 0, 4);
-    c1011draw::NoBlend();
+    DrawRotatedXY(s, 960, SaturateInt(int64_t{s.TargetY()} - 80), scale, scale / 3, 0, 4);
+    BlendNone();
 }
 
 void UpdateCopies(CSpell& s, int f, const Look& look) {
@@ -202,13 +203,14 @@ void UpdateCopies(CSpell& s, int f, const Look& look) {
         s, 0, 100, f, look.copySpread, true,
         [&](int64_t x, int64_t y, const SpellInt* r) {
             const double scale = c1011draw::Real(r[orbiters::kScale]);
-            c1011draw::Add(r[orbiters::kAlpha]);
-            c1011draw::Rot(s, x / 100, y / 100, scale / look.copyDivisor, look.copyAngle, 90);
+            BlendAdd(r[orbiters::kAlpha]);
+            DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), scale / look.copyDivisor, look.copyAngle, 90);
             if (look.copyHaloDivisor > 0)
-                c1011draw::Rot(s, x / 100, y / 100, scale / look.copyHaloDivisor, -angles::kQuarterTurn, 91);
+                DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), scale / look.copyHaloDivisor,
+                            -angles::kQuarterTurn, 91);
         },
         [](int64_t, int64_t, const SpellInt*) {});
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 constexpr lightstreams::Pass kStreams{100, 500, 200, 8000, 2, 3000, -100, false};

@@ -53,49 +53,50 @@ void DrawRings(CSpell& s, int f) {
     const int64_t F = f;
     for (int k = 1; k <= 5; ++k) {
         SpellInt& scale = s.particles[kRingState + k - 1];
-        Add(s.particles[kRingState + 5] * 50 * k / 100);
-        Transformed(s, 960, 648, Real(scale) / 100.0, Real(scale) / 100.0 / 3, Real(F * (6 - k)) * angles::kDegree, 10);
+        BlendAdd(s.particles[kRingState + 5] * 50 * k / 100);
+        DrawTransformed(s, 960, 648, Real(scale) / 100.0, Real(scale) / 100.0 / 3, Real(F * (6 - k)) * angles::kDegree,
+                        10);
         if (F < 10 * k) scale += RingGrowth(k, F);
     }
     if (F >= 60) s.particles[kRingState + 5] = 400 - 5 * F;
-    NoBlend();
+    BlendNone();
 }
 
 void DrawFloorGlow(CSpell& s, int f, const int (&scales)[3]) {
     const int64_t F = f;
-    Add(F < 30 ? 10 * F : 800 - 10 * F);
+    BlendAdd(F < 30 ? 10 * F : 800 - 10 * F);
     // The height is a whole third of the scale (16 -> 5): the glow lies a little flatter than a third.
     for (int scale : scales)
-        if (scale > 0) Transformed(s, 960, 648, scale, scale / 3, 0, 11);
-    NoBlend();
+        if (scale > 0) DrawTransformed(s, 960, 648, scale, scale / 3, 0, 11);
+    BlendNone();
 }
 
 void DrawSilhouette(CSpell& s, int f, int lateBase, int lateSlope) {
     const int64_t F = f;
     if (F < 20) return;
-    Alpha(F < 40 ? 25 * F - 500 : lateBase - lateSlope * F);
+    BlendAlpha(F < 40 ? 25 * F - 500 : lateBase - lateSlope * F);
     Tint(0, 0, 0);
     for (int i = 0; i < 2; ++i)
-        Rot(s, 960, 408, 1 + Real(F - 20) * 0.16, 0, 12);
+        DrawRotated(s, 960, 408, 1 + Real(F - 20) * 0.16, 0, 12);
     White();
-    NoBlend();
+    BlendNone();
 }
 
 void DrawHalo(CSpell& s, int f) {
     const int64_t F = f;
     if (F < 20) return;
-    Add(F < 40 ? 25 * F - 500 : 780 - 12 * F);
+    BlendAdd(F < 40 ? 25 * F - 500 : 780 - 12 * F);
     for (int i = 0; i < 2; ++i)
-        Rot(s, 960, 408, 0.5 + Real(F - 20) * 0.08, 0, 14);
-    NoBlend();
+        DrawRotated(s, 960, 408, 0.5 + Real(F - 20) * 0.08, 0, 14);
+    BlendNone();
 }
 
 void DrawShockRing(CSpell& s, int f) {
     const int64_t F = f;
     if (F < 30) return;
-    Add(1000 - 20 * F);
-    Rot(s, 960, 408, 5 + Real(F - 30) * 2, 0, 13);
-    NoBlend();
+    BlendAdd(1000 - 20 * F);
+    DrawRotated(s, 960, 408, 5 + Real(F - 30) * 2, 0, 13);
+    BlendNone();
 }
 
 namespace orblayersimpl {
@@ -106,18 +107,18 @@ int OrbY(int f) {
 
 void DrawOrbGlow(CSpell& s, int f) {
     const int64_t F = f;
-    Add(F < 30 ? 10 * F : 800 - 10 * F);
-    Rot(s, 960, OrbY(f), 1.2 + Real(F) * 0.012, 0, 12);
-    NoBlend();
+    BlendAdd(F < 30 ? 10 * F : 800 - 10 * F);
+    DrawRotated(s, 960, SaturateInt(OrbY(f)), 1.2 + Real(F) * 0.012, 0, 12);
+    BlendNone();
 }
 
 void DrawOrbCore(CSpell& s, int f, int coreBase, int coreSlope) {
     const int64_t F = f;
-    Alpha(F < 30 ? 10 * F : coreBase - coreSlope * F);
+    BlendAlpha(F < 30 ? 10 * F : coreBase - coreSlope * F);
     Tint(0, 0, 0);
-    Rot(s, 960, OrbY(f), 1 + Real(F) * 0.01, 0, 12);
+    DrawRotated(s, 960, SaturateInt(OrbY(f)), 1 + Real(F) * 0.01, 0, 12);
     White();
-    NoBlend();
+    BlendNone();
 }
 
 void SpawnConverging(CSpell& s, const Converging& c, int count) {
@@ -140,17 +141,19 @@ void UpdateConverging(CSpell& s, const Converging& c) {
         const double a = Tenths(r[kAngle]);
         const int64_t px = SpellPixels(PolarX(r[kRadius], a) + r[PARTICLE_X]);
         const int64_t py = SpellPixels(PolarY(r[kRadius], a) + r[PARTICLE_Y]);
-        Add(100);
-        RotXY(s, px, py, Real(r[kLength]) / 16., Real(r[kWidth]) / 16., a, c.lineImage + 1);
-        Add(200);
-        RotXY(s, px, py, Real(r[kLength]) / 100., Real(r[kWidth]) / 100., a, c.lineImage);
+        BlendAdd(100);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), Real(r[kLength]) / 16., Real(r[kWidth]) / 16., a,
+                      c.lineImage + 1);
+        BlendAdd(200);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), Real(r[kLength]) / 100., Real(r[kWidth]) / 100., a,
+                      c.lineImage);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrink]);
         r[kLength] = ScaleDiv(r[kLength], 100, r[kShrink]);
         r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
     });
-    NoBlend();
+    BlendNone();
 }
 
 void SpawnExpanding(CSpell& s, const Expanding& e, int f, int count) {
@@ -176,11 +179,14 @@ void UpdateExpanding(CSpell& s, const Expanding& e) {
         const double a = Tenths(r[kAngle]);
         const int64_t px = SpellPixels(PolarX(r[kRadius], a) + r[PARTICLE_X]);
         const int64_t py = SpellPixels(PolarY(r[kRadius], a) + r[PARTICLE_Y]);
-        Add(e.fogAlpha);
-        if (r[kFog] >= 1) RotXY(s, px, py, Real(r[kLength]) / 1000., Real(r[kWidth]) / 3300., a, e.fogImage);
+        BlendAdd(e.fogAlpha);
+        if (r[kFog] >= 1)
+            DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), Real(r[kLength]) / 1000., Real(r[kWidth]) / 3300., a,
+                          e.fogImage);
         if (e.lineImage >= 0) {
-            Add(128);
-            RotXY(s, px, py, Real(r[kLength]) / 5000., Real(r[kWidth]) / 5000., a, e.lineImage);
+            BlendAdd(128);
+            DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), Real(r[kLength]) / 5000., Real(r[kWidth]) / 5000., a,
+                          e.lineImage);
         }
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
@@ -188,7 +194,7 @@ void UpdateExpanding(CSpell& s, const Expanding& e) {
         r[kLength] = ScaleDiv(r[kLength], r[kLengthGrowth], 100);
         r[kWidth] = ScaleDiv(r[kWidth], r[kWidthGrowth], 100);
     });
-    NoBlend();
+    BlendNone();
 }
 
 void SpawnSpiral(CSpell& s, const Spiral& o, int f, int count) {
@@ -238,16 +244,16 @@ void UpdateSpiral(CSpell& s, const Spiral& o) {
         const int64_t x = qx / 100, y = qy / 100;
         const double spin = Tenths(r[kSpin]);
         if (o.look == OrbLook::Shadowed) {
-            Alpha(255);
+            BlendAlpha(255);
             Tint(0, 0, 0);
-            Rot(s, x, y, Real(r[kSize]) / 660., spin, 32);
-            Add(128);
+            DrawRotated(s, SaturateInt(x), SaturateInt(y), Real(r[kSize]) / 660., spin, 32);
+            BlendAdd(128);
             White();
-            Rot(s, x, y, Real(r[kSize]) / 880., spin, 32);
+            DrawRotated(s, SaturateInt(x), SaturateInt(y), Real(r[kSize]) / 880., spin, 32);
         }
-        Add(o.look == OrbLook::Shadowed ? 170 : 255);
-        Rot(s, x, y, Real(r[kSize]) / 330., 0, o.ringImage);
-        Rot(s, x, y, Real(r[kSize]) / 660., spin, o.blurImage);
+        BlendAdd(o.look == OrbLook::Shadowed ? 170 : 255);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), Real(r[kSize]) / 330., 0, o.ringImage);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), Real(r[kSize]) / 660., spin, o.blurImage);
         r[PARTICLE_AGE] += 1;
         r[kOrbRadius] = int64_t{ScaleDiv(r[kOrbRadius], r[kRadiusFactor], 100)} - r[kRadiusStep];
         r[kOrbAngle] += r[kAngleStep];
@@ -260,7 +266,7 @@ void UpdateSpiral(CSpell& s, const Spiral& o) {
                        SpellRand(2 * r[kSize]) + 100, SpellRand(10) + 115, 2000, -100, o.glowImage});
         if (r[PARTICLE_AGE] == o.life) r[PARTICLE_AGE] = 0;
     });
-    NoBlend();
+    BlendNone();
 }
 
 void DrawCircles(CSpell& s, int f, const Circle* circles, int count, bool opening, int image) {
@@ -270,10 +276,10 @@ void DrawCircles(CSpell& s, int f, const Circle* circles, int count, bool openin
         if (F < c.start) continue;
         const int t = SaturateInt(F - c.start);
         const double eased = CGameSystem::TweenReal(8.0, c.duration, TWEEN_EASE_OUT, c.exponent, t);
-        Alpha(opening ? c.m * (F - c.start) : 600 - c.m * (F - c.start));
-        Rot(s, 960, 408, opening ? eased : 8 - eased, Real(12 * c.turn * F) * angles::kDegree, image);
+        BlendAlpha(opening ? c.m * (F - c.start) : 600 - c.m * (F - c.start));
+        DrawRotated(s, 960, 408, opening ? eased : 8 - eased, Real(12 * c.turn * F) * angles::kDegree, image);
     }
-    NoBlend();
+    BlendNone();
 }
 
 void SpawnSparks(CSpell& s, int f) {

@@ -248,9 +248,9 @@ int AnimateTwinOrb(CSpell& s, int f) {
     DrawShockRing(s, f);
     DrawOrbGlow(s, f);
     if (F >= 30) {
-        c1011draw::Add(F < 60 ? 10 * F - 300 : 1350 - 15 * F);
-        c1011draw::Rot(s, 960, 408, 1.2 + c1011draw::Real(F) * 0.033, 0, 62);
-        c1011draw::NoBlend();
+        BlendAdd(F < 60 ? 10 * F - 300 : 1350 - 15 * F);
+        DrawRotated(s, 960, 408, 1.2 + c1011draw::Real(F) * 0.033, 0, 62);
+        BlendNone();
     }
     DrawOrbCore(s, f, 710, 7);
     constexpr Converging streaks = kStreaks203;

@@ -41,10 +41,10 @@ void SpawnStreak(CSpell& s) {
 
 void UpdateStreaks(CSpell& s) {
     s.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        c1011draw::Add(r[kStreakAlpha]);
-        c1011draw::RotXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, c1011draw::Real(r[kScaleX]) / 1000,
-                         c1011draw::Real(r[kScaleY]) / 1000, -angles::kQuarterTurn, 1);
-        c1011draw::NoBlend();
+        BlendAdd(r[kStreakAlpha]);
+        DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                      c1011draw::Real(r[kScaleX]) / 1000, c1011draw::Real(r[kScaleY]) / 1000, -angles::kQuarterTurn, 1);
+        BlendNone();
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kStepY];
         r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
@@ -72,12 +72,12 @@ void SpawnSparks(CSpell& s) {
 void UpdateSparks(CSpell& s) {
     s.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
-        c1011draw::Add(255);
+        BlendAdd(255);
         for (int i = 0; i < 2; ++i)
-            c1011draw::Rot(s, x, y, c1011draw::Real(r[kSize]) / 1000, 0, 2);
-        c1011draw::Rot(s, x, y, c1011draw::Real(r[kSize]) / 100, c1011draw::Real(r[kRotation]) * angles::kTenthDegree,
-                       3);
-        c1011draw::NoBlend();
+            DrawRotated(s, SaturateInt(x), SaturateInt(y), c1011draw::Real(r[kSize]) / 1000, 0, 2);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), c1011draw::Real(r[kSize]) / 100,
+                    c1011draw::Real(r[kRotation]) * angles::kTenthDegree, 3);
+        BlendNone();
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kSpeedY];
         r[kSpeedY] = ScaleDiv(r[kSpeedY], r[kSpeedFactor], 100);
@@ -93,12 +93,12 @@ void UpdateSparks(CSpell& s) {
 
 void DrawBlurs(CSpell& s, int64_t f) {
     const int x = s.TargetX(), y = s.TargetY();
-    c1011draw::Add(f <= 5 ? 50 * f : 295 - 8 * f);
-    c1011draw::RotXY(s, x, y, 0.75, 0.25, 0, 21);
-    c1011draw::RotXY(s, x, y, 1.5, 0.5, 0, 21);
-    c1011draw::RotXY(s, x, y, 3.0, 1.0, 0, 20);
-    c1011draw::RotXY(s, x, int64_t{y} - 160, 2.0, 2.0, 0, 20);
-    c1011draw::NoBlend();
+    BlendAdd(f <= 5 ? 50 * f : 295 - 8 * f);
+    DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), 0.75, 0.25, 0, 21);
+    DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), 1.5, 0.5, 0, 21);
+    DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), 3.0, 1.0, 0, 20);
+    DrawRotatedXY(s, SaturateInt(x), SaturateInt(int64_t{y} - 160), 2.0, 2.0, 0, 20);
+    BlendNone();
 }
 
 } // namespace character10pillar

@@ -33,15 +33,6 @@ template <int N> void LoadSounds(CSpell& s, const File (&files)[N]) {
     LoadSounds(s, files, N);
 }
 
-inline void Add(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
-}
-inline void Alpha(int64_t param) {
-    SpellBlend(plat::kBlendAlpha, param);
-}
-inline void NoBlend() {
-    SpellBlend(plat::kBlendNone, 255);
-}
 inline void Tint(int r, int g, int b) {
     plat::SetDrawBright(r, g, b);
 }
@@ -49,16 +40,6 @@ inline void White() {
     plat::SetDrawBright(255, 255, 255);
 }
 
-// DrawRotatedImage at a point in pixels (64-bit positions are clamped).
-inline void Rot(CSpell& s, int64_t x, int64_t y, double scale, double angle, int slot) {
-    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s.Image(slot), 1, 0, 1);
-}
-inline void RotXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
-    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot), 1);
-}
-inline void Transformed(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
-    s.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot));
-}
 // An additive (or other) box over the whole screen.
 inline void Flash(CSpell& s, uint32_t colour, int64_t param, int mode = plat::kBlendAdd) {
     s.system->FillBox(0, 0, 1920, 1080, colour, mode, SaturateInt(param));

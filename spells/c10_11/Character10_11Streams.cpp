@@ -29,12 +29,12 @@ int Spawn(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t speed, in
 
 void Update(CSpell& s, const Pass& pass) {
     s.ForEachLive(pass.first, pass.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        c1011draw::Add(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         const int64_t size = r[kSize];
-        c1011draw::RotXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100,
-                         static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
-                         static_cast<double>(size) / 200.0,
-                         static_cast<double>(r[kRotation]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
+        DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                      static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
+                      static_cast<double>(size) / 200.0, static_cast<double>(r[kRotation]) * angles::kHundredthDegree,
+                      SaturateInt(r[kImage]));
         for (int i = 0; i < pass.glows; ++i)
             SpawnGlow(s, pass.glowFirst, 10000,
                       {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
@@ -53,7 +53,7 @@ void Update(CSpell& s, const Pass& pass) {
         const bool gone = pass.freeRight ? r[PARTICLE_X] >= 288000 : r[PARTICLE_Y] >= 162000;
         if (r[PARTICLE_AGE] >= kLife || gone) r[PARTICLE_AGE] = 0;
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 } // namespace lightstreams

@@ -81,10 +81,10 @@ void UpdateBubbles(CSpell& s) {
         const int64_t py = PolarY(r[kRadius], o) + r[PARTICLE_Y];
         const double sx = c1011draw::Real(r[kScaleX]) / 1000, sy = c1011draw::Real(r[kScaleY]) / 1000;
         const double rotation = c1011draw::Real(r[kRotation]) * angles::kHundredthDegree;
-        c1011draw::Add(r[kAlpha]);
-        c1011draw::RotXY(s, px / 100, py / 100, sx, sy, rotation, 31);
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s, SaturateInt(px / 100), SaturateInt(py / 100), sx, sy, rotation, 31);
         for (int i = 0; i < 3; ++i)
-            c1011draw::RotXY(s, px / 100, py / 100, sx, sy, rotation, 30);
+            DrawRotatedXY(s, SaturateInt(px / 100), SaturateInt(py / 100), sx, sy, rotation, 30);
         r[PARTICLE_AGE] += 1;
         if (r[kRadius] >= 0) {
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
@@ -112,17 +112,17 @@ void UpdateBubbles(CSpell& s) {
         SpawnBall(s, px, py);
         r[PARTICLE_AGE] = 0;
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 void UpdateBalls(CSpell& s) {
     s.ForEachLive(2000, 2100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = c1011draw::Real(r[kScale]) / 1000;
         const double rotation = c1011draw::Real(r[kBallRotation]) * angles::kTenthDegree;
-        c1011draw::Add(100);
-        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, scale, rotation, 60);
-        c1011draw::Add(255);
-        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, scale, rotation, 61);
+        BlendAdd(100);
+        DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, rotation, 60);
+        BlendAdd(255);
+        DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, rotation, 61);
         r[PARTICLE_AGE] += 1;
         const double d = c1011draw::Real(r[kDirection]) * angles::kTenthDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
@@ -132,7 +132,7 @@ void UpdateBalls(CSpell& s) {
         if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
         r[kBallRotation] += r[kBallRotationStep];
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 } // namespace character11bubbles
@@ -161,11 +161,13 @@ int AnimateBubbleBurst(CSpell& s, int frame, Deepen kind) {
     if (frame >= 30 && frame <= 54 && frame % 6 == 0) s.PlaySound(0);
     const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
     const double turn = c1011draw::Real(16 * f) * angles::kDegree;
-    c1011draw::Add(600 - 20 * f);
-    c1011draw::Rot(s, cx, cy, CGameSystem::TweenReal(12.0, 40, TWEEN_EASE_OUT, 3.0, frame), turn, 70);
-    c1011draw::Add(600 - 10 * f);
-    c1011draw::Rot(s, cx, cy, CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, frame), turn, 70);
-    c1011draw::NoBlend();
+    BlendAdd(600 - 20 * f);
+    DrawRotated(s, SaturateInt(cx), SaturateInt(cy), CGameSystem::TweenReal(12.0, 40, TWEEN_EASE_OUT, 3.0, frame), turn,
+                70);
+    BlendAdd(600 - 10 * f);
+    DrawRotated(s, SaturateInt(cx), SaturateInt(cy), CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, frame), turn,
+                70);
+    BlendNone();
     if (frame >= 6 && frame <= 47) converginglines::Spawn(s, kRays, cx, cy, 6);
     converginglines::Update(s, kRays);
     if (frame >= 1 && frame <= 9)

@@ -56,15 +56,15 @@ void UpdateRays(CSpell& s) {
     double a = 0;
     s.ForEachLive(1000, 2000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         RayPoint(r, x, y, a);
-        c1011draw::Alpha(r[kRayAlpha] / 4);
-        c1011draw::RotXY(s, x / 100, y / 100, c1011draw::Real(r[kLength]) / 92, c1011draw::Real(r[kThickness]) / 92, a,
-                         10);
+        BlendAlpha(r[kRayAlpha] / 4);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(r[kLength]) / 92,
+                      c1011draw::Real(r[kThickness]) / 92, a, 10);
     });
     s.ForEachLive(1000, 2000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         RayPoint(r, x, y, a);
-        c1011draw::Add(r[kRayAlpha]);
-        c1011draw::RotXY(s, x / 100, y / 100, c1011draw::Real(r[kLength]) / 100, c1011draw::Real(r[kThickness]) / 100,
-                         a, 11);
+        BlendAdd(r[kRayAlpha]);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(r[kLength]) / 100,
+                      c1011draw::Real(r[kThickness]) / 100, a, 11);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 10) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kDistanceStep];
@@ -75,9 +75,9 @@ void UpdateRays(CSpell& s) {
     });
     s.ForEachLive(2000, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         RayPoint(r, x, y, a);
-        c1011draw::Add(r[kRayAlpha]);
-        c1011draw::RotXY(s, x / 100, y / 100, c1011draw::Real(r[kLength]) / 100, c1011draw::Real(r[kThickness]) / 1000,
-                         a, 10);
+        BlendAdd(r[kRayAlpha]);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(r[kLength]) / 100,
+                      c1011draw::Real(r[kThickness]) / 1000, a, 10);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kDistanceStep];
@@ -86,7 +86,7 @@ void UpdateRays(CSpell& s) {
         if (r[kThickness] <= 0) r[PARTICLE_AGE] = 0;
         r[kRayAlpha] -= 30;
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 // One fan of rays: groups of rays sharing a base distance, length and angle.
@@ -152,11 +152,11 @@ void UpdateFog(CSpell& s) {
     s.ForEachLive(5100, 5200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
         const double scale = c1011draw::Real(r[kFogScale]);
-        c1011draw::Alpha(r[kFogAlpha]);
-        c1011draw::Rot(s, x, y, scale / 2000, 0, 2);
-        c1011draw::Add(r[kFogAlpha]);
-        c1011draw::Rot(s, x, y, scale / 1000, Tenths(r[kFogRotation]), 6);
-        c1011draw::NoBlend();
+        BlendAlpha(r[kFogAlpha]);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, 0, 2);
+        BlendAdd(r[kFogAlpha]);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 1000, Tenths(r[kFogRotation]), 6);
+        BlendNone();
         r[PARTICLE_AGE] += 1;
         const double d = Tenths(r[kFogDirection]);
         r[PARTICLE_X] += PolarX(r[kFogSpeed], d);
@@ -229,15 +229,15 @@ void UpdateCrescent(CSpell& s) {
         const double turn = c1011draw::Real(r[kRotation]) * angles::kHundredthDegree;
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
         const double age = c1011draw::Real(r[PARTICLE_AGE]);
-        c1011draw::Add(50 * r[PARTICLE_AGE]);
-        c1011draw::Transformed(s, x, y, size / 200, size / 200, turn, 2);
+        BlendAdd(50 * r[PARTICLE_AGE]);
+        DrawTransformed(s, SaturateInt(x), SaturateInt(y), size / 200, size / 200, turn, 2);
         for (int i = 0; i < 2; ++i)
-            c1011draw::Transformed(s, x, y, size / 500, size / 500 / 3, turn, 0);
+            DrawTransformed(s, SaturateInt(x), SaturateInt(y), size / 500, size / 500 / 3, turn, 0);
         const double k1 = size / 1500 + 0.2 * age, k2 = size / 1600 + 0.066 * age, k3 = size / 2000 + 0.05 * age;
-        c1011draw::Transformed(s, x - 240, y, k1 / 3, k1, turn, 40);
-        c1011draw::Transformed(s, x, y, k2 / 3, k2, turn, 40);
-        c1011draw::Transformed(s, x + 160, y, k3 / 3, k3, turn, 40);
-        c1011draw::NoBlend();
+        DrawTransformed(s, SaturateInt(x - 240), SaturateInt(y), k1 / 3, k1, turn, 40);
+        DrawTransformed(s, SaturateInt(x), SaturateInt(y), k2 / 3, k2, turn, 40);
+        DrawTransformed(s, SaturateInt(x + 160), SaturateInt(y), k3 / 3, k3, turn, 40);
+        BlendNone();
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 40) r[PARTICLE_AGE] = 0;
         const double d = c1011draw::Real(r[kDirection]) * angles::kHundredthDegree;
@@ -277,24 +277,25 @@ void SpawnStreak(CSpell& s) {
 
 void UpdateStreaksAndAfterimages(CSpell& s) {
     s.ForEachLive(5200, 5300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        c1011draw::Add(r[kStreakAlpha]);
+        BlendAdd(r[kStreakAlpha]);
         for (int i = 0; i < 2; ++i)
-            c1011draw::RotXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, c1011draw::Real(r[kStreakScaleX]) / 1000,
-                             c1011draw::Real(r[kStreakScaleY]) / 1000, 0, 1);
+            DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                          c1011draw::Real(r[kStreakScaleX]) / 1000, c1011draw::Real(r[kStreakScaleY]) / 1000, 0, 1);
         r[PARTICLE_AGE] += 1;
         r[kStreakScaleX] = ScaleDiv(r[kStreakScaleX], 133, 100);
         r[kStreakScaleY] -= 4;
         if (r[kStreakScaleY] < 0) r[PARTICLE_AGE] = 0;
     });
     s.ForEachLive(5000, 5100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        c1011draw::Add(r[kImageAlpha]);
-        c1011draw::RotXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, c1011draw::Real(r[kImageScaleX]) / 1500,
-                         c1011draw::Real(r[kImageScaleY]) / 1500, Tenths(r[kImageRotation]), 1);
+        BlendAdd(r[kImageAlpha]);
+        DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                      c1011draw::Real(r[kImageScaleX]) / 1500, c1011draw::Real(r[kImageScaleY]) / 1500,
+                      Tenths(r[kImageRotation]), 1);
         r[PARTICLE_AGE] += 1;
         r[kImageAlpha] += r[kImageAlphaStep];
         if (r[kImageAlpha] < 0) r[PARTICLE_AGE] = 0;
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 } // namespace character11crescent
@@ -317,11 +318,11 @@ int AnimateCrescent(CSpell& s, int frame) {
     }
     if (frame >= 12 && frame <= 30 && frame % 4 == 0) s.PlaySound(3);
     const int64_t edgeY = int64_t{s.TargetX()} - 200;
-    c1011draw::Add(f <= 19 ? 20 * f - 200 : 600 - 20 * f);
-    c1011draw::Rot(s, -384, edgeY, 10, 0, 2);
-    c1011draw::Rot(s, 0, edgeY, 10, 0, 1);
-    c1011draw::Rot(s, 0, edgeY, 4, 0, 1);
-    c1011draw::NoBlend();
+    BlendAdd(f <= 19 ? 20 * f - 200 : 600 - 20 * f);
+    DrawRotated(s, -384, SaturateInt(edgeY), 10, 0, 2);
+    DrawRotated(s, 0, SaturateInt(edgeY), 10, 0, 1);
+    DrawRotated(s, 0, SaturateInt(edgeY), 4, 0, 1);
+    BlendNone();
     UpdateFog(s);
     UpdateRays(s);
     if (frame == 20) SpawnCrescent(s);

@@ -39,27 +39,27 @@ void SpawnLine(CSpell& s, int64_t f, int64_t x) {
 }
 
 void DrawTarget(CSpell& s, int64_t f, int cx, int cy) {
-    c1011draw::Add(f <= 39 ? 12 * f : 1040 - 20 * f);
+    BlendAdd(f <= 39 ? 12 * f : 1040 - 20 * f);
     const double ring = CGameSystem::TweenReal(2.0, 40, TWEEN_EASE_OUT, 4, SaturateInt(f)) + 0.03 * c1011draw::Real(f);
-    c1011draw::RotXY(s, cx, cy, ring, ring / 3, 0, 4);
+    DrawRotatedXY(s, SaturateInt(cx), SaturateInt(cy), ring, ring / 3, 0, 4);
     if (f >= 40) {
         const double a = 3.6 + 0.15 * c1011draw::Real(f - 40), b = 8.8 + 1.2 * c1011draw::Real(f - 40);
-        c1011draw::Add(1600 - 30 * f);
-        c1011draw::RotXY(s, cx, cy, a, a / 3, 0, 5);
-        c1011draw::Add(2000 - 40 * f);
-        c1011draw::RotXY(s, cx, cy, b, b / 3, 0, 5);
+        BlendAdd(1600 - 30 * f);
+        DrawRotatedXY(s, SaturateInt(cx), SaturateInt(cy), a, a / 3, 0, 5);
+        BlendAdd(2000 - 40 * f);
+        DrawRotatedXY(s, SaturateInt(cx), SaturateInt(cy), b, b / 3, 0, 5);
     }
     if (f >= 10) {
-        c1011draw::Add(f <= 44 ? 8 * f - 80 : 660 - 8 * f);
-        c1011draw::Rot(s, cx, cy, 4.0, 0, 2);
-        c1011draw::Rot(s, cx, cy, 2.0, 0, 2);
+        BlendAdd(f <= 44 ? 8 * f - 80 : 660 - 8 * f);
+        DrawRotated(s, SaturateInt(cx), SaturateInt(cy), 4.0, 0, 2);
+        DrawRotated(s, SaturateInt(cx), SaturateInt(cy), 2.0, 0, 2);
     }
     if (f >= 30) {
-        c1011draw::Add(f <= 44 ? 20 * (f - 30) : 975 - 15 * f);
+        BlendAdd(f <= 44 ? 20 * (f - 30) : 975 - 15 * f);
         for (int i = 0; i < 2; ++i)
-            c1011draw::Rot(s, cx, cy, 0.3 + 0.012 * c1011draw::Real(f), 0, 3);
+            DrawRotated(s, SaturateInt(cx), SaturateInt(cy), 0.3 + 0.012 * c1011draw::Real(f), 0, 3);
     }
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 void SpawnEmitters(CSpell& s, int cx, int cy) {
@@ -106,10 +106,10 @@ void UpdateEyes(CSpell& s, int f) {
         s, 500, 600, f, 1000, false,
         [&](int64_t x, int64_t y, const SpellInt* r) {
             const double size = c1011draw::Real(r[orbiters::kScale]);
-            c1011draw::Add(r[orbiters::kAlpha]);
-            c1011draw::Rot(s, x / 100, y / 100, size / 100, 0, 41);
-            c1011draw::Rot(s, x / 100, y / 100, size / 500, 0, 40);
-            c1011draw::NoBlend();
+            BlendAdd(r[orbiters::kAlpha]);
+            DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), size / 100, 0, 41);
+            DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), size / 500, 0, 40);
+            BlendNone();
         },
         [&](int64_t x, int64_t, const SpellInt*) {
             if (f >= 36 && f <= 40)
@@ -137,22 +137,22 @@ void SpawnFloatingEyes(CSpell& s, int64_t f) {
 void UpdateFloatingEyes(CSpell& s) {
     s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double size = c1011draw::Real(r[kSize]), angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
-        c1011draw::Alpha(255);
+        BlendAlpha(255);
         c1011draw::Tint(50, 50, 50);
-        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, size / 800, angle, 50);
-        c1011draw::Rot(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, size / 660, angle, 50);
+        DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), size / 800, angle, 50);
+        DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), size / 660, angle, 50);
     });
-    c1011draw::NoBlend();
+    BlendNone();
     c1011draw::White();
     s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
         const double angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
-        c1011draw::Add(33);
-        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 660, angle, 52);
-        c1011draw::Add(66);
-        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 800, angle, 50);
-        c1011draw::Add(255);
-        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 1000, angle, 40);
+        BlendAdd(33);
+        DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 660, angle, 52);
+        BlendAdd(66);
+        DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 800, angle, 50);
+        BlendAdd(255);
+        DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 1000, angle, 40);
         if (size > 330) {
             const bool gleam = SpellRand(3) == 0;
             for (int image : {3, 10}) {
@@ -172,7 +172,7 @@ void UpdateFloatingEyes(CSpell& s) {
         if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
         r[kEyeAngle] += r[kAngleStep];
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 } // namespace character11eye

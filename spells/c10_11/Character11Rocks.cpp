@@ -115,10 +115,10 @@ void Move(SpellInt* r) {
 void UpdateRocks(CSpell& s) {
     s.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize], speed = r[kSpeed];
-        c1011draw::Alpha(r[kAlpha]);
-        c1011draw::Rot(s, x / 100, y / 100, c1011draw::Real(size) / 200,
-                       c1011draw::Real(r[kAngle]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
-        c1011draw::NoBlend();
+        BlendAlpha(r[kAlpha]);
+        DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 200,
+                    c1011draw::Real(r[kAngle]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
+        BlendNone();
         const int set = r[kSet].Get();
         if (set != kNoTrail) {
             for (int i = 0; i < 6; ++i)
@@ -150,11 +150,12 @@ void UpdateStreaks(CSpell& s) {
         const double length = c1011draw::Real(MulSaturate64(size, r[kStretch])) / 100 / 200;
         const double angle = c1011draw::Real(r[kAngle]) * angles::kHundredthDegree;
         const int set = r[kSet].Get();
-        c1011draw::Alpha(r[kAlpha]);
-        c1011draw::RotXY(s, x / 100, y / 100, length, c1011draw::Real(size) / 200, angle, SaturateInt(r[kImage]));
-        c1011draw::Add(r[kAlpha]);
-        c1011draw::RotXY(s, x / 100, y / 100, length, c1011draw::Real(size) / 200, angle, set);
-        c1011draw::NoBlend();
+        BlendAlpha(r[kAlpha]);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), length, c1011draw::Real(size) / 200, angle,
+                      SaturateInt(r[kImage]));
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), length, c1011draw::Real(size) / 200, angle, set);
+        BlendNone();
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 4000, 10000,
                       {x + SpellRandSigned(200), y + SpellRandSigned(200), SpellRand(r[kSpeed]) + 100,

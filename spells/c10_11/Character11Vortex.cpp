@@ -76,9 +76,9 @@ void UpdateBubbles(CSpell& s) {
         const int64_t y = PolarY(r[kRadius], o) + r[PARTICLE_Y];
         const double sx = c1011draw::Real(r[kScaleX]) / 1000, sy = c1011draw::Real(r[kScaleY]) / 1000;
         const double rotation = c1011draw::Real(r[kRotation]) * angles::kTenthDegree;
-        c1011draw::Add(r[kAlpha]);
-        c1011draw::RotXY(s, x / 100, y / 100, sx, sy, rotation, 20);
-        c1011draw::RotXY(s, x / 100, y / 100, sx, sy, rotation, SaturateInt(r[kImage]));
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), sx, sy, rotation, 20);
+        DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), sx, sy, rotation, SaturateInt(r[kImage]));
         if (r[PARTICLE_AGE] < 20) {
             const int64_t k = r[kScaleX] + r[kScaleY];
             const int alpha = r[kAlpha].Get();
@@ -101,7 +101,7 @@ void UpdateBubbles(CSpell& s) {
         r[kAlpha] += r[kAlphaStep];
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
     });
-    c1011draw::NoBlend();
+    BlendNone();
 }
 
 void SpawnCentreGlows(CSpell& s) {
@@ -148,11 +148,10 @@ int AnimateBubbleVortex(CSpell& s, int frame, Strip kind) {
     if (frame == 15)
         for (int slot = 3; slot <= 6; ++slot)
             s.PlaySound(slot);
-    c1011draw::Add(600 - 10 * f);
-    c1011draw::Rot(s, 960, 540,
-                   0.012 * c1011draw::Real(f) + CGameSystem::TweenReal(4.5, 40, TWEEN_EASE_OUT, 3.0, frame),
-                   c1011draw::Real(8 * f) * angles::kDegree, 30);
-    c1011draw::NoBlend();
+    BlendAdd(600 - 10 * f);
+    DrawRotated(s, 960, 540, 0.012 * c1011draw::Real(f) + CGameSystem::TweenReal(4.5, 40, TWEEN_EASE_OUT, 3.0, frame),
+                c1011draw::Real(8 * f) * angles::kDegree, 30);
+    BlendNone();
     if (frame >= 1 && frame <= 49)
         for (int i = 0; i < 2; ++i)
             SpawnFog(s, frame, pink ? 120 : 116);

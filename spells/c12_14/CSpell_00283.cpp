@@ -80,7 +80,6 @@ private:
 
     // Never freed: faded ghosts keep their screen blend to the end of the action.
     void UpdateGhosts(int f) {
-        using character14::DrawXY;
         s_.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t age = r[PARTICLE_AGE];
             const double a = character14::Real(r[kDirection]) * angles::kHundredthDegree;
@@ -88,24 +87,24 @@ private:
             const double w = character14::Real(r[kWidth]), h = character14::Real(r[kHeight]);
             const double turned = character14::Real(r[kDirection] + 18000) * angles::kHundredthDegree;
             SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
-            DrawXY(s_, gx / 100, gy / 100, w / 1000, h / 1000, turned, 0);
+            DrawRotatedXY(s_, SaturateInt(gx / 100), SaturateInt(gy / 100), w / 1000, h / 1000, turned, 0);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(s_, gx / 100, gy / 100, w / 1000, h / 1000, turned, 0);
+            DrawRotatedXY(s_, SaturateInt(gx / 100), SaturateInt(gy / 100), w / 1000, h / 1000, turned, 0);
             const int64_t ax = r[PARTICLE_X] / 100, ay = r[PARTICLE_Y] / 100;
             if (age < 22) {
                 SpellBlend(plat::kBlendAdd, 10 * age);
-                character14::DrawFlat(s_, ax, ay, 0.6, 0.2, 0, 41);
+                DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), 0.6, 0.2, 0, 41);
             }
             if (age >= 24) {
                 const double ring = 2 + character14::Real(age - 24) * 0.24;
                 SpellBlend(plat::kBlendAdd, 1020 - 30 * age);
-                character14::DrawFlat(s_, ax, ay, ring, ring / 3,
-                                      character14::Real(1200 * int64_t{f}) * angles::kHundredthDegree, 3);
+                DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), ring, ring / 3,
+                                character14::Real(1200 * int64_t{f}) * angles::kHundredthDegree, 3);
             }
             sys_.BeginScreenBlend();
             SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);
             for (int i = 0; i < 3; ++i)
-                character14::DrawRot(s_, ax, 1296, w / 200, 0, 1);
+                DrawRotated(s_, SaturateInt(ax), 1296, w / 200, 0, 1);
             sys_.EndScreenBlend();
             for (int i = 0; age < 30 && i < 16; ++i)
                 SpawnGlow(s_, 6000, 10000,

@@ -110,14 +110,14 @@ private:
         const double grow = (f - 20) * 0.0025;
         if (f >= 30 && f <= 59) {
             SpellBlend(plat::kBlendMul, (int64_t{f} - 30) * 7);
-            character14::DrawRot(s_, cx - 53, cy, 0.8 + grow, 0, 30);
+            DrawRotated(s_, SaturateInt(cx - 53), SaturateInt(cy), 0.8 + grow, 0, 30);
         }
         if (f >= 60 && f <= 89) {
             const int64_t fade = 900 - (int64_t{f} - 60) * 30;
             SpellBlend(plat::kBlendMul, fade);
-            character14::DrawRot(s_, cx - 53, cy, 1.2 + grow, 0, 31);
+            DrawRotated(s_, SaturateInt(cx - 53), SaturateInt(cy), 1.2 + grow, 0, 31);
             SpellBlend(plat::kBlendAdd, fade);
-            character14::DrawRot(s_, cx - 53, cy, 1.2 + grow, 0, 32);
+            DrawRotated(s_, SaturateInt(cx - 53), SaturateInt(cy), 1.2 + grow, 0, 32);
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -167,15 +167,16 @@ private:
             const double sz = character14::Real(size);
             if (age <= 5) {
                 SpellBlend(plat::kBlendAdd, age * 50);
-                character14::DrawRot(s_, x / 100, y / 100, sz / 5000, 0, 1);
-                character14::DrawRot(s_, x / 100, y / 100, sz / 10000, 0, 1);
+                DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), sz / 5000, 0, 1);
+                DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), sz / 10000, 0, 1);
                 SpellBlend(plat::kBlendAdd, age * 30);
-                if (full) character14::DrawRot(s_, x / 100, y / 100, 6 - character14::Real(age) * 1.2, 0, 0);
+                if (full)
+                    DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), 6 - character14::Real(age) * 1.2, 0, 0);
             } else {
                 SpellBlend(plat::kBlendAdd, 300 - (age - 6) * 15);
-                character14::DrawRot(s_, x / 100, y / 100, sz / 1600, 0, 2);
-                character14::DrawRot(s_, x / 100, y / 100, sz / 4000, 0, 1);
-                if (full) character14::DrawRot(s_, x / 100, y / 100, sz / 1000, 0, 6);
+                DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), sz / 1600, 0, 2);
+                DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), sz / 4000, 0, 1);
+                if (full) DrawRotated(s_, SaturateInt(x / 100), SaturateInt(y / 100), sz / 1000, 0, 6);
             }
             SpellBlend(plat::kBlendNone, 255);
             if (age == 1) SpawnSlash(r);
@@ -249,8 +250,9 @@ private:
         using namespace stain;
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            character14::DrawRot(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, character14::Real(r[kSize]) / 800,
-                                 character14::Real(r[kRotation]) * angles::kTenthDegree, r[imageField].Get());
+            DrawRotated(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                        character14::Real(r[kSize]) / 800, character14::Real(r[kRotation]) * angles::kTenthDegree,
+                        r[imageField].Get());
             ++r[PARTICLE_AGE];
             const double heading = character14::Real(r[kDirection]) * angles::kTenthDegree;
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);

@@ -59,27 +59,26 @@ public:
 private:
     // Four turning groups at the centre, rising from frame 21 and fading over frames 80 to 89, then the heart.
     void Layers(int f) {
-        using character14::DrawRot;
         const double turn = f * 12 * angles::kDegree;
         const int64_t t = int64_t{f} - 20;
         const bool fading = f >= 80;
         const int64_t fade = 200 - (int64_t{f} - 80) * 20;
         SpellBlend(plat::kBlendAdd, fading ? fade : t * 12);
-        DrawRot(s_, kCenterX, kCenterY, 4 + t * 0.2, turn, 13);
-        DrawRot(s_, kCenterX, kCenterY, 4 + t * 0.2, turn, 14);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), 4 + t * 0.2, turn, 13);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), 4 + t * 0.2, turn, 14);
         SpellBlend(plat::kBlendAlpha, fading ? fade : t * 20);
-        DrawRot(s_, kCenterX, kCenterY, t * 0.9, turn, 11);
-        DrawRot(s_, kCenterX, kCenterY, 1.8 + t * 0.09, turn, 10);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), t * 0.9, turn, 11);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), 1.8 + t * 0.09, turn, 10);
         SpellBlend(plat::kBlendAlpha, fading ? fade : t * 12);
         plat::SetDrawBright(25, 25, 25);
-        DrawRot(s_, kCenterX, kCenterY, 1.6 + t * 0.08, turn, 10);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), 1.6 + t * 0.08, turn, 10);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, fading ? fade : t * 12);
-        DrawRot(s_, kCenterX, kCenterY, t * 0.02, turn, 12);
-        DrawRot(s_, kCenterX, kCenterY, t * 0.02, turn, 12);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), t * 0.02, turn, 12);
+        DrawRotated(s_, SaturateInt(kCenterX), SaturateInt(kCenterY), t * 0.02, turn, 12);
         if (f >= 55) {
             SpellBlend(plat::kBlendAdd, fading ? 300 - (int64_t{f} - 80) * 36 : (int64_t{f} - 55) * 15);
-            DrawRot(s_, kCenterX, 594, 3.6 + (f - 55) * 0.015, -angles::kQuarterTurn, 15);
+            DrawRotated(s_, SaturateInt(kCenterX), 594, 3.6 + (f - 55) * 0.015, -angles::kQuarterTurn, 15);
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -103,7 +102,6 @@ private:
     }
 
     void UpdateOrbs() {
-        using character14::DrawRot;
         s_.ForEachLive(300, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = character14::Real(r[kAngle]) * angles::kTenthDegree;
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
@@ -112,13 +110,13 @@ private:
             const int64_t base = r[kImageBase];
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(0, 0, 0);
-            DrawRot(s_, px / 100, py / 100, size / 660, turn, SaturateInt(base + 2));
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size / 660, turn, SaturateInt(base + 2));
             SpellBlend(plat::kBlendAdd, 128);
             plat::SetDrawBright(255, 255, 255);
-            DrawRot(s_, px / 100, py / 100, size / 880, turn, SaturateInt(base + 2));
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size / 880, turn, SaturateInt(base + 2));
             SpellBlend(plat::kBlendAdd, 170);
-            DrawRot(s_, px / 100, py / 100, size / 330, 0, SaturateInt(base));
-            DrawRot(s_, px / 100, py / 100, size / 660, turn, SaturateInt(base + 1));
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size / 330, 0, SaturateInt(base));
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size / 660, turn, SaturateInt(base + 1));
             const int64_t age = ++r[PARTICLE_AGE];
             r[kRadius] = AddSaturate64(ScaleDiv(r[kRadius], r[kRadiusFactor], 100), -r[kRadiusStep]);
             r[kAngle] += r[kAngleStep];

@@ -42,9 +42,9 @@ public:
         const int64_t since = int64_t{f} - kHit;
         if (f >= kHit) {
             SpellBlend(plat::kBlendAdd, 400 - since * 40);
-            character14::DrawRot(s_, cx, cy, 1 + character14::Real(since) * 2, 0, 31);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1 + character14::Real(since) * 2, 0, 31);
             SpellBlend(plat::kBlendAdd, 400 - since * 16);
-            character14::DrawRot(s_, cx, cy, 3 + character14::Real(since) * 0.1, 0, 31);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 3 + character14::Real(since) * 0.1, 0, 31);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f >= 6 && f <= 55) character14::lines::Spawn(s_, kLines, cx, cy, 6);
@@ -53,7 +53,7 @@ public:
         UpdateOrbs();
         if (f >= kHit) {
             SpellBlend(plat::kBlendAdd, 400 - since * 15);
-            character14::DrawRot(s_, cx, cy, 4 + character14::Real(since) * 0.2, 0, 30);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 4 + character14::Real(since) * 0.2, 0, 30);
             SpellBlend(plat::kBlendNone, 255);
         }
         for (int i = 0; f >= 20 && f <= 63 && i < 12; ++i) {
@@ -97,9 +97,9 @@ private:
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            character14::DrawXY(s_, px / 100, py / 100, character14::Real(r[kWidth]) / 1000,
-                                character14::Real(r[kHeight]) / 1000,
-                                character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
+            DrawRotatedXY(s_, SaturateInt(px / 100), SaturateInt(py / 100), character14::Real(r[kWidth]) / 1000,
+                          character14::Real(r[kHeight]) / 1000,
+                          character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - 400;
             r[kAngle] += r[kAngleStep];

@@ -77,15 +77,15 @@ private:
         const int64_t tx = s_.TargetX(), ty = s_.TargetY(), t = f;
         const bool rising = f < 10;
         SpellBlend(plat::kBlendAdd, rising ? t * 12 : 120 - (t - 10) * 6);
-        character14::DrawRot(s_, tx, ty - 100, 6.0, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 100), 6.0, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, rising ? t * 30 : 300 - (t - 10) * 10);
         const double scale = 1.5 + f * 0.01;
         const double turn = CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
-        character14::DrawFlat(s_, tx, ty + 60, scale, scale / 3, turn, 0);
+        DrawTransformed(s_, SaturateInt(tx), SaturateInt(ty + 60), scale, scale / 3, turn, 0);
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, rising ? t * 25 : 255 - (t - 10) * 6);
-        character14::DrawRot(s_, tx, ty - 100, 4.0, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 100), 4.0, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
     }
 
@@ -115,10 +115,10 @@ private:
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a, 3);
             const double scale = character14::Real(r[kSize]) / 500;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            character14::DrawRot(s_, px / 100, py / 100, scale, -angles::kQuarterTurn, 21);
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), scale, -angles::kQuarterTurn, 21);
             for (int i = 0; i < 2; ++i)
-                character14::DrawRot(s_, px / 100, py / 100, scale,
-                                     character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
+                DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), scale,
+                            character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, 10000,
                           GlowSpawn{px + SpellRandSigned(1000), py + SpellRandSigned(1000),

@@ -52,12 +52,11 @@ public:
         character14::PlayOn(s_, f, 1, {1, 2, 3});
         const int64_t tx = s_.TargetX(), ty = s_.TargetY();
         if (f >= 1 && f <= 35) {
-            using character14::DrawXY;
             SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
-            DrawXY(s_, tx, ty, 0.75, 0.25, 0, 21);
-            DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
-            DrawXY(s_, tx, ty, 3.0, 1.0, 0, 20);
-            DrawXY(s_, tx, ty - 160, 2.0, 2.0, 0, 20);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 0.75, 0.25, 0, 21);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 1.5, 0.5, 0, 21);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 3.0, 1.0, 0, 20);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 160), 2.0, 2.0, 0, 20);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f >= 8 && f <= 15) SpawnCrescent(kSmall, tx, ty);
@@ -103,9 +102,9 @@ private:
             const double size = character14::Real(r[crescent::kSize]);
             const double turn = character14::Real(r[crescent::kAngle]) * angles::kTenthDegree;
             SpellBlend(plat::kBlendAlpha, k.underAlpha - k.underFade * age);
-            character14::DrawFlat(s_, x, y, size / 800, size / 2400, turn, 4);
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), size / 800, size / 2400, turn, 4);
             SpellBlend(plat::kBlendAdd, k.overAlpha - k.overFade * age);
-            character14::DrawFlat(s_, x, y, size / 1000, size / 3000, turn, 0);
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), size / 1000, size / 3000, turn, 0);
             SpellBlend(plat::kBlendNone, 255);
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[crescent::kSize] += k.grow;
@@ -130,8 +129,9 @@ private:
         using namespace stroke;
         s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            character14::DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, character14::Real(r[kWidth]) / 1000,
-                                character14::Real(r[kHeight]) / 1000, -angles::kQuarterTurn, 1);
+            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                          character14::Real(r[kWidth]) / 1000, character14::Real(r[kHeight]) / 1000,
+                          -angles::kQuarterTurn, 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];
@@ -159,14 +159,14 @@ private:
 
     void UpdateHearts() {
         using namespace heart;
-        using character14::DrawRot;
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double size = character14::Real(r[kSize]);
             SpellBlend(plat::kBlendAdd, 255);
-            DrawRot(s_, x, y, size / 1000, 0, 2);
-            DrawRot(s_, x, y, size / 1000, 0, 2);
-            DrawRot(s_, x, y, size / 100, character14::Real(r[kRotation]) * angles::kTenthDegree, 3);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, 0, 2);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, 0, 2);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 100,
+                        character14::Real(r[kRotation]) * angles::kTenthDegree, 3);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];

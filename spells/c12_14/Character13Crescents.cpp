@@ -306,7 +306,7 @@ void DrawLine(CSpell& spell, const SpellInt* r, double sx, double sy, int image)
     const double a = Tenths(r[line::kAngle]);
     const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[line::kDistance], a));
     const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[line::kDistance], a));
-    Sys(spell).DrawRotatedImageXY(x, y, sx, sy, a, spell.Image(image), 1);
+    DrawRotatedXY(spell, x, y, sx, sy, a, image);
 }
 
 void UpdateLines(CSpell& spell) {

@@ -196,10 +196,9 @@ private:
     }
     void DrawFog(const SpellInt* r, double grow, int divisor) {
         const double jitter = CGameSystem::RandomStep(0.3, 0.001);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                grow + static_cast<double>(r[fog::kScaleX]) / divisor,
-                                grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter,
-                                static_cast<double>(r[fog::kAngle]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);
+        DrawRotatedXYAt(s_, r, grow + static_cast<double>(r[fog::kScaleX]) / divisor,
+                        grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter,
+                        static_cast<double>(r[fog::kAngle]) * angles::kHundredthDegree, r[kImage]);
     }
     static void AdvanceFog(SpellInt* r) {
         r[PARTICLE_AGE] += 1;
@@ -210,11 +209,11 @@ private:
     }
     void UpdateFog(int first, int end) {
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, r[fog::kAlpha]);
+            BlendAlpha(r[fog::kAlpha]);
             DrawFog(r, 0, 1000);
             AdvanceFog(r);
         });
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
     }
     // Bands: a wide shadow first, then the light over it.
     void UpdateBands() {
@@ -296,10 +295,8 @@ private:
     }
     void UpdateOrbs() {
         auto draw = [&](const SpellInt* r, double divisor, int imageOffset) {
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[orb::kSize]) / divisor,
-                                  static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree,
-                                  s_.Image(r[kImage] + imageOffset), 1, 0, 1);
+            DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor,
+                          static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree, r[kImage] + imageOffset);
         };
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAlpha, 255);

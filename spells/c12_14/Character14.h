@@ -42,16 +42,6 @@ void SealCharge(CSpell& s);
 // 288: cures ailments 10 to 15, clears the target's percent modifiers and heals by their size.
 void Purify(CSpell& s);
 
-// ---- Draw calls of the animations: positions in whole pixels, every draw shaken and transparent.
-inline void DrawRot(CSpell& s, int64_t x, int64_t y, double scale, double radians, int slot) {
-    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(slot), 1, 0, 1);
-}
-inline void DrawXY(CSpell& s, int64_t x, int64_t y, double sx, double sy, double radians, int slot) {
-    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, radians, s.Image(slot), 1);
-}
-inline void DrawFlat(CSpell& s, int64_t x, int64_t y, double sx, double sy, double radians, int slot) {
-    s.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), sx, sy, radians, s.Image(slot));
-}
 inline double Real(int64_t v) {
     return static_cast<double>(v);
 }

@@ -77,21 +77,21 @@ public:
         const int64_t tx = s_.TargetX(), ty = s_.TargetY();
         const int64_t glow = f < kHit ? 6 * int64_t{f} : 900 - 15 * int64_t{f};
         SpellBlend(plat::kBlendAdd, glow);
-        DrawXY(s_, tx, ty, 2.0, 5.0 / 6, 0, 10);
-        DrawXY(s_, tx, ty, 4.0, 4.0 / 3, 0, 11);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 2.0, 5.0 / 6, 0, 10);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 4.0, 4.0 / 3, 0, 11);
         if (f < kHit) {
             SpellBlend(plat::kBlendAdd, 9 * int64_t{f});
-            DrawXY(s_, tx, ty - 120, 4.0, 4.0, 0, 11);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 120), 4.0, 4.0, 0, 11);
         }
         if (f >= 15 && f < kHit) {
             const double scale = bouquet_ ? 7.0 : 4.0;
             SpellBlend(plat::kBlendAdd, 15 * int64_t{f} - 225);
-            DrawXY(s_, tx, ty - 120, scale, scale, 0, 11);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 120), scale, scale, 0, 11);
         }
         if (bouquet_ && f >= kHit) {
             SpellBlend(plat::kBlendAdd, 1200 - 20 * int64_t{f});
-            DrawRot(s_, tx, ty - 160, 0.75 + 0.005 * f, 0, 16);
-            DrawXY(s_, tx, ty - 160, 6.0, 3.0, 0, 17);
+            DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 160), 0.75 + 0.005 * f, 0, 16);
+            DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 160), 6.0, 3.0, 0, 17);
         }
         if (f == kHit) SpawnSource();
         UpdateSources();
@@ -257,8 +257,8 @@ private:
                 SpellBlend(plat::kBlendAlpha, r[kAlpha]);
                 plat::SetDrawBright(64, 0, 0);
             }
-            DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, Real(r[kWidth]) / 1000, Real(r[kHeight]) / 1000,
-                   Hundredths(r[kRotation]), r[kImage].Get());
+            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                          Real(r[kWidth]) / 1000, Real(r[kHeight]) / 1000, Hundredths(r[kRotation]), r[kImage].Get());
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
             r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
@@ -295,8 +295,9 @@ private:
         s_.ForEachLive(1000, 1200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = Tenths(r[kAngle]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(s_, OrbitX(r, r[kRadius], a) / 100, OrbitY(r, r[kRadius], a, 3) / 100, Real(r[kScale]) / 1000,
-                   Real(r[kScale]) / 2000, Tenths(r[kRotation]), 0);
+            DrawRotatedXY(s_, SaturateInt(OrbitX(r, r[kRadius], a) / 100),
+                          SaturateInt(OrbitY(r, r[kRadius], a, 3) / 100), Real(r[kScale]) / 1000,
+                          Real(r[kScale]) / 2000, Tenths(r[kRotation]), 0);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];
             r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
@@ -342,11 +343,13 @@ private:
             const int image = r[kImage].Get();
             sys_.BeginScreenBlend();
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-            DrawFlat(s_, x, y, size / 1000, size / 3000, turn, image);
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), size / 1000, size / 3000, turn, image);
             sys_.EndScreenBlend();
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawFlat(s_, x, y, size / 700, size / 2100, turn, SaturateInt(int64_t{image} + 1));
-            DrawXY(s_, x, y - 30, 3.0, size / 3000, -angles::kQuarterTurn, SaturateInt(int64_t{image} + 2));
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), size / 700, size / 2100, turn,
+                            SaturateInt(int64_t{image} + 1));
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y - 30), 3.0, size / 3000, -angles::kQuarterTurn,
+                          SaturateInt(int64_t{image} + 2));
             if (r[PARTICLE_AGE] <= 4)
                 SpawnGlow(s_, 6000, 10000,
                           GlowSpawn{r[PARTICLE_X] + SpellRandSigned(5 * r[kSize]),
@@ -387,9 +390,9 @@ private:
             const double w = Real(r[kWidth]) / 1000, h = Real(r[kHeight]) / 1000, turn = Hundredths(r[kRotation]);
             const int image = r[kImage].Get();
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(s_, x / 100, y / 100, w, h, turn, SaturateInt(int64_t{image} + 1));
+            DrawRotatedXY(s_, SaturateInt(x / 100), SaturateInt(y / 100), w, h, turn, SaturateInt(int64_t{image} + 1));
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-            DrawXY(s_, x / 100, y / 100, w, h, turn, image);
+            DrawRotatedXY(s_, SaturateInt(x / 100), SaturateInt(y / 100), w, h, turn, image);
             SpawnGlow(s_, 5000, 5500,
                       GlowSpawn{x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100),
                                 SpellRand(35999), SpellRand(400) + 100, SpellRand(r[kWidth]) + 100, SpellRand(10) + 115,

@@ -41,10 +41,10 @@ void Update(CSpell& s, const Spec& spec) {
         const double length = Real(r[kLength]), width = Real(r[kWidth]);
         if (spec.halo) {
             SpellBlend(plat::kBlendAdd, 100);
-            DrawXY(s, x, y, length / 16, width / 16, a, SaturateInt(r[kImage] + 1));
+            DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), length / 16, width / 16, a, SaturateInt(r[kImage] + 1));
         }
         SpellBlend(plat::kBlendAdd, 200);
-        DrawXY(s, x, y, length / 100, width / 100, a, r[kImage].Get());
+        DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), length / 100, width / 100, a, r[kImage].Get());
         if (++r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
         const int64_t shrink = r[kShrink];
         r[kRadius] = ScaleDiv(r[kRadius], 100, shrink);

@@ -244,9 +244,7 @@ private:
             s_.PlaySound(9);
         }
     }
-    void Transformed(double sx, double angle, int slot) {
-        sys_.DrawTransformedImage(tx_, ty_, sx, sx / 3, angle, s_.Image(slot));
-    }
+    void Transformed(double sx, double angle, int slot) { DrawTransformed(s_, tx_, ty_, sx, sx / 3, angle, slot); }
     // The ground circle (and 488's clock face and gears).
     void Circles(int f) {
         const int64_t blend = f < 20 ? 20 * int64_t{f} : m_.fade - 15 * (int64_t{f} - 20);

@@ -145,10 +145,10 @@ void UpdateMotes(CSpell& spell) {
         const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[mote::kRadius], a));
         const double scale = static_cast<double>(r[mote::kScale]);
         SpellBlend(plat::kBlendAdd, 128);
-        targetlayers::Draw(spell, px / 100, py / 100, scale / 2500, 0, 1);
+        DrawRotated(spell, px / 100, py / 100, scale / 2500, 0, 1);
         SpellBlend(plat::kBlendAdd, 255);
-        targetlayers::Draw(spell, px / 100, py / 100, scale / 1000,
-                           static_cast<double>(r[mote::kSpin]) * angles::kTenthDegree, 2);
+        DrawRotated(spell, px / 100, py / 100, scale / 1000, static_cast<double>(r[mote::kSpin]) * angles::kTenthDegree,
+                    2);
         r[PARTICLE_AGE] += 1;
         r[mote::kRadius] = ScaleDiv(r[mote::kRadius], r[mote::kRadiusFactor], 100);
         r[mote::kScale] = ScaleDiv(r[mote::kScale], r[mote::kScaleFactor], 100) - int64_t{10};

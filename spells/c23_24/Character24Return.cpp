@@ -88,8 +88,8 @@ void FallingBubble(CSpell& spell, int frame, int tx, int ty) {
     if (frame >= 1 && frame <= 29) {
         const int yb = ty - 480 + CGameSystem::Tween(480, 30, TWEEN_EASE_IN, 2.0, frame);
         SpellBlend(plat::kBlendAdd, 25 * int64_t{frame});
-        targetlayers::Draw(spell, tx, yb, 0.1, 0, 12);
-        targetlayers::Draw(spell, tx, yb, 0.33, 0, 13);
+        DrawRotated(spell, tx, yb, 0.1, 0, 12);
+        DrawRotated(spell, tx, yb, 0.33, 0, 13);
     }
     if (frame < 1 || frame > 25) return;
     for (int i = 0; i < 2; ++i)
@@ -134,8 +134,8 @@ void UpdateFlares(CSpell& spell) {
         const double scale = static_cast<double>(r[flare::kScale]);
         SpellBlend(plat::kBlendAdd, 255);
         for (int i = 0; i < 2; ++i)
-            targetlayers::Draw(spell, x, y, scale / 1000, 0, 16);
-        targetlayers::Draw(spell, x, y, scale / 100, static_cast<double>(r[flare::kSpin]) * angles::kTenthDegree, 17);
+            DrawRotated(spell, x, y, scale / 1000, 0, 16);
+        DrawRotated(spell, x, y, scale / 100, static_cast<double>(r[flare::kSpin]) * angles::kTenthDegree, 17);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[flare::kYSpeed];
