@@ -39,7 +39,7 @@ public:
         s_.DrawScreenDim(frame, 80, 220);
         if (f == 1) Load();
         PlaySounds(f);
-        character15::Blend(plat::kBlendAdd, 400 - 6 * f);
+        BlendAdd(400 - 6 * f);
         const double s = CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 3.0, f);
         sys_.DrawTransformedImage(960, 540, s, s / 3, 12.0 * f * angles::kDegree, s_.Image(20));
         if (f % 4 == 0 && f >= 4 && f <= 36)
@@ -102,7 +102,7 @@ private:
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)};
             const double w = static_cast<double>(r[kWidth]), l = static_cast<double>(r[kLength]);
-            character15::Blend(plat::kBlendAdd, 255);
+            BlendAdd(255);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w / 500, l / 1000, angle, s_.Image(31), 1);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w / 1000, l / 1000, angle, s_.Image(30), 1);
             ++r[PARTICLE_AGE];
@@ -118,7 +118,7 @@ private:
                                     SpellRand(35999), SpellRand(400) + 100, SpellRand(5 * w2 + 100) + 100,
                                     SpellRand(8) + 116, 255, 0, 0});
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     CSpell& s_;

@@ -63,7 +63,7 @@ public:
         if (f == 1) Load();
         PlaySounds(f);
         const double circle = CGameSystem::TweenReal(2.66, 30, TWEEN_EASE_OUT, 3.0, f);
-        character15::Blend(plat::kBlendAdd, 300 - 6 * f);
+        BlendAdd(300 - 6 * f);
         sys_.DrawTransformedImage(cx_, cy_, circle, circle / 3, 8.0 * f * angles::kDegree, s_.Image(4));
         if (f == 1)
             for (int k = 0; k < 7; ++k)
@@ -143,18 +143,18 @@ private:
 
     // The ball at the centre and its glows, then the dark ball that opens at the hit.
     void Centre(int64_t f) {
-        character15::Blend(plat::kBlendAdd, 480 - 6 * f);
+        BlendAdd(480 - 6 * f);
         Draw(CGameSystem::TweenReal(3.33, 30, TWEEN_EASE_OUT, 3.0, f), 31);
-        character15::Blend(plat::kBlendAlpha, 1600 - 20 * f);
+        BlendAlpha(1600 - 20 * f);
         Draw(CGameSystem::TweenReal(2.66, 30, TWEEN_EASE_OUT, 3.0, f), 30);
         if (f >= 20) {
             const int t = f - 20;
-            character15::Blend(plat::kBlendAdd, 800 - 10 * f);
+            BlendAdd(800 - 10 * f);
             Draw(CGameSystem::TweenReal(1, 10, TWEEN_EASE_OUT, 3.0, t) + 0.002 * f, 3);
             Draw(CGameSystem::TweenReal(2, 10, TWEEN_EASE_OUT, 3.0, t), 0);
             Draw(CGameSystem::TweenReal(4, 10, TWEEN_EASE_OUT, 3.0, t), 0);
         }
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     // Three pairs of rings growing from the centre, the outer ones faster.
@@ -162,11 +162,11 @@ private:
         const double scales[] = {0.05 * t + 0.5 + CGameSystem::TweenReal(4, 12, TWEEN_EASE_IN, 2.0, t),
                                  0.1 * t + 0.5 + CGameSystem::TweenReal(8, 12, TWEEN_EASE_IN, 4.0, t),
                                  0.1 * t + 0.5 + CGameSystem::TweenReal(12, 12, TWEEN_EASE_IN, 4.0, t)};
-        character15::Blend(plat::kBlendAdd, alpha);
+        BlendAdd(alpha);
         for (double scale : scales)
             for (int image : {40, 40, 41, 41})
                 Draw(scale, image);
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnOrbiter(int k) {
@@ -196,14 +196,14 @@ private:
             const double size = static_cast<double>(r[kSize]);
             const int pair = SaturateInt(r[kImagePair]);
             auto draw = [&](double scale, int image) { character15::DrawAt(s_, px / 100, py / 100, scale, 0, image); };
-            character15::Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             draw(size / 500, 3);
             draw(size / 1000, pair);
             draw(size / 200, pair + 1);
-            character15::Blend(plat::kBlendAdd, 300 - 10 * r[PARTICLE_AGE]);
+            BlendAdd(300 - 10 * r[PARTICLE_AGE]);
             draw(size / 330, pair);
             if (f >= 30) {
-                character15::Blend(plat::kBlendAdd, 900 - 15 * f);
+                BlendAdd(900 - 15 * f);
                 draw(size / 330, pair);
                 draw(size / 200, pair + 1);
             }
@@ -224,7 +224,7 @@ private:
             if (f < 40 && r[kAlpha] < 255) r[kAlpha] += 15;
             if (f >= 40) r[kAlpha] -= 20;
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnRay(int64_t f) {
@@ -253,16 +253,16 @@ private:
             const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)});
             const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)});
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
-            character15::Blend(plat::kBlendAdd, 30 * r[PARTICLE_AGE]);
+            BlendAdd(30 * r[PARTICLE_AGE]);
             sys_.DrawRotatedImageXY(x, y, length / 1000, width / 3300, angle, s_.Image(33), 1);
-            character15::Blend(plat::kBlendAdd, 50 * r[PARTICLE_AGE]);
+            BlendAdd(50 * r[PARTICLE_AGE]);
             sys_.DrawRotatedImageXY(x, y, length / 6600, width / 5000, angle, s_.Image(r[kImage]), 1);
             if (++r[PARTICLE_AGE] > 11) r[PARTICLE_AGE] = 0;
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
             r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
             r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     CSpell& s_;

@@ -59,14 +59,14 @@ public:
         if (f == 1) s_.PlaySound(1);
         if (f == 20) s_.PlaySound(2);
         if (f <= 19) {
-            character15::Blend(plat::kBlendAdd, 12 * f);
+            BlendAdd(12 * f);
             Draw(10 - 0.5 * f, 0, 20);
             Draw(0.1 * f, 0, 20);
-            character15::Blend(plat::kBlendAdd, 300 - 15 * f);
+            BlendAdd(300 - 15 * f);
             Draw(13.3 - 0.66 * f, 0, 21);
         }
         sys_.BeginScreenBlend();
-        character15::Blend(plat::kBlendAdd, f <= 9 ? 20 * f : 270 - 7 * f);
+        BlendAdd(f <= 9 ? 20 * f : 270 - 7 * f);
         Draw(1.5 + 0.01 * f, CGameSystem::TweenReal(1200, 50, TWEEN_EASE_OUT, 4.0, f), 30);
         sys_.EndScreenBlend();
         if (f >= 20) Burst(f);
@@ -129,30 +129,30 @@ private:
     void Burst(int64_t f) {
         const double t = f - 20;
         sys_.BeginScreenBlend();
-        character15::Blend(plat::kBlendAdd, 560 - 16 * f);
+        BlendAdd(560 - 16 * f);
         Draw(2, 0, 30);
         sys_.EndScreenBlend();
-        character15::Blend(plat::kBlendAdd, 800 - 25 * f);
+        BlendAdd(800 - 25 * f);
         Draw(1, 0, 30);
-        character15::Blend(plat::kBlendAdd, 600 - 15 * f);
+        BlendAdd(600 - 15 * f);
         Draw(1.1 + t * 0.012, 0, 40);
         Draw(2 + t * 0.012, 0, 40);
-        character15::Blend(plat::kBlendAdd, 500 - 10 * f);
+        BlendAdd(500 - 10 * f);
         Draw(2 + t * 0.012, 0, 51);
         Draw(1.5 + t * 0.006, 0, 50);
     }
 
     void Waves(int64_t f) {
-        character15::Blend(plat::kBlendAdd, f <= 24 ? 15 * f : 500 - 8 * f);
+        BlendAdd(f <= 24 ? 15 * f : 500 - 8 * f);
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImageXY(cx_, cy_, 8, 8.0 / 3, 0, s_.Image(1), 1);
         Draw(8, 0, 1);
         Draw(4, 0, 2);
         Draw(2, 0, 2);
-        character15::Blend(plat::kBlendAdd, f <= 24 ? 15 * f : 675 - 15 * f);
+        BlendAdd(f <= 24 ? 15 * f : 675 - 15 * f);
         Draw(0.3 + 0.012 * f, 0, 3);
         Draw(0.3 + 0.012 * f, 0, 3);
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnEmitter() {
@@ -215,9 +215,9 @@ private:
             const int64_t x = (r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}) / 100;
             const int64_t y = (r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}) / 100;
             const double size = static_cast<double>(r[kSize]);
-            character15::Blend(plat::kBlendAdd, 64);
+            BlendAdd(64);
             character15::DrawAt(s_, x, y, size / 2500, 0, 60);
-            character15::Blend(plat::kBlendAdd, 255);
+            BlendAdd(255);
             character15::DrawAt(s_, x, y, size / 1000, static_cast<double>(r[kRotation]) * angles::kTenthDegree, 61);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], 100, 105);
@@ -225,7 +225,7 @@ private:
             if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
             r[kRotation] += r[kSpin];
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnFlare() {
@@ -247,7 +247,7 @@ private:
             const int64_t x = (r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}) / 100;
             const int64_t y = (r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}) / 100;
             const double size = static_cast<double>(r[kSize]);
-            character15::Blend(plat::kBlendAdd, 255);
+            BlendAdd(255);
             character15::DrawAt(s_, x, y, size / 1000, 0, 70);
             character15::DrawAt(s_, x, y, size / 100, static_cast<double>(r[kRotation]) * angles::kTenthDegree, 71);
             ++r[PARTICLE_AGE];
@@ -255,7 +255,7 @@ private:
             r[kSize] = int64_t{ScaleDiv(r[kSize], 100, 118)} - 12;
             if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     CSpell& s_;

@@ -129,31 +129,31 @@ private:
 
     // A flat ring at the bearer's feet (x scale g, y scale g / 3), turning.
     void Ellipse(int64_t f, double g, int image) {
-        sys_.DrawTransformedImage(tx_, ty_, g, g / 3, 12.0 * f * angles::kDegree, s_.Image(image));
+        DrawTransformed(s_, tx_, ty_, g, g / 3, 12.0 * f * angles::kDegree, image);
     }
 
     // The glow from above, the yin-yang circle, the rings at the feet and the mandala over the bearer.
     void Circles(int64_t f) {
         const double g = f - 28;
         sys_.BeginScreenBlend();
-        character15::Blend(plat::kBlendAdd, f <= 29 ? 10 * f - 200 : 555 - 10 * f);
+        BlendAdd(f <= 29 ? 10 * f - 200 : 555 - 10 * f);
         for (int i = 0; i < 3; ++i)
             character15::DrawAt(s_, tx_, -540, 12, 0, 42);
         sys_.EndScreenBlend();
-        character15::Blend(plat::kBlendAdd, f <= 29 ? 10 * f : 600 - 10 * f);
+        BlendAdd(f <= 29 ? 10 * f : 600 - 10 * f);
         sys_.DrawTransformedImage(tx_, ty_, 1.6, 0.5333333333333333, 12.0 * f * angles::kDegree, s_.Image(41));
         if (f >= 30) {
-            character15::Blend(plat::kBlendAdd, 1700 - 45 * f);
+            BlendAdd(1700 - 45 * f);
             Ellipse(f, 8 + g * 1.5, 40);
             Ellipse(f, 8 + g * 1.5, 40);
-            character15::Blend(plat::kBlendAdd, 750 - 15 * f);
+            BlendAdd(750 - 15 * f);
         }
         Ellipse(f, 5 + g * 0.12, 40);
         sys_.BeginScreenBlend();
-        character15::Blend(plat::kBlendAdd, f <= 29 ? 7 * f : 1200 - 30 * f);
+        BlendAdd(f <= 29 ? 7 * f : 1200 - 30 * f);
         if (f >= 1 && f <= 59) character15::DrawAt(s_, s_.TargetCenterX(), s_.TargetCenterY() - 270, 2, 0, 60);
         sys_.EndScreenBlend();
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnOrbit(int k) {
@@ -228,9 +228,9 @@ private:
             const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double w = static_cast<double>(r[kWidth]) / 1000, l = static_cast<double>(r[kLength]) / 1000;
-            character15::Blend(plat::kBlendAdd, r[kAlpha] / 3);
+            BlendAdd(r[kAlpha] / 3);
             sys_.DrawRotatedImageXY(x, y, w, l, angle, s_.Image(r[kGlowImage]), 1);
-            character15::Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             sys_.DrawRotatedImageXY(x, y, w, l, angle, s_.Image(r[kBoltImage]), 1);
             const int64_t width = r[kWidth];
             for (int i = 0; r[PARTICLE_AGE] < 4 && i < 2; ++i)
@@ -246,7 +246,7 @@ private:
             r[kAlpha] += r[kAlphaStep];
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
         });
-        character15::Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void Glows(int64_t f) {

@@ -97,8 +97,7 @@ void SpawnWave(CSpell& spell, int first, int end, int64_t x, int64_t y, WaveShap
 // Drawn at each record's own point with images 31 (x 1/960) and 30 (x 1/1000).
 void UpdateWaves(CSpell& spell, int first, int end);
 
-// Blend mode parameter clamped, and the draws every animation here makes (transparent, shaken).
-void Blend(int mode, int64_t param);
+// The draw every animation here makes (transparent, shaken); nothing without a game system.
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
 
 } // namespace character15

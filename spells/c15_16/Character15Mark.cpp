@@ -125,24 +125,24 @@ private:
     }
 
     void Opening(int64_t f) {
-        Blend(plat::kBlendAdd, 12 * f);
+        BlendAdd(12 * f);
         Draw(10 - 0.5 * f, 0, 1);
         Draw(0.1 * f, 0, 1);
-        Blend(plat::kBlendAdd, 300 - 15 * f);
+        BlendAdd(300 - 15 * f);
         Draw(13.3 - 0.66 * f, 0, 2);
         Draw(13.3 - 0.66 * f, 6.0 * f, 4);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void Mandala(int64_t f, int64_t t) {
-        Blend(plat::kBlendAdd, 300 - 15 * t);
+        BlendAdd(300 - 15 * t);
         Draw(4 * (1 + 0.005 * t), 0, 7);
         Draw(m_.base + m_.rate * t, 0, 6);
         Draw(1.66 + 0.0033 * t, 0, 4);
         sys_.DrawTransformedImage(
             s_.TargetCenterX(), s_.TargetCenterY(), CGameSystem::TweenReal(2.4, 20, TWEEN_EASE_OUT, 3.0, t),
             CGameSystem::TweenReal(2.4, 12, TWEEN_EASE_OUT, 3.0, t) / 3, 8.0 * f * angles::kDegree, s_.Image(8));
-        Blend(plat::kBlendAdd, 300 - 50 * t);
+        BlendAdd(300 - 50 * t);
         Draw(3 + 0.1 * t, 0, 5);
     }
 
@@ -163,7 +163,7 @@ private:
     void UpdateBalls() {
         using namespace ball;
         s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             DrawAt(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kScale]) / 10000,
                    static_cast<double>(r[kRotation]) * angles::kDegree, 3);
             ++r[PARTICLE_AGE];
@@ -175,7 +175,7 @@ private:
             r[kAlpha] -= 10;
             r[kDirection] += r[kTurn];
         });
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     // Out of the target centre, fast and large.

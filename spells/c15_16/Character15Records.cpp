@@ -39,13 +39,8 @@ void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
     character15records::LoadFiles(spell, files, count, true);
 }
 
-void Blend(int mode, int64_t param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
-
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
-    if (spell.system)
-        spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, spell.Image(image), 1, 0, 1);
+    if (spell.system) DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, radians, image);
 }
 
 // ---- Shadowed orbs
@@ -72,22 +67,22 @@ void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int gl
                static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
     };
     if (spell.system) {
-        Blend(plat::kBlendAlpha, 255);
+        BlendAlpha(255);
         plat::SetDrawBright(50, 50, 50);
         spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             draw(r, 800, imageBase);
             draw(r, 660, imageBase);
         });
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
-            Blend(plat::kBlendAdd, 33);
+            BlendAdd(33);
             draw(r, 660, imageBase + 2);
-            Blend(plat::kBlendAdd, 66);
+            BlendAdd(66);
             draw(r, 800, imageBase);
-            Blend(plat::kBlendAdd, 255);
+            BlendAdd(255);
             draw(r, 1000, imageBase + 1);
         }
         const int64_t size = r[kSize];
@@ -106,7 +101,7 @@ void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int gl
         if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
         r[kRotation] += r[kSpin];
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 // ---- Ring waves
@@ -140,7 +135,7 @@ void UpdateWaves(CSpell& spell, int first, int end) {
     using namespace wave;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (spell.system) {
-            Blend(plat::kBlendAdd, r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             const int x = Pixels(r[PARTICLE_X]), y = Pixels(r[PARTICLE_Y]);
             const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
@@ -163,7 +158,7 @@ void UpdateWaves(CSpell& spell, int first, int end) {
         }
         if (r[kFading] == 0 && r[kAlpha] >= r[kPeak]) r[kFading] = 1;
     });
-    Blend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 } // namespace character15

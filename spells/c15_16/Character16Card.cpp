@@ -109,7 +109,7 @@ public:
         Layers(f, c);
         if (f >= 1 && f <= 39) SpawnFlake(c);
         s_.ForEachLive(kFlakeFirst, kFlakeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Flake(r); });
-        NoBlend();
+        BlendNone();
         if (f >= 30 && f <= 58 && f % 2 == 0)
             for (int i = 0; i < 2; ++i)
                 SpawnPillar();
@@ -151,66 +151,66 @@ private:
         const double up = -angles::kQuarterTurn;
         if (f <= 29) {
             Pass([&] {
-                Alpha(12 * ff);
-                Quad(s_, kX, b, 2, 2, up, 5);
+                BlendAlpha(12 * ff);
+                DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b), 2, 2, up, 5);
             });
-            Add(10 * ff);
-            Quad(s_, kX, b + 60, 1, 1.0 / 3, 0, 2);
+            BlendAdd(10 * ff);
+            DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 60), 1, 1.0 / 3, 0, 2);
         } else {
             Pass([&] {
-                Add(600 - 10 * ff);
+                BlendAdd(600 - 10 * ff);
                 const double s = 12 + 0.2 * static_cast<double>(t);
-                Quad(s_, kX, b + 96, s, s / 3, 0, 3);
+                DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 96), s, s / 3, 0, 3);
             });
             Pass([&] {
-                Alpha(std::min<int64_t>(200, 540 - 6 * ff));
+                BlendAlpha(std::min<int64_t>(200, 540 - 6 * ff));
                 const double s = 3 + 0.015 * static_cast<double>(t);
-                Transformed(s_, kX, b + 96, s, s / 3, 8.0 * f * angles::kDegree, 4);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 96), s, s / 3, 8.0 * f * angles::kDegree, 4);
             });
             Pass([&] {
-                Alpha(540 - 10 * ff);
-                Quad(s_, kX, b + 72, 2, 2.0 / 3, 0, 4);
+                BlendAlpha(540 - 10 * ff);
+                DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 72), 2, 2.0 / 3, 0, 4);
             });
             Pass([&] {
-                Alpha(600 - 10 * ff);
-                Quad(s_, kX, b, 2, 2, up, 5);
+                BlendAlpha(600 - 10 * ff);
+                DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b), 2, 2, up, 5);
             });
             if (st_.grand) {
-                Add(480 - 8 * ff);
-                Transformed(s_, kX, b + 120, 6, 2, -6.0 * f * angles::kDegree, 14);
+                BlendAdd(480 - 8 * ff);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 120), 6, 2, -6.0 * f * angles::kDegree, 14);
             }
-            Add(600 - 10 * ff);
-            Quad(s_, kX, b + 60, 3, 1, 0, 2);
-            Add(1200 - 30 * ff);
-            Rotated(s_, kX, b, 1.2, 8.0 * f * angles::kDegree, 6);
-            Add(600 - 10 * ff);
+            BlendAdd(600 - 10 * ff);
+            DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 60), 3, 1, 0, 2);
+            BlendAdd(1200 - 30 * ff);
+            DrawRotated(s_, SaturateInt(kX), SaturateInt(b), 1.2, 8.0 * f * angles::kDegree, 6);
+            BlendAdd(600 - 10 * ff);
             const double s = 3.5 + 0.02 * static_cast<double>(t);
-            Quad(s_, kX, b + 60, s, s / 3, 0, 3);
-            NoBlend();
+            DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 60), s, s / 3, 0, 3);
+            BlendNone();
             if (st_.grand) {
-                Add(450 - 5 * ff);
+                BlendAdd(450 - 5 * ff);
                 const double ease6 = CGameSystem::TweenReal(6, 60, TWEEN_EASE_IN, 2, SaturateInt(t));
                 const double s13 = 3 + 0.02 * static_cast<double>(t) + ease6;
-                Transformed(s_, kX, b + 60, s13, s13 / 3, 8.0 * f * angles::kDegree, 15);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s13, s13 / 3, 8.0 * f * angles::kDegree, 15);
                 const double ease8 = CGameSystem::TweenReal(8, 60, TWEEN_EASE_IN, 2, SaturateInt(t));
                 const double s14 = 4.5 + 0.03 * static_cast<double>(t) + ease8;
-                Transformed(s_, kX, b + 60, s14, s14 / 3, -8.0 * f * angles::kDegree, 15);
-                NoBlend();
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s14, s14 / 3, -8.0 * f * angles::kDegree, 15);
+                BlendNone();
             }
         }
         if (f > 99) return;
         SpellInt& w = s_.particles[kWidthIndex];
         const double width = static_cast<double>(w) / 1000;
         const int64_t g = f < 30 ? 15 * ff : 600 - 10 * ff;
-        Add(g);
-        Quad(s_, kX, c, 1, 1, 0, 2);
+        BlendAdd(g);
+        DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(c), 1, 1, 0, 2);
         if (f >= 30) {
-            Alpha(495 - 8 * ff);
-            Transformed(s_, kX, c, width, 1, 0, 0);
+            BlendAlpha(495 - 8 * ff);
+            DrawTransformed(s_, SaturateInt(kX), SaturateInt(c), width, 1, 0, 0);
         }
-        Add(g);
-        Transformed(s_, kX, c, width, 1, 0, 0);
-        NoBlend();
+        BlendAdd(g);
+        DrawTransformed(s_, SaturateInt(kX), SaturateInt(c), width, 1, 0, 0);
+        BlendNone();
         const int step = f < 40 ? (40 - f) * (40 - f) + 30 : 30;
         SwingCardWidth(w, s_.particles[kTurnIndex], step);
     }
@@ -231,8 +231,9 @@ private:
 
     void Flake(SpellInt* r) {
         using namespace flake;
-        Add(r[kAlpha]);
-        Rotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kScale] / 100.0, r[kAngle] * angles::kDegree, 1);
+        BlendAdd(r[kAlpha]);
+        DrawRotated(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScale] / 100.0,
+                    r[kAngle] * angles::kDegree, 1);
         ++r[PARTICLE_AGE];
         const double heading = r[kDirection] * angles::kDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -257,10 +258,10 @@ private:
 
     void Pillar(SpellInt* r) {
         using namespace pillar;
-        Add(r[kAlpha]);
-        Quad(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kLength] / 1000.0, r[kWidth] / 1000.0, -angles::kQuarterTurn,
-             9);
-        NoBlend();
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kLength] / 1000.0,
+                      r[kWidth] / 1000.0, -angles::kQuarterTurn, 9);
+        BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kStep];
         r[kLength] = ScaleDiv(r[kLength], r[kGrowth], 100);

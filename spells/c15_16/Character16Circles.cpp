@@ -82,10 +82,11 @@ SpellInt* SpawnCircle(CSpell& s, const CircleStyle& st, int64_t x, int64_t y, in
 void UpdateCircles(CSpell& s, const CircleStyle& st) {
     s.ForEachLive(st.first, st.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int set = r[circle::kSet].Get();
-        Add(r[circle::kAlpha]);
+        BlendAdd(r[circle::kAlpha]);
         for (int i = 0; i < 3; ++i)
-            Quad(s, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[circle::kScaleX] / 1000.0, r[circle::kScaleY] / 1000.0,
-                 r[circle::kRotation] * angles::kHundredthDegree, set + i);
+            DrawRotatedXY(s, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
+                          r[circle::kScaleX] / 1000.0, r[circle::kScaleY] / 1000.0,
+                          r[circle::kRotation] * angles::kHundredthDegree, set + i);
         ++r[PARTICLE_AGE];
         r[circle::kRotation] += r[circle::kRotationStep];
         r[circle::kScaleX] = ScaleDiv(r[circle::kScaleX], r[circle::kScaleXFactor], 100);
@@ -140,10 +141,10 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
         }
     });
     s.ForEachLive(st.beamFirst, st.beamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
-        Add(b[beam::kAlpha]);
-        Quad(s, Px(b[PARTICLE_X]), Px(b[PARTICLE_Y]), b[beam::kScaleX] / 1000.0,
-             b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001),
-             b[beam::kRotation] * angles::kHundredthDegree, b[beam::kImage].Get());
+        BlendAdd(b[beam::kAlpha]);
+        DrawRotatedXY(s, SaturateInt(Px(b[PARTICLE_X])), SaturateInt(Px(b[PARTICLE_Y])), b[beam::kScaleX] / 1000.0,
+                      b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001),
+                      b[beam::kRotation] * angles::kHundredthDegree, b[beam::kImage].Get());
         ++b[PARTICLE_AGE];
         b[beam::kScaleX] = ScaleDiv(b[beam::kScaleX], b[beam::kScaleXFactor], 100);
         b[beam::kScaleY] = ScaleDiv(b[beam::kScaleY], b[beam::kScaleYFactor], 100);
@@ -251,9 +252,9 @@ private:
             const double orbit = r[kOrbit] * angles::kHundredthDegree;
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], orbit);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit);
-            Add(r[kAlpha]);
-            Quad(s_, Px(px), Px(py), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, r[kRotation] * angles::kHundredthDegree,
-                 30);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+                          r[kRotation] * angles::kHundredthDegree, 30);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - int64_t{400};
             r[kOrbit] += r[kOrbitStep];
@@ -362,9 +363,9 @@ public:
 
 private:
     void SideGlow(int f, int64_t x, int64_t y, int image) {
-        Add(480 - 10 * int64_t{f});
-        Rotated(s_, x, y, 15.0, 0, image);
-        Rotated(s_, x, y, 5.0, 0, image);
+        BlendAdd(480 - 10 * int64_t{f});
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 15.0, 0, image);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 5.0, 0, image);
     }
 
     void SpawnComet(int64_t x, int64_t y, int direction, int set) {
@@ -392,10 +393,11 @@ private:
             const double d = r[kDirection] * angles::kHundredthDegree;
             const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-            Add(r[kAlpha]);
-            Quad(s_, x, y, sx / 1000, sy / 1000, d, set);
-            Quad(s_, x, y, sx / 500, sy / 500 / 3, (r[kDirection] + 9000) * angles::kHundredthDegree, set + 1);
-            Quad(s_, x, y, sx / 330, sy / 330, d, set + 2);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 1000, sy / 1000, d, set);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 500, sy / 500 / 3,
+                          (r[kDirection] + 9000) * angles::kHundredthDegree, set + 1);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 330, sy / 330, d, set + 2);
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);

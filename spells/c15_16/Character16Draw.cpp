@@ -16,30 +16,6 @@ void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* so
         spell.LoadSoundAt(sounds[i].slot, sounds[i].path);
 }
 
-void Quad(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    spell.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, radians, spell.Image(image), 1);
-}
-
-void Rotated(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
-    spell.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, spell.Image(image), 1, 0, 1);
-}
-
-void Transformed(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    spell.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleY, radians, spell.Image(image));
-}
-
-void Add(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
-}
-
-void Alpha(int64_t param) {
-    SpellBlend(plat::kBlendAlpha, param);
-}
-
-void NoBlend() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
-
 void Flash(CSpell& spell, int64_t param) {
     spell.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
 }
@@ -73,10 +49,10 @@ void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool
 void UpdateMantras(CSpell& spell, const Mantras& m) {
     using namespace mantra;
     spell.ForEachLive(m.first, m.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        Add(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Quad(spell, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-             r[kRotation] * angles::kHundredthDegree, m.image);
+        DrawRotatedXY(spell, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScaleX] / 1000.0,
+                      r[kScaleY] / 1000.0, r[kRotation] * angles::kHundredthDegree, m.image);
         ++r[PARTICLE_AGE];
         const double heading = r[kDirection] * angles::kHundredthDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -110,7 +86,7 @@ void UpdateMantras(CSpell& spell, const Mantras& m) {
                        .alphaStep = 0,
                        .image = m.glowImage});
     });
-    NoBlend();
+    BlendNone();
 }
 
 } // namespace character16::draw

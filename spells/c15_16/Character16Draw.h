@@ -20,15 +20,6 @@ template <int I, int S> void Load(CSpell& spell, const File (&images)[I], const 
     LoadFiles(spell, images, I, sounds, S);
 }
 
-// DrawRotatedImageXY (shaken), DrawRotatedImage (transparent, shaken) and DrawTransformedImage at a point in pixels;
-// angles in radians.
-void Quad(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
-void Rotated(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
-void Transformed(CSpell& spell, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
-// Additive (alpha) blending with the parameter clamped to 0..255, and blending back to none.
-void Add(int64_t param);
-void Alpha(int64_t param);
-void NoBlend();
 // A white additive box over the whole screen.
 void Flash(CSpell& spell, int64_t param);
 void Shake(CSpell& spell, int64_t amount);

@@ -101,7 +101,7 @@ private:
     void Records(int f) {
         if (f >= 8 && f <= 47) Anchor(f);
         s_.ForEachLive(kPillarFirst, kPillarEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Pillar(r); });
-        NoBlend();
+        BlendNone();
         if (f >= 8) Circle(f);
         if (f >= 8 && f <= 58 && f % 2 == 0) SpawnRing(f);
         s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ring(r); });
@@ -137,26 +137,26 @@ private:
     void Pillar(SpellInt* r) {
         const int64_t age = r[PARTICLE_AGE], x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
         const double up = -90 * angles::kDegree;
-        Add(500 - 25 * age);
-        Quad(s_, x, y, 2.0, 0.2, up, 11);
-        Quad(s_, x, y - 32, 2.0, 0.05, up, 12);
-        Rotated(s_, x, y - 32 - 60 * age, 0.33, 0, 13);
+        BlendAdd(500 - 25 * age);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), 2.0, 0.2, up, 11);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y - 32), 2.0, 0.05, up, 12);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y - 32 - 60 * age), 0.33, 0, 13);
         ++r[PARTICLE_AGE];
     }
 
     void Circle(int f) {
         const int t = f - 8;
         sys_.BeginScreenBlend();
-        Add(255);
+        BlendAdd(255);
         const double s = CGameSystem::TweenReal(3.2, 20, TWEEN_EASE_OUT, 3.0, t);
         const double turn = CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, t) * angles::kDegree;
-        Transformed(s_, kCircleX, kCircleY, s, s / 3, turn, 0);
+        DrawTransformed(s_, SaturateInt(kCircleX), SaturateInt(kCircleY), s, s / 3, turn, 0);
         sys_.EndScreenBlend();
-        Add(32 * int64_t{t});
+        BlendAdd(32 * int64_t{t});
         const int64_t y = kCircleY - CGameSystem::Tween(300, 40, TWEEN_EASE_OUT, 3.0, t) - 2 * int64_t{f};
-        Rotated(s_, kCircleX, y, 1.8, 0, 3);
-        Rotated(s_, kCircleX, y, 1.8, 0, 3);
-        NoBlend();
+        DrawRotated(s_, SaturateInt(kCircleX), SaturateInt(y), 1.8, 0, 3);
+        DrawRotated(s_, SaturateInt(kCircleX), SaturateInt(y), 1.8, 0, 3);
+        BlendNone();
     }
 
     void SpawnRing(int f) {
@@ -183,14 +183,14 @@ private:
         using namespace ring;
         const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
         const double sx = r[kScaleX] / 1000.0, sy = r[kScaleY] / 1000.0;
-        Alpha(r[kAlpha]);
+        BlendAlpha(r[kAlpha]);
         plat::SetDrawBright(0, 100, 150);
-        Transformed(s_, x, y, sx, sy, 0, 2);
-        Transformed(s_, x, y, sx, sy, 0, 2);
-        Add(r[kAlpha]);
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, 0, 2);
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, 0, 2);
+        BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Transformed(s_, x, y, sx, sy, r[kRotation] * angles::kHundredthDegree, 1);
-        NoBlend();
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, r[kRotation] * angles::kHundredthDegree, 1);
+        BlendNone();
         ++r[PARTICLE_AGE];
         const double heading = r[kDirection] * angles::kHundredthDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -208,11 +208,11 @@ private:
     void Spark(SpellInt* r) {
         using namespace spark;
         const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
-        Add(255);
-        Rotated(s_, x, y, r[kScale] / 2000.0, 0, 5);
-        Rotated(s_, x, y, r[kScale] / 1000.0, 0, 6);
-        Rotated(s_, x, y, r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 7);
-        NoBlend();
+        BlendAdd(255);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 2000.0, 0, 5);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, 0, 6);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 7);
+        BlendNone();
         ++r[PARTICLE_AGE];
         const double heading = r[kDirection] * angles::kTenthDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);

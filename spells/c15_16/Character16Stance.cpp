@@ -86,7 +86,7 @@ public:
             for (int k = 0; k < 4; ++k)
                 SpawnFigure(k);
         s_.ForEachLive(kFigureFirst, kFigureEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Figure(f, r); });
-        NoBlend();
+        BlendNone();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 1 && f <= 23)
             Shake(s_, 8);
@@ -99,16 +99,16 @@ public:
 private:
     void Layers(int f) {
         const int64_t ff = f;
-        Add(f < 10 ? 12 * ff : 180 - 6 * ff);
-        Rotated(s_, x_, y_ - 100, 6.0, 0, 1);
+        BlendAdd(f < 10 ? 12 * ff : 180 - 6 * ff);
+        DrawRotated(s_, SaturateInt(x_), SaturateInt(y_ - 100), 6.0, 0, 1);
         sys_.BeginScreenBlend();
-        Add(f < 10 ? 30 * ff : 400 - 10 * ff);
+        BlendAdd(f < 10 ? 30 * ff : 400 - 10 * ff);
         const double s = 1.5 + 0.01 * f;
-        Transformed(s_, x_, y_ + 60, s, s / 3,
-                    CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+        DrawTransformed(s_, SaturateInt(x_), SaturateInt(y_ + 60), s, s / 3,
+                        CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
         sys_.EndScreenBlend();
-        Add(f < 10 ? 25 * ff : 315 - 6 * ff);
-        Rotated(s_, x_, y_ - 100, 4.0, 0, 1);
+        BlendAdd(f < 10 ? 25 * ff : 315 - 6 * ff);
+        DrawRotated(s_, SaturateInt(x_), SaturateInt(y_ - 100), 4.0, 0, 1);
     }
 
     void SpawnFigure(int k) {
@@ -132,9 +132,9 @@ private:
         using namespace figure;
         const double a = r[kAngle] * angles::kHundredthDegree;
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
-        Add(r[kAlpha]);
-        Rotated(s_, Px(px), Px(py), r[kScale] / 500.0, -angles::kQuarterTurn, 21);
-        Rotated(s_, Px(px), Px(py), r[kScale] / 1000.0, -angles::kQuarterTurn, 20);
+        BlendAdd(r[kAlpha]);
+        DrawRotated(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScale] / 500.0, -angles::kQuarterTurn, 21);
+        DrawRotated(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScale] / 1000.0, -angles::kQuarterTurn, 20);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = px + SpellRandSigned(1000),

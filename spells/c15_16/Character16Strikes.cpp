@@ -141,20 +141,21 @@ private:
     void Circles(int f) {
         const int64_t cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         const double turn = 12.0 * f * angles::kDegree;
-        Add(f < 10 ? 25 * int64_t{f} : 620 - 12 * int64_t{f});
+        BlendAdd(f < 10 ? 25 * int64_t{f} : 620 - 12 * int64_t{f});
         const double a = CGameSystem::TweenReal(0.8, 20, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
-        Transformed(s_, cx, cy + 24, a, a / 3, turn, 30);
+        DrawTransformed(s_, SaturateInt(cx), SaturateInt(cy + 24), a, a / 3, turn, 30);
         const double b = CGameSystem::TweenReal(1.2, 30, TWEEN_EASE_OUT, 3.0, f) + 0.015 * f;
-        Transformed(s_, cx, cy, b, b / 3, turn, 30);
+        DrawTransformed(s_, SaturateInt(cx), SaturateInt(cy), b, b / 3, turn, 30);
     }
 
     void RingAndPillar(int f) {
         const int64_t t = int64_t{f} - 56;
-        Add(480 - 40 * t);
+        BlendAdd(480 - 40 * t);
         const double s = 4 + 1.5 * static_cast<double>(t);
-        Quad(s_, s_.TargetX(), s_.TargetY(), s, s / 3, 0, 51);
-        Add(400 - 20 * t);
-        Quad(s_, s_.TargetCenterX(), s_.TargetCenterY(), 2.0, 3.0, 270 * angles::kDegree, 50);
+        DrawRotatedXY(s_, SaturateInt(s_.TargetX()), SaturateInt(s_.TargetY()), s, s / 3, 0, 51);
+        BlendAdd(400 - 20 * t);
+        DrawRotatedXY(s_, SaturateInt(s_.TargetCenterX()), SaturateInt(s_.TargetCenterY()), 2.0, 3.0,
+                      270 * angles::kDegree, 50);
     }
 
     void SpawnStrike(int f) {
@@ -236,38 +237,40 @@ private:
             const int64_t mx = cx + PolarX(r[kDistance], d), my = cy + PolarY(r[kDistance], d);
             // The head.
             if (age < 10) {
-                Add(30 * age);
-                Quad(s_, Px(mx), Px(my), 15.0, 5.0, lineAngle, set);
+                BlendAdd(30 * age);
+                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), 15.0, 5.0, lineAngle, set);
             } else {
-                Add(600 - 30 * age);
+                BlendAdd(600 - 30 * age);
                 const double s = 15 - static_cast<double>(age - 10);
-                Quad(s_, Px(mx), Px(my), s, s / 3, lineAngle, set);
+                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), s, s / 3, lineAngle, set);
             }
             // The glint at the aim point before the strike comes, and after it has passed.
             if (age < 15) {
-                Add(20 * age - 100);
-                Quad(s_, Px(cx), Px(cy), 0.5, 1.5, d, set + 11);
-                Add(60 * age - 300);
-                Quad(s_, Px(cx), Px(cy), 0.2, 0.6, d, set + 11);
-                Quad(s_, Px(cx), Px(cy), 0.2, 0.6, d, set + 11);
+                BlendAdd(20 * age - 100);
+                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.5, 1.5, d, set + 11);
+                BlendAdd(60 * age - 300);
+                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.2, 0.6, d, set + 11);
+                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.2, 0.6, d, set + 11);
             }
             if (count >= 1 && count <= 12) {
-                Add(200 - 16 * count);
-                Rotated(s_, Px(cx), Px(cy), 4.0, 0, set + 11);
+                BlendAdd(200 - 16 * count);
+                DrawRotated(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 4.0, 0, set + 11);
             }
             if (count >= 1) {
-                Add(240 - 8 * count);
-                Rotated(s_, Px(cx), Px(cy), 1.0, 0, set + 11);
+                BlendAdd(240 - 8 * count);
+                DrawRotated(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 1.0, 0, set + 11);
             }
             // The line.
             if (st_.shadow) {
-                Alpha(r[kAlpha]);
+                BlendAlpha(r[kAlpha]);
                 plat::SetDrawBright(50, 50, 128);
-                Quad(s_, Px(mx), Px(my), r[kScaleX] / 950.0, r[kScaleY] / 950.0, lineAngle, set + 10);
+                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), r[kScaleX] / 950.0, r[kScaleY] / 950.0,
+                              lineAngle, set + 10);
                 plat::SetDrawBright(255, 255, 255);
             }
-            Add(r[kAlpha]);
-            Quad(s_, Px(mx), Px(my), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, lineAngle, set + 10);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+                          lineAngle, set + 10);
             if (age >= 10 && age <= 19) {
                 Glows(8, mx, my, 2400, 17000, 125, r[kLineAngle], Heading::Exact, 0, 120, 2000, 100, 115, 10, set);
                 Glows(4, mx, my, 600, 17000, 125, r[kLineAngle], Heading::Exact, 0, 40, 2000, 500, 110, 5, set);
@@ -292,7 +295,7 @@ private:
             if (arrival >= 1 && arrival <= 5) Flash(s_, 40 - 8 * arrival);
             if (arrival >= 1 && arrival <= st_.shakeLastCount) Shake(s_, st_.shakeBase - 4 * arrival);
         });
-        NoBlend();
+        BlendNone();
     }
 
     static void Step(SpellInt* r) {

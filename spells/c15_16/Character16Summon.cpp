@@ -162,7 +162,7 @@ public:
         s_.ForEachLive(kMoteFirst, kMoteEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Mote(r); });
         if (f >= 2 && f <= 30 && f % 2 == 0) SpawnColumn();
         s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Column(r); });
-        NoBlend();
+        BlendNone();
         if (st_.finale) Finale(f);
         if (f >= 1 && f <= 35)
             for (int i = 0; i < f / 6; ++i)
@@ -188,29 +188,29 @@ private:
     void Layers(int f) {
         const int64_t ff = f;
         const double g = 0.05 * f;
-        Add(20 * ff);
+        BlendAdd(20 * ff);
         for (int i = 0; i < 3; ++i)
-            Quad(s_, px_, py_, g, g / 3, 0, 3);
-        Add(10 * ff);
-        Quad(s_, px_, py_, 2.4, 0.8, 0, 1);
-        Quad(s_, px_, py_, 1.2, 0.4, 0, 1);
+            DrawRotatedXY(s_, SaturateInt(px_), SaturateInt(py_), g, g / 3, 0, 3);
+        BlendAdd(10 * ff);
+        DrawRotatedXY(s_, SaturateInt(px_), SaturateInt(py_), 2.4, 0.8, 0, 1);
+        DrawRotatedXY(s_, SaturateInt(px_), SaturateInt(py_), 1.2, 0.4, 0, 1);
         const double turn9 = 9.0 * f * angles::kDegree, turn6 = 6.0 * f * angles::kDegree;
         if (!st_.fiveCircles) {
             const double s = 1.2 + 0.015 * f;
-            Transformed(s_, px_, py_, s, s / 3, turn9, 2);
-            NoBlend();
+            DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s, s / 3, turn9, 2);
+            BlendNone();
             return;
         }
         auto w = [f](double t) { return CGameSystem::TweenReal(t, 44, TWEEN_EASE_IN, 3.0, f); };
         const double s1 = 1.33 + 0.025 * f, s2 = 1.6 + 0.03 * f;
-        Transformed(s_, px_, py_, s1, s1 / 3, turn9, 2);
-        Transformed(s_, px_, py_, s2, s2 / 3, -turn9, 2);
+        DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s1, s1 / 3, turn9, 2);
+        DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s2, s2 / 3, -turn9, 2);
         const double s3 = 1 + 0.015 * f + w(3.0), s4 = 1.2 + 0.015 * f + w(6.0), s5 = 1.2 + 0.015 * f + w(16.0);
-        Transformed(s_, px_, py_, s3, s3 / 3, turn6, 4);
-        Transformed(s_, px_, py_, s4, s4 / 3, -turn6, 4);
-        Add(320 - 8 * ff);
-        Transformed(s_, px_, py_, s5, s5 / 3, -turn6, 4);
-        NoBlend();
+        DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s3, s3 / 3, turn6, 4);
+        DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s4, s4 / 3, -turn6, 4);
+        BlendAdd(320 - 8 * ff);
+        DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s5, s5 / 3, -turn6, 4);
+        BlendNone();
     }
 
     void SpawnOrb() {
@@ -224,13 +224,13 @@ private:
 
     void Orb(int f, SpellInt* r) {
         const int64_t alpha = r[orb::kAlpha], x = r[PARTICLE_X];
-        Alpha(2 * alpha);
-        Rotated(s_, Px(x), Px(r[PARTICLE_Y]), 1.6, 0, 1);
-        Add(alpha);
-        Rotated(s_, Px(x), Px(r[PARTICLE_Y]), 0.8, 0, 1);
-        Add(alpha - 160);
-        Rotated(s_, Px(x), Px(r[PARTICLE_Y]), 0.4, 0, 0);
-        NoBlend();
+        BlendAlpha(2 * alpha);
+        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 1.6, 0, 1);
+        BlendAdd(alpha);
+        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 0.8, 0, 1);
+        BlendAdd(alpha - 160);
+        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 0.4, 0, 0);
+        BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[orb::kSpeed];
         r[orb::kSpeed] = ScaleDiv(r[orb::kSpeed], 92, 100);
@@ -276,9 +276,9 @@ private:
     void Mote(SpellInt* r) {
         using namespace mote;
         const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
-        Add(r[kAlpha] / 2);
-        Rotated(s_, x, y, r[kScale] / 900.0, 0, 3);
-        Rotated(s_, x, y, r[kScale] / 1100.0, 0, 1);
+        BlendAdd(r[kAlpha] / 2);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 900.0, 0, 3);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1100.0, 0, 1);
         ++r[PARTICLE_AGE];
         const double heading = r[kDirection] * angles::kTenthDegree;
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -302,9 +302,9 @@ private:
 
     void Column(SpellInt* r) {
         using namespace column;
-        Add(r[kAlpha]);
-        Quad(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kLength] / 1000.0, r[kWidth] / 1000.0, -90 * angles::kDegree,
-             1);
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kLength] / 1000.0,
+                      r[kWidth] / 1000.0, -90 * angles::kDegree, 1);
         ++r[PARTICLE_AGE];
         r[kLength] = ScaleDiv(r[kLength], 133, 100);
         r[kWidth] -= 4;
@@ -323,9 +323,10 @@ private:
 
     void Beam(SpellInt* r) {
         const int64_t size = r[trail::kSize];
-        Add(r[trail::kAlpha]);
-        Quad(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(size * r[trail::kStretch] / 100) / 200,
-             static_cast<double>(size) / 200, r[trail::kRotation] * angles::kHundredthDegree, r[trail::kImage].Get());
+        BlendAdd(r[trail::kAlpha]);
+        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
+                      static_cast<double>(size * r[trail::kStretch] / 100) / 200, static_cast<double>(size) / 200,
+                      r[trail::kRotation] * angles::kHundredthDegree, r[trail::kImage].Get());
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = r[PARTICLE_X] + SpellRandSigned(200),
@@ -352,9 +353,9 @@ private:
 
     void Finale(int f) {
         if (f >= kImpactFrame && s_.battle && s_.battle->party) {
-            Add(600 - 8 * int64_t{f});
+            BlendAdd(600 - 8 * int64_t{f});
             s_.battle->party->DrawPortrait(SaturateInt(int64_t{f} + 1152), 1920, 17, 2.0, 0);
-            NoBlend();
+            BlendNone();
         }
         if (f >= kImpactFrame && f <= 51)
             SpawnGlow(s_, kHeartFirst, kGlowEnd,

@@ -136,21 +136,17 @@ private:
         r[kAlpha] = 500;
     }
 
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     void Ball(SpellInt* r) {
         const double angle = static_cast<double>(r[kHeading]) * kHundredthDegree;
         const double size = static_cast<double>(r[kSize]);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
         Blend(plat::kBlendAdd, 128);
-        Draw(x, y, size / 100, angle, kHalo);
+        DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / 100, angle, kHalo);
         if (n_.blendedCore) sys_.BeginScreenBlend();
         Blend(plat::kBlendAdd, 128);
-        Draw(x, y, size / 100, angle, kHalo);
+        DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / 100, angle, kHalo);
         Blend(plat::kBlendAdd, r[kAlpha]);
-        Draw(x, y, size / n_.coreDivisor, angle, kCore);
+        DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / n_.coreDivisor, angle, kCore);
         if (n_.blendedCore) sys_.EndScreenBlend();
 
         // The speed grows by a fifth and the turn by a tenth each frame without end: every store saturates.

@@ -42,18 +42,18 @@ public:
         LoadAndPlay(s_, kFiles[rings_ ? 1 : 0], f);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         Blend(plat::kBlendAdd, f < 10 ? 12LL * f : 180 - 6LL * f);
-        Draw(cx, cy, 6, 0, kGlow);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6, 0, kGlow);
         sys_.BeginScreenBlend();
         const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4, f) * kDegree;
         Blend(plat::kBlendAdd, f < 10 ? 30LL * f : 400 - 10LL * f);
-        Draw(cx, cy, 1.5 + 0.01 * f, turn, kCircle);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1.5 + 0.01 * f, turn, kCircle);
         if (rings_) {
-            Draw(cx, cy, 0.9 + 0.02 * f, -turn, kRings);
-            Draw(cx, cy, 1 + 0.04 * f, turn, kRings);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 0.9 + 0.02 * f, -turn, kRings);
+            DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1 + 0.04 * f, turn, kRings);
         }
         sys_.EndScreenBlend();
         Blend(plat::kBlendAdd, f < 10 ? 25LL * f : 315 - 6LL * f);
-        Draw(cx, cy, 4, 0, kGlow);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 4, 0, kGlow);
         if (f <= 23) gatheringorbs::SpawnOrb(s_, kOrbFirst, kOrbEnd, cx, cy, 24000);
         gatheringorbs::UpdateOrbs(s_, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
         if (f <= 23)
@@ -68,10 +68,6 @@ public:
     }
 
 private:
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     CSpell& s_;
     CGameSystem& sys_;
     bool rings_;

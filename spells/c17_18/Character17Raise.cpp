@@ -60,18 +60,19 @@ public:
             for (const double scale : {1.0, 2.0, 8.0})
                 sys_.DrawRotatedImageXY(tx, ty, scale, scale / 3, 0, s_.Image(kGroundGlow), 1);
             Blend(plat::kBlendAdd, f <= 17 ? 20LL * (f - 8) : 516 - 12LL * f);
-            Draw(tx, ty - 280, 4, 0, kGlow);
-            Draw(tx, ty - 280, 2, 0, kGlow);
+            DrawRotated(s_, tx, ty - 280, 4, 0, kGlow);
+            DrawRotated(s_, tx, ty - 280, 2, 0, kGlow);
             if (n_.emblem)
-                Draw(tx, ty - 280, 0.8, CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4, f - 8) * kDegree, kEmblem);
+                DrawRotated(s_, tx, ty - 280, 0.8, CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4, f - 8) * kDegree,
+                            kEmblem);
         }
         if (f >= 16) {
             const double turn = 12.0 * f * kDegree;
             const int k = f - 16;
             const int yb = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, k);
             Blend(plat::kBlendAdd, 920 - 20LL * f);
-            Draw(tx, yb, 1.33, 0, kBall);
-            Draw(tx, yb, 1.33, 0, kBall);
+            DrawRotated(s_, tx, yb, 1.33, 0, kBall);
+            DrawRotated(s_, tx, yb, 1.33, 0, kBall);
             sys_.DrawTransformedImage(tx, yb, 0.75, 0.25, turn, s_.Image(kCircle));
             Blend(plat::kBlendAdd, 720 - 20LL * f);
             const double inner = 1.2 + 0.012 * k, outer = 1.6 + 0.018 * k;
@@ -100,10 +101,6 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     // A spark 60 pixels above the rising ball.
     void BallSpark(int tx, int ty, int f) {
         const int rise = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16);

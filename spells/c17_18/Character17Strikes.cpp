@@ -133,13 +133,6 @@ private:
         }
     }
 
-    void DrawXY(int64_t x, int64_t y, double sx, double sy, double angle, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, angle, s_.Image(image), 1);
-    }
-    void Draw(int64_t x, int64_t y, double scale, int image) {
-        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, 0, s_.Image(image), 1, 0, 1);
-    }
-
     void Strike(SpellInt* r, int f) {
         const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X], y = r[PARTICLE_Y];
         const double bearing = static_cast<double>(r[kBearing]) * kHundredthDegree;
@@ -148,30 +141,30 @@ private:
 
         Blend(plat::kBlendAdd, age < 10 ? 30 * age : 300 - 30 * (age - 10));
         if (age < 10) {
-            DrawXY(hx, hy, 15, 5, heading, kGlow);
+            DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), 15, 5, heading, kGlow);
         } else {
             const double scale = 15.0 - static_cast<double>(age - 10);
-            DrawXY(hx, hy, scale, scale / 3, heading, kGlow);
+            DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), scale, scale / 3, heading, kGlow);
         }
         if (age < 15) {
             Blend(plat::kBlendAdd, 20 * age - 100);
-            DrawXY(x, y, 0.5, 1.5, bearing, kGlint);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.5, 1.5, bearing, kGlint);
             Blend(plat::kBlendAdd, 60 * age - 300);
-            DrawXY(x, y, 0.2, 0.6, bearing, kGlint);
-            DrawXY(x, y, 0.2, 0.6, bearing, kGlint);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.2, 0.6, bearing, kGlint);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.2, 0.6, bearing, kGlint);
         }
         const int64_t impact = r[kImpact];
         if (impact >= 1 && impact <= 12) {
             Blend(plat::kBlendAdd, 200 - 16 * impact);
-            Draw(x, y, 4, kGlint);
+            DrawRotated(s_, SpellPixels(x), SpellPixels(y), 4, 0, kGlint);
         }
         if (impact >= 1) {
             Blend(plat::kBlendAdd, 240 - 8 * impact);
-            Draw(x, y, 1, kGlint);
+            DrawRotated(s_, SpellPixels(x), SpellPixels(y), 1, 0, kGlint);
         }
         Blend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(hx, hy, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000, heading,
-               kStreak);
+        DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), static_cast<double>(r[kScaleX]) / 1000,
+                      static_cast<double>(r[kScaleY]) / 1000, heading, kStreak);
 
         if (age >= 10 && age <= 19) ThrowSparks(hx, hy, static_cast<int>(r[kHeading]));
         if (n_.extras && age == 14) {

@@ -408,8 +408,8 @@ private:
         const double angle = Tenths(r[kAngle]);
         const int64_t px = int64_t{r[PARTICLE_X]} + PolarX(r[kDistance], angle);
         const int64_t py = int64_t{r[PARTICLE_Y]} + PolarY(r[kDistance], angle);
-        g_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / xDivisor,
-                              static_cast<double>(r[kScaleY]) / yDivisor, angle, s_.Image(image), 1);
+        DrawRotatedXY(s_, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / xDivisor,
+                      static_cast<double>(r[kScaleY]) / yDivisor, angle, image);
     }
 
     void Shards() {

@@ -99,7 +99,7 @@ private:
     }
 
     void Draw(int64_t x, int64_t y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(SpellPixels(x * 100), SpellPixels(y * 100), scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, SpellPixels(x * 100), SpellPixels(y * 100), scale, radians, image);
     }
     void SpawnCentre() {
         const int64_t x = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(32000);

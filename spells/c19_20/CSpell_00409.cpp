@@ -75,16 +75,15 @@ private:
     int64_t CentreY() const { return int64_t{s_.TargetY()} - 100; }
 
     void Above(int image, double scale) {
-        sys_.DrawRotatedImage(SpellPixels(CentreX() * 100), SpellPixels(CentreY() * 100), scale, 0, s_.Image(image), 1,
-                              0, 1);
+        DrawRotated(s_, SpellPixels(CentreX() * 100), SpellPixels(CentreY() * 100), scale, 0, image);
     }
 
     void Circle(int f) {
         const double k = 1.5 + 0.01 * f;
         const double angle = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
         sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, f < 10 ? 30 * int64_t{f} : 300 - 10 * (int64_t{f} - 10));
-        sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() + 60, k, k / 3, angle, s_.Image(0));
+        BlendAdd(f < 10 ? 30 * int64_t{f} : 300 - 10 * (int64_t{f} - 10));
+        DrawTransformed(s_, s_.TargetX(), s_.TargetY() + 60, k, k / 3, angle, 0);
         sys_.EndScreenBlend();
     }
 

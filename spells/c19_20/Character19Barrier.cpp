@@ -71,16 +71,16 @@ public:
         if (f == 20) s_.PlaySound(2);
         if (f <= 19) Gathering(f, x, y);
         s_.system->BeginScreenBlend();
-        Add(f < 10 ? 20 * v : 270 - 7 * v);
+        BlendAdd(f < 10 ? 20 * v : 270 - 7 * v);
         const double turn = s_.system->TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f);
-        Rotated(s_, x, y, 1.5 + 0.01 * f, turn * angles::kDegree, 30);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.5 + 0.01 * f, turn * angles::kDegree, 30);
         s_.system->EndScreenBlend();
         if (f >= 20) RingBurst(f, x, y);
         WaveGlow(s_, f < 25 ? 15 * v : 500 - 8 * v, x, y);
-        Add(f < 25 ? 15 * v : 675 - 15 * v);
+        BlendAdd(f < 25 ? 15 * v : 675 - 15 * v);
         plat::SetDrawBright(255, 255, 255);
         for (int i = 0; i < 2; ++i)
-            Rotated(s_, x, y, 0.3 + 0.012 * f, 0, 3);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 0.3 + 0.012 * f, 0, 3);
         if (f >= 20 && f <= 24)
             for (int i = 0; i < 10; ++i)
                 waverings::SpawnRing(s_, 10, 200, int64_t{x} * 100, int64_t{y} * 100, kBurstRing);
@@ -104,28 +104,28 @@ public:
 
 private:
     void Gathering(int f, int x, int y) {
-        Add(12 * int64_t{f});
-        Rotated(s_, x, y, 10 - 0.5 * f, 0, 20);
-        Rotated(s_, x, y, 0.1 * f, 0, 20);
-        Add(300 - 15 * int64_t{f});
-        Rotated(s_, x, y, 13.3 - 0.66 * f, 0, 21);
-        NoBlend();
+        BlendAdd(12 * int64_t{f});
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 10 - 0.5 * f, 0, 20);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 0.1 * f, 0, 20);
+        BlendAdd(300 - 15 * int64_t{f});
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 13.3 - 0.66 * f, 0, 21);
+        BlendNone();
     }
 
     void RingBurst(int f, int x, int y) {
         const int64_t v = f;
         const double g = f - 20;
         s_.system->BeginScreenBlend();
-        Add(400 - 8 * v);
-        Rotated(s_, x, y, 2.0, 0, 30);
+        BlendAdd(400 - 8 * v);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 2.0, 0, 30);
         s_.system->EndScreenBlend();
-        Add(600 - 15 * v);
-        Rotated(s_, x, y, 1.0, 0, 30);
-        Rotated(s_, x, y, 1.1 + 0.012 * g, 0, 40);
-        Rotated(s_, x, y, 2.0 + 0.012 * g, 0, 40);
-        Add(900 - 30 * v);
-        Rotated(s_, x, y, 2.0 + 0.012 * g, 0, 51);
-        Rotated(s_, x, y, 1.5 + 0.012 * g, 0, 50);
+        BlendAdd(600 - 15 * v);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.0, 0, 30);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.1 + 0.012 * g, 0, 40);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 2.0 + 0.012 * g, 0, 40);
+        BlendAdd(900 - 30 * v);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 2.0 + 0.012 * g, 0, 51);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.5 + 0.012 * g, 0, 50);
     }
 
     void SpawnOrb(int x, int y) {
@@ -145,10 +145,10 @@ private:
             const double direction = Tenths(r[kOrbDirection]);
             const int64_t qx = Px(r[PARTICLE_X] + PolarX(r[kOrbDistance], direction));
             const int64_t qy = Px(r[PARTICLE_Y] + PolarY(r[kOrbDistance], direction));
-            Add(64);
-            Rotated(s_, qx, qy, r[kOrbSize] / 2500.0, 0, 60);
-            Add(255);
-            Rotated(s_, qx, qy, r[kOrbSize] / 1000.0, Tenths(r[kOrbSpin]), 61);
+            BlendAdd(64);
+            DrawRotated(s_, SaturateInt(qx), SaturateInt(qy), r[kOrbSize] / 2500.0, 0, 60);
+            BlendAdd(255);
+            DrawRotated(s_, SaturateInt(qx), SaturateInt(qy), r[kOrbSize] / 1000.0, Tenths(r[kOrbSpin]), 61);
             r[PARTICLE_AGE] += 1;
             r[kOrbDistance] = ScaleDiv(r[kOrbDistance], 100, 105);
             r[kOrbSize] = ScaleDiv(r[kOrbSize], 100, 112) - 30;
@@ -173,9 +173,9 @@ private:
             const double direction = Tenths(r[kFlashDirection]);
             const int64_t fx = Px(r[PARTICLE_X] + PolarX(r[kFlashOffset], direction));
             const int64_t fy = Px(r[PARTICLE_Y] + PolarY(r[kFlashOffset], direction));
-            Add(255);
-            Rotated(s_, fx, fy, r[kFlashSize] / 1000.0, 0, 70);
-            Rotated(s_, fx, fy, r[kFlashSize] / 100.0, Tenths(r[kFlashRotation]), 71);
+            BlendAdd(255);
+            DrawRotated(s_, SaturateInt(fx), SaturateInt(fy), r[kFlashSize] / 1000.0, 0, 70);
+            DrawRotated(s_, SaturateInt(fx), SaturateInt(fy), r[kFlashSize] / 100.0, Tenths(r[kFlashRotation]), 71);
             r[PARTICLE_AGE] += 1;
             r[kFlashOffset] = ScaleDiv(r[kFlashOffset], 100, 110);
             r[kFlashSize] = ScaleDiv(r[kFlashSize], 100, 118) - 12;

@@ -152,9 +152,9 @@ void RisingSpark(CSpell& s, int first, int64_t x) {
 // The tall glow above (or below) an anchor, drawn as a separate screen layer.
 void TallGlow(CSpell& s, int64_t x, int64_t y, double scale, int64_t age) {
     s.system->BeginScreenBlend();
-    Add(age < 20 ? 10 * age : 300 - 10 * age);
+    BlendAdd(age < 20 ? 10 * age : 300 - 10 * age);
     for (int i = 0; i < 4; ++i)
-        Rotated(s, x, y, scale, 0, 1);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale, 0, 1);
     s.system->EndScreenBlend();
 }
 
@@ -237,26 +237,27 @@ private:
         const double angle = Radians(int64_t{f} * 1200);
         const int64_t d = int64_t{f} - 22;
         if (heavy_ && f >= 1 && f <= 21) {
-            Add(20 * int64_t{f});
-            Transformed(s_, x, y, 1.6, 1.6 / 3, angle, 41);
+            BlendAdd(20 * int64_t{f});
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), 1.6, 1.6 / 3, angle, 41);
         }
         if (f >= 24) {
             const double s = heavy_ ? 8 + 0.66 * static_cast<double>(d) : 8 + 1.5 * static_cast<double>(d);
-            Add(300 - (heavy_ ? 15 : 45) * (int64_t{f} - 24));
-            Transformed(s_, x, y, s, s / 3, angle, 3);
+            BlendAdd(300 - (heavy_ ? 15 : 45) * (int64_t{f} - 24));
+            DrawTransformed(s_, SaturateInt(x), SaturateInt(y), s, s / 3, angle, 3);
         }
         const double s = 5 + 0.12 * static_cast<double>(d);
-        Add(f <= 21 ? 20 * int64_t{f} : f <= 23 ? 300 - 15 * d : 300 - 15 * (int64_t{f} - 24));
-        Transformed(s_, x, y, s, s / 3, angle, 3);
+        BlendAdd(f <= 21 ? 20 * int64_t{f} : f <= 23 ? 300 - 15 * d : 300 - 15 * (int64_t{f} - 24));
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), s, s / 3, angle, 3);
     }
 
     void Image(SpellInt* r) {
         const int64_t px = PointX(r);
         const int64_t py = PointY(r);
         const int64_t age = r[PARTICLE_AGE];
-        Add(r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         for (int i = 0; i < 2; ++i)
-            Quad(s_, Px(px), Px(py), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, Radians(r[kDirection]), 0);
+            DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+                          Radians(r[kDirection]), 0);
         TallGlow(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]) - 1200, r[kScaleX] / (heavy_ ? 66.0 : 50.0), age);
         if (age < 30)
             for (int i = 0; i < 16; ++i) {
@@ -295,10 +296,10 @@ private:
             for (int i = 0; i < 8; ++i)
                 SpawnSymbol();
         s_.ForEachLive(kSymbolsFirst, kSymbolsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Alpha(r[kSymAlpha]);
+            BlendAlpha(r[kSymAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            Quad(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), r[kSymScaleX] / 1000.0, r[kSymScaleY] / 1000.0,
-                 Radians(r[kSymRotation]), 40);
+            DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kSymScaleX] / 1000.0,
+                          r[kSymScaleY] / 1000.0, Radians(r[kSymRotation]), 40);
             r[PARTICLE_AGE] += 1;
             const double direction = Radians(r[kSymDirection]);
             r[PARTICLE_X] += PolarX(r[kSymSpeed], direction);
@@ -411,16 +412,16 @@ private:
         const int64_t ay = Px(r[PARTICLE_Y]);
         const double scaleX = r[kScaleX] / 1000.0;
         const double scaleY = r[kScaleY] / 1000.0;
-        Alpha(r[kAlpha] / 2);
-        Quad(s_, Px(px), Px(py), scaleX, scaleY, Radians(r[kDirection]), 0);
-        Add(r[kAlpha]);
-        Quad(s_, Px(px), Px(py), scaleX, scaleY, Radians(r[kDirection]), 0);
-        Add(age < 22 ? 10 * age : 300 - 20 * (age - 22));
-        Transformed(s_, ax, ay, 0.6, 0.2, Radians(int64_t{f} * 400), 41);
+        BlendAlpha(r[kAlpha] / 2);
+        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Radians(r[kDirection]), 0);
+        BlendAdd(r[kAlpha]);
+        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Radians(r[kDirection]), 0);
+        BlendAdd(age < 22 ? 10 * age : 300 - 20 * (age - 22));
+        DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), 0.6, 0.2, Radians(int64_t{f} * 400), 41);
         if (age >= 24) {
             const double s = 2 + 0.24 * static_cast<double>(age - 24);
-            Add(300 - 30 * (age - 24));
-            Transformed(s_, ax, ay, s, s / 3, Radians(int64_t{f} * 1200), 3);
+            BlendAdd(300 - 30 * (age - 24));
+            DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), s, s / 3, Radians(int64_t{f} * 1200), 3);
         }
         TallGlow(s_, ax, 1296, r[kScaleX] / 200.0, age);
         if (age < 30)

@@ -66,9 +66,9 @@ public:
             s_.PlaySound(11);
             s_.PlaySound(12);
         }
-        Add(f <= 9 ? 26 * v : 700 - 10 * (v - 10));
+        BlendAdd(f <= 9 ? 26 * v : 700 - 10 * (v - 10));
         const double s = s_.system->TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
-        Transformed(s_, 960, 648, s, s / 3, static_cast<double>(v * 8) * angles::kDegree, 10);
+        DrawTransformed(s_, 960, 648, s, s / 3, static_cast<double>(v * 8) * angles::kDegree, 10);
         if (f >= 20 && f <= 73)
             for (int i = 0, n = (f - 20) / 12 + 1; i < n; ++i)
                 SpawnWave(v);
@@ -118,12 +118,14 @@ private:
         const double angle = Radians(r[kAngle]);
         const int64_t px = Px(r[PARTICLE_X] + PolarX(r[kDistance], angle));
         const int64_t py = Px(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
-        Alpha(r[kAlpha]);
+        BlendAlpha(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Transformed(s_, px, py, r[kScaleX] / 960.0, r[kScaleY] / 960.0, angle, SaturateInt(r[kImage] + 1));
-        Add(r[kAlpha]);
+        DrawTransformed(s_, SaturateInt(px), SaturateInt(py), r[kScaleX] / 960.0, r[kScaleY] / 960.0, angle,
+                        SaturateInt(r[kImage] + 1));
+        BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Transformed(s_, px, py, r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, angle, r[kImage].Get());
+        DrawTransformed(s_, SaturateInt(px), SaturateInt(py), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, angle,
+                        r[kImage].Get());
         r[PARTICLE_AGE] += 1;
         r[kAngle] += r[kAngleStep];
         r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);

@@ -131,13 +131,13 @@ void RisingFromBelow(CSpell& s, int first, int speedBase, int speedSpread) {
 
 void WaveGlow(CSpell& s, int64_t alpha, int x, int y) {
     using namespace character16::draw;
-    Add(alpha);
+    BlendAdd(alpha);
     plat::SetDrawBright(255, 255, 255);
     for (int i = 0; i < 2; ++i)
-        Quad(s, x, y, 8, 8.0 / 3, 0, 1);
-    Rotated(s, x, y, 8, 0, 1);
-    Rotated(s, x, y, 4, 0, 2);
-    Rotated(s, x, y, 2, 0, 2);
+        DrawRotatedXY(s, SaturateInt(x), SaturateInt(y), 8, 8.0 / 3, 0, 1);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), 8, 0, 1);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), 4, 0, 2);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), 2, 0, 2);
 }
 
 namespace waves19 {
@@ -202,23 +202,23 @@ private:
     }
 
     void FirstRing(int f, int64_t g, int x, int y) {
-        Add(g < 0 ? 12 * int64_t{f} : 240 - 20 * g);
+        BlendAdd(g < 0 ? 12 * int64_t{f} : 240 - 20 * g);
         if (jewels_) {
             const double sx = s_.system->TweenReal(2.0, 40, TWEEN_EASE_OUT, 4.0, f) + 0.03 * f;
-            Quad(s_, x, y, sx, sx / 3, 0, 4);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx, sx / 3, 0, 4);
         } else {
-            Quad(s_, x, y, 0.12 * f, 0.04 * f, 0, 4);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), 0.12 * f, 0.04 * f, 0, 4);
         }
     }
 
     void LargeRings(int64_t g, int x, int y) {
         const double d = static_cast<double>(g);
-        Add(400 - 30 * g);
+        BlendAdd(400 - 30 * g);
         const double first = 3.6 + 0.15 * d;
-        Quad(s_, x, y, first, first / 3, 0, 5);
-        if (jewels_) Add(400 - 40 * g);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), first, first / 3, 0, 5);
+        if (jewels_) BlendAdd(400 - 40 * g);
         const double second = jewels_ ? 8.8 + 1.2 * d : 7.4 + 0.25 * d;
-        Quad(s_, x, y, second, second / 3, 0, 5);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), second, second / 3, 0, 5);
     }
 
     int64_t GlowAlpha(int f) const {
@@ -231,9 +231,9 @@ private:
         const int start = jewels_ ? 30 : 10;
         if (f < start) return;
         const int64_t v = f;
-        Add(f <= start + 14 ? 20 * (v - start) : 300 - 15 * (v - start - 15));
+        BlendAdd(f <= start + 14 ? 20 * (v - start) : 300 - 15 * (v - start - 15));
         for (int i = 0; i < 2; ++i)
-            Rotated(s_, x, y, 0.3 + 0.012 * f, 0, 3);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), 0.3 + 0.012 * f, 0, 3);
     }
 
     void Streaks(int f, int x) {
@@ -283,9 +283,9 @@ private:
             const double angle = Radians(r[kOrbitAngle]);
             const int64_t qx = r[PARTICLE_X] + PolarX(r[kRadius], angle);
             const int64_t qy = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
-            Add(r[kJewelAlpha]);
-            Rotated(s_, Px(qx), Px(qy), r[kSize] / 200.0, 0, 41);
-            Rotated(s_, Px(qx), Px(qy), r[kSize] / 1000.0, 0, 40);
+            BlendAdd(r[kJewelAlpha]);
+            DrawRotated(s_, SaturateInt(Px(qx)), SaturateInt(Px(qy)), r[kSize] / 200.0, 0, 41);
+            DrawRotated(s_, SaturateInt(Px(qx)), SaturateInt(Px(qy)), r[kSize] / 1000.0, 0, 40);
             const int64_t spread = 30 * (r[kRadiusFactor] - 100);
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, kGlowEnd,

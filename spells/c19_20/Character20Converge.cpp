@@ -167,14 +167,14 @@ private:
     }
 
     void AtCentre(int image, double scale, double radians) {
-        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, radians, image);
     }
 
     // The third layer of the pair draws from image slot 0, which these spells never fill: nothing is drawn.
     void Circles(int f) {
         const double t = CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
         sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, f < 10 ? 30 * int64_t{f} : 360 - 6 * int64_t{f});
+        BlendAdd(f < 10 ? 30 * int64_t{f} : 360 - 6 * int64_t{f});
         AtCentre(ring::kImage, 0.9 + 0.02 * f, -t);
         AtCentre(ring::kImage, 1.0 + 0.04 * f, t);
         sys_.EndScreenBlend();

@@ -194,7 +194,7 @@ private:
     }
 
     void Flat(double s, double radians, int image) {
-        sys_.DrawTransformedImage(kCentreX, kCentreY, s, s / 3, radians, s_.Image(image));
+        DrawTransformed(s_, kCentreX, kCentreY, s, s / 3, radians, image);
     }
 
     void Discs(int f) {

@@ -38,9 +38,9 @@ public:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? (f - 8) * 20 : 300 - (f - 18) * 12);
         if (f >= 8) {
-            Draw(tx, ty - 280, 4.0, 0, 10);
-            Draw(tx, ty - 280, 2.0, 0, 10);
-            Draw(tx, ty - 280, 0.8, 0, 20);
+            DrawRotated(s_, tx, ty - 280, 4.0, 0, 10);
+            DrawRotated(s_, tx, ty - 280, 2.0, 0, 10);
+            DrawRotated(s_, tx, ty - 280, 0.8, 0, 20);
         }
         sys_.EndScreenBlend();
         if (f >= 16) Rise(f, fi, tx, ty);
@@ -72,16 +72,13 @@ private:
         character22::LoadFiles(s_, kImages, kSounds);
         character22::LoadNumerals(s_);
     }
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
     // Balls and magic circles rising from the target, and sparks bursting from them.
     void Rise(int64_t f, int fi, int tx, int ty) {
         const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
         const double turn = static_cast<double>(f) * 12 * angles::kDegree;
         SpellBlend(plat::kBlendAdd, 600 - (f - 16) * 20);
-        Draw(tx, ty + 30 - h, 1.33, 0, 33);
-        Draw(tx, ty + 30 - h, 1.33, 0, 33);
+        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
+        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
         sys_.DrawTransformedImage(tx, ty + 30 - h, 0.75, 0.25, turn, s_.Image(32));
         SpellBlend(plat::kBlendAdd, 400 - (f - 16) * 20);
         const double g = static_cast<double>(f - 16);

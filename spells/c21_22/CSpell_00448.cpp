@@ -70,7 +70,7 @@ private:
     }
     // Centred on the target, taken afresh at each draw.
     void Draw(double scale, double radians, int image) {
-        sys_.DrawRotatedImage(s_.TargetCenterX(), s_.TargetCenterY(), scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, radians, image);
     }
 
     CSpell& s_;

@@ -91,8 +91,7 @@ private:
     }
     // Turned first, then squashed to a third of its height, above the target's row.
     void Flat(double scale, double radians, int image) {
-        sys_.DrawTransformedImage(s_.ScreenCenterX(), s_.TargetBaseY() + 40, scale, scale / 3, radians,
-                                  s_.Image(image));
+        DrawTransformed(s_, s_.ScreenCenterX(), s_.TargetBaseY() + 40, scale, scale / 3, radians, image);
     }
 
     CSpell& s_;

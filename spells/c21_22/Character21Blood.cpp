@@ -384,12 +384,12 @@ void SpawnSplash(CSpell& spell) {
 
 void UpdateSplashes(CSpell& spell) {
     spell.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
+        BlendAdd(r[glow::kAlpha]);
         DrawRot(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[glow::kScale]) / 800,
                 static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, spell.Image(20 + r[glow::kImage]));
         AdvanceSplat(r, false);
     });
-    SpellBlend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 void SpawnOrb(CSpell& spell) {

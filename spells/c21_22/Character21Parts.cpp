@@ -90,7 +90,7 @@ void DrawRings(CSpell& spell, const SpellInt* r, const Rings& rings) {
 }
 
 void DrawGlow(CSpell& spell, const SpellInt* r, double scale, int image) {
-    SpellBlend(plat::kBlendAdd, r[arcstreak::kGlowAlpha]);
+    BlendAdd(r[arcstreak::kGlowAlpha]);
     if (!Arrived(r)) return;
     DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], scale, scale, 0, spell.Image(image));
     DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], 0.33, 0.33, 0, spell.Image(image));
@@ -103,9 +103,9 @@ void DrawQuad(CSpell& spell, const arcstreak::Corners& c, int image) {
 }
 
 void DrawBody(CSpell& spell, const SpellInt* r, const arcstreak::Corners& c, int image) {
-    SpellBlend(plat::kBlendAdd, r[arcstreak::kAlpha]);
+    BlendAdd(r[arcstreak::kAlpha]);
     DrawQuad(spell, c, image);
-    SpellBlend(plat::kBlendAlpha, r[arcstreak::kAlpha]);
+    BlendAlpha(r[arcstreak::kAlpha]);
     plat::SetDrawBright(100, 100, 100);
     DrawQuad(spell, c, image);
     plat::SetDrawBright(255, 255, 255);
@@ -272,9 +272,9 @@ void AdvanceConverging(SpellInt* r, int widthDivisor) {
 
 void UpdateConverging(CSpell& spell, int first, int end, int image, int widthDivisor) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, 200);
+        BlendAdd(200);
         DrawConverging(spell, r, 1, image);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
         AdvanceConverging(r, widthDivisor);
     });
 }

@@ -54,10 +54,6 @@ void Around(const SpellInt* r, int64_t radius, double radians, int64_t yDivisor,
     y = int64_t{PolarY(radius, radians)} / yDivisor + r[PARTICLE_Y];
 }
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, 0, s.Image(image), 1, 0, 1);
-}
-
 } // namespace character22clock
 
 using namespace character22clock;
@@ -86,9 +82,10 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance) {
         const int64_t scale = r[kScale], alpha = r[kAlpha];
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, alpha / n.haloDivisor);
-            Draw(spell, x, y, static_cast<double>(scale) / 1500, 52);
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), static_cast<double>(scale) / 1500, 0, 52);
             SpellBlend(plat::kBlendAdd, alpha);
-            Draw(spell, x, y, static_cast<double>(scale) / 1000, SaturateInt(r[kImage]));
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), static_cast<double>(scale) / 1000, 0,
+                        SaturateInt(r[kImage]));
             SpellBlend(plat::kBlendNone, 255);
         }
         if (!advance) return;
@@ -227,17 +224,16 @@ void UpdateRisingStreaks(CSpell& spell, int image, bool advance) {
 }
 
 void DrawFlatClock(CSpell& spell, int cx, int baseY, double r, double scale, double outerScale) {
-    CGameSystem& sys = *spell.system;
     const double turn = r * angles::kDegree;
-    sys.DrawTransformedImage(cx, baseY + 60, scale, scale / 3, turn, spell.Image(0));
-    sys.DrawTransformedImage(cx, baseY + 60, scale, scale / 3, -turn, spell.Image(3));
-    sys.DrawTransformedImage(cx, baseY + 30, outerScale, outerScale / 3, -turn, spell.Image(3));
+    DrawTransformed(spell, cx, baseY + 60, scale, scale / 3, turn, 0);
+    DrawTransformed(spell, cx, baseY + 60, scale, scale / 3, -turn, 3);
+    DrawTransformed(spell, cx, baseY + 30, outerScale, outerScale / 3, -turn, 3);
     DrawFlatGlows(spell, cx, baseY);
 }
 
 void DrawFlatGlows(CSpell& spell, int x, int y) {
     for (double s : {1.0, 2.0, 8.0})
-        spell.system->DrawRotatedImageXY(x, y, s, s / 3, 0, spell.Image(1), 1);
+        DrawRotatedXY(spell, x, y, s, s / 3, 0, 1);
 }
 
 } // namespace character22

@@ -73,7 +73,7 @@ void SpawnImpact(CSpell& spell, const Flurry& f, int64_t x, int64_t y, int strok
 void UpdateFlurry(CSpell& spell, const Flurry& f) {
     spell.ForEachLive(f.impactFirst, f.impactEnd, SPELL_PARTICLE_INTS,
                       [&](SpellInt* r) { character22flurry::UpdateImpact(spell, f, r); });
-    SpellBlend(plat::kBlendNone, 255);
+    BlendNone();
     slashstroke::UpdateSlashes(spell, f.strokes);
     slashstroke::UpdateTrails(spell, f.strokes);
 }

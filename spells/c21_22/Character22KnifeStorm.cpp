@@ -94,15 +94,14 @@ void KnifeStormAnimation::Load() {
 // The circle, its glow discs and (from frame 20) the rings: upright at the screen centre, or lying flat at the actor
 // (turned first, then squashed to a third of their height).
 void KnifeStormAnimation::Circle(int64_t f) {
-    CGameSystem& sys = *s_.system;
     const bool actor = kind_ == KnifeStorm::Actor;
     const int x = actor ? s_.UnitCenterX(s_.battle->actorSlot) : 960;
     const int y = actor ? s_.UnitCenterY(s_.battle->actorSlot) : 540;
     const auto draw = [&](double scale, double radians, int image) {
         if (actor)
-            sys.DrawTransformedImage(x, y, scale, scale / 3, radians, s_.Image(image));
+            DrawTransformed(s_, x, y, scale, scale / 3, radians, image);
         else
-            sys.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
+            DrawRotated(s_, x, y, scale, radians, image);
     };
     const int fi = static_cast<int>(std::min<int64_t>(f, 1000000));
     const double fr = static_cast<double>(f);

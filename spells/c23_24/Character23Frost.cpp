@@ -164,9 +164,7 @@ private:
         s_.LoadSoundAt(3, "Content/se1/Spell/blast003.mp3");
     }
 
-    void Centre(double scale, int64_t t, int image) {
-        sys_.DrawRotatedImage(kCx, kCy, scale, Degrees(12 * t), s_.Image(image), 1, 0, 1);
-    }
+    void Centre(double scale, int64_t t, int image) { DrawRotated(s_, kCx, kCy, scale, Degrees(12 * t), image); }
     void Flash(int64_t p) { sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(p)); }
 
     void SpawnStreaks(int f) {

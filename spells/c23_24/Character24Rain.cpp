@@ -100,13 +100,13 @@ public:
             if (v_.rising) s_.PlaySound(4);
         }
         SpellBlend(plat::kBlendAdd, f < 8 ? 30 * int64_t{f} : 400 - 10 * (int64_t{f} - 8));
-        Draw(kSkyX, kSkyY, 3 + 0.2 * f, 0, 21);
+        DrawRotated(s_, kSkyX, kSkyY, 3 + 0.2 * f, 0, 21);
         if (f >= 1 && f <= 15) {
             SpellBlend(plat::kBlendAdd, 12 * f);
-            Draw(kSkyX, kSkyY, 10 - 0.55 * f, 0, 21);
+            DrawRotated(s_, kSkyX, kSkyY, 10 - 0.55 * f, 0, 21);
             SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-            Draw(kSkyX, kSkyY, 13.3 - 0.7 * f, 0, 22);
-            Draw(kSkyX, kSkyY, 13.3 - 0.7 * f, 0, 20);
+            DrawRotated(s_, kSkyX, kSkyY, 13.3 - 0.7 * f, 0, 22);
+            DrawRotated(s_, kSkyX, kSkyY, 13.3 - 0.7 * f, 0, 20);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f >= 16 && f <= v_.rayALast && f % 2 == 0) SpawnRay(f, false);
@@ -150,12 +150,6 @@ private:
         }
         s_.PlaySound(1);
         s_.PlaySound(2);
-    }
-    void Draw(int x, int y, double scale, double angle, int slot) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(slot), 1, 0, 1);
-    }
-    void DrawXY(int x, int y, double sx, double sy, double angle, int slot) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(slot), 1);
     }
     void SpawnRay(int f, bool fan) { SpawnSkyRay(s_, kRayFirst, kRayEnd, kSkyX * 100, kSkyY * 100, f, fan); }
     // Anywhere across the screen's width, at the target's height.
@@ -244,10 +238,10 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]);
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(x, y, scale / 1280, 0, 1);
+            DrawRotated(s_, x, y, scale / 1280, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, scale / 1000, Tenths(r[kRotation]), 2);
-            Draw(x, y, scale / 1000, Tenths(r[kRotation]), 3);
+            DrawRotated(s_, x, y, scale / 1000, Tenths(r[kRotation]), 2);
+            DrawRotated(s_, x, y, scale / 1000, Tenths(r[kRotation]), 3);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             const double heading = Tenths(r[kDirection]);
@@ -264,9 +258,9 @@ private:
         s_.ForEachLive(kSmallFirst, kSmallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             int x = 0, y = 0;
             SparkPoint(r, &x, &y);
-            SpellBlend(plat::kBlendAlpha, r[spark::kAlpha] / 4);
-            DrawXY(x, y, static_cast<double>(r[spark::kScaleX]) / 92, static_cast<double>(r[spark::kScaleY]) / 92,
-                   Tenths(r[spark::kDirection]), 10);
+            BlendAlpha(r[spark::kAlpha] / 4);
+            DrawRotatedXY(s_, x, y, static_cast<double>(r[spark::kScaleX]) / 92,
+                          static_cast<double>(r[spark::kScaleY]) / 92, Tenths(r[spark::kDirection]), 10);
         });
     }
     void UpdateSmallSparks() {
@@ -275,8 +269,8 @@ private:
             int x = 0, y = 0;
             SparkPoint(r, &x, &y);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(x, y, static_cast<double>(r[kScaleX]) / 100, static_cast<double>(r[kScaleY]) / 100,
-                   Tenths(r[kDirection]), 11);
+            DrawRotatedXY(s_, x, y, static_cast<double>(r[kScaleX]) / 100, static_cast<double>(r[kScaleY]) / 100,
+                          Tenths(r[kDirection]), 11);
             r[PARTICLE_AGE] += 1;
             if (r[PARTICLE_AGE] >= 10) r[PARTICLE_AGE] = 0;
             r[kDistance] += r[kDistanceStep];
@@ -293,8 +287,8 @@ private:
             int x = 0, y = 0;
             SparkPoint(r, &x, &y);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(x, y, static_cast<double>(r[kScaleX]) / 100, static_cast<double>(r[kScaleY]) / 1000,
-                   Tenths(r[kDirection]), 10);
+            DrawRotatedXY(s_, x, y, static_cast<double>(r[kScaleX]) / 100, static_cast<double>(r[kScaleY]) / 1000,
+                          Tenths(r[kDirection]), 10);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
@@ -320,8 +314,8 @@ private:
         s_.ForEachLive(kBandFirst, kBandEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace band;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000,
-                   static_cast<double>(r[kScaleY]) / 1000, 0, 1);
+            DrawRotatedXYAt(s_, r, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000, 0,
+                            1);
             r[PARTICLE_AGE] += 1;
             r[kScaleX] += ScaleDiv(r[kScaleX], 100, 94);
             r[kScaleY] -= 4;

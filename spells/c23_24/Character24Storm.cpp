@@ -168,45 +168,39 @@ private:
             if (moon_) s_.PlaySound(7);
         }
     }
-    void DrawXY(int x, int y, double sx, double sy, double angle, int slot) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(slot), 1);
-    }
-    void Draw(int x, int y, double scale, double angle, int slot) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(slot), 1, 0, 1);
-    }
     // 482: a flat flare at the target's base point, and two more once the orb has landed.
     void FlatFlare(int f) {
         const int ty = s_.TargetY();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * int64_t{f} : 300 - 6 * (int64_t{f} - 10));
         const double wide = 2 + 0.05 * f;
-        DrawXY(tx_, ty, wide, wide / 3, 0, 41);
+        DrawRotatedXY(s_, tx_, ty, wide, wide / 3, 0, 41);
         if (f < 60 || f > 99) return;
         SpellBlend(plat::kBlendAdd, 400 - 10 * (int64_t{f} - 60));
-        DrawXY(tx_, ty, wide, wide / 3, 0, 41);
+        DrawRotatedXY(s_, tx_, ty, wide, wide / 3, 0, 41);
         const double landed = 1 + 0.05 * (f - 60);
-        DrawXY(tx_, ty, landed, landed / 3, 0, 41);
+        DrawRotatedXY(s_, tx_, ty, landed, landed / 3, 0, 41);
     }
     void Circle(int f) {
         sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, f < 8 ? 30 * int64_t{f} : 400 - 20 * (int64_t{f} - 8));
-        Draw(tx_, kSkyY, 3 + 0.16 * f, 8.0 * f * angles::kDegree, 42);
+        BlendAdd(f < 8 ? 30 * int64_t{f} : 400 - 20 * (int64_t{f} - 8));
+        DrawRotated(s_, tx_, kSkyY, 3 + 0.16 * f, 8.0 * f * angles::kDegree, 42);
         sys_.EndScreenBlend();
     }
     void SkyGlows(int f) {
         const int64_t blend = f < 8 ? 30 * int64_t{f} : 400 - 10 * (int64_t{f} - 8);
-        SpellBlend(plat::kBlendAdd, blend);
-        Draw(tx_, kSkyY, 10 + 0.2 * f, 0, 41);
-        Draw(tx_, kSkyY, 3 + 0.04 * f, 0, 40);
-        SpellBlend(plat::kBlendAdd, blend);
-        Draw(tx_, kSkyY, 3 + 0.2 * f, 0, 21);
+        BlendAdd(blend);
+        DrawRotated(s_, tx_, kSkyY, 10 + 0.2 * f, 0, 41);
+        DrawRotated(s_, tx_, kSkyY, 3 + 0.04 * f, 0, 40);
+        BlendAdd(blend);
+        DrawRotated(s_, tx_, kSkyY, 3 + 0.2 * f, 0, 21);
     }
     void ClosingRings(int f) {
-        SpellBlend(plat::kBlendAdd, 12 * f);
-        Draw(tx_, kSkyY, 10 - 0.55 * f, 0, 21);
-        SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-        Draw(tx_, kSkyY, 13.3 - 0.7 * f, 0, 22);
-        Draw(tx_, kSkyY, 13.3 - 0.7 * f, 0, 20);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(12 * f);
+        DrawRotated(s_, tx_, kSkyY, 10 - 0.55 * f, 0, 21);
+        BlendAdd(480 - 20 * f);
+        DrawRotated(s_, tx_, kSkyY, 13.3 - 0.7 * f, 0, 22);
+        DrawRotated(s_, tx_, kSkyY, 13.3 - 0.7 * f, 0, 20);
+        BlendNone();
     }
     void SpawnRay(int f, bool fan) { SpawnSkyRay(s_, kRayFirst, kRayEnd, int64_t{tx_} * 100, kSkyY * 100, f, fan); }
     void SpawnBolt(int f) {
@@ -294,8 +288,8 @@ private:
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
         const double turn = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(x, y - 160, sx / 500, sy / 500, turn, 51);
-        DrawXY(x, y - 160, sx / 1000, sy / 1000, turn, 40);
+        DrawRotatedXY(s_, x, y - 160, sx / 500, sy / 500, turn, 51);
+        DrawRotatedXY(s_, x, y - 160, sx / 1000, sy / 1000, turn, 40);
         if (age >= 20) LandingRings(x, y, r, age, age - 20);
         LightAbove(r, age < 20 ? 10 * age : 200 - 10 * (age - 10), 50);
         if (age < 30) StreamSparks(px, py, 20000, 100);
@@ -322,18 +316,18 @@ private:
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
         SpellBlend(plat::kBlendAdd, 400 - 22 * since);
         const double ring = 4 + 1.2 * late;
-        DrawXY(x, y, ring, ring / 3, 0, 50);
+        DrawRotatedXY(s_, x, y, ring, ring / 3, 0, 50);
         SpellBlend(plat::kBlendAdd, 400 - 14 * since);
-        DrawXY(x, y, sx / 1000 + 0.16 * a, (sy / 1000 + 0.16 * a) / 3, 0, 50);
+        DrawRotatedXY(s_, x, y, sx / 1000 + 0.16 * a, (sy / 1000 + 0.16 * a) / 3, 0, 50);
     }
     // The light 1200 pixels above the base point, four times in a screen blend, at scaleX / `divisor`.
     void LightAbove(const SpellInt* r, int64_t blend, int divisor) {
         using namespace br::orb;
         sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, blend);
+        BlendAdd(blend);
         for (int i = 0; i < 4; ++i)
-            Draw(SpellPixels(r[kBaseX]), SpellPixels(r[kBaseY]) - 1200, static_cast<double>(r[kScaleX]) / divisor, 0,
-                 51);
+            DrawRotated(s_, SpellPixels(r[kBaseX]), SpellPixels(r[kBaseY]) - 1200,
+                        static_cast<double>(r[kScaleX]) / divisor, 0, 51);
         sys_.EndScreenBlend();
     }
     // Sixteen sparks streaming upward from the falling body.
@@ -363,9 +357,9 @@ private:
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
         const double turn = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-        DrawXY(x, y - 450, sx / 1000, sy / 1000, turn, 40);
+        DrawRotatedXY(s_, x, y - 450, sx / 1000, sy / 1000, turn, 40);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(x, y - 450, sx / 500, sy / 500, turn, 51);
+        DrawRotatedXY(s_, x, y - 450, sx / 500, sy / 500, turn, 51);
         if (a >= 60) LandingRings(x, y, r, a, a - 60);
         LightAbove(r, a < 60 ? 4 * a : 255 - 6 * (a - 60), 200);
         if (a < 90) StreamSparks(mx, my, 24000, 10);

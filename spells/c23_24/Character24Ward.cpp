@@ -116,18 +116,12 @@ public:
     }
 
 private:
-    void DrawXY(int x, int y, double sx, double sy, double angle, int slot) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(slot), 1);
-    }
-    void Draw(int x, int y, double scale, double angle, int slot) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(slot), 1, 0, 1);
-    }
     // The layers under and above the target, from frame 10 on; three of them each in a screen blend of its own.
     void Sigil(int f) {
         const int64_t t = f;
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, 400 - 10 * t);
-        DrawXY(tx_, ty_ + 96, 12 + 0.2 * (f - 30.0), (12 + 0.2 * (f - 10.0)) / 3, 0, 3);
+        DrawRotatedXY(s_, tx_, ty_ + 96, 12 + 0.2 * (f - 30.0), (12 + 0.2 * (f - 10.0)) / 3, 0, 3);
         sys_.EndScreenBlend();
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 400 - 8 * t));
@@ -135,18 +129,18 @@ private:
         sys_.DrawTransformedImage(tx_, ty_ + 96, s, s / 3, -8.0 * f * angles::kDegree, s_.Image(4));
         SpellBlend(plat::kBlendAlpha, 340 - 10 * t);
         for (int i = 0; i < 2; ++i)
-            DrawXY(tx_, ty_ + 72, 1.2, 0.4, 0, 4);
+            DrawRotatedXY(s_, tx_, ty_ + 72, 1.2, 0.4, 0, 4);
         sys_.EndScreenBlend();
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, 400 - 10 * t);
-        DrawXY(tx_, ty_, 2, 2, kUpright, 5);
+        DrawRotatedXY(s_, tx_, ty_, 2, 2, kUpright, 5);
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, 400 - 10 * t);
-        DrawXY(tx_, ty_ + 60, 3, 1, 0, 2);
+        DrawRotatedXY(s_, tx_, ty_ + 60, 3, 1, 0, 2);
         SpellBlend(plat::kBlendAdd, 600 - 30 * t);
-        Draw(tx_, ty_ - 200, 1.2, 8.0 * f * angles::kDegree, 6);
+        DrawRotated(s_, tx_, ty_ - 200, 1.2, 8.0 * f * angles::kDegree, 6);
         SpellBlend(plat::kBlendAdd, 400 - 10 * t);
-        DrawXY(tx_, ty_ + 60, 3.5 + 0.02 * (f - 30.0), (3.5 + 0.02 * (f - 10.0)) / 3, 0, 3);
+        DrawRotatedXY(s_, tx_, ty_ + 60, 3.5 + 0.02 * (f - 30.0), (3.5 + 0.02 * (f - 10.0)) / 3, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
     }
     void SpawnOrb(int k) {
@@ -172,12 +166,13 @@ private:
             const int64_t py = AddSaturate64(r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3, MulSaturate64(age, r[kRise]));
             const int x = SpellPixels(px), y = SpellPixels(py);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(x, y, static_cast<double>(r[kSize]) / 1500, static_cast<double>(r[kSpin]) * angles::kTenthDegree, 6);
+            DrawRotated(s_, x, y, static_cast<double>(r[kSize]) / 1500,
+                        static_cast<double>(r[kSpin]) * angles::kTenthDegree, 6);
             SpellBlend(plat::kBlendAdd, 300 - 20 * age);
-            Draw(x, y, 2.5 + 0.1 * static_cast<double>(age), 0, 3);
+            DrawRotated(s_, x, y, 2.5 + 0.1 * static_cast<double>(age), 0, 3);
             SpellBlend(plat::kBlendAdd, 500 - 50 * age);
             for (int i = 0; i < 2; ++i)
-                DrawXY(x, y, 3, 1, kUpright, 5);
+                DrawRotatedXY(s_, x, y, 3, 1, kUpright, 5);
             r[PARTICLE_AGE] += 1;
             const double next = static_cast<double>(r[PARTICLE_AGE]);
             r[PARTICLE_Y] -= 200;
@@ -241,8 +236,8 @@ private:
                               MulSaturate64(age, r[kRise]));
             SpellBlend(plat::kBlendAdd, std::min<int64_t>(15 * age, 170));
             for (int i = 0; i < 2; ++i)
-                Draw(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScale]) / 1000,
-                     8.0 * static_cast<double>(age) * angles::kDegree, 0);
+                DrawRotated(s_, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScale]) / 1000,
+                            8.0 * static_cast<double>(age) * angles::kDegree, 0);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kCentreSpeed];
@@ -267,8 +262,8 @@ private:
         s_.ForEachLive(kShaftFirst, kShaftEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace shaft;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000,
-                   static_cast<double>(r[kScaleY]) / 1000, kUpright, 9);
+            DrawRotatedXYAt(s_, r, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                            kUpright, 9);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kYSpeed];

@@ -34,7 +34,7 @@ public:
                     return;
                 }
                 DrawFadingPoint(s_, p, g);
-                DrawAtPoint(s_, p, 5.4 + 0.04 * static_cast<double>(g - 6), 13);
+                DrawRotatedAt(s_, p, 5.4 + 0.04 * static_cast<double>(g - 6), 0, 13);
                 SpellBlend(plat::kBlendNone, 255);
             },
             [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });

@@ -82,9 +82,9 @@ private:
             return;
         }
         SpellBlend(plat::kBlendAdd, 390 - 15 * g);
-        DrawAtPoint(s_, p, c / 1600, kImageBase + 2);
-        DrawAtPoint(s_, p, c / 4000, kImageBase + 1);
-        if (large) DrawAtPoint(s_, p, c / 1000, kImageBase + 6);
+        DrawRotatedAt(s_, p, c / 1600, 0, kImageBase + 2);
+        DrawRotatedAt(s_, p, c / 4000, 0, kImageBase + 1);
+        if (large) DrawRotatedAt(s_, p, c / 1000, 0, kImageBase + 6);
         SpellBlend(plat::kBlendNone, 255);
     }
 

@@ -77,10 +77,10 @@ private:
         }
         const double size = static_cast<double>(p[point::kStrokeScale]), age = static_cast<double>(g - 6);
         SpellBlend(plat::kBlendAdd, 420 - 20 * g);
-        DrawAtPoint(s_, p, 3 + 0.1 * age, 2);
-        DrawAtPoint(s_, p, 1, 1);
+        DrawRotatedAt(s_, p, 3 + 0.1 * age, 0, 2);
+        DrawRotatedAt(s_, p, 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 760 - 60 * g);
-        DrawAtPoint(s_, p, size / 1200 + age * size / 16000, 13);
+        DrawRotatedAt(s_, p, size / 1200 + age * size / 16000, 0, 13);
         SpellBlend(plat::kBlendNone, 255);
     }
 

@@ -74,25 +74,23 @@ public:
     }
 
 private:
-    void Draw(double scale, double radians, int image) {
-        sys_.DrawRotatedImage(960, 540, scale, radians, s_.Image(image), 1, 0, 1);
-    }
     void Circle(int f) {
         const double d = f;
-        SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * int64_t{f} : 500 - (int64_t{f} - 10) * 12);
-        Draw(CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, f) + 0.02 * d, d * 12 * angles::kDegree, 40);
-        Draw(1.5 + 0.08 * d, 0, 41);
-        Draw(0.75 + 0.04 * d, 0, 41);
-        Draw(0.33 + 0.02 * d, 0, 41);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(f <= 9 ? 25 * int64_t{f} : 500 - (int64_t{f} - 10) * 12);
+        DrawRotated(s_, 960, 540, CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, f) + 0.02 * d,
+                    d * 12 * angles::kDegree, 40);
+        DrawRotated(s_, 960, 540, 1.5 + 0.08 * d, 0, 41);
+        DrawRotated(s_, 960, 540, 0.75 + 0.04 * d, 0, 41);
+        DrawRotated(s_, 960, 540, 0.33 + 0.02 * d, 0, 41);
+        BlendNone();
     }
     void Rings(int f) {
         const int64_t k = int64_t{f} - 25;
-        SpellBlend(plat::kBlendAdd, k <= 9 ? k * 15 : 300 - (k - 10) * 20);
+        BlendAdd(k <= 9 ? k * 15 : 300 - (k - 10) * 20);
         const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, f - 25);
         for (int image : {42, 42, 43, 43})
-            Draw(scale, 0, image);
-        SpellBlend(plat::kBlendNone, 255);
+            DrawRotated(s_, 960, 540, scale, 0, image);
+        BlendNone();
     }
     void SpawnStrokes() {
         using namespace stroke;

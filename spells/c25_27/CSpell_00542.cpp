@@ -121,9 +121,7 @@ private:
     void Eye(int64_t k) {
         const int x = tx_, y = ty_ - 160;
         const double d = static_cast<double>(k);
-        const auto draw = [&](double scale, int image) {
-            sys_.DrawRotatedImage(x, y, scale, 0, s_.Image(image), 1, 0, 1);
-        };
+        const auto draw = [&](double scale, int image) { DrawRotated(s_, x, y, scale, 0, image); };
         SpellBlend(plat::kBlendAlpha, 600 - 26 * k);
         draw(1.66 + 0.005 * d, 10);
         SpellBlend(plat::kBlendAdd, 400 - 20 * k);

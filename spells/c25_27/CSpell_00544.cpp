@@ -55,10 +55,10 @@ public:
                     return;
                 }
                 SpellBlend(plat::kBlendAdd, 390 - 15 * g);
-                DrawAtPoint(s_, p, 1.5, 2);
-                DrawAtPoint(s_, p, 0.6, 1);
+                DrawRotatedAt(s_, p, 1.5, 0, 2);
+                DrawRotatedAt(s_, p, 0.6, 0, 1);
                 SpellBlend(plat::kBlendAdd, 432 - 22 * g);
-                DrawAtPoint(s_, p, 2.4, 13);
+                DrawRotatedAt(s_, p, 2.4, 0, 13);
                 SpellBlend(plat::kBlendNone, 255);
             },
             [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });

@@ -61,10 +61,10 @@ public:
         UpdateSparks(5100, 5200, [&](const SpellInt* r, int x, int y, double scale, double turn) {
             (void)r;
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(x, y, scale / 2000, 0, 22);
+            DrawRotated(s_, x, y, scale / 2000, 0, 22);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, scale / 800, 0, 23);
-            Draw(x, y, scale / 1000, turn, 24);
+            DrawRotated(s_, x, y, scale / 800, 0, 23);
+            DrawRotated(s_, x, y, scale / 1000, turn, 24);
         });
         if (f <= 15) ClosingRings(f);
         if (f >= 16) Glow(f);
@@ -81,11 +81,11 @@ public:
         UpdateSparks(3000, 3100, [&](const SpellInt* r, int x, int y, double scale, double turn) {
             (void)r;
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(x, y, scale / 2000, 0, 7);
-            Draw(x, y, scale / 500, turn, 8);
+            DrawRotated(s_, x, y, scale / 2000, 0, 7);
+            DrawRotated(s_, x, y, scale / 500, turn, 8);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, scale / 1000, turn, 8);
-            Draw(x, y, scale / 1000, turn, 9);
+            DrawRotated(s_, x, y, scale / 1000, turn, 8);
+            DrawRotated(s_, x, y, scale / 1000, turn, 9);
         });
         if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         if (f >= 16 && f <= 23) sys_.shakeRequest = 6 * (24 - f);
@@ -93,12 +93,6 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double turn, int image) {
-        sys_.DrawRotatedImage(x, y, scale, turn, s_.Image(image), 1, 0, 1);
-    }
-    void DrawXY(int64_t x, int64_t y, double sx, double sy, double turn, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, turn, s_.Image(image), 1);
-    }
     void StartSpear() {
         using namespace spear;
         SpellInt* r = s_.Particle(0);
@@ -116,8 +110,8 @@ private:
         SpellInt* r = s_.Particle(0);
         SpellBlend(plat::kBlendAdd, 60 * int64_t{f} - 300);
         for (int i = 0; i < 2; ++i)
-            DrawXY(r[kX], r[kY], static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                   kSpearAngle, 20);
+            DrawRotatedXY(s_, SpellPixels(r[kX]), SpellPixels(r[kY]), static_cast<double>(r[kScaleX]) / 1000,
+                          static_cast<double>(r[kScaleY]) / 1000, kSpearAngle, 20);
         SpellBlend(plat::kBlendNone, 255);
         r[kX] += PolarX(r[kSpeed], kSpearHeading);
         r[kY] += PolarY(r[kSpeed], kSpearHeading);
@@ -157,8 +151,8 @@ private:
         using namespace afterglow;
         s_.ForEachLive(5000, 5100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 10);
-            DrawXY(r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kScaleX]) / 1000,
-                   static_cast<double>(r[kScaleY]) / 1000, Tenths(r[kAngle]), 21);
+            DrawRotatedXYAt(s_, r, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                            Tenths(r[kAngle]), 21);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 50;
         });
@@ -183,19 +177,19 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
     void ClosingRings(int f) {
-        SpellBlend(plat::kBlendAdd, 12 * f);
-        Draw(tx_, ty_, 10 - 0.55 * f, 0, 1);
-        SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-        Draw(tx_, ty_, 13.3 - 0.7 * f, 0, 10);
-        Draw(tx_, ty_, 13.3 - 0.7 * f, 0, 0);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(12 * f);
+        DrawRotated(s_, tx_, ty_, 10 - 0.55 * f, 0, 1);
+        BlendAdd(480 - 20 * f);
+        DrawRotated(s_, tx_, ty_, 13.3 - 0.7 * f, 0, 10);
+        DrawRotated(s_, tx_, ty_, 13.3 - 0.7 * f, 0, 0);
+        BlendNone();
     }
     void Glow(int f) {
-        SpellBlend(plat::kBlendAdd, 540 - 15 * int64_t{f});
-        Draw(tx_, ty_, 4 + 0.1 * (f - 16), 0, 7);
-        SpellBlend(plat::kBlendAdd, 460 - 10 * int64_t{f});
-        Draw(tx_, ty_, 0.5 + 0.01 * (f - 16), 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(540 - 15 * int64_t{f});
+        DrawRotated(s_, tx_, ty_, 4 + 0.1 * (f - 16), 0, 7);
+        BlendAdd(460 - 10 * int64_t{f});
+        DrawRotated(s_, tx_, ty_, 0.5 + 0.01 * (f - 16), 0, 1);
+        BlendNone();
     }
     void SpawnLine() {
         using namespace line;
@@ -221,8 +215,8 @@ private:
         s_.ForEachLive(10, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             int64_t x = 0, y = 0;
             Along(r, kDistance, kAngle, &x, &y);
-            DrawXY(x, y, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, Tenths(r[kAngle]),
-                   2);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kLength]) / 100,
+                          static_cast<double>(r[kWidth]) / 100, Tenths(r[kAngle]), 2);
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             for (int field : {kDistance, kLength, kWidth})
                 r[field] = ScaleDiv(r[field], 100, r[kDivisor]);
@@ -273,15 +267,15 @@ private:
             int64_t x = 0, y = 0;
             Along(r, kRadius, kAngle, &x, &y);
             SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
-            DrawXY(x, y, static_cast<double>(r[kLength]) / 92, static_cast<double>(r[kWidth]) / 92, Tenths(r[kAngle]),
-                   3);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kLength]) / 92,
+                          static_cast<double>(r[kWidth]) / 92, Tenths(r[kAngle]), 3);
         });
         s_.ForEachLive(2100, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             int64_t x = 0, y = 0;
             Along(r, kRadius, kAngle, &x, &y);
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 4);
-            DrawXY(x, y, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 100, Tenths(r[kAngle]),
-                   6);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kLength]) / 100,
+                          static_cast<double>(r[kWidth]) / 100, Tenths(r[kAngle]), 6);
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kSpeed];
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSlowDivisor]);
@@ -297,8 +291,8 @@ private:
             int64_t x = 0, y = 0;
             Along(r, kRadius, kAngle, &x, &y);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(x, y, static_cast<double>(r[kLength]) / 100, static_cast<double>(r[kWidth]) / 1000,
-                   Tenths(r[kAngle]), 3);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kLength]) / 100,
+                          static_cast<double>(r[kWidth]) / 1000, Tenths(r[kAngle]), 3);
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kSpeed];
             r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);

@@ -102,8 +102,6 @@ void PointBurst(CSpell& s, int first, int end, const SpellInt* p, int64_t radius
 // The young flare of a point (ages 1..5): additive 50 g, the glow at two scales, additive 30 g, the ring closing
 // in (ring slot below 0: none); ends with blend mode none.
 void DrawYoungPoint(CSpell& s, const SpellInt* p, int64_t g, int glow, double scaleA, double scaleB, int ring);
-// Image slot `image` at the point, unturned, shaken.
-void DrawAtPoint(CSpell& s, const SpellInt* p, double scale, int image);
 // The fading glow of an older point (slot 2 at 3 + 0.1 (g - 10), slot 1 at 0.5) under additive 390 - 15 g, which
 // stays set for the spell's further draws.
 void DrawFadingPoint(CSpell& s, const SpellInt* p, int64_t g);

@@ -57,9 +57,9 @@ private:
         sys_.EndScreenBlend();
     }
     void Ring(int cx, int cy, double scale) {
-        SpellBlend(plat::kBlendAdd, 128);
-        sys_.DrawRotatedImage(cx, cy, scale, 0, s_.Image(13), 1, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(128);
+        DrawRotated(s_, cx, cy, scale, 0, 13);
+        BlendNone();
     }
     // The k-th point stands at -90 - 45 k degrees: the first straight above, then on round counter-clockwise.
     void RingPoint(int cx, int cy, int radius) {
@@ -82,11 +82,11 @@ private:
         DrawFadingPoint(s_, p, g);
         if (n_.centreOwnAlpha) SpellBlend(plat::kBlendAdd, 360 - 10 * g);
         if (centre) {
-            DrawAtPoint(s_, p, 5.4 + 0.04 * static_cast<double>(g - 6), 13);
-            DrawAtPoint(s_, p, 8.8 + 0.88 * static_cast<double>(g - 6), 13);
+            DrawRotatedAt(s_, p, 5.4 + 0.04 * static_cast<double>(g - 6), 0, 13);
+            DrawRotatedAt(s_, p, 8.8 + 0.88 * static_cast<double>(g - 6), 0, 13);
         }
         SpellBlend(plat::kBlendAdd, 255);
-        if (!centre && f <= n_.orbLast) DrawAtPoint(s_, p, k < 8 ? n_.orbInner : n_.orbOuter, 50);
+        if (!centre && f <= n_.orbLast) DrawRotatedAt(s_, p, k < 8 ? n_.orbInner : n_.orbOuter, 0, 50);
         SpellBlend(plat::kBlendNone, 255);
     }
 

@@ -33,8 +33,8 @@ void Draw(CSpell& s, const SpellInt* p, int64_t g) {
         return;
     }
     SpellBlend(plat::kBlendAdd, 300 - 12 * (g - 6));
-    DrawAtPoint(s, p, size / 1600, kLargeGlow);
-    DrawAtPoint(s, p, size / 4000, kGlow);
+    DrawRotatedAt(s, p, size / 1600, 0, kLargeGlow);
+    DrawRotatedAt(s, p, size / 4000, 0, kGlow);
     if (full)
         s.system->DrawRotatedImageXY(SpellPixels(p[PARTICLE_X]), SpellPixels(p[PARTICLE_Y]), size / 1000,
                                      size / 1000 / 3, 0, s.Image(kFlatRing), 1);

@@ -56,24 +56,19 @@ void PointBurst(CSpell& s, int first, int end, const SpellInt* p, int64_t radius
                  SaturateInt(speed), sparkGroups, sparksPerGroup, 6, 4, 420, -25, 560, -25, image);
 }
 
-void DrawAtPoint(CSpell& s, const SpellInt* p, double scale, int image) {
-    s.system->DrawRotatedImage(SpellPixels(p[PARTICLE_X]), SpellPixels(p[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
-                               1);
-}
-
 void DrawYoungPoint(CSpell& s, const SpellInt* p, int64_t g, int glow, double scaleA, double scaleB, int ring) {
-    SpellBlend(plat::kBlendAdd, 50 * g);
-    DrawAtPoint(s, p, scaleA, glow);
-    DrawAtPoint(s, p, scaleB, glow);
-    SpellBlend(plat::kBlendAdd, 30 * g);
-    if (ring >= 0) DrawAtPoint(s, p, 6 - 1.2 * static_cast<double>(g), ring);
-    SpellBlend(plat::kBlendNone, 255);
+    BlendAdd(50 * g);
+    DrawRotatedAt(s, p, scaleA, 0, glow);
+    DrawRotatedAt(s, p, scaleB, 0, glow);
+    BlendAdd(30 * g);
+    if (ring >= 0) DrawRotatedAt(s, p, 6 - 1.2 * static_cast<double>(g), 0, ring);
+    BlendNone();
 }
 
 void DrawFadingPoint(CSpell& s, const SpellInt* p, int64_t g) {
-    SpellBlend(plat::kBlendAdd, 390 - 15 * g);
-    DrawAtPoint(s, p, 3 + 0.1 * static_cast<double>(g - 10), 2);
-    DrawAtPoint(s, p, 0.5, 1);
+    BlendAdd(390 - 15 * g);
+    DrawRotatedAt(s, p, 3 + 0.1 * static_cast<double>(g - 10), 0, 2);
+    DrawRotatedAt(s, p, 0.5, 0, 1);
 }
 
 void ThrowFromPoint(CSpell& s, const SpellInt* p, int64_t g, const PointThrow& t) {

@@ -127,10 +127,10 @@ private:
     // turn it by half a turn while it shrinks onto the target.
     void Ring(int f) {
         const int64_t x = f;
-        if (f >= 24) SpellBlend(plat::kBlendAdd, 400 - 32 * (x - 24));
+        if (f >= 24) BlendAdd(400 - 32 * (x - 24));
         const double scale = 4.0 * static_cast<double>(x - 24);
-        sys_.DrawRotatedImageXY(cx_, cy_, scale, scale / 3, -0.5235987, s_.Image(51), 1);
-        SpellBlend(plat::kBlendNone, 255);
+        DrawRotatedXY(s_, cx_, cy_, scale, scale / 3, -0.5235987, 51);
+        BlendNone();
     }
 
     void SpawnOrb() {

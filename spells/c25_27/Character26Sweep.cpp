@@ -112,11 +112,11 @@ public:
 private:
     void Crescents(int f) {
         SpellInt& angle = s_.particles[kSweepAngle];
-        SpellBlend(plat::kBlendAdd, 450 - 5 * int64_t{f});
+        BlendAdd(450 - 5 * int64_t{f});
         const double a = static_cast<double>(int64_t{angle});
-        sys_.DrawRotatedImage(cx_, cy_, 1.5, a * angles::kTenthDegree, s_.Image(30), 1, 0, 1);
-        sys_.DrawRotatedImage(cx_, cy_, 2.5, -(a + 2100) * angles::kTenthDegree, s_.Image(30), 1, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
+        DrawRotated(s_, cx_, cy_, 1.5, a * angles::kTenthDegree, 30);
+        DrawRotated(s_, cx_, cy_, 2.5, -(a + 2100) * angles::kTenthDegree, 30);
+        BlendNone();
         angle += f < 40 ? 10 * (40 - int64_t{f}) : 20;
     }
 

@@ -12,12 +12,6 @@ namespace character27 {
 
 namespace layers27 {
 
-void DrawXY(CSpell& s, int64_t x, int64_t y, double sx, double sy, double radians, int64_t image) {
-    s.system->DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, radians, s.Image(image), 1);
-}
-void DrawRotated(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, radians, s.Image(image), 1, 0, 1);
-}
 double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
@@ -35,8 +29,8 @@ void UpdateRainStreaks(CSpell& s, const StreakRule& rule, int imageShift, int ch
         const double size = static_cast<double>(r[kSize]);
         if (s.system) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(s, r[PARTICLE_X], r[PARTICLE_Y], size * static_cast<double>(r[kStretch]) / 100 / rule.widthDivisor,
-                   size / 200, Hundredths(r[kRotation]), r[kImage] + imageShift);
+            DrawRotatedXYAt(s, r, size * static_cast<double>(r[kStretch]) / 100 / rule.widthDivisor, size / 200,
+                            Hundredths(r[kRotation]), r[kImage] + imageShift);
         }
         const int64_t child = childField >= 0 ? r[childField] + childShift : childShift;
         for (int i = 0; i < rule.glowCount; ++i) {
@@ -89,10 +83,10 @@ void UpdateShadowedOrbs(CSpell& s, int first, int end, int imageA, int imageB) {
             const double scale = static_cast<double>(r[kScale]) / 1000, turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(50, 50, 50);
-            DrawRotated(s, r[PARTICLE_X], r[PARTICLE_Y], scale, turn, imageA);
+            DrawRotatedAt(s, r, scale, turn, imageA);
             SpellBlend(plat::kBlendAdd, 255);
             plat::SetDrawBright(255, 255, 255);
-            DrawRotated(s, r[PARTICLE_X], r[PARTICLE_Y], scale, turn, imageB);
+            DrawRotatedAt(s, r, scale, turn, imageB);
         });
     }
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -100,8 +94,8 @@ void UpdateShadowedOrbs(CSpell& s, int first, int end, int imageA, int imageB) {
             const double scale = static_cast<double>(r[kScale]) / 1000, turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 255);
             plat::SetDrawBright(255, 255, 255);
-            DrawRotated(s, r[PARTICLE_X], r[PARTICLE_Y], scale, turn, imageA);
-            DrawRotated(s, r[PARTICLE_X], r[PARTICLE_Y], scale, turn, imageB);
+            DrawRotatedAt(s, r, scale, turn, imageA);
+            DrawRotatedAt(s, r, scale, turn, imageB);
             SpellBlend(plat::kBlendNone, 255);
         }
         ++r[PARTICLE_AGE];
@@ -141,7 +135,7 @@ void UpdateWaves(CSpell& s, int first, int end, int blendMode, int image0, int i
 
 void DrawFlatCircle(CSpell& s, int frame, int x, int y, int image, double target) {
     const double c = 0.03 * frame + CGameSystem::TweenReal(target, 20, TWEEN_EASE_OUT, 2.0, frame);
-    s.system->DrawTransformedImage(x, y, c, c / 3, static_cast<double>(frame) * 12 * angles::kDegree, s.Image(image));
+    DrawTransformed(s, x, y, c, c / 3, static_cast<double>(frame) * 12 * angles::kDegree, image);
 }
 
 void DrawTargetEllipse(CSpell& s, int frame, int x, int y, const Ellipse& e, bool glows) {

@@ -82,7 +82,7 @@ public:
 private:
     void Eye(int blend, int64_t param, int y, double scale) {
         SpellBlend(blend, param);
-        sys_.DrawRotatedImage(kScreenCentreX, y, scale, 0, s_.Image(23), 1, 0, 1);
+        DrawRotated(s_, kScreenCentreX, y, scale, 0, 23);
     }
 
     void FallingLines(int64_t f) {

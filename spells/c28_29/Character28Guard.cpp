@@ -66,7 +66,7 @@ public:
 private:
     void Draw(int blend, int64_t param, int x, int y, double scale, int image) {
         SpellBlend(blend, param);
-        sys_.DrawRotatedImage(x, y, scale, 0, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, x, y, scale, 0, image);
     }
 
     void StrongLayers(int frame, int64_t f) {

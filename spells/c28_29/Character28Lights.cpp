@@ -149,8 +149,8 @@ private:
     }
 
     void Glow(int64_t param, double scale, int image) {
-        SpellBlend(plat::kBlendAdd, param);
-        sys_.DrawRotatedImage(tx_, ty_, scale, 0, s_.Image(image), 1, 0, 1);
+        BlendAdd(param);
+        DrawRotated(s_, tx_, ty_, scale, 0, image);
     }
 
     void SpawnBall() {

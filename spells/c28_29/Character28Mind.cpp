@@ -62,7 +62,7 @@ void SpawnSparks(CSpell& s, int64_t f, const Variant& v, bool strong) {
 
 void DrawEye(CSpell& s, int blend, int64_t param, int x, int y, double scale) {
     SpellBlend(blend, param);
-    s.system->DrawRotatedImage(x, y, scale, 0, s.Image(21), 1, 0, 1);
+    DrawRotated(s, x, y, scale, 0, 21);
 }
 
 // 562's eye over the middle: layers 1 and 2 (before everything), 3 and the big eyes (after the streaks).

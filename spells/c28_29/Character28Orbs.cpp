@@ -102,7 +102,7 @@ public:
 private:
     void Draw(int blend, int64_t param, int x, int y, double scale, int image, double angle = 0) {
         SpellBlend(blend, param);
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, x, y, scale, angle, image);
     }
 
     void Card(int frame, int64_t f) {

@@ -128,9 +128,8 @@ void SpawnPieces(CSpell& s, int first, int end, int64_t cx, int64_t cy, int grou
 
 void DrawPiece(CSpell& s, const SpellInt* r, double scaleX, double scaleY, int image) {
     const double a = static_cast<double>(r[shard::kAngle]) * angles::kTenthDegree;
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[shard::kDistance], a)),
-                                 SpellPixels(r[PARTICLE_Y] + PolarY(r[shard::kDistance], a)), scaleX, scaleY, a,
-                                 s.Image(image), 1);
+    DrawRotatedXY(s, SpellPixels(r[PARTICLE_X] + PolarX(r[shard::kDistance], a)),
+                  SpellPixels(r[PARTICLE_Y] + PolarY(r[shard::kDistance], a)), scaleX, scaleY, a, image);
 }
 
 } // namespace character28records

@@ -49,22 +49,18 @@ constexpr GlowGroup kGlowGroups[] = {
     {12, false, 500, 240, -240, 1600, 100, 1200, 10, 5, 105},
 };
 
-void DrawXY(CSpell& s, int x, int y, double sx, double sy, int image) {
-    s.system->DrawRotatedImageXY(x, y, sx, sy, 0, s.Image(image), 1);
-}
-
 void Explosion(CSpell& s, int x, int y, int64_t k) {
     SpellBlend(plat::kBlendAdd, 400 - 20 * k);
-    DrawXY(s, x, y, 2.0, 1.0, 2);
+    DrawRotatedXY(s, x, y, 2.0, 1.0, 0, 2);
     SpellBlend(plat::kBlendAdd, 500 - 20 * k);
-    DrawXY(s, x, y - 60, 4.0, 4.0, 4);
+    DrawRotatedXY(s, x, y - 60, 4.0, 4.0, 0, 4);
     SpellBlend(plat::kBlendAdd, 480 - 40 * k);
     const double ring = 4 + 1.5 * static_cast<double>(k);
-    DrawXY(s, x, y, ring, ring / 3, 5);
+    DrawRotatedXY(s, x, y, ring, ring / 3, 0, 5);
     SpellBlend(plat::kBlendAdd, 400 - 12 * k);
-    DrawXY(s, x, y, 1.0, 0.5, 3);
-    DrawXY(s, x, y, 2.0, 1.0, 3);
-    DrawXY(s, x, y, 4.0, 2.0, 3);
+    DrawRotatedXY(s, x, y, 1.0, 0.5, 0, 3);
+    DrawRotatedXY(s, x, y, 2.0, 1.0, 0, 3);
+    DrawRotatedXY(s, x, y, 4.0, 2.0, 0, 3);
 }
 
 void ThrowGlows(CSpell& s, int x, int y) {

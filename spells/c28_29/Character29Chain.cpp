@@ -330,8 +330,7 @@ void Columns(CSpell& s, int frame) {
 }
 
 void Circle(CSpell& s, int y, double width, int frame) {
-    s.system->DrawTransformedImage(s.TargetX(), y, width, width / 3, static_cast<double>(frame) * 12 * angles::kDegree,
-                                   s.Image(70));
+    DrawTransformed(s, s.TargetX(), y, width, width / 3, static_cast<double>(frame) * 12 * angles::kDegree, 70);
 }
 
 int Animate(CSpell& s, int frame, const ChainLook& look) {

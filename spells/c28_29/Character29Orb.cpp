@@ -55,10 +55,6 @@ constexpr int kAlpha = 6;
 constexpr int kAlphaStep = 7;
 } // namespace circle
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, 0, s.Image(image), 1, 0, 1);
-}
-
 void SpawnBeams(CSpell& s, const SpellInt* b) {
     const double back = static_cast<double>(b[kHeading] + 18000) * angles::kHundredthDegree;
     for (int j = 0; j < 3; ++j) {
@@ -75,14 +71,14 @@ void UpdateBursts(CSpell& s) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
         if (a < 10) {
             SpellBlend(plat::kBlendAdd, 50 * a);
-            Draw(s, x, y, 1.0, 1);
-            Draw(s, x, y, 0.5, 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), 1.0, 0, 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
             SpellBlend(plat::kBlendAdd, 30 * a);
-            Draw(s, x, y, 11 - 1.2 * static_cast<double>(a), 10);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), 11 - 1.2 * static_cast<double>(a), 0, 10);
         } else {
             SpellBlend(plat::kBlendAdd, 300 - 20 * (a - 10));
-            Draw(s, x, y, 3 + 0.1 * static_cast<double>(a - 10), 7);
-            Draw(s, x, y, 0.5, 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), 3 + 0.1 * static_cast<double>(a - 10), 0, 7);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
         }
         if (a == 2) SpawnBeams(s, r);
         if (a == 10 || a == 11) {

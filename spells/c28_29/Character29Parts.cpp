@@ -11,16 +11,10 @@ namespace character29 {
 
 namespace character29parts {
 
-void DrawAt(CSpell& s, const SpellInt* r, double scale, double angle, int image) {
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, s.Image(image), 1,
-                               0, 1);
-}
-
 void DrawBeam(CSpell& s, const SpellInt* r, double widthAdd, int image) {
-    s.system->DrawRotatedImageXY(
-        SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[beam::kWidth]) / 1000 + widthAdd,
-        static_cast<double>(r[beam::kHeight]) / 1000,
-        static_cast<double>(r[beam::kDirection]) * angles::kHundredthDegree, s.Image(image), 1);
+    DrawRotatedXYAt(s, r, static_cast<double>(r[beam::kWidth]) / 1000 + widthAdd,
+                    static_cast<double>(r[beam::kHeight]) / 1000,
+                    static_cast<double>(r[beam::kDirection]) * angles::kHundredthDegree, image);
 }
 
 } // namespace character29parts
@@ -65,11 +59,11 @@ void UpdateSparks(CSpell& s, int first, int end) {
             const double size = static_cast<double>(r[glow::kScale]);
             const int64_t image = r[glow::kImage];
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha] / 2);
-            DrawAt(s, r, size / 2000, 0, SaturateInt(image));
+            DrawRotatedAt(s, r, size / 2000, 0, SaturateInt(image));
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-            DrawAt(s, r, size / 800, 0, SaturateInt(image + 1));
-            DrawAt(s, r, size / 1000, static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree,
-                   SaturateInt(image + 2));
+            DrawRotatedAt(s, r, size / 800, 0, SaturateInt(image + 1));
+            DrawRotatedAt(s, r, size / 1000, static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree,
+                          SaturateInt(image + 2));
             SpellBlend(plat::kBlendNone, 255);
         }
         Drift(r, true);
@@ -80,7 +74,8 @@ void UpdateMotes(CSpell& s, int first, int end, int image) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) {
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-            DrawAt(s, r, static_cast<double>(r[glow::kScale]) / 1000, 0, image >= 0 ? image : r[glow::kImage].Get());
+            DrawRotatedAt(s, r, static_cast<double>(r[glow::kScale]) / 1000, 0,
+                          image >= 0 ? image : r[glow::kImage].Get());
             SpellBlend(plat::kBlendNone, 255);
         }
         Drift(r, true);
@@ -192,9 +187,8 @@ namespace character29rays {
 void DrawRay(CSpell& s, const SpellInt* r, double width, double height, int image) {
     const double angle = static_cast<double>(r[ray::kAngle]) * angles::kTenthDegree;
     const int64_t radius = r[ray::kRadius];
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(radius, angle)),
-                                 SpellPixels(r[PARTICLE_Y] + PolarY(radius, angle)), width, height, angle,
-                                 s.Image(image), 1);
+    DrawRotatedXY(s, SpellPixels(r[PARTICLE_X] + PolarX(radius, angle)),
+                  SpellPixels(r[PARTICLE_Y] + PolarY(radius, angle)), width, height, angle, image);
 }
 
 } // namespace character29rays

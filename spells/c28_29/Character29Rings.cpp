@@ -34,11 +34,6 @@ constexpr ImageSlot kImages[] = {
     {41, "Content/img1/Spell/Spark01_PI.png"}, {42, "Content/img1/Spell/Spark02_WH.png"},
 };
 
-void Draw(CSpell& s, const SpellInt* r, double scale, int image) {
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
-                               1);
-}
-
 void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t count = 10 - age / 2;
     for (int64_t i = 0; i < count; ++i)
@@ -77,14 +72,14 @@ void Rings(CSpell& s) {
         const int64_t size = r[kRingSize];
         if (a >= 2 && a <= 9) {
             SpellBlend(plat::kBlendAdd, 50 * a);
-            Draw(s, r, 1.0, 1);
-            Draw(s, r, 0.5, 1);
+            DrawRotatedAt(s, r, 1.0, 0, 1);
+            DrawRotatedAt(s, r, 0.5, 0, 1);
             SpellBlend(plat::kBlendAdd, 1000 - 200 * a);
-            Draw(s, r, 10 - 1.8 * static_cast<double>(a), 3);
+            DrawRotatedAt(s, r, 10 - 1.8 * static_cast<double>(a), 0, 3);
         } else if (a >= 10) {
             SpellBlend(plat::kBlendAdd, 300 - 20 * (a - 10));
-            Draw(s, r, 3 + 0.1 * static_cast<double>(a - 10), 2);
-            Draw(s, r, 0.5, 1);
+            DrawRotatedAt(s, r, 3 + 0.1 * static_cast<double>(a - 10), 0, 2);
+            DrawRotatedAt(s, r, 0.5, 0, 1);
         }
         SpellBlend(plat::kBlendNone, 255);
         if (a == 2) SpawnSlashes(s, r);
@@ -114,11 +109,11 @@ void Skulls(CSpell& s, int frame, int hit, const SkullRanges& g) {
         const double size = static_cast<double>(o[sinkingorb::kSize]);
         const int64_t b = o[sinkingorb::kAlpha];
         SpellBlend(plat::kBlendAlpha, 2 * b);
-        Draw(s, o, size / 250, 31);
+        DrawRotatedAt(s, o, size / 250, 0, 31);
         SpellBlend(plat::kBlendAdd, b);
-        Draw(s, o, size / 500, 31);
+        DrawRotatedAt(s, o, size / 500, 0, 31);
         SpellBlend(plat::kBlendAdd, b - 160);
-        Draw(s, o, g.doubles && frame >= hit ? size / 500 : size / 1000, 30);
+        DrawRotatedAt(s, o, g.doubles && frame >= hit ? size / 500 : size / 1000, 0, 30);
         if (frame >= hit && o[kFading] == 0) {
             o[kFading] = 1;
             o[sinkingorb::kAlphaStep] = -(o[sinkingorb::kAlphaStep] * 3 / 2);

@@ -307,10 +307,10 @@ void SpawnLongStreak(CSpell& s, int64_t x, int64_t y, int angle) {
 
 // The wide glows at the screen's edge: the red one at `redX`, the two orange ones at `x`.
 void Edge(CSpell& s, int redX, int x, int y, int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
-    s.system->DrawRotatedImage(redX, y, 10, 0, s.Image(2), 1, 0, 1);
-    s.system->DrawRotatedImage(x, y, 10, 0, s.Image(1), 1, 0, 1);
-    s.system->DrawRotatedImage(x, y, 4, 0, s.Image(1), 1, 0, 1);
+    BlendAdd(param);
+    DrawRotated(s, redX, y, 10, 0, 2);
+    DrawRotated(s, x, y, 10, 0, 1);
+    DrawRotated(s, x, y, 4, 0, 1);
 }
 
 void Layers(CSpell& s) {

@@ -88,10 +88,10 @@ private:
             return;
         }
         SpellBlend(plat::kBlendAdd, 390 - 15 * g);
-        character25::DrawAtPoint(s_, p, s / 1600, 2);
-        character25::DrawAtPoint(s_, p, s / 4000, 1);
+        DrawRotatedAt(s_, p, s / 1600, 0, 2);
+        DrawRotatedAt(s_, p, s / 4000, 0, 1);
         SpellBlend(plat::kBlendAdd, 432 - 22 * g);
-        character25::DrawAtPoint(s_, p, s / 1000, 13);
+        DrawRotatedAt(s_, p, s / 1000, 0, 13);
         SpellBlend(plat::kBlendNone, 255);
     }
 
