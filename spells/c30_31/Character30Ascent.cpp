@@ -87,9 +87,9 @@ public:
         }
         SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? 20 * (f - 8) : 300 - 12 * (int64_t{f} - 18));
         if (f >= 8) {
-            Draw(tx, ty - 280, 4.0, 0, 10);
-            Draw(tx, ty - 280, 2.0, 0, 10);
-            if (k_.mandalaLift == 0) Draw(tx, ty - 280, 0.8, signTurn, 20);
+            DrawRotated(s_, tx, ty - 280, 4.0, 0, 10);
+            DrawRotated(s_, tx, ty - 280, 2.0, 0, 10);
+            if (k_.mandalaLift == 0) DrawRotated(s_, tx, ty - 280, 0.8, signTurn, 20);
         }
         if (f >= 16) Ball(f, tx, ty);
         SpellBlend(plat::kBlendNone, 255);
@@ -104,13 +104,10 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     void Mandala(int f) {
-        SpellBlend(plat::kBlendAdd, f <= 23 ? 30 * (f - 16) : 240 - 20 * (int64_t{f} - 24));
-        Draw(s_.TargetCenterX(), s_.TargetCenterY() - k_.mandalaLift, k_.mandalaScale + k_.mandalaGrowth * f, 0, 40);
+        BlendAdd(f <= 23 ? 30 * (f - 16) : 240 - 20 * (int64_t{f} - 24));
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY() - k_.mandalaLift, k_.mandalaScale + k_.mandalaGrowth * f,
+                    0, 40);
     }
 
     // The ball rising out of a turning circle, two wider circles below it, and the sparks that follow it up.
@@ -120,9 +117,9 @@ private:
         const int h = Tw(240, 30, 3.0, f - 16);
         SpellBlend(plat::kBlendAdd, 600 - 20 * (int64_t{f} - 16));
         // Slot 7 is never loaded: this draw shows nothing.
-        Draw(tx, ty + 60, 4 + 0.1 * t, 0, 7);
-        Draw(tx, ty + 30 - h, 1.33, 0, 33);
-        Draw(tx, ty + 30 - h, 1.33, 0, 33);
+        DrawRotated(s_, tx, ty + 60, 4 + 0.1 * t, 0, 7);
+        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
+        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
         sys_.DrawTransformedImage(tx, ty + 30 - h, 0.75, 0.25, turn, s_.Image(32));
         SpellBlend(plat::kBlendAdd, 400 - 20 * (int64_t{f} - 16));
         const double inner = 1.2 + 0.012 * t, outer = 1.6 + 0.018 * t;

@@ -55,7 +55,7 @@ constexpr ImageSlot kImages[] = {
 
 class Bites {
 public:
-    Bites(CSpell& s, const BiteLayer& layer) : s_(s), sys_(*s.system), layer_(layer) {}
+    Bites(CSpell& s, const BiteLayer& layer) : s_(s), layer_(layer) {}
 
     void Run(int f) {
         for (int w = 0; w < layer_.waveCount && w < 2; ++w)
@@ -71,15 +71,6 @@ public:
     }
 
 private:
-    void Draw(const SpellInt* r, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, radians, s_.Image(image),
-                              1, 0, 1);
-    }
-    void DrawXY(const SpellInt* r, double scaleX, double scaleY, double radians, int image) {
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scaleX, scaleY, radians,
-                                s_.Image(image), 1);
-    }
-
     void SpawnWave(const BiteWave& w) {
         for (int k = 0; k < 2; ++k) {
             SpellInt* r = s_.SpawnRecord(kBiteFirst, kBiteEnd);
@@ -103,8 +94,8 @@ private:
         const double a = Hundredths(r[kDirection]);
         const double scale = static_cast<double>(r[kScale]) / 1000;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        Draw(r, scale, a, 21);
-        Draw(r, scale, a, 20);
+        DrawRotatedAt(s_, r, scale, a, 21);
+        DrawRotatedAt(s_, r, scale, a, 20);
         if (r[PARTICLE_AGE] == 15) {
             SpellInt* f = s_.SpawnRecord(kFlashFirst, kFlashEnd);
             if (f) {
@@ -136,16 +127,16 @@ private:
         const double s = static_cast<double>(size);
         if (age <= 5) {
             SpellBlend(plat::kBlendAdd, Quotient(age * 50, d));
-            Draw(r, s / 5000, 0, 1);
-            Draw(r, s / 10000, 0, 1);
+            DrawRotatedAt(s_, r, s / 5000, 0, 1);
+            DrawRotatedAt(s_, r, s / 10000, 0, 1);
             SpellBlend(plat::kBlendAdd, Quotient(age * 30, d));
-            Draw(r, 6 - 1.2 * static_cast<double>(age), 0, 0);
+            DrawRotatedAt(s_, r, 6 - 1.2 * static_cast<double>(age), 0, 0);
         } else {
             SpellBlend(plat::kBlendAdd, Quotient(200 - 10 * (age - 6), d));
-            Draw(r, s / 1600, 0, 2);
-            Draw(r, s / 4000, 0, 1);
+            DrawRotatedAt(s_, r, s / 1600, 0, 2);
+            DrawRotatedAt(s_, r, s / 4000, 0, 1);
             SpellBlend(plat::kBlendAdd, Quotient(300 - 15 * (age - 6), d));
-            Draw(r, s / 1000, 0, 6);
+            DrawRotatedAt(s_, r, s / 1000, 0, 6);
         }
         if (age == 1) SpawnSweep(r);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
@@ -195,12 +186,12 @@ private:
         const double length = static_cast<double>(r[kSweepLength]), width = static_cast<double>(r[kSweepWidth]);
         int64_t age = r[PARTICLE_AGE];
         SpellBlend(plat::kBlendAdd, 2 * Quotient(300 - 20 * age, d));
-        DrawXY(r, length / 100 + 1, width / 1000 + 0.2, a, 4);
+        DrawRotatedXYAt(s_, r, length / 100 + 1, width / 1000 + 0.2, a, 4);
         SpellBlend(plat::kBlendAdd, 2 * Quotient(300 - 10 * age, d));
-        DrawXY(r, length / 1000 + 3.3, width / 1000 + 3.3, a, 5);
-        DrawXY(r, length / 1000 + 0.6, width / 1000 + 0.6, a, 5);
+        DrawRotatedXYAt(s_, r, length / 1000 + 3.3, width / 1000 + 3.3, a, 5);
+        DrawRotatedXYAt(s_, r, length / 1000 + 0.6, width / 1000 + 0.6, a, 5);
         SpellBlend(plat::kBlendAdd, Quotient(r[kSweepCore], d));
-        DrawXY(r, length / 1000, width / 1000, a, 3);
+        DrawRotatedXYAt(s_, r, length / 1000, width / 1000, a, 3);
         ++r[PARTICLE_AGE];
         r[PARTICLE_X] += PolarX(r[kSweepSpeed], a);
         r[PARTICLE_Y] += PolarY(r[kSweepSpeed], a);
@@ -238,9 +229,9 @@ private:
     }
 
     void Trail(SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[kTrailAlpha]);
-        DrawXY(r, static_cast<double>(r[kTrailLength]) / 1000 + 0.12, static_cast<double>(r[kTrailWidth]) / 1000,
-               Hundredths(r[kTrailAngle]), 3);
+        BlendAdd(r[kTrailAlpha]);
+        DrawRotatedXYAt(s_, r, static_cast<double>(r[kTrailLength]) / 1000 + 0.12,
+                        static_cast<double>(r[kTrailWidth]) / 1000, Hundredths(r[kTrailAngle]), 3);
         ++r[PARTICLE_AGE];
         r[kTrailAlpha] -= 20;
         if (r[kTrailAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -259,7 +250,6 @@ private:
     }
 
     CSpell& s_;
-    CGameSystem& sys_;
     const BiteLayer& layer_;
 };
 

@@ -26,9 +26,6 @@ constexpr int kSparkSpeed = 3, kSparkDivisor = 4, kSparkDirection = 5, kSparkRot
 
 constexpr converginglines::Spec kLines = {kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 2, 0};
 
-void DrawAt(CSpell& s, int x, int y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(x, y, scale, radians, s.Image(image), 1, 0, 1);
-}
 double Tenths(int64_t v) {
     return static_cast<double>(v) * angles::kTenthDegree;
 }
@@ -46,10 +43,10 @@ using namespace rowburstdetail;
 
 void LightBurst(CSpell& s, int f, int x, int y) {
     if (f < 18) return;
-    SpellBlend(plat::kBlendAdd, 732 - 24 * int64_t{f});
+    BlendAdd(732 - 24 * int64_t{f});
     plat::SetDrawBright(128, 150, 255);
-    DrawAt(s, x, y, 5 + 0.2 * (f - 18), 0, 25);
-    SpellBlend(plat::kBlendNone, 255);
+    DrawRotated(s, x, y, 5 + 0.2 * (f - 18), 0, 25);
+    BlendNone();
     plat::SetDrawBright(255, 255, 255);
 }
 
@@ -57,21 +54,21 @@ void OpeningFlash(CSpell& s, int f, int cx, int cy) {
     if (f < 1 || f > 15) return;
     const double x = f;
     SpellBlend(plat::kBlendAdd, 12 * f);
-    DrawAt(s, cx, cy, 10 - 0.55 * x, 0, 1);
+    DrawRotated(s, cx, cy, 10 - 0.55 * x, 0, 1);
     SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-    DrawAt(s, cx, cy, 13.3 - 0.7 * x, 0, 10);
-    DrawAt(s, cx, cy, 13.3 - 0.7 * x, 0, 0);
+    DrawRotated(s, cx, cy, 13.3 - 0.7 * x, 0, 10);
+    DrawRotated(s, cx, cy, 13.3 - 0.7 * x, 0, 0);
     SpellBlend(plat::kBlendNone, 255);
 }
 
 void Glow(CSpell& s, int f, int cx, int cy) {
     if (f < 16) return;
     const double t = static_cast<double>(f) - 16;
-    SpellBlend(plat::kBlendAdd, 540 - 15 * int64_t{f});
-    DrawAt(s, cx, cy, 4 + 0.1 * t, 0, 7);
-    SpellBlend(plat::kBlendAdd, 460 - 10 * int64_t{f});
-    DrawAt(s, cx, cy, 0.5 + 0.01 * t, 0, 1);
-    SpellBlend(plat::kBlendNone, 255);
+    BlendAdd(540 - 15 * int64_t{f});
+    DrawRotated(s, cx, cy, 4 + 0.1 * t, 0, 7);
+    BlendAdd(460 - 10 * int64_t{f});
+    DrawRotated(s, cx, cy, 0.5 + 0.01 * t, 0, 1);
+    BlendNone();
 }
 
 void ConvergingLines(CSpell& s, int f, int cx, int cy) {
@@ -185,11 +182,11 @@ void Sparks(CSpell& s, int f, int cx, int cy) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSparkSize]), turn = Tenths(r[kSparkRotation]);
         SpellBlend(plat::kBlendAdd, 128);
-        DrawAt(s, x, y, size / 2000, 0, 7);
-        DrawAt(s, x, y, size / 500, turn, 8);
+        DrawRotated(s, x, y, size / 2000, 0, 7);
+        DrawRotated(s, x, y, size / 500, turn, 8);
         SpellBlend(plat::kBlendAdd, 255);
-        DrawAt(s, x, y, size / 1000, turn, 8);
-        DrawAt(s, x, y, size / 1000, turn, 9);
+        DrawRotated(s, x, y, size / 1000, turn, 8);
+        DrawRotated(s, x, y, size / 1000, turn, 9);
         SpellBlend(plat::kBlendNone, 255);
         AdvanceSpark(r);
     });
@@ -199,8 +196,7 @@ void UpdateSplashes(CSpell& s, int first, int end, int image) {
     // Never freed by their alpha: once faded they stay, invisible.
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kSplashAlpha]);
-        DrawAt(s, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kSparkSize]) / 800,
-               Tenths(r[kSparkRotation]), image);
+        DrawRotatedAt(s, r, static_cast<double>(r[kSparkSize]) / 800, Tenths(r[kSparkRotation]), image);
         ++r[PARTICLE_AGE];
         const double direction = Tenths(r[kSparkDirection]);
         r[PARTICLE_X] += PolarX(r[kSparkSpeed], direction);
@@ -269,12 +265,12 @@ private:
         const bool shown = f >= 16 && f <= 35;
         if (shown) {
             SpellBlend(plat::kBlendAdd, 420 - 10 * f);
-            rowburst::rowburstdetail::DrawAt(s_, 960, y, 5 + 0.05 * f, 0, 22);
+            DrawRotated(s_, 960, y, 5 + 0.05 * f, 0, 22);
         }
         sys_.BeginScreenBlend();
         if (shown) {
             SpellBlend(plat::kBlendAdd, 420 - 10 * f);
-            rowburst::rowburstdetail::DrawAt(s_, 960, y, 0.75 + 0.0025 * f, 0, 50);
+            DrawRotated(s_, 960, y, 0.75 + 0.0025 * f, 0, 50);
         }
         sys_.EndScreenBlend();
     }
@@ -288,7 +284,7 @@ private:
                                  0.1 * x + 0.5 + CGameSystem::TweenReal(12.0, 12, TWEEN_EASE_IN, 4, t)};
         for (double scale : scales)
             for (int image : {40, 40, 41, 41})
-                rowburst::rowburstdetail::DrawAt(s_, 960, y0, scale, 0, image);
+                DrawRotated(s_, 960, y0, scale, 0, image);
         SpellBlend(plat::kBlendNone, 255);
     }
 

@@ -132,20 +132,16 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     // The glows, mandala and flat ring left over the target by the hit.
     void HitLayers(int f) {
         const int x = s_.TargetCenterX() - 40, y = s_.TargetCenterY() - 120;
         const double tilt = 6 * angles::kDegree;
         if (f >= 23) {
             SpellBlend(plat::kBlendAdd, 780 - 15 * int64_t{f});
-            Draw(x, y, 1.6, tilt, 10);
-            Draw(x, y, 6.6, tilt, 10);
+            DrawRotated(s_, x, y, 1.6, tilt, 10);
+            DrawRotated(s_, x, y, 6.6, tilt, 10);
             SpellBlend(plat::kBlendAdd, k_.mandalaBase - int64_t{k_.mandalaStep} * f);
-            Draw(x, y, k_.mandalaScale, tilt, 50);
+            DrawRotated(s_, x, y, k_.mandalaScale, tilt, 50);
         }
         if (f >= 24) {
             SpellBlend(plat::kBlendAdd, 1380 - 45 * int64_t{f});
@@ -191,7 +187,7 @@ private:
         SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);
         const double glowScale = static_cast<double>(r[kScale]) / 50;
         for (int i = 0; i < 4; ++i)
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, glowScale, 0, 1);
+            DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200, glowScale, 0, 1);
         sys_.EndScreenBlend();
 
         const int64_t d = r[kDirection];
@@ -304,8 +300,8 @@ private:
             const double scale = static_cast<double>(r[kBallScale]);
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(50, 50, 50);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / 800, Tenths(r[kBallTurn]), 60);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / 660, Tenths(r[kBallTurn]), 60);
+            DrawRotatedAt(s_, r, scale / 800, Tenths(r[kBallTurn]), 60);
+            DrawRotatedAt(s_, r, scale / 660, Tenths(r[kBallTurn]), 60);
             SpellBlend(plat::kBlendNone, 255);
             plat::SetDrawBright(255, 255, 255);
         });
@@ -314,11 +310,11 @@ private:
             const double scale = static_cast<double>(r[kBallScale]), turn = Tenths(r[kBallTurn]);
             // Slots 61 and 62 are never loaded: their draws show nothing.
             SpellBlend(plat::kBlendAdd, 33);
-            Draw(x, y, scale / 660, turn, 62);
+            DrawRotated(s_, x, y, scale / 660, turn, 62);
             SpellBlend(plat::kBlendAdd, 66);
-            Draw(x, y, scale / 800, turn, 60);
+            DrawRotated(s_, x, y, scale / 800, turn, 60);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, scale / 1000, turn, 61);
+            DrawRotated(s_, x, y, scale / 1000, turn, 61);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             const double a = Tenths(r[kBallDirection]);

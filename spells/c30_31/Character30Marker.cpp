@@ -125,10 +125,10 @@ private:
         const double x = f;
         const int rise = CGameSystem::Tween(720, 34, TWEEN_EASE_IN, 4.0, f - 10);
         const int y = s_.TargetY() - 200 - rise;
-        SpellBlend(plat::kBlendAdd, 10 * int64_t{f});
-        sys_.DrawRotatedImage(s_.TargetX(), y, 2.7 + 0.03 * x, 0, s_.Image(13), 1, 0, 1);
-        sys_.DrawRotatedImage(s_.TargetX(), y, 0.9 + 0.01 * x, 0, s_.Image(30), 1, 0, 1);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(10 * int64_t{f});
+        DrawRotated(s_, s_.TargetX(), y, 2.7 + 0.03 * x, 0, 13);
+        DrawRotated(s_, s_.TargetX(), y, 0.9 + 0.01 * x, 0, 30);
+        BlendNone();
     }
 
     void GroundCircle(int f) {

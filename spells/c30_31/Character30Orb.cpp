@@ -25,11 +25,6 @@ double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
 
-void DrawAt(CSpell& s, const SpellInt* r, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, radians, s.Image(image),
-                               1, 0, 1);
-}
-
 } // namespace flyingorbdetail
 
 using namespace flyingorbdetail;
@@ -53,10 +48,10 @@ void UpdateOrbs(CSpell& s, const OrbSpec& o) {
         const double scale = static_cast<double>(r[kScale]);
         SpellBlend(plat::kBlendAdd, 128);
         plat::SetDrawBright(255, 255, 255);
-        DrawAt(s, r, scale / o.haloDivisor, Hundredths(r[kDirection]), o.haloImage);
-        DrawAt(s, r, scale / o.haloDivisor, Hundredths(r[kDirection]), o.haloImage);
+        DrawRotatedAt(s, r, scale / o.haloDivisor, Hundredths(r[kDirection]), o.haloImage);
+        DrawRotatedAt(s, r, scale / o.haloDivisor, Hundredths(r[kDirection]), o.haloImage);
         SpellBlend(plat::kBlendAlpha, int64_t{o.mandalaAlpha} * r[PARTICLE_AGE]);
-        DrawAt(s, r, scale / o.mandalaDivisor, 0, o.mandalaImage);
+        DrawRotatedAt(s, r, scale / o.mandalaDivisor, 0, o.mandalaImage);
         SpellBlend(plat::kBlendNone, 255);
 
         ++r[PARTICLE_AGE];
@@ -333,12 +328,12 @@ private:
     // Mirrored and collapsing before frame 24 (drawn unblended), then growing and fading.
     void Ring(int f, int x, int y, double radians) {
         if (f >= 24)
-            SpellBlend(plat::kBlendAdd, 1168 - 32 * int64_t{f});
+            BlendAdd(1168 - 32 * int64_t{f});
         else
-            SpellBlend(plat::kBlendNone, 255);
+            BlendNone();
         const double scale = 4.0 * (f - 24);
-        sys_.DrawRotatedImageXY(x, y, scale, scale / 3, radians, s_.Image(51), 1);
-        SpellBlend(plat::kBlendNone, 255);
+        DrawRotatedXY(s_, x, y, scale, scale / 3, radians, 51);
+        BlendNone();
     }
 
     // 615: the yin-yang sign lying flat below the screen centre from frame 24, two magic circles from frame 36.

@@ -41,26 +41,26 @@ public:
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         const double x = f;
         SpellBlend(plat::kBlendAdd, f < 20 ? 5 * f : 200 - 7 * (int64_t{f} - 20));
-        Draw(cx, cy, 3.0 + 0.01 * x, 0, 13);
+        DrawRotated(s_, cx, cy, 3.0 + 0.01 * x, 0, 13);
         sys_.BeginScreenBlend();
         if (f < 20) {
             SpellBlend(plat::kBlendAdd, 7 * f);
-            Draw(cx - 32, cy, 0.66 + 0.001 * x, 0, 12);
+            DrawRotated(s_, cx - 32, cy, 0.66 + 0.001 * x, 0, 12);
         } else {
             SpellBlend(plat::kBlendAdd, 600 - 14 * (int64_t{f} - 20));
-            Draw(cx - 32, cy, 1.33 + 0.0025 * x, 0, 12);
+            DrawRotated(s_, cx - 32, cy, 1.33 + 0.0025 * x, 0, 12);
         }
         sys_.EndScreenBlend();
         if (f >= 21) {
             SpellBlend(plat::kBlendAdd, 400 - 20 * (int64_t{f} - 20));
-            Draw(cx, cy, 1.0 + 0.0018 * x, 0, 20);
+            DrawRotated(s_, cx, cy, 1.0 + 0.0018 * x, 0, 20);
         }
         for (const CircleRow& c : kCircles) {
             if (f < c.from) continue;
             const int t = f - c.first;
             SpellBlend(plat::kBlendAdd, 400 - 10 * int64_t{t});
             const double scale = CGameSystem::TweenReal(c.size, c.duration, TWEEN_EASE_IN, 3.0, t) + 0.001 * x;
-            Draw(cx, cy, scale, c.turn * x * angles::kDegree, 21);
+            DrawRotated(s_, cx, cy, scale, c.turn * x * angles::kDegree, 21);
         }
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; f >= 6 && f <= 25 && i < f / 10 + 6; ++i)
@@ -74,10 +74,6 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     // Glows spreading from the centre before the impact, bursting at it and scattering after.
     void Glows(int f, int cx, int cy) {
         const int64_t t = f, x0 = int64_t{cx} * 100, y0 = int64_t{cy} * 100;

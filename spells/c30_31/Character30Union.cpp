@@ -73,7 +73,7 @@ public:
         const double x = f;
         if (f >= 8) {
             SpellBlend(plat::kBlendAdd, f <= 15 ? 30 * (f - 8) : 270 - 30 * (int64_t{f} - 16));
-            Draw(tcx, tcy - 160, 0.5 + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 4, f - 5), 0, 23);
+            DrawRotated(s_, tcx, tcy - 160, 0.5 + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 4, f - 5), 0, 23);
         }
         // Before frame 44 the ring keeps the mandala's fading blend, and its negative scales mirror it.
         if (f >= 20) {
@@ -128,19 +128,15 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     // The column of green light rising through the target from below the screen.
     void Column(int x, int y) {
-        SpellBlend(plat::kBlendAdd, 255);
-        Draw(x, y, 18, 0, 41);
-        Draw(x, y, 9, 0, 41);
-        SpellBlend(plat::kBlendAlpha, 255);
-        Draw(x, y, 4.5, 0, 40);
-        SpellBlend(plat::kBlendAdd, 170);
-        Draw(x, y, 9, 0, 41);
+        BlendAdd(255);
+        DrawRotated(s_, x, y, 18, 0, 41);
+        DrawRotated(s_, x, y, 9, 0, 41);
+        BlendAlpha(255);
+        DrawRotated(s_, x, y, 4.5, 0, 40);
+        BlendAdd(170);
+        DrawRotated(s_, x, y, 9, 0, 41);
     }
 
     static int Shake(int f) {

@@ -17,8 +17,7 @@ double Real(int64_t v) {
 
 // A flat ring turning 12 degrees a frame: the flash under a landing plate.
 void DrawFlatRing(CSpell& s, int64_t x, int64_t y, double scale, int frame) {
-    s.system->DrawTransformedImage(SpellPixels(x), SpellPixels(y), scale, scale / 3, Hundredths(int64_t{frame} * 1200),
-                                   s.Image(3));
+    DrawTransformed(s, SpellPixels(x), SpellPixels(y), scale, scale / 3, Hundredths(int64_t{frame} * 1200), 3);
 }
 
 } // namespace character31plates
@@ -207,10 +206,8 @@ void UpdateOrbs(CSpell& s, int frame, const OrbLook& look) {
 // Ember fields: 3 speed, 4 speed divisor, 5 direction (tenths), 6 turn (tenths), 7 size, 8 turn step, 9 size divisor.
 void UpdateEmbers(CSpell& s, int first, int end) {
     if (s.system) {
-        CGameSystem& sys = *s.system;
         auto draw = [&](const SpellInt* r, int64_t divisor, int image) {
-            sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[7]) / Real(divisor),
-                                 Tenths(r[6]), s.Image(image), 1, 0, 1);
+            DrawRotatedAt(s, r, Real(r[7]) / Real(divisor), Tenths(r[6]), image);
         };
         // A dark underlay first, so the glow reads against a bright background.
         s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {

@@ -93,7 +93,7 @@ private:
     }
 
     void Draw(int64_t x, int64_t y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(static_cast<int>(x), static_cast<int>(y), scale, radians, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, static_cast<int>(x), static_cast<int>(y), scale, radians, image);
     }
 
     void SpawnBall() {

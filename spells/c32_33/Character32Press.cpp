@@ -113,8 +113,8 @@ private:
     }
 
     void Ring(int f, int64_t alpha, double scaleX) {
-        SpellBlend(plat::kBlendAdd, alpha);
-        sys_.DrawTransformedImage(tx_, ty_, scaleX, scaleX / 3, 12.0 * f * angles::kDegree, s_.Image(3));
+        BlendAdd(alpha);
+        DrawTransformed(s_, tx_, ty_, scaleX, scaleX / 3, 12.0 * f * angles::kDegree, 3);
     }
 
     void Glow(int first, const GlowSpawn& g) { SpawnGlow(s_, first, 10000, g); }
@@ -358,9 +358,7 @@ private:
     }
 
     void DrawBall(const SpellInt* b, int image, double divisor) {
-        sys_.DrawRotatedImage(SpellPixels(b[PARTICLE_X]), SpellPixels(b[PARTICLE_Y]),
-                              static_cast<double>(b[kBallSize]) / divisor, Tenths(b[kBallAngle]), s_.Image(image), 1, 0,
-                              1);
+        DrawRotatedAt(s_, b, static_cast<double>(b[kBallSize]) / divisor, Tenths(b[kBallAngle]), image);
     }
 
     void Balls() {

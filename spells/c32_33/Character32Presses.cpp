@@ -59,7 +59,7 @@ public:
         if (f >= 20 && f <= 59) {
             SpellBlend(plat::kBlendAdd, 12 * (f - 20));
             for (int i = 0; i < 2; ++i)
-                Draw(tx_, ty_ - 80, 0.02 * (f - 20), 12.0 * f * angles::kDegree, 60);
+                DrawRotated(s_, tx_, ty_ - 80, 0.02 * (f - 20), 12.0 * f * angles::kDegree, 60);
         }
         if (f == 1 || f == 16) {
             const int64_t x = int64_t{tx_ + SpellRandSigned(240)} * 100;
@@ -106,18 +106,14 @@ private:
             s_.LoadImageAt(i.slot, i.path);
     }
 
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     // The orb of light gathering above the target: a ring and a ball over a darkened copy.
     void Gathering(int f) {
         const double turn = 12.0 * f * angles::kDegree, d = f - 20;
-        SpellBlend(plat::kBlendAlpha, 12 * (f - 20));
-        Draw(tx_, ty_ - 80, 2.4 + 0.12 * d, turn, 3);
-        Draw(tx_, ty_ - 80, 1.8 + 0.09 * d, turn, 60);
+        BlendAlpha(12 * (f - 20));
+        DrawRotated(s_, tx_, ty_ - 80, 2.4 + 0.12 * d, turn, 3);
+        DrawRotated(s_, tx_, ty_ - 80, 1.8 + 0.09 * d, turn, 60);
         plat::SetDrawBright(25, 25, 25);
-        Draw(tx_, ty_ - 80, 1.6 + 0.08 * d, turn, 60);
+        DrawRotated(s_, tx_, ty_ - 80, 1.6 + 0.08 * d, turn, 60);
     }
 
     void SpawnPress(int64_t x, int64_t y, int offset, int step, int scale) {
@@ -138,9 +134,8 @@ private:
     }
 
     void Ring(int64_t x, int64_t y, int64_t alpha, double scaleX) {
-        SpellBlend(plat::kBlendAdd, alpha);
-        sys_.DrawTransformedImage(SpellPixels(x), SpellPixels(y), scaleX, scaleX / 3, 12.0 * frame_ * angles::kDegree,
-                                  s_.Image(3));
+        BlendAdd(alpha);
+        DrawTransformed(s_, SpellPixels(x), SpellPixels(y), scaleX, scaleX / 3, 12.0 * frame_ * angles::kDegree, 3);
     }
 
     void PressUpdate() {
@@ -209,8 +204,8 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], dir);
             SpellBlend(plat::kBlendAdd, 255);
             const double size = static_cast<double>(r[kSize]) / 500;
-            Draw(SpellPixels(px), SpellPixels(py), size, 0, 11);
-            Draw(SpellPixels(px), SpellPixels(py), size, Tenths(r[kSpinAngle]), 12);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), size, 0, 11);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), size, Tenths(r[kSpinAngle]), 12);
             ++r[PARTICLE_AGE];
             if (frame_ < 60) r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
             r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
@@ -244,8 +239,7 @@ private:
     }
 
     void DrawShard(const SpellInt* r, double divisor) {
-        Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kShardSize]) / divisor,
-             Tenths(r[kShardAngle]), 60);
+        DrawRotatedAt(s_, r, static_cast<double>(r[kShardSize]) / divisor, Tenths(r[kShardAngle]), 60);
     }
 
     void Shards() {

@@ -158,10 +158,6 @@ private:
             s_.LoadImageAt(i.slot, i.path);
     }
 
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     struct OrbAlphas {
         int back, ring, shadow, core;
     };
@@ -170,26 +166,26 @@ private:
     void Orb(int x, int y, int f, const OrbAlphas& a) {
         const double turn = 12.0 * f * angles::kDegree, d = f - 20;
         SpellBlend(plat::kBlendAdd, a.back);
-        Draw(x, y, 4 + 0.2 * d, turn, g_.orbBack[0]);
-        Draw(x, y, 4 + 0.2 * d, turn, g_.orbBack[1]);
+        DrawRotated(s_, x, y, 4 + 0.2 * d, turn, g_.orbBack[0]);
+        DrawRotated(s_, x, y, 4 + 0.2 * d, turn, g_.orbBack[1]);
         SpellBlend(plat::kBlendAlpha, a.ring);
-        Draw(x, y, 0.9 * d, turn, g_.orbRing);
-        Draw(x, y, 1.8 + 0.09 * d, turn, g_.orbBall);
+        DrawRotated(s_, x, y, 0.9 * d, turn, g_.orbRing);
+        DrawRotated(s_, x, y, 1.8 + 0.09 * d, turn, g_.orbBall);
         SpellBlend(plat::kBlendAlpha, a.shadow);
         plat::SetDrawBright(25, 25, 25);
-        Draw(x, y, 1.6 + 0.08 * d, turn, g_.orbBall);
+        DrawRotated(s_, x, y, 1.6 + 0.08 * d, turn, g_.orbBall);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, a.core);
-        Draw(x, y, 0.02 * d, turn, g_.orbCore);
-        Draw(x, y, 0.02 * d, turn, g_.orbCore);
+        DrawRotated(s_, x, y, 0.02 * d, turn, g_.orbCore);
+        DrawRotated(s_, x, y, 0.02 * d, turn, g_.orbCore);
     }
 
     void Circle(int64_t f) {
         const double turn = 12.0 * f * angles::kDegree;
         const int u = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, f - 16);
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
-        Draw(tx_, ty_ + 50 - u, 1.33, 0, 33);
-        Draw(tx_, ty_ + 50 - u, 1.33, 0, 33);
+        DrawRotated(s_, tx_, ty_ + 50 - u, 1.33, 0, 33);
+        DrawRotated(s_, tx_, ty_ + 50 - u, 1.33, 0, 33);
         sys_.DrawTransformedImage(tx_, ty_ + 50 - u, 0.75, 0.25, turn, s_.Image(32));
         SpellBlend(plat::kBlendAdd, 720 - 20 * f);
         const double a = 1.2 + 0.012 * (f - 16), b = 1.6 + 0.018 * (f - 16);
@@ -288,9 +284,9 @@ private:
             const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], dir);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], dir);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 330, 0, g_.orbiterRing);
-            Draw(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 660, Tenths(r[kSpinAngle]),
-                 g_.orbiterGlow);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 330, 0, g_.orbiterRing);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 660,
+                        Tenths(r[kSpinAngle]), g_.orbiterGlow);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100) - r[kDistanceStep];
             r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);

@@ -15,8 +15,6 @@ namespace character33extra {
 
 namespace counter679 {
 
-using character34::Draw;
-using character34::DrawXY;
 using character34::Tenths;
 
 // The streak's state in ints 0-7 of the work area.
@@ -45,7 +43,7 @@ public:
         const int64_t tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         if (f == 1) Start(tx, ty);
         SpellBlend(plat::kBlendAdd, character34::Fade(f, 20, 12, 360, 6));
-        Draw(s_, s_.TargetX(), int64_t{s_.TargetY()} - 60, 3.0, 0, 33);
+        DrawRotated(s_, SaturateInt(s_.TargetX()), SaturateInt(int64_t{s_.TargetY()} - 60), 3.0, 0, 33);
         Bubbles(f, tx, ty);
         if (f >= 10) Streak(f);
         Afterimages();
@@ -94,9 +92,9 @@ private:
                 const double g = CGameSystem::Tween(r[kBubbleSize].Get(), r[kBubbleLife].Get(), TWEEN_EASE_OUT, 2,
                                                     r[PARTICLE_AGE].Get());
                 SpellBlend(plat::kBlendAdd, 200);
-                Draw(s_, x, y, g / 1800, 0, 31);
+                DrawRotated(s_, SaturateInt(x), SaturateInt(y), g / 1800, 0, 31);
                 SpellBlend(plat::kBlendAdd, 255);
-                Draw(s_, x, y, g / 1000, 0, 30);
+                DrawRotated(s_, SaturateInt(x), SaturateInt(y), g / 1000, 0, 30);
                 ++r[PARTICLE_AGE];
                 const double d = character34::Hundredths(r[kBubbleDirection]);
                 r[PARTICLE_X] += PolarX(r[kBubbleSpeed], d);
@@ -105,7 +103,7 @@ private:
                 r[kBubbleDirection] += r[kBubbleTurn];
             } else if (r[kBubblePops] == 1) {
                 SpellBlend(plat::kBlendAdd, r[kBubblePopAlpha]);
-                Draw(s_, x, y, static_cast<double>(r[kBubbleSize]) / 1440, 0, 32);
+                DrawRotated(s_, SaturateInt(x), SaturateInt(y), static_cast<double>(r[kBubbleSize]) / 1440, 0, 32);
                 ++r[PARTICLE_AGE];
                 r[kBubbleSize] = ScaleDiv(r[kBubbleSize], 106, 100);
                 r[kBubblePopAlpha] -= 30;
@@ -118,8 +116,8 @@ private:
         const double tilt = -75 * angles::kDegree, heading = 105 * angles::kDegree;
         SpellBlend(plat::kBlendAdd, 60 * (f - 5));
         for (int i = 0; i < 2; ++i)
-            DrawXY(s_, SpellPixels(a_[kX]), SpellPixels(a_[kY]), static_cast<double>(a_[kXScale]) / 1000,
-                   static_cast<double>(a_[kYScale]) / 1000, tilt, 20);
+            DrawRotatedXY(s_, SaturateInt(SpellPixels(a_[kX])), SaturateInt(SpellPixels(a_[kY])),
+                          static_cast<double>(a_[kXScale]) / 1000, static_cast<double>(a_[kYScale]) / 1000, tilt, 20);
         a_[kX] += PolarX(a_[kSpeed], heading);
         a_[kY] += PolarY(a_[kSpeed], heading);
         a_[kSpeed] = ScaleDiv(a_[kSpeed], a_[kSpeedFactor], 100);
@@ -156,9 +154,10 @@ private:
 
     void Afterimages() {
         s_.ForEachLive(5000, 5100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAfterAlpha] / 10);
-            DrawXY(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[4]) / 1000,
-                   static_cast<double>(r[5]) / 1000, Tenths(r[kAfterAngle]), 21);
+            BlendAdd(r[kAfterAlpha] / 10);
+            DrawRotatedXY(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                          static_cast<double>(r[4]) / 1000, static_cast<double>(r[5]) / 1000, Tenths(r[kAfterAngle]),
+                          21);
             ++r[PARTICLE_AGE];
             r[kAfterAlpha] -= 50;
         });
@@ -170,10 +169,10 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kScale]);
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(s_, x, y, size / 2000, 0, 22);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 2000, 0, 22);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(s_, x, y, size / 800, 0, 23);
-            Draw(s_, x, y, size / 1000, Tenths(r[kRotation]), 24);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 800, 0, 23);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, Tenths(r[kRotation]), 24);
             SpellBlend(plat::kBlendNone, 255);
             character34::AdvanceSpark(r);
         });

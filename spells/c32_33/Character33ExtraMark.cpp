@@ -61,7 +61,7 @@ void Circles(CSpell& s, int64_t f) {
     SpellBlend(plat::kBlendAdd, f <= 79 ? 15 * (f - 70) : 1900 - 20 * f);
     const double u = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4, static_cast<int>(f - 70));
     for (int slot : {2, 2, 3, 3})
-        Draw(s, 960, 288, u, 0, slot);
+        DrawRotated(s, 960, 288, u, 0, slot);
 }
 
 void Orbs(CSpell& s, int64_t f) {
@@ -71,10 +71,10 @@ void Orbs(CSpell& s, int64_t f) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(s, hx, hy, scale / 1000, scale / 1000 / 3, 0, 11);
-        DrawXY(s, hx, hy, scale / 200, scale / 200 / 3, 0, 11);
-        Draw(s, x, y, scale / 1000, 0, 11);
-        Draw(s, x, y, scale / 2000, 0, 10);
+        DrawRotatedXY(s, SaturateInt(hx), SaturateInt(hy), scale / 1000, scale / 1000 / 3, 0, 11);
+        DrawRotatedXY(s, SaturateInt(hx), SaturateInt(hy), scale / 200, scale / 200 / 3, 0, 11);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 1000, 0, 11);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, 0, 10);
         AdvanceOrb(r, f, 60, false);
         const int64_t age = r[PARTICLE_AGE], spread = r[kSpread];
         const int dir = r[kDirection].Get();
@@ -110,14 +110,14 @@ void FlatSparks(CSpell& s) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[glow::kScale]), rot = Hundredths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-        Draw(s, x, y, scale / 2000, 0, 20);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, 0, 20);
         SpellBlend(plat::kBlendAlpha, r[glow::kAlpha]);
         plat::SetDrawBright(0, 0, 0);
-        Draw(s, x, y, scale / 660, rot, 21);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 660, rot, 21);
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        Draw(s, x, y, scale / 1000, rot, 21);
-        Draw(s, x, y, scale / 1000, rot, 22);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 1000, rot, 21);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 1000, rot, 22);
         AdvanceFlatSpark(s, r, 2, 600);
     });
     SpellBlend(plat::kBlendNone, 255);

@@ -45,10 +45,10 @@ void SpawnSpark(CSpell& s, bool large) {
 void DrawSpark(CSpell& s, const SpellInt* r, int halo) {
     const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
     const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
-    Draw(s, x, y, size / 2000, 0, halo);
-    Draw(s, x, y, size / 1000, rot, halo + 1);
-    Draw(s, x, y, size / 1000, rot, halo + 2);
-    SpellBlend(plat::kBlendNone, 255);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 2000, 0, halo);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1000, rot, halo + 1);
+    DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1000, rot, halo + 2);
+    BlendNone();
 }
 
 void Sparks(CSpell& s, int64_t f) {
@@ -94,12 +94,12 @@ void Run(CSpell& s, int frame) {
         return CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, frame);
     };
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 800 - 27 * (f - 10));
-    Draw(s, 960, 540, 0.01 * grow + ease(1.0, 20, 2), turn, 10);
+    DrawRotated(s, 960, 540, 0.01 * grow + ease(1.0, 20, 2), turn, 10);
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 300 - 14 * (f - 10));
-    Draw(s, 960, 540, 0.015 * grow + ease(1.66, 40, 3), turn, 12);
-    Draw(s, 960, 540, 0.015 * grow + ease(2.33, 50, 3), turn, 12);
+    DrawRotated(s, 960, 540, 0.015 * grow + ease(1.66, 40, 3), turn, 12);
+    DrawRotated(s, 960, 540, 0.015 * grow + ease(2.33, 50, 3), turn, 12);
     for (double base : {1.5, 0.75, 0.33})
-        Draw(s, 960, 540, base + 0.01 * grow, 0, 11);
+        DrawRotated(s, 960, 540, base + 0.01 * grow, 0, 11);
     for (int i = 0; f >= 4 && f <= 31 && i < 3; ++i)
         SpawnSpark(s, false);
     if (f >= 4 && f <= 38) SpawnSpark(s, true);

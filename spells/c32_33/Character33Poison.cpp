@@ -235,7 +235,7 @@ private:
     }
 
     void Draw(int64_t x, int64_t y, double scale, int image) {
-        sys_.DrawRotatedImage(static_cast<int>(x), static_cast<int>(y), scale, 0, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, static_cast<int>(x), static_cast<int>(y), scale, 0, image);
     }
     void DrawAt(const SpellInt* r, double scale, int image) {
         Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, image);
@@ -373,10 +373,10 @@ private:
 
     void DrawStreak(const SpellInt* r, double xDivisor, double yDivisor, int image) {
         const double a = Tenths(r[kStreakAngle]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kStreakDistance], a)),
-                                SpellPixels(r[PARTICLE_Y] + PolarY(r[kStreakDistance], a)),
-                                static_cast<double>(r[kStreakX]) / xDivisor,
-                                static_cast<double>(r[kStreakY]) / yDivisor, a, s_.Image(image), 1);
+        DrawRotatedXY(s_, SpellPixels(r[PARTICLE_X] + PolarX(r[kStreakDistance], a)),
+                      SpellPixels(r[PARTICLE_Y] + PolarY(r[kStreakDistance], a)),
+                      static_cast<double>(r[kStreakX]) / xDivisor, static_cast<double>(r[kStreakY]) / yDivisor, a,
+                      image);
     }
 
     void Streaks() {

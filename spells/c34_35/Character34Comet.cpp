@@ -72,27 +72,28 @@ private:
         const int hpx = SpellPixels(hx), hpy = SpellPixels(hy), cpx = SpellPixels(cx), cpy = SpellPixels(cy);
         SpellBlend(plat::kBlendAdd, age < 10 ? 30 * age : 600 - 30 * age);
         const double head = age < 10 ? 15.0 : 15.0 - static_cast<double>(age - 10);
-        DrawXY(s_, hpx, hpy, head, age < 10 ? 5.0 : head / 3, angle, 0);
+        DrawRotatedXY(s_, SaturateInt(hpx), SaturateInt(hpy), head, age < 10 ? 5.0 : head / 3, angle, 0);
         if (age < 15) {
             SpellBlend(plat::kBlendAdd, 20 * age - 100);
-            DrawXY(s_, cpx, cpy, 0.5, 1.5, approach, 11);
+            DrawRotatedXY(s_, SaturateInt(cpx), SaturateInt(cpy), 0.5, 1.5, approach, 11);
             SpellBlend(plat::kBlendAdd, 60 * age - 300);
             for (int i = 0; i < 2; ++i)
-                DrawXY(s_, cpx, cpy, 0.2, 0.6, approach, 11);
+                DrawRotatedXY(s_, SaturateInt(cpx), SaturateInt(cpy), 0.2, 0.6, approach, 11);
         }
         if (flash >= 1 && flash <= 12) {
             SpellBlend(plat::kBlendAdd, 200 - 16 * flash);
-            Draw(s_, cpx, cpy, 4.0, 0, 11);
+            DrawRotated(s_, SaturateInt(cpx), SaturateInt(cpy), 4.0, 0, 11);
         }
         if (flash >= 1) {
             SpellBlend(plat::kBlendAdd, 240 - 8 * flash);
-            Draw(s_, cpx, cpy, 1.0, 0, 11);
+            DrawRotated(s_, SaturateInt(cpx), SaturateInt(cpy), 1.0, 0, 11);
             SpellBlend(plat::kBlendAdd, 480 - 80 * flash);
             const double ring = 4 + 1.2 * static_cast<double>(flash);
-            DrawXY(s_, cpx, cpy, ring, ring / 3, Hundredths(r[kApproach] + 9000), 12);
+            DrawRotatedXY(s_, SaturateInt(cpx), SaturateInt(cpy), ring, ring / 3, Hundredths(r[kApproach] + 9000), 12);
         }
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(s_, hpx, hpy, static_cast<double>(r[kXScale]) / 1000, static_cast<double>(r[kYScale]) / 1000, angle, 10);
+        DrawRotatedXY(s_, SaturateInt(hpx), SaturateInt(hpy), static_cast<double>(r[kXScale]) / 1000,
+                      static_cast<double>(r[kYScale]) / 1000, angle, 10);
         if (age >= 10 && age <= 19) {
             const int dir = r[kAngle].Get();
             for (int i = 0; i < 12; ++i)

@@ -59,8 +59,8 @@ void Motes(CSpell& s, int64_t f, int64_t tx, int64_t ty) {
         const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAlpha, 255);
         plat::SetDrawBright(50, 50, 50);
-        Draw(s, x, y, size / 800, rot, 10);
-        Draw(s, x, y, size / 660, rot, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 800, rot, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 660, rot, 10);
         SpellBlend(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
         AdvanceGuardMote(r);
@@ -69,11 +69,11 @@ void Motes(CSpell& s, int64_t f, int64_t tx, int64_t ty) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, 33);
-        Draw(s, x, y, size / 660, rot, 12);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 660, rot, 12);
         SpellBlend(plat::kBlendAdd, 66);
-        Draw(s, x, y, size / 800, rot, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 800, rot, 10);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(s, x, y, size / 1000, rot, 11);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1000, rot, 11);
         SpellBlend(plat::kBlendNone, 255);
         AdvanceGuardMote(r);
     });
@@ -93,8 +93,9 @@ void RisingLines(CSpell& s, int64_t f, int64_t tx) {
         }
     s.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kLineAlpha]);
-        DrawXY(s, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kLineXSize]) / 1000,
-               static_cast<double>(r[kLineYSize]) / 1000, Hundredths(r[kLineAngle]), 9);
+        DrawRotatedXY(s, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                      static_cast<double>(r[kLineXSize]) / 1000, static_cast<double>(r[kLineYSize]) / 1000,
+                      Hundredths(r[kLineAngle]), 9);
         SpellBlend(plat::kBlendNone, 255);
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kLineSpeed];
@@ -118,22 +119,22 @@ void Run(CSpell& s, int frame) {
     if (f >= 16) {
         // Slot 7 is never loaded: this layer shows nothing.
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
-        Draw(s, tx, ty, 4.0 + 0.1 * since, 0, 7);
+        DrawRotated(s, SaturateInt(tx), SaturateInt(ty), 4.0 + 0.1 * since, 0, 7);
         const double turn = static_cast<double>(12 * f) * angles::kDegree;
         SpellBlend(plat::kBlendAdd, 720 - 20 * f);
         FlatCircle(s, tx, ty + 40, 1.2 + 0.012 * since, turn, 32);
         FlatCircle(s, tx, ty + 20, 1.6 + 0.018 * since, turn, 32);
     }
     SpellBlend(plat::kBlendAdd, f <= 15 ? 10 * (f - 1) : 460 - 10 * f);
-    Draw(s, tx, ty, 3.0, 0, 1);
+    DrawRotated(s, SaturateInt(tx), SaturateInt(ty), 3.0, 0, 1);
     if (f >= 16) {
         SpellBlend(plat::kBlendAdd, 540 - 15 * f);
-        Draw(s, tx, ty + 16, 1.0 + 0.01 * since, 0, 0);
+        DrawRotated(s, SaturateInt(tx), SaturateInt(ty + 16), 1.0 + 0.01 * since, 0, 0);
         SpellBlend(plat::kBlendAdd, 1080 - 30 * f);
-        Draw(s, tx + 12, ty, 15.0, 0, 2);
+        DrawRotated(s, SaturateInt(tx + 12), SaturateInt(ty), 15.0, 0, 2);
         SpellBlend(plat::kBlendAdd, 460 - 10 * f);
-        Draw(s, tx, ty, 0.8, 0, 3);
-        Draw(s, tx, ty, 1.2, 0, 3);
+        DrawRotated(s, SaturateInt(tx), SaturateInt(ty), 0.8, 0, 3);
+        DrawRotated(s, SaturateInt(tx), SaturateInt(ty), 1.2, 0, 3);
     }
     if (f >= 16 && f <= 19) {
         const int64_t by = int64_t{s.TargetBaseY()} * 100;

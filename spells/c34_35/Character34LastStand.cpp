@@ -45,7 +45,7 @@ public:
         if (f >= 18) {
             SpellBlend(plat::kBlendAdd, 300 - 24 * (f - 18));
             plat::SetDrawBright(128, 150, 255);
-            Draw(s_, ax, ay - 60, 5.0 + 0.2 * static_cast<double>(f - 18), 0, 25);
+            DrawRotated(s_, SaturateInt(ax), SaturateInt(ay - 60), 5.0 + 0.2 * static_cast<double>(f - 18), 0, 25);
             SpellBlend(plat::kBlendNone, 255);
             plat::SetDrawBright(255, 255, 255);
         }
@@ -111,7 +111,7 @@ private:
             const double scale = CGameSystem::TweenReal(g.target, 12, TWEEN_EASE_IN, g.exponent, t) + 0.5 +
                                  g.growth * static_cast<double>(f - 12);
             for (int slot : {40, 40, 41, 41})
-                Draw(s_, tx, ty, scale, 0, slot);
+                DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), scale, 0, slot);
         }
     }
 
@@ -131,8 +131,8 @@ private:
             }
         s_.ForEachLive(3100, 3200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 800,
-                 Tenths(r[kAngle]), SaturateInt(30 + r[kChoice]));
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                        static_cast<double>(r[kSize]) / 800, Tenths(r[kAngle]), SaturateInt(30 + r[kChoice]));
             ++r[PARTICLE_AGE];
             r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeStep]) - 3;
             if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
@@ -157,8 +157,8 @@ private:
             }
         s_.ForEachLive(3200, 3300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 800,
-                 Tenths(r[kAngle]), r[kImage].Get());
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                        static_cast<double>(r[kSize]) / 800, Tenths(r[kAngle]), r[kImage].Get());
             ++r[PARTICLE_AGE];
             r[kSize] = ScaleDiv(r[kSize], r[kSizeStep], 100);
             if (r[kSize] < 10) r[PARTICLE_AGE] = 0;

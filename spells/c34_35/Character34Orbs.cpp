@@ -80,14 +80,14 @@ void Rising(CSpell& s, int frame) {
         SpellBlend(plat::kBlendAdd, f <= 39 ? 15 * (f - 30) : 1100 - 20 * f);
         const double ring = 0.5 + CGameSystem::TweenReal(8, 20, TWEEN_EASE_IN, 4, t);
         for (int slot : {2, 2, 3, 3})
-            Draw(s, px, py, ring, 0, slot);
+            DrawRotated(s, SaturateInt(px), SaturateInt(py), ring, 0, slot);
         const double d = static_cast<double>(t);
-        DrawXY(s, px, py, 5, 0.5 - 0.02 * d, 0, 4);
-        DrawXY(s, px, py, 5, 0.1 + 0.1 * d, 0, 4);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), 5, 0.5 - 0.02 * d, 0, 4);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), 5, 0.1 + 0.1 * d, 0, 4);
         SpellBlend(plat::kBlendAdd, 1500 - 30 * f);
-        DrawXY(s, px, py, 5, 0.03 - 0.001 * d, 0, 5);
-        DrawXY(s, px, py, 5, 2 - 0.1 * d, 0, 7);
-        Draw(s, px, py, 0.66, 0, 6);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), 5, 0.03 - 0.001 * d, 0, 5);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), 5, 2 - 0.1 * d, 0, 7);
+        DrawRotated(s, SaturateInt(px), SaturateInt(py), 0.66, 0, 6);
     }
     if (f >= 36 && f <= 60 && f % 2 == 0) {
         const int64_t bx = 96000 + SpellRandSigned(5000 * (f - 36) + 24000);
@@ -98,9 +98,9 @@ void Rising(CSpell& s, int frame) {
     s.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        Draw(s, x, y, static_cast<double>(r[kScale]) / 1000, 0, 11);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), static_cast<double>(r[kScale]) / 1000, 0, 11);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        Draw(s, x, y, static_cast<double>(r[kScale]) / 2000, 0, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), static_cast<double>(r[kScale]) / 2000, 0, 10);
         AdvanceOrb(r, 0, 20, true);
         const int64_t age = r[PARTICLE_AGE];
         if (age >= 1 && age <= 99) OrbGlows(s, r, 4, 100, 100, false);
@@ -110,9 +110,9 @@ void Rising(CSpell& s, int frame) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[glow::kScale]), rot = Hundredths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-        Draw(s, x, y, scale / 660, 0, 40);
-        Draw(s, x, y, scale / 500, rot, 41);
-        Draw(s, x, y, scale / 6600, rot, 42);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 660, 0, 40);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 500, rot, 41);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 6600, rot, 42);
         AdvanceFlatSpark(s, r, 1, 300);
     });
     if (f >= 31 && f <= 43)
@@ -175,16 +175,16 @@ void Arc(CSpell& s, int frame) {
         const int image = r[kImage].Get();
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        Draw(s, x, y, scale / 1000, 0, 11);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 1000, 0, 11);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        Draw(s, x, y, scale / 2000, 0, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, 0, 10);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
-        Draw(s, x, y, scale / 2000, rot, image);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, rot, image);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        Draw(s, x, y, scale / 2000, rot, image);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale / 2000, rot, image);
         const bool live = AdvanceOrb(r, 0, 20, true);
         r[kRotation] += r[kRotationStep];
         if (!live) return;
@@ -197,9 +197,9 @@ void Arc(CSpell& s, int frame) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[glow::kScale]) / 1000, rot = Hundredths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-        Draw(s, x, y, scale, 0, 20);
-        Draw(s, x, y, scale, rot, 21);
-        Draw(s, x, y, scale, rot, 22);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale, 0, 20);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale, rot, 21);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale, rot, 22);
         AdvanceFlatSpark(s, r, 1, 300);
     });
     if (f >= 30 && f <= 49) {
@@ -212,14 +212,14 @@ void Arc(CSpell& s, int frame) {
         const int64_t a = f <= 39 ? 15 * (f - 30) : 1100 - 20 * f;
         SpellBlend(plat::kBlendAlpha, a);
         plat::SetDrawBright(50, 50, 50);
-        Draw(s, 960, 456, 0.8 + u, 0, 2);
-        Draw(s, 960, 456, 0.8 + u, 0, 3);
+        DrawRotated(s, 960, 456, 0.8 + u, 0, 2);
+        DrawRotated(s, 960, 456, 0.8 + u, 0, 3);
         SpellBlend(plat::kBlendAdd, a);
         plat::SetDrawBright(255, 255, 255);
-        Draw(s, 960, 456, 0.6 + u, 0, 2);
-        Draw(s, 960, 456, 0.5 + u, 0, 2);
-        Draw(s, 960, 456, 0.5 + u, 0, 3);
-        Draw(s, 960, 456, 0.5 + u, 0, 3);
+        DrawRotated(s, 960, 456, 0.6 + u, 0, 2);
+        DrawRotated(s, 960, 456, 0.5 + u, 0, 2);
+        DrawRotated(s, 960, 456, 0.5 + u, 0, 3);
+        DrawRotated(s, 960, 456, 0.5 + u, 0, 3);
     }
     if (f >= 30 && f <= 44) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(360 - 8 * f));
     sys.shakeRequest = f >= 10 && f <= 23   ? 2 * frame - 20

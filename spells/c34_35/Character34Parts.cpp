@@ -44,16 +44,8 @@ double Tenths(int64_t v) {
     return static_cast<double>(v) * angles::kTenthDegree;
 }
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double angle, int slot) {
-    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s.Image(slot), 1, 0, 1);
-}
-
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot) {
-    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(slot), 1);
-}
-
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot) {
-    s.system->DrawTransformedImage(SaturateInt(x), SaturateInt(y), scaleX, scaleX / 3, angle, s.Image(slot));
+    DrawTransformed(s, SaturateInt(x), SaturateInt(y), scaleX, scaleX / 3, angle, slot);
 }
 
 int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
@@ -149,10 +141,10 @@ void UpdateWaveSparks(CSpell& s, int lastDivisor) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kScale]), rot = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        Draw(s, x, y, size / 3000, 0, 1);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 3000, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        Draw(s, x, y, size / 800, rot, 2);
-        Draw(s, x, y, size / lastDivisor, rot, 3);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 800, rot, 2);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / lastDivisor, rot, 3);
         ++r[PARTICLE_AGE];
         Move(r, r[kSpeed], Tenths(r[kDirection]), 1);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
@@ -195,10 +187,10 @@ void AdvanceMote(SpellInt* r) {
 
 void UpdateMotes(CSpell& s, int first, int end, int image, int alpha) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, alpha);
-        Draw(s, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[glow::kScale]) / 1000, 0,
-             image);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(alpha);
+        DrawRotated(s, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                    static_cast<double>(r[glow::kScale]) / 1000, 0, image);
+        BlendNone();
         AdvanceMote(r);
     });
 }

@@ -25,9 +25,6 @@ template <int N> void LoadImages(CSpell& s, const SpellFile (&files)[N]) {
 double Hundredths(int64_t v);
 double Tenths(int64_t v);
 
-// images[slot] centred at (x, y) px: transparent, unmirrored, shaken.
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double angle, int slot);
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int slot);
 // A magic circle flattened to a third, turned by `angle` radians (no shake).
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot);
 // An alpha that the platform clamps: rise x f on frames below `until`, else base - fall x f.

@@ -43,8 +43,9 @@ void ConvergingLines(CSpell& s, int64_t f, int64_t x, int64_t y) {
         }
     s.ForEachLive(10, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, 200);
-        DrawXY(s, SpellPixels(PointX(r)), SpellPixels(PointY(r)), static_cast<double>(r[kWidth]) / 100,
-               static_cast<double>(r[kLength]) / 100, Tenths(r[kDirection]), 2);
+        DrawRotatedXY(s, SaturateInt(SpellPixels(PointX(r))), SaturateInt(SpellPixels(PointY(r))),
+                      static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 100,
+                      Tenths(r[kDirection]), 2);
         SpellBlend(plat::kBlendNone, 255);
         if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         for (int field : {kDistance, kWidth, kLength})
@@ -71,13 +72,15 @@ void OutwardLines(CSpell& s, int64_t f, int64_t x, int64_t y) {
         }
     s.ForEachLive(2100, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
-        DrawXY(s, SpellPixels(PointX(r)), SpellPixels(PointY(r)), static_cast<double>(r[kWidth]) / 92,
-               static_cast<double>(r[kLength]) / 92, Tenths(r[kDirection]), 3);
+        DrawRotatedXY(s, SaturateInt(SpellPixels(PointX(r))), SaturateInt(SpellPixels(PointY(r))),
+                      static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kLength]) / 92, Tenths(r[kDirection]),
+                      3);
     });
     s.ForEachLive(2100, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 4);
-        DrawXY(s, SpellPixels(PointX(r)), SpellPixels(PointY(r)), static_cast<double>(r[kWidth]) / 100,
-               static_cast<double>(r[kLength]) / 100, Tenths(r[kDirection]), 6);
+        DrawRotatedXY(s, SaturateInt(SpellPixels(PointX(r))), SaturateInt(SpellPixels(PointY(r))),
+                      static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 100,
+                      Tenths(r[kDirection]), 6);
         if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kDistanceStep];
         r[kDistanceStep] = ScaleDiv(r[kDistanceStep], 100, r[kDivisor]);
@@ -108,8 +111,9 @@ void OutwardStreaks(CSpell& s, int64_t f, int64_t x, int64_t y) {
         }
     s.ForEachLive(100, 2000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(s, SpellPixels(PointX(r)), SpellPixels(PointY(r)), static_cast<double>(r[kWidth]) / 100,
-               static_cast<double>(r[kLength]) / 1000, Tenths(r[kDirection]), 3);
+        DrawRotatedXY(s, SaturateInt(SpellPixels(PointX(r))), SaturateInt(SpellPixels(PointY(r))),
+                      static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 1000,
+                      Tenths(r[kDirection]), 3);
         SpellBlend(plat::kBlendNone, 255);
         if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kDistanceStep];
@@ -141,11 +145,11 @@ void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[glow::kScale]), rot = Tenths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, 128);
-        Draw(s, px, py, size / 2000, 0, 7);
-        Draw(s, px, py, size / 500, rot, 8);
+        DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 2000, 0, 7);
+        DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 500, rot, 8);
         SpellBlend(plat::kBlendAdd, 255);
-        Draw(s, px, py, size / 1000, rot, 8);
-        Draw(s, px, py, size / 1000, rot, 9);
+        DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 1000, rot, 8);
+        DrawRotated(s, SaturateInt(px), SaturateInt(py), size / 1000, rot, 9);
         SpellBlend(plat::kBlendNone, 255);
         AdvanceSpark(r);
     });
@@ -169,16 +173,16 @@ void AdvanceSpark(SpellInt* r) {
 void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y) {
     if (f <= 15) {
         SpellBlend(plat::kBlendAdd, 12 * f);
-        Draw(s, x, y, 10 - 0.55 * static_cast<double>(f), 0, 1);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 10 - 0.55 * static_cast<double>(f), 0, 1);
         SpellBlend(plat::kBlendAdd, 480 - 20 * f);
-        Draw(s, x, y, 13.3 - 0.7 * static_cast<double>(f), 0, 10);
-        Draw(s, x, y, 13.3 - 0.7 * static_cast<double>(f), 0, 0);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 10);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 13.3 - 0.7 * static_cast<double>(f), 0, 0);
     } else {
         const double d = static_cast<double>(f - 16);
         SpellBlend(plat::kBlendAdd, 300 - 15 * (f - 16));
-        Draw(s, x, y, 4 + 0.1 * d, 0, 7);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 4 + 0.1 * d, 0, 7);
         SpellBlend(plat::kBlendAdd, 300 - 10 * (f - 16));
-        Draw(s, x, y, 0.5 + 0.01 * d, 0, 1);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), 0.5 + 0.01 * d, 0, 1);
     }
     SpellBlend(plat::kBlendNone, 255);
 }

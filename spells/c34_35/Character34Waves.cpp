@@ -37,7 +37,7 @@ constexpr WaveLook kWaves685 = {10, 200, 10, 0, 5, {20, 30}, {16, 16}, 2};
 // The two counter-turning circles from frame 10, flattened, at (960, y).
 void TwinCircles(CSpell& s, int64_t f, int64_t y) {
     if (f < 10) return;
-    SpellBlend(plat::kBlendAdd, f <= 19 ? 25 * (f - 10) : 1000 - 25 * f);
+    BlendAdd(f <= 19 ? 25 * (f - 10) : 1000 - 25 * f);
     const int t = static_cast<int>(f - 10);
     const double base = 0.01 * static_cast<double>(f), turn = static_cast<double>(12 * f) * angles::kDegree;
     FlatCircle(s, 960, y, base + CGameSystem::TweenReal(1.5, 20, TWEEN_EASE_OUT, 2, t), turn, 40);
@@ -46,12 +46,12 @@ void TwinCircles(CSpell& s, int64_t f, int64_t y) {
 
 // The glow (slot 1, at two scales) and the ball (slot 4, twice) at (960, y).
 void GlowAndBall(CSpell& s, int64_t f, int64_t y, double bigGlow, double smallGlow) {
-    SpellBlend(plat::kBlendAdd, f < 15 ? 20 * f : 420 - 8 * f);
-    Draw(s, 960, y, bigGlow, 0, 1);
-    Draw(s, 960, y, smallGlow, 0, 1);
-    SpellBlend(plat::kBlendAdd, f < 15 ? 20 * f : 525 - 15 * f);
+    BlendAdd(f < 15 ? 20 * f : 420 - 8 * f);
+    DrawRotated(s, 960, SaturateInt(y), bigGlow, 0, 1);
+    DrawRotated(s, 960, SaturateInt(y), smallGlow, 0, 1);
+    BlendAdd(f < 15 ? 20 * f : 525 - 15 * f);
     for (int i = 0; i < 2; ++i)
-        Draw(s, 960, y, 0.3 + 0.012 * static_cast<double>(f), 0, 4);
+        DrawRotated(s, 960, SaturateInt(y), 0.3 + 0.012 * static_cast<double>(f), 0, 4);
 }
 
 void Flash(CSpell& s, int64_t f) {
@@ -86,7 +86,7 @@ void Rhythm(CSpell& s, int frame) {
     s.UpdateGlowParticles(8000, 10000, 66, 66);
     s.UpdateBurstParticles(6000, 8000);
     SpellBlend(plat::kBlendAlpha, f < 20 ? 50 * f : 1500 - 50 * f);
-    Draw(s, 960, 648, 1.25 + 0.06 * static_cast<double>(f), 0, 42);
+    DrawRotated(s, 960, 648, 1.25 + 0.06 * static_cast<double>(f), 0, 42);
     Flash(s, f);
     s.system->shakeRequest = f <= 9 ? frame : f <= 39 ? static_cast<int>((40 - f) / 2) : 0;
     s.HitStop(frame, 10, 14, 35);

@@ -95,12 +95,12 @@ private:
     }
 
     void TargetFlash(int64_t f) {
-        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
+        BlendAdd(f <= 5 ? 50 * f : 295 - 8 * f);
         DrawXY(s_, tx_, ty_, 0.75, 0.25, 0, 21);
         DrawXY(s_, tx_, ty_, 1.5, 0.5, 0, 21);
         DrawXY(s_, tx_, ty_, 3.0, 1.0, 0, 20);
         DrawXY(s_, tx_, ty_ - 160, 2.0, 2.0, 0, 20);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     // Layers drawn with slots the animation never fills (30, 31, 40, 41): they show nothing, as they always have.

@@ -51,13 +51,13 @@ int TweenTime(int64_t t) {
 }
 
 void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(parts35::Pixels(x), parts35::Pixels(y), scale, radians, s.Image(image), 1, 0, 1);
+    DrawRotated(s, parts35::Pixels(x), parts35::Pixels(y), scale, radians, image);
 }
 void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    s.system->DrawRotatedImageXY(parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, s.Image(image), 1);
+    DrawRotatedXY(s, parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, image);
 }
 void DrawFlat(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    s.system->DrawTransformedImage(parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, s.Image(image));
+    DrawTransformed(s, parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, image);
 }
 
 void SpawnDriftFog(CSpell& s, int first, int end, int64_t cx, int64_t cy, int spread, int image) {

@@ -166,9 +166,9 @@ private:
     void Sky(int64_t t) {
         const int64_t tx = s_.TargetX();
         const double td = static_cast<double>(t);
-        SpellBlend(plat::kBlendAdd, t < 30 ? 8 * t : 300 - 20 * (t - 30));
+        BlendAdd(t < 30 ? 8 * t : 300 - 20 * (t - 30));
         character35::DrawXY(s_, tx, -108, 4 + 0.1 * td, 4 + 0.1 * td, 0, 50);
-        SpellBlend(plat::kBlendAdd, t < 30 ? 10 * t - 120 : 300 - 30 * (t - 30));
+        BlendAdd(t < 30 ? 10 * t - 120 : 300 - 30 * (t - 30));
         character35::DrawXY(s_, tx, -108, 4 + 0.05 * td, 4 + 0.05 * td, 0, 50);
     }
 

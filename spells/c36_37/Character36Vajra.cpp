@@ -47,7 +47,7 @@ void UpdateVajraShines(CSpell& s, int first, int end) {
 
 void DrawVajra(CSpell& s, const SpellInt* v, int glowImage) {
     using namespace vajra;
-    SpellBlend(plat::kBlendAdd, v[kAlpha]);
+    BlendAdd(v[kAlpha]);
     plat::SetDrawBright(255, 255, 255);
     const int64_t x = v[PARTICLE_X] / 100, y = v[PARTICLE_Y] / 100;
     const double scale = static_cast<double>(v[kScale]), angle = character35::Hundredths(v[kAngle]);

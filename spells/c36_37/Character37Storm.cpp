@@ -63,7 +63,6 @@ void Orb(CSpell& s, int64_t f, SpellInt* r) {
 
 void Storm(CSpell& s, int64_t f) {
     using namespace storm;
-    CGameSystem& sys = *s.system;
     if (f >= 50 && f <= 64)
         for (int i = 0; i < 10; ++i) {
             SpellInt* r = s.SpawnRecord(kStorm, kStormEnd);
@@ -80,9 +79,8 @@ void Storm(CSpell& s, int64_t f) {
             r[kSizeDivisor] = 112 + SpellRand(18);
         }
     auto at = [&](const SpellInt* r, int64_t divisor, int image) {
-        sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                             static_cast<double>(r[kSize]) / static_cast<double>(divisor),
-                             static_cast<double>(r[kRotation]) * angles::kTenthDegree, s.Image(image), 1, 0, 1);
+        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / static_cast<double>(divisor),
+                      static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
     };
     s.ForEachLive(kStorm, kStormEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, 255);

@@ -183,11 +183,10 @@ void Smoke(CSpell& s) {
 
 void Radials(CSpell& s) {
     using namespace radial;
-    CGameSystem& sys = *s.system;
     auto draw = [&](const SpellInt* r, double divX, double divY, int image) {
-        sys.DrawRotatedImageXY(SpellPixels(RadialX(r)), SpellPixels(RadialY(r)), static_cast<double>(r[kScaleX]) / divX,
-                               static_cast<double>(r[kScaleY]) / divY,
-                               static_cast<double>(r[kAngle]) * angles::kTenthDegree, s.Image(image), 1);
+        DrawRotatedXY(s, SpellPixels(RadialX(r)), SpellPixels(RadialY(r)), static_cast<double>(r[kScaleX]) / divX,
+                      static_cast<double>(r[kScaleY]) / divY, static_cast<double>(r[kAngle]) * angles::kTenthDegree,
+                      image);
     };
     s.ForEachLive(kRadial, kRadialEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, r[kAlpha] / 4);

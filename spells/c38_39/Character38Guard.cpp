@@ -73,7 +73,7 @@ void DrawLines(CSpell& s, int first, int linesEnd, int slot) {
 // Steps of one guard at (cx, cy) on its local frame d: gathering, guard phase, lines and sparks.
 void Guard(CSpell& s, int64_t d, int cx, int cy, const Size& size, int linesEnd) {
     CGameSystem& sys = *s.system;
-    auto draw = [&](double scale, int slot) { sys.DrawRotatedImage(cx, cy, scale, 0, s.Image(slot), 1, 0, 1); };
+    auto draw = [&](double scale, int slot) { DrawRotated(s, cx, cy, scale, 0, slot); };
     const double t = static_cast<double>(d);
     if (d >= 0 && d <= 19) {
         SpellBlend(plat::kBlendAdd, 12 * d);

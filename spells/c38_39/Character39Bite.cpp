@@ -127,12 +127,11 @@ void Glows(CSpell& s, int64_t x, int64_t y, int64_t size, int64_t count, bool wi
 }
 
 void DrawImpact(CSpell& s, SpellInt* r, const Variant& v) {
-    CGameSystem& sys = *s.system;
     const int64_t a = r[PARTICLE_AGE], size = r[kSize];
     const int64_t d = r[kDivisor] >= 1 ? static_cast<int64_t>(r[kDivisor]) : 1;
     const double sz = static_cast<double>(size), age = static_cast<double>(a);
     const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-    auto draw = [&](double scale, int slot) { sys.DrawRotatedImage(px, py, scale, 0, s.Image(slot), 1, 0, 1); };
+    auto draw = [&](double scale, int slot) { DrawRotated(s, px, py, scale, 0, slot); };
     if (a >= 1 && a <= 5) {
         SpellBlend(plat::kBlendAdd, a * 50 / d);
         draw(sz / 5000, 1);

@@ -80,10 +80,9 @@ void SpawnStreaks(CSpell& s, bool outer, int count, int cx, int cy) {
 
 void DrawStreak(CSpell& s, SpellInt* r, int slot, double xDivisor, double yDivisor) {
     const double angle = Tenths(r[kAngle]);
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle)),
-                                 SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle)),
-                                 static_cast<double>(r[kScaleX]) / xDivisor, static_cast<double>(r[kScaleY]) / yDivisor,
-                                 angle, s.Image(slot), 1);
+    DrawRotatedXY(s, SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle)),
+                  SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle)), static_cast<double>(r[kScaleX]) / xDivisor,
+                  static_cast<double>(r[kScaleY]) / yDivisor, angle, slot);
 }
 
 void Streaks(CSpell& s) {
@@ -236,7 +235,7 @@ void Draw(CSpell& s, int64_t f) {
     if (f == 1) Load(s);
     const int actor = s.battle ? s.battle->actorSlot : -1;
     const int cx = s.UnitCenterX(actor), cy = s.UnitCenterY(actor);
-    auto draw = [&](double scale, int slot) { sys.DrawRotatedImage(cx, cy, scale, 0, s.Image(slot), 1, 0, 1); };
+    auto draw = [&](double scale, int slot) { DrawRotated(s, cx, cy, scale, 0, slot); };
     if (f >= 12 && f <= 21) SpellBlend(plat::kBlendAdd, 10 * (f - 12));
     if (f >= 22) SpellBlend(plat::kBlendAdd, 276 - 8 * f);
     if (f >= 12) {

@@ -61,10 +61,9 @@ void Emit(CSpell& s, const Emitter& e, int64_t x, int64_t y, int count) {
 }
 
 void DrawImpact(CSpell& s, SpellInt* r) {
-    CGameSystem& sys = *s.system;
     const int64_t a = r[PARTICLE_AGE];
     const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-    auto draw = [&](double scale, int slot) { sys.DrawRotatedImage(px, py, scale, 0, s.Image(slot), 1, 0, 1); };
+    auto draw = [&](double scale, int slot) { DrawRotated(s, px, py, scale, 0, slot); };
     const double age = static_cast<double>(a);
     if (a >= 1 && a <= 5) {
         SpellBlend(plat::kBlendAdd, 50 * a);

@@ -92,7 +92,6 @@ void Layers(CSpell& s, int64_t f) {
 }
 
 void Blobs(CSpell& s, int64_t f) {
-    CGameSystem& sys = *s.system;
     if (f >= 16 && f <= 27)
         for (int i = 0; i < 2; ++i)
             if (SpellInt* r = s.SpawnRecord(kBlobs, kBlobsEnd, kBlobInts)) {
@@ -107,8 +106,7 @@ void Blobs(CSpell& s, int64_t f) {
                 r[kSizeDivisor] = SpellRand(18) + 112;
             }
     auto draw = [&](SpellInt* r, double divisor, int slot) {
-        sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                             static_cast<double>(r[kSize]) / divisor, Tenths(r[kRotation]), s.Image(slot), 1, 0, 1);
+        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / divisor, Tenths(r[kRotation]), slot);
     };
     s.ForEachLive(kBlobs, kBlobsEnd, kBlobInts, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, 255);

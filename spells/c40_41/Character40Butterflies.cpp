@@ -127,7 +127,7 @@ private:
     }
 
     void Circle(double scale, int64_t f) {
-        sys_.DrawRotatedImage(960, 540, scale, static_cast<double>(f * 16) * angles::kDegree, s_.Image(70), 1, 0, 1);
+        DrawRotated(s_, 960, 540, scale, static_cast<double>(f * 16) * angles::kDegree, 70);
     }
 
     void SpawnLine() {

@@ -319,10 +319,10 @@ private:
 
     void DrawPiece(SpellInt* r, double lengthDivisor, double widthDivisor, int image) {
         const double a = Tenths(r[kAngle]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], a)),
-                                SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], a)),
-                                static_cast<double>(r[kStreakLength]) / lengthDivisor,
-                                static_cast<double>(r[kStreakWidth]) / widthDivisor, a, s_.Image(image), 1);
+        DrawRotatedXY(s_, SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], a)),
+                      SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], a)),
+                      static_cast<double>(r[kStreakLength]) / lengthDivisor,
+                      static_cast<double>(r[kStreakWidth]) / widthDivisor, a, image);
     }
 
     void SpawnBand() {

@@ -270,8 +270,7 @@ private:
     }
 
     void DrawOrb(SpellInt* r, int64_t image, double divisor) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[kSize]) / divisor, Tenths(r[kSpin]), s_.Image(image), 1, 0, 1);
+        DrawRotatedAt(s_, r, static_cast<double>(r[kSize]) / divisor, Tenths(r[kSpin]), image);
     }
 
     void OrbShadows(int first, int end) {

@@ -170,10 +170,10 @@ public:
 private:
     void Portrait(int64_t t) {
         const bool longFade = st_.portrait == 2;
-        SpellBlend(plat::kBlendAlpha, longFade ? 320 - 8 * t : 200 - 10 * t);
-        sys_.DrawRotatedImage(960, 540, 2.0, 0, s_.Image(50), 1, 0, 1);
-        SpellBlend(plat::kBlendAdd, longFade ? 660 - 15 * t : 200 - 10 * t);
-        sys_.DrawRotatedImage(960, 540, 2.0, 0, s_.Image(50), 1, 0, 1);
+        BlendAlpha(longFade ? 320 - 8 * t : 200 - 10 * t);
+        DrawRotated(s_, 960, 540, 2.0, 0, 50);
+        BlendAdd(longFade ? 660 - 15 * t : 200 - 10 * t);
+        DrawRotated(s_, 960, 540, 2.0, 0, 50);
     }
 
     void Circles(int64_t f) {

@@ -189,11 +189,6 @@ private:
         r[kSize] = 4000 + SpellRandSigned(1000);
     }
 
-    void DrawAt(const SpellInt* r, double scale, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s_.Image(image), 1, 0,
-                              1);
-    }
-
     void PointGlows(const SpellInt* r, int count, int speedRange, int scaleRange) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, kGlows, 10000,
@@ -214,15 +209,15 @@ private:
                 sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 10 * (age - 5)));
             if (age >= 2 && age <= 9) {
                 SpellBlend(plat::kBlendAdd, 50 * age);
-                DrawAt(r, 1.0, 1);
-                DrawAt(r, 0.5, 1);
+                DrawRotatedAt(s_, r, 1.0, 0, 1);
+                DrawRotatedAt(s_, r, 0.5, 0, 1);
                 SpellBlend(plat::kBlendAdd, style_.ringAlpha - 200 * age);
-                DrawAt(r, 10 - style_.ringShrink * static_cast<double>(age), 3);
+                DrawRotatedAt(s_, r, 10 - style_.ringShrink * static_cast<double>(age), 0, 3);
                 SpellBlend(plat::kBlendNone, 255);
             } else if (age >= 10) {
                 SpellBlend(plat::kBlendAdd, 300 - 20 * (age - 10));
-                DrawAt(r, 3.0 + 0.1 * static_cast<double>(age - 10), 2);
-                DrawAt(r, 0.5, 1);
+                DrawRotatedAt(s_, r, 3.0 + 0.1 * static_cast<double>(age - 10), 0, 2);
+                DrawRotatedAt(s_, r, 0.5, 0, 1);
                 SpellBlend(plat::kBlendNone, 255);
             }
             if (age == 2)

@@ -234,20 +234,20 @@ private:
     void Gears() {
         plat::SetDrawBright(0, 0, 0);
         s_.ForEachLive(kGears, kFireballs, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 50 * r[PARTICLE_AGE]);
+            BlendAlpha(50 * r[PARTICLE_AGE]);
             Spread(r, 35, 2, 12);
         });
         plat::SetDrawBright(255, 255, 255);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void Mist() {
         s_.ForEachLive(kMist, kGears, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, 100);
+            BlendAdd(100);
             Spread(r, 21, 1, 20);
-            SpellBlend(plat::kBlendAdd, 255);
+            BlendAdd(255);
         });
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
     void SpawnFireball() {

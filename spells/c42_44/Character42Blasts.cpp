@@ -64,7 +64,7 @@ public:
         cy_ = s_.TargetCenterY();
         if (f >= 70) {
             SpellBlend(plat::kBlendAdd, 600 - 33 * (int64_t{f} - 70));
-            Draw(cx_, cy_ - 160, 3.0 + 0.033 * (f - 70), 0, 77);
+            DrawRotated(s_, SaturateInt(cx_), SaturateInt(cy_ - 160), 3.0 + 0.033 * (f - 70), 0, 77);
             SpellBlend(plat::kBlendNone, 255);
         }
         Rising(f);
@@ -108,10 +108,6 @@ private:
             }
     }
 
-    void Draw(int64_t x, int64_t y, double scale, double radians, int64_t image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     void Rising(int f) {
         using namespace rise;
         for (int i = 0; f >= 1 && f <= 17 && i < f / 2 + 1; ++i) {
@@ -132,8 +128,8 @@ private:
             const double scale = static_cast<double>(r[kScale]);
             for (const int mode : {plat::kBlendAdd, plat::kBlendMul}) {
                 SpellBlend(mode, mode == plat::kBlendAdd ? 100 : 255);
-                Draw(x, y, scale / 1000, 0, r[kImage]);
-                Draw(x, y, scale / 250, 0, r[kImage] + 1);
+                DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale / 1000, 0, r[kImage]);
+                DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale / 250, 0, r[kImage] + 1);
             }
             ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[kDirection]);
@@ -180,17 +176,18 @@ private:
         const double sz = static_cast<double>(size);
         if (a <= 5) {
             SpellBlend(plat::kBlendAdd, 50 * a);
-            Draw(px, py, sz / 5000, 0, set + 11);
-            Draw(px, py, sz / 10000, 0, set + 11);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 5000, 0, set + 11);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 10000, 0, set + 11);
             SpellBlend(plat::kBlendAdd, 30 * a);
-            Draw(px, py, 6.0 - 1.2 * static_cast<double>(a), 0, set + 10);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), 6.0 - 1.2 * static_cast<double>(a), 0, set + 10);
         } else {
             SpellBlend(plat::kBlendAdd, 300 - 15 * (a - 6));
-            Draw(px, py, sz / 1600, 0, set + 12);
-            Draw(px, py, sz / 4000, 0, set + 11);
-            Draw(px, py, sz / 660, 0, set + 16);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1600, 0, set + 12);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 4000, 0, set + 11);
+            DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 660, 0, set + 16);
             SpellBlend(plat::kBlendAlpha, 300 - 24 * (a - 6));
-            if (!final) Draw(px, py, sz / 1330, Hundredths(r[kMandalaAngle]), set + 17);
+            if (!final)
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1330, Hundredths(r[kMandalaAngle]), set + 17);
         }
         SpellBlend(plat::kBlendNone, 255);
         if (a == 1)

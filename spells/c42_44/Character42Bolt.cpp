@@ -147,10 +147,10 @@ private:
     }
 
     void Ring(int f) {
-        if (f >= 24) SpellBlend(plat::kBlendAdd, 1168 - 32 * int64_t{f});
+        if (f >= 24) BlendAdd(1168 - 32 * int64_t{f});
         const double scale = 4.0 * (f - 24.0);
-        sys_.DrawRotatedImageXY(cx_, cy_, scale, scale / 3, -0.5235987, s_.Image(51), 1);
-        SpellBlend(plat::kBlendNone, 255);
+        DrawRotatedXY(s_, cx_, cy_, scale, scale / 3, -0.5235987, 51);
+        BlendNone();
     }
 
     void Lines(int f) {
@@ -188,9 +188,8 @@ private:
             r[9] = 120 + SpellRand(10);
         }
         const auto draw = [&](const SpellInt* r, double divisor, int image) {
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[7]) / divisor, static_cast<double>(r[6]) * angles::kTenthDegree,
-                                  s_.Image(image), 1, 0, 1);
+            DrawRotatedAt(s_, r, static_cast<double>(r[7]) / divisor, static_cast<double>(r[6]) * angles::kTenthDegree,
+                          image);
         };
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAlpha, 255);

@@ -68,7 +68,7 @@ public:
     }
 
 private:
-    void Draw(double scale, int image) { sys_.DrawRotatedImage(cx_, cy_, scale, 0, s_.Image(image), 1, 0, 1); }
+    void Draw(double scale, int image) { DrawRotated(s_, cx_, cy_, scale, 0, image); }
 
     void Rings(int f) {
         if (f < 10) return;

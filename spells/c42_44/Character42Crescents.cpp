@@ -70,12 +70,12 @@ public:
 private:
     void TargetGlow(int f) {
         if (f < 1 || f > 35) return;
-        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
-        sys_.DrawRotatedImageXY(tx_, ty_, 0.75, 0.25, 0, s_.Image(21), 1);
-        sys_.DrawRotatedImageXY(tx_, ty_, 1.5, 0.5, 0, s_.Image(21), 1);
-        sys_.DrawRotatedImageXY(tx_, ty_, 3, 1, 0, s_.Image(20), 1);
-        sys_.DrawRotatedImageXY(tx_, ty_ - 160, 2, 2, 0, s_.Image(20), 1);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
+        DrawRotatedXY(s_, tx_, ty_, 0.75, 0.25, 0, 21);
+        DrawRotatedXY(s_, tx_, ty_, 1.5, 0.5, 0, 21);
+        DrawRotatedXY(s_, tx_, ty_, 3, 1, 0, 20);
+        DrawRotatedXY(s_, tx_, ty_ - 160, 2, 2, 0, 20);
+        BlendNone();
     }
 
     void Slashes(const Column& c, int f) {

@@ -83,21 +83,17 @@ public:
     }
 
 private:
-    void Draw(int64_t x, int64_t y, double scale, double radians, int64_t image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     void Descent(int f) {
         SpellBlend(plat::kBlendAdd, f < 30 ? 12 * int64_t{f} : 1000 - 20 * int64_t{f});
         const int y = ty_ - 640 + CGameSystem::Tween(480, 30, TWEEN_EASE_OUT, 3.0, f);
         const double scale = 0.66 + 0.0033 * f;
-        Draw(tx_, y, scale, 0, 10);
-        Draw(tx_, y, 3 * scale, 0, 11);
+        DrawRotated(s_, SaturateInt(tx_), SaturateInt(y), scale, 0, 10);
+        DrawRotated(s_, SaturateInt(tx_), SaturateInt(y), 3 * scale, 0, 11);
         const double circle = 0.1 + CGameSystem::TweenReal(2.0, 30, TWEEN_EASE_OUT, 3.0, f);
         sys_.DrawTransformedImage(tx_, ty_, circle, circle / 3, 8.0 * f * angles::kDegree, s_.Image(13));
         if (f >= 1 && f <= 27) {
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(tx_, ty_ - 320, 28 - f, 0, 14);
+            DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 28 - f, 0, 14);
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -129,8 +125,8 @@ private:
             const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
             const double size = static_cast<double>(r[kSize]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(SpellPixels(x), SpellPixels(y), size / 200, 0, 11);
-            Draw(SpellPixels(x), SpellPixels(y), size / 2000, 0, 12);
+            DrawRotated(s_, SaturateInt(SpellPixels(x)), SaturateInt(SpellPixels(y)), size / 200, 0, 11);
+            DrawRotated(s_, SaturateInt(SpellPixels(x)), SaturateInt(SpellPixels(y)), size / 2000, 0, 12);
             for (int i = 0; f < 40 && i < 4; ++i)
                 SpawnGlow(s_, 6000, 10000,
                           GlowSpawn{x + SpellRandSigned(1000), y + SpellRandSigned(1000),
@@ -174,9 +170,10 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], direction);
             const double size = static_cast<double>(r[kSize]);
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(SpellPixels(px), SpellPixels(py), size / 2500, 0, r[kImage]);
+            DrawRotated(s_, SaturateInt(SpellPixels(px)), SaturateInt(SpellPixels(py)), size / 2500, 0, r[kImage]);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(SpellPixels(px), SpellPixels(py), size / 1000, Tenths(r[kRotation]), r[kImage] + 1);
+            DrawRotated(s_, SaturateInt(SpellPixels(px)), SaturateInt(SpellPixels(py)), size / 1000,
+                        Tenths(r[kRotation]), r[kImage] + 1);
             SpellBlend(plat::kBlendNone, 255);
             const int64_t age = ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
@@ -217,9 +214,11 @@ private:
         s_.ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = static_cast<double>(r[kSize]) / 1000;
             SpellBlend(plat::kBlendAdd, 100);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size, Tenths(r[kRotation]), 23);
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])), size,
+                        Tenths(r[kRotation]), 23);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size, Tenths(r[kRotation]), 24);
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])), size,
+                        Tenths(r[kRotation]), 24);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             const double direction = Tenths(r[kDirection]);

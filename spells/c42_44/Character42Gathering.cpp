@@ -80,10 +80,8 @@ public:
     }
 
 private:
-    void Draw(double scale, int image) { sys_.DrawRotatedImage(cx_, cy_, scale, 0, s_.Image(image), 1, 0, 1); }
-    void DrawXY(double scaleX, double scaleY, int image) {
-        sys_.DrawRotatedImageXY(cx_, cy_, scaleX, scaleY, 0, s_.Image(image), 1);
-    }
+    void Draw(double scale, int image) { DrawRotated(s_, cx_, cy_, scale, 0, image); }
+    void DrawXY(double scaleX, double scaleY, int image) { DrawRotatedXY(s_, cx_, cy_, scaleX, scaleY, 0, image); }
     void Rings(int f) {
         const int64_t f64 = f;
         SpellBlend(plat::kBlendAdd, f < 20 ? 12 * f64 : 640 - 20 * f64);

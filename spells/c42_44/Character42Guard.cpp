@@ -83,33 +83,29 @@ private:
             LoadOnFirst(s_, f, "Content/se1/Spell/00851.ogg", kFog);
     }
 
-    void Draw(int x, int y, double scale, int image) {
-        sys_.DrawRotatedImage(x, y, scale, 0, s_.Image(image), 1, 0, 1);
-    }
-
     void Afterglow(int f, int cx, int cy) {
         const int64_t f64 = f;
         if (f >= 10 && f <= 29) SpellBlend(plat::kBlendAdd, wide_ ? 6 * f64 - 60 : 10 * f64 - 200);
         if (f >= 30) SpellBlend(plat::kBlendAdd, 600 - 10 * f64);
         if (f >= 10) {
-            Draw(cx, cy, 3.0, 1);
-            if (wide_) Draw(cx, cy, 6.0, 1);
+            DrawRotated(s_, cx, cy, 3.0, 0, 1);
+            if (wide_) DrawRotated(s_, cx, cy, 6.0, 0, 1);
         }
         if (f >= 30) {
-            if (wide_) Draw(cx, cy, 6.0, 1);
+            if (wide_) DrawRotated(s_, cx, cy, 6.0, 0, 1);
             SpellBlend(plat::kBlendAdd, wide_ ? 660 - 12 * f64 : 750 - 15 * f64);
-            Draw(cx, cy + 16, (wide_ ? 2 : 1) + (f - 30) * 0.01, 0);
+            DrawRotated(s_, cx, cy + 16, (wide_ ? 2 : 1) + (f - 30) * 0.01, 0, 0);
             if (wide_) {
                 SpellBlend(plat::kBlendAdd, 1110 - 22 * f64);
-                Draw(cx, cy, 2.66, 5);
+                DrawRotated(s_, cx, cy, 2.66, 0, 5);
             } else {
                 SpellBlend(plat::kBlendAdd, 1500 - 30 * f64);
-                Draw(cx + 12, cy, 15, 2);
+                DrawRotated(s_, cx + 12, cy, 15, 0, 2);
             }
             SpellBlend(plat::kBlendAdd, 600 - 10 * f64);
-            Draw(cx, cy, 0.8, 3);
-            Draw(cx, cy, 1.2, 3);
-            if (wide_) Draw(cx, cy, 2.2, 3);
+            DrawRotated(s_, cx, cy, 0.8, 0, 3);
+            DrawRotated(s_, cx, cy, 1.2, 0, 3);
+            if (wide_) DrawRotated(s_, cx, cy, 2.2, 0, 3);
         }
         SpellBlend(plat::kBlendNone, 255);
     }

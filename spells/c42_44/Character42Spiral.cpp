@@ -40,15 +40,15 @@ public:
         cy_ = s_.TargetCenterY();
         const int64_t f64 = f;
         SpellBlend(plat::kBlendAdd, f < 10 ? 12 * f64 : 180 - 6 * f64);
-        Draw(cx_, cy_, 6.0, 0, 1);
+        DrawRotated(s_, cx_, cy_, 6.0, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f64 : 360 - 6 * f64);
         const double turn = CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
-        Draw(cx_, cy_, 0.9 + 0.02 * f, -turn, 20);
-        Draw(cx_, cy_, 1.0 + 0.04 * f, turn, 20);
+        DrawRotated(s_, cx_, cy_, 0.9 + 0.02 * f, -turn, 20);
+        DrawRotated(s_, cx_, cy_, 1.0 + 0.04 * f, turn, 20);
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f64 : 315 - 6 * f64);
-        Draw(cx_, cy_, 4.0, 0, 1);
+        DrawRotated(s_, cx_, cy_, 4.0, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         const MandalaBlock mandalas = {0, 10, cx_, cy_ - 80, 660, 40, 4800, 92};
         if (f == 1) SpawnMandalas(s_, mandalas);
@@ -63,10 +63,6 @@ public:
     }
 
 private:
-    void Draw(int x, int y, double scale, double radians, int image) {
-        sys_.DrawRotatedImage(x, y, scale, radians, s_.Image(image), 1, 0, 1);
-    }
-
     void Orbs(int f) {
         // Fields: 3 distance, 4 direction (tenths), 5 size, 6 rotation (tenths), 7 rotation step,
         // 8 distance factor, 9 size factor.
@@ -88,9 +84,9 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[3], direction);
             const double size = static_cast<double>(r[5]);
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(SpellPixels(px), SpellPixels(py), size / 2500, 0, 1);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), size / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(SpellPixels(px), SpellPixels(py), size / 1000, Tenths(r[6]), 2);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), size / 1000, Tenths(r[6]), 2);
             SpellBlend(plat::kBlendNone, 255);
             const int64_t age = ++r[PARTICLE_AGE];
             r[3] = ScaleDiv(r[3], r[8], 100);
@@ -127,8 +123,7 @@ private:
         }
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[7] / 2);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[5]) / 1000, Tenths(r[6]),
-                 3);
+            DrawRotatedAt(s_, r, static_cast<double>(r[5]) / 1000, Tenths(r[6]), 3);
             ++r[PARTICLE_AGE];
             const double direction = static_cast<double>(r[3]) * angles::kDegree;
             r[PARTICLE_X] += PolarX(r[4], direction);

@@ -16,26 +16,21 @@ constexpr int kSize = 5;
 constexpr int kImageBase = 18;
 constexpr int kCore = 19; // 1: rings, burst and sparks
 
-void Draw(CSpell& s, const SpellInt* r, double scale, int64_t image) {
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
-                               1);
-}
-
 void DrawStrike(CSpell& s, const SpellInt* r) {
     const int64_t age = r[PARTICLE_AGE], base = r[kImageBase];
     const double size = static_cast<double>(r[kSize]);
     const bool core = r[kCore] == 1;
     if (age < 6) {
         SpellBlend(plat::kBlendAdd, 50 * age);
-        Draw(s, r, size / 5000, base + 1);
-        Draw(s, r, size / 10000, base + 1);
+        DrawRotatedAt(s, r, size / 5000, 0, base + 1);
+        DrawRotatedAt(s, r, size / 10000, 0, base + 1);
         SpellBlend(plat::kBlendAdd, 30 * age);
-        if (core) Draw(s, r, 6 - 1.2 * static_cast<double>(age), base);
+        if (core) DrawRotatedAt(s, r, 6 - 1.2 * static_cast<double>(age), 0, base);
     } else {
         SpellBlend(plat::kBlendAdd, 390 - 15 * age);
-        Draw(s, r, size / 1600, base + 2);
-        Draw(s, r, size / 4000, base + 1);
-        if (core) Draw(s, r, size / 1000, base + 6);
+        DrawRotatedAt(s, r, size / 1600, 0, base + 2);
+        DrawRotatedAt(s, r, size / 4000, 0, base + 1);
+        if (core) DrawRotatedAt(s, r, size / 1000, 0, base + 6);
     }
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -89,7 +89,7 @@ public:
 private:
     // An image lying flat on the ground at the target, turning.
     void FlatRing(int f, int image, double scale) {
-        sys_.DrawTransformedImage(tx_, ty_, scale, scale / 3, Degrees(static_cast<double>(f) * 12), s_.Image(image));
+        DrawTransformed(s_, tx_, ty_, scale, scale / 3, Degrees(static_cast<double>(f) * 12), image);
     }
 
     // Small mandala n (0..3) onto its point of the ellipse about the target; n of -1 is the large one on the target.

@@ -21,10 +21,6 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9;
 } // namespace bolt
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, radians, s.Image(image), 1, 0, 1);
-}
-
 void SpawnBolt(CSpell& s, const OrbStorm& storm, SpellInt* from, int64_t x, int64_t y) {
     using namespace bolt;
     SpellInt* r = s.SpawnRecord(storm.boltFirst, storm.boltEnd);
@@ -67,10 +63,10 @@ void UpdateStormOrbs(CSpell& s, const OrbStorm& storm, int frame) {
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
         if (s.system) {
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(s, x, y, static_cast<double>(r[kSize]) / 2500, 0, 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kSize]) / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(s, x, y, static_cast<double>(r[kSize]) / 1000,
-                 static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kSize]) / 1000,
+                        static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
         }
         const int64_t age = ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
@@ -101,9 +97,9 @@ void UpdateStormBolts(CSpell& s, const OrbStorm& storm) {
             const double rotation = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
             const double scale = static_cast<double>(r[kSize]) / 1000;
             SpellBlend(plat::kBlendAdd, 100);
-            character43orbs::Draw(s, r[PARTICLE_X], r[PARTICLE_Y], scale, rotation, 20);
+            DrawRotatedAt(s, r, scale, rotation, 20);
             SpellBlend(plat::kBlendAdd, 255);
-            character43orbs::Draw(s, r[PARTICLE_X], r[PARTICLE_Y], scale, rotation, 21);
+            DrawRotatedAt(s, r, scale, rotation, 21);
             SpellBlend(plat::kBlendNone, 255);
         }
         ++r[PARTICLE_AGE];
@@ -130,8 +126,8 @@ void SpawnStormBurst(CSpell& s, int frame, int image) {
 
 void DrawStormRing(CSpell& s, int frame, int x, int y) {
     if (!s.system || frame < 1 || frame > 27) return;
-    SpellBlend(plat::kBlendAdd, 255);
-    s.system->DrawRotatedImage(x, y, 28 - frame, 0, s.Image(22), 1, 0, 1);
+    BlendAdd(255);
+    DrawRotated(s, x, y, 28 - frame, 0, 22);
 }
 
 void FinishStorm(CSpell& s, int frame) {

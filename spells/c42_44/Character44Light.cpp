@@ -269,10 +269,10 @@ private:
     // Three rings closing on the point from frame 20, fading from frame 30.
     void ClosingRings(int f, int px, int py, int fadeBase, int fadeStep, double target, double angle) {
         if (f < 20) return;
-        SpellBlend(plat::kBlendAdd, f <= 29 ? 15 * (int64_t{f} - 20) : fadeBase - fadeStep * int64_t{f});
+        BlendAdd(f <= 29 ? 15 * (int64_t{f} - 20) : fadeBase - fadeStep * int64_t{f});
         const double scale = 0.5 + CGameSystem::TweenReal(target, 20, TWEEN_EASE_IN, 4.0, f - 20);
         for (int slot : {52, 52, 53})
-            sys_.DrawRotatedImage(px, py, scale, angle, s_.Image(slot), 1, 0, 1);
+            DrawRotated(s_, px, py, scale, angle, slot);
     }
 
     CSpell& s_;

@@ -148,13 +148,13 @@ void DrawSparkBody(CSpell& s, const SpellInt* r) {
     if (r[spark::kScale] <= 0) return;
     const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
     const double scale = r[spark::kScale] / 1000.0, a = Tenths(r[spark::kRotation]);
-    s.system->DrawRotatedImage(x, y, scale, a, s.Image(10), 1, 0, 1);
+    DrawRotated(s, x, y, scale, a, 10);
 }
 void DrawSparkCore(CSpell& s, const SpellInt* r) {
     if (r[spark::kScale] <= 0) return;
     const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
     const double scale = r[spark::kScale] / 1000.0, a = Tenths(r[spark::kRotation]);
-    s.system->DrawRotatedImage(x, y, scale, a, s.Image(11), 1, 0, 1);
+    DrawRotated(s, x, y, scale, a, 11);
 }
 
 } // namespace character44lines

@@ -121,9 +121,7 @@ public:
     }
 
 private:
-    void Draw(double scale, double angle, int slot) {
-        sys_.DrawRotatedImage(tx_, ty_, scale, angle, s_.Image(slot), 1, 0, 1);
-    }
+    void Draw(double scale, double angle, int slot) { DrawRotated(s_, tx_, ty_, scale, angle, slot); }
 
     void SpawnEmber() {
         SpellInt* r = s_.SpawnRecord(kEmberFirst, kEmberEnd);

@@ -110,7 +110,7 @@ public:
         if (f == 1) Load();
         Gears(f);
         if (f >= 10) Rings(f);
-        Blend(plat::kBlendAdd, f < 10 ? 10 * f : 160 - 2 * f);
+        BlendAdd(f < 10 ? 10 * f : 160 - 2 * f);
         Centre(0, 0, 4.0, 0.0, 1);
         Circle(f);
         if (look_.wisps) {
@@ -149,16 +149,14 @@ private:
             s_.LoadImageAt(look_.images[i].slot, look_.images[i].path);
     }
 
-    static void Blend(int mode, int64_t param) { SpellBlend(mode, param); }
-
     void Centre(int dx, int dy, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(cx_ + dx, cy_ + dy, scale, angle, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, cx_ + dx, cy_ + dy, scale, angle, image);
     }
 
     void Gears(int64_t f) {
         const double t = static_cast<double>(f);
         sys_.BeginScreenBlend();
-        Blend(plat::kBlendAdd, f < 20 ? 20 * f : 700 - 15 * f);
+        BlendAdd(f < 20 ? 20 * f : 700 - 15 * f);
         const double inner = 2 + 0.06 * t, outer = 2.4 + 0.08 * t;
         for (int i = 0; i < 2; ++i)
             sys_.DrawTransformedImage(cx_, cy_, inner, inner / 3, Degrees(6 * t), s_.Image(look_.gear));
@@ -170,7 +168,7 @@ private:
     void Rings(int64_t f) {
         const int t = SaturateInt(f - 20);
         const double since = static_cast<double>(f - 10);
-        Blend(plat::kBlendAdd, f < 20 ? 30 * (f - 10) : 880 - 14 * f);
+        BlendAdd(f < 20 ? 30 * (f - 10) : 880 - 14 * f);
         const struct {
             double base, growth, turn, sign;
         } rings[3] = {{1.5, 0.04, 360, -1}, {1.8, 0.06, 300, 1}, {2.4, 0.08, 200, -1}};
@@ -184,24 +182,24 @@ private:
     void Circle(int64_t f) {
         const double t = static_cast<double>(f), s = 1.6 + 0.016 * t;
         sys_.BeginScreenBlend();
-        Blend(plat::kBlendAdd, f < 10 ? 24 * f : 480 - 8 * f);
+        BlendAdd(f < 10 ? 24 * f : 480 - 8 * f);
         Centre(0, 0, s, Degrees(CGameSystem::TweenReal(1200, 50, TWEEN_EASE_OUT, 4, SaturateInt(f))), 0);
-        sys_.DrawTransformedImage(cx_, cy_, s, s / 3, Degrees(10 * t), s_.Image(6));
+        DrawTransformed(s_, cx_, cy_, s, s / 3, Degrees(10 * t), 6);
         sys_.EndScreenBlend();
     }
 
     void Moons(int64_t f) {
         const double t = static_cast<double>(f);
-        Blend(plat::kBlendAlpha, f < 10 ? 25 * f : 360 - 6 * f);
+        BlendAlpha(f < 10 ? 25 * f : 360 - 6 * f);
         Centre(0, 0, 5.0, 0.0, 1);
         Centre(0, 0, 5.0, 0.0, 1);
-        Blend(plat::kBlendAdd, f < 10 ? 24 * f : 720 - 12 * f);
+        BlendAdd(f < 10 ? 24 * f : 720 - 12 * f);
         Centre(0, 0, 5 + 0.01 * t, 0.0, 28);
         const int drift = SaturateInt(2 * f / 3);
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImage(SaturateInt(int64_t{cx_} + drift), SaturateInt(int64_t{cy_} - drift), 1 + 0.001 * t,
                                   0.0, s_.Image(29), 1, 0, 1);
-        Blend(plat::kBlendAlpha, f < 10 ? 24 * f : 960 - 16 * f);
+        BlendAlpha(f < 10 ? 24 * f : 960 - 16 * f);
         plat::SetDrawBright(25, 25, 25);
         if (f < 40) Centre(0, 0, 1.0, 0.0, 29);
         plat::SetDrawBright(255, 255, 255);
@@ -266,12 +264,12 @@ private:
             const double a = Hundredths(r[kLineAngle]);
             const int px = SpellPixels(r[kLineCentreX] + PolarX(r[kLineRadius], a));
             const int py = SpellPixels(r[kLineCentreY] + PolarY(r[kLineRadius], a));
-            Blend(plat::kBlendAdd, r[kLineAlpha]);
+            BlendAdd(r[kLineAlpha]);
             const double sx = static_cast<double>(r[kLineScaleX]) / 1000.0;
             const double sy = static_cast<double>(r[kLineScaleY]) / 1000.0;
             for (int i = 0; i < 2; ++i)
                 sys_.DrawRotatedImageXY(px, py, sx, sy, a, s_.Image(40), 1);
-            Blend(plat::kBlendNone, 255);
+            BlendNone();
             if (r[PARTICLE_AGE] >= 3 && r[PARTICLE_AGE] <= 8)
                 for (int i = 0; i < 2; ++i)
                     SpawnGlow(s_, kGlowFirst, kGlowEnd,

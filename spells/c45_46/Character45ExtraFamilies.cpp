@@ -38,7 +38,7 @@ double Real(int64_t v) {
 
 class Families {
 public:
-    Families(CSpell& s, int frame, int cx, int cy) : s_(s), sys_(*s.system), f_(frame), cx_(cx), cy_(cy) {}
+    Families(CSpell& s, int frame, int cx, int cy) : s_(s), f_(frame), cx_(cx), cy_(cy) {}
 
     void Run() {
         if (f_ >= 1 && f_ <= 45) SpawnOrb();
@@ -59,10 +59,6 @@ public:
     }
 
 private:
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
-
     void SpawnOrb() {
         SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
         if (!r) return;
@@ -81,9 +77,9 @@ private:
             const int64_t px = (r[kOrbX] + PolarX(r[kOrbRadius], a));
             const int64_t py = (r[kOrbY] + PolarY(r[kOrbRadius], a));
             SpellBlend(plat::kBlendAdd, 64);
-            Draw(px, py, Real(r[kOrbSize]) / 2500.0, 0.0, 1);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), Real(r[kOrbSize]) / 2500.0, 0.0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(px, py, Real(r[kOrbSize]) / 1000.0, Tenths(r[kOrbRotation]), 2);
+            DrawRotated(s_, SpellPixels(px), SpellPixels(py), Real(r[kOrbSize]) / 1000.0, Tenths(r[kOrbRotation]), 2);
             ++r[PARTICLE_AGE];
             r[kOrbRadius] = ScaleDiv(r[kOrbRadius], 100, 103);
             r[kOrbSize] = int64_t{ScaleDiv(r[kOrbSize], 100, 120)} - 40;
@@ -111,9 +107,9 @@ private:
         s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double rotation = Tenths(r[kFogRotation]);
             SpellBlend(plat::kBlendMul, r[kFogAlpha]);
-            Draw(r[kFogX], r[kFogY], Real(r[kFogSize]) / 1000.0, rotation, 3);
+            DrawRotated(s_, SpellPixels(r[kFogX]), SpellPixels(r[kFogY]), Real(r[kFogSize]) / 1000.0, rotation, 3);
             SpellBlend(plat::kBlendAdd, r[kFogAlpha] / 2);
-            Draw(r[kFogX], r[kFogY], Real(r[kFogSize]) / 1200.0, rotation, 3);
+            DrawRotated(s_, SpellPixels(r[kFogX]), SpellPixels(r[kFogY]), Real(r[kFogSize]) / 1200.0, rotation, 3);
             ++r[PARTICLE_AGE];
             const double d = Real(r[kFogDirection]) * angles::kDegree;
             r[kFogX] += PolarX(r[kFogSpeed], d);
@@ -146,19 +142,19 @@ private:
         plat::SetDrawBright(50, 50, 50);
         s_.ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = Real(r[kEmberSize]), rotation = Tenths(r[kEmberRotation]);
-            Draw(r[kEmberX], r[kEmberY], size / 900.0, rotation, 30);
-            Draw(r[kEmberX], r[kEmberY], size / 750.0, rotation, 30);
+            DrawRotated(s_, SpellPixels(r[kEmberX]), SpellPixels(r[kEmberY]), size / 900.0, rotation, 30);
+            DrawRotated(s_, SpellPixels(r[kEmberX]), SpellPixels(r[kEmberY]), size / 750.0, rotation, 30);
         });
         SpellBlend(plat::kBlendNone, 255);
         plat::SetDrawBright(255, 255, 255);
         s_.ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = Real(r[kEmberSize]), rotation = Tenths(r[kEmberRotation]);
             SpellBlend(plat::kBlendAdd, 33);
-            Draw(r[kEmberX], r[kEmberY], size / 660.0, rotation, 32);
+            DrawRotated(s_, SpellPixels(r[kEmberX]), SpellPixels(r[kEmberY]), size / 660.0, rotation, 32);
             SpellBlend(plat::kBlendAdd, 66);
-            Draw(r[kEmberX], r[kEmberY], size / 800.0, rotation, 30);
+            DrawRotated(s_, SpellPixels(r[kEmberX]), SpellPixels(r[kEmberY]), size / 800.0, rotation, 30);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(r[kEmberX], r[kEmberY], size / 1000.0, rotation, 31);
+            DrawRotated(s_, SpellPixels(r[kEmberX]), SpellPixels(r[kEmberY]), size / 1000.0, rotation, 31);
             if (r[kEmberSize] > 330) {
                 const int64_t s = r[kEmberSize];
                 SpawnGlow(s_, kSparkFirst, kGlowEnd,
@@ -180,7 +176,6 @@ private:
     }
 
     CSpell& s_;
-    CGameSystem& sys_;
     int f_, cx_, cy_;
 };
 

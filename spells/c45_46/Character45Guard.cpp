@@ -160,7 +160,7 @@ private:
 
     void Draw(int64_t alpha, int blend, int x, int y, double scale, int image) {
         SpellBlend(blend, alpha);
-        sys_.DrawRotatedImage(x, y, scale, 0.0, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, x, y, scale, 0.0, image);
     }
 
     void CentreLayers(int64_t f) {

@@ -222,9 +222,9 @@ private:
     }
 
     void Flat(int64_t alpha, bool setBlend, int x, int y, double scaleX, int image) {
-        if (setBlend) SpellBlend(plat::kBlendAdd, alpha);
+        if (setBlend) BlendAdd(alpha);
         const double angle = Hundredths(f_ * 1200);
-        sys_.DrawTransformedImage(x, y, scaleX, scaleX / 3, angle, s_.Image(image));
+        DrawTransformed(s_, x, y, scaleX, scaleX / 3, angle, image);
     }
 
     void CentreLayers(int64_t f) {
@@ -263,9 +263,9 @@ private:
     }
 
     void Portrait(int64_t early, int64_t late) {
-        SpellBlend(plat::kBlendAlpha, f_ <= 29 ? early : late);
+        BlendAlpha(f_ <= 29 ? early : late);
         const int y = tby_ + CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(f_)) - 560;
-        sys_.DrawRotatedImage(960, y, 2.0, 0.0, s_.Image(71), 1, 0, 1);
+        DrawRotated(s_, 960, y, 2.0, 0.0, 71);
     }
 
     void Wash(int64_t f) {
@@ -459,27 +459,24 @@ private:
 
     void Moon(int64_t f) {
         const double after = static_cast<double>(f - 50);
-        auto draw = [&](int x, int y, double scale, int image) {
-            sys_.DrawRotatedImage(x, y, scale, 0.0, s_.Image(image), 1, 0, 1);
-        };
         if (f >= 50) {
             SpellBlend(plat::kBlendAlpha, 300 - 9 * (f - 50));
-            draw(960, tby_, 5.0, 70);
-            draw(960, tby_, 5.0, 71);
+            DrawRotated(s_, 960, tby_, 5.0, 0.0, 70);
+            DrawRotated(s_, 960, tby_, 5.0, 0.0, 71);
             SpellBlend(plat::kBlendAdd, 600 - 16 * (f - 50));
-            draw(960, tby_, 2 + 0.01 * after, 70);
+            DrawRotated(s_, 960, tby_, 2 + 0.01 * after, 0.0, 70);
         } else {
             SpellBlend(plat::kBlendAlpha, 12 * f);
         }
         const int mx = SaturateInt(960 + (2 * f) / 3), my = SaturateInt(tby_ - (2 * f) / 3);
         for (int k = 0; k < 2; ++k)
-            draw(mx, my, 1 + 0.001 * after, 71);
+            DrawRotated(s_, mx, my, 1 + 0.001 * after, 0.0, 71);
         if (f >= 50) return;
         plat::SetDrawBright(25, 25, 25);
-        draw(960, tby_, 1.0, 71);
+        DrawRotated(s_, 960, tby_, 1.0, 0.0, 71);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, 15 * f);
-        draw(960, tby_, 3.0, 70);
+        DrawRotated(s_, 960, tby_, 3.0, 0.0, 70);
     }
 
     CSpell& s_;

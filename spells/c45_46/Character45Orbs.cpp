@@ -115,9 +115,9 @@ private:
     }
 
     void MandalaDraw(int64_t alpha, double scale) {
-        SpellBlend(plat::kBlendAlpha, alpha);
+        BlendAlpha(alpha);
         const int y = tcy_ - 480 + CGameSystem::Tween(480, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(frame_ - 30));
-        sys_.DrawRotatedImage(tcx_, y, scale, 0.0, s_.Image(90), 1, 0, 1);
+        DrawRotated(s_, tcx_, y, scale, 0.0, 90);
     }
 
     // 909: the mandala sliding onto the target, its flare, and the sparks rising round it.

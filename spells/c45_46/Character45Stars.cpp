@@ -94,7 +94,7 @@ private:
 
     void Centre(int blend, int64_t alpha, double scale, double angle, int image) {
         SpellBlend(blend, alpha);
-        sys_.DrawRotatedImage(960, 540, scale, angle, s_.Image(image), 1, 0, 1);
+        DrawRotated(s_, 960, 540, scale, angle, image);
     }
 
     void CentreLayers(int64_t f) {

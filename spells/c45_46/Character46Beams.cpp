@@ -20,14 +20,6 @@ double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, int64_t image) {
-    s.system->DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, 0.0, s.Image(image), 1, 0, 1);
-}
-void DrawXY(CSpell& s, const SpellInt* r, double sx, double sy, double angle, int64_t image) {
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, angle, s.Image(image),
-                                 1);
-}
-
 void StartBeam(CSpell& s, const BeamLook& look, const SpellInt* f) {
     using namespace bossslash::streak;
     SpellInt* b = s.SpawnRecord(look.beamFirst, look.beamEnd);
@@ -67,15 +59,15 @@ void Flash(CSpell& s, const BeamLook& look, SpellInt* f) {
     if (s.system) {
         if (age <= 5) {
             SpellBlend(plat::kBlendAdd, 50 * age);
-            Draw(s, x, y, sz / 5000, base + 1);
-            Draw(s, x, y, sz / 10000, base + 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), sz / 5000, 0.0, base + 1);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), sz / 10000, 0.0, base + 1);
             SpellBlend(plat::kBlendAdd, 30 * age);
-            if (extras) Draw(s, x, y, 6 - 1.2 * static_cast<double>(age), base);
+            if (extras) DrawRotated(s, SpellPixels(x), SpellPixels(y), 6 - 1.2 * static_cast<double>(age), 0.0, base);
         } else {
             SpellBlend(plat::kBlendAdd, 300 - 15 * (age - 6));
-            Draw(s, x, y, sz / 1600, base + 2);
-            Draw(s, x, y, sz / 4000, base + 1);
-            if (extras && look.bigRing) Draw(s, x, y, sz / 1000, base + 6);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), sz / 1600, 0.0, base + 2);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), sz / 4000, 0.0, base + 1);
+            if (extras && look.bigRing) DrawRotated(s, SpellPixels(x), SpellPixels(y), sz / 1000, 0.0, base + 6);
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -116,12 +108,12 @@ void Beam(CSpell& s, const BeamLook& look, SpellInt* b) {
         const double sx = static_cast<double>(b[kStretch]), sy = static_cast<double>(b[kThickness]);
         const double d = Hundredths(b[kDirection]);
         SpellBlend(look.fogBlend, 300 - look.fogFade * age);
-        DrawXY(s, b, sx / 100 + 1.0, sy / 500 + 0.2, d, base + 4);
+        DrawRotatedXYAt(s, b, sx / 100 + 1.0, sy / 500 + 0.2, d, base + 4);
         SpellBlend(plat::kBlendAdd, 300 - 10 * age);
-        DrawXY(s, b, sx / 1000 + 3.3, sy / 1000 + 3.3, d, base + 5);
-        DrawXY(s, b, sx / 1000 + 0.6, sy / 1000 + 0.6, d, base + 5);
+        DrawRotatedXYAt(s, b, sx / 1000 + 3.3, sy / 1000 + 3.3, d, base + 5);
+        DrawRotatedXYAt(s, b, sx / 1000 + 0.6, sy / 1000 + 0.6, d, base + 5);
         SpellBlend(plat::kBlendAdd, b[kCoreAlpha]);
-        DrawXY(s, b, sx / 1000, sy / 1000, d, base + 3);
+        DrawRotatedXYAt(s, b, sx / 1000, sy / 1000, d, base + 3);
     }
     bossslash::AdvanceStreak(b);
     const int64_t now = b[PARTICLE_AGE];
@@ -146,8 +138,8 @@ void Afterimage(CSpell& s, const BeamLook& look, SpellInt* a) {
     using namespace bossslash::afterimage;
     if (s.system) {
         SpellBlend(plat::kBlendAdd, a[kAlpha]);
-        DrawXY(s, a, static_cast<double>(a[kLength]) / 1000 + 0.12, static_cast<double>(a[kWidth]) / 1000,
-               Hundredths(a[kDirection]), int64_t{a[kBeamImageBase]} + 3);
+        DrawRotatedXYAt(s, a, static_cast<double>(a[kLength]) / 1000 + 0.12, static_cast<double>(a[kWidth]) / 1000,
+                        Hundredths(a[kDirection]), int64_t{a[kBeamImageBase]} + 3);
     }
     ++a[PARTICLE_AGE];
     a[kAlpha] -= look.afterFade;
@@ -176,7 +168,7 @@ void UpdateFlashBeams(CSpell& spell, const BeamLook& look) {
     spell.ForEachLive(look.beamFirst, look.beamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* b) { Beam(spell, look, b); });
     spell.ForEachLive(look.afterFirst, look.afterEnd, SPELL_PARTICLE_INTS,
                       [&](SpellInt* a) { Afterimage(spell, look, a); });
-    SpellBlend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 } // namespace character46

@@ -60,9 +60,9 @@ private:
         if (f == 1) Load("Content/se1/Spell/00968.ogg", true);
         if (f >= 30) {
             SpellBlend(plat::kBlendAdd, f <= 39 ? 50 * (f - 30) : 400 - 16 * (f - 40));
-            Draw(s_, kX, kY, 0.5, angles::kHalfTurn, 33);
+            DrawRotated(s_, SaturateInt(kX), SaturateInt(kY), 0.5, angles::kHalfTurn, 33);
             SpellBlend(plat::kBlendAdd, f <= 39 ? 50 * (f - 30) : 400 - 20 * (f - 40));
-            Draw(s_, kX, kY, 1.88, 0, 33);
+            DrawRotated(s_, SaturateInt(kX), SaturateInt(kY), 1.88, 0, 33);
         }
         MagicCircle(f);
         DrawRingPulse(s_, f, kX, kY);
@@ -98,12 +98,13 @@ private:
     // The circle spins in shrinking, then a flat copy opens under it from frame 30.
     void MagicCircle(int64_t f) {
         const double turn = static_cast<double>(f) * 10 * angles::kDegree;
-        SpellBlend(plat::kBlendAdd, f <= 9 ? 50 * f : 480 - 12 * f);
-        Draw(s_, kX, kY, 3 - CGameSystem::TweenReal(2.5, 27, TWEEN_EASE_OUT, 3.0, SaturateInt(f)), turn, 30);
+        BlendAdd(f <= 9 ? 50 * f : 480 - 12 * f);
+        DrawRotated(s_, SaturateInt(kX), SaturateInt(kY),
+                    3 - CGameSystem::TweenReal(2.5, 27, TWEEN_EASE_OUT, 3.0, SaturateInt(f)), turn, 30);
         if (f < 30) return;
-        SpellBlend(plat::kBlendAdd, f <= 39 ? 50 * (f - 30) : 300 - 50 * (f - 40));
+        BlendAdd(f <= 39 ? 50 * (f - 30) : 300 - 50 * (f - 40));
         const double t = CGameSystem::TweenReal(2.5, 10, TWEEN_EASE_OUT, 3.0, SaturateInt(f - 30));
-        sys_.DrawTransformedImage(kX, kY, t, t / 3, turn, s_.Image(30));
+        DrawTransformed(s_, kX, kY, t, t / 3, turn, 30);
     }
 
     CSpell& s_;

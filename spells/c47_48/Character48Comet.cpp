@@ -30,8 +30,8 @@ public:
         if (f == 1) Load();
         const int64_t tx = s_.TargetCenterX();
         SpellBlend(plat::kBlendAdd, f < 24 ? 6 * f : 396 - 9 * f);
-        Draw(s_, tx, -216, 8.0, 0, 0);
-        Draw(s_, tx, -216, 8.0, 0, 0);
+        DrawRotated(s_, SaturateInt(tx), -216, 8.0, 0, 0);
+        DrawRotated(s_, SaturateInt(tx), -216, 8.0, 0, 0);
         if (f == 24) SpawnComet(tx);
         s_.ForEachLive(kCometFirst, kCometEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateComet(r); });
         Streaks();
@@ -112,9 +112,10 @@ private:
         plat::SetDrawBright(255, 255, 255);
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
-            DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kWidth]) / 1000,
-                   static_cast<double>(r[kThickness]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                   Hundredths(r[kAngle]), r[kImage].Get());
+            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                          static_cast<double>(r[kWidth]) / 1000,
+                          static_cast<double>(r[kThickness]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
+                          Hundredths(r[kAngle]), r[kImage].Get());
             ++r[PARTICLE_AGE];
             r[kWidth] = ScaleDiv(r[kWidth], r[kGrowth], 100);
             r[kStreakAlpha] += r[kStreakAlphaStep];

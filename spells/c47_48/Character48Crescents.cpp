@@ -94,12 +94,12 @@ private:
     }
 
     void TargetGlow(int64_t f, int64_t tx, int64_t ty) {
-        SpellBlend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
-        DrawXY(s_, tx, ty, 0.75, 0.25, 0, 21);
-        DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
-        DrawXY(s_, tx, ty, 3.0, 1.0, 0, 20);
-        DrawXY(s_, tx, ty - 160, 2.0, 2.0, 0, 20);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendAdd(f <= 5 ? 50 * f : 295 - 8 * f);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 0.75, 0.25, 0, 21);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 1.5, 0.5, 0, 21);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 3.0, 1.0, 0, 20);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 160), 2.0, 2.0, 0, 20);
+        BlendNone();
     }
 
     // Stacked `gap` pixels apart by record: the first of the wave 60 pixels above the target.
@@ -147,8 +147,9 @@ private:
     void Lines() {
         s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kWidth]) / 1000,
-                   static_cast<double>(r[kThickness]) / 1000, -angles::kQuarterTurn, 1);
+            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                          static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kThickness]) / 1000,
+                          -angles::kQuarterTurn, 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];
@@ -181,9 +182,9 @@ private:
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double scale = static_cast<double>(r[kScale]);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(s_, x, y, scale / 1000, 0, 2);
-            Draw(s_, x, y, scale / 1000, 0, 2);
-            Draw(s_, x, y, scale / 100, Tenths(r[kSparkAngle]), 3);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale / 1000, 0, 2);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale / 1000, 0, 2);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale / 100, Tenths(r[kSparkAngle]), 3);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSparkRise];

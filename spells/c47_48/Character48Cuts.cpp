@@ -108,11 +108,11 @@ private:
     void Circle(int64_t f, int64_t tx, int64_t ty) {
         const double real = static_cast<double>(f);
         SpellBlend(plat::kBlendAdd, f < 30 ? 8 * f : 350 - 5 * f);
-        Draw(s_, tx, ty, 3 + 0.05 * real, 0, 41);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), 3 + 0.05 * real, 0, 41);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 24 * f : 400 - 8 * f);
         const double turn = CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, SaturateInt(f));
-        Draw(s_, tx, ty, 1.6 + 0.016 * real, turn * angles::kDegree, 40);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), 1.6 + 0.016 * real, turn * angles::kDegree, 40);
         const double flat = 1.6 + 0.032 * real;
         sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty), flat, flat / 3, 10 * real * angles::kDegree,
                                   s_.Image(42));
@@ -164,8 +164,8 @@ private:
         s_.ForEachLive(kBloodFirst, kBloodEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             if (r[kAlpha] >= 0) {
                 SpellBlend(plat::kBlendAdd, r[kAlpha]);
-                Draw(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kSize]) / 800,
-                     Tenths(r[kRotation]), r[kImage].Get());
+                DrawRotated(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                            static_cast<double>(r[kSize]) / 800, Tenths(r[kRotation]), r[kImage].Get());
             }
             ++r[PARTICLE_AGE];
             r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);

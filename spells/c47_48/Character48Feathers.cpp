@@ -31,7 +31,7 @@ public:
         if (f == 1) Load();
         const int64_t tx = s_.TargetX(), ty = s_.TargetY();
         SpellBlend(plat::kBlendAdd, f < 10 ? 12 * f : 180 - 6 * f);
-        Draw(s_, tx, ty - 100, 6.0, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 100), 6.0, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 400 - 10 * f);
         const double scale = 1.5 + 0.01 * real;
@@ -40,7 +40,7 @@ public:
                                   s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);
-        Draw(s_, tx, ty - 100, 4.0, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 100), 4.0, 0, 1);
         if (f >= 1 && f <= 23)
             for (int i = 0; i < 12; ++i) {
                 SpellInt* r = s_.SpawnRecord(kMistFirst, kMistEnd);
@@ -104,9 +104,9 @@ private:
                       py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3;
         const double size = static_cast<double>(r[kSize]) / 500;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        Draw(s_, px / 100, py / 100, size, -angles::kQuarterTurn, 21);
-        Draw(s_, px / 100, py / 100, size, Hundredths(r[kSpin]), 20);
-        Draw(s_, px / 100, py / 100, size, Hundredths(r[kSpin]), 20);
+        DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size, -angles::kQuarterTurn, 21);
+        DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size, Hundredths(r[kSpin]), 20);
+        DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size, Hundredths(r[kSpin]), 20);
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,

@@ -53,14 +53,6 @@ targetlayers::ShadowOrbs OrbLayer(int first, int end, int image, int glowImage) 
 
 using namespace parts48;
 
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double angle, int image) {
-    s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s.Image(image), 1, 0, 1);
-}
-
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image) {
-    s.system->DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), scaleX, scaleY, angle, s.Image(image), 1);
-}
-
 double Hundredths(int64_t v) {
     return Real(v) * angles::kHundredthDegree;
 }
@@ -76,17 +68,17 @@ void DrawCut(CSpell& s, const SpellInt* r, const CutStyle& style) {
     const bool main = r[cut::kMain] == 1;
     if (age <= 5) {
         SpellBlend(plat::kBlendAdd, 50 * age);
-        Draw(s, x, y, size / 5000, 0, body);
-        Draw(s, x, y, size / 10000, 0, body);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 5000, 0, body);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 10000, 0, body);
         if (main) {
             SpellBlend(plat::kBlendAdd, 30 * age);
-            Draw(s, x, y, 6 - 1.2 * Real(age), 0, b);
+            DrawRotated(s, SaturateInt(x), SaturateInt(y), 6 - 1.2 * Real(age), 0, b);
         }
     } else {
         SpellBlend(plat::kBlendAdd, 390 - 15 * age);
-        Draw(s, x, y, size / 1600, 0, b + 2);
-        Draw(s, x, y, size / 4000, 0, body);
-        if (main) Draw(s, x, y, size / 1000, 0, b + 6);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1600, 0, b + 2);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 4000, 0, body);
+        if (main) DrawRotated(s, SaturateInt(x), SaturateInt(y), size / 1000, 0, b + 6);
     }
     SpellBlend(plat::kBlendNone, 255);
 }
@@ -122,8 +114,8 @@ void UpdateCutSlashes(CSpell& s, int first, int end, int glowFirst) {
         using namespace bossslash::streak;
         const int b = r[cut::kImageBase].Get();
         SpellBlend(plat::kBlendAdd, 300 - 20 * r[PARTICLE_AGE]);
-        DrawXY(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, Real(r[kStretch]) / 100 + 1.0,
-               Real(r[kThickness]) / 500 + 0.2, Hundredths(r[kDirection]), b + 3);
+        DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
+                      Real(r[kStretch]) / 100 + 1.0, Real(r[kThickness]) / 500 + 0.2, Hundredths(r[kDirection]), b + 3);
         bossslash::AdvanceStreak(r);
         const int64_t age = r[PARTICLE_AGE];
         if (age <= 12) SlashGlows(s, r, 12 - age, 2400, 6400, 640, 160, glowFirst, b);
@@ -153,7 +145,8 @@ void UpdateStrokes(CSpell& s, int first, int end, int image, const StrokeStyle& 
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], phi), py = r[PARTICLE_Y] + PolarY(r[kRadius], phi);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         for (int i = 0; i < style.draws; ++i)
-            DrawXY(s, px / 100, py / 100, Real(r[kLength]) / 1000, Real(r[kThickness]) / 1000, phi, image);
+            DrawRotatedXY(s, SaturateInt(px / 100), SaturateInt(py / 100), Real(r[kLength]) / 1000,
+                          Real(r[kThickness]) / 1000, phi, image);
         SpellBlend(plat::kBlendNone, 255);
         const int64_t age = r[PARTICLE_AGE];
         if (age >= style.glowAgeFrom && age <= style.glowAgeTo)
@@ -206,7 +199,8 @@ void FillMist(SpellInt* r, int sizeRange) {
 void UpdateMist(CSpell& s, int first, int end, int image) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kMistAlpha] / 2);
-        Draw(s, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, Real(r[kMistSize]) / 1000, Tenths(r[kMistRotation]), image);
+        DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), Real(r[kMistSize]) / 1000,
+                    Tenths(r[kMistRotation]), image);
         ++r[PARTICLE_AGE];
         const double d = Real(r[kMistDirection]) * angles::kDegree;
         r[PARTICLE_X] += PolarX(r[kMistSpeed], d);
@@ -221,10 +215,10 @@ void UpdateMist(CSpell& s, int first, int end, int image) {
 
 void DrawRingPulse(CSpell& s, int64_t frame, int64_t x, int64_t y) {
     if (frame < 15) return;
-    SpellBlend(plat::kBlendAdd, frame <= 24 ? 15 * (frame - 15) : 300 - 20 * (frame - 25));
+    BlendAdd(frame <= 24 ? 15 * (frame - 15) : 300 - 20 * (frame - 25));
     const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, SaturateInt(frame - 15));
     for (int image : {31, 31, 32, 32})
-        Draw(s, x, y, scale, 0, image);
+        DrawRotated(s, SaturateInt(x), SaturateInt(y), scale, 0, image);
 }
 
 void ConvergingLines(CSpell& s, int64_t frame, int last, int64_t x, int64_t y) {
@@ -249,9 +243,9 @@ void ConvergingLines(CSpell& s, int64_t frame, int last, int64_t x, int64_t y) {
         const double w = Real(r[kLineWidth]), t = Real(r[kLineThickness]);
         const int image = r[kLineImage].Get();
         SpellBlend(plat::kBlendAdd, 100);
-        DrawXY(s, px, py, w / 16, t / 16, a, image + 1);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), w / 16, t / 16, a, image + 1);
         SpellBlend(plat::kBlendAdd, 200);
-        DrawXY(s, px, py, w / 100, t / 100, a, image);
+        DrawRotatedXY(s, SaturateInt(px), SaturateInt(py), w / 100, t / 100, a, image);
         ++r[PARTICLE_AGE];
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         const int64_t shrink = r[kLineShrink];

@@ -11,9 +11,6 @@ class CSpell;
 
 namespace character48 {
 
-// Draw helpers: an image slot centred at a point in pixels (trans 1, turn 0, shake 1), and the XY form (shake 1).
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double angle, int image);
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image);
 double Hundredths(int64_t v);
 double Tenths(int64_t v);
 

@@ -90,16 +90,16 @@ private:
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, 1000 - 50 * f);
         const double scale = 3 + 0.1 * Real(f - 10);
-        DrawXY(s_, tx, ty, scale, scale / 3, 0, 11);
-        DrawXY(s_, tx, ty, scale, scale / 3, 0, 12);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), scale, scale / 3, 0, 11);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), scale, scale / 3, 0, 12);
         SpellBlend(plat::kBlendAdd, 400 - 10 * f);
-        DrawXY(s_, tx, ty, 5.0, 6.0, -angles::kQuarterTurn, 10);
-        DrawXY(s_, tx, ty, 5.0, 3.0, -angles::kQuarterTurn, 10);
-        DrawXY(s_, tx, ty - 120, 3.0, 3.0, -angles::kQuarterTurn, 4);
-        DrawXY(s_, tx, ty - 120, 3.0, 3.0, -angles::kQuarterTurn, 4);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 5.0, 6.0, -angles::kQuarterTurn, 10);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 5.0, 3.0, -angles::kQuarterTurn, 10);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 120), 3.0, 3.0, -angles::kQuarterTurn, 4);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 120), 3.0, 3.0, -angles::kQuarterTurn, 4);
         SpellBlend(plat::kBlendAdd, 800 - 20 * f);
-        DrawXY(s_, tx, ty, 6.0, 2.0, 0, 5);
-        DrawXY(s_, tx, ty, 3.0, 1.0, 0, 6);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 6.0, 2.0, 0, 5);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 3.0, 1.0, 0, 6);
     }
 
     void FanSword(int64_t tx, int64_t ty) {
@@ -139,12 +139,12 @@ private:
         const double w = Real(r[kWidth]), l = Real(r[kLength]), angle = Hundredths(r[kAngle]);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, 2 * r[kAlpha]);
-        DrawXY(s_, x, y, w / 1000, l / 1000 / 2.4, 0, 5);
-        DrawXY(s_, x, y, w / 1500, l / 1500 / 2.4, 0, 6);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), w / 1000, l / 1000 / 2.4, 0, 5);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), w / 1500, l / 1500 / 2.4, 0, 6);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         const double t = CGameSystem::TweenReal(1.0, 5, TWEEN_EASE_OUT, 4.0, r[PARTICLE_AGE].Get());
-        DrawXY(s_, x, y, w / 1200 * t, l / 1000 * t, angle, 3);
-        DrawXY(s_, x, y, w / 1000 * t, l / 1000 * t, angle, 0);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), w / 1200 * t, l / 1000 * t, angle, 3);
+        DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), w / 1000 * t, l / 1000 * t, angle, 0);
         SpellBlend(plat::kBlendNone, 255);
         ++r[PARTICLE_AGE];
         r[kWidth] = ScaleDiv(r[kWidth], r[kWidthGrowth], 100);
@@ -196,9 +196,9 @@ private:
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double size = Real(r[kSize]);
             SpellBlend(plat::kBlendAdd, r[kSparkAlpha]);
-            Draw(s_, x, y, size / 2000, 0, 7);
-            Draw(s_, x, y, size / 800, 0, 8);
-            Draw(s_, x, y, size / 1000, Tenths(r[kRotation]), 9);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 2000, 0, 7);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 800, 0, 8);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, Tenths(r[kRotation]), 9);
             ++r[PARTICLE_AGE];
             const double d = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
