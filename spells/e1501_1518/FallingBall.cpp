@@ -56,8 +56,8 @@ public:
         LineBursts(f);
         Crescents(f);
         if (f < 20) {
-            Add(int64_t{f} * f / 3 * 2);
-            Draw(s_.TargetX(), BallY(f), 1.5, 0, 0);
+            BlendAdd(int64_t{f} * f / 3 * 2);
+            DrawRotated(s_, s_.TargetX(), BallY(f), 1.5, 0, 0);
         }
         if (f >= 20) ImpactLayers(int64_t{f} - 20);
         for (int pass = 1; pass < st_.crescentPasses; ++pass)
@@ -72,7 +72,7 @@ public:
         if (st_.petals) Petals(f);
         if (st_.motes) Motes(f);
         if (st_.magicCircle && f >= 20) {
-            Add(300 - 20 * (int64_t{f} - 20));
+            BlendAdd(300 - 20 * (int64_t{f} - 20));
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
         }
         if (f >= 20 && f <= st_.flashLastFrame)
@@ -82,20 +82,11 @@ public:
                                                                       : 0;
         if (st_.pauseOnFrame22 && f == 22) plat::WaitMs(35);
         // Some layers end additive; the battle's own drawing after the action starts from no blending.
-        None();
+        BlendNone();
     }
 
 private:
     static int R(int64_t n) { return SpellRand(n); }
-    static void Add(int64_t param) { SpellBlend(plat::kBlendAdd, param); }
-    static void Alpha(int64_t param) { SpellBlend(plat::kBlendAlpha, param); }
-    static void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void Draw(int x, int y, double scale, double angle, int64_t image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-    void DrawXY(int x, int y, double sx, double sy, double angle, int image) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(image), 1);
-    }
     static int Px(const SpellInt& v) { return SpellPixels(v); }
     static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
     int BallY(int f) const { return s_.TargetY() - st_.drop + CGameSystem::Tween(st_.drop, 20, TWEEN_EASE_IN, 3.0, f); }
@@ -109,10 +100,10 @@ private:
     }
 
     void RingOverTarget(int64_t g) {
-        Add(360 - 24 * g);
+        BlendAdd(360 - 24 * g);
         plat::SetDrawBright(st_.ringColour[0], st_.ringColour[1], st_.ringColour[2]);
-        Draw(s_.TargetX(), s_.TargetY() - 60, 4 + 0.1 * static_cast<double>(g), 0, 52);
-        None();
+        DrawRotated(s_, s_.TargetX(), s_.TargetY() - 60, 4 + 0.1 * static_cast<double>(g), 0, 52);
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
 
@@ -141,11 +132,11 @@ private:
         s_.ForEachLive(l.first, l.end, kShort, [&](SpellInt* r) {
             using namespace line;
             const double theta = Tenths(r[kAngle]);
-            Add(r[kAlpha]);
-            DrawXY(SpellPixels(PolarX(r[kRadius], theta) + r[PARTICLE_X]),
-                   SpellPixels(PolarY(r[kRadius], theta) + r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 100,
-                   static_cast<double>(r[kLength]) / 100, theta, 50);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, SpellPixels(PolarX(r[kRadius], theta) + r[PARTICLE_X]),
+                          SpellPixels(PolarY(r[kRadius], theta) + r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 100,
+                          static_cast<double>(r[kLength]) / 100, theta, 50);
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kSpeed];
             r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink] - 6);
@@ -166,13 +157,13 @@ private:
             using namespace crescent;
             const int64_t age = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[kSize]), angle = Tenths(r[kAngle]);
-            Alpha(100 - 15 * age);
+            BlendAlpha(100 - 15 * age);
             sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 800, size / 2400, angle,
                                       s_.Image(8));
-            Add(200 - 30 * age);
+            BlendAdd(200 - 30 * age);
             sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, size / 3000, angle,
                                       s_.Image(9));
-            None();
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[kSize] += 240;
             r[kAngle] += 480;
@@ -183,28 +174,28 @@ private:
         const int tx = s_.TargetX(), ty = s_.TargetY();
         if (st_.impact == Impact::Rings) {
             const double fast = 4 + 0.14 * static_cast<double>(g);
-            Add(300 - 30 * g);
-            DrawXY(tx, ty, fast, fast / 3, 0, 2);
+            BlendAdd(300 - 30 * g);
+            DrawRotatedXY(s_, tx, ty, fast, fast / 3, 0, 2);
         } else {
             sys_.BeginScreenBlend();
-            Alpha(300 - 10 * g);
+            BlendAlpha(300 - 10 * g);
             sys_.DrawTransformedImage(tx, ty, 1.5, 0.5, 0, s_.Image(1));
             sys_.EndScreenBlend();
         }
         const double slow = st_.slowRingBase + st_.slowRingStep * static_cast<double>(g);
-        Add(300 - 15 * g);
-        DrawXY(tx, ty, slow, slow / 3, 0, 2);
-        Add(500 - 35 * g);
-        DrawXY(tx, ty, 1.5, 0.5, 0, 0);
-        Add(360 - 12 * g);
-        DrawXY(tx, ty, 3.0, 1.0, 0, 3);
-        Add(120 - 4 * g);
-        DrawXY(tx, ty, 6.0, 2.0, 0, 3);
+        BlendAdd(300 - 15 * g);
+        DrawRotatedXY(s_, tx, ty, slow, slow / 3, 0, 2);
+        BlendAdd(500 - 35 * g);
+        DrawRotatedXY(s_, tx, ty, 1.5, 0.5, 0, 0);
+        BlendAdd(360 - 12 * g);
+        DrawRotatedXY(s_, tx, ty, 3.0, 1.0, 0, 3);
+        BlendAdd(120 - 4 * g);
+        DrawRotatedXY(s_, tx, ty, 6.0, 2.0, 0, 3);
         if (st_.impact == Impact::Seal) {
-            Add(st_.glowBase - st_.glowStep * g);
-            DrawXY(tx, ty - 240, 4.0, 4.0, 0, 13);
+            BlendAdd(st_.glowBase - st_.glowStep * g);
+            DrawRotatedXY(s_, tx, ty - 240, 4.0, 4.0, 0, 13);
         }
-        None();
+        BlendNone();
     }
 
     // How a spawn turns: rotation step base + random 0..rand, direction step half - random 0..2 x half.
@@ -232,11 +223,11 @@ private:
         using namespace spark;
         const double size = static_cast<double>(r[kSize]);
         for (const Layer& layer : layers) {
-            Add(layer.alphaDivisor ? alpha / layer.alphaDivisor : layer.alpha);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / layer.sizeDivisor,
-                 layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
+            BlendAdd(layer.alphaDivisor ? alpha / layer.alphaDivisor : layer.alpha);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / layer.sizeDivisor,
+                        layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
         }
-        None();
+        BlendNone();
     }
 
     // Moves a spark, shard or orb one frame: age, position, speed; false when it is freed by size.
@@ -318,8 +309,9 @@ private:
         s_.ForEachLive(kSmokeFirst, kSmokeEnd, kShort, [&](SpellInt* r) {
             using namespace drift;
             sys_.BeginScreenBlend();
-            Add(r[kAlpha]);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]), 5);
+            BlendAdd(r[kAlpha]);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000,
+                        Tenths(r[kRotation]), 5);
             sys_.EndScreenBlend();
             Drift(r);
             r[kAlpha] -= 7;
@@ -341,10 +333,10 @@ private:
                 }
         s_.ForEachLive(kStreakFirst, kStreakEnd, kShort, [&](SpellInt* r) {
             using namespace streak;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 1000,
-                   static_cast<double>(r[kLength]) / 1000, -angles::kQuarterTurn, 6);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kWidth]) / 1000,
+                          static_cast<double>(r[kLength]) / 1000, -angles::kQuarterTurn, 6);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kLength] = ScaleDiv(r[kLength], 100, 106) - 5;
@@ -369,7 +361,7 @@ private:
             using namespace drift;
             const double size = static_cast<double>(r[kSize]);
             sys_.BeginScreenBlend();
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, size / 3000,
                                       Tenths(r[kRotation]), s_.Image(7));
             sys_.EndScreenBlend();
@@ -398,12 +390,12 @@ private:
             s_.ForEachLive(st_.orbFirst, st_.orbEnd, kShort, [&](SpellInt* r) {
                 if (pass.shadowGrey >= 0) {
                     const double size = static_cast<double>(r[spark::kSize]), turn = Tenths(r[spark::kRotation]);
-                    Alpha(255);
+                    BlendAlpha(255);
                     plat::SetDrawBright(pass.shadowGrey, pass.shadowGrey, pass.shadowGrey);
-                    Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 800, turn, 3);
-                    if (pass.shadowTwice) Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 660, turn, 3);
+                    DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 800, turn, 3);
+                    if (pass.shadowTwice) DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 660, turn, 3);
                     if (!pass.layersUnderShadow) {
-                        None();
+                        BlendNone();
                         plat::SetDrawBright(255, 255, 255);
                     }
                 }
@@ -442,10 +434,10 @@ private:
             }
         }
         s_.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
-            Add(r[6]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[3]) / 1000,
-                   static_cast<double>(r[4]) / 1000, Tenths(r[5]), static_cast<int>(r[7].Get()));
-            None();
+            BlendAdd(r[6]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[3]) / 1000,
+                          static_cast<double>(r[4]) / 1000, Tenths(r[5]), static_cast<int>(r[7].Get()));
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[6] -= 25;
             if (r[6] <= 0) r[PARTICLE_AGE] = 0;
@@ -473,10 +465,10 @@ private:
             const double orbit = Tenths(r[kOrbit]), scale = static_cast<double>(r[kScale]);
             const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], orbit));
             const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3);
-            Add(r[kAlpha] / 2);
-            DrawXY(x, y, scale / 1400, scale / 1400, 0, 3);
-            Add(r[kAlpha]);
-            DrawXY(x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
+            BlendAdd(r[kAlpha] / 2);
+            DrawRotatedXY(s_, x, y, scale / 1400, scale / 1400, 0, 3);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];
             r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
@@ -508,12 +500,12 @@ private:
         s_.ForEachLive(kFirst, kEnd, kShort, [&](SpellInt* r) {
             using namespace spark;
             const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            Add(100);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 2500, turn, 13);
-            Add(255);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
-            None();
+            BlendAdd(100);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 2500, turn, 13);
+            BlendAdd(255);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), size / 1000, turn, 20);
+            BlendNone();
             Move(r, 3, false);
         });
     }

@@ -13,15 +13,6 @@ protected:
     explicit SkillTimeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
 
     static int R(int64_t n) { return SpellRand(n); }
-    static void Add(int64_t param) { SpellBlend(plat::kBlendAdd, param); }
-    static void Alpha(int64_t param) { SpellBlend(plat::kBlendAlpha, param); }
-    static void None() { plat::SetDrawBlendMode(plat::kBlendNone, 255); }
-    void Draw(int x, int y, double scale, double angle, int64_t image) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-    void DrawXY(int x, int y, double sx, double sy, double angle, int64_t image) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(image), 1);
-    }
     static int Px(const SpellInt& v) { return SpellPixels(v); }
     static double Real(const SpellInt& v) { return static_cast<double>(v); }
     static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }

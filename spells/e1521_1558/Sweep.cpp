@@ -71,7 +71,7 @@ public:
         if (f >= 6 && f <= 13) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 6));
         sys_.shakeRequest = f >= 6 && f <= 23 ? 36 - 6 * (f % 6) : 0;
         if (f == 1) s_.PlaySound(0);
-        None();
+        BlendNone();
     }
 
 private:
@@ -118,10 +118,10 @@ private:
             using namespace spark;
             const double scale = Real(r[kScale]);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2000.0, 0, 2);
-            Add(r[kAlpha]);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000.0, Tenths(r[kRotation]), 6);
-            None();
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2000.0, 0, 2);
+            BlendAdd(r[kAlpha]);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000.0, Tenths(r[kRotation]), 6);
+            BlendNone();
             Move(r);
             r[kAlpha] -= 6;
         });
@@ -146,9 +146,9 @@ private:
     void Head(int f) {
         SpellParticleArea& p = s_.particles;
         using namespace head;
-        Add((int64_t{f} - 5) * 60);
+        BlendAdd((int64_t{f} - 5) * 60);
         for (int i = 0; i < 2; ++i)
-            DrawXY(Px(p[kX]), Px(p[kY]), Real(p[kScaleX]) / 1000.0, Real(p[kScaleY]) / 1000.0, 0, 0);
+            DrawRotatedXY(s_, Px(p[kX]), Px(p[kY]), Real(p[kScaleX]) / 1000.0, Real(p[kScaleY]) / 1000.0, 0, 0);
         const double heading = static_cast<double>(p[kHeading]) * angles::kHundredthDegree;
         p[kX] += PolarX(p[kSpeed], heading);
         p[kY] += PolarY(p[kSpeed], heading);
@@ -194,9 +194,9 @@ private:
     void Afterimages() {
         s_.ForEachLive(kAfterimageFirst, kAfterimageEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace still;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1500.0, Real(r[kScaleY]) / 1500.0,
-                   Tenths(r[kAngle]), 1);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1500.0,
+                          Real(r[kScaleY]) / 1500.0, Tenths(r[kAngle]), 1);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 50;
         });
@@ -205,9 +205,9 @@ private:
     void Mist() {
         s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace still;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0, Real(r[kScaleY]) / 1000.0,
-                   Tenths(r[kAngle]), 2);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
+                          Real(r[kScaleY]) / 1000.0, Tenths(r[kAngle]), 2);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 10;
         });
@@ -217,12 +217,12 @@ private:
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace spark;
             const double scale = Real(r[kScale]);
-            Add(128);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2000.0, 0, 2);
-            Add(255);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 800.0, 0, 3);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000.0, Tenths(r[kRotation]), 4);
-            None();
+            BlendAdd(128);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2000.0, 0, 2);
+            BlendAdd(255);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 800.0, 0, 3);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000.0, Tenths(r[kRotation]), 4);
+            BlendNone();
             Move(r);
         });
     }
@@ -232,9 +232,10 @@ private:
     void Streaks() {
         s_.ForEachLive(kStreakFirst, kStreakEnd, kShort, [&](SpellInt* r) {
             using namespace streak;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0, Real(r[kScaleY]) / 1000.0, 0, 5);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
+                          Real(r[kScaleY]) / 1000.0, 0, 5);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeedY];
             r[kScaleX] += ScaleDiv(r[kScaleX], 100, 94);

@@ -77,7 +77,7 @@ public:
         if (st_.petals) Petals(f);
         if (st_.risingLights) RisingLights(f);
         if (st_.magicCircle && f >= 20) {
-            Add(300 - 20 * (int64_t{f} - 20));
+            BlendAdd(300 - 20 * (int64_t{f} - 20));
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
         }
         if (f >= 20 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
@@ -86,7 +86,7 @@ public:
                                                                       : 0;
         if (st_.replayFirstSound && f == 1) s_.PlaySound(0);
         // Some layers end additive; the battle's own drawing after the action starts from no blending.
-        None();
+        BlendNone();
     }
 
 private:
@@ -114,9 +114,9 @@ private:
             }
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace orb;
-            Add(40 * int64_t{f});
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, 0, 0);
-            None();
+            BlendAdd(40 * int64_t{f});
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, 0, 0);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += r[kSpeedX];
             r[PARTICLE_Y] += r[kSpeedY];
@@ -158,49 +158,49 @@ private:
     void Burst(int64_t d) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
         sys_.BeginScreenBlend();
-        Alpha(300 - 10 * d);
+        BlendAlpha(300 - 10 * d);
         sys_.DrawTransformedImage(tx, ty, 1.5, 0.5, 0, s_.Image(1));
         sys_.EndScreenBlend();
         const double ring = 5 + static_cast<double>(d) * 0.025;
-        Add(300 - 15 * d);
-        DrawXY(s_.TargetX(), s_.TargetY(), ring, ring / 3, 0, 2);
-        Add(500 - 35 * d);
-        DrawXY(s_.TargetX(), s_.TargetY(), 1.5, 0.5, 0, 0);
-        Add(360 - 12 * d);
-        DrawXY(s_.TargetX(), s_.TargetY(), 3.0, 1.0, 0, 3);
-        Add(120 - 4 * d);
-        DrawXY(s_.TargetX(), s_.TargetY(), 6.0, 2.0, 0, 3);
+        BlendAdd(300 - 15 * d);
+        DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), ring, ring / 3, 0, 2);
+        BlendAdd(500 - 35 * d);
+        DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 1.5, 0.5, 0, 0);
+        BlendAdd(360 - 12 * d);
+        DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 3.0, 1.0, 0, 3);
+        BlendAdd(120 - 4 * d);
+        DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 6.0, 2.0, 0, 3);
         if (st_.topGlow) {
-            Add(st_.topGlowBase - st_.topGlowStep * d);
-            DrawXY(s_.TargetX(), s_.TargetY() - 240, 4.0, 4.0, 0, 13);
+            BlendAdd(st_.topGlowBase - st_.topGlowStep * d);
+            DrawRotatedXY(s_, s_.TargetX(), s_.TargetY() - 240, 4.0, 4.0, 0, 13);
         }
     }
 
     void Beam(int f) {
         const double a = -75 * angles::kDegree;
         const int64_t g = int64_t{f} - 20;
-        Add(f < 20 ? 8 * (int64_t{f} - 10) : 440 - 20 * g);
-        DrawXY(s_.TargetX(), s_.TargetY(), 4.0, 1.8 - f * 0.04, a, 31);
+        BlendAdd(f < 20 ? 8 * (int64_t{f} - 10) : 440 - 20 * g);
+        DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 4.0, 1.8 - f * 0.04, a, 31);
         if (f >= 20) {
-            Add(300 - 15 * g);
-            if (f < 40) DrawXY(s_.TargetX(), s_.TargetY(), 4.0, 0.25 - f * 0.00667, a, 33);
+            BlendAdd(300 - 15 * g);
+            if (f < 40) DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 4.0, 0.25 - f * 0.00667, a, 33);
         }
         const int64_t d = 3300 - 300 * (int64_t{f} - 10);
         const int x = SaturateInt(int64_t{s_.TargetX()} + PolarX(d, a));
         const int y = SaturateInt(int64_t{s_.TargetY()} + PolarY(d, a));
-        Add(400 - 20 * (int64_t{f} - 10));
-        DrawXY(x, y, 2.0, 5.0, a, 32);
+        BlendAdd(400 - 20 * (int64_t{f} - 10));
+        DrawRotatedXY(s_, x, y, 2.0, 5.0, a, 32);
     }
 
     void DrawLayers(const SpellInt* r, std::span<const Layer> layers) {
         using namespace spark;
         const double scale = Real(r[kScale]);
         for (const Layer& layer : layers) {
-            Add(layer.alphaDivisor ? r[kAlpha] / layer.alphaDivisor : layer.alpha);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor,
-                 layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
+            BlendAdd(layer.alphaDivisor ? r[kAlpha] / layer.alphaDivisor : layer.alpha);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor,
+                        layer.rotated ? Tenths(r[kRotation]) : 0, layer.ownImage ? int64_t{r[kImage]} : layer.image);
         }
-        None();
+        BlendNone();
     }
 
     // Moves a spark, big spark or blob one frame; false when its scale falls below 10 and it is freed.
@@ -273,8 +273,8 @@ private:
         s_.ForEachLive(kFogFirst, kFogEnd, kShort, [&](SpellInt* r) {
             using namespace drift;
             sys_.BeginScreenBlend();
-            Add(r[kAlpha]);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, Tenths(r[kRotation]), 5);
+            BlendAdd(r[kAlpha]);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000, Tenths(r[kRotation]), 5);
             sys_.EndScreenBlend();
             Drift(r);
             r[kAlpha] -= 7;
@@ -298,7 +298,7 @@ private:
         s_.ForEachLive(kHazeFirst, kHazeEnd, kShort, [&](SpellInt* r) {
             using namespace drift;
             sys_.BeginScreenBlend();
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             sys_.DrawTransformedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScale]) / 1000,
                                       Real(r[kScale]) / 3000, Tenths(r[kRotation]), s_.Image(7));
             sys_.EndScreenBlend();
@@ -321,10 +321,10 @@ private:
                 }
         s_.ForEachLive(kLineFirst, kLineEnd, kShort, [&](SpellInt* r) {
             using namespace line;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
-                   -angles::kQuarterTurn, 6);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
+                          -angles::kQuarterTurn, 6);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeedY];
             r[kScaleY] = ScaleDiv(r[kScaleY], 100, 106) - 5;
@@ -353,10 +353,10 @@ private:
         }
         s_.ForEachLive(kCrystalFirst, kCrystalEnd, kShort, [&](SpellInt* r) {
             using namespace crystal;
-            Add(r[kAlpha]);
-            DrawXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
-                   Tenths(r[kAngle]), r[kImage]);
-            None();
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000, Real(r[kScaleY]) / 1000,
+                          Tenths(r[kAngle]), r[kImage]);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 25;
             if (r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
@@ -386,18 +386,18 @@ private:
                 const double scale = Real(r[kScale]), angle = Tenths(r[kRotation]);
                 // A dark shadow under a grey colour multiplier; the glow layers may be drawn under it too.
                 if (pass.shadowGrey >= 0) {
-                    Alpha(255);
+                    BlendAlpha(255);
                     plat::SetDrawBright(pass.shadowGrey, pass.shadowGrey, pass.shadowGrey);
-                    Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 800, angle, 3);
-                    if (pass.shadowTwice) Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 660, angle, 3);
+                    DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 800, angle, 3);
+                    if (pass.shadowTwice) DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 660, angle, 3);
                     if (!pass.layersUnderShadow) plat::SetDrawBright(255, 255, 255);
                 }
                 for (const Layer& layer : pass.layers) {
-                    Add(layer.alpha);
-                    Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor, layer.rotated ? angle : 0,
-                         layer.image);
+                    BlendAdd(layer.alpha);
+                    DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / layer.sizeDivisor,
+                                layer.rotated ? angle : 0, layer.image);
                 }
-                None();
+                BlendNone();
                 plat::SetDrawBright(255, 255, 255);
                 if (pass.advances) Move(r, 20, false);
             });
@@ -452,10 +452,10 @@ private:
             const int x = SpellPixels(PolarX(r[kRadius], orbit) + r[PARTICLE_X]);
             const int y = SpellPixels(PolarY(r[kRadius], orbit) / 3 + r[PARTICLE_Y]);
             const double scale = Real(r[kScale]);
-            Add(r[kAlpha] / 2);
-            DrawXY(x, y, scale / 1400, scale / 1400, 0, 3);
-            Add(r[kAlpha]);
-            DrawXY(x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
+            BlendAdd(r[kAlpha] / 2);
+            DrawRotatedXY(s_, x, y, scale / 1400, scale / 1400, 0, 3);
+            BlendAdd(r[kAlpha]);
+            DrawRotatedXY(s_, x, y, scale / 1000, scale / 1000, Tenths(r[kRotation]), 20);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kCentreSpeedY];
             r[kRadius] = ScaleDiv(r[kRadius], 101, 100);
@@ -485,12 +485,12 @@ private:
         s_.ForEachLive(kSwirlFirst, kSwirlEnd, kShort, [&](SpellInt* r) {
             using namespace spark;
             const double scale = Real(r[kScale]), angle = Tenths(r[kRotation]);
-            Add(100);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2500, angle, 13);
-            Add(255);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
-            Draw(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
-            None();
+            BlendAdd(100);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 2500, angle, 13);
+            BlendAdd(255);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
+            DrawRotated(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), scale / 1000, angle, 20);
+            BlendNone();
             Move(r, 3, false);
         });
     }

@@ -68,15 +68,6 @@ double Hundredths(int64_t v) {
 double Real(int64_t v) {
     return static_cast<double>(v);
 }
-void Add(int64_t param) {
-    SpellBlend(plat::kBlendAdd, param);
-}
-void Alpha(int64_t param) {
-    SpellBlend(plat::kBlendAlpha, param);
-}
-void None() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
 void White() {
     plat::SetDrawBright(255, 255, 255);
 }
@@ -135,8 +126,8 @@ public:
             break;
         case Extra::Skull:
             if (f >= 16) {
-                Add(450 - int64_t{30} * (f - 16));
-                DrawAt(CX(), CY(), 33, 0.7, 0);
+                BlendAdd(450 - int64_t{30} * (f - 16));
+                DrawRotated(s_, CX(), CY(), 0.7, 0, 33);
             }
             break;
         }
@@ -158,18 +149,13 @@ public:
 private:
     int CX() const { return s_.TargetCenterX(); }
     int CY() const { return s_.TargetCenterY(); }
-    void DrawAt(int x, int y, int image, double scale, double angle) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(image), 1, 0, 1);
-    }
-    void DrawRecord(SpellInt* r, int image, double scale, double angle) {
-        DrawAt(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), image, scale, angle);
-    }
+    void DrawRecord(SpellInt* r, int image, double scale, double angle) { DrawRotatedAt(s_, r, scale, angle, image); }
     // A record lying at its radius from its centre along its angle, drawn as a free quad.
     void DrawRadial(SpellInt* r, int image, double scaleX, double scaleY) {
         const double angle = Tenths(r[radial::kAngle]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[radial::kRadius], angle)}),
-                                SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[radial::kRadius], angle)}), scaleX, scaleY,
-                                angle, s_.Image(image), 1);
+        DrawRotatedXY(s_, SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[radial::kRadius], angle)}),
+                      SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[radial::kRadius], angle)}), scaleX, scaleY, angle,
+                      image);
     }
 
     void Load() {
@@ -192,8 +178,8 @@ private:
 
     // ---- The members' own layers
     void Backdrop(int f) {
-        Add(f < 20 ? int64_t{12} * f : 240 - int64_t{6} * (f - 20));
-        DrawAt(s_.TargetX(), s_.TargetY() - 60, 33, 3.0, 0);
+        BlendAdd(f < 20 ? int64_t{12} * f : 240 - int64_t{6} * (f - 20));
+        DrawRotated(s_, s_.TargetX(), s_.TargetY() - 60, 3.0, 0, 33);
     }
     void Bubbles(int f) {
         using namespace bubble;
@@ -216,10 +202,10 @@ private:
             if (r[PARTICLE_AGE] < r[kLife]) {
                 const double g =
                     CGameSystem::Tween(r[kSize].Get(), r[kLife].Get(), TWEEN_EASE_OUT, 2.0, r[PARTICLE_AGE].Get());
-                Add(200);
+                BlendAdd(200);
                 White();
                 DrawRecord(r, 31, g / 1800.0, 0);
-                Add(255);
+                BlendAdd(255);
                 White();
                 DrawRecord(r, 30, g / 1000.0, 0);
                 ++r[PARTICLE_AGE];
@@ -228,7 +214,7 @@ private:
                 r[kDirection] += r[kDirectionStep].Get();
             } else if (r[kBursts] >= 1 && r[kBurstAlpha] > 0) {
                 // A burst that has faded out shows nothing more and is left as it is, so its size stops growing.
-                Add(r[kBurstAlpha]);
+                BlendAdd(r[kBurstAlpha]);
                 White();
                 DrawRecord(r, 32, Real(r[kSize]) / 1440.0, 0);
                 ++r[PARTICLE_AGE];
@@ -269,9 +255,9 @@ private:
         });
         s_.ForEachLive(kSpriteFirst, kSpriteEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[sprite::kScale]) / 1000.0, angle = Tenths(r[sprite::kRotation]);
-            Add(r[sprite::kAlpha] / 3);
+            BlendAdd(r[sprite::kAlpha] / 3);
             DrawRecord(r, 32, scale, angle);
-            Add(r[sprite::kAlpha]);
+            BlendAdd(r[sprite::kAlpha]);
             DrawRecord(r, static_cast<int>(r[sprite::kImage]), scale, angle);
             ++r[PARTICLE_AGE];
             r[sprite::kAlpha] -= 40;
@@ -285,13 +271,13 @@ private:
         if (f < 16) return;
         const int cx = CX(), cy = CY();
         const double turn = f * 12.0 * angles::kDegree;
-        Add(600 - int64_t{20} * (f - 16));
-        DrawAt(cx, cy, 7, 4 + 0.1 * (f - 16), 0);
+        BlendAdd(600 - int64_t{20} * (f - 16));
+        DrawRotated(s_, cx, cy, 4 + 0.1 * (f - 16), 0, 7);
         const double sinking = 1.5 + 0.012 * (f - 16);
         sys_.DrawTransformedImage(cx, cy - 20 + Sink(f, 1.66), sinking, sinking / 3, turn, s_.Image(31));
-        DrawAt(cx, cy - 60 + Sink(f, 4.0), 33, 1.5, 0);
-        DrawAt(cx, cy - 60 + Sink(f, 4.0), 33, 1.5, 0);
-        Add(400 - int64_t{20} * (f - 16));
+        DrawRotated(s_, cx, cy - 60 + Sink(f, 4.0), 1.5, 0, 33);
+        DrawRotated(s_, cx, cy - 60 + Sink(f, 4.0), 1.5, 0, 33);
+        BlendAdd(400 - int64_t{20} * (f - 16));
         const double upper = 1.2 + 0.012 * (f - 16), lower = 1.6 + 0.018 * (f - 16);
         sys_.DrawTransformedImage(cx, cy + 60, upper, upper / 3, turn, s_.Image(32));
         sys_.DrawTransformedImage(cx, cy + 80, lower, lower / 3, turn, s_.Image(32));
@@ -327,7 +313,7 @@ private:
             // The ring is flat: a third as tall as it is wide.
             const int64_t x = r[PARTICLE_X] + int64_t{PolarX(r[kRingRadius], ring)};
             const int64_t y = r[PARTICLE_Y] + int64_t{PolarY(r[kRingRadius], ring)} / 3;
-            Add(r[kAlpha] / 3);
+            BlendAdd(r[kAlpha] / 3);
             sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), Real(r[kWidth]) / 1000.0, Real(r[kHeight]) / 1000.0,
                                     Hundredths(r[kRotation]), s_.Image(30), 1);
             ++r[PARTICLE_AGE];
@@ -359,11 +345,11 @@ private:
         if (r[PARTICLE_AGE] < 1) return;
         const auto scale = [r](double divisor) { return Real(r[sp::kScale]) / divisor; };
         const auto angle = [r] { return Tenths(r[sp::kRotation]); };
-        Alpha(255);
+        BlendAlpha(255);
         Grey(50);
         DrawRecord(r, 30, scale(660.0), angle());
         DrawRecord(r, 30, scale(400.0), angle());
-        None();
+        BlendNone();
         White();
         OrbStep(r);
         if (r[PARTICLE_AGE] < 1) return;
@@ -371,13 +357,13 @@ private:
     }
     void OrbGlow(SpellInt* r, int coreParam) {
         const double angle = Tenths(r[sp::kRotation]);
-        Add(33);
+        BlendAdd(33);
         DrawRecord(r, 32, Real(r[sp::kScale]) / 660.0, angle);
-        Add(66);
+        BlendAdd(66);
         DrawRecord(r, 30, Real(r[sp::kScale]) / 800.0, angle);
-        Add(coreParam);
+        BlendAdd(coreParam);
         DrawRecord(r, 31, Real(r[sp::kScale]) / 1000.0, angle);
-        None();
+        BlendNone();
         OrbStep(r);
     }
     void Orbs(int f) {
@@ -398,11 +384,11 @@ private:
             }
         s_.ForEachLive(kOwnFirst, kOwnEnd, kOrbInts, [&](SpellInt* r) {
             const double angle = Tenths(r[sp::kRotation]);
-            Alpha(255);
+            BlendAlpha(255);
             Grey(core ? 50 : 0);
             if (core) DrawRecord(r, 30, Real(r[sp::kScale]) / 800.0, angle);
             DrawRecord(r, 30, Real(r[sp::kScale]) / 660.0, angle);
-            None();
+            BlendNone();
             White();
             OrbStep(r);
         });
@@ -414,7 +400,7 @@ private:
         if (f < 10) return;
         using namespace streak;
         SpellInt* st = s_.Particle(0);
-        Add((int64_t{f} - 5) * 60);
+        BlendAdd((int64_t{f} - 5) * 60);
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImageXY(SpellPixels(st[kX]), SpellPixels(st[kY]), Real(st[kWidth]) / 1000.0,
                                     Real(st[kHeight]) / 1000.0, kStreakAngle, s_.Image(20), 1);
@@ -454,7 +440,7 @@ private:
     void Trail() {
         using namespace trailrec;
         s_.ForEachLive(kTrailFirst, kTrailEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha] / st_.trailDivisor);
+            BlendAdd(r[kAlpha] / st_.trailDivisor);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kWidth]) / 1000.0,
                                     Real(r[kHeight]) / 1000.0, Tenths(r[kAngle]), s_.Image(21), 1);
             ++r[PARTICLE_AGE];
@@ -465,40 +451,40 @@ private:
         s_.ForEachLive(kStreakSparkFirst, kStreakSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[sp::kScale]);
             if (st_.streakShadow) {
-                Alpha(255);
+                BlendAlpha(255);
                 Grey(0);
                 DrawRecord(r, 22, scale / 2000.0, 0);
                 White();
             }
-            Add(st_.streakHaloParam);
+            BlendAdd(st_.streakHaloParam);
             DrawRecord(r, 22, scale / 2000.0, 0);
-            Add(st_.streakSparkParam);
+            BlendAdd(st_.streakSparkParam);
             DrawRecord(r, 23, scale / 800.0, 0);
-            Add(255);
+            BlendAdd(255);
             DrawRecord(r, 24, scale / 1000.0, Tenths(r[sp::kRotation]));
-            None();
+            BlendNone();
             SparkStep(r, 3);
         });
     }
     void TargetGlow(int f) {
         if (f > 15) return;
         const int cx = CX(), cy = CY();
-        Add(int64_t{st_.glowRise} * f);
-        DrawAt(cx, cy, 1, 10 - 0.55 * f, 0);
-        Add(st_.glowRingBase - int64_t{st_.glowRingFall} * f);
-        DrawAt(cx, cy, 10, 13.3 - 0.7 * f, 0);
-        DrawAt(cx, cy, 0, 13.3 - 0.7 * f, 0);
-        None();
+        BlendAdd(int64_t{st_.glowRise} * f);
+        DrawRotated(s_, cx, cy, 10 - 0.55 * f, 0, 1);
+        BlendAdd(st_.glowRingBase - int64_t{st_.glowRingFall} * f);
+        DrawRotated(s_, cx, cy, 13.3 - 0.7 * f, 0, 10);
+        DrawRotated(s_, cx, cy, 13.3 - 0.7 * f, 0, 0);
+        BlendNone();
     }
     void Afterglow(int f) {
         if (f < 16) return;
         const int cx = CX(), cy = CY();
-        Add(300 - int64_t{15} * (f - 16));
+        BlendAdd(300 - int64_t{15} * (f - 16));
         for (int i = st_.afterglowTwice ? 2 : 1; i > 0; --i)
-            DrawAt(cx, cy, 7, 4 + 0.1 * (f - 16), 0);
-        Add(300 - int64_t{10} * (f - 16));
-        DrawAt(cx, cy, 1, 0.5 + 0.01 * (f - 16), 0);
-        None();
+            DrawRotated(s_, cx, cy, 4 + 0.1 * (f - 16), 0, 7);
+        BlendAdd(300 - int64_t{10} * (f - 16));
+        DrawRotated(s_, cx, cy, 0.5 + 0.01 * (f - 16), 0, 1);
+        BlendNone();
     }
     void Lines(int f) {
         using namespace radial;
@@ -516,9 +502,9 @@ private:
                 r[kShrink] = SpellRand(20) + 120;
             }
         s_.ForEachLive(kLinesFirst, kLinesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(st_.lineParam);
+            BlendAdd(st_.lineParam);
             DrawRadial(r, 2, Real(r[kWidth]) / 100.0, Real(r[kHeight]) / 100.0);
-            None();
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[kRadius] = ScaleDiv(r[kRadius], 100, r[kShrink]);
             r[kWidth] = ScaleDiv(r[kWidth], 100, r[kShrink]);
@@ -546,11 +532,11 @@ private:
                 }
             }
         s_.ForEachLive(kInnerFirst, kInnerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Alpha(r[kAlpha] / 2);
+            BlendAlpha(r[kAlpha] / 2);
             DrawRadial(r, 3, Real(r[kWidth]) / 92.0, Real(r[kHeight]) / 92.0);
         });
         s_.ForEachLive(kInnerFirst, kInnerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha] / 4);
+            BlendAdd(r[kAlpha] / 4);
             DrawRadial(r, 6, Real(r[kWidth]) / 100.0, Real(r[kHeight]) / 100.0);
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kSpeed].Get();
@@ -581,9 +567,9 @@ private:
                 }
             }
         s_.ForEachLive(kOuterFirst, kOuterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[kAlpha]);
+            BlendAdd(r[kAlpha]);
             DrawRadial(r, 3, Real(r[kWidth]) / 100.0, Real(r[kHeight]) / 1000.0);
-            None();
+            BlendNone();
             if (++r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kSpeed].Get();
             r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
@@ -624,18 +610,18 @@ private:
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double scale = Real(r[sp::kScale]), angle = Tenths(r[sp::kRotation]);
             if (st_.sparkShadow) {
-                Alpha(255);
+                BlendAlpha(255);
                 Grey(0);
                 DrawRecord(r, 7, scale / 1500.0, 0);
                 White();
             }
-            Add(st_.sparkHaloParam);
+            BlendAdd(st_.sparkHaloParam);
             DrawRecord(r, 7, scale / 2000.0, 0);
             DrawRecord(r, 8, scale / 500.0, angle);
-            Add(255);
+            BlendAdd(255);
             DrawRecord(r, 8, scale / 1000.0, angle);
             DrawRecord(r, 9, scale / 1000.0, angle);
-            None();
+            BlendNone();
             SparkStep(r, 3);
         });
     }

@@ -32,7 +32,7 @@ double Tenths(int64_t v) {
     return static_cast<double>(v) * angles::kTenthDegree;
 }
 void Off() {
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    BlendNone();
     plat::SetDrawBright(255, 255, 255);
 }
 void Bright(int rgb) {
@@ -93,9 +93,7 @@ private:
         for (const Cue& cue : st_.cues)
             if (cue.frame == f) s_.PlaySound(cue.slot);
     }
-    void Draw(int image, double scale, double angle) {
-        sys_.DrawRotatedImage(kCenterX, kCenterY, scale, angle, s_.Image(image), 1, 0, 1);
-    }
+    void Draw(int image, double scale, double angle) { DrawRotated(s_, kCenterX, kCenterY, scale, angle, image); }
 
     // The magic circle spinning up, the large one turning the other way from frame 20, and the opening rings.
     void Circles(int f) {
@@ -118,14 +116,14 @@ private:
     }
     void Glow(int f) {
         if (f < 10) return;
-        SpellBlend(plat::kBlendAdd, RiseThenFall(f, 10, 20));
+        BlendAdd(RiseThenFall(f, 10, 20));
         Draw(5, st_.glowScale, 0);
         Draw(5, st_.glowScale, 0);
         Off();
     }
     void ShockRing(int f) {
         if (f < 8) return;
-        SpellBlend(plat::kBlendAdd, RiseThenFall(f, 8, 80));
+        BlendAdd(RiseThenFall(f, 8, 80));
         const double scale = CGameSystem::TweenReal(40.0, 20, TWEEN_EASE_IN, 6.6, f - 8);
         Draw(6, scale, 0);
         Draw(6, scale, 0);

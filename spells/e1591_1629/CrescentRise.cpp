@@ -21,17 +21,8 @@ namespace riser {
 constexpr int kSpeed = 3, kSize = 4, kAngle = 5;
 }
 
-void Add(int64_t p) {
-    SpellBlend(plat::kBlendAdd, p);
-}
-void None() {
-    SpellBlend(plat::kBlendNone, 255);
-}
 double Real(int64_t v) {
     return static_cast<double>(v);
-}
-void Draw(CSpell& s, int x, int y, double scale, double angle, int slot) {
-    s.system->DrawRotatedImage(x, y, scale, angle, s.Image(slot), 1, 0, 1);
 }
 
 void Load(CSpell& s, const Style& st, bool fifthImage, const char* sound0, const char* sound1) {
@@ -48,9 +39,9 @@ void Load(CSpell& s, const Style& st, bool fifthImage, const char* sound0, const
 // A wide glow laid over the target, fading in over 5 frames and out by frame 36.
 void WideGlow(CSpell& s, int f) {
     if (f > 35) return;
-    Add(f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
-    s.system->DrawRotatedImageXY(s.TargetCenterX(), s.TargetCenterY() + 100, 3.0, 1.0, 0, s.Image(2), 1);
-    None();
+    BlendAdd(f <= 5 ? 50 * int64_t{f} : 295 - 8 * int64_t{f});
+    DrawRotatedXY(s, s.TargetCenterX(), s.TargetCenterY() + 100, 3.0, 1.0, 0, 2);
+    BlendNone();
 }
 
 // A crescent in the first free record of [first, end), record n standing yStep pixels above record n - 1.
@@ -74,9 +65,9 @@ void Crescents(CSpell& s, int first, int end, int addBase, int addStep, int size
         const double angle = Real(r[crescent::kAngle]) * angles::kTenthDegree;
         SpellBlend(plat::kBlendAlpha, 200 - 10 * r[PARTICLE_AGE]);
         s.system->DrawTransformedImage(x, y, size / 800, size / 2400, angle, s.Image(4));
-        Add(addBase - addStep * r[PARTICLE_AGE]);
+        BlendAdd(addBase - addStep * r[PARTICLE_AGE]);
         s.system->DrawTransformedImage(x, y, size / 1000, size / 3000, angle, s.Image(0));
-        None();
+        BlendNone();
         ++r[PARTICLE_AGE];
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
         r[crescent::kSize] += sizeStep;
@@ -100,11 +91,11 @@ void SpawnStreak(CSpell& s, int64_t x, int64_t y) {
 
 void Streaks(CSpell& s, double angle) {
     s.ForEachLive(100, 200, kShort, [&](SpellInt* r) {
-        Add(r[streak::kAlpha]);
+        BlendAdd(r[streak::kAlpha]);
         s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                      Real(r[streak::kLength]) / 1000, Real(r[streak::kWidth]) / 1000, angle, s.Image(1),
                                      1);
-        None();
+        BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[streak::kSpeed];
         r[streak::kLength] = r[streak::kLength] * r[streak::kGrowth] / 100;
@@ -136,11 +127,12 @@ void Risers(CSpell& s, int first, int end, std::span<const int> haloSlots, int h
     s.ForEachLive(first, end, kShort, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = Real(r[riser::kSize]);
-        Add(255);
+        BlendAdd(255);
         for (size_t i = 0; i < haloSlots.size(); ++i)
-            Draw(s, x, y, size / (i == 0 ? haloDivisor : 1000), 0, haloSlots[i]);
-        Draw(s, x, y, size / coreDivisor, coreTurns ? Real(r[riser::kAngle]) * angles::kTenthDegree : 0, coreSlot);
-        None();
+            DrawRotated(s, x, y, size / (i == 0 ? haloDivisor : 1000), 0, haloSlots[i]);
+        DrawRotated(s, x, y, size / coreDivisor, coreTurns ? Real(r[riser::kAngle]) * angles::kTenthDegree : 0,
+                    coreSlot);
+        BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[riser::kSpeed];
         r[riser::kSpeed] = r[riser::kSpeed] * 100 / 110;

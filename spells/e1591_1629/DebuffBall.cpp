@@ -93,20 +93,11 @@ public:
 
 private:
     static int R(int64_t n) { return SpellRand(n); }
-    static void Add(int64_t p) { SpellBlend(plat::kBlendAdd, p); }
-    static void Alpha(int64_t p) { SpellBlend(plat::kBlendAlpha, p); }
-    static void None() { SpellBlend(plat::kBlendNone, 255); }
     static void Black() { plat::SetDrawBright(0, 0, 0); }
     static void White() { plat::SetDrawBright(255, 255, 255); }
     static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
     static double Hundredths(int64_t v) { return static_cast<double>(v) * angles::kHundredthDegree; }
     static double Real(int64_t v) { return static_cast<double>(v); }
-    void Draw(int x, int y, double scale, double angle, int slot) {
-        sys_.DrawRotatedImage(x, y, scale, angle, s_.Image(slot), 1, 0, 1);
-    }
-    void DrawXY(int x, int y, double sx, double sy, double angle, int slot) {
-        sys_.DrawRotatedImageXY(x, y, sx, sy, angle, s_.Image(slot), 1);
-    }
     int TX() const { return s_.TargetCenterX(); }
     int TY() const { return s_.TargetCenterY(); }
 
@@ -160,20 +151,21 @@ private:
         const int64_t g = int64_t{f} - 16;
         const double glowScale = 4.0 + 0.1 * Real(g);
         if (st_.dark) {
-            Alpha(920 - 20 * int64_t{f});
+            BlendAlpha(920 - 20 * int64_t{f});
             Black();
-            Draw(TX(), TY(), glowScale, 0, 7);
-            Draw(TX(), TY(), glowScale, 0, 7);
-            Add(920 - 20 * int64_t{f});
+            DrawRotated(s_, TX(), TY(), glowScale, 0, 7);
+            DrawRotated(s_, TX(), TY(), glowScale, 0, 7);
+            BlendAdd(920 - 20 * int64_t{f});
             White();
-            Draw(TX(), TY(), 2.0 + 0.05 * Real(g), 0, 7);
+            DrawRotated(s_, TX(), TY(), 2.0 + 0.05 * Real(g), 0, 7);
         } else if (st_.impactGlow) {
-            Add(st_.glowBase - int64_t{st_.glowStep} * f);
-            Draw(TX(), TY(), glowScale, 0, 7);
+            BlendAdd(st_.glowBase - int64_t{st_.glowStep} * f);
+            DrawRotated(s_, TX(), TY(), glowScale, 0, 7);
         }
-        Add(st_.iconBase - int64_t{st_.iconStep} * f);
-        Draw(TX(), TY() - 60 + CGameSystem::Tween(st_.iconDrop, 20, TWEEN_EASE_OUT, 1.66, f - 16), 0.8, 0, 31);
-        Add(720 - 20 * int64_t{f});
+        BlendAdd(st_.iconBase - int64_t{st_.iconStep} * f);
+        DrawRotated(s_, TX(), TY() - 60 + CGameSystem::Tween(st_.iconDrop, 20, TWEEN_EASE_OUT, 1.66, f - 16), 0.8, 0,
+                    31);
+        BlendAdd(720 - 20 * int64_t{f});
         const double angle = Real(f) * 12 * angles::kDegree;
         const double a = 1.2 + 0.012 * Real(g), b = 1.6 + 0.018 * Real(g);
         sys_.DrawTransformedImage(TX(), TY() + 60, a, a / 3, angle, s_.Image(32));
@@ -184,8 +176,8 @@ private:
     // The ball arcs in from the right, shrinking and shedding afterimages and sparks.
     void Ball(int f) {
         SpellInt* b = s_.Particle(kBall);
-        Add(b[ball::kAlpha]);
-        Draw(SpellPixels(b[PARTICLE_X]), SpellPixels(b[PARTICLE_Y]), Real(b[ball::kScale]) / 1000, 0, 20);
+        BlendAdd(b[ball::kAlpha]);
+        DrawRotatedAt(s_, b, Real(b[ball::kScale]) / 1000, 0, 20);
         b[PARTICLE_X] += b[ball::kVx];
         b[PARTICLE_Y] += b[ball::kVy];
         b[ball::kVx] += b[ball::kAx];
@@ -219,8 +211,8 @@ private:
 
     void Afterimages() {
         s_.ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[after::kAlpha]);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[after::kScale]) / 1000, 0, 21);
+            BlendAdd(r[after::kAlpha]);
+            DrawRotatedAt(s_, r, Real(r[after::kScale]) / 1000, 0, 21);
             ++r[PARTICLE_AGE];
             r[after::kScale] = r[after::kScale] * r[after::kScaleFactor] / 100;
             r[after::kAlpha] -= 30;
@@ -259,17 +251,17 @@ private:
             const int64_t size = r[spark::kSize];
             const double rotation = Tenths(r[spark::kRotation]);
             if (st_.dark) {
-                Alpha(255);
+                BlendAlpha(255);
                 Black();
-                Draw(x, y, Real(size) / layers[0].sizeDivisor, 0, layers[0].image);
+                DrawRotated(s_, x, y, Real(size) / layers[0].sizeDivisor, 0, layers[0].image);
             }
             for (size_t i = 0; i < layers.size(); ++i) {
                 const SparkLayer& l = layers[i];
-                if (i == 0 || l.alpha != layers[i - 1].alpha) Add(l.alpha);
+                if (i == 0 || l.alpha != layers[i - 1].alpha) BlendAdd(l.alpha);
                 if (i == 0 && st_.dark) White();
-                Draw(x, y, Real(size) / l.sizeDivisor, l.rotated ? rotation : 0, l.image);
+                DrawRotated(s_, x, y, Real(size) / l.sizeDivisor, l.rotated ? rotation : 0, l.image);
             }
-            None();
+            BlendNone();
             ++r[PARTICLE_AGE];
             const double direction = Tenths(r[spark::kDirection]);
             r[PARTICLE_X] += PolarX(r[spark::kSpeed], direction);
@@ -306,9 +298,9 @@ private:
             const double ringAngle = Hundredths(r[ring::kRingAngle]);
             const int64_t x = r[PARTICLE_X] + PolarX(r[ring::kRadius], ringAngle);
             const int64_t y = r[PARTICLE_Y] + PolarY(r[ring::kRadius], ringAngle) / 3;
-            Add(r[ring::kAlpha] / 3);
-            DrawXY(SpellPixels(x), SpellPixels(y), Real(r[ring::kWidth]) / 1000, Real(r[ring::kHeight]) / 1000,
-                   Hundredths(r[ring::kRotation]), SaturateInt(r[ring::kImage]));
+            BlendAdd(r[ring::kAlpha] / 3);
+            DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), Real(r[ring::kWidth]) / 1000,
+                          Real(r[ring::kHeight]) / 1000, Hundredths(r[ring::kRotation]), SaturateInt(r[ring::kImage]));
             ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[ring::kDirection]);
             r[PARTICLE_X] += PolarX(r[ring::kSpeed], direction);
@@ -323,21 +315,21 @@ private:
     }
 
     void GatheringRings(int f) {
-        Add(12 * int64_t{f});
-        Draw(TX(), TY(), 10 - 0.55 * f, 0, 1);
-        Add(480 - 20 * int64_t{f});
-        Draw(TX(), TY(), 13.3 - 0.7 * f, 0, 10);
-        Draw(TX(), TY(), 13.3 - 0.7 * f, 0, 0);
-        None();
+        BlendAdd(12 * int64_t{f});
+        DrawRotated(s_, TX(), TY(), 10 - 0.55 * f, 0, 1);
+        BlendAdd(480 - 20 * int64_t{f});
+        DrawRotated(s_, TX(), TY(), 13.3 - 0.7 * f, 0, 10);
+        DrawRotated(s_, TX(), TY(), 13.3 - 0.7 * f, 0, 0);
+        BlendNone();
     }
 
     void Afterglow(int f) {
         const double g = Real(int64_t{f} - 16);
-        Add(600 - 15 * int64_t{f});
-        Draw(TX(), TY(), 4.0 + 0.1 * g, 0, 7);
-        Add(500 - 10 * int64_t{f});
-        Draw(TX(), TY(), 0.5 + 0.01 * g, 0, 1);
-        None();
+        BlendAdd(600 - 15 * int64_t{f});
+        DrawRotated(s_, TX(), TY(), 4.0 + 0.1 * g, 0, 7);
+        BlendAdd(500 - 10 * int64_t{f});
+        DrawRotated(s_, TX(), TY(), 0.5 + 0.01 * g, 0, 1);
+        BlendNone();
     }
 
     // The point of a line record: its distance from the centre along its angle.
@@ -363,10 +355,10 @@ private:
 
     void ConvergingLines() {
         s_.ForEachLive(kLinesFirst, kLinesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(200);
-            DrawXY(LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 100,
-                   Tenths(r[line::kAngle]), 2);
-            None();
+            BlendAdd(200);
+            DrawRotatedXY(s_, LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 100,
+                          Tenths(r[line::kAngle]), 2);
+            BlendNone();
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             for (int field : {line::kDistance, line::kWidth, line::kHeight})
@@ -395,14 +387,14 @@ private:
     // A dark pass under a bright pass; the second moves the lines.
     void InnerBursts() {
         s_.ForEachLive(kInnerFirst, kInnerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Alpha(r[line::kAlpha] / 2);
-            DrawXY(LineX(r), LineY(r), Real(r[line::kWidth]) / 92, Real(r[line::kHeight]) / 92, Tenths(r[line::kAngle]),
-                   3);
+            BlendAlpha(r[line::kAlpha] / 2);
+            DrawRotatedXY(s_, LineX(r), LineY(r), Real(r[line::kWidth]) / 92, Real(r[line::kHeight]) / 92,
+                          Tenths(r[line::kAngle]), 3);
         });
         s_.ForEachLive(kInnerFirst, kInnerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[line::kAlpha] / 4);
-            DrawXY(LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 100,
-                   Tenths(r[line::kAngle]), 6);
+            BlendAdd(r[line::kAlpha] / 4);
+            DrawRotatedXY(s_, LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 100,
+                          Tenths(r[line::kAngle]), 6);
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[line::kDistance] += r[line::kSpeed];
@@ -433,10 +425,10 @@ private:
 
     void OuterBursts() {
         s_.ForEachLive(kOuterFirst, kOuterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            Add(r[line::kAlpha]);
-            DrawXY(LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 1000,
-                   Tenths(r[line::kAngle]), 3);
-            None();
+            BlendAdd(r[line::kAlpha]);
+            DrawRotatedXY(s_, LineX(r), LineY(r), Real(r[line::kWidth]) / 100, Real(r[line::kHeight]) / 1000,
+                          Tenths(r[line::kAngle]), 3);
+            BlendNone();
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] >= 50) r[PARTICLE_AGE] = 0;
             r[line::kDistance] += r[line::kSpeed];

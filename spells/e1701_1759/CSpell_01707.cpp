@@ -58,7 +58,7 @@ private:
         DrawRotatedAt(*this, r, scale / 2000.0, 0, halo);
         DrawRotatedAt(*this, r, scale / 1000.0, rotation, spark);
         DrawRotatedAt(*this, r, scale / 1000.0, rotation, core);
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        BlendNone();
     }
     void SpawnDrop(bool large) {
         using namespace mote;

@@ -80,8 +80,7 @@ public:
 
 private:
     void XY(SpellInt* r, double sx, double sy, int64_t hundredths, int image) {
-        system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy,
-                                   Hundredths(hundredths), Image(image), 1);
+        DrawRotatedXYAt(*this, r, sx, sy, Hundredths(hundredths), image);
     }
 
     // A point is never freed: it draws its rings, then its glow, and starts its streak, rays and sparks by age.

@@ -90,7 +90,7 @@ public:
 
 private:
     void Off() {
-        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
     void Wash(int p) { system->FillBox(0, 0, 1920, 1080, 0xFFC880, plat::kBlendAdd, p); }

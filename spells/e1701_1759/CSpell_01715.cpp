@@ -68,7 +68,7 @@ public:
 
 private:
     void Add(int64_t p) {
-        SpellBlend(plat::kBlendAdd, p);
+        BlendAdd(p);
         plat::SetDrawBright(255, 255, 255);
     }
 

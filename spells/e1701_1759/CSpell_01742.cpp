@@ -75,7 +75,7 @@ private:
         if (f < 18) return;
         BlendAdd(300 - int64_t{24} * (f - 18));
         plat::SetDrawBright(128, 150, 255);
-        system->DrawRotatedImage(cx_, cy_ - 60, 5 + 0.2 * (f - 18), 0, Image(25), 1, 0, 1);
+        DrawRotated(*this, cx_, cy_ - 60, 5 + 0.2 * (f - 18), 0, 25);
         BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }

@@ -96,7 +96,7 @@ void SpawnDriftingGlow(CSpell& spell) {
 
 void UpdateDriftingGlows(CSpell& spell, int image) {
     spell.ForEachLive(kDriftFirst, kDriftEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, 128);
+        BlendAdd(128);
         DrawRotatedAt(spell, r, static_cast<double>(r[mote::kScale]) / 1000.0, 0, image);
         BlendNone();
         MoveMote(r);
@@ -167,9 +167,8 @@ int AnimateShower(CSpell& spell, int f, const ShowerStyle& st) {
 
 void RayDraw(CSpell& spell, SpellInt* r, double scaleX, double scaleY, int image) {
     const double angle = Tenths(r[ray::kAngle]);
-    spell.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[ray::kRadius], angle)}),
-                                     SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[ray::kRadius], angle)}), scaleX,
-                                     scaleY, angle, spell.Image(image), 1);
+    DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[ray::kRadius], angle)}),
+                  SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[ray::kRadius], angle)}), scaleX, scaleY, angle, image);
 }
 SpellInt* SpawnRay(CSpell& spell, int first, int end, int cx, int cy) {
     SpellInt* r = spell.SpawnRecord(first, end);

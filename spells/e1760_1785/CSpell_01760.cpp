@@ -103,17 +103,13 @@ public:
     }
 
 private:
-    void XY(int64_t x, int64_t y, double sx, double sy, double angle, int image) {
-        sys_.DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, angle, s_.Image(image), 1);
-    }
-
     void Opening(int64_t f, int base) {
         sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAlpha, 12 * f);
-        XY(960, base, 2, 2, kQuarterTurnBack, 5);
+        BlendAlpha(12 * f);
+        DrawRotatedXY(s_, 960, SaturateInt(base), 2, 2, kQuarterTurnBack, 5);
         sys_.EndScreenBlend();
-        SpellBlend(plat::kBlendAdd, 10 * f);
-        XY(960, int64_t{base} + 60, 1, 1.0 / 3, 0, 2);
+        BlendAdd(10 * f);
+        DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 60), 1, 1.0 / 3, 0, 2);
     }
 
     void Circle(int64_t f, int base) {
@@ -121,28 +117,28 @@ private:
         const double u = static_cast<double>(t);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
-        XY(960, int64_t{base} + 96, 12 + 0.2 * u, (12 + 0.2 * u) / 3, 0, 3);
+        DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 96), 12 + 0.2 * u, (12 + 0.2 * u) / 3, 0, 3);
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 360 - 6 * t));
         sys_.DrawTransformedImage(960, SaturateInt(int64_t{base} + 96), 3 + 0.015 * u, (3 + 0.015 * u) / 3,
                                   static_cast<double>(8 * f) * angles::kDegree, s_.Image(4));
         SpellBlend(plat::kBlendAlpha, 240 - 10 * t);
-        XY(960, int64_t{base} + 72, 2, 2.0 / 3, 0, 4);
+        DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 72), 2, 2.0 / 3, 0, 4);
         SpellBlend(plat::kBlendAlpha, 300 - 10 * t);
-        XY(960, base, 2, 2, kQuarterTurnBack, 5);
+        DrawRotatedXY(s_, 960, SaturateInt(base), 2, 2, kQuarterTurnBack, 5);
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
-        XY(960, int64_t{base} + 60, 3, 1, 0, 2);
+        DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 60), 3, 1, 0, 2);
         SpellBlend(plat::kBlendAdd, 300 - 30 * t);
         sys_.DrawRotatedImage(960, base, 1.2, static_cast<double>(8 * f) * angles::kDegree, s_.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
-        XY(960, int64_t{base} + 60, 3.5 + 0.02 * u, (3.5 + 0.02 * u) / 3, 0, 3);
+        DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 60), 3.5 + 0.02 * u, (3.5 + 0.02 * u) / 3, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
     }
 
     void Card(int64_t f, int cardY, SpellInt* flip) {
         const int64_t b = f < 30 ? 15 * f : 300 - 10 * (f - 30);
         SpellBlend(plat::kBlendAdd, b);
-        XY(960, cardY, 1, 1, 0, 2);
+        DrawRotatedXY(s_, 960, SaturateInt(cardY), 1, 1, 0, 2);
         const double width = static_cast<double>(flip[kFlipWidth]) / 1000;
         if (f >= 30) {
             SpellBlend(plat::kBlendAlpha, 495 - 8 * f);
@@ -201,8 +197,9 @@ private:
         using namespace line;
         s_.ForEachLive(kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kLength]) / 1000,
-               static_cast<double>(r[kWidth]) / 1000, kQuarterTurnBack, 9);
+            DrawRotatedXY(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                          static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000,
+                          kQuarterTurnBack, 9);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeedY];
@@ -239,8 +236,9 @@ private:
         s_.ForEachLive(kGlyphFirst, kGlyphEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            XY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000,
-               static_cast<double>(r[kScaleY]) / 1000, static_cast<double>(r[kAngle]) * angles::kHundredthDegree, 13);
+            DrawRotatedXY(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                          static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
+                          static_cast<double>(r[kAngle]) * angles::kHundredthDegree, 13);
             ++r[PARTICLE_AGE];
             const double d = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
             r[PARTICLE_X] += PolarX(r[kSpeed], d);

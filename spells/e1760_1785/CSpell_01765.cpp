@@ -99,22 +99,16 @@ private:
         for (int i = 0; i < 4; ++i)
             s_.LoadSoundAt(i, (std::string("Content/se1/Spell/") + kSounds[i]).c_str());
     }
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
-    void DrawXY(int64_t x, int64_t y, double sx, double sy, double angle, int image) {
-        sys_.DrawRotatedImageXY(SaturateInt(x), SaturateInt(y), sx, sy, angle, s_.Image(image), 1);
-    }
     static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
 
     void GatheringLight(int64_t f) {
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
-        SpellBlend(plat::kBlendAdd, 10 * f - 250);
-        Draw(cx, cy, 5, 0, 1);
-        SpellBlend(plat::kBlendAdd, 6 * f);
-        Draw(cx, cy, 2.5, 0, 1);
-        SpellBlend(plat::kBlendAdd, 4 * f);
-        Draw(cx, cy, 6, 0, 1);
+        BlendAdd(10 * f - 250);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 5, 0, 1);
+        BlendAdd(6 * f);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 2.5, 0, 1);
+        BlendAdd(4 * f);
+        DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6, 0, 1);
     }
 
     void SpawnSwirl(int64_t f) {
@@ -175,16 +169,16 @@ private:
     void Explosion(int64_t c) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
         SpellBlend(plat::kBlendAdd, 400 - 20 * c);
-        DrawXY(tx, ty, 2, 1, 0, 2);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 2, 1, 0, 2);
         SpellBlend(plat::kBlendAdd, 500 - 20 * c);
-        DrawXY(tx, int64_t{ty} - 60, 4, 4, 0, 4);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 60), 4, 4, 0, 4);
         SpellBlend(plat::kBlendAdd, 480 - 40 * c);
         const double ring = 4 + 1.5 * static_cast<double>(c);
-        DrawXY(tx, ty, ring, ring / 3, 0, 5);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), ring, ring / 3, 0, 5);
         SpellBlend(plat::kBlendAdd, 400 - 12 * c);
-        DrawXY(tx, ty, 1, 0.5, 0, 3);
-        DrawXY(tx, ty, 2, 1, 0, 3);
-        DrawXY(tx, ty, 4, 2, 0, 3);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 1, 0.5, 0, 3);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 2, 1, 0, 3);
+        DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty), 4, 2, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
     }
     void Shell() {
@@ -268,9 +262,9 @@ private:
             const int x = SpellPixels(p[kX]), y = SpellPixels(p[kY]);
             const double scale = static_cast<double>(p[kSize]) / 1000, rotation = Tenths(p[kRotation]);
             SpellBlend(plat::kBlendAdd, 100);
-            Draw(x, y, scale, rotation, 20);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale, rotation, 20);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(x, y, scale, rotation, 21);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale, rotation, 21);
             SpellBlend(plat::kBlendNone, 255);
             ++p[PARTICLE_AGE];
             const double d = Tenths(p[kDirection]);
@@ -287,11 +281,11 @@ private:
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             const int x = SpellPixels(p[kX]), y = SpellPixels(p[kY]);
             SpellBlend(plat::kBlendAdd, p[kAlpha] / 2);
-            Draw(x, y, static_cast<double>(p[kSize]) / 2000, 0, 10);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), static_cast<double>(p[kSize]) / 2000, 0, 10);
             SpellBlend(plat::kBlendAdd, p[kAlpha]);
             const double scale = static_cast<double>(p[kSize]) / 1000;
-            Draw(x, y, scale, Rotation(p), 11);
-            Draw(x, y, scale, Rotation(p), 12);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale, Rotation(p), 11);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), scale, Rotation(p), 12);
             Advance(p, 2, 5);
         });
         SpellBlend(plat::kBlendNone, 255);

@@ -102,7 +102,7 @@ private:
     int Cx() const { return s_.UnitCenterX(s_.battle ? s_.battle->actorSlot : -1); }
     int Cy() const { return s_.UnitCenterY(s_.battle ? s_.battle->actorSlot : -1); }
 
-    void Draw(double scale, int image) { sys_.DrawRotatedImage(Cx(), Cy(), scale, 0, s_.Image(image), 1, 0, 1); }
+    void Draw(double scale, int image) { DrawRotated(s_, Cx(), Cy(), scale, 0, image); }
 
     void SpawnRay(int64_t f) {
         SpellInt* r = s_.SpawnRecord(kRayFirst, kRayEnd);

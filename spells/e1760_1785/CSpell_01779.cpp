@@ -111,11 +111,6 @@ public:
     }
 
 private:
-    void Draw(const SpellInt* r, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, angle, s_.Image(image), 1,
-                              0, 1);
-    }
-
     void SpawnOrb(int64_t k) {
         SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
         if (!r) return;
@@ -136,8 +131,8 @@ private:
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(50, 50, 50);
             const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            Draw(r, size / 800, turn, 10);
-            Draw(r, size / 660, turn, 10);
+            DrawRotatedAt(s_, r, size / 800, turn, 10);
+            DrawRotatedAt(s_, r, size / 660, turn, 10);
             SpellBlend(plat::kBlendNone, 255);
             plat::SetDrawBright(255, 255, 255);
         });
@@ -148,11 +143,11 @@ private:
             const int64_t size = r[kSize];
             const double sz = static_cast<double>(size), turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 33);
-            Draw(r, sz / 660, turn, 12);
+            DrawRotatedAt(s_, r, sz / 660, turn, 12);
             SpellBlend(plat::kBlendAdd, 66);
-            Draw(r, sz / 800, turn, 10);
+            DrawRotatedAt(s_, r, sz / 800, turn, 10);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(r, sz / 1000, turn, 11);
+            DrawRotatedAt(s_, r, sz / 1000, turn, 11);
             if (size > 330)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
                           {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),

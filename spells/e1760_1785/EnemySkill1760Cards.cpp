@@ -84,9 +84,6 @@ private:
         load(kImages, kSounds);
         if (m_.storm) load(kStormImages, kStormSounds);
     }
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
 
     bool IsCutFrame(int64_t f) const {
         if (m_.storm) return f >= 4 && f <= 36 && f % 4 == 0;
@@ -132,24 +129,24 @@ private:
             const double sz = static_cast<double>(size);
             if (a >= 1 && a <= 9) {
                 SpellBlend(plat::kBlendAdd, 50 * a);
-                Draw(cx, cy, sz / 5000, 0, 11);
-                Draw(cx, cy, sz / 10000, 0, 11);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), sz / 5000, 0, 11);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), sz / 10000, 0, 11);
                 SpellBlend(plat::kBlendAdd, 30 * a);
-                Draw(cx, cy, 6.0 - 1.2 * static_cast<double>(a), 0, 10);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6.0 - 1.2 * static_cast<double>(a), 0, 10);
                 if (m_.storm) {
                     SpellBlend(plat::kBlendAlpha, 255);
                     const auto [px, py] = CardPoint(r, length / 2, 10 - a, 18000);
-                    Draw(px, py, sz / 1000, Degrees(24 * a), 17);
-                    Draw(px, py, sz / 1000, Degrees(24 * a), 17);
+                    DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1000, Degrees(24 * a), 17);
+                    DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1000, Degrees(24 * a), 17);
                 }
             }
             if (a >= 10) {
                 SpellBlend(plat::kBlendAdd, 300 - 15 * (a - 10));
-                Draw(cx, cy, sz / 1600, 0, 12);
-                Draw(cx, cy, sz / 4000, 0, 11);
-                Draw(cx, cy, sz / 1000, 0, 16);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), sz / 1600, 0, 12);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), sz / 4000, 0, 11);
+                DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), sz / 1000, 0, 16);
                 const auto [px, py] = CardPoint(r, length / 4, a - 10, 0);
-                Draw(px, py, sz / 1000, Degrees(12 * a), 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1000, Degrees(12 * a), 17);
             }
             if (a == kStreakAge) {
                 bossslash::SpawnStreak(s_, r, kSlashRanges.streakFirst, kSlashRanges.streakEnd);
@@ -195,15 +192,15 @@ private:
             const auto [px, py] = CardPoint(r, r[kLength] / 2, 10 - a, 18000);
             SpellBlend(plat::kBlendAdd, 255);
             if (m_.storm) {
-                Draw(px, py, sz / 540, turn, 17);
-                Draw(px, py, sz / 540, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 540, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 540, turn, 17);
                 SpellBlend(plat::kBlendAlpha, 255);
-                Draw(px, py, sz / 800, turn, 17);
-                Draw(px, py, sz / 600, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 800, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 600, turn, 17);
             } else {
-                Draw(px, py, sz / 1400, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1400, turn, 17);
                 SpellBlend(plat::kBlendAlpha, 255);
-                Draw(px, py, sz / 1500, turn, 17);
+                DrawRotated(s_, SaturateInt(px), SaturateInt(py), sz / 1500, turn, 17);
             }
         });
         SpellBlend(plat::kBlendNone, 255);
@@ -235,10 +232,10 @@ private:
 
     void MagicCircle(int frame) {
         const int64_t f = frame;
-        SpellBlend(plat::kBlendAdd, 400 - 6 * f);
+        BlendAdd(400 - 6 * f);
         const double s = CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 3.0, frame);
-        sys_.DrawTransformedImage(960, 540, s, s / 3, Degrees(12 * f), s_.Image(20));
-        SpellBlend(plat::kBlendNone, 255);
+        DrawTransformed(s_, 960, 540, s, s / 3, Degrees(12 * f), 20);
+        BlendNone();
     }
 
     void FlashLines(int64_t f) {

@@ -50,7 +50,7 @@ public:
         }
         const int tx = s_.TargetX(), ty = s_.TargetY();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 12 * f : 180 - 6 * f);
-        Draw(tx, int64_t{ty} - 100, 6, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 100), 6, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 30 * f : 400 - 10 * f);
         const double scale = 1.5 + 0.01 * static_cast<double>(f);
@@ -58,7 +58,7 @@ public:
         sys_.DrawTransformedImage(tx, ty + 60, scale, scale / 3, turn, s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 315 - 6 * f);
-        Draw(tx, int64_t{ty} - 100, 4, 0, 1);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(int64_t{ty} - 100), 4, 0, 1);
         if (f >= 1 && f <= 23) SpawnOrb();
         Orbs();
         if (f >= 1 && f <= 23)
@@ -96,9 +96,6 @@ private:
         s_.LoadSoundAt(0, "Content/se1/Spell/buff006.mp3");
         s_.LoadSoundAt(1, (std::string("Content/se1/Spell/") + m_.sound).c_str());
     }
-    void Draw(int64_t x, int64_t y, double scale, double angle, int image) {
-        sys_.DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, angle, s_.Image(image), 1, 0, 1);
-    }
 
     void SpawnOrb() {
         SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
@@ -121,10 +118,10 @@ private:
             const int px = SaturateInt(r[PARTICLE_X] + PolarX(r[kDistance], a));
             const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[kDistance], a));
             SpellBlend(plat::kBlendAdd, 128);
-            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 2500, 0, 1);
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 1000,
-                 static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 1000,
+                        static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
             r[kSize] = int64_t{ScaleDiv(r[kSize], r[kSizeFactor], 100)} - 10;
@@ -171,8 +168,9 @@ private:
         using namespace fog;
         s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-            Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 1000,
-                 static_cast<double>(r[kRotation]) * angles::kTenthDegree, 3);
+            DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
+                        static_cast<double>(r[kSize]) / 1000, static_cast<double>(r[kRotation]) * angles::kTenthDegree,
+                        3);
             ++r[PARTICLE_AGE];
             const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
@@ -209,8 +207,10 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
             const int64_t alpha = r[kAlpha];
             SpellBlend(plat::kBlendAdd, alpha);
-            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 500, kUpright, 21);
-            Draw(px / 100, py / 100, static_cast<double>(r[kSize]) / 1000, kUpright, 20);
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 500, kUpright,
+                        21);
+            DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 1000,
+                        kUpright, 20);
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
                           {.x = px + SpellRandSigned(1000),

@@ -112,9 +112,7 @@ private:
             s_.LoadSoundAt(3, "Content/se1/Spell/00021_1.ogg");
         }
     }
-    void Draw(double scale, double angle, int image) {
-        sys_.DrawRotatedImage(Ax(), Ay(), scale, angle, s_.Image(image), 1, 0, 1);
-    }
+    void Draw(double scale, double angle, int image) { DrawRotated(s_, Ax(), Ay(), scale, angle, image); }
 
     void Collapse(int64_t f) {
         const double t = static_cast<double>(f);
@@ -135,9 +133,9 @@ private:
         Draw(4 * (1 + 0.005 * t), 0, 7);
         Draw(1.66 + 0.0033 * t, 0, 4);
         const auto flat = [&](double target, int durationX, int durationY, int image) {
-            sys_.DrawTransformedImage(Ax(), Ay(), CGameSystem::TweenReal(target, durationX, TWEEN_EASE_OUT, 3.0, g),
-                                      CGameSystem::TweenReal(target, durationY, TWEEN_EASE_OUT, 3.0, g) / 3,
-                                      Degrees(8 * f), s_.Image(image));
+            DrawTransformed(s_, Ax(), Ay(), CGameSystem::TweenReal(target, durationX, TWEEN_EASE_OUT, 3.0, g),
+                            CGameSystem::TweenReal(target, durationY, TWEEN_EASE_OUT, 3.0, g) / 3, Degrees(8 * f),
+                            image);
         };
         flat(2.4, 20, 12, m_.row ? 9 : 8);
         if (m_.row) flat(7.2, 24, 15, 8);

@@ -101,8 +101,7 @@ private:
         r[kStrength] = 255;
     }
     void Ring(const SpellInt* r, double scale, double angle, int image) {
-        sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3, angle,
-                                  s_.Image(image));
+        DrawTransformed(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3, angle, image);
     }
     void Comets(int64_t f) {
         const double ringAngle = Hundredths(f * 1200);

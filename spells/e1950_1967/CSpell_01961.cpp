@@ -73,11 +73,6 @@ public:
     }
 
 private:
-    void Draw(const SpellInt* r, double scale, int image) {
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s_.Image(image), 1, 0,
-                              1);
-    }
-
     void Orbs(int64_t f) {
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace orb;
@@ -127,7 +122,7 @@ private:
         s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace mist;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            Draw(r, static_cast<double>(r[kSize]) / 1000, 31);
+            DrawRotatedAt(s_, r, static_cast<double>(r[kSize]) / 1000, 0, 31);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             const double dir = Tenths(r[kDirection]);

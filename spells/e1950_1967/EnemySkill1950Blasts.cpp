@@ -19,15 +19,6 @@ double Hundredths(int64_t v) {
     return static_cast<double>(v) * angles::kHundredthDegree;
 }
 
-void DrawAt(CSpell& s, const SpellInt* r, double scale, int image) {
-    s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, 0, s.Image(image), 1, 0,
-                               1);
-}
-void DrawXY(CSpell& s, const SpellInt* r, double sx, double sy, double angle, int image) {
-    s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), sx, sy, angle, s.Image(image),
-                                 1);
-}
-
 void SpawnBlast(CSpell& s, int64_t f, bool debrisFlag) {
     SpellInt* r = s.SpawnRecord(kBlastFirst, kBlastEnd);
     if (!r) return;
@@ -90,19 +81,19 @@ void BlastPass(CSpell& s, const BlastStyle& style, void (*spawnEmber)(CSpell&, i
         const double sz = static_cast<double>(size);
         if (a <= 5) {
             SpellBlend(plat::kBlendAdd, a * 50);
-            DrawAt(s, r, sz / 5000.0, 1);
-            DrawAt(s, r, sz / 10000.0, 1);
+            DrawRotatedAt(s, r, sz / 5000.0, 0, 1);
+            DrawRotatedAt(s, r, sz / 10000.0, 0, 1);
             if (style.rings) {
                 SpellBlend(plat::kBlendAdd, a * 30);
-                if (debris) DrawAt(s, r, 6 - 1.2 * static_cast<double>(a), 0);
+                if (debris) DrawRotatedAt(s, r, 6 - 1.2 * static_cast<double>(a), 0, 0);
             }
         } else {
             SpellBlend(plat::kBlendAdd, 390 - 15 * a);
-            DrawAt(s, r, sz / 1600.0, 2);
-            DrawAt(s, r, sz / 4000.0, 1);
+            DrawRotatedAt(s, r, sz / 1600.0, 0, 2);
+            DrawRotatedAt(s, r, sz / 4000.0, 0, 1);
             if (style.rings) {
                 SpellBlend(plat::kBlendAdd, 432 - 22 * a);
-                if (debris) DrawAt(s, r, sz / 1000.0, 13);
+                if (debris) DrawRotatedAt(s, r, sz / 1000.0, 0, 13);
             }
         }
         SpellBlend(plat::kBlendNone, 255);
@@ -154,10 +145,10 @@ void PlainStreakPass(CSpell& s) {
         const double w = static_cast<double>(r[kStretch]), h = static_cast<double>(r[kThickness]);
         const double angle = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAdd, 300 - 10 * r[PARTICLE_AGE]);
-        DrawXY(s, r, w / 1000.0 + 3.3, h / 1000.0 + 3.3, angle, 12);
-        DrawXY(s, r, w / 1000.0 + 0.6, h / 1000.0 + 0.6, angle, 12);
+        DrawRotatedXYAt(s, r, w / 1000.0 + 3.3, h / 1000.0 + 3.3, angle, 12);
+        DrawRotatedXYAt(s, r, w / 1000.0 + 0.6, h / 1000.0 + 0.6, angle, 12);
         SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
-        DrawXY(s, r, w / 1000.0, h / 1000.0, angle, 10);
+        DrawRotatedXYAt(s, r, w / 1000.0, h / 1000.0, angle, 10);
         bossslash::AdvanceStreak(r);
         StreakMotes(s, r, r[PARTICLE_AGE]);
     });

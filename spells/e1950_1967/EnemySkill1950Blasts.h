@@ -24,10 +24,6 @@ struct ImageFile {
 };
 void LoadImages(CSpell& spell, const ImageFile* files, int count);
 
-// A record's images[image] drawn at its position, shaken: whole at `scale` (unturned), or scaled along its own axes
-// and turned by `angle` radians.
-void DrawAt(CSpell& s, const SpellInt* r, double scale, int image);
-void DrawXY(CSpell& s, const SpellInt* r, double sx, double sy, double angle, int image);
 // An angle in 1/100 degree as radians.
 double Hundredths(int64_t v);
 

@@ -7,9 +7,9 @@
 namespace enemyskill1950orb {
 
 void GroundGlow(CSpell& spell, int64_t frame, int image) {
-    SpellBlend(plat::kBlendAdd, 10 * frame);
-    spell.system->DrawRotatedImageXY(spell.TargetX(), spell.TargetY(), 2.4, 2.4 / 3, 0, spell.Image(image), 1);
-    spell.system->DrawRotatedImageXY(spell.TargetX(), spell.TargetY(), 1.2, 1.2 / 3, 0, spell.Image(image), 1);
+    BlendAdd(10 * frame);
+    DrawRotatedXY(spell, spell.TargetX(), spell.TargetY(), 2.4, 2.4 / 3, 0, image);
+    DrawRotatedXY(spell, spell.TargetX(), spell.TargetY(), 1.2, 1.2 / 3, 0, image);
 }
 
 SpellInt* SpawnOrb(CSpell& spell, int first, int end) {

@@ -12,8 +12,6 @@
 
 namespace enemyskill1950rake {
 
-using enemyskill1950blasts::DrawAt;
-using enemyskill1950blasts::DrawXY;
 using enemyskill1950blasts::Hundredths;
 
 void SpawnPillar(CSpell& spell, int first, int end) {
@@ -33,8 +31,8 @@ void UpdatePillars(CSpell& spell, int first, int end, int image) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace pillar;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawXY(spell, r, static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000,
-               Hundredths(r[kAngle]), image);
+        DrawRotatedXYAt(spell, r, static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000,
+                        Hundredths(r[kAngle]), image);
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kSpeedY];
         // Saturates long after the line has left the screen.
@@ -49,14 +47,14 @@ void DrawBlast(CSpell& spell, const SpellInt* blast, int64_t age, const BlastIma
     const double a = static_cast<double>(age);
     if (age <= 9) {
         SpellBlend(plat::kBlendAdd, 50 * age);
-        DrawAt(spell, blast, 1.0, images.glow);
-        DrawAt(spell, blast, 0.5, images.glow);
+        DrawRotatedAt(spell, blast, 1.0, 0, images.glow);
+        DrawRotatedAt(spell, blast, 0.5, 0, images.glow);
         SpellBlend(plat::kBlendAdd, 30 * age);
-        DrawAt(spell, blast, 11.0 - 1.2 * a, images.ring);
+        DrawRotatedAt(spell, blast, 11.0 - 1.2 * a, 0, images.ring);
     } else {
         SpellBlend(plat::kBlendAdd, 300 - 20 * (age - 10));
-        DrawAt(spell, blast, 3.0 + 0.1 * (a - 10), images.late);
-        DrawAt(spell, blast, 0.5, images.glow);
+        DrawRotatedAt(spell, blast, 3.0 + 0.1 * (a - 10), 0, images.late);
+        DrawRotatedAt(spell, blast, 0.5, 0, images.glow);
     }
     SpellBlend(plat::kBlendNone, 255);
 }
@@ -66,8 +64,8 @@ void UpdateStreaks(CSpell& spell, int first, int end, int afterFirst, int afterE
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace bossslash::streak;
         SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
-        DrawXY(spell, r, static_cast<double>(r[kStretch]) / 1000, static_cast<double>(r[kThickness]) / 1000,
-               Hundredths(r[kDirection]), image);
+        DrawRotatedXYAt(spell, r, static_cast<double>(r[kStretch]) / 1000, static_cast<double>(r[kThickness]) / 1000,
+                        Hundredths(r[kDirection]), image);
         bossslash::AdvanceStreak(r);
         const int64_t n = r[PARTICLE_AGE];
         if (n > 20) return;
@@ -90,8 +88,8 @@ void UpdateAfterimages(CSpell& spell, int first, int end, int image) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* a) {
         using namespace bossslash::afterimage;
         SpellBlend(plat::kBlendAdd, a[kAlpha] / 2);
-        DrawXY(spell, a, static_cast<double>(a[kLength]) / 1000 + 0.1, static_cast<double>(a[kWidth]) / 1000,
-               Hundredths(a[kDirection]), image);
+        DrawRotatedXYAt(spell, a, static_cast<double>(a[kLength]) / 1000 + 0.1, static_cast<double>(a[kWidth]) / 1000,
+                        Hundredths(a[kDirection]), image);
         ++a[PARTICLE_AGE];
         a[kAlpha] -= 30;
         if (a[kAlpha] < 0) a[PARTICLE_AGE] = 0;

@@ -47,9 +47,9 @@ void QuadImage(CSpell& spell, const Quad& q, int image) {
 }
 
 void DrawQuad(CSpell& spell, const Quad& q, int64_t alpha, int image) {
-    SpellBlend(plat::kBlendAdd, alpha);
+    BlendAdd(alpha);
     QuadImage(spell, q, image);
-    SpellBlend(plat::kBlendAlpha, alpha);
+    BlendAlpha(alpha);
     plat::SetDrawBright(100, 100, 100);
     QuadImage(spell, q, image);
     plat::SetDrawBright(255, 255, 255);
@@ -192,9 +192,8 @@ void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
 
 void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) {
     const double a = RayRadians(r[ray::kAngle]);
-    spell.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[ray::kDistance], a)),
-                                     SpellPixels(r[PARTICLE_Y] + PolarY(r[ray::kDistance], a)), sx, sy, a,
-                                     spell.Image(image), 1);
+    DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + PolarX(r[ray::kDistance], a)),
+                  SpellPixels(r[PARTICLE_Y] + PolarY(r[ray::kDistance], a)), sx, sy, a, image);
 }
 
 void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int image, int alphaDivisor, int alphaStep) {

@@ -80,7 +80,7 @@ protected:
 
 private:
     static void BlendA(int64_t f) {
-        SpellBlend(plat::kBlendAdd, f <= 49 ? 5 * f : 400 - 10 * (f - 50));
+        BlendAdd(f <= 49 ? 5 * f : 400 - 10 * (f - 50));
         plat::SetDrawBright(255, 255, 255);
     }
 

@@ -68,9 +68,9 @@ void Fade(SpellInt* p) {
 // Trails of 1997 and 1998: a blend fixed at spawn (field 11).
 void UpdateFixedTrails(CSpell& spell) {
     spell.ForEachLive(kTrails.first, kTrails.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        SpellBlend(plat::kBlendAdd, p[11]);
+        BlendAdd(p[11]);
         DrawSparkle(spell, p);
-        SpellBlend(plat::kBlendNone, 255);
+        BlendNone();
         Drift(p, kTenth);
     });
 }

@@ -21,7 +21,7 @@ LinePoint PointOf(const SpellInt* p) {
 
 void DrawLine(CSpell& spell, const SpellInt* p, double scaleX, double scaleY, int image) {
     const LinePoint r = PointOf(p);
-    spell.system->DrawRotatedImageXY(r.x, r.y, scaleX, scaleY, r.angle, spell.Image(image), 1);
+    DrawRotatedXY(spell, r.x, r.y, scaleX, scaleY, r.angle, image);
 }
 
 double Real(int64_t v) {
@@ -43,7 +43,7 @@ void Drift(SpellInt* p, double unit) {
 }
 
 void DrawAt(CSpell& spell, const SpellInt* p, double scale, double angle, int image) {
-    spell.system->DrawRotatedImage(SpellPixels(p[1]), SpellPixels(p[2]), scale, angle, spell.Image(image), 1, 0, 1);
+    DrawRotated(spell, SpellPixels(p[1]), SpellPixels(p[2]), scale, angle, image);
 }
 
 SpellInt* SpawnBolt(CSpell& spell, Range range, int64_t x, int64_t y, int64_t direction, int64_t offset,
@@ -80,9 +80,9 @@ void MoveBolt(SpellInt* b, const BoltStyle& style) {
 
 void DrawBoltLine(CSpell& spell, const SpellInt* b, int image) {
     using enemyskill1990records::Real;
-    SpellBlend(plat::kBlendAdd, b[11]);
-    spell.system->DrawRotatedImageXY(SpellPixels(b[1]), SpellPixels(b[2]), Real(b[7]) / 1000.0, Real(b[8]) / 1000.0,
-                                     Real(b[5]) * kHundredth, spell.Image(image), 1);
+    BlendAdd(b[11]);
+    DrawRotatedXY(spell, SpellPixels(b[1]), SpellPixels(b[2]), Real(b[7]) / 1000.0, Real(b[8]) / 1000.0,
+                  Real(b[5]) * kHundredth, image);
 }
 
 void SpawnAfterimage(CSpell& spell, Range range, const SpellInt* bolt, const AfterimageStyle& style) {

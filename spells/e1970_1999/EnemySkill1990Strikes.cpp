@@ -14,10 +14,10 @@ double Real(int64_t v) {
 
 // The glow at a point: a large one and a small core of images[1], both additive at `param`; mode none after.
 void DrawPointGlow(CSpell& spell, const SpellInt* e, int64_t param, double scale, int image) {
-    SpellBlend(plat::kBlendAdd, param);
+    BlendAdd(param);
     DrawAt(spell, e, scale, 0, image);
     DrawAt(spell, e, 0.5, 0, 1);
-    SpellBlend(plat::kBlendNone, 255);
+    BlendNone();
 }
 
 // 1992: fourteen points over the screen, one bolt each.
