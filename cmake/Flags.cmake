@@ -4,14 +4,29 @@ target_compile_options(mirehold_flags INTERFACE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough -Wvla
     $<$<BOOL:${MIREHOLD_WERROR}>:-Werror>)
 
-# The test build and the fuzz targets share one compile: the fuzzers' coverage hooks cost the tests little, and the
-# sanitizer runtime gives the hooks their default no-op bodies in programs that are not fuzzers.
+# The test build and the fuzz targets share one compile of the game: the fuzzers' coverage hooks cost the tests
+# little, and the sanitizer runtime gives the hooks their default no-op bodies in programs that are not fuzzers.
 if(MIREHOLD_SANITIZE OR MIREHOLD_FUZZ)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 if(MIREHOLD_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+# The coverage hooks only serve the code the fuzzers reach: a folder of test or benchmark programs drops them for
+# its own sources (a tenth of their compile time).
+function(mirehold_no_fuzz_hooks)
+    get_directory_property(options COMPILE_OPTIONS)
+    list(REMOVE_ITEM options -fsanitize=fuzzer-no-link)
+    set_directory_properties(PROPERTIES COMPILE_OPTIONS "${options}")
+endfunction()
+
+# lld links the large sanitized programs in a tenth of the default linker's time (the optimised builds keep the
+# default linker, so their code layout and timings stay comparable).
+option(MIREHOLD_LLD "Link the sanitized build with lld when it is installed" ON)
+find_program(MIREHOLD_LLD_PROGRAM ld.lld)
+if(MIREHOLD_LLD AND MIREHOLD_LLD_PROGRAM AND (MIREHOLD_SANITIZE OR MIREHOLD_FUZZ))
+    add_link_options(-fuse-ld=lld)
 endif()
 
 # A precompiled header of the standard library (project headers stay out of it, so a missing include still shows).

@@ -5,7 +5,7 @@ set -euo pipefail
 run_pkgs=(build-essential cmake ninja-build pkg-config ccache
           libsdl2-dev libepoxy-dev libfreetype-dev libfontconfig-dev fontconfig libpng-dev zlib1g-dev
           libvorbis-dev libogg-dev libmpg123-dev libgl1-mesa-dri libegl-mesa0 libegl-dev fonts-noto-cjk)
-test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev python3)
+test_pkgs=(libgtest-dev googletest libbenchmark-dev clang libclang-rt-14-dev lld python3)
 
 pkgs=("${run_pkgs[@]}")
 if [ "${1:-run}" = "test" ]; then pkgs+=("${test_pkgs[@]}"); fi
