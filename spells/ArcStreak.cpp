@@ -28,7 +28,7 @@ SpellInt* Spawn(CSpell& spell, int first, int end, const Start& s) {
     r[kArrivalRadius] = s.arrivalRadius;
     r[kAngle] = s.angle;
     r[kAngleStep] = s.angleStep;
-    const double a = s.angle * angles::kHundredthDegree;
+    const double a = Hundredths(s.angle);
     r[kPivotX] = r[kPointX] + PolarX(s.pivotDistance, a);
     r[kPivotY] = r[kPointY] + PolarY(s.pivotDistance, a);
     r[kInnerRadius] = s.innerRadius;
@@ -52,8 +52,8 @@ Corners ArcOf(const CSpell& spell, const SpellInt* r, int quadImage) {
     const int64_t outer =
         SaturateInt(AddSaturate64(inner, MulSaturate64(int64_t{width} * 100, r[kLengthScale]) / 1000));
     const double base = static_cast<double>(r[kAngle]) + 18000;
-    const double a1 = (base - static_cast<double>(r[kHalfWidth])) * angles::kHundredthDegree;
-    const double a2 = (base + static_cast<double>(r[kHalfWidth])) * angles::kHundredthDegree;
+    const double a1 = Hundredths(base - static_cast<double>(r[kHalfWidth]));
+    const double a2 = Hundredths(base + static_cast<double>(r[kHalfWidth]));
     const int64_t px = r[kPivotX];
     const int64_t py = r[kPivotY];
     Corners c{};

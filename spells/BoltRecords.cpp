@@ -17,8 +17,8 @@ void UpdateRays(CSpell& spell, int first, int end, int image) {
         const double sx = static_cast<double>(r[kWidthScale]) / 1000;
         const double sy = sx * static_cast<double>(r[kHeightPercent]) / 100;
         const int slot = image == kRayImageFromStep ? SaturateInt(r[kWidthScaleStep]) : image;
-        sys.DrawRotatedImageXY(SpellPixels(r[kX]), SpellPixels(r[kY]), sx, sy,
-                               static_cast<double>(r[kAngle]) * angles::kHundredthDegree, spell.Image(slot), 1);
+        sys.DrawRotatedImageXY(SpellPixels(r[kX]), SpellPixels(r[kY]), sx, sy, Hundredths(r[kAngle]), spell.Image(slot),
+                               1);
         r[PARTICLE_AGE] += 1;
         r[kAngle] += r[kAngleStep];
         r[kWidthScale] += r[kWidthScaleStep];
@@ -33,12 +33,10 @@ void UpdateRays(CSpell& spell, int first, int end, int image) {
 }
 
 int64_t OrbX(const SpellInt* r) {
-    return r[orb::kBaseX] +
-           PolarX(r[orb::kDistance], static_cast<double>(r[orb::kDirection]) * angles::kHundredthDegree);
+    return r[orb::kBaseX] + PolarX(r[orb::kDistance], Hundredths(r[orb::kDirection]));
 }
 int64_t OrbY(const SpellInt* r) {
-    return r[orb::kBaseY] +
-           PolarY(r[orb::kDistance], static_cast<double>(r[orb::kDirection]) * angles::kHundredthDegree);
+    return r[orb::kBaseY] + PolarY(r[orb::kDistance], Hundredths(r[orb::kDirection]));
 }
 
 void AdvanceOrb(SpellInt* r) {
@@ -56,8 +54,8 @@ Wedge BoltWedge(const SpellInt* r, int64_t imageWidth) {
     using namespace bolt;
     const int64_t nearEnd = r[kDistance];
     const int64_t farEnd = AddSaturate64(nearEnd, MulSaturate64(MulSaturate64(imageWidth, 100), r[kLength]) / 1000);
-    const double a1 = static_cast<double>(r[kDirection] + 18000 - r[kHalfWidth]) * angles::kHundredthDegree;
-    const double a2 = static_cast<double>(r[kDirection] + 18000 + r[kHalfWidth]) * angles::kHundredthDegree;
+    const double a1 = Hundredths(r[kDirection] + 18000 - r[kHalfWidth]);
+    const double a2 = Hundredths(r[kDirection] + 18000 + r[kHalfWidth]);
     const int64_t ax = r[kAnchorX], ay = r[kAnchorY];
     Wedge w{};
     const int64_t radii[4] = {nearEnd, farEnd, farEnd, nearEnd};

@@ -11,10 +11,6 @@ namespace bossslash_detail {
 
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 // `count` glows about the streak, `spread` either way, with its own speed and scale ranges.
 void Glows(CSpell& s, const SpellInt* r, int64_t count, int spread, int speedRand, int scaleRand, int scaleBase,
            int image) {
@@ -43,7 +39,7 @@ SpellInt* SpawnStreak(CSpell& spell, const SpellInt* c, int first, int end) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return nullptr;
     using namespace streak;
-    const double back = Radians(c[cut::kAngle] + 18000);
+    const double back = Hundredths(c[cut::kAngle] + 18000);
     r[PARTICLE_X] = c[PARTICLE_X] + PolarX(2 * c[cut::kLength], back);
     r[PARTICLE_Y] = c[PARTICLE_Y] + PolarY(2 * c[cut::kLength], back);
     r[kSpeed] = c[cut::kLength];
@@ -67,7 +63,7 @@ void SpawnStreaksOfCuts(CSpell& spell, int cutFirst, int cutEnd, int streakAge, 
 void AdvanceStreak(SpellInt* r) {
     using namespace streak;
     ++r[PARTICLE_AGE];
-    const double d = Radians(r[kDirection]);
+    const double d = Hundredths(r[kDirection]);
     r[PARTICLE_X] += PolarX(r[kSpeed], d);
     r[PARTICLE_Y] += PolarY(r[kSpeed], d);
     r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -86,7 +82,7 @@ void UpdateStreaks(CSpell& spell, const Ranges& ranges, const Images& images) {
             using namespace streak;
             const int64_t age = r[PARTICLE_AGE];
             const double stretch = static_cast<double>(r[kStretch]), thick = static_cast<double>(r[kThickness]);
-            const double d = Radians(r[kDirection]);
+            const double d = Hundredths(r[kDirection]);
             SpellBlend(plat::kBlendAdd, 300 - 20 * age);
             DrawRotatedXYAt(spell, r, stretch / 100 + 1.0, thick / 500 + 0.2, d, images.band);
             SpellBlend(plat::kBlendAdd, 300 - 10 * age);
@@ -119,7 +115,7 @@ void UpdateAfterimages(CSpell& spell, int first, int end, int image) {
         using namespace afterimage;
         SpellBlend(plat::kBlendAdd, a[kAlpha]);
         DrawRotatedXYAt(spell, a, static_cast<double>(a[kLength]) / 1000 + 0.12, static_cast<double>(a[kWidth]) / 1000,
-                        Radians(a[kDirection]), image);
+                        Hundredths(a[kDirection]), image);
         ++a[PARTICLE_AGE];
         a[kAlpha] -= 20;
         if (a[kAlpha] < 0) a[PARTICLE_AGE] = 0;

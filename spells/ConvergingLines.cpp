@@ -32,7 +32,7 @@ void SpawnAround(CSpell& spell, const Spec& spec, int64_t cx, int64_t cy, int co
 void Update(CSpell& spell, const Spec& spec) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(spec.first, spec.end, spec.recordInts, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int px = SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], a));
         const int py = SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], a));
         SpellBlend(plat::kBlendAdd, 200);

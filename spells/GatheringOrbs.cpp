@@ -51,14 +51,14 @@ void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centre
 void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd) {
     using namespace orb;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         SpellBlend(plat::kBlendAdd, 128);
         DrawRotated(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 2500, 0, kHaloImage);
         SpellBlend(plat::kBlendAdd, 255);
-        DrawRotated(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
-                    static_cast<double>(r[kRotation]) * angles::kTenthDegree, kCoreImage);
+        DrawRotated(spell, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]),
+                    kCoreImage);
         ++r[PARTICLE_AGE];
         r[kDistance] = r[kDistance] * r[kDistanceKept] / 100;
         r[kSize] = r[kSize] * r[kSizeKept] / 100 - 10;
@@ -104,10 +104,9 @@ void UpdateFog(CSpell& spell, int first, int end) {
     using namespace fog;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        DrawRotatedAt(spell, r, static_cast<double>(r[kSize]) / 1000,
-                      static_cast<double>(r[kAngle]) * angles::kTenthDegree, kFogImage);
+        DrawRotatedAt(spell, r, static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), kFogImage);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
         r[kSpeed] = r[kSpeed] * 100 / 122;

@@ -70,7 +70,6 @@ private:
         for (const File& file : files_.sounds)
             s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
     }
-    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
 
     void SwellingRings(int f) {
         if (f < 10) return;

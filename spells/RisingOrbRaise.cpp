@@ -58,16 +58,6 @@ constexpr File kSounds[] = {
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-
 class Raise {
 public:
     Raise(CSpell& spell, const Variant& v) : s_(spell), v_(v) {}

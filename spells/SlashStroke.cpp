@@ -16,10 +16,6 @@ int Px(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
 
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-
 void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
     DrawRotatedXY(s, Px(x), Px(y), scaleX, scaleY, radians, image);
 }
@@ -98,7 +94,7 @@ void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
             BlendAlpha(255);
             for (int i = 0; i < 2; ++i)
                 DrawRotated(s, SaturateInt(x + ax), SaturateInt(y + ay), size / 1000,
-                            24.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+                            Degrees(24.0 * static_cast<double>(a)), slot(7));
         }
     } else if (a >= 10) {
         BlendAdd(300 - 15 * (a - 10));
@@ -109,7 +105,7 @@ void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
         const double ahead = Hundredths(c[kDirection]);
         DrawRotated(s, SaturateInt(x + Along(quarter, a - 10, ahead, false)),
                     SaturateInt(y + Along(quarter, a - 10, ahead, true)), size / 1000,
-                    12.0 * static_cast<double>(a) * angles::kDegree, slot(7));
+                    Degrees(12.0 * static_cast<double>(a)), slot(7));
     }
 }
 
@@ -242,7 +238,7 @@ void DrawApproachingCards(CSpell& spell, const Numbers& n) {
         for (int i = 0; i < n.approachCount; ++i) {
             SpellBlend(n.approach[i].blendMode, 255);
             DrawRotated(spell, SaturateInt(x), SaturateInt(y), size / n.approach[i].sizeDivisor,
-                        24.0 * static_cast<double>(age) * angles::kDegree, SaturateInt(c[card::kImageBase] + 7));
+                        Degrees(24.0 * static_cast<double>(age)), SaturateInt(c[card::kImageBase] + 7));
         }
     });
     BlendNone();

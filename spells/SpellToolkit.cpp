@@ -53,13 +53,9 @@ int RandomSigned(int64_t n) {
 int Pixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
-// A record angle in 1/100 degree as radians.
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
 // Moves a record by speed along direction (1/100 degree), each step truncated toward zero.
 void Move(SpellInt* p, int64_t speed, int64_t direction) {
-    const double angle = Radians(direction);
+    const double angle = Hundredths(direction);
     p[PARTICLE_X] += TruncSaturate(static_cast<double>(speed) * std::cos(angle));
     p[PARTICLE_Y] += TruncSaturate(static_cast<double>(speed) * std::sin(angle));
 }
@@ -140,7 +136,7 @@ void CSpell::DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int b
     const int haloParam = a > 0 ? SaturateInt(alpha / static_cast<int>(100.0 / a)) : 0;
     const double haloScaleValue = s == 0 ? 0.0 : static_cast<double>(scale) / ((100.0 / s) * 1000.0);
     const int x = toolkit::Pixels(p[PARTICLE_X]), y = toolkit::Pixels(p[PARTICLE_Y]);
-    const double angle = toolkit::Radians(p[kRotation]);
+    const double angle = Hundredths(p[kRotation]);
 
     if (system) {
         plat::SetDrawBlendMode(blendMode, haloParam);
@@ -244,7 +240,7 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
                 // The x scale's product is an int, as the stretch is applied before the divisions.
                 const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
                 spell.system->DrawRotatedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0,
-                                                 Radians(p[kRotation]), spell.Image(p[kImage]), 1);
+                                                 Hundredths(p[kRotation]), spell.Image(p[kImage]), 1);
             }
             // Children take the trail's values before this frame's advance; the draws go in argument order.
             for (int c = 0; c < childCount; ++c) {
@@ -387,7 +383,6 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     namespace spark = burst::spark;
     namespace debris = burst::debris;
     using toolkit::Pixels;
-    using toolkit::Radians;
     const toolkit::BurstBands b = toolkit::BandsOf(first, end);
     if (!particles.Allocated()) {
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
@@ -397,7 +392,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     // debris).
     static_assert(spark::kRadius == debris::kRadius && spark::kAngle == debris::kAngle);
     auto pointOf = [](const SpellInt* p, int* px, int* py) {
-        const double angle = Radians(p[spark::kAngle]), radius = static_cast<double>(p[spark::kRadius]);
+        const double angle = Hundredths(p[spark::kAngle]), radius = static_cast<double>(p[spark::kRadius]);
         *px = Pixels(p[PARTICLE_X] + int64_t{TruncSaturate(std::cos(angle) * radius)});
         *py = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(std::sin(angle) * radius)});
     };
@@ -425,7 +420,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
             pointOf(p, &px, &py);
             plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 92.0,
-                                       static_cast<double>(p[spark::kWidth]) / 92.0, Radians(p[spark::kAngle]),
+                                       static_cast<double>(p[spark::kWidth]) / 92.0, Hundredths(p[spark::kAngle]),
                                        Image(p[spark::kImage]), 1);
         }
     }
@@ -437,7 +432,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
             pointOf(p, &px, &py);
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 100.0,
-                                       static_cast<double>(p[spark::kWidth]) / 100.0, Radians(p[spark::kAngle]),
+                                       static_cast<double>(p[spark::kWidth]) / 100.0, Hundredths(p[spark::kAngle]),
                                        Image(p[spark::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
@@ -457,7 +452,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
             pointOf(p, &px, &py);
             plat::SetDrawBlendMode(plat::kBlendAdd, p[debris::kAlpha].Get());
             system->DrawRotatedImageXY(px, py, static_cast<double>(p[debris::kLength]) / 100.0,
-                                       static_cast<double>(p[debris::kWidth]) / 1000.0, Radians(p[debris::kAngle]),
+                                       static_cast<double>(p[debris::kWidth]) / 1000.0, Hundredths(p[debris::kAngle]),
                                        Image(p[debris::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
@@ -508,8 +503,8 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
                 plat::SetDrawBlendMode(p[kAlphaBlend] == 0 ? plat::kBlendAdd : plat::kBlendAlpha, p[kAlpha].Get());
                 system->DrawRotatedImageXY(toolkit::Pixels(p[PARTICLE_X]), toolkit::Pixels(p[PARTICLE_Y]),
                                            static_cast<double>(p[kWidth]) / 1000.0,
-                                           static_cast<double>(p[kHeight]) / 1000.0,
-                                           static_cast<double>(p[kAngle]) * angles::kDegree, Image(p[kImage]), 1);
+                                           static_cast<double>(p[kHeight]) / 1000.0, Degrees(p[kAngle]),
+                                           Image(p[kImage]), 1);
             }
             ++p[PARTICLE_AGE];
             p[kWidth] = ScaleDiv(p[kWidth], p[kWidthFactor], 100);
@@ -526,7 +521,7 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
 void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaPerAge, int image, int life) {
     using namespace fogpuff;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double angle = static_cast<double>(p[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(p[kAngle]);
         if (spell.system) {
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(alphaBase + int64_t{alphaPerAge} * p[PARTICLE_AGE]));
             const int64_t x = p[PARTICLE_X] + int64_t{PolarX(p[kDistance], angle)};
@@ -641,4 +636,8 @@ void SwingCardWidth(SpellInt& width, SpellInt& phase, int step) {
             width = 2000 - int64_t{width};
         }
     }
+}
+
+void FillScreen(CGameSystem& system, uint32_t colour, int blendMode, int blendParam) {
+    system.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, colour, blendMode, blendParam);
 }

@@ -219,6 +219,23 @@ inline int PolarY(int64_t length, double radians) {
     return TruncSaturate(static_cast<double>(length) * std::sin(radians));
 }
 
+// Angles: radians of an angle counted in whole, tenth or hundredth degrees, in the game's own units. An integer
+// angle (a record field, a frame count) becomes a double before the product, exactly as every rotation, heading and
+// swing of the game computes it; a real angle is not rounded first.
+constexpr double Degrees(double v) {
+    return v * angles::kDegree;
+}
+constexpr double Tenths(double v) {
+    return v * angles::kTenthDegree;
+}
+constexpr double Hundredths(double v) {
+    return v * angles::kHundredthDegree;
+}
+
+// Full-screen fills: the whole back screen filled with one colour in a blend mode (the flashes, washes and fades).
+class CGameSystem;
+void FillScreen(CGameSystem& system, uint32_t colour, int blendMode, int blendParam);
+
 // The work area itself, allocated (zeroed) on first use: building a spell object only to read its numbers, as the
 // spell list does for every listed spell, never pays for it.
 class SpellParticleArea {

@@ -10,13 +10,6 @@ namespace stanceemblem {
 
 namespace stanceemblem_draw {
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image, int turn = 0) {
     s.system->DrawRotatedImage(SaturateInt(x), SaturateInt(y), scale, radians, s.Image(image), 1, turn, 1);
 }
@@ -57,10 +50,10 @@ void UpdateFogRange(CSpell& s, int first, int end) {
             else
                 plat::SetDrawBright(255, 255, 255);
             DrawRotatedXYAt(s, r, static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                            stanceemblem_draw::Hundredths(r[kAngle]), SaturateInt(r[kImage]));
+                            Hundredths(r[kAngle]), SaturateInt(r[kImage]));
         }
         ++r[PARTICLE_AGE];
-        const double direction = stanceemblem_draw::Hundredths(r[kDirection]);
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -107,7 +100,7 @@ void SpawnStreak(CSpell& spell, int first, int end, int64_t cx, int64_t cy) {
 void UpdateStreaks(CSpell& spell, int first, int end, int image) {
     using namespace streak;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double direction = stanceemblem_draw::Tenths(r[kDirection]);
+        const double direction = Tenths(r[kDirection]);
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, 200);
             DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], direction)),
@@ -152,13 +145,13 @@ void SpawnEmblem(CSpell& spell, int64_t cx, int64_t cy, Orbit orbit) {
 
 void DrawEmblem(CSpell& spell, SpellInt* r, const EmblemLook& look, int64_t& x, int64_t& y) {
     using namespace emblem;
-    const double orbit = stanceemblem_draw::Hundredths(r[kOrbitAngle]);
+    const double orbit = Hundredths(r[kOrbitAngle]);
     x = r[PARTICLE_X] + PolarX(r[kRadius], orbit);
     y = r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / (look.heightDivisor > 0 ? look.heightDivisor : 1);
     if (!spell.system) return;
     SpellBlend(plat::kBlendAdd, r[kAlpha]);
     stanceemblem_draw::Draw(spell, x / 100, y / 100, static_cast<double>(r[kSize]) / look.sizeDivisor,
-                            stanceemblem_draw::Hundredths(r[kImageAngle]), kEmblemImage, r[kMirrored] == 1 ? 1 : 0);
+                            Hundredths(r[kImageAngle]), kEmblemImage, r[kMirrored] == 1 ? 1 : 0);
     SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
     stanceemblem_draw::Draw(spell, x / 100, y / 100, 1.0, -0.43633225, kHaloImage);
 }

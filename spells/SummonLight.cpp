@@ -81,7 +81,7 @@ void UpdateMotes(CSpell& s, int first, int end, int outer, int inner, int alphaD
         sinkingorbdetail::Draw(s, r, size / 900, outer);
         sinkingorbdetail::Draw(s, r, size / 1100, inner);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kMoteDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kMoteDirection]);
         r[PARTICLE_X] += PolarX(r[kMoteSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kMoteSpeed], direction);
         r[kMoteSpeed] = ScaleDiv(r[kMoteSpeed], 100, r[kMoteSpeedDivisor]);
@@ -117,8 +117,7 @@ void UpdatePillars(CSpell& s, int first, int end, int image) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                          static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kWidth]) / 1000,
-                                         static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s.Image(image),
-                                         1);
+                                         Hundredths(r[kRotation]), s.Image(image), 1);
         }
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kRise];

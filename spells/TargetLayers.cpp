@@ -75,12 +75,6 @@ constexpr int kRotationStep = 8;
 constexpr int kSizeDivisor = 9;
 } // namespace shadoworb
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 // The point at `distance` from (ax, ay) along `radians`, in whole pixels.
 int OrbitX(int64_t ax, int64_t distance, double radians) {
     return SpellPixels(ax + PolarX(distance, radians));
@@ -167,11 +161,10 @@ void ScreenBlendCircles(CSpell& spell, int frame, int x, int y, const Circles& c
     const double turn = CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, frame);
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, param);
-    DrawRotated(spell, x, y, c.scale + c.scalePerFrame * frame, turn * angles::kDegree, 0);
+    DrawRotated(spell, x, y, c.scale + c.scalePerFrame * frame, Degrees(turn), 0);
     if (c.magicImage >= 0) {
         const double s = c.magicScale + c.magicPerFrame * frame;
-        sys.DrawTransformedImage(x, y, s, c.flat ? s / 3 : s, 10.0 * frame * angles::kDegree,
-                                 spell.Image(c.magicImage));
+        sys.DrawTransformedImage(x, y, s, c.flat ? s / 3 : s, Degrees(10.0 * frame), spell.Image(c.magicImage));
     }
     sys.EndScreenBlend();
 }
@@ -222,7 +215,7 @@ void UpdateStreaks(CSpell& spell, const Orbs& o) {
     CGameSystem& sys = *spell.system;
     namespace k = tl::streak;
     spell.ForEachLive(o.streakFirst, o.streakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = tl::Hundredths(r[k::kDirection]);
+        const double a = Hundredths(r[k::kDirection]);
         SpellBlend(plat::kBlendAdd, 300 - 20 * r[PARTICLE_AGE]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                tl::Over(r[k::kLength], 100) + 1.0, tl::Over(r[k::kWidth], 500) + 0.2, a,
@@ -263,12 +256,12 @@ void UpdateBubbles(CSpell& spell, int frame, int x, int y, const Bubbles& b) {
             r[k::kRotationStep] = SpellRand(48) - 24;
         }
     spell.ForEachLive(b.first, b.end, tl::kShortInts, [&](SpellInt* r) {
-        const double a = tl::Tenths(r[k::kAngle]);
+        const double a = Tenths(r[k::kAngle]);
         const int px = tl::OrbitX(r[PARTICLE_X], r[k::kRadius], a), py = tl::OrbitY(r[PARTICLE_Y], r[k::kRadius], a);
         SpellBlend(plat::kBlendAdd, 64);
         DrawRotated(spell, px, py, tl::Over(r[k::kSize], 2500), 0, b.halo);
         SpellBlend(plat::kBlendAdd, 255);
-        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), tl::Tenths(r[k::kRotation]), b.ball);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), Tenths(r[k::kRotation]), b.ball);
         r[PARTICLE_AGE] += 1;
         r[k::kRadius] = ScaleDiv(r[k::kRadius], 100, 103);
         r[k::kSize] = ScaleDiv(r[k::kSize], 100, 120) - int64_t{40};
@@ -314,7 +307,7 @@ void UpdateDrift(CSpell& spell, const Drift& d) {
     namespace k = tl::drift;
     spell.ForEachLive(d.first, d.end, d.recordInts, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-        const double turn = tl::Tenths(r[k::kRotation]);
+        const double turn = Tenths(r[k::kRotation]);
         const int64_t alpha = r[k::kAlpha];
         if (d.draw == DriftDraw::Single || d.draw == DriftDraw::SingleHalf) {
             SpellBlend(plat::kBlendAdd, d.draw == DriftDraw::Single ? alpha : alpha / 2);
@@ -326,7 +319,7 @@ void UpdateDrift(CSpell& spell, const Drift& d) {
             DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1200), turn, d.image);
         }
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[k::kDirection]) * angles::kDegree;
+        const double heading = Degrees(r[k::kDirection]);
         r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[k::kSpeed], heading) / (d.yDivisor > 0 ? d.yDivisor : 1);
         r[k::kSpeed] = ScaleDiv(r[k::kSpeed], 100, 122);
@@ -359,7 +352,7 @@ void SpawnRingLines(CSpell& spell, int frame, int x, int y, const RingLines& rl,
 void UpdateRingLines(CSpell& spell, const RingLines& rl) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(rl.first, rl.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = tl::Tenths(r[fogpuff::kAngle]);
+        const double a = Tenths(r[fogpuff::kAngle]);
         const int px = tl::OrbitX(r[PARTICLE_X], r[fogpuff::kDistance], a);
         const int py = tl::OrbitY(r[PARTICLE_Y], r[fogpuff::kDistance], a);
         const int64_t age = r[PARTICLE_AGE];
@@ -403,12 +396,12 @@ void SpawnLights(CSpell& spell, int x, int y, const Lights& l, int count) {
 void UpdateLights(CSpell& spell, const Lights& l) {
     namespace k = tl::light;
     spell.ForEachLive(l.first, l.end, tl::kShortInts, [&](SpellInt* r) {
-        const double a = tl::Tenths(r[k::kBearing]);
+        const double a = Tenths(r[k::kBearing]);
         const int px = tl::OrbitX(r[PARTICLE_X], r[k::kDistance], a),
                   py = tl::OrbitY(r[PARTICLE_Y], r[k::kDistance], a);
         SpellBlend(plat::kBlendAdd, 255);
         DrawRotated(spell, px, py, tl::Over(r[k::kSize], 1000), 0, l.halo);
-        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 100), tl::Tenths(r[k::kRotation]), l.light);
+        DrawRotated(spell, px, py, tl::Over(r[k::kSize], 100), Tenths(r[k::kRotation]), l.light);
         r[PARTICLE_AGE] += 1;
         r[k::kDistance] = ScaleDiv(r[k::kDistance], 100, 110);
         r[k::kSize] = ScaleDiv(r[k::kSize], 100, 118) - int64_t{12};
@@ -436,7 +429,7 @@ void UpdateMarks(CSpell& spell, const Marks& m) {
     spell.ForEachLive(m.first, m.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
         DrawRotated(spell, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), tl::Over(r[k::kSize], 1000),
-                    tl::Tenths(r[k::kRotation]), m.image);
+                    Tenths(r[k::kRotation]), m.image);
         r[PARTICLE_AGE] += 1;
         r[k::kAlpha] -= 25;
     });
@@ -463,7 +456,7 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
     namespace k = tl::shadoworb;
     spell.ForEachLive(o.first, o.end, o.recordInts, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-        const double turn = tl::Tenths(r[k::kRotation]);
+        const double turn = Tenths(r[k::kRotation]);
         SpellBlend(plat::kBlendAlpha, 255);
         plat::SetDrawBright(50, 50, 50);
         DrawRotated(spell, px, py, tl::Over(r[k::kSize], 800), turn, o.shadow);
@@ -473,7 +466,7 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
     plat::SetDrawBright(255, 255, 255);
     spell.ForEachLive(o.first, o.end, o.recordInts, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-        const double turn = tl::Tenths(r[k::kRotation]);
+        const double turn = Tenths(r[k::kRotation]);
         const int64_t size = r[k::kSize];
         SpellBlend(plat::kBlendAdd, 33);
         DrawRotated(spell, px, py, tl::Over(size, 660), turn, o.halo);
@@ -497,7 +490,7 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
                        .alphaStep = -100,
                        .image = o.glowImage});
         r[PARTICLE_AGE] += 1;
-        const double heading = tl::Tenths(r[k::kDirection]);
+        const double heading = Tenths(r[k::kDirection]);
         r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[k::kSpeed], heading);
         r[k::kSpeed] = ScaleDiv(r[k::kSpeed], 100, r[k::kSpeedDivisor]);

@@ -12,10 +12,6 @@ namespace wave_rings_impl {
 
 constexpr int kGlowEnd = 10000;
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 int Pixels(int64_t hundredths) {
     return SpellPixels(hundredths);
 }
@@ -43,7 +39,7 @@ void SpawnRing(CSpell& spell, int first, int end, int64_t x, int64_t y, const Ri
 void UpdateRings(CSpell& spell, int first, int end, const RingDraw& d) {
     using namespace wave_rings_impl;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = Radians(r[kAngle]);
+        const double angle = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kOrbit], angle);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kOrbit], angle);
         if (spell.system) {
@@ -112,7 +108,7 @@ void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst) {
             SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
             const double sizeX = static_cast<double>(r[trail::kSize] * r[trail::kStretch] / 100) / 200.0;
             spell.system->DrawRotatedImageXY(Pixels(r[PARTICLE_X]), Pixels(r[PARTICLE_Y]), sizeX,
-                                             r[trail::kSize] / 200.0, Radians(r[trail::kRotation]),
+                                             r[trail::kSize] / 200.0, Hundredths(r[trail::kRotation]),
                                              spell.Image(r[trail::kImage]), 1);
         }
         for (int i = 0; i < 2; ++i)
@@ -131,7 +127,7 @@ void UpdateStreaks(CSpell& spell, int first, int end, int glowFirst) {
                        .alphaStep = 0,
                        .image = 10});
         r[PARTICLE_AGE] += 1;
-        const double direction = Radians(r[trail::kDirection]);
+        const double direction = Hundredths(r[trail::kDirection]);
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[trail::kSpeed], direction);
         r[trail::kSpeed] = ScaleDiv(r[trail::kSpeed], r[trail::kSpeedFactor], 100);

@@ -98,7 +98,7 @@ private:
     }
 
     void Draw(int image, double scale, double degrees) {
-        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, degrees * angles::kDegree, image);
+        DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, Degrees(degrees), image);
     }
 
     // The circles grow to their size by frame 30 (an ease-out) and keep growing slowly; all fade with A, which
@@ -117,8 +117,7 @@ private:
         BlendAdd(a);
         Draw(32, t(1.0) + grow, turn);
         const double flat = t(2.0) + grow;
-        sys_.DrawTransformedImage(s_.TargetCenterX(), s_.TargetCenterY(), flat, flat / 3, turn * angles::kDegree,
-                                  s_.Image(34));
+        sys_.DrawTransformedImage(s_.TargetCenterX(), s_.TargetCenterY(), flat, flat / 3, Degrees(turn), s_.Image(34));
         BlendAlpha(a);
         Draw(30, 1.33 + grow, 18.0 * f);
         BlendAdd(a);
@@ -164,7 +163,7 @@ private:
         r[kDistance] = kStreakStart;
         r[kDistanceStep] = -20000 - 300 * int64_t{s};
         r[kAngle] = R(35999);
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int startX = SaturateInt(r[PARTICLE_X] + int64_t{PolarX(kStreakStart, angle)});
         const int startY = SaturateInt(r[PARTICLE_Y] + int64_t{PolarY(kStreakStart, angle)});
         r[kHeading] = CGameSystem::AngleHundredths(startX, startY, r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
@@ -175,13 +174,13 @@ private:
         using namespace streak;
         const int64_t age = r[PARTICLE_AGE];
         // The head waits 1920 px out for 9 frames while it brightens, then flies in, shrinking, and fades by age 20.
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t hx = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)};
         const int64_t hy = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)};
         const double sx = age < 10 ? 15.0 : static_cast<double>(15 - (age - 10));
         BlendAdd(age < 10 ? 30 * age : 300 - 30 * (age - 10));
         sys_.DrawRotatedImageXY(SaturateInt(hx / 100), SaturateInt(hy / 100), sx, age < 10 ? 5.0 : sx / 3,
-                                static_cast<double>(r[kHeading]) * angles::kHundredthDegree, s_.Image(0), 1);
+                                Hundredths(r[kHeading]), s_.Image(0), 1);
         if (age == 14) {
             const int bx = SaturateInt(r[PARTICLE_X] + int64_t{RS(2000)});
             const int by = SaturateInt(r[PARTICLE_Y] + int64_t{RS(2000)});

@@ -80,12 +80,6 @@ int RS(int64_t n) {
 int Px(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 
 struct Point {
     int64_t x, y;

@@ -168,12 +168,6 @@ constexpr Cue kCues[] = {{1, 1},  {1, 5},  {31, 2}, {31, 4}, {31, 6}, {31, 7}, {
 constexpr auto R = &SpellRand;
 constexpr auto RS = &SpellRandSigned;
 constexpr auto Px = &SpellPixels;
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-double Tenths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
 int Group(const SpellInt* r, int field) {
     const int64_t g = r[field];
     return g == 10 || g == 20 ? static_cast<int>(g) : 0;
@@ -265,7 +259,7 @@ private:
     void Circles(int f) {
         const double t = f;
         auto flat = [&](double scale, double degrees, int image) {
-            DrawTransformed(s_, kPx, kPy, scale, scale / 3, degrees * angles::kDegree, image);
+            DrawTransformed(s_, kPx, kPy, scale, scale / 3, Degrees(degrees), image);
         };
         if (f >= 70 && f < 90) {
             SpellBlend(plat::kBlendAdd, 1800 - 20 * f);
@@ -318,11 +312,11 @@ private:
         const int g = Group(r, kGroup);
         const int64_t age = r[PARTICLE_AGE];
         // Turning back through one full turn over its first 30 frames.
-        const double angle = age < kFlightAge
-                                 ? Hundredths(r[kAngle]) -
-                                       CGameSystem::TweenReal(36000.0, 30, TWEEN_EASE_OUT, 3.0, static_cast<int>(age)) *
-                                           angles::kHundredthDegree
-                                 : Hundredths(r[kAngle]);
+        const double angle =
+            age < kFlightAge
+                ? Hundredths(r[kAngle]) -
+                      Hundredths(CGameSystem::TweenReal(36000.0, 30, TWEEN_EASE_OUT, 3.0, static_cast<int>(age)))
+                : Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImageXY(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000.0,

@@ -115,13 +115,13 @@ private:
 
     void Orbit(int f, SpellInt* r) {
         using namespace orbit;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t ox = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
         const int64_t oy = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)} / 3;
         const double scale = static_cast<double>(r[kSize]) / 500.0;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImageXY(SpellPixels(ox), SpellPixels(oy), scale, scale,
-                                static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s_.Image(kLightImage), 1);
+        sys_.DrawRotatedImageXY(SpellPixels(ox), SpellPixels(oy), scale, scale, Hundredths(r[kRotation]),
+                                s_.Image(kLightImage), 1);
         SpawnGlow(s_, kOrbitGlowFirst, kOrbitGlowEnd,
                   {.x = ox,
                    .y = oy,

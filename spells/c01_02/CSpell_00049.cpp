@@ -100,7 +100,7 @@ private:
     int By() const { return s_.TargetBaseY(); }
     // An eased turn toward `target` degrees, in radians.
     static double Turn(int f, double target, int duration, double exponent) {
-        return CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, f) * angles::kDegree;
+        return Degrees(CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, f));
     }
     void Flat(double scale, double angle, int image, bool transformed) {
         if (transformed)
@@ -146,10 +146,9 @@ private:
         s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                                  static_cast<double>(r[kSize]) / 1000,
-                                  static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(3), 1, 0, 1);
+                                  static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double direction = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
             r[kSpeed] = r[kSpeed] * 100 / 122;
@@ -178,7 +177,7 @@ private:
                 r[kShrink] = SpellRand(20) + (outer ? 130 : 120);
             }
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             const int x = SaturateInt((int64_t{PolarX(r[kRadius], angle)} + r[PARTICLE_X]) / 100);
             const int y = SaturateInt((int64_t{PolarY(r[kRadius], angle)} + r[PARTICLE_Y]) / 100);
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
@@ -214,7 +213,7 @@ private:
                 r[kSparkImage] = 10;
             }
         s_.ForEachLive(kSwirlFirst, kSwirlEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = static_cast<double>(r[kOrbitAngle]) * angles::kHundredthDegree;
+            const double orbit = Hundredths(r[kOrbitAngle]);
             const int64_t px = int64_t{PolarX(r[kRadius], orbit)} + r[PARTICLE_X];
             const int64_t py = int64_t{PolarY(r[kRadius], orbit)} / 3 + r[PARTICLE_Y];
             const int64_t spread = r[kRadius] / 100;

@@ -262,10 +262,9 @@ private:
         using namespace spark;
         BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                              static_cast<double>(r[kScale]) / 100.0,
-                              static_cast<double>(r[kRotation]) * angles::kDegree, s_.Image(1), 1, 0, 1);
+                              static_cast<double>(r[kScale]) / 100.0, Degrees(r[kRotation]), s_.Image(1), 1, 0, 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         if (burst) {

@@ -166,7 +166,7 @@ private:
     // The glyph circle turns and the rings widen as everything fades out from frame 30.
     void MainLayers(int f) {
         const int64_t g = int64_t{f} - kMainFrame;
-        const double gg = static_cast<double>(g), turn = 8.0 * f * angles::kDegree;
+        const double gg = static_cast<double>(g), turn = Degrees(8.0 * f);
         ScreenXY(300 - 10 * g, plat::kBlendAdd, B() + 96, 12 + 0.2 * gg, (12 + 0.2 * gg) / 3, 0, 3);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 350 - 5 * g));
@@ -219,9 +219,9 @@ private:
         using namespace flake;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImage(Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / 100.0,
-                              static_cast<double>(r[kRotation]) * angles::kDegree, s_.Image(1), 1, 0, 1);
+                              Degrees(r[kRotation]), s_.Image(1), 1, 0, 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
@@ -246,14 +246,13 @@ private:
     // shed sparks; at age 2 a column of glows rises from each.
     void Rune(SpellInt* r) {
         using namespace rune;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[kAngle]);
         const int64_t rx = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
         const int64_t ry = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)} / 3;
         const int x = Px(rx), y = Px(ry);
         const int64_t age = r[PARTICLE_AGE];
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImage(x, y, static_cast<double>(r[kSize]) / 1000.0,
-                              static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(6), 1, 0, 1);
+        sys_.DrawRotatedImage(x, y, static_cast<double>(r[kSize]) / 1000.0, Tenths(r[kRotation]), s_.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 300 - 20 * age);
         sys_.DrawRotatedImage(x, y, 2.5 + 0.1 * static_cast<double>(age), 0, s_.Image(3), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 500 - 50 * age);
@@ -318,12 +317,12 @@ private:
     // Lights drift out on a flat ellipse around the target point and rise, shrinking.
     void Light(SpellInt* r) {
         using namespace light;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[kAngle]);
         const double distance = static_cast<double>(r[kDistance]);
         const int x = Px(r[PARTICLE_X] + int64_t{TruncSaturate(std::cos(angle) * distance)});
         const int y = Px(r[PARTICLE_Y] + int64_t{TruncSaturate(std::sin(angle) * distance / 3)});
         const double scale = static_cast<double>(r[kSize]) / 1000.0;
-        const double turn = 8.0 * static_cast<double>(r[PARTICLE_AGE]) * angles::kDegree;
+        const double turn = Degrees(8.0 * static_cast<double>(r[PARTICLE_AGE]));
         if (st_.cardLights) {
             SpellBlend(plat::kBlendAdd, std::min<int64_t>(15 * r[PARTICLE_AGE], 100));
             sys_.DrawRotatedImage(x, y, scale, turn, s_.Image(10), 1, 0, 1);

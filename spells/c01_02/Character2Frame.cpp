@@ -47,8 +47,7 @@ void DrawStreaks(CSpell& spell, int image, bool angleField) {
     using namespace streak;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(100, 200, kShortRecordInts, [&](SpellInt* r) {
-        const double angle =
-            angleField ? static_cast<double>(r[kAngle]) * angles::kHundredthDegree : -angles::kQuarterTurn;
+        const double angle = angleField ? Hundredths(r[kAngle]) : -angles::kQuarterTurn;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys.DrawRotatedImageXY(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
                                static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000, angle,

@@ -158,7 +158,7 @@ private:
 
     static void Move(SpellInt* r) {
         using namespace mover;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = r[kSpeed] * 100 / r[kSlowdown];
@@ -181,7 +181,7 @@ private:
         const double x = f;
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, t <= 14 ? 20 * t : 300 - 7 * (t - 15));
-        const double turn = x * 8 * angles::kDegree;
+        const double turn = Degrees(x * 8);
         const struct {
             int dy;
             double base, growth, sign;
@@ -208,7 +208,7 @@ private:
             }
         s_.ForEachLive(200, 300, kShortRecordInts, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, 300 - 10 * r[PARTICLE_AGE]);
-            Rot(r, static_cast<double>(r[kSize]) / 1000, static_cast<double>(r[kAngle]) * angles::kTenthDegree, 1);
+            Rot(r, static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), 1);
             ++r[PARTICLE_AGE];
             Move(r);
             r[kAngle] += r[kSpin];
@@ -238,7 +238,7 @@ private:
                 }
         s_.ForEachLive(2000, 3000, kShortRecordInts, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, 255);
-            Rot(r, static_cast<double>(r[kSize]) / 1000, static_cast<double>(r[kAngle]) * angles::kTenthDegree, 2);
+            Rot(r, static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), 2);
             ++r[PARTICLE_AGE];
             Move(r);
             r[kSize] = r[kSize] * 100 / 110 - 3;
@@ -262,7 +262,7 @@ private:
                 }
         s_.ForEachLive(3000, 4000, kShortRecordInts, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / st_.fog.alphaDivisor);
-            Rot(r, static_cast<double>(r[kSize]) / 1000, static_cast<double>(r[kAngle]) * angles::kTenthDegree, 4);
+            Rot(r, static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), 4);
             ++r[PARTICLE_AGE];
             Move(r);
             r[kAngle] += r[kSpin];
@@ -292,12 +292,12 @@ private:
                 r[kAlpha] = SpellRand(250) + 250;
             }
         s_.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = static_cast<double>(r[kOrbitAngle]) * angles::kHundredthDegree;
+            const double orbit = Hundredths(r[kOrbitAngle]);
             const int64_t px = int64_t{PolarX(r[kRadius], orbit)} + r[PARTICLE_X];
             const int64_t py = int64_t{PolarY(r[kRadius], orbit)} / 3 + r[PARTICLE_Y];
             const int x = SaturateInt(px / 100), y = SaturateInt(py / 100);
             const double sx = static_cast<double>(r[kScaleX]) / 3000, sy = static_cast<double>(r[kScaleY]) / 3000;
-            const double turn = static_cast<double>(r[kTurn]) * angles::kHundredthDegree;
+            const double turn = Hundredths(r[kTurn]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(x, y, sx, sy, turn, s_.Image(31), 1);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);

@@ -111,7 +111,7 @@ private:
     // Each line is drawn 19 times, shrinking and closing in on the centre.
     void DrawLines() {
         s_.ForEachLive(kLinesFirst, kLinesEnd, width_, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[line::kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[line::kAngle]);
             const int x = SaturateInt((r[PARTICLE_X] + int64_t{PolarX(r[line::kRadius], angle)}) / 100);
             const int y = SaturateInt((r[PARTICLE_Y] + int64_t{PolarY(r[line::kRadius], angle)}) / 100);
             plat::SetDrawBlendMode(plat::kBlendAdd, 200);
@@ -130,11 +130,11 @@ private:
         s_.ForEachLive(kBallsFirst, kBallsEnd, width_, [&](SpellInt* r) {
             plat::SetDrawBlendMode(plat::kBlendAdd, r[ball::kAlpha].Get());
             sys_.DrawRotatedImage(SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                                  static_cast<double>(r[ball::kScale]) / 10000.0,
-                                  static_cast<double>(r[ball::kRotation]) * angles::kDegree, s_.Image(3), 1, 0, 1);
+                                  static_cast<double>(r[ball::kScale]) / 10000.0, Degrees(r[ball::kRotation]),
+                                  s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
             // The ball moves with the speed before it is lowered, along the direction before it turns.
-            const double direction = static_cast<double>(r[ball::kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[ball::kDirection]);
             r[PARTICLE_X] += PolarX(r[ball::kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[ball::kSpeed], direction);
             r[ball::kSpeed] = ScaleDiv(r[ball::kSpeed], 100, 120);

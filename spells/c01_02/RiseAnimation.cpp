@@ -216,7 +216,7 @@ private:
         s_.ForEachLive(g.first, g.end, kShortRecordInts, [&](SpellInt* r) {
             const int64_t age = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[kSize]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             SpellBlend(plat::kBlendAlpha, g.alphaBase - g.alphaPerAge * age);
             sys_.DrawTransformedImage(Px(r, PARTICLE_X), Px(r, PARTICLE_Y), size / 800, size / 2400, angle,
                                       s_.Image(4));
@@ -279,7 +279,7 @@ private:
             const int x = Px(r, PARTICLE_X), y = Px(r, PARTICLE_Y);
             SpellBlend(plat::kBlendAdd, 255);
             DrawRotated(s_, x, y, size / 1000, 0, 2);
-            DrawRotated(s_, x, y, size / 100, static_cast<double>(r[kAngle]) * angles::kTenthDegree, g.coreImage);
+            DrawRotated(s_, x, y, size / 100, Tenths(r[kAngle]), g.coreImage);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];
             r[kSpeed] = r[kSpeed] * 100 / 110;

@@ -63,9 +63,6 @@ int Px(int64_t hundredths) {
 double Real(int64_t v) {
     return static_cast<double>(v);
 }
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 
 class Strike {
 public:

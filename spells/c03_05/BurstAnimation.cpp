@@ -226,7 +226,7 @@ public:
 private:
     void Row(int mode, int64_t param, int image, double scale, double degrees, int x, int y) {
         if (mode >= 0) SpellBlend(mode, param);
-        DrawRotated(s_, x, y, scale, degrees * angles::kDegree, image);
+        DrawRotated(s_, x, y, scale, Degrees(degrees), image);
     }
 
     // The layered circle from frame 20: rings turning both ways, a spinning white ball, glows; all faded by 50.
@@ -282,8 +282,7 @@ private:
         s_.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, 200 - 10 * r[PARTICLE_AGE]);
             DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                        static_cast<double>(r[k::kScale]) / 10000,
-                        static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, SaturateInt(r[k::kImage]));
+                        static_cast<double>(r[k::kScale]) / 10000, Tenths(r[k::kRotation]), SaturateInt(r[k::kImage]));
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[k::kRotation] += r[k::kRotationStep];
@@ -324,7 +323,7 @@ private:
     void UpdateBurstStreaks() {
         namespace k = streak;
         s_.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[k::kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[k::kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[k::kRadius], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[k::kRadius], a);
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);

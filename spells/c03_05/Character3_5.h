@@ -3,6 +3,8 @@
 // one routine driven by a table of differences.
 #pragma once
 
+#include "system/Angles.h"
+
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -163,7 +165,7 @@ struct Spark {
 void Spawn(CSpell& spell, int first, int end, const Spark& spark);
 // One step along the direction (in tenths of a degree, or the unit given in radians), then the speed slows by its
 // divisor.
-void Move(SpellInt* record, double radiansPerUnit = 0.001745329);
+void Move(SpellInt* record, double radiansPerUnit = angles::kTenthDegree);
 // The common step of a spark after its draw: age + 1, the move, the turn, and a shrink by its divisor less `shrink`,
 // freed below `minScale`; then the spin.
 void Advance(SpellInt* record, double radiansPerUnit, int shrink, int minScale);
@@ -183,7 +185,7 @@ struct Look {
 };
 void Update(CSpell& spell, int first, int end, const Look& look);
 // The white sparks of spells 109 and 110.
-constexpr Look kWhiteSparks{2, 1600, 0.0001745329, 3, 10, true};
+constexpr Look kWhiteSparks{2, 1600, angles::kHundredthDegree, 3, 10, true};
 } // namespace dollspark
 
 // ---- The diving dolls of spells 105, 106 and 110 (records of 20 ints): a doll flying along its direction

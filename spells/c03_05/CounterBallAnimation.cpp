@@ -89,10 +89,6 @@ constexpr int kFirst = 1300, kEnd = 1400, kPillarFirst = 1600, kPillarEnd = 1700
 constexpr int kSize = 5, kRotation = 6, kAlpha = 7;
 } // namespace fog
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Animation {
 public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
@@ -229,9 +225,9 @@ private:
             const double size = static_cast<double>(r[k::kSize]);
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size / 100, size / 200,
-                                    static_cast<double>(r[k::kRotation]) * angles::kDegree, s_.Image(3), 1);
+                                    Degrees(r[k::kRotation]), s_.Image(3), 1);
             r[PARTICLE_AGE] += 1;
-            const double heading = static_cast<double>(r[k::kDirection]) * angles::kDegree;
+            const double heading = Degrees(r[k::kDirection]);
             r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[k::kSpeed], heading) / 3;
             r[k::kSpeed] = ScaleDiv(r[k::kSpeed], 100, 122) - 50;
@@ -332,7 +328,7 @@ private:
         for (int i = 0; i < 4; ++i) {
             SpellInt* r = s_.SpawnRecord(k::kPillarFirst, k::kPillarEnd, kShortInts);
             if (!r) return;
-            const double d = SpellRand(359) * angles::kDegree;
+            const double d = Degrees(SpellRand(359));
             const int64_t distance = 15000 * int64_t{f - 22} + SpellRand(10000);
             r[PARTICLE_X] = int64_t{tx} * 100 + PolarX(distance, d);
             r[PARTICLE_Y] = int64_t{ty} * 100 + PolarY(distance, d) / 3;

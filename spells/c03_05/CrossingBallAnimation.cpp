@@ -154,7 +154,7 @@ private:
             if (v_.skipPassed && x >= kRightEdge) return;
             const int64_t y = r[PARTICLE_Y];
             const int px = SpellPixels(x), py = SpellPixels(y);
-            const double turn = a * 160 * angles::kTenthDegree;
+            const double turn = Tenths(a * 160);
             const bool late = a >= 40;
             SpellBlend(plat::kBlendAdd, 30 * int64_t{a});
             DrawRotated(s_, px, py, late ? 1.2 + 0.03 * a : 0.8 + 0.02 * a, turn, 1);
@@ -209,7 +209,7 @@ private:
         s_.ForEachLive(k::kFirst, k::kEnd, kShortInts, [&](SpellInt* r) {
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[k::kScale]) / 1000;
-            const double turn = static_cast<double>(r[k::kRotation]) * angles::kDegree;
+            const double turn = Degrees(r[k::kRotation]);
             SpellBlend(plat::kBlendAdd, 128);
             DrawRotated(s_, px, py, scale, turn, SaturateInt(int64_t{r[k::kImage]} + 10));
             SpellBlend(plat::kBlendAdd, 255);
@@ -245,8 +245,7 @@ private:
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, 400 - 24 * int64_t{r[PARTICLE_AGE]});
             sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / 3000,
-                                      scale / 1000, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree,
-                                      s_.Image(r[k::kImage]));
+                                      scale / 1000, Tenths(r[k::kRotation]), s_.Image(r[k::kImage]));
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             if (r[PARTICLE_AGE] >= k::kLife) r[PARTICLE_AGE] = 0;

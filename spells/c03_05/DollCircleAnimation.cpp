@@ -87,13 +87,6 @@ constexpr int kRadius = 3, kWidth = 4, kHeight = 5, kAngle = 6, kDivisor = 7, kH
 constexpr int kRadiusStep = 9, kWidthFactor = 10;
 } // namespace ringline
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Animation {
 public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
@@ -131,7 +124,7 @@ private:
         DrawMagicCircle(s_, f, v_.circleBase);
         if (v_.strikes) {
             const int cx = s_.ScreenCenterX();
-            const double turn = static_cast<double>(f) * 12 * angles::kDegree;
+            const double turn = Degrees(static_cast<double>(f) * 12);
             SpellBlend(plat::kBlendAdd, tl::Ramp(f, 25, 380, 8));
             DrawRotated(s_, cx, kCircleY, 0.015 * f + CGameSystem::TweenReal(1.66, 40, TWEEN_EASE_OUT, 3.0, f), turn,
                         2);
@@ -476,7 +469,7 @@ void DrawMagicCircle(CSpell& spell, int frame, int64_t fadeBase) {
     BlendAdd(targetlayers::Ramp(frame, 25, fadeBase, 15));
     DrawRotated(spell, spell.ScreenCenterX(), dollcircle::kCircleY,
                 0.01 * frame + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, frame),
-                static_cast<double>(frame) * 12 * angles::kDegree, 0);
+                Degrees(static_cast<double>(frame) * 12), 0);
 }
 
 void DrawCircleHalos(CSpell& spell, int frame) {
@@ -490,7 +483,7 @@ void UpdateCircleSparks(CSpell& spell) {
     spell.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[k::kScale]);
-        const double turn = static_cast<double>(r[k::kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(r[k::kRotation]);
         SpellBlend(plat::kBlendAdd, 255);
         DrawRotated(spell, px, py, scale / 1500, 0, 20);
         DrawRotated(spell, px, py, scale / 500, turn, 21);

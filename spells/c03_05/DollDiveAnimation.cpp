@@ -115,7 +115,7 @@ private:
         Additive(r[k::kAlpha]);
         doll::DrawGlowAndCircle(s_, r);
         Additive(r[k::kAlpha]);
-        DrawRotated(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
+        DrawRotated(s_, px - 40, py, 1.0, Degrees(int64_t{r[PARTICLE_AGE]} - 36), 20);
         SpellBlend(plat::kBlendNone, 255);
         doll::Step(r, 107);
         const int64_t age = r[PARTICLE_AGE];
@@ -210,7 +210,7 @@ private:
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[k::kScaleX]) / 1000,
                                     static_cast<double>(r[k::kScaleY]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                    static_cast<double>(r[k::kAngle]) * angles::kHundredthDegree, s_.Image(3), 1);
+                                    Hundredths(r[k::kAngle]), s_.Image(3), 1);
             r[PARTICLE_AGE] += 1;
             r[k::kScaleX] = ScaleDiv(r[k::kScaleX], r[k::kFactorX], 100);
             r[k::kScaleY] = ScaleDiv(r[k::kScaleY], r[k::kFactorY], 100);

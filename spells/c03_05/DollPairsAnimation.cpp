@@ -155,15 +155,14 @@ private:
 
     void Doll(SpellInt* r) {
         namespace k = doll;
-        const double a = static_cast<double>(r[k::kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[k::kAngle]);
         const int64_t px = int64_t{r[PARTICLE_X]} + PolarX(r[k::kRadius], a);
         const int64_t py = int64_t{r[PARTICLE_Y]} + PolarY(r[k::kRadius], a);
         const int dx = SpellPixels(px), dy = SpellPixels(py);
         SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        sys_.DrawRotatedImage(dx, dy, static_cast<double>(r[k::kScale]) / 1000,
-                              static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree, s_.Image(20), 1,
-                              r[k::kMirror] != 0 ? 1 : 0, 1);
+        sys_.DrawRotatedImage(dx, dy, static_cast<double>(r[k::kScale]) / 1000, Hundredths(r[k::kRotation]),
+                              s_.Image(20), 1, r[k::kMirror] != 0 ? 1 : 0, 1);
         White(int64_t{r[k::kAlpha]} / 2);
         DrawRotated(s_, dx, dy, 1.0, -0.43633225, 21);
         SpellBlend(plat::kBlendNone, 255);

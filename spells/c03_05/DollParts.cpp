@@ -50,7 +50,7 @@ void Update(CSpell& spell, int first, int end, const Look& look) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[kScale]);
-        const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(r[kRotation]);
         const int64_t alpha = r[kAlpha];
         blend(alpha / look.haloAlphaDivisor);
         DrawRotated(spell, px, py, scale / look.haloScale, 0, 10);
@@ -76,10 +76,10 @@ void DrawGlowAndCircle(CSpell& spell, const SpellInt* r) {
 
 void Step(SpellInt* r, int lateSpeedFactor) {
     r[PARTICLE_AGE] += 1;
-    const double heading = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double heading = Hundredths(r[kDirection]);
     r[PARTICLE_X] += PolarX(r[kSpeed], heading);
     r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
-    const double aimHeading = static_cast<double>(r[kAimDirection]) * angles::kHundredthDegree;
+    const double aimHeading = Hundredths(r[kAimDirection]);
     r[kAimX] += PolarX(r[kAimSpeed], aimHeading);
     r[kAimY] += PolarY(r[kAimSpeed], aimHeading);
     r[kAimSpeed] = ScaleDiv(r[kAimSpeed], r[kAimSpeedFactor], 100);

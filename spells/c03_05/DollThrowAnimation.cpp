@@ -108,7 +108,7 @@ private:
             if (c == 0) {
                 const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[k::kY]);
                 const double scale = static_cast<double>(r[k::kScale]) / 1000;
-                const double turn = static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree;
+                const double turn = Hundredths(r[k::kRotation]);
                 SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
                 DrawRotated(s_, px, py, scale, turn, 0);
                 SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
@@ -230,7 +230,7 @@ private:
         s_.ForEachLive(kFlareFirst, k::kFirst, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[k::kScale]) / 1000;
-            const double turn = static_cast<double>(r[k::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[k::kRotation]);
             SpellBlend(plat::kBlendAdd, 100);
             DrawRotated(s_, px, py, scale, turn, 20);
             SpellBlend(plat::kBlendAdd, 255);

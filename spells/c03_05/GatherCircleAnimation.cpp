@@ -84,7 +84,7 @@ public:
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 400, 10));
-        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f));
         DrawRotated(s_, cx, cy, 1.5 + 0.01 * f, turn, 0);
         sys_.EndScreenBlend();
         tl::Glow(s_, tl::Ramp(f, v_.glowRise, v_.glowBase, v_.glowFall), cx, cy, 4.0, 1);
@@ -117,14 +117,14 @@ private:
     void Lights() {
         namespace k = light;
         s_.ForEachLive(k::kFirst, k::kEnd, kShortInts, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[k::kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[k::kAngle]);
             const int px = SpellPixels(r[PARTICLE_X] + PolarX(r[k::kRadius], a));
             const int py = SpellPixels(r[PARTICLE_Y] + PolarY(r[k::kRadius], a));
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, 64);
             DrawRotated(s_, px, py, scale / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            DrawRotated(s_, px, py, scale / 1000, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, 2);
+            DrawRotated(s_, px, py, scale / 1000, Tenths(r[k::kRotation]), 2);
             r[PARTICLE_AGE] += 1;
             r[k::kRadius] = ScaleDiv(r[k::kRadius], 100, 103);
             r[k::kScale] = ScaleDiv(r[k::kScale], 100, v_.lightShrink) - v_.lightScaleFall;

@@ -63,7 +63,7 @@ public:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 360, 6));
         const double size = 2 + 0.01 * f;
-        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 3.0, f) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 3.0, f));
         sys_.DrawTransformedImage(tx, ty, size, size / 3, turn, s_.Image(2));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendNone, 255);
@@ -111,7 +111,7 @@ private:
     void LowerRings() {
         s_.ForEachLive(ring::kLowerFirst, ring::kUpperFirst, kShortInts, [&](SpellInt* r) {
             const int64_t a = r[PARTICLE_AGE];
-            const double turn = static_cast<double>(r[ring::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[ring::kRotation]);
             DrawRing(r, 150 - 3 * a, 500, 1500, 0, int64_t{r[ring::kImage]} + 10);
             DrawRing(r, 200 - 5 * a, 800, 2400, turn, r[ring::kImage]);
             DrawRing(r, 400 - 10 * a, 1000, 3000, turn, r[ring::kImage]);
@@ -123,7 +123,7 @@ private:
     void UpperRings() {
         s_.ForEachLive(ring::kUpperFirst, ring::kUpperEnd, kShortInts, [&](SpellInt* r) {
             const int64_t a = r[PARTICLE_AGE];
-            const double turn = static_cast<double>(r[ring::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[ring::kRotation]);
             DrawRing(r, 100 - 5 * a, 800, 2400, turn, r[ring::kImage]);
             DrawRing(r, 200 - 8 * a, 1000, 3000, turn, r[ring::kImage]);
             SpellBlend(plat::kBlendNone, 255);
@@ -153,8 +153,7 @@ private:
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, 255);
             DrawRotated(s_, px, py, scale / 1000, 0, r[k::kImage]);
-            DrawRotated(s_, px, py, scale / 100, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree,
-                        SaturateInt(int64_t{r[k::kImage]} + 10));
+            DrawRotated(s_, px, py, scale / 100, Tenths(r[k::kRotation]), SaturateInt(int64_t{r[k::kImage]} + 10));
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[k::kRise];

@@ -113,8 +113,7 @@ private:
         s_.ForEachLive(mark::kFirst, mark::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[spark::kAlpha]);
             DrawRotated(s_, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                        static_cast<double>(r[spark::kScale]) / 800,
-                        static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree, 30);
+                        static_cast<double>(r[spark::kScale]) / 800, Tenths(r[spark::kRotation]), 30);
             r[PARTICLE_AGE] += 1;
             spark::Move(r, angles::kTenthDegree);
             r[spark::kDirection] += r[spark::kDirectionStep];
@@ -151,7 +150,7 @@ private:
         namespace k = line;
         s_.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-            const double turn = static_cast<double>(r[k::kAngle]) * angles::kTenthDegree;
+            const double turn = Tenths(r[k::kAngle]);
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawRotatedImageXY(px, py, static_cast<double>(r[k::kScaleX]) / 1000,
                                     static_cast<double>(r[k::kScaleY]) / 1000, turn, s_.Image(13), 1);
@@ -220,16 +219,15 @@ private:
     // A doll flies out from the circle's centre with a streak pointing back to it.
     void Doll(SpellInt* r) {
         namespace k = doll;
-        const double a = static_cast<double>(r[k::kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[k::kAngle]);
         const int64_t px = int64_t{r[PARTICLE_X]} + PolarX(r[k::kRadius], a);
         const int64_t py = int64_t{r[PARTICLE_Y]} + PolarY(r[k::kRadius], a);
         const int dx = SpellPixels(px), dy = SpellPixels(py);
         SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
         sys_.DrawRotatedImageXY(dx, dy, static_cast<double>(r[k::kRadius]) / 21000, 0.1,
-                                static_cast<double>(int64_t{r[k::kAngle]} - 18000) * angles::kHundredthDegree,
-                                s_.Image(12), 1);
+                                Hundredths(int64_t{r[k::kAngle]} - 18000), s_.Image(12), 1);
         const double scale = static_cast<double>(r[k::kScale]) / 1000;
-        const double turn = static_cast<double>(r[k::kRotation]) * angles::kHundredthDegree;
+        const double turn = Hundredths(r[k::kRotation]);
         SpellBlend(plat::kBlendAlpha, r[k::kAlpha]);
         DrawRotated(s_, dx, dy, scale, turn, 10);
         SpellBlend(plat::kBlendAdd, r[k::kGlowAlpha]);

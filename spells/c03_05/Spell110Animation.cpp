@@ -93,7 +93,7 @@ private:
         namespace k = doll;
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         White(plat::kBlendAlpha, r[k::kAlpha]);
-        DrawRotated(s_, px - 40, py, 1.0, static_cast<double>(int64_t{r[PARTICLE_AGE]} - 36) * angles::kDegree, 20);
+        DrawRotated(s_, px - 40, py, 1.0, Degrees(int64_t{r[PARTICLE_AGE]} - 36), 20);
         White(plat::kBlendAdd, r[k::kAlpha]);
         doll::DrawGlowAndCircle(s_, r);
         SpellBlend(plat::kBlendNone, 255);

@@ -115,7 +115,7 @@ private:
         sys_.DrawRotatedImageXY(tx, ty, 8.0, 8.0 / 3, 0, s_.Image(1), 1);
         if (f >= 16) {
             const int rise = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-            const double turn = 12.0 * f * angles::kDegree;
+            const double turn = Degrees(12.0 * f);
             SpellBlend(plat::kBlendAdd, 920 - 20 * int64_t{f});
             for (int i = 0; i < 2; ++i)
                 DrawRotated(s_, tx, ty - 30 - rise, 1.33, 0, 33);
@@ -171,16 +171,15 @@ private:
     void UpdateFans() {
         namespace k = fan;
         s_.ForEachLive(k::kFirst, k::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[k::kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(r[k::kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[k::kRadius], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[k::kRadius], a) / 3;
             SpellBlend(plat::kBlendAdd, r[k::kAlpha3] / 3);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[k::kWidth]) / 1000,
-                                    static_cast<double>(r[k::kHeight]) / 1000,
-                                    static_cast<double>(r[k::kDrawAngle]) * angles::kHundredthDegree,
+                                    static_cast<double>(r[k::kHeight]) / 1000, Hundredths(r[k::kDrawAngle]),
                                     s_.Image(r[k::kImage]), 1);
             r[PARTICLE_AGE] += 1;
-            const double heading = static_cast<double>(r[k::kDirection]) * angles::kHundredthDegree;
+            const double heading = Hundredths(r[k::kDirection]);
             r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[k::kSpeed], heading);
             r[k::kSpeed] = ScaleDiv(r[k::kSpeed], r[k::kSpeedFactor], 100);
@@ -212,7 +211,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[k::kWidth]) / 1000, static_cast<double>(r[k::kHeight]) / 1000,
-                                    static_cast<double>(r[k::kAngle]) * angles::kHundredthDegree, s_.Image(2), 1);
+                                    Hundredths(r[k::kAngle]), s_.Image(2), 1);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[k::kSpeed];

@@ -112,7 +112,7 @@ private:
         s_.ForEachLive(k::kFirst, k::kEnd, kShortInts, [&](SpellInt* r) {
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[k::kSize]);
-            const double turn = static_cast<double>(r[k::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[k::kRotation]);
             SpellBlend(plat::kBlendAlpha, 200 - 15 * r[PARTICLE_AGE]);
             sys_.DrawTransformedImage(px, py, size / 800, size / 2400, turn, s_.Image(8));
             SpellBlend(plat::kBlendAdd, 400 - 30 * r[PARTICLE_AGE]);
@@ -141,13 +141,13 @@ private:
             r[k::kAngleStep] = SpellRand(80) + 12;
         }
         s_.ForEachLive(k::kFirst, k::kEnd, kShortInts, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[k::kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[k::kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[k::kRadius], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[k::kRadius], a) / 3;
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), scale / 1000, scale / 2000,
-                                    static_cast<double>(r[k::kRotation]) * angles::kTenthDegree, s_.Image(3), 1);
+                                    Tenths(r[k::kRotation]), s_.Image(3), 1);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[k::kRise];
             r[k::kRadius] = ScaleDiv(r[k::kRadius], 101, 100);
@@ -200,8 +200,7 @@ private:
             const double scale = static_cast<double>(r[k::kScale]);
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale / 1000,
-                                      scale / 3000, static_cast<double>(r[k::kRotation]) * angles::kTenthDegree,
-                                      s_.Image(7));
+                                      scale / 3000, Tenths(r[k::kRotation]), s_.Image(7));
             r[PARTICLE_AGE] += 1;
             r[k::kAlpha] -= 10;
         });

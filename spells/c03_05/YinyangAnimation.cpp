@@ -432,10 +432,9 @@ private:
         const double turn = CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 500, 10));
-        sys_.DrawTransformedImage(x, y, 1 + g, (1 + g) / 3, turn * angles::kDegree, s_.Image(9));
+        sys_.DrawTransformedImage(x, y, 1 + g, (1 + g) / 3, Degrees(turn), s_.Image(9));
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 20, 270, 7));
-        DrawRotated(s_, x, y, 1.5 + 0.01 * f,
-                    CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+        DrawRotated(s_, x, y, 1.5 + 0.01 * f, Degrees(CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f)), 0);
         sys_.EndScreenBlend();
     }
 
@@ -489,7 +488,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[k::kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[k::kWidth]) / 1000, static_cast<double>(r[k::kLength]) / 1000,
-                                    static_cast<double>(r[k::kAngle]) * angles::kDegree, s_.Image(5), 1);
+                                    Degrees(r[k::kAngle]), s_.Image(5), 1);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[k::kWidth] += r[k::kWidthStep];

@@ -93,7 +93,7 @@ private:
     void RisingBall(int f, int tx, int ty) {
         const int64_t g = int64_t{f} - 16;
         const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-        const double turn = 12.0 * f * angles::kDegree;
+        const double turn = Degrees(12.0 * f);
         SpellBlend(plat::kBlendAdd, 600 - 20 * g);
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImage(tx, ty + 30 - h, 1.33, 0, s_.Image(33), 1, 0, 1);
@@ -133,15 +133,15 @@ private:
                 r[kImage] = 30;
             }
         s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double place = static_cast<double>(r[kPlace]) * angles::kHundredthDegree;
+            const double place = Hundredths(r[kPlace]);
             const int64_t px = r[kCentreX] + PolarX(r[kRadius], place);
             const int64_t py = r[kCentreY] + PolarY(r[kRadius], place) / 3;
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 1000,
-                                    static_cast<double>(r[kScaleY]) / 1000,
-                                    static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);
+                                    static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kAngle]), s_.Image(r[kImage]),
+                                    1);
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+            const double heading = Hundredths(r[kDirection]);
             r[kCentreX] += PolarX(r[kSpeed], heading);
             r[kCentreY] += PolarY(r[kSpeed], heading);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedKept], 100);

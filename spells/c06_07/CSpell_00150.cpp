@@ -89,7 +89,7 @@ private:
 
     // An ease-out turn in degrees, as radians.
     static double Turn(double degrees, int duration, double exponent, int f) {
-        return CGameSystem::TweenReal(degrees, duration, TWEEN_EASE_OUT, exponent, f) * angles::kDegree;
+        return Degrees(CGameSystem::TweenReal(degrees, duration, TWEEN_EASE_OUT, exponent, f));
     }
 
     void Circles(int f) {
@@ -140,11 +140,11 @@ private:
 
     void Feather(int f, SpellInt* r) {
         using namespace feather;
-        const double orbit = static_cast<double>(r[kOrbit]) * angles::kHundredthDegree;
+        const double orbit = Hundredths(r[kOrbit]);
         const int64_t px = r[kCentreX] + PolarX(r[kRadius], orbit);
         const int64_t py = r[kCentreY] + PolarY(r[kRadius], orbit) / 3;
         const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, rotation, s_.Image(31), 1);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);

@@ -62,15 +62,6 @@ inline int RS(int64_t n) {
 inline void White() {
     plat::SetDrawBright(255, 255, 255);
 }
-inline double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-inline double Tenths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
-inline double Degrees(double angle) {
-    return angle * angles::kDegree;
-}
 // One movement step of a record: `speed` along `direction` (radians) added to its fields x and y.
 inline void Step(SpellInt* r, int xField, int yField, int64_t speed, double direction) {
     r[xField] += PolarX(speed, direction);

@@ -53,10 +53,6 @@ constexpr FileSlot kImages146[] = {
 constexpr FileSlot kSounds146[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"},   {2, "hit001.mp3"},    {3, "wind010.mp3"},
                                    {4, "bash006.mp3"}, {5, "impact006.mp3"}, {6, "impact006.mp3"}, {7, "00026_1.ogg"}};
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 // The numbers that differ between spells 144 and 145.
 struct Style {
     int endFrame, hitFrame, dimAlpha;
@@ -146,7 +142,7 @@ private:
         SpellInt* r = s_.SpawnRecord(kBladeFirst, kBladeEnd, SPELL_PARTICLE_INTS, &j);
         if (!r) return;
         const int64_t direction = int64_t{j} * 18000 + RS(3000);
-        const double back = Radians(direction + 18000);
+        const double back = Hundredths(direction + 18000);
         r[PARTICLE_X] = CentreX(s_) + PolarX(150000, back) + RS(20000);
         r[PARTICLE_Y] = CentreY(s_) + PolarY(150000, back) + RS(20000);
         SetFlight(r, 1200, 120, SaturateInt(direction), 600, 500);
@@ -155,7 +151,7 @@ private:
     void SpawnGreatBlade() {
         SpellInt* r = s_.SpawnRecord(kBladeFirst, kBladeEnd);
         if (!r) return;
-        const double up = Radians(27000);
+        const double up = Hundredths(27000);
         r[PARTICLE_X] = CentreX(s_) + PolarX(250000, up);
         r[PARTICLE_Y] = CentreY(s_) + PolarY(250000, up);
         SetFlight(r, 2000, 120, 9000, 1200, 500);
@@ -244,7 +240,7 @@ private:
     // draws with whatever the dim or the circles left.
     void Circles(int f) {
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
-        const double turn = 8.0 * f * angles::kDegree;
+        const double turn = Degrees(8.0 * f);
         if (f >= 10) {
             SpellBlend(plat::kBlendAdd, 1000 - 20 * int64_t{f});
             plat::SetDrawBright(255, 255, 255);
@@ -269,10 +265,10 @@ private:
         SpellInt* r = s_.SpawnRecord(kBladeFirst, kRingBladeEnd, SPELL_PARTICLE_INTS, &j);
         if (!r) return;
         const int direction = RS(35999) - 9000;
-        const double place = Radians(int64_t{j} * 4500);
+        const double place = Hundredths(int64_t{j} * 4500);
         r[flier::kAnchorX] = CentreX(s_) + PolarX(64000, place);
         r[flier::kAnchorY] = CentreY(s_) + PolarY(64000, place) / 3;
-        const double back = Radians(int64_t{direction} + 18000);
+        const double back = Hundredths(int64_t{direction} + 18000);
         r[PARTICLE_X] = r[flier::kAnchorX] + PolarX(1200 * 60, back);
         r[PARTICLE_Y] = r[flier::kAnchorY] + PolarY(1200 * 60, back);
         SetFlight(r, 1200, 160, direction, 400, 500);
@@ -316,7 +312,7 @@ private:
         using namespace flier;
         const int64_t age = r[PARTICLE_AGE];
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double scale = static_cast<double>(r[kScale]), angle = Radians(r[kDirection]);
+        const double scale = static_cast<double>(r[kScale]), angle = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAdd, 128);
         for (int i = 0; i < 2; ++i) {
             plat::SetDrawBright(255, 255, 255);
@@ -355,8 +351,7 @@ private:
     }
 
     void DrawOrb(const SpellInt* r, int image, double divisor) {
-        DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor,
-                      static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree, image);
+        DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor, Tenths(r[orb::kRotation]), image);
     }
 
     void OrbShadow(const SpellInt* r) {
@@ -382,7 +377,7 @@ private:
                   {r[PARTICLE_X] + RS(5 * size), r[PARTICLE_Y] + RS(5 * size), R(5 * size) + 100, R(15) + 120, R(35999),
                    0, R(35999), R(400) + 100, R(2 * size) + 100, R(8) + 116, 3000, -100, 0});
         ++r[PARTICLE_AGE];
-        const double heading = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double heading = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

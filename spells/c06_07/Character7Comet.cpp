@@ -86,10 +86,6 @@ slashstroke::Numbers CutLineNumbers(const Pools& p) {
     return n;
 }
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 class Animation {
 public:
     Animation(CSpell& spell, CometSpell which)
@@ -167,7 +163,7 @@ private:
 
     void Comet(int f, SpellInt* r) {
         using namespace flier;
-        const double size = static_cast<double>(r[kScale]), heading = Radians(r[kDirection]);
+        const double size = static_cast<double>(r[kScale]), heading = Hundredths(r[kDirection]);
         for (int i = slash_ ? 1 : 2; i > 0; --i) {
             SpellBlend(plat::kBlendAdd, 128);
             plat::SetDrawBright(255, 255, 255);
@@ -223,7 +219,7 @@ private:
         using namespace ring;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-        const double angle = Radians(r[kAngle]);
+        const double angle = Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
         sys_.DrawTransformedImage(x, y, w / 960, h / 960, angle, s_.Image(51));
@@ -306,7 +302,7 @@ private:
         SpellInt* r = s_.SpawnRecord(kCutFirst, kCutEnd);
         if (!r) return;
         const int64_t reach = m[mark::kReach];
-        const double back = Radians(m[mark::kAngle] + 18000);
+        const double back = Hundredths(m[mark::kAngle] + 18000);
         r[PARTICLE_X] = m[PARTICLE_X] + int64_t{PolarX(2 * reach, back)};
         r[PARTICLE_Y] = m[PARTICLE_Y] + int64_t{PolarY(2 * reach, back)};
         r[kSpeed] = reach;

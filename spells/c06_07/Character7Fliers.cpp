@@ -10,13 +10,7 @@
 
 namespace character7 {
 
-namespace character7fliers {
-
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
-} // namespace character7fliers
+namespace character7fliers {} // namespace character7fliers
 
 using namespace character7fliers;
 
@@ -46,7 +40,7 @@ void SetFlight(SpellInt* r, int speed, int speedFactor, int direction, int scale
 
 void MoveFlier(SpellInt* r, int slow) {
     using namespace flier;
-    const double heading = Radians(r[kDirection]);
+    const double heading = Hundredths(r[kDirection]);
     r[PARTICLE_X] += PolarX(r[kSpeed], heading) / slow;
     r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / slow;
     r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -93,7 +87,7 @@ void DrawBlade(CSpell& spell, const SpellInt* r) {
     using namespace flier;
     CGameSystem& sys = *spell.system;
     const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-    const double angle = Radians(r[kDirection]), scale = static_cast<double>(r[kScale]);
+    const double angle = Hundredths(r[kDirection]), scale = static_cast<double>(r[kScale]);
     const struct {
         int image;
         int64_t alpha;
@@ -131,7 +125,7 @@ void UpdateHangingStreaks(CSpell& spell, int first, int end, int image, int draw
         for (int i = 0; i < draws; ++i)
             sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                    static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                   Radians(r[kAngle]), spell.Image(image), 1);
+                                   Hundredths(r[kAngle]), spell.Image(image), 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kSpeedY];

@@ -75,8 +75,7 @@ public:
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 300 - 10 * (int64_t{f} - 10));
         const double s = 1.5 + 0.01 * f;
         sys_.DrawTransformedImage(tx, ty + 60, s, s / 3,
-                                  CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree,
-                                  s_.Image(0));
+                                  Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f)), s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 255 - 6 * (int64_t{f} - 10));
         sys_.DrawRotatedImage(tx, ty - 100, 4.0, 0, s_.Image(1), 1, 0, 1);
@@ -121,10 +120,9 @@ private:
         s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kScale]) / 1000,
-                                  static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(3), 1, 0, 1);
+                                  static_cast<double>(r[kScale]) / 1000, Tenths(r[kAngle]), s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double heading = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
@@ -160,12 +158,12 @@ private:
 
     void Feather(int f, SpellInt* r) {
         using namespace feather;
-        const double orbit = static_cast<double>(r[kOrbit]) * angles::kHundredthDegree;
+        const double orbit = Hundredths(r[kOrbit]);
         const int64_t px = r[kCentreX] + PolarX(r[kRadius], orbit);
         const int64_t py = r[kCentreY] + PolarY(r[kRadius], orbit) / 3;
         const int x = SpellPixels(px), y = SpellPixels(py);
         const double scale = static_cast<double>(r[kSize]) / 500;
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImage(x, y, scale, -angles::kQuarterTurn, s_.Image(21), 1, 0, 1);
         sys_.DrawRotatedImage(x, y, scale, rotation, s_.Image(20), 1, 0, 1);

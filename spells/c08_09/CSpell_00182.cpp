@@ -95,8 +95,7 @@ private:
 
     void Draw(int64_t x, int64_t y, double scale, int image) { character9::DrawAt(s_, x, y, scale, 0, image); }
     void DrawXY(int64_t x, int64_t y, double sx, double sy, int64_t angle, int image) {
-        DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), sx, sy, static_cast<double>(angle) * angles::kHundredthDegree,
-                      image);
+        DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), sx, sy, Hundredths(angle), image);
     }
 
     // Frame 8 takes record 0, the first burst near the target; frame 14 the main burst at its centre.
@@ -194,7 +193,7 @@ private:
         SpellInt* r = s_.SpawnRecord(kSpikeFirst, kSpikeEnd);
         if (!r) return;
         using namespace spike;
-        const double back = static_cast<double>(b[burst::kDirection] + 18000) * angles::kHundredthDegree;
+        const double back = Hundredths(b[burst::kDirection] + 18000);
         const int64_t run = 2 * int64_t{b[burst::kDistance]};
         r[PARTICLE_X] = b[PARTICLE_X] + int64_t{PolarX(run, back)};
         r[PARTICLE_Y] = b[PARTICLE_Y] + int64_t{PolarY(run, back)};
@@ -221,7 +220,7 @@ private:
         SpellBlend(plat::kBlendAdd, r[kCoreAlpha]);
         DrawXY(r[PARTICLE_X], r[PARTICLE_Y], length / 1000, width / 1000, r[kDirection], 3);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = r[kSpeed] * r[kSpeedFactor] / 100;

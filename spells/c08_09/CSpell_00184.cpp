@@ -153,13 +153,13 @@ private:
         SpellBlend(plat::kBlendAdd, flying ? int64_t{r[kAlpha]} : std::min<int64_t>(20 * age, 150));
         const int image = static_cast<int>(std::clamp<int64_t>(r[kImage], 0, SPELL_IMAGE_COUNT - 1));
         sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[kScale]) / 1000,
-                              static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s_.Image(image), 1, 0, 1);
+                              static_cast<double>(r[kScale]) / 1000, Hundredths(r[kRotation]), s_.Image(image), 1, 0,
+                              1);
         if (flying && i % 10 == f % 10) ShardGlow(r, 1000);
         if (flying && i % 30 == f % 30 && r[kAlpha] > 40) ShardGlow(r, 8800);
         ++r[PARTICLE_AGE];
         const int64_t now = r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         if (!flying) {
@@ -192,7 +192,7 @@ private:
 
     void Ray(SpellInt* r) {
         using namespace ray;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[kAngle]);
         const int px = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)});
         const int py = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)});
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);

@@ -26,7 +26,7 @@ void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
 
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image) {
     if (!spell.system) return;
-    DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, degrees * angles::kDegree, image);
+    DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, Degrees(degrees), image);
 }
 
 bool EnemyCaster(const CSpell& spell) {

@@ -56,7 +56,7 @@ ChargeCircle::ChargeCircle(CSpell& spell, const Numbers& numbers, int x, int y)
     : s_(spell), sys_(*spell.system), n_(numbers), x_(x), y_(y) {}
 
 void ChargeCircle::Draw(int image, double scale, double degrees) {
-    sys_.DrawRotatedImage(x_, y_, scale, degrees * angles::kDegree, s_.Image(image), 1, 0, 1);
+    sys_.DrawRotatedImage(x_, y_, scale, Degrees(degrees), s_.Image(image), 1, 0, 1);
 }
 
 void ChargeCircle::ChargeCore(int f) {
@@ -163,7 +163,7 @@ void ChargeCircle::BurstCircle(int f) {
     Draw(22, scale, 8.0 * f);
     if (!n_.reflections) return;
     const double flat = CGameSystem::TweenReal(10.0, 30, TWEEN_EASE_OUT, 3.0, f - 60);
-    sys_.DrawTransformedImage(x_, y_, flat, flat / 4, 8.0 * f * angles::kDegree, s_.Image(22));
+    sys_.DrawTransformedImage(x_, y_, flat, flat / 4, Degrees(8.0 * f), s_.Image(22));
 }
 
 void ChargeCircle::ChargeTwinkles(int f) {
@@ -282,8 +282,8 @@ void ChargeCircle::DrawTwinkle(const SpellInt* r, double factor, int image) {
     using namespace twinkle;
     const double size = static_cast<double>(r[kSize]) / 1000;
     sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), factor * size,
-                            factor * size * static_cast<double>(r[kStretch]) / 100,
-                            static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(image), 1);
+                            factor * size * static_cast<double>(r[kStretch]) / 100, Hundredths(r[kAngle]),
+                            s_.Image(image), 1);
 }
 
 void ChargeCircle::AdvanceTwinkle(SpellInt* r) {
@@ -381,11 +381,11 @@ void ChargeCircle::SpawnSwirl(int f) {
 void ChargeCircle::UpdateSwirls() {
     s_.ForEachLive(n_.swirlFirst, n_.swirlEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace swirl;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int px = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)});
         const int py = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)});
         const double size = static_cast<double>(r[kSize]);
-        const double spin = static_cast<double>(r[kSpin]) * angles::kHundredthDegree;
+        const double spin = Hundredths(r[kSpin]);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
         sys_.DrawRotatedImage(px, py, size / 2000, 0, s_.Image(3), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
@@ -428,8 +428,7 @@ void ChargeCircle::SpawnEmber(int first, int end, int f, int from) {
 void ChargeCircle::UpdateEmbers(int first, int end, int shadow, int glowOuter, int core) {
     using namespace ember;
     const auto at = [&](SpellInt* r, int image, double divisor) {
-        DrawRotatedAt(s_, r, static_cast<double>(r[kSize]) / divisor,
-                      static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
+        DrawRotatedAt(s_, r, static_cast<double>(r[kSize]) / divisor, Tenths(r[kRotation]), image);
     };
     s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         plat::SetDrawBlendMode(plat::kBlendAlpha, 255);
@@ -465,7 +464,7 @@ void ChargeCircle::UpdateEmbers(int first, int end, int shadow, int glowOuter, i
             SpawnGlow(s_, n_.glowFirst, kGlowEnd, g);
         }
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = r[kSpeed] * 100 / r[kSpeedDivisor];

@@ -57,7 +57,7 @@ void SpawnSource(CSpell& s, int f, int cx, int cy) {
     if (!r) return;
     using namespace source;
     // 24 degrees a frame round the ellipse, from its top point on frame 60.
-    const double a = (2400.0 * (f - 75) - 9000) * angles::kHundredthDegree;
+    const double a = Hundredths(2400.0 * (f - 75) - 9000);
     r[PARTICLE_X] = int64_t{PolarX(72000, a)} + int64_t{cx} * 100;
     r[PARTICLE_Y] = int64_t{PolarY(72000, a)} / 4 + int64_t{cy} * 100;
     r[kDirection] = -9000;
@@ -124,7 +124,7 @@ void LightPillars(CSpell& s, int f, int cx, int cy) {
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(r[kLength]) / 1000,
                                static_cast<double>(r[kWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                               static_cast<double>(r[kDirection]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
+                               Hundredths(r[kDirection]), s.Image(r[kImage]), 1);
         ++r[PARTICLE_AGE];
         r[kLength] = r[kLength] * r[kLengthFactor] / 100;
         r[kWidth] = r[kWidth] * r[kWidthFactor] / 100;
@@ -155,7 +155,7 @@ void JewelOrbit(CSpell& s, int f, int cx, int cy) {
             r[kImageBase] = 40 + 5 * k;
         }
     s.ForEachLive(kJewelFirst, kJewelEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t qx = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
         const int64_t qy = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)} / 3;
         const int64_t base = r[kImageBase];

@@ -508,11 +508,11 @@ private:
 
     void Bubble(SpellInt* r) {
         using namespace bubble;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         const double w = static_cast<double>(r[kWidth]) / 1000, h = static_cast<double>(r[kHeight]) / 1000;
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+        const double rotation = Tenths(r[kRotation]);
         const int image = r[kImage] == 42 ? 42 : 41;
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, rotation, s_.Image(40), 1);
@@ -562,7 +562,7 @@ private:
         using namespace wave;
         SpellBlend(blend, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         sys_.DrawTransformedImage(x, y, w / 960, h / 960, angle, s_.Image(41));
@@ -690,7 +690,7 @@ private:
         if (f >= 60) {
             DrawLow(15, 1.2 + 0.004 * (f - 60), 0);
             DrawLow(16, 6.6 + 0.033 * (f - 60), 0);
-            const double spin = -8.0 * f * angles::kDegree;
+            const double spin = Degrees(-8.0 * f);
             const double s1 = CGameSystem::TweenReal(1.8, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.006 * (f - 60);
             sys_.DrawTransformedImage(kCentreX, centreY_, s1, s1 / 4, spin, s_.Image(22));
             const double s2 = CGameSystem::TweenReal(4.2, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.01 * (f - 60);
@@ -765,7 +765,7 @@ private:
                 r[kImage] = 70;
             }
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[kDirection]);
             const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)});
             const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)});
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
@@ -821,7 +821,7 @@ private:
         BlendAdd(360 - 6 * (int64_t{f} - 60));
         if (f < 60) return;
         const double s = CGameSystem::TweenReal(1.8, 30, TWEEN_EASE_OUT, 3.0, f - 60) + 0.006 * (f - 60);
-        DrawTransformed(s_, kCentreX, kCentreY, s, s / 4, -8.0 * f * angles::kDegree, 22);
+        DrawTransformed(s_, kCentreX, kCentreY, s, s / 4, Degrees(-8.0 * f), 22);
     }
 
     // Two orbs of kind A a frame from 64 to 80 and four of kind B to 96: a shadowed pass over all, then the lights
@@ -835,7 +835,7 @@ private:
             for (int i = 0; i < 4; ++i)
                 SpawnOrb(f, true, large);
         const auto at = [&](const SpellInt* r, int image, double scale) {
-            DrawRotatedAt(s_, r, scale, static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
+            DrawRotatedAt(s_, r, scale, Tenths(r[kRotation]), image);
         };
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double size = static_cast<double>(r[kSize]);
@@ -862,7 +862,7 @@ private:
                 at(r, 52, static_cast<double>(r[kHaloSize]) / 1000);
             }
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = r[kSpeed] * 100 / r[kSpeedDivisor];
@@ -1003,11 +1003,11 @@ private:
 
     void Petal(SpellInt* r) {
         using namespace petal;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)};
         const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, rotation, s_.Image(r[kImage] + 1), 1);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
@@ -1067,7 +1067,7 @@ private:
     };
     static FlarePoint PointOf(const SpellInt* r) {
         using namespace flare;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         return {SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}),
                 SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}), direction};
     }

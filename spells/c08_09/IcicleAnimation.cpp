@@ -137,7 +137,7 @@ private:
     }
 
     void Transformed(int64_t x, int64_t y, double scale, int f, int image) {
-        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), scale, scale / 3, 12.0 * f * angles::kDegree, image);
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), scale, scale / 3, Degrees(12.0 * f), image);
     }
 
     // The flattened circle on the floor, and for the single icicle the two rings at the target.
@@ -145,11 +145,10 @@ private:
         SpellBlend(plat::kBlendAdd, f < 22 ? 20 * int64_t{f} : 630 - 15 * int64_t{f});
         if (volley_) {
             const double sx = 1.6 + 0.01 * f;
-            sys_.DrawTransformedImage(s_.ScreenCenterX(), s_.TargetY(), sx, sx / 3, 12.0 * f * angles::kDegree,
-                                      s_.Image(2));
+            sys_.DrawTransformedImage(s_.ScreenCenterX(), s_.TargetY(), sx, sx / 3, Degrees(12.0 * f), s_.Image(2));
             return;
         }
-        sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), 1.6, 1.6 / 3, 12.0 * f * angles::kDegree, s_.Image(2));
+        sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), 1.6, 1.6 / 3, Degrees(12.0 * f), s_.Image(2));
         if (f >= 24) {
             SpellBlend(plat::kBlendAdd, 1380 - 45 * int64_t{f});
             Transformed(s_.TargetX(), s_.TargetY(), 8 + 1.5 * (f - 22), f, 3);
@@ -184,7 +183,7 @@ private:
     void Icicle(int f, SpellInt* r) {
         using namespace icicle;
         const int64_t age = r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         const int64_t ax = r[PARTICLE_X] / 100, ay = r[PARTICLE_Y] / 100;
@@ -266,7 +265,7 @@ private:
         for (int i = 0; i < 2; ++i)
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                    static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(50), 1);
+                                    Hundredths(r[kAngle]), s_.Image(50), 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kSpeedY];

@@ -100,7 +100,7 @@ public:
 
 private:
     void Circles(int f) {
-        const double angle = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double angle = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f));
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * int64_t{f} : 400 - 10 * (int64_t{f} - 10));
         const double s = 1.5 + 0.01 * f;
@@ -143,14 +143,14 @@ private:
 
     void Shard(SpellInt* r) {
         using namespace shard;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         SpellBlend(plat::kBlendAdd, 128);
         DrawAt(s_, px / 100, py / 100, static_cast<double>(r[kSize]) / 2500, 0, 1);
         SpellBlend(plat::kBlendAdd, 255);
         sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
-                              static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(2), 1, 0, 1);
+                              Tenths(r[kRotation]), s_.Image(2), 1, 0, 1);
         ++r[PARTICLE_AGE];
         r[kDistance] = r[kDistance] * r[kDistanceKept] / 100;
         r[kSize] = r[kSize] * r[kSizeKept] / 100 - 10;
@@ -196,10 +196,9 @@ private:
         using namespace mist;
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
         sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[kScale]) / 1000,
-                              static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(3), 1, 0, 1);
+                              static_cast<double>(r[kScale]) / 1000, Tenths(r[kAngle]), s_.Image(3), 1, 0, 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
         r[kSpeed] = r[kSpeed] * 100 / 122;
@@ -224,7 +223,7 @@ private:
 
     void Ray(SpellInt* r) {
         using namespace ray;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
         const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
         SpellBlend(plat::kBlendAdd, 200);

@@ -138,7 +138,7 @@ void DrawEllipses(CSpell& s, int64_t f, int cx) {
 
 void DrawCircle(CSpell& s, int64_t f, int cx, const Look& look) {
     if (f < 16) return;
-    const double angle = c1011draw::Real(f * 12) * angles::kDegree;
+    const double angle = Degrees(c1011draw::Real(f * 12));
     const double t = c1011draw::Real(f - 16);
     BlendAdd(600 - 20 * (f - 16));
     const int rise = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, SaturateInt(f - 16));

@@ -35,10 +35,6 @@ constexpr int kRadiusGrowth = 7, kLengthGrowth = 8, kWidthGrowth = 9, kFog = 10;
 constexpr int kOrbRadius = 3, kOrbAngle = 4, kSize = 5, kSpin = 6, kSpinStep = 7, kRadiusFactor = 8, kSizeFactor = 9,
               kRadiusStep = 10, kAngleStep = 11;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 } // namespace orblayersimpl
 
 using namespace orblayersimpl;
@@ -54,8 +50,7 @@ void DrawRings(CSpell& s, int f) {
     for (int k = 1; k <= 5; ++k) {
         SpellInt& scale = s.particles[kRingState + k - 1];
         BlendAdd(s.particles[kRingState + 5] * 50 * k / 100);
-        DrawTransformed(s, 960, 648, Real(scale) / 100.0, Real(scale) / 100.0 / 3, Real(F * (6 - k)) * angles::kDegree,
-                        10);
+        DrawTransformed(s, 960, 648, Real(scale) / 100.0, Real(scale) / 100.0 / 3, Degrees(Real(F * (6 - k))), 10);
         if (F < 10 * k) scale += RingGrowth(k, F);
     }
     if (F >= 60) s.particles[kRingState + 5] = 400 - 5 * F;
@@ -277,7 +272,7 @@ void DrawCircles(CSpell& s, int f, const Circle* circles, int count, bool openin
         const int t = SaturateInt(F - c.start);
         const double eased = CGameSystem::TweenReal(8.0, c.duration, TWEEN_EASE_OUT, c.exponent, t);
         BlendAlpha(opening ? c.m * (F - c.start) : 600 - c.m * (F - c.start));
-        DrawRotated(s, 960, 408, opening ? eased : 8 - eased, Real(12 * c.turn * F) * angles::kDegree, image);
+        DrawRotated(s, 960, 408, opening ? eased : 8 - eased, Degrees(Real(12 * c.turn * F)), image);
     }
     BlendNone();
 }

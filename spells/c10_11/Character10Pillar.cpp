@@ -76,7 +76,7 @@ void UpdateSparks(CSpell& s) {
         for (int i = 0; i < 2; ++i)
             DrawRotated(s, SaturateInt(x), SaturateInt(y), c1011draw::Real(r[kSize]) / 1000, 0, 2);
         DrawRotated(s, SaturateInt(x), SaturateInt(y), c1011draw::Real(r[kSize]) / 100,
-                    c1011draw::Real(r[kRotation]) * angles::kTenthDegree, 3);
+                    Tenths(c1011draw::Real(r[kRotation])), 3);
         BlendNone();
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kSpeedY];

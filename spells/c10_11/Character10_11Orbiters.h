@@ -33,7 +33,7 @@ void SpawnSparks(CSpell& s, int64_t x, int64_t y, const SpellInt* r, int spread,
 template <typename Draw, typename After>
 void Update(CSpell& s, int first, int end, int f, int spread, bool ownAlpha, Draw&& draw, After&& after) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t x = PolarX(r[kRadius], a) + r[PARTICLE_X];
         const int64_t y = PolarY(r[kRadius], a) / 3 + r[PARTICLE_Y];
         draw(x, y, r);

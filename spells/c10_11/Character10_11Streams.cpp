@@ -33,8 +33,7 @@ void Update(CSpell& s, const Pass& pass) {
         const int64_t size = r[kSize];
         DrawRotatedXY(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
                       static_cast<double>(MulSaturate64(size, r[kStretch])) / 100.0 / pass.lengthDivisor,
-                      static_cast<double>(size) / 200.0, static_cast<double>(r[kRotation]) * angles::kHundredthDegree,
-                      SaturateInt(r[kImage]));
+                      static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), SaturateInt(r[kImage]));
         for (int i = 0; i < pass.glows; ++i)
             SpawnGlow(s, pass.glowFirst, 10000,
                       {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
@@ -43,7 +42,7 @@ void Update(CSpell& s, const Pass& pass) {
                        SpellRand(400) + 100, SpellRand(12 * size) + 100, SpellRand(5) + 110, pass.glowAlpha,
                        pass.glowAlphaStep, SaturateInt(r[kGlowImage])});
         r[PARTICLE_AGE] += 1;
-        const double d = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double d = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kSpeed], d);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

@@ -76,11 +76,11 @@ void SpawnBall(CSpell& s, int64_t x, int64_t y) {
 
 void UpdateBubbles(CSpell& s) {
     s.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double o = c1011draw::Real(r[kOrbit]) * angles::kHundredthDegree;
+        const double o = Hundredths(c1011draw::Real(r[kOrbit]));
         const int64_t px = PolarX(r[kRadius], o) + r[PARTICLE_X];
         const int64_t py = PolarY(r[kRadius], o) + r[PARTICLE_Y];
         const double sx = c1011draw::Real(r[kScaleX]) / 1000, sy = c1011draw::Real(r[kScaleY]) / 1000;
-        const double rotation = c1011draw::Real(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(c1011draw::Real(r[kRotation]));
         BlendAdd(r[kAlpha]);
         DrawRotatedXY(s, SaturateInt(px / 100), SaturateInt(py / 100), sx, sy, rotation, 31);
         for (int i = 0; i < 3; ++i)
@@ -118,13 +118,13 @@ void UpdateBubbles(CSpell& s) {
 void UpdateBalls(CSpell& s) {
     s.ForEachLive(2000, 2100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double scale = c1011draw::Real(r[kScale]) / 1000;
-        const double rotation = c1011draw::Real(r[kBallRotation]) * angles::kTenthDegree;
+        const double rotation = Tenths(c1011draw::Real(r[kBallRotation]));
         BlendAdd(100);
         DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, rotation, 60);
         BlendAdd(255);
         DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), scale, rotation, 61);
         r[PARTICLE_AGE] += 1;
-        const double d = c1011draw::Real(r[kDirection]) * angles::kTenthDegree;
+        const double d = Tenths(c1011draw::Real(r[kDirection]));
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kSpeed], d);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
@@ -160,7 +160,7 @@ int AnimateBubbleBurst(CSpell& s, int frame, Deepen kind) {
     if (frame == 20) s.PlaySound(4);
     if (frame >= 30 && frame <= 54 && frame % 6 == 0) s.PlaySound(0);
     const int cx = s.TargetCenterX(), cy = s.TargetCenterY();
-    const double turn = c1011draw::Real(16 * f) * angles::kDegree;
+    const double turn = Degrees(c1011draw::Real(16 * f));
     BlendAdd(600 - 20 * f);
     DrawRotated(s, SaturateInt(cx), SaturateInt(cy), CGameSystem::TweenReal(12.0, 40, TWEEN_EASE_OUT, 3.0, frame), turn,
                 70);

@@ -40,10 +40,6 @@ constexpr int kStreakScaleX = 3, kStreakScaleY = 4, kStreakAlpha = 5;
 
 constexpr lightstreams::Pass kTrails{5300, 5600, 100, 8000, 0, 0, 0, true};
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 // The point of a ray: its distance from its centre along its angle (1/100 pixel).
 void RayPoint(const SpellInt* r, int64_t& x, int64_t& y, double& a) {
     a = Tenths(r[kRayAngle]);
@@ -226,7 +222,7 @@ void Emit(CSpell& s, int64_t cx, int64_t cy, int64_t size, int a) {
 void UpdateCrescent(CSpell& s) {
     s.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double size = c1011draw::Real(r[kSize]);
-        const double turn = c1011draw::Real(r[kRotation]) * angles::kHundredthDegree;
+        const double turn = Hundredths(c1011draw::Real(r[kRotation]));
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
         const double age = c1011draw::Real(r[PARTICLE_AGE]);
         BlendAdd(50 * r[PARTICLE_AGE]);
@@ -240,7 +236,7 @@ void UpdateCrescent(CSpell& s) {
         BlendNone();
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 40) r[PARTICLE_AGE] = 0;
-        const double d = c1011draw::Real(r[kDirection]) * angles::kHundredthDegree;
+        const double d = Hundredths(c1011draw::Real(r[kDirection]));
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kSpeed], d);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

@@ -80,7 +80,7 @@ void SpawnEmitters(CSpell& s, int cx, int cy) {
 
 void UpdateEmitters(CSpell& s) {
     s.ForEachLive(10, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = c1011draw::Real(r[kCircleAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(c1011draw::Real(r[kCircleAngle]));
         const int64_t x = PolarX(r[kCircleRadius], a) + r[PARTICLE_X];
         const int64_t y = PolarY(r[kCircleRadius], a) + r[PARTICLE_Y];
         r[PARTICLE_AGE] += 1;
@@ -136,7 +136,7 @@ void SpawnFloatingEyes(CSpell& s, int64_t f) {
 
 void UpdateFloatingEyes(CSpell& s) {
     s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double size = c1011draw::Real(r[kSize]), angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
+        const double size = c1011draw::Real(r[kSize]), angle = Tenths(c1011draw::Real(r[kEyeAngle]));
         BlendAlpha(255);
         c1011draw::Tint(50, 50, 50);
         DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), size / 800, angle, 50);
@@ -146,7 +146,7 @@ void UpdateFloatingEyes(CSpell& s) {
     c1011draw::White();
     s.ForEachLive(600, 800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
-        const double angle = c1011draw::Real(r[kEyeAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(c1011draw::Real(r[kEyeAngle]));
         BlendAdd(33);
         DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 660, angle, 52);
         BlendAdd(66);
@@ -164,7 +164,7 @@ void UpdateFloatingEyes(CSpell& s) {
             }
         }
         r[PARTICLE_AGE] += 1;
-        const double d = c1011draw::Real(r[kDirection]) * angles::kTenthDegree;
+        const double d = Tenths(c1011draw::Real(r[kDirection]));
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kSpeed], d);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

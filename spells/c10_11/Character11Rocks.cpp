@@ -103,7 +103,7 @@ void SpawnStreak(CSpell& s, int64_t f, bool rainbow) {
 
 void Move(SpellInt* r) {
     r[PARTICLE_AGE] += 1;
-    const double d = c1011draw::Real(r[kDirection]) * angles::kHundredthDegree;
+    const double d = Hundredths(c1011draw::Real(r[kDirection]));
     r[PARTICLE_X] += PolarX(r[kSpeed], d);
     r[PARTICLE_Y] += PolarY(r[kSpeed], d);
     r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -117,7 +117,7 @@ void UpdateRocks(CSpell& s) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize], speed = r[kSpeed];
         BlendAlpha(r[kAlpha]);
         DrawRotated(s, SaturateInt(x / 100), SaturateInt(y / 100), c1011draw::Real(size) / 200,
-                    c1011draw::Real(r[kAngle]) * angles::kHundredthDegree, SaturateInt(r[kImage]));
+                    Hundredths(c1011draw::Real(r[kAngle])), SaturateInt(r[kImage]));
         BlendNone();
         const int set = r[kSet].Get();
         if (set != kNoTrail) {
@@ -148,7 +148,7 @@ void UpdateStreaks(CSpell& s) {
     s.ForEachLive(500, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], size = r[kSize];
         const double length = c1011draw::Real(MulSaturate64(size, r[kStretch])) / 100 / 200;
-        const double angle = c1011draw::Real(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(c1011draw::Real(r[kAngle]));
         const int set = r[kSet].Get();
         BlendAlpha(r[kAlpha]);
         DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), length, c1011draw::Real(size) / 200, angle,

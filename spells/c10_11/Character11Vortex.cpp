@@ -71,11 +71,11 @@ void SpawnBubble(CSpell& s, bool large) {
 
 void UpdateBubbles(CSpell& s) {
     s.ForEachLive(300, 500, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double o = c1011draw::Real(r[kOrbit]) * angles::kHundredthDegree;
+        const double o = Hundredths(c1011draw::Real(r[kOrbit]));
         const int64_t x = PolarX(r[kRadius], o) + r[PARTICLE_X];
         const int64_t y = PolarY(r[kRadius], o) + r[PARTICLE_Y];
         const double sx = c1011draw::Real(r[kScaleX]) / 1000, sy = c1011draw::Real(r[kScaleY]) / 1000;
-        const double rotation = c1011draw::Real(r[kRotation]) * angles::kTenthDegree;
+        const double rotation = Tenths(c1011draw::Real(r[kRotation]));
         BlendAdd(r[kAlpha]);
         DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), sx, sy, rotation, 20);
         DrawRotatedXY(s, SaturateInt(x / 100), SaturateInt(y / 100), sx, sy, rotation, SaturateInt(r[kImage]));
@@ -150,7 +150,7 @@ int AnimateBubbleVortex(CSpell& s, int frame, Strip kind) {
             s.PlaySound(slot);
     BlendAdd(600 - 10 * f);
     DrawRotated(s, 960, 540, 0.012 * c1011draw::Real(f) + CGameSystem::TweenReal(4.5, 40, TWEEN_EASE_OUT, 3.0, frame),
-                c1011draw::Real(8 * f) * angles::kDegree, 30);
+                Degrees(c1011draw::Real(8 * f)), 30);
     BlendNone();
     if (frame >= 1 && frame <= 49)
         for (int i = 0; i < 2; ++i)

@@ -46,7 +46,7 @@ public:
         SpellBlend(plat::kBlendAdd, 700 - 10 * int64_t{f});
         if (f >= 20) {
             const double scale = 4 + (f - 20) * 0.03;
-            sys_.DrawTransformedImage(960, ty - 24, scale, scale / 3, -8.0 * f * angles::kDegree, s_.Image(30));
+            sys_.DrawTransformedImage(960, ty - 24, scale, scale / 3, Degrees(-8.0 * f), s_.Image(30));
         }
         SpellBlend(plat::kBlendAdd, 650 - 10 * int64_t{f});
         if (f >= 20) sys_.DrawRotatedImage(960, 1296, 2.5 + (f - 20) * 0.01, 0, s_.Image(20), 1, 0, 1);

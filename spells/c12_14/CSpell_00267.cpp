@@ -50,10 +50,6 @@ constexpr const char* kSounds[] = {"Content/se1/Spell/zp_qui_002_1.mp3", "Conten
                                    "Content/se1/Spell/laser002_2.mp3",   "Content/se1/Spell/ice003.mp3",
                                    "Content/se1/Spell/ice002_1.ogg"};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Seals {
 public:
     explicit Seals(CSpell& spell) : s_(spell), sys_(*spell.system) {}
@@ -112,12 +108,12 @@ private:
         SpellBlend(plat::kBlendAdd, 900 - 10 * t);
         if (shown) {
             const double sx = 1.5 + late * 0.01;
-            sys_.DrawTransformedImage(960, ty - 24, sx, sx / 3, 8.0 * f * angles::kDegree, s_.Image(30));
+            sys_.DrawTransformedImage(960, ty - 24, sx, sx / 3, Degrees(8.0 * f), s_.Image(30));
         }
         SpellBlend(plat::kBlendAdd, 1000 - 10 * t);
         if (shown) {
             const double sx = 4 + late * 0.03;
-            sys_.DrawTransformedImage(960, ty - 24, sx, sx / 3, -8.0 * f * angles::kDegree, s_.Image(30));
+            sys_.DrawTransformedImage(960, ty - 24, sx, sx / 3, Degrees(-8.0 * f), s_.Image(30));
         }
         const double scale = 2.5 + late * 0.01;
         SpellBlend(plat::kBlendAdd, 950 - 10 * t);

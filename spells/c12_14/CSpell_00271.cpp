@@ -33,10 +33,6 @@ constexpr const char* kFiles[] = {"Content/img1/Spell/Blur01_PU.png",    "Conten
                                   "Content/img1/Spell/Ball02_PU.png"};
 static_assert(std::size(kSlots) == std::size(kFiles));
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Raise {
 public:
     explicit Raise(CSpell& spell) : s_(spell), sys_(*spell.system) {}
@@ -63,7 +59,7 @@ public:
         }
         if (f >= 16) {
             const int ball = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-            const double turn = 12.0 * f * angles::kDegree;
+            const double turn = Degrees(12.0 * f);
             SpellBlend(plat::kBlendAdd, 600 - 20 * (t - 16));
             sys_.DrawRotatedImage(tx, ball, 1.33, 0, s_.Image(33), 1, 0, 1);
             sys_.DrawRotatedImage(tx, ball, 1.33, 0, s_.Image(33), 1, 0, 1);

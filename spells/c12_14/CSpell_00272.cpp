@@ -96,7 +96,7 @@ private:
         sys_.DrawRotatedImageXY(tx, ty, 2.0, 1.0, 0, s_.Image(2), 1);
         SpellBlend(plat::kBlendAdd, 480 - 40 * c);
         const double m = 1.5 + 0.066 * static_cast<double>(c);
-        sys_.DrawTransformedImage(tx, ty, m, m / 3, 10.0 * f * angles::kDegree, s_.Image(6));
+        sys_.DrawTransformedImage(tx, ty, m, m / 3, Degrees(10.0 * f), s_.Image(6));
         SpellBlend(plat::kBlendAdd, 400 - 12 * c);
         for (double scale : {1.0, 2.0, 4.0})
             sys_.DrawRotatedImageXY(tx, ty, scale, scale / 2, 0, s_.Image(3), 1);
@@ -131,14 +131,14 @@ private:
         const int x = SpellPixels(r[PARTICLE_X]);
         const int y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]);
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+        const double rotation = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, 100);
         sys_.DrawRotatedImage(x, y, size / 1000, rotation, s_.Image(20), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 255);
         sys_.DrawRotatedImage(x, y, size / 330, rotation, s_.Image(21), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
-        const double d = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double d = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kSpeed], d);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -82,10 +82,10 @@ private:
     void UpdateGhosts(int f) {
         s_.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t age = r[PARTICLE_AGE];
-            const double a = character14::Real(r[kDirection]) * angles::kHundredthDegree;
+            const double a = Hundredths(character14::Real(r[kDirection]));
             const int64_t gx = character14::OrbitX(r, r[kDistance], a), gy = character14::OrbitY(r, r[kDistance], a);
             const double w = character14::Real(r[kWidth]), h = character14::Real(r[kHeight]);
-            const double turned = character14::Real(r[kDirection] + 18000) * angles::kHundredthDegree;
+            const double turned = Hundredths(character14::Real(r[kDirection] + 18000));
             SpellBlend(plat::kBlendAlpha, r[kAlpha] / 2);
             DrawRotatedXY(s_, SaturateInt(gx / 100), SaturateInt(gy / 100), w / 1000, h / 1000, turned, 0);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
@@ -99,7 +99,7 @@ private:
                 const double ring = 2 + character14::Real(age - 24) * 0.24;
                 SpellBlend(plat::kBlendAdd, 1020 - 30 * age);
                 DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), ring, ring / 3,
-                                character14::Real(1200 * int64_t{f}) * angles::kHundredthDegree, 3);
+                                Hundredths(character14::Real(1200 * int64_t{f})), 3);
             }
             sys_.BeginScreenBlend();
             SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);

@@ -142,7 +142,7 @@ private:
         using namespace slashstroke::slash;
         SpellInt* r = s_.SpawnRecord(kSlash.slashes.first, kSlash.slashes.end);
         if (!r) return;
-        const double back = character14::Real(p[point::kDirection] + 18000) * angles::kHundredthDegree;
+        const double back = Hundredths(character14::Real(p[point::kDirection] + 18000));
         const int64_t run = MulSaturate64(p[point::kSpeed], 2);
         r[PARTICLE_X] = p[PARTICLE_X] + int64_t{PolarX(run, back)};
         r[PARTICLE_Y] = p[PARTICLE_Y] + int64_t{PolarY(run, back)};
@@ -251,10 +251,10 @@ private:
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             DrawRotated(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                        character14::Real(r[kSize]) / 800, character14::Real(r[kRotation]) * angles::kTenthDegree,
+                        character14::Real(r[kSize]) / 800, Tenths(character14::Real(r[kRotation])),
                         r[imageField].Get());
             ++r[PARTICLE_AGE];
-            const double heading = character14::Real(r[kDirection]) * angles::kTenthDegree;
+            const double heading = Tenths(character14::Real(r[kDirection]));
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
             r[kSize] = drop ? ScaleDiv(r[kSize], r[kSizeFactor], 100) : ScaleDiv(r[kSize], 100, r[kSizeFactor]) - 3;

@@ -59,7 +59,7 @@ public:
 private:
     // Four turning groups at the centre, rising from frame 21 and fading over frames 80 to 89, then the heart.
     void Layers(int f) {
-        const double turn = f * 12 * angles::kDegree;
+        const double turn = Degrees(f * 12);
         const int64_t t = int64_t{f} - 20;
         const bool fading = f >= 80;
         const int64_t fade = 200 - (int64_t{f} - 80) * 20;
@@ -103,10 +103,10 @@ private:
 
     void UpdateOrbs() {
         s_.ForEachLive(300, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = character14::Real(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(character14::Real(r[kAngle]));
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
             const double size = character14::Real(r[kSize]);
-            const double turn = character14::Real(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(character14::Real(r[kRotation]));
             const int64_t base = r[kImageBase];
             SpellBlend(plat::kBlendAlpha, 255);
             plat::SetDrawBright(0, 0, 0);

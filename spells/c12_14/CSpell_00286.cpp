@@ -93,13 +93,12 @@ private:
 
     void UpdateOrbs() {
         s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = character14::Real(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(character14::Real(r[kAngle]));
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             DrawRotatedXY(s_, SaturateInt(px / 100), SaturateInt(py / 100), character14::Real(r[kWidth]) / 1000,
-                          character14::Real(r[kHeight]) / 1000,
-                          character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
+                          character14::Real(r[kHeight]) / 1000, Hundredths(character14::Real(r[kRotation])), 20);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - 400;
             r[kAngle] += r[kAngleStep];

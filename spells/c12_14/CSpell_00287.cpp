@@ -81,7 +81,7 @@ private:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, rising ? t * 30 : 300 - (t - 10) * 10);
         const double scale = 1.5 + f * 0.01;
-        const double turn = CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f));
         DrawTransformed(s_, SaturateInt(tx), SaturateInt(ty + 60), scale, scale / 3, turn, 0);
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, rising ? t * 25 : 255 - (t - 10) * 6);
@@ -111,14 +111,14 @@ private:
     void UpdateHearts(int f) {
         using namespace heart;
         s_.ForEachLive(500, 600, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = character14::Real(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(character14::Real(r[kAngle]));
             const int64_t px = character14::OrbitX(r, r[kRadius], a), py = character14::OrbitY(r, r[kRadius], a, 3);
             const double scale = character14::Real(r[kSize]) / 500;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), scale, -angles::kQuarterTurn, 21);
             for (int i = 0; i < 2; ++i)
                 DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), scale,
-                            character14::Real(r[kRotation]) * angles::kHundredthDegree, 20);
+                            Hundredths(character14::Real(r[kRotation])), 20);
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, 10000,
                           GlowSpawn{px + SpellRandSigned(1000), py + SpellRandSigned(1000),

@@ -100,7 +100,7 @@ private:
         s_.ForEachLive(k.first, k.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double size = character14::Real(r[crescent::kSize]);
-            const double turn = character14::Real(r[crescent::kAngle]) * angles::kTenthDegree;
+            const double turn = Tenths(character14::Real(r[crescent::kAngle]));
             SpellBlend(plat::kBlendAlpha, k.underAlpha - k.underFade * age);
             DrawTransformed(s_, SaturateInt(x), SaturateInt(y), size / 800, size / 2400, turn, 4);
             SpellBlend(plat::kBlendAdd, k.overAlpha - k.overFade * age);
@@ -165,8 +165,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, 0, 2);
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, 0, 2);
-            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 100,
-                        character14::Real(r[kRotation]) * angles::kTenthDegree, 3);
+            DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 100, Tenths(character14::Real(r[kRotation])), 3);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];

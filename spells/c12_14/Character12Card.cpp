@@ -28,13 +28,6 @@ constexpr int kCardAngle = 3, kCardRadius = 4, kCardAngleStep = 5, kCardScale = 
 // Light line.
 constexpr int kLineLength = 4, kLineWidth = 5, kLineAlpha = 6, kLineGrowth = 7;
 
-double Deg(int64_t a) {
-    return static_cast<double>(a) * angles::kDegree;
-}
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 // The falling card's height at frame t: it eases down 400 pixels onto the target line by t = 44.
 int CardY(int base, int t) {
     return base - 400 + CGameSystem::Tween(400, 44, TWEEN_EASE_OUT, 3.0, t);
@@ -93,7 +86,7 @@ void DrawPillarAndBurst(CSpell& s, CGameSystem& sys, int64_t f, int b) {
     sys.EndScreenBlend();
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 500 - 5 * f));
-    sys.DrawTransformedImage(kCentreX, b + 96, 3 + 0.015 * t, (3 + 0.015 * t) / 3, Deg(-8 * f), s.Image(4));
+    sys.DrawTransformedImage(kCentreX, b + 96, 3 + 0.015 * t, (3 + 0.015 * t) / 3, Degrees(-8 * f), s.Image(4));
     sys.EndScreenBlend();
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAlpha, 540 - 10 * f);
@@ -106,7 +99,7 @@ void DrawPillarAndBurst(CSpell& s, CGameSystem& sys, int64_t f, int b) {
     SpellBlend(plat::kBlendAdd, 600 - 10 * f);
     RotXY(sys, kCentreX, b + 60, 3.0, 1.0, 0, s.Image(2));
     SpellBlend(plat::kBlendAdd, 1200 - 30 * f);
-    Rot(sys, kCentreX, b, 1.2, Deg(8 * f), s.Image(6));
+    Rot(sys, kCentreX, b, 1.2, Degrees(8 * f), s.Image(6));
     SpellBlend(plat::kBlendAdd, 600 - 10 * f);
     RotXY(sys, kCentreX, b + 60, 3.5 + 0.02 * t, (3.5 + 0.02 * t) / 3, 0, s.Image(3));
     SpellBlend(plat::kBlendNone, 255);
@@ -145,10 +138,10 @@ void UpdateMotes(CSpell& s, CGameSystem& sys, int f, int b) {
     s.ForEachLive(kMotes, kMotesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kMoteAlpha]);
         Rot(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kMoteScale]) / 100,
-            Deg(r[kMoteRotation]), s.Image(1));
+            Degrees(r[kMoteRotation]), s.Image(1));
         r[PARTICLE_AGE] += 1;
-        r[PARTICLE_X] += PolarX(r[kMoteSpeed], Deg(r[kMoteDirection]));
-        r[PARTICLE_Y] += PolarY(r[kMoteSpeed], Deg(r[kMoteDirection]));
+        r[PARTICLE_X] += PolarX(r[kMoteSpeed], Degrees(r[kMoteDirection]));
+        r[PARTICLE_Y] += PolarY(r[kMoteSpeed], Degrees(r[kMoteDirection]));
         r[kMoteSpeed] = ScaleDiv(r[kMoteSpeed], 100, 120);
         r[kMoteScale] += r[kMoteScaleStep];
         if (r[kMoteScale] < 0) r[PARTICLE_AGE] = 0;
@@ -222,7 +215,7 @@ void UpdateCards(CSpell& s, CGameSystem& sys, int f, int b) {
         const int64_t y = int64_t{TruncSaturate(std::sin(a) * radius / 3)} + r[PARTICLE_Y];
         const int64_t age = r[PARTICLE_AGE];
         SpellBlend(plat::kBlendAdd, age * 15 < 170 ? age * 15 : 170);
-        const double scale = static_cast<double>(r[kCardScale]) / 1000, turn = Deg(8 * age);
+        const double scale = static_cast<double>(r[kCardScale]) / 1000, turn = Degrees(8 * age);
         Rot(sys, x / 100, y / 100, scale, turn, s.Image(0));
         Rot(sys, x / 100, y / 100, scale, turn, s.Image(0));
         SpellBlend(plat::kBlendNone, 255);

@@ -28,15 +28,6 @@ constexpr int kPetalFadeFrame = 32; // petals slow down and start to fade
 
 const converginglines::Spec kRaySpec{kRays, kRaysEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 4, 0};
 
-double Deg(double a) {
-    return a * angles::kDegree;
-}
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
 double Ease(double target, int duration, double exponent, int f) {
     return CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, f);
 }
@@ -68,11 +59,11 @@ void DrawCircle(CSpell& s, CGameSystem& sys, int f, int c, int b) {
     Rot(sys, c, y, 6.0, 0, s.Image(1));
     SpellBlend(plat::kBlendAdd, early ? 30 * t : 360 - 6 * t);
     double scale = 3.2 + 0.02 * f;
-    sys.DrawTransformedImage(c, y, scale, scale / 3, Deg(Ease(1200, 60, 3.0, f)), s.Image(0));
+    sys.DrawTransformedImage(c, y, scale, scale / 3, Degrees(Ease(1200, 60, 3.0, f)), s.Image(0));
     // Two gears turning against each other.
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, early ? 30 * t : 360 - 6 * t);
-    const double gearTurn = Deg(Ease(1200, 60, 4.0, f));
+    const double gearTurn = Degrees(Ease(1200, 60, 4.0, f));
     scale = 1.5 + 0.02 * f;
     sys.DrawTransformedImage(c, y, scale, scale / 3, -gearTurn, s.Image(20));
     scale = 1.8 + 0.03 * f;
@@ -85,7 +76,7 @@ void DrawCircle(CSpell& s, CGameSystem& sys, int f, int c, int b) {
         {1.5, 0.02, -Ease(360, 50, 2.0, f)}, {1.8, 0.03, Ease(300, 50, 2.0, f)}, {2.4, 0.04, -Ease(200, 50, 2.0, f)}};
     for (const auto& ring : rings) {
         scale = ring.base + ring.growth * f;
-        RotXY(sys, c, y, scale, scale / 3, Deg(ring.turn), s.Image(22));
+        RotXY(sys, c, y, scale, scale / 3, Degrees(ring.turn), s.Image(22));
     }
     SpellBlend(plat::kBlendAdd, early ? 25 * t : 315 - 6 * t);
     Rot(sys, c, b, 4.0, 0, s.Image(1));
@@ -149,7 +140,7 @@ void UpdateMist(CSpell& s, CGameSystem& sys, int f, int c, int b) {
         SpellBlend(plat::kBlendAdd, r[kMistAlpha] / 2);
         Rot(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kMistScale]) / 1000,
             Tenths(r[kMistRotation]), s.Image(3));
-        const double direction = Deg(static_cast<double>(r[kMistDirection]));
+        const double direction = Degrees(static_cast<double>(r[kMistDirection]));
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_X] += PolarX(r[kMistSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kMistSpeed], direction) / 3;

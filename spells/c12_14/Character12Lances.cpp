@@ -16,10 +16,6 @@ constexpr int kLastLance = 9; // aims at the target's centre itself
 constexpr int kAimX = 1, kAimY = 2, kDistance = 3, kApproach = 4, kDirection = 6, kScaleX = 8, kScaleY = 10,
               kHeading = 12, kAlpha = 14, kFlash = 16;
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 void LoadFiles(CSpell& s) {
     LoadImages(s, {{0, "Blur01_BL"},
                    {1, "Spark01_CY"},
@@ -158,7 +154,7 @@ void AnimateLances(CSpell& s, int f) {
     CGameSystem& sys = *s.system;
     const int tcx = s.TargetCenterX(), tcy = s.TargetCenterY();
     const int64_t e = f < 24 ? 10 * f : 700 - 10 * int64_t{f};
-    const double turn = -24.0 * f * angles::kDegree;
+    const double turn = Degrees(-24.0 * f);
     s.DrawScreenDim(f, s.endFrame, 210);
     if (f == 1) LoadFiles(s);
     PlaySounds(s, f);

@@ -28,10 +28,6 @@ constexpr int kMarkRiseUpdates = 23; // the blend rises by its step while the ag
 constexpr int kLineSpeed = 3, kLineSpeedPercent = 4, kLineDirection = 5, kLineDirectionStep = 6, kLineSize = 7,
               kLineSizePercent = 8, kLineAngle = 9, kLineAlpha = 11, kLineImage = 12, kLineLengthPercent = 13;
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 void LoadFiles(CSpell& s, bool cyan) {
     if (!cyan) {
         LoadImages(s, {{0, "Eye02_PU"},

@@ -34,10 +34,6 @@ constexpr Launch kLaunches[] = {
     {26, 134400, -10800, 7000, kPurpleSet},
 };
 
-double Rad(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 void LoadFiles(CSpell& s) {
     LoadImages(s, {{0, "Blur01_OR"},
                    {1, "MagicCircle02_YE"},
@@ -122,13 +118,13 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys) {
         plat::SetDrawBright(255, 255, 255);
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        RotXY(sys, x, y, sx / 1000, sy / 1000, Rad(r[kDirection]), s.Image(b));
-        RotXY(sys, x, y, sx / 500, sy / 1500, Rad(r[kDirection] + 9000), s.Image(b + 1));
-        RotXY(sys, x, y, sx / 330, sy / 330, Rad(r[kDirection]), s.Image(b + 2));
+        RotXY(sys, x, y, sx / 1000, sy / 1000, Hundredths(r[kDirection]), s.Image(b));
+        RotXY(sys, x, y, sx / 500, sy / 1500, Hundredths(r[kDirection] + 9000), s.Image(b + 1));
+        RotXY(sys, x, y, sx / 330, sy / 330, Hundredths(r[kDirection]), s.Image(b + 2));
 
         r[PARTICLE_AGE] += 1;
-        r[PARTICLE_X] += PolarX(r[kSpeed], Rad(r[kDirection]));
-        r[PARTICLE_Y] += PolarY(r[kSpeed], Rad(r[kDirection]));
+        r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
+        r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedChange], 100);
         r[kDirection] += r[kDirectionStep];
         r[kScaleX] = ScaleDiv(r[kScaleX], r[kGrowX], 100);
@@ -153,7 +149,7 @@ void UpdateTrails(CSpell& s, CGameSystem& sys) {
         const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
         const double sx = static_cast<double>(r[kTrailScaleX]) / 1000, sy = static_cast<double>(r[kTrailScaleY]) / 1000;
         for (int k = 0; k < 3; ++k)
-            RotXY(sys, x, y, sx, sy, Rad(r[kTrailAngle]), s.Image(b + k));
+            RotXY(sys, x, y, sx, sy, Hundredths(r[kTrailAngle]), s.Image(b + k));
 
         r[PARTICLE_AGE] += 1;
         r[kTrailAngle] += r[kTrailAngleStep];
@@ -196,8 +192,8 @@ void UpdateFlashes(CSpell& s, CGameSystem& sys) {
         SpellBlend(plat::kBlendAdd, r[kFlashAlpha]);
         plat::SetDrawBright(255, 255, 255);
         RotXY(sys, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kFlashScaleX]) / 1000,
-              static_cast<double>(r[kFlashScaleY]) / 1000 + CGameSystem::RandomStep(0.3, 0.001), Rad(r[kFlashAngle]),
-              s.Image(r[kFlashImage]));
+              static_cast<double>(r[kFlashScaleY]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
+              Hundredths(r[kFlashAngle]), s.Image(r[kFlashImage]));
         r[PARTICLE_AGE] += 1;
         r[kFlashScaleX] = ScaleDiv(r[kFlashScaleX], r[kFlashGrowX], 100);
         r[kFlashScaleY] = ScaleDiv(r[kFlashScaleY], r[kFlashGrowY], 100);

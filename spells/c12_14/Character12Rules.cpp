@@ -75,7 +75,7 @@ int64_t OrbitY(int64_t cy, int64_t radius, double radians, int flatten) {
 }
 
 void AdvanceSpark(SpellInt* r, int sizeLoss) {
-    const double direction = static_cast<double>(r[5]) * angles::kTenthDegree;
+    const double direction = Tenths(r[5]);
     r[PARTICLE_AGE] += 1;
     r[PARTICLE_X] += PolarX(r[3], direction);
     r[PARTICLE_Y] += PolarY(r[3], direction);

@@ -44,13 +44,6 @@ constexpr int kStreakSpeedY = 3, kStreakScaleX = 4, kStreakScaleY = 5, kStreakAl
 
 const converginglines::Spec kRaySpec{kRays, kRaysEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 2, 0};
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 struct SparkSpawn {
     int64_t x, y;
     int speed, speedDivisor, direction, rotation, size, rotationStep, sizeDivisor, directionStep;

@@ -82,7 +82,7 @@ public:
         const double t = f;
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * int64_t{f} : 650 - 15 * int64_t{f});
         const double circle = CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, f) + 0.01 * t;
-        sys_.DrawRotatedImage(kCx, kCy, circle, 12 * t * angles::kDegree, s_.Image(10), 1, 0, 1);
+        sys_.DrawRotatedImage(kCx, kCy, circle, Degrees(12 * t), s_.Image(10), 1, 0, 1);
         for (double halo : {1.5, 0.75, 0.33})
             sys_.DrawRotatedImage(kCx, kCy, halo + 0.01 * t, 0, s_.Image(11), 1, 0, 1);
         if (f >= 20) {
@@ -97,7 +97,7 @@ public:
             if (f >= 30) {
                 const double scale = (f - 30) * 0.1 + CGameSystem::TweenReal(3.0, 20, TWEEN_EASE_IN, 3.0, f - 30);
                 for (int i = 0; i < 2; ++i)
-                    sys_.DrawRotatedImage(kCx, kCy, scale, 8 * t * angles::kDegree, s_.Image(10), 1, 0, 1);
+                    sys_.DrawRotatedImage(kCx, kCy, scale, Degrees(8 * t), s_.Image(10), 1, 0, 1);
             }
         }
         SpellBlend(plat::kBlendNone, 255);
@@ -166,8 +166,7 @@ private:
     void StepSlash(SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kSlashAlpha]);
         sys_.DrawRotatedImageXY(kCx, kCy, static_cast<double>(r[kSlashLength]) / 1000,
-                                static_cast<double>(r[kSlashWidth]) / 100,
-                                static_cast<double>(r[kSlashAngle]) * angles::kTenthDegree, s_.Image(50), 1);
+                                static_cast<double>(r[kSlashWidth]) / 100, Tenths(r[kSlashAngle]), s_.Image(50), 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[kSlashWidth] = ScaleDiv(r[kSlashWidth], 100, 103);
@@ -218,14 +217,14 @@ private:
         r[kAngleStep] = SpellRand(120);
     }
     void StepOrb(SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], a);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], a);
         const double size = static_cast<double>(r[kSize]);
         SpellBlend(plat::kBlendAdd, 255);
         sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), size / 330.0, 0, s_.Image(30), 1, 0, 1);
-        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), size / 660.0,
-                              static_cast<double>(r[kRotation]) * angles::kTenthDegree, s_.Image(31), 1, 0, 1);
+        sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), size / 660.0, Tenths(r[kRotation]), s_.Image(31), 1, 0,
+                              1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         // A wide radius percent leaves the int range long after the orb has left the screen: formed in 64 bits.

@@ -63,9 +63,6 @@ constexpr Burst kBurst266 = {5100, 7000, 1500, 100, true, true, {0, 12, 10, 40}}
 CGameSystem& Sys(CSpell& spell) {
     return *spell.system;
 }
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 void Move(SpellInt* r) {
     const double d = Tenths(r[mover::kDirection]);
     r[PARTICLE_X] += PolarX(r[mover::kSpeed], d);

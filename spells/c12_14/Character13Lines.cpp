@@ -11,7 +11,7 @@ namespace character13 {
 namespace character13lines {
 
 constexpr int kStepY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kScaleXFactor = 7;
-constexpr double kUpright = -9000 * angles::kHundredthDegree;
+constexpr double kUpright = Hundredths(-9000);
 
 } // namespace character13lines
 

@@ -23,7 +23,7 @@ struct Point {
     int64_t x, y; // 1/100 pixel
 };
 Point PointOf(const SpellInt* r) {
-    const double d = static_cast<double>(r[rock::kDirection]) * angles::kHundredthDegree;
+    const double d = Hundredths(r[rock::kDirection]);
     return {r[PARTICLE_X] + PolarX(r[rock::kHeight], d), r[PARTICLE_Y] + PolarY(r[rock::kHeight], d)};
 }
 
@@ -35,8 +35,8 @@ void DrawRingPass(CSpell& spell, int frame) {
         SpellBlend(plat::kBlendAdd, 1290 - 45 * age);
         const double size = static_cast<double>(r[rock::kSizeX]);
         const double s = size / 50 + static_cast<double>(age - kLandAge) * size / 250;
-        sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), s, s / 3,
-                                 frame * 12 * angles::kDegree, spell.Image(3));
+        sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), s, s / 3, Degrees(frame * 12),
+                                 spell.Image(3));
     });
 }
 
@@ -84,7 +84,7 @@ void DrawAndStep(CSpell& spell, SpellInt* r, const RockStyle& style) {
     const double sy = static_cast<double>(r[rock::kSizeY]);
     SpellBlend(plat::kBlendAdd, r[rock::kAlpha]);
     if (age < kLandAge) {
-        const double rotation = static_cast<double>(r[rock::kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[rock::kRotation]);
         sys.DrawRotatedImageXY(qx, qy, sx / 500, sy / 500, rotation, spell.Image(0), 1);
         sys.DrawRotatedImageXY(qx, qy, sx / 500, sy / 500, rotation, spell.Image(2), 1);
     }

@@ -126,7 +126,7 @@ public:
         SpellBlend(plat::kBlendAdd, blend);
         const double s = 2.4 + 0.008 * t;
         const int circleX = SaturateInt(480 - drift);
-        const double turn = (f < 60 ? 4.0 : 12.0) * t * angles::kDegree;
+        const double turn = Degrees((f < 60 ? 4.0 : 12.0) * t);
         sys_.DrawTransformedImage(circleX, 540, s / 3, s, turn, s_.Image(10));
         sys_.DrawTransformedImage(circleX, 540, s / 3 * 2, 2 * s, turn, s_.Image(11));
         if (f >= 10 && f <= 59) SpawnStroke(f, 57600, false, false);
@@ -138,7 +138,7 @@ public:
         }
         s_.ForEachLive(kStrokeFirst, kStrokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { StepStroke(r); });
         SpellBlend(plat::kBlendAdd, blend);
-        if (f < 60) sys_.DrawRotatedImage(576, 540, 1.2 + 0.008 * t, 4 * t * angles::kDegree, s_.Image(12), 1, 0, 1);
+        if (f < 60) sys_.DrawRotatedImage(576, 540, 1.2 + 0.008 * t, Degrees(4 * t), s_.Image(12), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         if (f >= 60 && f <= 130)
             SpawnFog(kBandFirst, kBandEnd, f, source, 500, 1500, st_.bandScaleY, st_.bandPerFrame, 10, fogImage);
@@ -197,8 +197,8 @@ private:
     void DrawFog(const SpellInt* r, double grow, int divisor) {
         const double jitter = CGameSystem::RandomStep(0.3, 0.001);
         DrawRotatedXYAt(s_, r, grow + static_cast<double>(r[fog::kScaleX]) / divisor,
-                        grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter,
-                        static_cast<double>(r[fog::kAngle]) * angles::kHundredthDegree, r[kImage]);
+                        grow + static_cast<double>(r[fog::kScaleY]) / divisor + jitter, Hundredths(r[fog::kAngle]),
+                        r[kImage]);
     }
     static void AdvanceFog(SpellInt* r) {
         r[PARTICLE_AGE] += 1;
@@ -254,7 +254,7 @@ private:
     void StepStroke(SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]);
         const int y = SpellPixels(r[PARTICLE_Y]);
-        const double angle = static_cast<double>(r[stroke::kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[stroke::kAngle]);
         const double sx = static_cast<double>(r[stroke::kScaleX]);
         const double sy = static_cast<double>(r[stroke::kScaleY]);
         SpellBlend(plat::kBlendAlpha, r[stroke::kAlpha]);
@@ -273,7 +273,7 @@ private:
             if (r[stroke::kAlpha] >= r[stroke::kAlphaLimit]) r[stroke::kFading] = 1;
         }
         if (r[stroke::kAlpha] < 0) r[PARTICLE_AGE] = 0;
-        const double d = static_cast<double>(r[stroke::kDirection]) * angles::kHundredthDegree;
+        const double d = Hundredths(r[stroke::kDirection]);
         r[PARTICLE_X] += PolarX(r[stroke::kSpeed], d);
         r[PARTICLE_Y] += PolarY(r[stroke::kSpeed], d);
         r[stroke::kSpeed] = ScaleDiv(r[stroke::kSpeed], r[stroke::kSpeedFactor], 100);
@@ -295,8 +295,8 @@ private:
     }
     void UpdateOrbs() {
         auto draw = [&](const SpellInt* r, double divisor, int imageOffset) {
-            DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor,
-                          static_cast<double>(r[orb::kRotation]) * angles::kTenthDegree, r[kImage] + imageOffset);
+            DrawRotatedAt(s_, r, static_cast<double>(r[orb::kSize]) / divisor, Tenths(r[orb::kRotation]),
+                          r[kImage] + imageOffset);
         };
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAlpha, 255);
@@ -321,7 +321,7 @@ private:
                            100 + SpellRand(400), 100 + SpellRand(size), 116 + SpellRand(8), 3000, -100,
                            r[orb::kChildImage].Get()});
             r[PARTICLE_AGE] += 1;
-            const double d = static_cast<double>(r[orb::kDirection]) * angles::kTenthDegree;
+            const double d = Tenths(r[orb::kDirection]);
             r[PARTICLE_X] += PolarX(r[orb::kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[orb::kSpeed], d);
             r[orb::kSpeed] = ScaleDiv(r[orb::kSpeed], 100, r[orb::kSpeedDivisor]);

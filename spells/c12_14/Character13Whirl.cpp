@@ -50,7 +50,7 @@ void StepSpirals(CSpell& spell) {
     using namespace character13whirl;
     // An emitter shows nothing itself: it sheds one glow a frame where it stands on its rising spiral.
     spell.ForEachLive(kSpiralFirst, kSpiralEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], a);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3 + MulSaturate64(r[PARTICLE_AGE], r[kRise]);
         SpawnGlow(spell, kGlowFirst, kGlowEnd,

@@ -61,13 +61,6 @@ constexpr FileSlot kBouquetSounds[] = {
     {9, "Content/se1/Spell/fire005.mp3"},
 };
 
-double Hundredths(int64_t v) {
-    return Real(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return Real(v) * angles::kTenthDegree;
-}
-
 class Fountain {
 public:
     Fountain(CSpell& s, bool bouquet) : s_(s), sys_(*s.system), bouquet_(bouquet) {}
@@ -325,7 +318,7 @@ private:
         if (!r) return;
         r[kDirection] = SpellRand(359);
         r[kDistance] = (int64_t{f} - 4) * 15000 + SpellRand(10000);
-        const double a = Real(r[kDirection]) * angles::kDegree;
+        const double a = Degrees(Real(r[kDirection]));
         r[PARTICLE_X] = int64_t{s_.TargetX()} * 100 + PolarX(r[kDistance], a);
         r[PARTICLE_Y] = int64_t{s_.TargetY()} * 100 + PolarY(r[kDistance], a) / 3;
         r[kSize] = SpellRand(800) + 800;

@@ -41,7 +41,7 @@ public:
         PlaySounds(f);
         BlendAdd(400 - 6 * f);
         const double s = CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 3.0, f);
-        sys_.DrawTransformedImage(960, 540, s, s / 3, 12.0 * f * angles::kDegree, s_.Image(20));
+        sys_.DrawTransformedImage(960, 540, s, s / 3, Degrees(12.0 * f), s_.Image(20));
         if (f % 4 == 0 && f >= 4 && f <= 36)
             slashstroke::SpawnCard(s_, n_,
                                    {96000 + SpellRandSigned(50000), 54000 + SpellRandSigned(36000),
@@ -98,7 +98,7 @@ private:
     void UpdateRays() {
         using namespace ray;
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)};
             const double w = static_cast<double>(r[kWidth]), l = static_cast<double>(r[kLength]);

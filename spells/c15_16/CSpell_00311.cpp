@@ -64,7 +64,7 @@ public:
         PlaySounds(f);
         const double circle = CGameSystem::TweenReal(2.66, 30, TWEEN_EASE_OUT, 3.0, f);
         BlendAdd(300 - 6 * f);
-        sys_.DrawTransformedImage(cx_, cy_, circle, circle / 3, 8.0 * f * angles::kDegree, s_.Image(4));
+        sys_.DrawTransformedImage(cx_, cy_, circle, circle / 3, Degrees(8.0 * f), s_.Image(4));
         if (f == 1)
             for (int k = 0; k < 7; ++k)
                 SpawnOrbiter(k);
@@ -190,7 +190,7 @@ private:
     void UpdateOrbiters(int64_t f) {
         using namespace orbiter;
         s_.ForEachLive(kOrbiterFirst, kOrbiterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)} / 3;
             const double size = static_cast<double>(r[kSize]);
@@ -249,7 +249,7 @@ private:
     void UpdateRays() {
         using namespace ray;
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kDistance], angle)});
             const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], angle)});
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);

@@ -122,7 +122,7 @@ private:
     }
 
     void Draw(double scale, double degrees, int image) {
-        character15::DrawAt(s_, cx_, cy_, scale, degrees * angles::kDegree, image);
+        character15::DrawAt(s_, cx_, cy_, scale, Degrees(degrees), image);
     }
 
     // The circle flares on the hit, rings and the mandala open behind it.
@@ -174,7 +174,7 @@ private:
     void UpdateEmitters() {
         using namespace emitter;
         s_.ForEachLive(kEmitterFirst, kEmitterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)};
             ++r[PARTICLE_AGE];
@@ -211,14 +211,14 @@ private:
     void UpdateBalls() {
         using namespace faller;
         s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[kDirection]);
             const int64_t x = (r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}) / 100;
             const int64_t y = (r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}) / 100;
             const double size = static_cast<double>(r[kSize]);
             BlendAdd(64);
             character15::DrawAt(s_, x, y, size / 2500, 0, 60);
             BlendAdd(255);
-            character15::DrawAt(s_, x, y, size / 1000, static_cast<double>(r[kRotation]) * angles::kTenthDegree, 61);
+            character15::DrawAt(s_, x, y, size / 1000, Tenths(r[kRotation]), 61);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], 100, 105);
             r[kSize] = int64_t{ScaleDiv(r[kSize], 100, 112)} - 30;
@@ -243,13 +243,13 @@ private:
     void UpdateFlares() {
         using namespace flare;
         s_.ForEachLive(kFlareFirst, kFlareEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[kDirection]);
             const int64_t x = (r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)}) / 100;
             const int64_t y = (r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)}) / 100;
             const double size = static_cast<double>(r[kSize]);
             BlendAdd(255);
             character15::DrawAt(s_, x, y, size / 1000, 0, 70);
-            character15::DrawAt(s_, x, y, size / 100, static_cast<double>(r[kRotation]) * angles::kTenthDegree, 71);
+            character15::DrawAt(s_, x, y, size / 100, Tenths(r[kRotation]), 71);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], 100, 110);
             r[kSize] = int64_t{ScaleDiv(r[kSize], 100, 118)} - 12;

@@ -128,9 +128,7 @@ private:
     }
 
     // A flat ring at the bearer's feet (x scale g, y scale g / 3), turning.
-    void Ellipse(int64_t f, double g, int image) {
-        DrawTransformed(s_, tx_, ty_, g, g / 3, 12.0 * f * angles::kDegree, image);
-    }
+    void Ellipse(int64_t f, double g, int image) { DrawTransformed(s_, tx_, ty_, g, g / 3, Degrees(12.0 * f), image); }
 
     // The glow from above, the yin-yang circle, the rings at the feet and the mandala over the bearer.
     void Circles(int64_t f) {
@@ -141,7 +139,7 @@ private:
             character15::DrawAt(s_, tx_, -540, 12, 0, 42);
         sys_.EndScreenBlend();
         BlendAdd(f <= 29 ? 10 * f : 600 - 10 * f);
-        sys_.DrawTransformedImage(tx_, ty_, 1.6, 0.5333333333333333, 12.0 * f * angles::kDegree, s_.Image(41));
+        sys_.DrawTransformedImage(tx_, ty_, 1.6, 0.5333333333333333, Degrees(12.0 * f), s_.Image(41));
         if (f >= 30) {
             BlendAdd(1700 - 45 * f);
             Ellipse(f, 8 + g * 1.5, 40);
@@ -174,7 +172,7 @@ private:
     void UpdateOrbits() {
         using namespace orbit;
         s_.ForEachLive(kOrbitFirst, kOrbitEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)} / 3;
             const int64_t size = r[kSize];
@@ -225,7 +223,7 @@ private:
     void UpdateBolts() {
         using namespace bolt;
         s_.ForEachLive(kBoltFirst, kBoltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double w = static_cast<double>(r[kWidth]) / 1000, l = static_cast<double>(r[kLength]) / 1000;
             BlendAdd(r[kAlpha] / 3);

@@ -121,7 +121,7 @@ private:
     }
 
     void Draw(double scale, double degrees, int image) {
-        DrawAt(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, degrees * angles::kDegree, image);
+        DrawAt(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, Degrees(degrees), image);
     }
 
     void Opening(int64_t f) {
@@ -141,7 +141,7 @@ private:
         Draw(1.66 + 0.0033 * t, 0, 4);
         sys_.DrawTransformedImage(
             s_.TargetCenterX(), s_.TargetCenterY(), CGameSystem::TweenReal(2.4, 20, TWEEN_EASE_OUT, 3.0, t),
-            CGameSystem::TweenReal(2.4, 12, TWEEN_EASE_OUT, 3.0, t) / 3, 8.0 * f * angles::kDegree, s_.Image(8));
+            CGameSystem::TweenReal(2.4, 12, TWEEN_EASE_OUT, 3.0, t) / 3, Degrees(8.0 * f), s_.Image(8));
         BlendAdd(300 - 50 * t);
         Draw(3 + 0.1 * t, 0, 5);
     }
@@ -165,9 +165,9 @@ private:
         s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAdd(r[kAlpha]);
             DrawAt(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kScale]) / 10000,
-                   static_cast<double>(r[kRotation]) * angles::kDegree, 3);
+                   Degrees(r[kRotation]), 3);
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double direction = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);

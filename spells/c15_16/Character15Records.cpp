@@ -64,7 +64,7 @@ void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int gl
     using namespace orb;
     auto draw = [&](const SpellInt* r, int64_t divisor, int image) {
         DrawAt(spell, Pixels(r[PARTICLE_X]), Pixels(r[PARTICLE_Y]), static_cast<double>(r[kSize]) / divisor,
-               static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
+               Tenths(r[kRotation]), image);
     };
     if (spell.system) {
         BlendAlpha(255);
@@ -93,7 +93,7 @@ void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int gl
                                 SpellRand(400) + 100, SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100,
                                 glowImage});
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSlowdown]);
@@ -138,7 +138,7 @@ void UpdateWaves(CSpell& spell, int first, int end) {
             BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             const int x = Pixels(r[PARTICLE_X]), y = Pixels(r[PARTICLE_Y]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
             spell.system->DrawTransformedImage(x, y, w / 960, h / 960, angle, spell.Image(31));
             spell.system->DrawTransformedImage(x, y, w / 1000, h / 1000, angle, spell.Image(30));

@@ -165,7 +165,7 @@ private:
             Pass([&] {
                 BlendAlpha(std::min<int64_t>(200, 540 - 6 * ff));
                 const double s = 3 + 0.015 * static_cast<double>(t);
-                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 96), s, s / 3, 8.0 * f * angles::kDegree, 4);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 96), s, s / 3, Degrees(8.0 * f), 4);
             });
             Pass([&] {
                 BlendAlpha(540 - 10 * ff);
@@ -177,12 +177,12 @@ private:
             });
             if (st_.grand) {
                 BlendAdd(480 - 8 * ff);
-                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 120), 6, 2, -6.0 * f * angles::kDegree, 14);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 120), 6, 2, Degrees(-6.0 * f), 14);
             }
             BlendAdd(600 - 10 * ff);
             DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 60), 3, 1, 0, 2);
             BlendAdd(1200 - 30 * ff);
-            DrawRotated(s_, SaturateInt(kX), SaturateInt(b), 1.2, 8.0 * f * angles::kDegree, 6);
+            DrawRotated(s_, SaturateInt(kX), SaturateInt(b), 1.2, Degrees(8.0 * f), 6);
             BlendAdd(600 - 10 * ff);
             const double s = 3.5 + 0.02 * static_cast<double>(t);
             DrawRotatedXY(s_, SaturateInt(kX), SaturateInt(b + 60), s, s / 3, 0, 3);
@@ -191,10 +191,10 @@ private:
                 BlendAdd(450 - 5 * ff);
                 const double ease6 = CGameSystem::TweenReal(6, 60, TWEEN_EASE_IN, 2, SaturateInt(t));
                 const double s13 = 3 + 0.02 * static_cast<double>(t) + ease6;
-                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s13, s13 / 3, 8.0 * f * angles::kDegree, 15);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s13, s13 / 3, Degrees(8.0 * f), 15);
                 const double ease8 = CGameSystem::TweenReal(8, 60, TWEEN_EASE_IN, 2, SaturateInt(t));
                 const double s14 = 4.5 + 0.03 * static_cast<double>(t) + ease8;
-                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s14, s14 / 3, -8.0 * f * angles::kDegree, 15);
+                DrawTransformed(s_, SaturateInt(kX), SaturateInt(b + 60), s14, s14 / 3, Degrees(-8.0 * f), 15);
                 BlendNone();
             }
         }
@@ -233,9 +233,9 @@ private:
         using namespace flake;
         BlendAdd(r[kAlpha]);
         DrawRotated(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScale] / 100.0,
-                    r[kAngle] * angles::kDegree, 1);
+                    Degrees(r[kAngle]), 1);
         ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kDegree;
+        const double heading = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);

@@ -85,8 +85,8 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
         BlendAdd(r[circle::kAlpha]);
         for (int i = 0; i < 3; ++i)
             DrawRotatedXY(s, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
-                          r[circle::kScaleX] / 1000.0, r[circle::kScaleY] / 1000.0,
-                          r[circle::kRotation] * angles::kHundredthDegree, set + i);
+                          r[circle::kScaleX] / 1000.0, r[circle::kScaleY] / 1000.0, Hundredths(r[circle::kRotation]),
+                          set + i);
         ++r[PARTICLE_AGE];
         r[circle::kRotation] += r[circle::kRotationStep];
         r[circle::kScaleX] = ScaleDiv(r[circle::kScaleX], r[circle::kScaleXFactor], 100);
@@ -143,8 +143,8 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
     s.ForEachLive(st.beamFirst, st.beamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
         BlendAdd(b[beam::kAlpha]);
         DrawRotatedXY(s, SaturateInt(Px(b[PARTICLE_X])), SaturateInt(Px(b[PARTICLE_Y])), b[beam::kScaleX] / 1000.0,
-                      b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001),
-                      b[beam::kRotation] * angles::kHundredthDegree, b[beam::kImage].Get());
+                      b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001), Hundredths(b[beam::kRotation]),
+                      b[beam::kImage].Get());
         ++b[PARTICLE_AGE];
         b[beam::kScaleX] = ScaleDiv(b[beam::kScaleX], b[beam::kScaleXFactor], 100);
         b[beam::kScaleY] = ScaleDiv(b[beam::kScaleY], b[beam::kScaleYFactor], 100);
@@ -249,12 +249,12 @@ private:
     void UpdatePetals() {
         using namespace petal;
         s_.ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = r[kOrbit] * angles::kHundredthDegree;
+            const double orbit = Hundredths(r[kOrbit]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], orbit);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit);
             BlendAdd(r[kAlpha]);
             DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          r[kRotation] * angles::kHundredthDegree, 30);
+                          Hundredths(r[kRotation]), 30);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - int64_t{400};
             r[kOrbit] += r[kOrbitStep];
@@ -390,13 +390,13 @@ private:
         using namespace comet;
         s_.ForEachLive(kCometFirst, kCometEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int set = r[kSet].Get();
-            const double d = r[kDirection] * angles::kHundredthDegree;
+            const double d = Hundredths(r[kDirection]);
             const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
             BlendAdd(r[kAlpha]);
             DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 1000, sy / 1000, d, set);
-            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 500, sy / 500 / 3,
-                          (r[kDirection] + 9000) * angles::kHundredthDegree, set + 1);
+            DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 500, sy / 500 / 3, Hundredths(r[kDirection] + 9000),
+                          set + 1);
             DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 330, sy / 330, d, set + 2);
             ++r[PARTICLE_AGE];
             r[PARTICLE_X] += PolarX(r[kSpeed], d);

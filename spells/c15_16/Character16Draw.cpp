@@ -52,9 +52,9 @@ void UpdateMantras(CSpell& spell, const Mantras& m) {
         BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
         DrawRotatedXY(spell, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScaleX] / 1000.0,
-                      r[kScaleY] / 1000.0, r[kRotation] * angles::kHundredthDegree, m.image);
+                      r[kScaleY] / 1000.0, Hundredths(r[kRotation]), m.image);
         ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kHundredthDegree;
+        const double heading = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

@@ -111,7 +111,7 @@ private:
     }
 
     void Anchor(int f) {
-        const double a = (27 * int64_t{f} + 20 - SpellRand(40)) * angles::kDegree;
+        const double a = Degrees(27 * int64_t{f} + 20 - SpellRand(40));
         const int64_t qx = 96000 + PolarX(60000, a), qy = PolarY(60000, a) / 3 + 75600;
         if (SpellInt* p = s_.SpawnRecord(kPillarFirst, kPillarEnd)) {
             p[PARTICLE_X] = qx;
@@ -136,7 +136,7 @@ private:
 
     void Pillar(SpellInt* r) {
         const int64_t age = r[PARTICLE_AGE], x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
-        const double up = -90 * angles::kDegree;
+        const double up = Degrees(-90);
         BlendAdd(500 - 25 * age);
         DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), 2.0, 0.2, up, 11);
         DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y - 32), 2.0, 0.05, up, 12);
@@ -149,7 +149,7 @@ private:
         sys_.BeginScreenBlend();
         BlendAdd(255);
         const double s = CGameSystem::TweenReal(3.2, 20, TWEEN_EASE_OUT, 3.0, t);
-        const double turn = CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, t) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, t));
         DrawTransformed(s_, SaturateInt(kCircleX), SaturateInt(kCircleY), s, s / 3, turn, 0);
         sys_.EndScreenBlend();
         BlendAdd(32 * int64_t{t});
@@ -189,10 +189,10 @@ private:
         DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, 0, 2);
         BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, r[kRotation] * angles::kHundredthDegree, 1);
+        DrawTransformed(s_, SaturateInt(x), SaturateInt(y), sx, sy, Hundredths(r[kRotation]), 1);
         BlendNone();
         ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kHundredthDegree;
+        const double heading = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -211,10 +211,10 @@ private:
         BlendAdd(255);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 2000.0, 0, 5);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, 0, 6);
-        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, r[kRotation] * angles::kTenthDegree, 7);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, Tenths(r[kRotation]), 7);
         BlendNone();
         ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kTenthDegree;
+        const double heading = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

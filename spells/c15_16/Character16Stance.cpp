@@ -105,7 +105,7 @@ private:
         BlendAdd(f < 10 ? 30 * ff : 400 - 10 * ff);
         const double s = 1.5 + 0.01 * f;
         DrawTransformed(s_, SaturateInt(x_), SaturateInt(y_ + 60), s, s / 3,
-                        CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+                        Degrees(CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f)), 0);
         sys_.EndScreenBlend();
         BlendAdd(f < 10 ? 25 * ff : 315 - 6 * ff);
         DrawRotated(s_, SaturateInt(x_), SaturateInt(y_ - 100), 4.0, 0, 1);
@@ -130,7 +130,7 @@ private:
 
     void Figure(int f, SpellInt* r) {
         using namespace figure;
-        const double a = r[kAngle] * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
         BlendAdd(r[kAlpha]);
         DrawRotated(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScale] / 500.0, -angles::kQuarterTurn, 21);

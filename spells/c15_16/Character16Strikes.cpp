@@ -140,7 +140,7 @@ private:
 
     void Circles(int f) {
         const int64_t cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
-        const double turn = 12.0 * f * angles::kDegree;
+        const double turn = Degrees(12.0 * f);
         BlendAdd(f < 10 ? 25 * int64_t{f} : 620 - 12 * int64_t{f});
         const double a = CGameSystem::TweenReal(0.8, 20, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
         DrawTransformed(s_, SaturateInt(cx), SaturateInt(cy + 24), a, a / 3, turn, 30);
@@ -154,8 +154,7 @@ private:
         const double s = 4 + 1.5 * static_cast<double>(t);
         DrawRotatedXY(s_, SaturateInt(s_.TargetX()), SaturateInt(s_.TargetY()), s, s / 3, 0, 51);
         BlendAdd(400 - 20 * t);
-        DrawRotatedXY(s_, SaturateInt(s_.TargetCenterX()), SaturateInt(s_.TargetCenterY()), 2.0, 3.0,
-                      270 * angles::kDegree, 50);
+        DrawRotatedXY(s_, SaturateInt(s_.TargetCenterX()), SaturateInt(s_.TargetCenterY()), 2.0, 3.0, Degrees(270), 50);
     }
 
     void SpawnStrike(int f) {
@@ -181,7 +180,7 @@ private:
         r[kScaleXFactor] = 100;
         r[kScaleY] = 3 * r[kScaleX];
         r[kScaleYFactor] = 100;
-        const double d = r[kDirection] * angles::kHundredthDegree;
+        const double d = Hundredths(r[kDirection]);
         r[kLineAngle] = CGameSystem::AngleHundredths(
             SaturateInt(x + PolarX(192000, d)), SaturateInt(y + PolarY(192000, d)), SaturateInt(x), SaturateInt(y));
         r[kLineAngleStep] = 0;
@@ -232,8 +231,8 @@ private:
             const int set = r[kSet].Get();
             const int64_t age = r[PARTICLE_AGE], count = r[kArrival];
             const int64_t cx = r[PARTICLE_X], cy = r[PARTICLE_Y];
-            const double d = r[kDirection] * angles::kHundredthDegree;
-            const double lineAngle = r[kLineAngle] * angles::kHundredthDegree;
+            const double d = Hundredths(r[kDirection]);
+            const double lineAngle = Hundredths(r[kLineAngle]);
             const int64_t mx = cx + PolarX(r[kDistance], d), my = cy + PolarY(r[kDistance], d);
             // The head.
             if (age < 10) {

@@ -194,7 +194,7 @@ private:
         BlendAdd(10 * ff);
         DrawRotatedXY(s_, SaturateInt(px_), SaturateInt(py_), 2.4, 0.8, 0, 1);
         DrawRotatedXY(s_, SaturateInt(px_), SaturateInt(py_), 1.2, 0.4, 0, 1);
-        const double turn9 = 9.0 * f * angles::kDegree, turn6 = 6.0 * f * angles::kDegree;
+        const double turn9 = Degrees(9.0 * f), turn6 = Degrees(6.0 * f);
         if (!st_.fiveCircles) {
             const double s = 1.2 + 0.015 * f;
             DrawTransformed(s_, SaturateInt(px_), SaturateInt(py_), s, s / 3, turn9, 2);
@@ -280,7 +280,7 @@ private:
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 900.0, 0, 3);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1100.0, 0, 1);
         ++r[PARTICLE_AGE];
-        const double heading = r[kDirection] * angles::kTenthDegree;
+        const double heading = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
@@ -304,7 +304,7 @@ private:
         using namespace column;
         BlendAdd(r[kAlpha]);
         DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kLength] / 1000.0,
-                      r[kWidth] / 1000.0, -90 * angles::kDegree, 1);
+                      r[kWidth] / 1000.0, Degrees(-90), 1);
         ++r[PARTICLE_AGE];
         r[kLength] = ScaleDiv(r[kLength], 133, 100);
         r[kWidth] -= 4;
@@ -326,7 +326,7 @@ private:
         BlendAdd(r[trail::kAlpha]);
         DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
                       static_cast<double>(size * r[trail::kStretch] / 100) / 200, static_cast<double>(size) / 200,
-                      r[trail::kRotation] * angles::kHundredthDegree, r[trail::kImage].Get());
+                      Hundredths(r[trail::kRotation]), r[trail::kImage].Get());
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = r[PARTICLE_X] + SpellRandSigned(200),
@@ -343,7 +343,7 @@ private:
                        .alphaStep = 0,
                        .image = r[trail::kChildImage].Get()});
         ++r[PARTICLE_AGE];
-        const double heading = r[trail::kDirection] * angles::kHundredthDegree;
+        const double heading = Hundredths(r[trail::kDirection]);
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[trail::kSpeed], heading);
         r[trail::kSpeed] = ScaleDiv(r[trail::kSpeed], r[trail::kSpeedFactor], 100);

@@ -11,7 +11,6 @@ namespace character17 {
 
 namespace character17convergence {
 
-constexpr double kHundredthDegree = 0.0001745329;
 constexpr int kStreakFirst = 0, kStreakEnd = 100;
 constexpr int kLineFirst = 100, kLineEnd = 200;
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
@@ -76,7 +75,7 @@ private:
 
     void Streak(SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double angle = static_cast<double>(r[kAngle]) * kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const double size = static_cast<double>(r[kSize]);
         Blend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImage(x, y, size / 330, angle, s_.Image(kHalo), 1, 0, 1);

@@ -11,7 +11,6 @@ namespace character17 {
 
 namespace character17crescents {
 
-constexpr double kTenthDegree = 0.001745329;
 constexpr int kWidth = 10; // the records here are of 10 ints
 constexpr int kLowerFirst = 1, kLowerEnd = 100;
 constexpr int kLineFirst = 100, kLineEnd = 200;
@@ -139,7 +138,7 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const int64_t age = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[kSize]);
-            const double angle = static_cast<double>(r[kAngle]) * kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             Blend(plat::kBlendAlpha, kind.shadeAlpha - kind.shadeFade * age);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(kCrescentShade));
             Blend(plat::kBlendAdd, kind.lightAlpha - kind.lightFade * age);
@@ -171,8 +170,7 @@ private:
             const double size = static_cast<double>(r[kSparkleSize]);
             Blend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(kGlow), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[kSpin]) * kTenthDegree, s_.Image(kind.light),
-                                  1, 0, 1);
+            sys_.DrawRotatedImage(x, y, size / 100, Tenths(r[kSpin]), s_.Image(kind.light), 1, 0, 1);
             Blend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kVy].Get();

@@ -77,7 +77,7 @@ namespace character17files {
 
 // Climbing streak fields.
 constexpr int kClimbVy = 3, kClimbSx = 4, kClimbSy = 5, kClimbAlpha = 6, kClimbGrow = 7;
-constexpr double kUpright = -9000 * 0.0001745329;
+constexpr double kUpright = Hundredths(-9000);
 
 } // namespace character17files
 

@@ -10,7 +10,6 @@ namespace character17 {
 
 namespace character17fireball {
 
-constexpr double kHundredthDegree = 0.0001745329;
 constexpr int kBallFirst = 0, kBallEnd = 100;
 constexpr int kRibbonFirst = 100, kRibbonEnd = 500;
 constexpr int kFeatherFirst = 4500, kFeatherEnd = 5000;
@@ -137,7 +136,7 @@ private:
     }
 
     void Ball(SpellInt* r) {
-        const double angle = static_cast<double>(r[kHeading]) * kHundredthDegree;
+        const double angle = Hundredths(r[kHeading]);
         const double size = static_cast<double>(r[kSize]);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
         Blend(plat::kBlendAdd, 128);
@@ -255,7 +254,7 @@ private:
         Blend(plat::kBlendAdd, r[kRibbonAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kRibbonSx]) / 1000, static_cast<double>(r[kRibbonSy]) / 1000,
-                                static_cast<double>(r[kRibbonAngle]) * kHundredthDegree, s_.Image(kRibbon), 1);
+                                Hundredths(r[kRibbonAngle]), s_.Image(kRibbon), 1);
         ++r[PARTICLE_AGE];
         r[kRibbonSx] = ScaleDiv(r[kRibbonSx], r[kRibbonSxKeep], 100);
         r[kRibbonSy] = ScaleDiv(r[kRibbonSy], r[kRibbonSyKeep], 100);

@@ -13,7 +13,6 @@ namespace character17 {
 
 namespace character17gather {
 
-constexpr double kDegree = 0.01745329;
 constexpr int kHazeFirst = 1, kHazeEnd = 200;
 constexpr int kOrbFirst = 200, kOrbEnd = 300;
 constexpr int kLineFirst = 300, kLineEnd = 500;
@@ -44,7 +43,7 @@ public:
         Blend(plat::kBlendAdd, f < 10 ? 12LL * f : 180 - 6LL * f);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6, 0, kGlow);
         sys_.BeginScreenBlend();
-        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4, f) * kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4, f));
         Blend(plat::kBlendAdd, f < 10 ? 30LL * f : 400 - 10LL * f);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1.5 + 0.01 * f, turn, kCircle);
         if (rings_) {

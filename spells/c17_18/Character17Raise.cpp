@@ -12,8 +12,6 @@ namespace character17 {
 
 namespace character17raise {
 
-constexpr double kHundredthDegree = 0.0001745329;
-constexpr double kDegree = 0.01745329;
 constexpr int kClimbFirst = 100, kClimbEnd = 200;
 constexpr int kFlameFirst = 7800, kFlameEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
@@ -63,11 +61,11 @@ public:
             DrawRotated(s_, tx, ty - 280, 4, 0, kGlow);
             DrawRotated(s_, tx, ty - 280, 2, 0, kGlow);
             if (n_.emblem)
-                DrawRotated(s_, tx, ty - 280, 0.8, CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4, f - 8) * kDegree,
+                DrawRotated(s_, tx, ty - 280, 0.8, Degrees(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4, f - 8)),
                             kEmblem);
         }
         if (f >= 16) {
-            const double turn = 12.0 * f * kDegree;
+            const double turn = Degrees(12.0 * f);
             const int k = f - 16;
             const int yb = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, k);
             Blend(plat::kBlendAdd, 920 - 20LL * f);
@@ -163,15 +161,14 @@ private:
     }
 
     void Flame(SpellInt* r) {
-        const double place = static_cast<double>(r[kPlace]) * kHundredthDegree;
+        const double place = Hundredths(r[kPlace]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
         Blend(plat::kBlendAdd, r[kAlpha3] / 3);
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSx]) / 1000,
-                                static_cast<double>(r[kSy]) / 1000, static_cast<double>(r[kAngle]) * kHundredthDegree,
-                                s_.Image(r[kImage]), 1);
+                                static_cast<double>(r[kSy]) / 1000, Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
         ++r[PARTICLE_AGE];
-        const double heading = static_cast<double>(r[kHeading]) * kHundredthDegree;
+        const double heading = Hundredths(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedKeep], 100);

@@ -10,7 +10,6 @@ namespace character17 {
 
 namespace character17stepstrike {
 
-constexpr double kHundredthDegree = 0.0001745329;
 constexpr int kStreakFirst = 0, kStreakEnd = 100;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
@@ -65,8 +64,7 @@ private:
         plat::SetDrawBright(255, 255, 255);
         sys_.DrawRotatedImageXY(x, y, size / 1000, size / 3000, 0, s_.Image(kHalo), 1);
         if (r[PARTICLE_AGE] >= 10) {
-            sys_.DrawRotatedImageXY(x, y, size / 3300, size / 8000, static_cast<double>(r[kAngle]) * kHundredthDegree,
-                                    s_.Image(kEmblem), 1);
+            sys_.DrawRotatedImageXY(x, y, size / 3300, size / 8000, Hundredths(r[kAngle]), s_.Image(kEmblem), 1);
             sys_.DrawRotatedImageXY(x, y, ring / 1000, ring / 3000, 0, s_.Image(kRingImage), 1);
         }
         ++r[PARTICLE_AGE];

@@ -11,8 +11,6 @@ namespace character17 {
 
 namespace character17strikes {
 
-constexpr double kHundredthDegree = 0.0001745329;
-constexpr double kDegree = 0.01745329;
 constexpr int kStrikeFirst = 1;
 constexpr int kStrikeEnd = 100;
 constexpr int kGlowFirst = 8000;
@@ -89,7 +87,7 @@ private:
         sys_.BeginScreenBlend();
         if (k >= 0) {
             Blend(plat::kBlendAdd, 360 - 36LL * k);
-            sys_.DrawRotatedImage(cx, cy, 1 + 0.1 * k, 8.0 * f * kDegree, s_.Image(kEmblem), 1, 0, 1);
+            sys_.DrawRotatedImage(cx, cy, 1 + 0.1 * k, Degrees(8.0 * f), s_.Image(kEmblem), 1, 0, 1);
         }
         sys_.EndScreenBlend();
         if (k < 0) return;
@@ -116,7 +114,7 @@ private:
         r[kScaleXKeep] = 100;
         r[kScaleY] = 9000 + 3 * d;
         r[kScaleYKeep] = 100;
-        const double bearing = static_cast<double>(r[kBearing]) * kHundredthDegree;
+        const double bearing = Hundredths(r[kBearing]);
         const int64_t startX = r[PARTICLE_X] + PolarX(r[kRadius], bearing);
         const int64_t startY = r[PARTICLE_Y] + PolarY(r[kRadius], bearing);
         r[kHeading] = CGameSystem::AngleHundredths(SaturateInt(startX), SaturateInt(startY), r[PARTICLE_X].Get(),
@@ -135,8 +133,8 @@ private:
 
     void Strike(SpellInt* r, int f) {
         const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X], y = r[PARTICLE_Y];
-        const double bearing = static_cast<double>(r[kBearing]) * kHundredthDegree;
-        const double heading = static_cast<double>(r[kHeading]) * kHundredthDegree;
+        const double bearing = Hundredths(r[kBearing]);
+        const double heading = Hundredths(r[kHeading]);
         const int64_t hx = x + PolarX(r[kRadius], bearing), hy = y + PolarY(r[kRadius], bearing);
 
         Blend(plat::kBlendAdd, age < 10 ? 30 * age : 300 - 30 * (age - 10));

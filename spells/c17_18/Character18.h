@@ -13,14 +13,6 @@ class CBattle;
 
 namespace character18 {
 
-// Record angles in 1/100 and 1/10 degree, in radians.
-inline double Hundredths(long long v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-inline double Tenths(long long v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 // The frame-1 files of an animation and their cues, from whole tables.
 template <std::size_t I, std::size_t S, std::size_t C>
 constexpr character17::FileTable Files(const character17::FileSlot (&images)[I],

@@ -78,9 +78,9 @@ public:
         const int64_t t = f;
         s_.DrawScreenDim(f, 80, 220);
         character17::LoadAndPlay(s_, kFiles, f);
-        const double turn = static_cast<double>(t * 12) * angles::kDegree;
+        const double turn = Degrees(t * 12);
         SpellBlend(plat::kBlendAdd, f <= 31 ? 12 * t : 400 - 10 * (t - 32));
-        g_.DrawTransformedImage(960, 756, 2.4, 2.4 / 3, static_cast<double>(t * 10) * angles::kDegree, s_.Image(2));
+        g_.DrawTransformedImage(960, 756, 2.4, 2.4 / 3, Degrees(t * 10), s_.Image(2));
         if (f >= 32) {
             const double wide = 8 + 1.5 * static_cast<double>(t - 32);
             SpellBlend(plat::kBlendAdd, 300 - 45 * (t - 32));

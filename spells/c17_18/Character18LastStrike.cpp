@@ -77,7 +77,7 @@ public:
         if (f >= 51) {
             SpellBlend(plat::kBlendAdd, 1000 - 10 * t);
             const double s = 5 + static_cast<double>(t - 50) * 0.1;
-            g.DrawTransformedImage(960, 648, s, s / 3, static_cast<double>(t * 12) * angles::kDegree, s_.Image(11));
+            g.DrawTransformedImage(960, 648, s, s / 3, Degrees(t * 12), s_.Image(11));
         }
         SpawnBlasts(f);
         Blasts();

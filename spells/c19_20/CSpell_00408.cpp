@@ -39,7 +39,7 @@ public:
             Draw(cx, cy - 200, 4 + 0.01 * (f - 30), 0, 40);
             SpellBlend(plat::kBlendAdd, f <= 59 ? 10 * (g - 30) : 400 - 40 * (g - 60));
             const double c1 = 3.3 - 0.1 * (f - 30), c2 = 9.9 - 0.3 * (f - 30);
-            const double turn = 12.0 * f * angles::kDegree;
+            const double turn = Degrees(12.0 * f);
             sys_.DrawTransformedImage(s_.TargetCenterX(), s_.TargetCenterY(), c1, c1 / 3, turn, s_.Image(51));
             sys_.DrawTransformedImage(s_.TargetCenterX(), s_.TargetCenterY(), c2, c2 / 3, -turn, s_.Image(51));
         }

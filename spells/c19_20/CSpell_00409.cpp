@@ -80,7 +80,7 @@ private:
 
     void Circle(int f) {
         const double k = 1.5 + 0.01 * f;
-        const double angle = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double angle = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f));
         sys_.BeginScreenBlend();
         BlendAdd(f < 10 ? 30 * int64_t{f} : 300 - 10 * (int64_t{f} - 10));
         DrawTransformed(s_, s_.TargetX(), s_.TargetY() + 60, k, k / 3, angle, 0);

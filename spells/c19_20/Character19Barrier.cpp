@@ -51,10 +51,6 @@ constexpr File kSounds[] = {
     {2, "Content/se1/Spell/ice002_3.mp3"},
 };
 
-double Tenths(int64_t tenths) {
-    return static_cast<double>(tenths) * angles::kTenthDegree;
-}
-
 class Barrier {
 public:
     explicit Barrier(CSpell& spell) : s_(spell) {}
@@ -73,7 +69,7 @@ public:
         s_.system->BeginScreenBlend();
         BlendAdd(f < 10 ? 20 * v : 270 - 7 * v);
         const double turn = s_.system->TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f);
-        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.5 + 0.01 * f, turn * angles::kDegree, 30);
+        DrawRotated(s_, SaturateInt(x), SaturateInt(y), 1.5 + 0.01 * f, Degrees(turn), 30);
         s_.system->EndScreenBlend();
         if (f >= 20) RingBurst(f, x, y);
         WaveGlow(s_, f < 25 ? 15 * v : 500 - 8 * v, x, y);

@@ -101,16 +101,12 @@ void SpawnImage(CSpell& s, const Spawn& v) {
     r[kAlpha] = v.alpha;
 }
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 // The image's point in 1/100 pixel.
 int64_t PointX(const SpellInt* r) {
-    return r[PARTICLE_X] + PolarX(r[kDistance], Radians(r[kDirection]));
+    return r[PARTICLE_X] + PolarX(r[kDistance], Hundredths(r[kDirection]));
 }
 int64_t PointY(const SpellInt* r) {
-    return r[PARTICLE_Y] + PolarY(r[kDistance], Radians(r[kDirection]));
+    return r[PARTICLE_Y] + PolarY(r[kDistance], Hundredths(r[kDirection]));
 }
 
 // One frame of motion. A falling image stops at its anchor (the step only while the distance is positive); a rising
@@ -234,7 +230,7 @@ private:
     void Rings(int f) {
         const int x = s_.TargetX();
         const int y = s_.TargetY();
-        const double angle = Radians(int64_t{f} * 1200);
+        const double angle = Hundredths(int64_t{f} * 1200);
         const int64_t d = int64_t{f} - 22;
         if (heavy_ && f >= 1 && f <= 21) {
             BlendAdd(20 * int64_t{f});
@@ -257,7 +253,7 @@ private:
         BlendAdd(r[kAlpha]);
         for (int i = 0; i < 2; ++i)
             DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          Radians(r[kDirection]), 0);
+                          Hundredths(r[kDirection]), 0);
         TallGlow(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]) - 1200, r[kScaleX] / (heavy_ ? 66.0 : 50.0), age);
         if (age < 30)
             for (int i = 0; i < 16; ++i) {
@@ -299,9 +295,9 @@ private:
             BlendAlpha(r[kSymAlpha]);
             plat::SetDrawBright(255, 255, 255);
             DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kSymScaleX] / 1000.0,
-                          r[kSymScaleY] / 1000.0, Radians(r[kSymRotation]), 40);
+                          r[kSymScaleY] / 1000.0, Hundredths(r[kSymRotation]), 40);
             r[PARTICLE_AGE] += 1;
-            const double direction = Radians(r[kSymDirection]);
+            const double direction = Hundredths(r[kSymDirection]);
             r[PARTICLE_X] += PolarX(r[kSymSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSymSpeed], direction);
             r[kSymSpeed] = ScaleDiv(r[kSymSpeed], r[kSymSpeedFactor], 100);
@@ -413,15 +409,15 @@ private:
         const double scaleX = r[kScaleX] / 1000.0;
         const double scaleY = r[kScaleY] / 1000.0;
         BlendAlpha(r[kAlpha] / 2);
-        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Radians(r[kDirection]), 0);
+        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Hundredths(r[kDirection]), 0);
         BlendAdd(r[kAlpha]);
-        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Radians(r[kDirection]), 0);
+        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Hundredths(r[kDirection]), 0);
         BlendAdd(age < 22 ? 10 * age : 300 - 20 * (age - 22));
-        DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), 0.6, 0.2, Radians(int64_t{f} * 400), 41);
+        DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), 0.6, 0.2, Hundredths(int64_t{f} * 400), 41);
         if (age >= 24) {
             const double s = 2 + 0.24 * static_cast<double>(age - 24);
             BlendAdd(300 - 30 * (age - 24));
-            DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), s, s / 3, Radians(int64_t{f} * 1200), 3);
+            DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), s, s / 3, Hundredths(int64_t{f} * 1200), 3);
         }
         TallGlow(s_, ax, 1296, r[kScaleX] / 200.0, age);
         if (age < 30)

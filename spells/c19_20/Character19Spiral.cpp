@@ -46,10 +46,6 @@ constexpr File kSounds[] = {
     {13, "Content/se1/Spell/light001_2.mp3"},   {14, "Content/se1/Spell/light008_2.mp3"},
 };
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 class Spiral {
 public:
     explicit Spiral(CSpell& spell) : s_(spell) {}
@@ -68,7 +64,7 @@ public:
         }
         BlendAdd(f <= 9 ? 26 * v : 700 - 10 * (v - 10));
         const double s = s_.system->TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, f) + 0.01 * f;
-        DrawTransformed(s_, 960, 648, s, s / 3, static_cast<double>(v * 8) * angles::kDegree, 10);
+        DrawTransformed(s_, 960, 648, s, s / 3, Degrees(v * 8), 10);
         if (f >= 20 && f <= 73)
             for (int i = 0, n = (f - 20) / 12 + 1; i < n; ++i)
                 SpawnWave(v);
@@ -115,7 +111,7 @@ private:
     }
 
     void Wave(SpellInt* r) {
-        const double angle = Radians(r[kAngle]);
+        const double angle = Hundredths(r[kAngle]);
         const int64_t px = Px(r[PARTICLE_X] + PolarX(r[kDistance], angle));
         const int64_t py = Px(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
         BlendAlpha(r[kAlpha]);

@@ -74,10 +74,6 @@ struct Timing {
 constexpr Timing k384 = {20, 60, 5, 3, 6000, 120, 16, 800, 28, 16, 15, 22, 29, 8000, 280, 27};
 constexpr Timing k385 = {40, 84, 10, 4, 4000, 160, 20, 1200, 50, 12, 34, 42, 49, 6000, 500, 49};
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 // A light streak falling from 270 pixels above the screen at x, faster the later it starts.
 void FallingStreak(CSpell& s, int64_t x, int f) {
     const int speed = SaturateInt(6000 + 200 * int64_t{f} + SpellRand(24000 + 800 * int64_t{f}));
@@ -280,7 +276,7 @@ private:
                 r[kJewelAlpha] = 0;
             }
         s_.ForEachLive(kJewelsFirst, kJewelsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = Radians(r[kOrbitAngle]);
+            const double angle = Hundredths(r[kOrbitAngle]);
             const int64_t qx = r[PARTICLE_X] + PolarX(r[kRadius], angle);
             const int64_t qy = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
             BlendAdd(r[kJewelAlpha]);

@@ -172,7 +172,7 @@ private:
 
     // The third layer of the pair draws from image slot 0, which these spells never fill: nothing is drawn.
     void Circles(int f) {
-        const double t = CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double t = Degrees(CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f));
         sys_.BeginScreenBlend();
         BlendAdd(f < 10 ? 30 * int64_t{f} : 360 - 6 * int64_t{f});
         AtCentre(ring::kImage, 0.9 + 0.02 * f, -t);
@@ -203,8 +203,8 @@ private:
 
     void Ring(SpellInt* r) {
         using namespace ring;
-        const double a = static_cast<double>(r[kEmitterAngle]) * angles::kHundredthDegree;
-        const double t = static_cast<double>(r[kTilt]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kEmitterAngle]);
+        const double t = Hundredths(r[kTilt]);
         const int64_t flattening = r[kFlattening];
         const int64_t ex = PolarX(r[kRadius], a);
         const int64_t ey = flattening != 0 ? int64_t{PolarY(r[kRadius], a)} * 10 / flattening : 0;
@@ -302,7 +302,7 @@ private:
         int64_t dist = SpellRand(kReach);
         if (dist < kReach / 2) dist = SpellRand(kReach);
         const int64_t ang = SpellRand(35999);
-        const double radians = static_cast<double>(ang) * angles::kHundredthDegree;
+        const double radians = Hundredths(ang);
         r[PARTICLE_X] = int64_t{s_.TargetX()} * 100 + PolarX(dist, radians);
         r[PARTICLE_Y] = int64_t{s_.TargetY()} * 100 + PolarY(dist, radians) / 3;
         const int64_t near = kReach - dist;
@@ -330,7 +330,7 @@ private:
         using namespace spike;
         const double k = CGameSystem::TweenReal(1.0, 6, TWEEN_EASE_OUT, 4.0, r[PARTICLE_AGE].Get());
         const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-        const double radians = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double radians = Hundredths(r[kAngle]);
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const int64_t base = r[kImageBase];
         SpellBlend(plat::kBlendAdd, 2 * r[kAlpha]);

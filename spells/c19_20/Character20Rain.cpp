@@ -120,8 +120,7 @@ public:
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, fade);
         const double emblem = n_.emblemScale + n_.emblemGrowth * f;
-        sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), emblem, emblem / 3, -4.0 * f * angles::kDegree,
-                                  s_.Image(6));
+        sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), emblem, emblem / 3, Degrees(-4.0 * f), s_.Image(6));
         Streaks(f);
         if (f >= 1 && f <= 40 && (n_.everyFrameSplash || f % 2 == 0)) Splash(g);
         if (n_.rings402 && f >= 24 && f <= 28)
@@ -242,11 +241,11 @@ private:
                 r[kAlpha] = 250 + SpellRand(250);
             }
         s_.ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+            const double direction = Hundredths(r[kDirection]);
             const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
             const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)} / 3;
             const double w = static_cast<double>(r[kWidth]) / 1000, h = static_cast<double>(r[kHeight]) / 1000;
-            const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+            const double rotation = Hundredths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, rotation, s_.Image(31), 1);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);

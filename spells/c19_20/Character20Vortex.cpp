@@ -63,10 +63,6 @@ constexpr int kImage = 16;
 constexpr int kShadow = 17;
 } // namespace fog
 
-double VortexRadians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 // What sets the two spells apart.
 struct Numbers {
     int endFrame, hitFrame;
@@ -200,7 +196,7 @@ private:
     void Discs(int f) {
         const int64_t g = f;
         SpellBlend(plat::kBlendAlpha, f <= 49 ? 12 * g : 655 - 8 * g);
-        Flat(4 + 0.04 * f, 2.0 * f * angles::kDegree, 6);
+        Flat(4 + 0.04 * f, Degrees(2.0 * f), 6);
         const int64_t a = f <= 39 ? 12 * g : 775 - 13 * g;
         SpellBlend(plat::kBlendAdd, a);
         for (int i = 0; i < 5; ++i)
@@ -211,7 +207,7 @@ private:
             Flat(5 + 0.05 * f, 0, 0);
         plat::SetDrawBright(255, 255, 255);
         SpellBlend(plat::kBlendAdd, f <= n_.innerRiseLast ? 10 * g : n_.innerFadeBase - 8 * g);
-        Flat(2 + 0.02 * f, -4.0 * f * angles::kDegree, 6);
+        Flat(2 + 0.02 * f, Degrees(-4.0 * f), 6);
         if (f >= n_.circleFirst) {
             SpellBlend(plat::kBlendAdd, n_.circleFadeBase - 8 * g);
             Flat(n_.circleScale + n_.circleGrowth * f, 0, 31);
@@ -289,10 +285,10 @@ private:
     void Fountain(SpellInt* r) {
         using namespace fountain;
         ++r[PARTICLE_AGE];
-        const double baseDirection = VortexRadians(r[kBaseDirection]);
+        const double baseDirection = Hundredths(r[kBaseDirection]);
         r[PARTICLE_X] += PolarX(r[kBaseSpeed], baseDirection);
         r[PARTICLE_Y] += PolarY(r[kBaseSpeed], baseDirection);
-        const double headDirection = VortexRadians(r[kHeadDirection]);
+        const double headDirection = Hundredths(r[kHeadDirection]);
         r[kHeadX] += PolarX(r[kHeadSpeed], headDirection);
         r[kHeadY] += PolarY(r[kHeadSpeed], headDirection);
         r[kHeadSpeed] = r[kHeadSpeed] * r[kHeadSpeedFactor] / 100;
@@ -365,9 +361,9 @@ private:
         }
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
-                                VortexRadians(r[kRotation]), s_.Image(r[kImage]), 1);
+                                Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
         ++r[PARTICLE_AGE];
-        const double direction = VortexRadians(r[kDirection]);
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = r[kSpeed] * r[kSpeedFactor] / 100;
@@ -404,8 +400,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             for (int i = 0; i < 2; ++i)
                 sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(40), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[kAngle]) * angles::kTenthDegree, s_.Image(41),
-                                  1, 0, 1);
+            sys_.DrawRotatedImage(x, y, size / 100, Tenths(r[kAngle]), s_.Image(41), 1, 0, 1);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeed];

@@ -128,7 +128,7 @@ private:
         const int fi = static_cast<int>(std::min<int64_t>(f, 1000000));
         SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 500 - 15 * (f - 10));
         const double s = CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, fi) + 0.01 * static_cast<double>(f);
-        sys_.DrawRotatedImage(tx, ty, s, static_cast<double>(f) * 12 * angles::kDegree, s_.Image(30), 1, 0, 1);
+        sys_.DrawRotatedImage(tx, ty, s, Degrees(static_cast<double>(f) * 12), s_.Image(30), 1, 0, 1);
         for (double base : {1.5, 0.75, 0.33})
             sys_.DrawRotatedImage(tx, ty, base + 0.01 * static_cast<double>(f), 0, s_.Image(31), 1, 0, 1);
         if (f >= 10) {

@@ -75,7 +75,7 @@ private:
     // Balls and magic circles rising from the target, and sparks bursting from them.
     void Rise(int64_t f, int fi, int tx, int ty) {
         const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
-        const double turn = static_cast<double>(f) * 12 * angles::kDegree;
+        const double turn = Degrees(static_cast<double>(f) * 12);
         SpellBlend(plat::kBlendAdd, 600 - (f - 16) * 20);
         DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
         DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);

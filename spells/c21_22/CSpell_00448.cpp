@@ -31,9 +31,8 @@ public:
             s_.PlaySound(0);
             s_.PlaySound(1);
         }
-        const double turn =
-            CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, static_cast<int>(std::min<int64_t>(f, 1000000))) *
-            angles::kDegree;
+        const double turn = Degrees(
+            CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, static_cast<int>(std::min<int64_t>(f, 1000000))));
         SpellBlend(plat::kBlendAdd, Ramp(frame, 12, 180, 6));
         Draw(6.0, 0, 1);
         SpellBlend(plat::kBlendAdd, Ramp(frame, 30, 400, 10));

@@ -85,9 +85,8 @@ private:
     }
     // An eased turn in radians.
     static double Turn(int64_t f, double degrees, int duration, double exponent) {
-        return CGameSystem::TweenReal(degrees, duration, TWEEN_EASE_OUT, exponent,
-                                      static_cast<int>(std::min<int64_t>(f, 1000000))) *
-               angles::kDegree;
+        return Degrees(CGameSystem::TweenReal(degrees, duration, TWEEN_EASE_OUT, exponent,
+                                              static_cast<int>(std::min<int64_t>(f, 1000000))));
     }
     // Turned first, then squashed to a third of its height, above the target's row.
     void Flat(double scale, double radians, int image) {

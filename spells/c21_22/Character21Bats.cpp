@@ -85,7 +85,7 @@ void UpdateShines(CSpell& spell) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         const double size = static_cast<double>(r[kSize]) / 1000;
         DrawRotXY(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], size, size * static_cast<double>(r[kStretch]) / 100,
-                  static_cast<double>(r[kAngle]) * angles::kHundredthDegree, spell.Image(30));
+                  Hundredths(r[kAngle]), spell.Image(30));
         r[PARTICLE_AGE] += 1;
         r[kAngle] += r[kAngleStep];
         r[kSize] += r[kSizeStep];

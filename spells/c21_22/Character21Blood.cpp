@@ -65,7 +65,7 @@ void SpawnBloodSplat(CSpell& spell, int first, int end, int64_t x, int64_t y) {
 // The motion shared by splats and splashes; `grow` applies the scale factor, else the scale divisor less 3.
 void AdvanceSplat(SpellInt* r, bool grow) {
     r[PARTICLE_AGE] += 1;
-    const double a = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+    const double a = Tenths(r[glow::kDirection]);
     r[PARTICLE_X] += PolarX(r[glow::kSpeed], a);
     r[PARTICLE_Y] += PolarY(r[glow::kSpeed], a);
     r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
@@ -90,7 +90,7 @@ void UpdateBloodSplats(CSpell& spell, int first, int end, int image, bool flat) 
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
         const double scale = static_cast<double>(r[glow::kScale]) / 800;
-        const double angle = static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree;
+        const double angle = Tenths(r[glow::kRotation]);
         if (flat)
             sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3, angle,
                                      spell.Image(image));
@@ -118,11 +118,11 @@ void DrawEmblem(CSpell& spell, int f) {
     const int x = spell.TargetX(), y = spell.TargetY();
     const double grow = 0.01 * f;
     SpellBlend(plat::kBlendAdd, alpha);
-    sys.DrawTransformedImage(x, y, 6 + grow, (6 + grow) / 3, -4.0 * f * angles::kDegree, spell.Image(5));
-    sys.DrawTransformedImage(x, y, 1 + grow, (1 + grow) / 3, -4.0 * f * angles::kDegree, spell.Image(6));
+    sys.DrawTransformedImage(x, y, 6 + grow, (6 + grow) / 3, Degrees(-4.0 * f), spell.Image(5));
+    sys.DrawTransformedImage(x, y, 1 + grow, (1 + grow) / 3, Degrees(-4.0 * f), spell.Image(6));
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, alpha);
-    sys.DrawTransformedImage(x, y, 2 + grow, (2 + grow) / 3, 8.0 * f * angles::kDegree, spell.Image(6));
+    sys.DrawTransformedImage(x, y, 2 + grow, (2 + grow) / 3, Degrees(8.0 * f), spell.Image(6));
     sys.EndScreenBlend();
 }
 
@@ -178,7 +178,7 @@ void SpawnWaves(CSpell& spell, int f) {
 void UpdateWaves(CSpell& spell) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kWaveAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kWaveAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kWaveRadius], a);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kWaveRadius], a);
         SpellBlend(plat::kBlendAdd, r[kWaveAlpha]);
@@ -265,8 +265,8 @@ constexpr int kOrbRise = 3, kOrbSize = 4, kOrbAngle = 5, kOrbRiseFactor = 6, kOr
 
 void SpawnSlashes(CSpell& spell, const SpellInt* point) {
     const int64_t length = point[kPointLength];
-    const double across = (static_cast<double>(point[kPointAngle]) + 9000) * angles::kHundredthDegree;
-    const double back = (static_cast<double>(point[kPointAngle]) + 18000) * angles::kHundredthDegree;
+    const double across = Hundredths(static_cast<double>(point[kPointAngle]) + 9000);
+    const double back = Hundredths(static_cast<double>(point[kPointAngle]) + 18000);
     for (int j = 0; j < 3; ++j) {
         SpellInt* r = spell.SpawnRecord(kSlashFirst, kSlashEnd);
         if (!r) return;
@@ -321,7 +321,7 @@ void UpdateSlashes(CSpell& spell) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kSlashAlpha]);
-        const double a = static_cast<double>(r[kSlashDirection]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kSlashDirection]);
         DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSlashLength]) / 1000,
                   static_cast<double>(r[kSlashWidth]) / 1000, a, spell.Image(4));
         r[PARTICLE_AGE] += 1;
@@ -356,8 +356,7 @@ void UpdateSlashes(CSpell& spell) {
     spell.ForEachLive(kTraceFirst, kTraceEnd, SPELL_PARTICLE_INTS, [&](SpellInt* t) {
         SpellBlend(plat::kBlendAdd, t[kTraceAlpha] / 2);
         DrawRotXY(sys, t[PARTICLE_X], t[PARTICLE_Y], static_cast<double>(t[kTraceLength]) / 1000 + 0.1,
-                  static_cast<double>(t[kTraceWidth]) / 1000,
-                  static_cast<double>(t[kTraceDirection]) * angles::kHundredthDegree, spell.Image(4));
+                  static_cast<double>(t[kTraceWidth]) / 1000, Hundredths(t[kTraceDirection]), spell.Image(4));
         t[PARTICLE_AGE] += 1;
         t[kTraceAlpha] -= 30;
         if (t[kTraceAlpha] < 0) t[PARTICLE_AGE] = 0;
@@ -386,7 +385,7 @@ void UpdateSplashes(CSpell& spell) {
     spell.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(r[glow::kAlpha]);
         DrawRot(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[glow::kScale]) / 800,
-                static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, spell.Image(20 + r[glow::kImage]));
+                Tenths(r[glow::kRotation]), spell.Image(20 + r[glow::kImage]));
         AdvanceSplat(r, false);
     });
     BlendNone();
@@ -411,8 +410,7 @@ void UpdateOrbs(CSpell& spell) {
         const double size = static_cast<double>(r[kOrbSize]);
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 100, static_cast<double>(r[kOrbAngle]) * angles::kTenthDegree,
-                spell.Image(51));
+        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 100, Tenths(r[kOrbAngle]), spell.Image(51));
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kOrbRise];

@@ -98,9 +98,9 @@ void UpdateKnives(CSpell& spell) {
         if (age < kSecondPhase) angle -= CGameSystem::TweenReal(36000, 30, TWEEN_EASE_OUT, 3.0, static_cast<int>(age));
         const double w = static_cast<double>(r[kWidth]) / 1000, h = static_cast<double>(r[kHeight]) / 1000;
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, angle * angles::kHundredthDegree, spell.Image(10));
+        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, Hundredths(angle), spell.Image(10));
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, angle * angles::kHundredthDegree, spell.Image(10));
+        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, Hundredths(angle), spell.Image(10));
         if (age < 50) KnifeSparks(spell, r);
         if (age >= kSecondPhase) {
             const bool even = age % 2 == 0;
@@ -116,7 +116,7 @@ void UpdateKnives(CSpell& spell) {
         }
         r[PARTICLE_AGE] += 1;
         const bool second = r[PARTICLE_AGE] >= kSecondPhase;
-        const double a = static_cast<double>(second ? r[kDir2] : r[kDir1]) * angles::kHundredthDegree;
+        const double a = Hundredths(second ? r[kDir2] : r[kDir1]);
         const int64_t speed = second ? r[kSpeed2] : r[kSpeed1];
         r[PARTICLE_X] += PolarX(speed, a);
         r[PARTICLE_Y] += PolarY(speed, a);
@@ -143,7 +143,7 @@ void UpdateChains(CSpell& spell) {
     spell.ForEachLive(kEvenFirst, kChainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         SpellBlend(plat::kBlendAlpha, c[kChainAlpha]);
         DrawRot(sys, c[PARTICLE_X], c[PARTICLE_Y], static_cast<double>(c[kChainScale]) / 1000,
-                static_cast<double>(c[kChainAngle]) * angles::kHundredthDegree, spell.Image(c[kChainImage]));
+                Hundredths(c[kChainAngle]), spell.Image(c[kChainImage]));
         c[PARTICLE_AGE] += 1;
         c[kChainAlpha] += c[kChainStep];
         if (c[kChainAlpha] < 0) c[PARTICLE_AGE] = 0;
@@ -151,8 +151,8 @@ void UpdateChains(CSpell& spell) {
     spell.ForEachLive(kEvenFirst, kChainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         SpellBlend(plat::kBlendAdd, c[kChainAlpha]);
         const double scale = static_cast<double>(c[kChainScale]);
-        DrawRotXY(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 2000, scale / 4000,
-                  static_cast<double>(c[kChainAngle]) * angles::kHundredthDegree, spell.Image(15));
+        DrawRotXY(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 2000, scale / 4000, Hundredths(c[kChainAngle]),
+                  spell.Image(15));
     });
 }
 
@@ -173,7 +173,7 @@ void SpawnRadialStreak(CSpell& spell) {
 void UpdateRadialStreaks(CSpell& spell) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kRayAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kRayAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a);
         const double width = static_cast<double>(r[kRayWidth]), length = static_cast<double>(r[kRayLength]) / 1000;
         SpellBlend(plat::kBlendAdd, 255);
@@ -207,7 +207,7 @@ void DrawFrame(CSpell& spell, int f) {
     }
     if (f >= 30 && f <= 64 && f % 4 == 0) spell.PlaySound(13);
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * int64_t{f} : 600 - 10 * int64_t{f});
-    const double turn = 12.0 * f * angles::kDegree;
+    const double turn = Degrees(12.0 * f);
     DrawRot(sys, kCentreX, kCentreY, 0.01 * f + CGameSystem::TweenReal(1.2, 20, TWEEN_EASE_OUT, 2.0, f), turn,
             spell.Image(30));
     DrawRot(sys, kCentreX, kCentreY, 4.2 - 0.01 * f - CGameSystem::TweenReal(3.0, 12, TWEEN_EASE_OUT, 2.0, f), -turn,

@@ -58,7 +58,7 @@ void SpawnCircle(CSpell& spell) {
 void UpdateCircles(CSpell& spell) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(kCircleFirst, kCircleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSpeed]) / 50000, a, spell.Image(0));
         const bool even = r[PARTICLE_AGE] % 2 == 0;
@@ -78,7 +78,7 @@ void UpdateCircles(CSpell& spell) {
     });
     spell.ForEachLive(kEvenFirst, kChainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         const double scale = static_cast<double>(c[kChainScale]);
-        const double a = static_cast<double>(c[kChainAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(c[kChainAngle]);
         SpellBlend(plat::kBlendAdd, c[kChainAlpha]);
         DrawRotXY(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 2000, scale / 4000, a, spell.Image(10));
         SpellBlend(plat::kBlendAlpha, c[kChainAlpha]);
@@ -105,8 +105,7 @@ void DrawFrame(CSpell& spell, int f) {
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, RiseFall(f, 30, 400, 10));
     const double s = 1.5 + 0.01 * f;
-    sys.DrawTransformedImage(tx, ty + 60, s, s / 3,
-                             CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree,
+    sys.DrawTransformedImage(tx, ty + 60, s, s / 3, Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, f)),
                              spell.Image(0));
     sys.EndScreenBlend();
     SpellBlend(plat::kBlendAdd, RiseFall(f, 25, 315, 6));

@@ -24,7 +24,7 @@ constexpr int kDistance = 3, kWidth = 4, kHeight = 5, kDirection = 6, kDecay = 7
 
 // The point of a streak: its origin plus its distance along its direction (tenths of a degree).
 void StreakPoint(const SpellInt* r, int64_t* x, int64_t* y) {
-    const double a = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+    const double a = Tenths(r[kDirection]);
     *x = r[PARTICLE_X] + PolarX(r[kDistance], a);
     *y = r[PARTICLE_Y] + PolarY(r[kDistance], a);
 }
@@ -84,7 +84,7 @@ void DrawRings(CSpell& spell, const SpellInt* r, const Rings& rings) {
     SpellBlend(plat::kBlendAdd, 360 - 30 * age);
     if (age >= rings.ages) return;
     const double scale = rings.base - rings.step * static_cast<double>(age);
-    const double angle = rings.turned ? (static_cast<double>(r[kAngle]) - 9000) * angles::kHundredthDegree : 0.0;
+    const double angle = rings.turned ? Hundredths(static_cast<double>(r[kAngle]) - 9000) : 0.0;
     DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.first));
     DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.second));
 }
@@ -115,7 +115,7 @@ void DrawSpear(CSpell& spell, SpellInt* r, int image, int step, int fade, double
     using namespace character21_parts;
     if (!Arrived(r)) return;
     r[kHead] += step;
-    const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    const double a = Hundredths(r[kAngle]);
     SpellBlend(plat::kBlendAdd, 400 - int64_t{fade} * r[arcstreak::kSinceArrival]);
     plat::SetDrawBright(255, 255, 255);
     DrawRot(*spell.system, r[kPointX] + PolarX(r[kHead], a), r[kPointY] + PolarY(r[kHead], a), scale, a,
@@ -166,7 +166,7 @@ void UpdateSparks(CSpell& spell, int first, int end, int halo) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, 255);
         const double size = static_cast<double>(r[glow::kScale]);
-        const double turn = static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(r[glow::kRotation]);
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 2000, 0, spell.Image(halo));
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 800, turn, spell.Image(halo + 1));
         DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, turn, spell.Image(halo + 2));
@@ -177,7 +177,7 @@ void UpdateSparks(CSpell& spell, int first, int end, int halo) {
 
 void AdvanceSpark(SpellInt* r) {
     r[PARTICLE_AGE] += 1;
-    const double a = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+    const double a = Tenths(r[glow::kDirection]);
     r[PARTICLE_X] += PolarX(r[glow::kSpeed], a);
     r[PARTICLE_Y] += PolarY(r[glow::kSpeed], a);
     r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
@@ -254,7 +254,7 @@ void SpawnConverging(CSpell& spell, int first, int end, ConvergingOrigin o, cons
 
 void DrawConverging(CSpell& spell, const SpellInt* r, int times, int image) {
     using namespace character21_parts;
-    const double a = static_cast<double>(r[kLineAngle]) * angles::kTenthDegree;
+    const double a = Tenths(r[kLineAngle]);
     for (int i = 0; i < times; ++i)
         DrawRotXY(*spell.system, r[PARTICLE_X] + PolarX(r[kLineDistance], a),
                   r[PARTICLE_Y] + PolarY(r[kLineDistance], a), static_cast<double>(r[kLineWidth]) / 100,
@@ -287,13 +287,13 @@ void UpdateShortStreaks(CSpell& spell, int first, int end, int shadow, int body)
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAlpha, r[kStreakAlpha] / 4);
         DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kHeight]) / 92,
-                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(shadow));
+                  Tenths(r[kDirection]), spell.Image(shadow));
     });
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
         DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 100,
-                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(body));
+                  Tenths(r[kDirection]), spell.Image(body));
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 10) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kSpeed];
@@ -312,7 +312,7 @@ void UpdateLongStreaks(CSpell& spell, int first, int end, int image) {
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
         DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 1000,
-                  static_cast<double>(r[kDirection]) * angles::kTenthDegree, spell.Image(image));
+                  Tenths(r[kDirection]), spell.Image(image));
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
@@ -330,7 +330,7 @@ void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double wide = static_cast<double>(MulSaturate64(r[trail::kSize], r[trail::kStretch])) / 100;
         const double size = static_cast<double>(r[trail::kSize]);
-        const double angle = static_cast<double>(r[trail::kRotation]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[trail::kRotation]);
         if (look.bat) {
             SpellBlend(plat::kBlendAlpha, r[trail::kAlpha]);
             DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], wide / 200, size / 150, angle, spell.Image(r[trail::kImage]));
@@ -346,7 +346,7 @@ void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look) {
                        SpellRand(400) + 100, SpellRand(12 * r[trail::kSize]) + 100, SpellRand(5) + 110, 255, 0,
                        r[trail::kChildImage].Get()});
         r[PARTICLE_AGE] += 1;
-        const double a = static_cast<double>(r[trail::kDirection]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[trail::kDirection]);
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], a);
         r[PARTICLE_Y] += PolarY(r[trail::kSpeed], a);
         r[trail::kSpeed] = ScaleDiv(r[trail::kSpeed], r[trail::kSpeedFactor], 100);

@@ -116,14 +116,14 @@ void UpdateArcGlows(CSpell& spell) {
     spell.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* g) {
         SpellBlend(plat::kBlendAdd, SpellRandSigned(50) + g[glow::kAlpha]);
         const double size = static_cast<double>(g[glow::kScale]);
-        const double turn = static_cast<double>(g[glow::kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(g[glow::kRotation]);
         DrawRot(sys, g[PARTICLE_X], g[PARTICLE_Y], size / 500 * (1 + SpellRandSigned(50) / 100.0), turn,
                 spell.Image(31));
         DrawRot(sys, g[PARTICLE_X], g[PARTICLE_Y], size / 1000 * (1 + SpellRandSigned(50) / 100.0), turn,
                 spell.Image(30));
         SpellBlend(plat::kBlendNone, 255);
         g[PARTICLE_AGE] += 1;
-        const double a = static_cast<double>(g[glow::kDirection]) * angles::kTenthDegree;
+        const double a = Tenths(g[glow::kDirection]);
         g[PARTICLE_X] += PolarX(g[glow::kSpeed], a);
         g[PARTICLE_Y] += PolarY(g[glow::kSpeed], a);
         g[glow::kSpeed] = ScaleDiv(g[glow::kSpeed], 100, g[glow::kSpeedDivisor]);

@@ -140,7 +140,7 @@ void DrawTargetGlow(CSpell& spell, int f, const Variant& v) {
 // The magic circles riding the wedge, and once it has arrived its head and the rings on the target.
 void DrawCircles(CSpell& spell, SpellInt* r, const Corners& c, const Variant& v) {
     CGameSystem& sys = *spell.system;
-    const double turn = (static_cast<double>(r[kAngle]) + 9000) * angles::kHundredthDegree;
+    const double turn = Hundredths(static_cast<double>(r[kAngle]) + 9000);
     DrawRotXY(sys, (c.x[0] + c.x[1] + c.x[2] + c.x[3]) / 4, (c.y[0] + c.y[1] + c.y[2] + c.y[3]) / 4, 0.5,
               0.16666666666666666, turn, spell.Image(30));
     DrawRotXY(sys, (c.x[1] + c.x[2]) / 2, (c.y[1] + c.y[2]) / 2, 1.0, 0.3333333333333333, turn, spell.Image(30));
@@ -149,7 +149,7 @@ void DrawCircles(CSpell& spell, SpellInt* r, const Corners& c, const Variant& v)
     wedge::DrawQuad(spell, c, 0);
     if (wedge::Arrived(r)) {
         r[wedge::kHead] += v.large ? 2000 : 1500;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t hx = r[kPointX] + PolarX(r[wedge::kHead], a), hy = r[kPointY] + PolarY(r[wedge::kHead], a);
         const double h = static_cast<double>(r[kSinceArrival]);
         if (!v.large) {
@@ -218,8 +218,8 @@ void UpdateRingSparks(CSpell& spell) {
     spell.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
         const double scale = static_cast<double>(r[glow::kScale]) / 1000;
-        DrawRotXY(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], scale, scale / 3,
-                  static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, spell.Image(31));
+        DrawRotXY(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], scale, scale / 3, Tenths(r[glow::kRotation]),
+                  spell.Image(31));
         SpellBlend(plat::kBlendNone, 255);
         AdvanceSpark(r);
         r[glow::kAlpha] += r[glow::kAlphaStep];

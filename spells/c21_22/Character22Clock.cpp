@@ -78,7 +78,7 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance) {
     spell.ForEachLive(kNumeralFirst, kNumeralEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace numeral;
         int64_t x = 0, y = 0;
-        Around(r, r[kRadius], static_cast<double>(r[kAngle]) * angles::kTenthDegree, n.yDivisor, x, y);
+        Around(r, r[kRadius], Tenths(r[kAngle]), n.yDivisor, x, y);
         const int64_t scale = r[kScale], alpha = r[kAlpha];
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, alpha / n.haloDivisor);
@@ -165,15 +165,14 @@ void UpdateSwirlLines(CSpell& spell, int first, int end) {
         using namespace swirl;
         if (spell.system) {
             int64_t x = 0, y = 0;
-            Around(r, r[kRadius], static_cast<double>(r[kAngle]) * angles::kHundredthDegree, 3, x, y);
+            Around(r, r[kRadius], Hundredths(r[kAngle]), 3, x, y);
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
             spell.system->DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), static_cast<double>(r[kScaleX]) / 1000,
-                                             static_cast<double>(r[kScaleY]) / 1000,
-                                             static_cast<double>(r[kTurn]) * angles::kHundredthDegree,
+                                             static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kTurn]),
                                              spell.Image(r[kImage]), 1);
         }
         ++r[PARTICLE_AGE];
-        const double heading = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double heading = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
@@ -209,8 +208,7 @@ void UpdateRisingStreaks(CSpell& spell, int image, bool advance) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             spell.system->DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000,
-                static_cast<double>(r[kScaleY]) / 1000, static_cast<double>(r[kAngle]) * angles::kHundredthDegree,
-                spell.Image(image), 1);
+                static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kAngle]), spell.Image(image), 1);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (!advance) return;
@@ -224,7 +222,7 @@ void UpdateRisingStreaks(CSpell& spell, int image, bool advance) {
 }
 
 void DrawFlatClock(CSpell& spell, int cx, int baseY, double r, double scale, double outerScale) {
-    const double turn = r * angles::kDegree;
+    const double turn = Degrees(r);
     DrawTransformed(spell, cx, baseY + 60, scale, scale / 3, turn, 0);
     DrawTransformed(spell, cx, baseY + 60, scale, scale / 3, -turn, 3);
     DrawTransformed(spell, cx, baseY + 30, outerScale, outerScale / 3, -turn, 3);

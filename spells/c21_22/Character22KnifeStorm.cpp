@@ -106,7 +106,7 @@ void KnifeStormAnimation::Circle(int64_t f) {
     const int fi = static_cast<int>(std::min<int64_t>(f, 1000000));
     const double fr = static_cast<double>(f);
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 600 - 10 * f);
-    draw(0.01 * fr + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, fi), fr * 12 * angles::kDegree, 30);
+    draw(0.01 * fr + CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, fi), Degrees(fr * 12), 30);
     for (double base : {1.5, 0.75, 0.33})
         draw(base + 0.01 * fr, 0, 31);
     if (f >= 20) {

@@ -10,13 +10,6 @@ namespace character22 {
 
 namespace character22knives {
 
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-double Tenths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
-
 void KnifeSparks(CSpell& s, const Knives& k, const SpellInt* r) {
     const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], heading = r[knife::kSecondDirection];
     const int alpha = r[knife::kAlpha].Get();
@@ -74,7 +67,7 @@ void UpdateKnives(CSpell& spell, const Knives& k) {
             const double spin =
                 a < k.phaseAge ? CGameSystem::TweenReal(36000, k.phaseAge, TWEEN_EASE_OUT, 3.0, static_cast<int>(a))
                                : 0.0;
-            const double theta = (static_cast<double>(r[kAngle]) - spin) * angles::kHundredthDegree;
+            const double theta = Hundredths(static_cast<double>(r[kAngle]) - spin);
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double w = static_cast<double>(r[kWidth]) / 1000, h = static_cast<double>(r[kHeight]) / 1000;
             for (int mode : {plat::kBlendAlpha, plat::kBlendAdd}) {

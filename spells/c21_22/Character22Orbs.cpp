@@ -37,10 +37,6 @@ constexpr int kTurnStep = 8;
 
 constexpr converginglines::Spec kLines{300, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 4, 0};
 
-double OrbRadians(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
-
 } // namespace character22orbs
 
 using namespace character22orbs;
@@ -62,7 +58,7 @@ void SpawnOrb(CSpell& spell, const OrbSpawn& o) {
 void UpdateOrbs(CSpell& spell) {
     spell.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace orb;
-        const double around = OrbRadians(r[kAngle]);
+        const double around = Tenths(r[kAngle]);
         const int64_t cx = r[PARTICLE_X], cy = r[PARTICLE_Y];
         const int64_t px = cx + int64_t{PolarX(r[kRadius], around)};
         const int64_t py = cy + int64_t{PolarY(r[kRadius], around)};
@@ -71,7 +67,7 @@ void UpdateOrbs(CSpell& spell) {
             SpellBlend(plat::kBlendAdd, 128);
             spell.system->DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale / 2500, 0, spell.Image(1), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            spell.system->DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale / 1000, OrbRadians(r[kTurn]),
+            spell.system->DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale / 1000, Tenths(r[kTurn]),
                                            spell.Image(2), 1, 0, 1);
         }
         ++r[PARTICLE_AGE];
@@ -114,11 +110,11 @@ void UpdateFog(CSpell& spell) {
         if (spell.system) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             spell.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                           static_cast<double>(r[kScale]) / 1000, OrbRadians(r[kTurn]), spell.Image(3),
-                                           1, 0, 1);
+                                           static_cast<double>(r[kScale]) / 1000, Tenths(r[kTurn]), spell.Image(3), 1,
+                                           0, 1);
         }
         ++r[PARTICLE_AGE];
-        const double heading = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double heading = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += int64_t{PolarY(r[kSpeed], heading)} / 3;
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

@@ -35,10 +35,6 @@ constexpr const char* kSharedSounds[] = {"Content/se1/Spell/buff004a.ogg", "Cont
                                          "Content/se1/Spell/buff003.ogg", "Content/se1/Spell/hl002.ogg",
                                          "Content/se1/Spell/hl001.ogg"};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Beam {
 public:
     Beam(CSpell& spell, bool exposure) : s_(spell), sys_(*spell.system), exposure_(exposure) {}

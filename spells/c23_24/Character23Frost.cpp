@@ -41,13 +41,6 @@ struct Ring {
 constexpr Ring kRings[] = {{20, 20, 60, 2.0, 1},  {30, 20, 50, 3.0, -1}, {40, 24, 40, 4.0, 1},
                            {50, 30, 30, 5.0, -1}, {60, 40, 20, 6.0, 1},  {70, 60, 20, 6.0, -1}};
 
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Frost {
 public:
     Frost(CSpell& spell, bool deep) : s_(spell), sys_(*spell.system), deep_(deep) {}
@@ -232,9 +225,8 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a);
             const double scale = static_cast<double>(r[kSize]) / 330;
             SpellBlend(plat::kBlendAdd, 255);
-            sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale,
-                                  static_cast<double>(r[kShardRotation]) * angles::kHundredthDegree, s_.Image(30), 1, 0,
-                                  1);
+            sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale, Hundredths(r[kShardRotation]), s_.Image(30),
+                                  1, 0, 1);
             sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), scale, Tenths(r[kGlowRotation]), s_.Image(31), 1, 0,
                                   1);
             r[PARTICLE_AGE] += 1;

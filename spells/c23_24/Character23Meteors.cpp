@@ -97,11 +97,9 @@ private:
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double scale = static_cast<double>(r[kScale]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImage(x, y, scale / 1000, static_cast<double>(r[kAngle]) * angles::kHundredthDegree,
-                              s_.Image(set), 1, 0, 1);
+        sys_.DrawRotatedImage(x, y, scale / 1000, Hundredths(r[kAngle]), s_.Image(set), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        sys_.DrawTransformedImage(x, y - 80, scale / 1500, scale / 1500 / 3,
-                                  static_cast<double>(8 * t) * angles::kDegree, s_.Image(set + 1));
+        sys_.DrawTransformedImage(x, y - 80, scale / 1500, scale / 1500 / 3, Degrees(8 * t), s_.Image(set + 1));
         const int image = SaturateInt(set + 2);
         for (int i = 0; i < 9; ++i) {
             const bool trailing = i < 3;
@@ -121,7 +119,7 @@ private:
                        .image = image});
         }
         r[PARTICLE_AGE] += 1;
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);

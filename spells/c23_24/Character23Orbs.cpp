@@ -170,7 +170,7 @@ private:
         const int64_t a = r[PARTICLE_AGE];
         const int64_t px = OrbX(r), py = OrbY(r);
         const int bx = SpellPixels(r[kBaseX]), by = SpellPixels(r[kBaseY]);
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         for (int i = 0; i < 3; ++i)
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 500,
@@ -178,8 +178,7 @@ private:
         if (a >= 10) {
             SpellBlend(plat::kBlendAdd, 660 - 18 * a);
             const double k = 4 + 0.06 * static_cast<double>(a - 10);
-            sys_.DrawTransformedImage(bx, by, k, k / 3, static_cast<double>(f) * 1200 * angles::kHundredthDegree,
-                                      s_.Image(3));
+            sys_.DrawTransformedImage(bx, by, k, k / 3, Hundredths(static_cast<double>(f) * 1200), s_.Image(3));
         }
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, a < 10 ? 20 * a : 400 - 20 * a);
@@ -291,7 +290,7 @@ private:
             // The haze under each line; additive, so drawing all hazes before the lines looks the same.
             s_.ForEachLive(kLines.first, kLines.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
                 using namespace converginglines;
-                const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+                const double a = Tenths(r[kAngle]);
                 SpellBlend(plat::kBlendAdd, 100);
                 sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], a)),
                                         SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], a)),
@@ -308,7 +307,7 @@ private:
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             const double k = static_cast<double>(r[kScale]) / 1000;
             sys_.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), k, k / 3,
-                                      static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(50));
+                                      Hundredths(r[kAngle]), s_.Image(50));
             r[PARTICLE_AGE] += 1;
             r[kScale] = ScaleDiv(r[kScale], r[kGrowPercent], 100);
             r[kAlpha] += r[kAlphaStep];
@@ -339,7 +338,7 @@ private:
             }
         plat::SetDrawBright(0, 0, 0);
         s_.ForEachLive(kGearsFirst, kGearsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             const int qx = SpellPixels(r[kCentreX] + PolarX(r[kRadius], a));
             const int qy = SpellPixels(r[kCentreY] + PolarY(r[kRadius], a));
             SpellBlend(plat::kBlendAlpha, 50 * r[PARTICLE_AGE]);

@@ -116,7 +116,7 @@ private:
             SpellBlend(plat::kBlendAdd, p);
             plat::SetDrawBright(255, 255, 255);
             sys_.DrawRotatedImage(SaturateInt(tx_ + flower.dx), SaturateInt(ty_ + flower.dy), flower.scale,
-                                  flower.degrees * angles::kDegree, s_.Image(14), 1, flower.flip, 1);
+                                  Degrees(flower.degrees), s_.Image(14), 1, flower.flip, 1);
         }
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
@@ -160,7 +160,7 @@ private:
 
     void Whirl(SpellInt* r) {
         using namespace whirl;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3 - r[kLift];
         r[PARTICLE_AGE] += 1;
@@ -200,7 +200,7 @@ private:
         int64_t d = SpellRand(64000);
         if (d < 32000) d = SpellRand(64000);
         const int64_t a = SpellRand(35999);
-        const double radians = static_cast<double>(a) * angles::kHundredthDegree;
+        const double radians = Hundredths(a);
         r[PARTICLE_X] = tx_ * 100 + PolarX(d, radians);
         r[PARTICLE_Y] = ty_ * 100 + PolarY(d, radians) / 3;
         const int64_t scaleX = (64000 - d) / 96 + 200 + SpellRand(200);
@@ -234,8 +234,7 @@ private:
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         Bright(255 - 2 * age, 255 - 7 * age, 255 - 4 * age);
         const double k = CGameSystem::TweenReal(1.0, 6, TWEEN_EASE_OUT, 4.0, SaturateInt(age));
-        sys_.DrawRotatedImageXY(x, y, sx / 1000 * k, sy / 1000 * k,
-                                static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);
+        sys_.DrawRotatedImageXY(x, y, sx / 1000 * k, sy / 1000 * k, Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
         r[PARTICLE_AGE] += 1;
         r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXGrowth], 100);
         r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYGrowth], 100);
@@ -282,14 +281,14 @@ private:
             using namespace glow;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kScale]);
-            const double rotation = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double rotation = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
             sys_.DrawRotatedImage(x, y, scale / 3000, 0, s_.Image(7), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(x, y, scale / 1000, rotation, s_.Image(8), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, scale / 1000, rotation, s_.Image(9), 1, 0, 1);
             r[PARTICLE_AGE] += 1;
-            const double d = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double d = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -45,7 +45,7 @@ void SpawnFallingBolt(CSpell& spell, int first, int end, int64_t aimX, int64_t a
     r[kDirectionStep] = 0;
     r[kDecayPercent] = shape.decayPercent;
     r[kHalfWidth] = shape.wide ? 400 + SpellRand(4000) : 600;
-    const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double direction = Hundredths(r[kDirection]);
     r[kAnchorX] = r[kAimX] + PolarX(r[kRadius], direction);
     r[kAnchorY] = r[kAimY] + PolarY(r[kRadius], direction);
     r[kDistance] = 240000;

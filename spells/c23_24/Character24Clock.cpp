@@ -156,10 +156,6 @@ constexpr Member kMembers[] = {
      {{20, 25, 35}, {29, 33, 50}}},
 };
 
-double Degrees(double d) {
-    return d * angles::kDegree;
-}
-
 class Clock {
 public:
     Clock(CSpell& spell, const Member* m)
@@ -311,12 +307,12 @@ private:
     void UpdateOrbits(int first, int end, bool drawn, int count, int divisor, int scaleTimes, int alphaStep) {
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace orbit;
-            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3 - MulSaturate64(r[PARTICLE_AGE], r[kRise]);
             if (drawn) {
                 const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
-                const double turn = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+                const double turn = Hundredths(r[kRotation]);
                 for (int slot : {10, 11}) {
                     SpellBlend(plat::kBlendAdd, r[kAlpha]);
                     sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, turn, s_.Image(slot), 1);

@@ -116,7 +116,7 @@ void DrawLayers(CSpell& spell, int frame, int tx, int ty) {
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, targetlayers::Ramp(frame, 30, 400, 10));
     const double s = 1.2 + 0.01 * frame;
-    const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+    const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame));
     for (int i = 0; i < 2; ++i)
         sys.DrawTransformedImage(tx, ty + 60, s, s / 3, turn, spell.Image(0));
     sys.EndScreenBlend();
@@ -140,15 +140,14 @@ void SpawnMote(CSpell& spell, int tx, int ty) {
 
 void UpdateMotes(CSpell& spell) {
     spell.ForEachLive(mote::kFirst, mote::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[mote::kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[mote::kAngle]);
         const int px = SaturateInt(r[PARTICLE_X] + PolarX(r[mote::kRadius], a));
         const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[mote::kRadius], a));
         const double scale = static_cast<double>(r[mote::kScale]);
         SpellBlend(plat::kBlendAdd, 128);
         DrawRotated(spell, px / 100, py / 100, scale / 2500, 0, 1);
         SpellBlend(plat::kBlendAdd, 255);
-        DrawRotated(spell, px / 100, py / 100, scale / 1000, static_cast<double>(r[mote::kSpin]) * angles::kTenthDegree,
-                    2);
+        DrawRotated(spell, px / 100, py / 100, scale / 1000, Tenths(r[mote::kSpin]), 2);
         r[PARTICLE_AGE] += 1;
         r[mote::kRadius] = ScaleDiv(r[mote::kRadius], r[mote::kRadiusFactor], 100);
         r[mote::kScale] = ScaleDiv(r[mote::kScale], r[mote::kScaleFactor], 100) - int64_t{10};

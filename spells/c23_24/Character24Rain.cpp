@@ -84,10 +84,6 @@ struct Variant {
 constexpr Variant kShort = {20, 64, "Content/se1/Spell/rush003_1.mp3", 30, 31, 32, 5000, 66, false, false};
 constexpr Variant kLong = {30, 76, "Content/se1/Spell/rush003_2.mp3", 42, 43, 44, 4500, 60, true, true};
 
-double Tenths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
-
 class Rain {
 public:
     Rain(CSpell& spell, const Variant* v) : s_(spell), sys_(*spell.system), v_(*v) {}

@@ -78,7 +78,7 @@ void DrawRings(CSpell& spell, int frame, int tx, int ty) {
     SpellBlend(plat::kBlendAdd, targetlayers::Ramp(frame, 30, 780, 18));
     for (const Ring& r : kRings) {
         const double s = r.scale + r.perFrame * frame;
-        const double turn = r.sign * CGameSystem::TweenReal(r.turn, 50, TWEEN_EASE_OUT, 2.0, frame) * angles::kDegree;
+        const double turn = Degrees(r.sign * CGameSystem::TweenReal(r.turn, 50, TWEEN_EASE_OUT, 2.0, frame));
         spell.system->DrawRotatedImageXY(tx, ty - 40, s, s / 3, turn, spell.Image(10), 1);
     }
 }
@@ -135,7 +135,7 @@ void UpdateFlares(CSpell& spell) {
         SpellBlend(plat::kBlendAdd, 255);
         for (int i = 0; i < 2; ++i)
             DrawRotated(spell, x, y, scale / 1000, 0, 16);
-        DrawRotated(spell, x, y, scale / 100, static_cast<double>(r[flare::kSpin]) * angles::kTenthDegree, 17);
+        DrawRotated(spell, x, y, scale / 100, Tenths(r[flare::kSpin]), 17);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[flare::kYSpeed];

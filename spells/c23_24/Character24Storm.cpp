@@ -70,10 +70,6 @@ constexpr File kOrbSounds[] = {{3, "Content/se1/Spell/blast003_1.mp3"},
                                {4, "Content/se1/Spell/bash006.mp3"},
                                {5, "Content/se1/Spell/bash002.mp3"}};
 
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-
 class Storm {
 public:
     Storm(CSpell& spell, StormKind kind)
@@ -183,7 +179,7 @@ private:
     void Circle(int f) {
         sys_.BeginScreenBlend();
         BlendAdd(f < 8 ? 30 * int64_t{f} : 400 - 20 * (int64_t{f} - 8));
-        DrawRotated(s_, tx_, kSkyY, 3 + 0.16 * f, 8.0 * f * angles::kDegree, 42);
+        DrawRotated(s_, tx_, kSkyY, 3 + 0.16 * f, Degrees(8.0 * f), 42);
         sys_.EndScreenBlend();
     }
     void SkyGlows(int f) {
@@ -381,7 +377,7 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const int64_t a = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[slash::kSize]);
-            const double turn = static_cast<double>(r[slash::kAngle]) * angles::kTenthDegree;
+            const double turn = Tenths(r[slash::kAngle]);
             SpellBlend(plat::kBlendAlpha, 200 - 15 * a);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, turn, s_.Image(52));
             SpellBlend(plat::kBlendAdd, 400 - 30 * a);

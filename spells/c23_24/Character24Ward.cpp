@@ -126,7 +126,7 @@ private:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 400 - 8 * t));
         const double s = 2 + 0.01 * (f - 10.0);
-        sys_.DrawTransformedImage(tx_, ty_ + 96, s, s / 3, -8.0 * f * angles::kDegree, s_.Image(4));
+        sys_.DrawTransformedImage(tx_, ty_ + 96, s, s / 3, Degrees(-8.0 * f), s_.Image(4));
         SpellBlend(plat::kBlendAlpha, 340 - 10 * t);
         for (int i = 0; i < 2; ++i)
             DrawRotatedXY(s_, tx_, ty_ + 72, 1.2, 0.4, 0, 4);
@@ -138,7 +138,7 @@ private:
         SpellBlend(plat::kBlendAdd, 400 - 10 * t);
         DrawRotatedXY(s_, tx_, ty_ + 60, 3, 1, 0, 2);
         SpellBlend(plat::kBlendAdd, 600 - 30 * t);
-        DrawRotated(s_, tx_, ty_ - 200, 1.2, 8.0 * f * angles::kDegree, 6);
+        DrawRotated(s_, tx_, ty_ - 200, 1.2, Degrees(8.0 * f), 6);
         SpellBlend(plat::kBlendAdd, 400 - 10 * t);
         DrawRotatedXY(s_, tx_, ty_ + 60, 3.5 + 0.02 * (f - 30.0), (3.5 + 0.02 * (f - 10.0)) / 3, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
@@ -160,14 +160,13 @@ private:
     void UpdateOrbs() {
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace orb;
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             const int64_t age = r[PARTICLE_AGE];
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
             const int64_t py = AddSaturate64(r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3, MulSaturate64(age, r[kRise]));
             const int x = SpellPixels(px), y = SpellPixels(py);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            DrawRotated(s_, x, y, static_cast<double>(r[kSize]) / 1500,
-                        static_cast<double>(r[kSpin]) * angles::kTenthDegree, 6);
+            DrawRotated(s_, x, y, static_cast<double>(r[kSize]) / 1500, Tenths(r[kSpin]), 6);
             SpellBlend(plat::kBlendAdd, 300 - 20 * age);
             DrawRotated(s_, x, y, 2.5 + 0.1 * static_cast<double>(age), 0, 3);
             SpellBlend(plat::kBlendAdd, 500 - 50 * age);
@@ -228,7 +227,7 @@ private:
     void UpdateCards() {
         s_.ForEachLive(kCardFirst, kCardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace card;
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             const int64_t age = r[PARTICLE_AGE];
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
             const int64_t py =
@@ -237,7 +236,7 @@ private:
             SpellBlend(plat::kBlendAdd, std::min<int64_t>(15 * age, 170));
             for (int i = 0; i < 2; ++i)
                 DrawRotated(s_, SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScale]) / 1000,
-                            8.0 * static_cast<double>(age) * angles::kDegree, 0);
+                            Degrees(8.0 * static_cast<double>(age)), 0);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kCentreSpeed];

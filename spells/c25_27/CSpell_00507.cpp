@@ -73,10 +73,6 @@ constexpr int kImage = 13;
 constexpr int kUnderImage = 14;
 } // namespace drift
 
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-
 class Animation {
 public:
     explicit Animation(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -122,7 +118,7 @@ public:
 private:
     // Flattened to a third and turning 12 degrees a frame; from the impact a wide ring flares out as well.
     void TargetRing(int f) {
-        const double angle = static_cast<double>(f) * 1200 * angles::kHundredthDegree;
+        const double angle = Hundredths(static_cast<double>(f) * 1200);
         const double after = f - 32;
         if (f <= 31) {
             SpellBlend(plat::kBlendAdd, 12 * f);

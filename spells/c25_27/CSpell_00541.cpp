@@ -46,10 +46,6 @@ namespace spark {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kScale = 7, kScaleDivisor = 9, kDirectionStep = 10;
 }
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Animation {
 public:
     explicit Animation(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -77,8 +73,8 @@ private:
     void Circle(int f) {
         const double d = f;
         BlendAdd(f <= 9 ? 25 * int64_t{f} : 500 - (int64_t{f} - 10) * 12);
-        DrawRotated(s_, 960, 540, CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, f) + 0.02 * d,
-                    d * 12 * angles::kDegree, 40);
+        DrawRotated(s_, 960, 540, CGameSystem::TweenReal(1.0, 20, TWEEN_EASE_OUT, 2.0, f) + 0.02 * d, Degrees(d * 12),
+                    40);
         DrawRotated(s_, 960, 540, 1.5 + 0.08 * d, 0, 41);
         DrawRotated(s_, 960, 540, 0.75 + 0.04 * d, 0, 41);
         DrawRotated(s_, 960, 540, 0.33 + 0.02 * d, 0, 41);
@@ -232,7 +228,7 @@ private:
                                   static_cast<double>(r[kScale]) / 1000, 0, s_.Image(50), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double heading = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

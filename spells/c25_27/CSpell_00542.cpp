@@ -147,8 +147,8 @@ private:
         s_.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kSplatAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kSplatScale]) / 800,
-                                  static_cast<double>(r[kSplatTurn]) * angles::kTenthDegree, s_.Image(50), 1, 0, 1);
+                                  static_cast<double>(r[kSplatScale]) / 800, Tenths(r[kSplatTurn]), s_.Image(50), 1, 0,
+                                  1);
             ++r[PARTICLE_AGE];
             r[kSplatScale] = ScaleDiv(r[kSplatScale], r[kSplatPercent], 100);
             if (r[kSplatScale] < 10) r[PARTICLE_AGE] = 0;

@@ -44,10 +44,6 @@ namespace line {
 constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kDivisor = 7;
 }
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Animation {
 public:
     explicit Animation(CSpell& s) : s_(s), sys_(*s.system), tx_(s.TargetCenterX()), ty_(s.TargetCenterY()) {}

@@ -67,7 +67,7 @@ private:
         SpellInt* p = SpawnPoint(s_, 0, 0, SpellRand(35999), 48000, 1800, &k);
         if (!p) return;
         const int64_t a = -9000 - 4500 * int64_t{k};
-        const double radians = static_cast<double>(a) * angles::kHundredthDegree;
+        const double radians = Hundredths(a);
         p[PARTICLE_X] = int64_t{cx} * 100 + PolarX(radius, radians);
         p[PARTICLE_Y] = int64_t{cy} * 100 + PolarY(radius, radians);
         p[point::kSparkDirection] = a;

@@ -76,7 +76,7 @@ private:
         sys_.DrawRotatedImageXY(tx, ty, 2.4, 0.8, 0, s_.Image(1), 1);
         sys_.DrawRotatedImageXY(tx, ty, 1.2, 0.4, 0, s_.Image(1), 1);
         const double scale = 0.015 * x + 1.2;
-        sys_.DrawTransformedImage(tx, ty, scale, scale / 3, x * 9 * angles::kDegree, s_.Image(2));
+        sys_.DrawTransformedImage(tx, ty, scale, scale / 3, Degrees(x * 9), s_.Image(2));
         SpellBlend(plat::kBlendNone, 255);
     }
 

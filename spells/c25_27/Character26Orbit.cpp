@@ -79,7 +79,7 @@ private:
     }
 
     void Update(SpellInt* r, int f) {
-        const double radians = static_cast<double>(int64_t{r[orbit::kAngle]}) * angles::kHundredthDegree;
+        const double radians = Hundredths(int64_t{r[orbit::kAngle]});
         const int64_t ox = PolarX(r[orbit::kRadius], radians) + r[PARTICLE_X];
         const int64_t oy = PolarY(r[orbit::kRadius], radians) / 3 + r[PARTICLE_Y];
         const int b = r[orbit::kColour].Get();

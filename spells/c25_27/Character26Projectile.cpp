@@ -151,7 +151,7 @@ private:
     // Never freed: once past the target it leaves the screen; its speed saturates in the record.
     void UpdateOrb(SpellInt* r) {
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-        const double heading = static_cast<double>(int64_t{r[orb::kDirection]}) * angles::kHundredthDegree;
+        const double heading = Hundredths(int64_t{r[orb::kDirection]});
         const int64_t scale = r[orb::kScale];
         plat::SetDrawBright(255, 255, 255);
         for (int i = 0; i < 2; ++i) {
@@ -205,7 +205,7 @@ private:
             }
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[streak::kAlpha]);
-            const double angle = static_cast<double>(int64_t{r[streak::kAngle]}) * angles::kHundredthDegree;
+            const double angle = Hundredths(int64_t{r[streak::kAngle]});
             for (int i = 0; i < 3; ++i)
                 sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                         r[streak::kLength] / 1000.0, r[streak::kWidth] / 1000.0, angle, s_.Image(50),
@@ -237,7 +237,7 @@ private:
         const auto at = [](const SpellInt* r, int& px, int& py, double& turn) {
             px = SpellPixels(r[PARTICLE_X]);
             py = SpellPixels(r[PARTICLE_Y]);
-            turn = static_cast<double>(int64_t{r[ball::kRotation]}) * angles::kTenthDegree;
+            turn = Tenths(int64_t{r[ball::kRotation]});
         };
         s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             int px = 0, py = 0;
@@ -269,7 +269,7 @@ private:
                            100 + SpellRand(3 * size), 120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999),
                            100 + SpellRand(400), 100 + SpellRand(size), 116 + SpellRand(8), 3000, -100, 0});
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(int64_t{r[ball::kDirection]}) * angles::kTenthDegree;
+            const double heading = Tenths(int64_t{r[ball::kDirection]});
             r[PARTICLE_X] += PolarX(r[ball::kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[ball::kSpeed], heading);
             r[ball::kSpeed] = ScaleDiv(r[ball::kSpeed], 100, r[ball::kSpeedDivisor]);

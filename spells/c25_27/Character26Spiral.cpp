@@ -189,7 +189,7 @@ private:
     void UpdatePoint(SpellInt* p, int f) {
         const int64_t age = ++p[PARTICLE_AGE];
         const int64_t finalAge = p[point::kFinalAge];
-        const double radians = static_cast<double>(int64_t{p[point::kAngle]}) * angles::kHundredthDegree;
+        const double radians = Hundredths(int64_t{p[point::kAngle]});
         const int64_t px = p[PARTICLE_X] + PolarX(p[point::kRadius], radians);
         const int64_t py = p[PARTICLE_Y] + PolarY(p[point::kRadius], radians);
         const int64_t size = p[point::kSize];
@@ -226,8 +226,7 @@ private:
         s_.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[slash::kDoubleAlpha] / 2);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), r[slash::kLength] / 2000.0,
-                                    r[slash::kWidth] / 1000.0,
-                                    static_cast<double>(int64_t{r[slash::kAngle]}) * angles::kDegree,
+                                    r[slash::kWidth] / 1000.0, Degrees(int64_t{r[slash::kAngle]}),
                                     s_.Image(red_ ? int64_t{r[slash::kImage]} : 6), 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
@@ -254,7 +253,7 @@ private:
 
     void UpdateRays() {
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double radians = static_cast<double>(int64_t{r[ray::kAngle]}) * angles::kTenthDegree;
+            const double radians = Tenths(int64_t{r[ray::kAngle]});
             const int64_t x = r[PARTICLE_X] + PolarX(r[ray::kDistance], radians);
             const int64_t y = r[PARTICLE_Y] + PolarY(r[ray::kDistance], radians);
             SpellBlend(plat::kBlendAdd, 200);
@@ -290,10 +289,9 @@ private:
         s_.ForEachLive(kSplatFirst, kSplatEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[splat::kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), r[splat::kSize] / 800.0,
-                                  static_cast<double>(int64_t{r[splat::kRotation]}) * angles::kTenthDegree,
-                                  s_.Image(23), 1, 0, 1);
+                                  Tenths(int64_t{r[splat::kRotation]}), s_.Image(23), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(int64_t{r[splat::kDirection]}) * angles::kTenthDegree;
+            const double heading = Tenths(int64_t{r[splat::kDirection]});
             r[PARTICLE_X] += PolarX(r[splat::kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[splat::kSpeed], heading);
             r[splat::kSpeed] = ScaleDiv(r[splat::kSpeed], 100, r[splat::kSpeedDivisor]);
@@ -324,7 +322,7 @@ private:
     void UpdateStrokes() {
         s_.ForEachLive(kStrokeFirst, kStrokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t angle = r[stroke::kAngle];
-            const double radians = static_cast<double>(angle) * angles::kHundredthDegree;
+            const double radians = Hundredths(angle);
             const int64_t px = r[PARTICLE_X] + PolarX(r[stroke::kDistance], radians);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[stroke::kDistance], radians);
             SpellBlend(plat::kBlendAdd, 255);

@@ -114,8 +114,8 @@ private:
         SpellInt& angle = s_.particles[kSweepAngle];
         BlendAdd(450 - 5 * int64_t{f});
         const double a = static_cast<double>(int64_t{angle});
-        DrawRotated(s_, cx_, cy_, 1.5, a * angles::kTenthDegree, 30);
-        DrawRotated(s_, cx_, cy_, 2.5, -(a + 2100) * angles::kTenthDegree, 30);
+        DrawRotated(s_, cx_, cy_, 1.5, Tenths(a), 30);
+        DrawRotated(s_, cx_, cy_, 2.5, Tenths(-(a + 2100)), 30);
         BlendNone();
         angle += f < 40 ? 10 * (40 - int64_t{f}) : 20;
     }
@@ -160,7 +160,7 @@ private:
         const int base = r[sweep::kImage].Get();
         SpellBlend(plat::kBlendAdd, alpha);
         plat::SetDrawBright(255, 255, 255);
-        const double radians = static_cast<double>(angle) * angles::kHundredthDegree;
+        const double radians = Hundredths(angle);
         for (int i = 0; i < 3; ++i)
             sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), r[sweep::kWidth] / 1000.0,
                                     r[sweep::kHeight] / 1000.0, radians, s_.Image(base + i), 1);
@@ -208,8 +208,7 @@ private:
             plat::SetDrawBright(255, 255, 255);
             sys_.DrawRotatedImageXY(SpellPixels(g[PARTICLE_X]), SpellPixels(g[PARTICLE_Y]), g[fog::kWidth] / 1000.0,
                                     g[fog::kHeight] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001),
-                                    static_cast<double>(int64_t{g[fog::kAngle]}) * angles::kHundredthDegree,
-                                    s_.Image(g[fog::kImage]), 1);
+                                    Hundredths(int64_t{g[fog::kAngle]}), s_.Image(g[fog::kImage]), 1);
             ++g[PARTICLE_AGE];
             g[fog::kWidth] = ScaleDiv(g[fog::kWidth], g[fog::kWidthFactor], 100);
             g[fog::kHeight] = ScaleDiv(g[fog::kHeight], g[fog::kHeightFactor], 100);
@@ -232,7 +231,7 @@ private:
                 p[pillar::kLengthFactor] = 100;
             }
         s_.ForEachLive(kPillarFirst, kPillarEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-            const double radians = static_cast<double>(int64_t{p[pillar::kAngle]}) * angles::kHundredthDegree;
+            const double radians = Hundredths(int64_t{p[pillar::kAngle]});
             const int64_t px = p[PARTICLE_X] + PolarX(p[pillar::kRadius], radians);
             const int64_t py = p[PARTICLE_Y] + PolarY(p[pillar::kRadius], radians);
             const double length = p[pillar::kLength] / 1000.0;

@@ -10,16 +10,7 @@
 
 namespace character27 {
 
-namespace layers27 {
-
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
-} // namespace layers27
+namespace layers27 {} // namespace layers27
 
 void UpdateRainStreaks(CSpell& s, const StreakRule& rule, int imageShift, int childField, int childShift,
                        StreakHook hook) {
@@ -135,7 +126,7 @@ void UpdateWaves(CSpell& s, int first, int end, int blendMode, int image0, int i
 
 void DrawFlatCircle(CSpell& s, int frame, int x, int y, int image, double target) {
     const double c = 0.03 * frame + CGameSystem::TweenReal(target, 20, TWEEN_EASE_OUT, 2.0, frame);
-    DrawTransformed(s, x, y, c, c / 3, static_cast<double>(frame) * 12 * angles::kDegree, image);
+    DrawTransformed(s, x, y, c, c / 3, Degrees(static_cast<double>(frame) * 12), image);
 }
 
 void DrawTargetEllipse(CSpell& s, int frame, int x, int y, const Ellipse& e, bool glows) {

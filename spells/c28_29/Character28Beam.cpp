@@ -104,7 +104,7 @@ private:
             for (int k = 0; k < 3; ++k)
                 sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                         static_cast<double>(r[4]) / 1000, static_cast<double>(r[5]) / 1000,
-                                        static_cast<double>(r[8]) * angles::kHundredthDegree, s_.Image(21), 1);
+                                        Hundredths(r[8]), s_.Image(21), 1);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[3];
             r[4] = ScaleDiv(r[4], r[7], 100);
@@ -121,10 +121,10 @@ private:
 
     void Drive(SpellInt* r, int64_t f) {
         ++r[PARTICLE_AGE];
-        const double a = static_cast<double>(r[kADirection]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kADirection]);
         r[kAx] += PolarX(r[kASpeed], a);
         r[kAy] += PolarY(r[kASpeed], a);
-        const double b = static_cast<double>(r[kBDirection]) * angles::kHundredthDegree;
+        const double b = Hundredths(r[kBDirection]);
         r[kBx] += PolarX(r[kBSpeed], b);
         r[kBy] += PolarY(r[kBSpeed], b);
         r[kBSpeed] = ScaleDiv(r[kBSpeed], r[kBPercent], 100);
@@ -195,7 +195,7 @@ private:
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[4]) / 1000,
                                     static_cast<double>(r[5]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                    static_cast<double>(r[3]) * angles::kHundredthDegree, s_.Image(3), 1);
+                                    Hundredths(r[3]), s_.Image(3), 1);
             ++r[PARTICLE_AGE];
             r[4] = ScaleDiv(r[4], r[6], 100);
             r[5] = ScaleDiv(r[5], r[7], 100);

@@ -42,8 +42,8 @@ public:
         if (f >= 16) {
             SpellBlend(plat::kBlendAdd, 540 - 15 * f);
             sys_.DrawRotatedImage(SaturateInt(s_.TargetCenterX() + 5 * (f - 16)),
-                                  SaturateInt(s_.TargetCenterY() + 2 * f - 32), 1.2,
-                                  static_cast<double>(f + 14) * angles::kDegree, s_.Image(30), 1, 0, 1);
+                                  SaturateInt(s_.TargetCenterY() + 2 * f - 32), 1.2, Degrees(f + 14), s_.Image(30), 1,
+                                  0, 1);
             SpellBlend(plat::kBlendNone, 255);
         }
         if (f == 10)
@@ -74,8 +74,8 @@ private:
             SpellBlend(plat::kBlendAdd, 360 - 30 * age);
             // The scale turns negative in the last two frames and is handed on as it is.
             const double scale = 8.8 - 0.9 * static_cast<double>(age);
-            sys_.DrawRotatedImage(x, y, scale, -20 * angles::kDegree, s_.Image(21), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, scale, -20 * angles::kDegree, s_.Image(20), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, scale, Degrees(-20), s_.Image(21), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, scale, Degrees(-20), s_.Image(20), 1, 0, 1);
         }
         if (r[kDistance] < kNear) {
             SpellBlend(plat::kBlendAdd, r[kGlow]);

@@ -170,10 +170,9 @@ private:
         s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[7]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[5]) / 10000, static_cast<double>(r[6]) * angles::kDegree,
-                                  s_.Image(3), 1, 0, 1);
+                                  static_cast<double>(r[5]) / 10000, Degrees(r[6]), s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[3]) * angles::kTenthDegree;
+            const double d = Tenths(r[3]);
             r[PARTICLE_X] += PolarX(r[4], d);
             r[PARTICLE_Y] += PolarY(r[4], d);
             r[4] = ScaleDiv(r[4], 100, 120);
@@ -199,8 +198,7 @@ private:
         SpellBlend(plat::kBlendAdd, 255);
         s_.ForEachLive(kRiseFirst, kRiseEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[4]) / 100, static_cast<double>(r[5]) * angles::kTenthDegree,
-                                  s_.Image(6), 1, 0, 1);
+                                  static_cast<double>(r[4]) / 100, Tenths(r[5]), s_.Image(6), 1, 0, 1);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[3];
             r[3] = ScaleDiv(r[3], r[6], 100);
@@ -231,7 +229,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[12]);
             plat::SetDrawBright(255, 255, 255);
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double turn = static_cast<double>(r[3]) * angles::kHundredthDegree;
+            const double turn = Hundredths(r[3]);
             const double sx = static_cast<double>(r[8]), sy = static_cast<double>(r[10]);
             sys_.DrawTransformedImage(x, y, sx / 960, sy / 960, turn, s_.Image(21));
             sys_.DrawTransformedImage(x, y, sx / 1000, sy / 1000, turn, s_.Image(20));
@@ -273,7 +271,7 @@ private:
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[spark::kSize]);
-            const double turn = static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[spark::kRotation]);
             SpellBlend(plat::kBlendAdd, r[spark::kAlpha] / 2);
             sys_.DrawRotatedImage(x, y, size / 2000, 0, s_.Image(30), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[spark::kAlpha]);
@@ -288,7 +286,7 @@ private:
         s_.ForEachLive(kBlurFirst, kBlurEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[spark::kSize]) / 1000;
-            const double turn = static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[spark::kRotation]);
             SpellBlend(plat::kBlendAdd, 100);
             sys_.DrawRotatedImage(x, y, size, turn, s_.Image(40), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);

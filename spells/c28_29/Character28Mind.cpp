@@ -34,7 +34,7 @@ void DrawRings(CSpell& s, const Variant& v) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(kRingFirst, v.ringUpdateEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[7]);
-        const double turn = static_cast<double>(r[5]) * angles::kHundredthDegree;
+        const double turn = Hundredths(r[5]);
         for (int k = 0; k < v.ringDraws; ++k)
             sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                  static_cast<double>(r[3]) / (1000.0 - 10.0 * k), turn, s.Image(r[6]), 1, 0, 1);

@@ -111,7 +111,7 @@ private:
             Draw(plat::kBlendAdd, 880 - 30 * f, tcx_, tcy_, 5.0, 60);
             const int x = SaturateInt(tcx_ + int64_t{CGameSystem::Tween(320, 20, TWEEN_EASE_OUT, 2.5, frame - 16)});
             Draw(plat::kBlendAdd, 784 - 24 * f, x, SaturateInt(tcy_ + 2 * f - 32), 2.0, 61,
-                 (30 + static_cast<double>(f - 16) * 0.6) * angles::kDegree);
+                 Degrees(30 + static_cast<double>(f - 16) * 0.6));
         } else {
             Draw(plat::kBlendAdd, 5 * f, tcx_, tcy_, 2.0, 61, 0.5235987);
         }
@@ -129,8 +129,7 @@ private:
             s_.ForEachLive(kSmokeFirst, kSmokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
                 sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                       static_cast<double>(r[spark::kSize]) / pass.divisor + pass.extra,
-                                      static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree,
-                                      s_.Image(pass.image), 1, 0, 1);
+                                      Tenths(r[spark::kRotation]), s_.Image(pass.image), 1, 0, 1);
                 if (pass.image == 31) AdvanceSpark(r, angles::kTenthDegree, 20, 10, false);
             });
         SpellBlend(plat::kBlendNone, 255);
@@ -188,7 +187,7 @@ private:
 
     // The point at `distance` from the orb's anchor along its angle.
     static void PointAt(const SpellInt* r, int64_t distance, int64_t* x, int64_t* y) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         *x = r[PARTICLE_X] + PolarX(distance, a);
         *y = r[PARTICLE_Y] + PolarY(distance, a);
     }

@@ -23,7 +23,7 @@ void SpawnStreak(CSpell& s, int first, int end, const StreakSpawn& v) {
 void UpdateStreaks(CSpell& s, int first, int end, const StreakLook& look) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[streak::kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[streak::kAngle]);
         SpellBlend(look.blend, look.perAge != 0 ? look.perAge * int64_t{r[PARTICLE_AGE]} : look.param);
         plat::SetDrawBright(look.red, look.green, look.blue);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[streak::kDistance], a)),
@@ -76,7 +76,7 @@ void UpdateSparks(CSpell& s, int first, int end, const SparkLook& look) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[spark::kSize]);
-        const double turn = static_cast<double>(r[spark::kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(r[spark::kRotation]);
         const int64_t alpha = look.faded ? int64_t{r[spark::kAlpha]} : 255;
         if (look.halo >= 0) {
             SpellBlend(plat::kBlendAdd, look.faded ? alpha : look.haloAlpha);
@@ -127,7 +127,7 @@ void SpawnPieces(CSpell& s, int first, int end, int64_t cx, int64_t cy, int grou
 }
 
 void DrawPiece(CSpell& s, const SpellInt* r, double scaleX, double scaleY, int image) {
-    const double a = static_cast<double>(r[shard::kAngle]) * angles::kTenthDegree;
+    const double a = Tenths(r[shard::kAngle]);
     DrawRotatedXY(s, SpellPixels(r[PARTICLE_X] + PolarX(r[shard::kDistance], a)),
                   SpellPixels(r[PARTICLE_Y] + PolarY(r[shard::kDistance], a)), scaleX, scaleY, a, image);
 }

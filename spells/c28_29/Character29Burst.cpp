@@ -80,13 +80,13 @@ void UpdatePuffs(CSpell& s) {
     s.ForEachLive(kPuffFirst, kPuffEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[glow::kScale]) / 1000;
-        const double turn = static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree;
+        const double turn = Tenths(r[glow::kRotation]);
         SpellBlend(plat::kBlendAdd, 100);
         s.system->DrawRotatedImage(x, y, size, turn, s.Image(20), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 255);
         s.system->DrawRotatedImage(x, y, size, turn, s.Image(21), 1, 0, 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[glow::kDirection]);
         r[PARTICLE_X] += PolarX(r[glow::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[glow::kSpeed], direction);
         r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
@@ -99,7 +99,7 @@ void UpdatePuffs(CSpell& s) {
 
 void UpdateRays(CSpell& s) {
     s.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[fallray::kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[fallray::kAngle]);
         SpellBlend(plat::kBlendAdd, 200);
         s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[fallray::kRadius], angle)),
                                      SpellPixels(r[PARTICLE_Y] + PolarY(r[fallray::kRadius], angle)),

@@ -171,7 +171,7 @@ void SpawnFog(CSpell& s, const SpellInt* c, int direction, bool wide) {
 void Centres(CSpell& s, const ChainLook& look) {
     s.ForEachLive(kCentreFirst, kCentreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         ++c[PARTICLE_AGE];
-        const double aim = static_cast<double>(c[centre::kAimDirection]) * angles::kHundredthDegree;
+        const double aim = Hundredths(c[centre::kAimDirection]);
         c[centre::kAimX] += PolarX(c[centre::kAimStep], aim);
         c[centre::kAimY] += PolarY(c[centre::kAimStep], aim);
         c[centre::kAimStep] = ScaleDiv(c[centre::kAimStep], c[centre::kAimStepPercent], 100);
@@ -230,10 +230,9 @@ void Fogs(CSpell& s) {
         }
         s.system->DrawRotatedImageXY(
             SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[fog::kWidth]) / 1000,
-            static_cast<double>(r[fog::kHeight]) / 1000,
-            static_cast<double>(r[fog::kRotation]) * angles::kHundredthDegree, s.Image(r[fog::kImage]), 1);
+            static_cast<double>(r[fog::kHeight]) / 1000, Hundredths(r[fog::kRotation]), s.Image(r[fog::kImage]), 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[fog::kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[fog::kDirection]);
         r[PARTICLE_X] += PolarX(r[fog::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[fog::kSpeed], direction);
         r[fog::kSpeed] = ScaleDiv(r[fog::kSpeed], r[fog::kSpeedPercent], 100);
@@ -274,8 +273,7 @@ void Ghosts(CSpell& s, int draws) {
         for (int i = 0; i < draws; ++i)
             s.system->DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[ghost::kWidth]) / 1000,
-                static_cast<double>(r[ghost::kHeight]) / 1000,
-                static_cast<double>(r[ghost::kAngle]) * angles::kHundredthDegree, s.Image(60), 1);
+                static_cast<double>(r[ghost::kHeight]) / 1000, Hundredths(r[ghost::kAngle]), s.Image(60), 1);
         ++r[PARTICLE_AGE];
         r[ghost::kWidth] = ScaleDiv(r[ghost::kWidth], r[ghost::kWidthPercent], 100);
         r[ghost::kHeight] = ScaleDiv(r[ghost::kHeight], r[ghost::kHeightPercent], 100);
@@ -306,8 +304,7 @@ void Columns(CSpell& s, int frame) {
         const double scale = static_cast<double>(r[column::kScale]);
         s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                      static_cast<double>(ScaleDiv(r[column::kScale], r[column::kWidth], 100)) / 200,
-                                     scale / 200, static_cast<double>(r[column::kAngle]) * angles::kHundredthDegree,
-                                     s.Image(80), 1);
+                                     scale / 200, Hundredths(r[column::kAngle]), s.Image(80), 1);
         for (int i = 0; i < 2; ++i) {
             const int64_t x = r[PARTICLE_X] + SpellRandSigned(200);
             const int64_t y = r[PARTICLE_Y] + SpellRandSigned(200);
@@ -320,7 +317,7 @@ void Columns(CSpell& s, int frame) {
             Glow(s, kGlowFirst, x, y, speed, speedDivisor, direction, directionStep, spin, scale, SpellRand(5) + 110);
         }
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[column::kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[column::kDirection]);
         r[PARTICLE_X] += PolarX(r[column::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[column::kSpeed], direction);
         r[column::kSpeed] = ScaleDiv(r[column::kSpeed], r[column::kSpeedPercent], 100);
@@ -330,7 +327,7 @@ void Columns(CSpell& s, int frame) {
 }
 
 void Circle(CSpell& s, int y, double width, int frame) {
-    DrawTransformed(s, s.TargetX(), y, width, width / 3, static_cast<double>(frame) * 12 * angles::kDegree, 70);
+    DrawTransformed(s, s.TargetX(), y, width, width / 3, Degrees(static_cast<double>(frame) * 12), 70);
 }
 
 int Animate(CSpell& s, int frame, const ChainLook& look) {

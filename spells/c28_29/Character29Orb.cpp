@@ -56,7 +56,7 @@ constexpr int kAlphaStep = 7;
 } // namespace circle
 
 void SpawnBeams(CSpell& s, const SpellInt* b) {
-    const double back = static_cast<double>(b[kHeading] + 18000) * angles::kHundredthDegree;
+    const double back = Hundredths(b[kHeading] + 18000);
     for (int j = 0; j < 3; ++j) {
         SpawnBeam(s, kBeamFirst, kBeamEnd,
                   {b[PARTICLE_X] + 5000 * j - 5000 + PolarX(96000, back), b[PARTICLE_Y] + PolarY(96000, back), 21000,
@@ -166,7 +166,7 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     SpellBlend(plat::kBlendAdd, frame <= 19 ? 250 : 1250 - 25 * int64_t{frame});
     const double size = CGameSystem::TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, frame - 10);
     s.system->DrawTransformedImage(s.TargetCenterX(), s.TargetCenterY(), size, size / 3,
-                                   12 * static_cast<double>(frame) * angles::kDegree, s.Image(51));
+                                   Degrees(12 * static_cast<double>(frame)), s.Image(51));
     if (frame == 8) SpawnSkullOrb(s, kOrbFirst, kOrbEnd);
     s.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* o) {
         sinkingorb::DrawOrb(s, o, kLook);
@@ -217,10 +217,9 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     }
     s.ForEachLive(kCircleFirst, kCircleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[circle::kAlpha]);
-        s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                     static_cast<double>(r[circle::kWidth]) / 1000,
-                                     static_cast<double>(r[circle::kHeight]) / 1000,
-                                     static_cast<double>(r[circle::kAngle]) * angles::kTenthDegree, s.Image(50), 1);
+        s.system->DrawRotatedImageXY(
+            SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[circle::kWidth]) / 1000,
+            static_cast<double>(r[circle::kHeight]) / 1000, Tenths(r[circle::kAngle]), s.Image(50), 1);
         ++r[PARTICLE_AGE];
         r[circle::kHeight] = ScaleDiv(r[circle::kHeight], 100, 107);
         r[circle::kHeight] -= 10;

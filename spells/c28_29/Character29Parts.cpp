@@ -13,8 +13,7 @@ namespace character29parts {
 
 void DrawBeam(CSpell& s, const SpellInt* r, double widthAdd, int image) {
     DrawRotatedXYAt(s, r, static_cast<double>(r[beam::kWidth]) / 1000 + widthAdd,
-                    static_cast<double>(r[beam::kHeight]) / 1000,
-                    static_cast<double>(r[beam::kDirection]) * angles::kHundredthDegree, image);
+                    static_cast<double>(r[beam::kHeight]) / 1000, Hundredths(r[beam::kDirection]), image);
 }
 
 } // namespace character29parts
@@ -39,7 +38,7 @@ void WriteDrift(SpellInt* r, const DriftSpawn& d) {
 
 void Drift(SpellInt* r, bool fades) {
     ++r[PARTICLE_AGE];
-    const double direction = static_cast<double>(r[glow::kDirection]) * angles::kTenthDegree;
+    const double direction = Tenths(r[glow::kDirection]);
     r[PARTICLE_X] += PolarX(r[glow::kSpeed], direction);
     r[PARTICLE_Y] += PolarY(r[glow::kSpeed], direction);
     r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);
@@ -62,8 +61,7 @@ void UpdateSparks(CSpell& s, int first, int end) {
             DrawRotatedAt(s, r, size / 2000, 0, SaturateInt(image));
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
             DrawRotatedAt(s, r, size / 800, 0, SaturateInt(image + 1));
-            DrawRotatedAt(s, r, size / 1000, static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree,
-                          SaturateInt(image + 2));
+            DrawRotatedAt(s, r, size / 1000, Tenths(r[glow::kRotation]), SaturateInt(image + 2));
             SpellBlend(plat::kBlendNone, 255);
         }
         Drift(r, true);
@@ -92,8 +90,7 @@ void GlowCircle(CSpell& s, int frame, int64_t param, int halo, int circle) {
     if (circle < 0) return;
     SpellBlend(plat::kBlendAdd, param);
     const double wide = 1.2 + 0.015 * frame;
-    s.system->DrawTransformedImage(x, y, wide, wide / 3, static_cast<double>(frame) * 9 * angles::kDegree,
-                                   s.Image(circle));
+    s.system->DrawTransformedImage(x, y, wide, wide / 3, Degrees(static_cast<double>(frame) * 9), s.Image(circle));
 }
 
 void FootGlow(CSpell& s, int frame, int halo) {
@@ -185,7 +182,7 @@ namespace character29 {
 namespace character29rays {
 
 void DrawRay(CSpell& s, const SpellInt* r, double width, double height, int image) {
-    const double angle = static_cast<double>(r[ray::kAngle]) * angles::kTenthDegree;
+    const double angle = Tenths(r[ray::kAngle]);
     const int64_t radius = r[ray::kRadius];
     DrawRotatedXY(s, SpellPixels(r[PARTICLE_X] + PolarX(radius, angle)),
                   SpellPixels(r[PARTICLE_Y] + PolarY(radius, angle)), width, height, angle, image);
@@ -284,7 +281,7 @@ void UpdateBeams(CSpell& s, const BeamRanges& ranges, BeamShed shed) {
         SpellBlend(plat::kBlendAdd, r[beam::kAlpha]);
         DrawBeam(s, r, 0, ranges.image);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[beam::kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[beam::kDirection]);
         r[PARTICLE_X] += PolarX(r[beam::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[beam::kSpeed], direction);
         r[beam::kSpeed] = ScaleDiv(r[beam::kSpeed], r[beam::kSpeedPercent], 100);
@@ -318,9 +315,9 @@ void UpdateBeams(CSpell& s, const BeamRanges& ranges, BeamShed shed) {
 void UpdateSplashes(CSpell& s, int first, int end, int image) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-        s.system->DrawRotatedImage(
-            SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[glow::kScale]) / 800,
-            static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, s.Image(image), 1, 0, 1);
+        s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                   static_cast<double>(r[glow::kScale]) / 800, Tenths(r[glow::kRotation]),
+                                   s.Image(image), 1, 0, 1);
         ++r[PARTICLE_AGE];
         r[glow::kScale] = ScaleDiv(r[glow::kScale], r[glow::kScaleDivisor], 100);
         if (r[glow::kScale] < 10) r[PARTICLE_AGE] = 0;

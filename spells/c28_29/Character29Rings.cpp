@@ -54,8 +54,8 @@ void SpawnRing(CSpell& s, int64_t x, int64_t y, int angle, int size) {
 
 void SpawnSlashes(CSpell& s, const SpellInt* ring) {
     const int64_t size = ring[kRingSize];
-    const double side = static_cast<double>(ring[kRingAngle] + 9000) * angles::kHundredthDegree;
-    const double back = static_cast<double>(ring[kRingAngle] + 18000) * angles::kHundredthDegree;
+    const double side = Hundredths(ring[kRingAngle] + 9000);
+    const double back = Hundredths(ring[kRingAngle] + 18000);
     for (int j = 0; j < 3; ++j) {
         const int64_t offset = j * size - size;
         SpawnBeam(s, kSlashFirst, kSlashEnd,
@@ -161,10 +161,6 @@ constexpr ImageSlot kImages[] = {
     {42, "Content/img1/Spell/Spark02_WH.png"},  {50, "Content/img1/Spell/Blood01_RE.png"},
 };
 
-double Radians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-
 void Spawn(CSpell& s, int frame) {
     SpellInt* r = s.SpawnRecord(kFirst, kEnd);
     if (!r) return;
@@ -174,8 +170,8 @@ void Spawn(CSpell& s, int frame) {
     r[kAngle] = a;
     r[kTargetX] = tx;
     r[kTargetY] = ty;
-    r[kAnchorX] = tx + PolarX(30000, Radians(a));
-    r[kAnchorY] = ty + PolarY(30000, Radians(a));
+    r[kAnchorX] = tx + PolarX(30000, Hundredths(a));
+    r[kAnchorY] = ty + PolarY(30000, Hundredths(a));
     r[kDistance] = 300000;
     r[kShrink] = 66;
     r[kLength] = 40000;
@@ -202,7 +198,7 @@ void Update(CSpell& s) {
         const int64_t tx = r[kTargetX], ty = r[kTargetY];
         // 64-bit: wide images would overflow the far distance in the first frames.
         const int64_t far = AddSaturate64(d, MulSaturate64(MulSaturate64(width, 100), r[kLength]) / 1000);
-        const double left = Radians(a + 18000 - r[kHalfAngle]), right = Radians(a + 18000 + r[kHalfAngle]);
+        const double left = Hundredths(a + 18000 - r[kHalfAngle]), right = Hundredths(a + 18000 + r[kHalfAngle]);
         const int64_t ax = r[kAnchorX], ay = r[kAnchorY];
         const int64_t corners[8] = {ax + PolarX(d, left),   ay + PolarY(d, left),    ax + PolarX(far, left),
                                     ay + PolarY(far, left), ax + PolarX(far, right), ay + PolarY(far, right),
@@ -213,7 +209,7 @@ void Update(CSpell& s) {
         if (age < 12)
             for (int image : {21, 20})
                 s.system->DrawRotatedImage(SpellPixels(tx), SpellPixels(ty), 8.8 - 0.9 * static_cast<double>(age),
-                                           Radians(a - 9000), s.Image(image), 1, 0, 1);
+                                           Hundredths(a - 9000), s.Image(image), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kGlowAlpha]);
         if (arrived) {
             s.system->DrawRotatedImageXY(SpellPixels(tx), SpellPixels(ty), 1.5, 1.5, 0, s.Image(4), 1);
@@ -228,9 +224,9 @@ void Update(CSpell& s) {
         if (arrived) {
             r[kHead] += 3000;
             SpellBlend(plat::kBlendAdd, 400 - 20 * r[kSinceArrival]);
-            s.system->DrawRotatedImage(SpellPixels(tx + PolarX(r[kHead], Radians(a))),
-                                       SpellPixels(ty + PolarY(r[kHead], Radians(a))), 1.5, Radians(a), s.Image(1), 1,
-                                       0, 1);
+            s.system->DrawRotatedImage(SpellPixels(tx + PolarX(r[kHead], Hundredths(a))),
+                                       SpellPixels(ty + PolarY(r[kHead], Hundredths(a))), 1.5, Hundredths(a),
+                                       s.Image(1), 1, 0, 1);
         }
         ++r[PARTICLE_AGE];
         r[kDistance] = ScaleDiv(r[kDistance], r[kShrink], 100);

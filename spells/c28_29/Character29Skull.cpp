@@ -65,9 +65,7 @@ void UpdateEmbers(CSpell& s) {
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha] / 2);
             s.system->DrawRotatedImage(x, y, size / 2000, 0, s.Image(20), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-            s.system->DrawRotatedImage(x, y, size / 1000,
-                                       static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree, s.Image(21), 1,
-                                       0, 1);
+            s.system->DrawRotatedImage(x, y, size / 1000, Tenths(r[glow::kRotation]), s.Image(21), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
         }
         Drift(r, true);

@@ -53,10 +53,6 @@ struct WheelLook {
     bool aimsByDirection;
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // A trail glow at (x, y), or with `scatter` somewhere about it (x + 16000 - R(32000), y + 12000 - R(24000)), drawn
 // once a free record is found.
 void SpawnTrailGlow(CSpell& s, int64_t x, int64_t y, bool scatter, int64_t width, int64_t height, int64_t alpha,
@@ -255,10 +251,9 @@ void Blurs(CSpell& s, const WheelLook& look) {
 void TrailGlows(CSpell& s) {
     s.ForEachLive(kTrailFirst, kTrailEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[trailglow::kAlpha]);
-        s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                     static_cast<double>(r[trailglow::kWidth]) / 1500,
-                                     static_cast<double>(r[trailglow::kHeight]) / 1500,
-                                     static_cast<double>(r[trailglow::kAngle]) * angles::kTenthDegree, s.Image(1), 1);
+        s.system->DrawRotatedImageXY(
+            SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[trailglow::kWidth]) / 1500,
+            static_cast<double>(r[trailglow::kHeight]) / 1500, Tenths(r[trailglow::kAngle]), s.Image(1), 1);
         ++r[PARTICLE_AGE];
         r[trailglow::kAlpha] += r[trailglow::kAlphaStep];
         if (r[trailglow::kAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -272,8 +267,7 @@ void Fogs(CSpell& s) {
         SpellBlend(plat::kBlendAlpha, r[glow::kAlpha]);
         s.system->DrawRotatedImage(x, y, scale / 2000, 0, s.Image(2), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
-        s.system->DrawRotatedImage(x, y, scale / 1000, static_cast<double>(r[glow::kRotation]) * angles::kTenthDegree,
-                                   s.Image(6), 1, 0, 1);
+        s.system->DrawRotatedImage(x, y, scale / 1000, Tenths(r[glow::kRotation]), s.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         Drift(r, true);
     });
@@ -359,7 +353,7 @@ int AnimateWheelCircles(CSpell& s, int frame) {
     Edge(s, cx, cx, 1080, frame < 36 ? 10 * int64_t{frame} - 100 : 456 - 6 * int64_t{frame});
     if (frame >= 40) {
         const double t = frame - 40.0;
-        const double turn = static_cast<double>(frame) * angles::kDegree;
+        const double turn = Degrees(frame);
         s.system->BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, 2000 - 40 * int64_t{frame});
         const double first = 3 + 0.1 * t;

@@ -49,7 +49,7 @@ private:
     // Two flat rings over the target turning 12 degrees a frame: a small one fading in, a wide one from frame 24.
     void DrawTargetRings(int f) {
         const int x = s_.TargetX(), y = s_.TargetY();
-        const double turn = static_cast<double>(f) * 1200 * angles::kHundredthDegree;
+        const double turn = Hundredths(static_cast<double>(f) * 1200);
         const int64_t g = f;
         if (f >= 24) {
             const double s1 = 8 + static_cast<double>(f - 22) * 1.5;

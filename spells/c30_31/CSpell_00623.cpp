@@ -76,10 +76,10 @@ private:
     void UpdateFountains() {
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t age = ++r[PARTICLE_AGE];
-            const double anchorDirection = static_cast<double>(r[4]) * angles::kHundredthDegree;
+            const double anchorDirection = Hundredths(r[4]);
             r[PARTICLE_X] += PolarX(r[3], anchorDirection);
             r[PARTICLE_Y] += PolarY(r[3], anchorDirection);
-            const double tipDirection = static_cast<double>(r[9]) * angles::kHundredthDegree;
+            const double tipDirection = Hundredths(r[9]);
             r[5] += PolarX(r[7], tipDirection);
             r[6] += PolarY(r[7], tipDirection);
             r[7] = ScaleDiv(r[7], r[8], 100);
@@ -150,9 +150,9 @@ private:
             }
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[7]) / 1000, static_cast<double>(r[9]) / 1000,
-                                    static_cast<double>(r[11]) * angles::kHundredthDegree, s_.Image(r[16]), 1);
+                                    Hundredths(r[11]), s_.Image(r[16]), 1);
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[5]) * angles::kHundredthDegree;
+            const double direction = Hundredths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);
             r[PARTICLE_Y] += PolarY(r[3], direction);
             r[3] = ScaleDiv(r[3], r[4], 100);

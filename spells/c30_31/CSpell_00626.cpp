@@ -127,14 +127,13 @@ private:
             SpellBlend(plat::kBlendAdd, r[11]);
             sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y),
                                     static_cast<double>(scale) * static_cast<double>(r[13]) / 100 / 100,
-                                    static_cast<double>(scale) / 200,
-                                    static_cast<double>(r[9]) * angles::kHundredthDegree, s_.Image(r[12]), 1);
+                                    static_cast<double>(scale) / 200, Hundredths(r[9]), s_.Image(r[12]), 1);
             SpawnGlow(s_, 3000, 5000,
                       GlowSpawn{x + SpellRandSigned(200), y + SpellRandSigned(200), SpellRand(r[3]) + 100,
                                 SpellRand(10) + 125, r[5].Get(), 0, SpellRand(35999), SpellRand(400) + 100,
                                 SpellRand(12 * scale) + 100, SpellRand(5) + 110, 255, 0, 60});
             const int64_t age = ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[5]) * angles::kHundredthDegree;
+            const double direction = Hundredths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);
             r[PARTICLE_Y] += PolarY(r[3], direction);
             r[3] = ScaleDiv(r[3], r[4], 100);

@@ -55,9 +55,6 @@ constexpr AscentLook kLooks[] = {
     {617, "Content/se1/Spell/00617.ogg", kImages617, 8, 80, 0.8, 0.0033},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 int Tw(int target, int duration, double exponent, int t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, t);
 }
@@ -77,7 +74,7 @@ public:
         const int tx = s_.TargetX(), ty = s_.TargetY();
         const double x = f;
         SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? 25 * (f - 8) : 600 - 20 * (int64_t{f} - 18));
-        const double signTurn = Tw(800, 48, 4.0, f - 8) * angles::kDegree;
+        const double signTurn = Degrees(Tw(800, 48, 4.0, f - 8));
         if (f >= 8) {
             // Slot 0 is never loaded: this draw shows nothing.
             const double unseen = 0.8 + 0.01 * x;
@@ -113,7 +110,7 @@ private:
     // The ball rising out of a turning circle, two wider circles below it, and the sparks that follow it up.
     void Ball(int f, int tx, int ty) {
         const double t = static_cast<double>(f) - 16;
-        const double turn = 12.0 * f * angles::kDegree;
+        const double turn = Degrees(12.0 * f);
         const int h = Tw(240, 30, 3.0, f - 16);
         SpellBlend(plat::kBlendAdd, 600 - 20 * (int64_t{f} - 16));
         // Slot 7 is never loaded: this draw shows nothing.

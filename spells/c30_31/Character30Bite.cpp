@@ -34,9 +34,6 @@ constexpr int kSweepSpeed = 3, kSweepFactor = 4, kSweepDirection = 5, kSweepLeng
 // Afterimage fields.
 constexpr int kTrailLength = 3, kTrailWidth = 4, kTrailAngle = 5, kTrailAlpha = 6;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 int64_t Quotient(int64_t a, int64_t d) {
     return d != 0 ? a / d : a;
 }

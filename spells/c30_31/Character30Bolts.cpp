@@ -41,10 +41,6 @@ constexpr ImageSlot kImages[] = {
     {30, "Content/img1/Spell/Mandara_30Dulva_02_SP1.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Bolts {
 public:
     explicit Bolts(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -172,8 +168,7 @@ private:
             sys_.DrawRotatedImage(x, y, size / 2000, 0, s_.Image(22), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, size / 800, 0, s_.Image(23), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, size / 1000, static_cast<double>(r[6]) * angles::kTenthDegree, s_.Image(24), 1,
-                                  0, 1);
+            sys_.DrawRotatedImage(x, y, size / 1000, Tenths(r[6]), s_.Image(24), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
             rowburst::AdvanceSpark(r);
         });

@@ -26,9 +26,6 @@ constexpr int kSparkSpeed = 3, kSparkDivisor = 4, kSparkDirection = 5, kSparkRot
 
 constexpr converginglines::Spec kLines = {kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 2, 0};
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 // The point at the record's distance along its angle, in pixels.
 int PointX(const SpellInt* r) {
     return SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], Tenths(r[kAngle])));

@@ -90,13 +90,6 @@ constexpr ImageSlot kExtraImages[] = {
     {60, "Content/img1/Spell/Ball01_PU.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Comet {
 public:
     Comet(CSpell& s, const CometLook& look) : s_(s), sys_(*s.system), k_(look) {}
@@ -135,7 +128,7 @@ private:
     // The glows, mandala and flat ring left over the target by the hit.
     void HitLayers(int f) {
         const int x = s_.TargetCenterX() - 40, y = s_.TargetCenterY() - 120;
-        const double tilt = 6 * angles::kDegree;
+        const double tilt = Degrees(6);
         if (f >= 23) {
             SpellBlend(plat::kBlendAdd, 780 - 15 * int64_t{f});
             DrawRotated(s_, x, y, 1.6, tilt, 10);
@@ -338,7 +331,7 @@ private:
 void UpdateFogLines(CSpell& s, int first, int end, int fogImage, int lineImage) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = character30comet::Tenths(r[converginglines::kAngle]);
+        const double a = Tenths(r[converginglines::kAngle]);
         const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[converginglines::kRadius], a));
         const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[converginglines::kRadius], a));
         const double length = static_cast<double>(r[converginglines::kLength]);

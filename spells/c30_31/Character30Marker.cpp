@@ -140,7 +140,7 @@ private:
         SpellBlend(plat::kBlendAdd, 10 * int64_t{f});
         sys_.DrawRotatedImageXY(tx, ty, 2.4, 0.8, 0, s_.Image(1), 1);
         sys_.DrawRotatedImageXY(tx, ty, 1.2, 0.4, 0, s_.Image(1), 1);
-        const double turn = 9 * x * angles::kDegree;
+        const double turn = Degrees(9 * x);
         const double scale = 1.2 + 0.015 * x;
         sys_.DrawTransformedImage(tx, ty, scale, scale / 3, turn, s_.Image(2));
         if (kind_ == MarkerKind::Convert612) {

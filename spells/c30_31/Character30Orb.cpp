@@ -21,10 +21,6 @@ constexpr int kSpeed = 3, kFactor = 4, kDirection = 5, kTurn = 6, kTurnFactor = 
 constexpr int kFall = 3, kLength = 4, kWidth = 5, kAlpha = 6, kGrowth = 7, kAngle = 8;
 constexpr int kSparkEnd = 10000;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 } // namespace flyingorbdetail
 
 using namespace flyingorbdetail;
@@ -342,11 +338,11 @@ private:
         const double x = f;
         SpellBlend(plat::kBlendAdd, 740 - 10 * int64_t{f});
         const double sign = 5 + (x - 36) * 0.01;
-        sys_.DrawTransformedImage(960, 756, sign, sign / 3, x * 8 * angles::kDegree, s_.Image(61));
+        sys_.DrawTransformedImage(960, 756, sign, sign / 3, Degrees(x * 8), s_.Image(61));
         if (f >= 36)
             for (double grow : {0.1, 0.3}) {
                 const double circle = 3 + (x - 36) * grow;
-                sys_.DrawTransformedImage(960, 756, circle, circle / 3, -x * 8 * angles::kDegree, s_.Image(62));
+                sys_.DrawTransformedImage(960, 756, circle, circle / 3, Degrees(-x * 8), s_.Image(62));
             }
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -60,7 +60,7 @@ public:
             const int t = f - c.first;
             SpellBlend(plat::kBlendAdd, 400 - 10 * int64_t{t});
             const double scale = CGameSystem::TweenReal(c.size, c.duration, TWEEN_EASE_IN, 3.0, t) + 0.001 * x;
-            DrawRotated(s_, cx, cy, scale, c.turn * x * angles::kDegree, 21);
+            DrawRotated(s_, cx, cy, scale, Degrees(c.turn * x), 21);
         }
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; f >= 6 && f <= 25 && i < f / 10 + 6; ++i)

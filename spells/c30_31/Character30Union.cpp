@@ -85,12 +85,12 @@ public:
         if (f >= 44) {
             SpellBlend(plat::kBlendAdd, 500 - 10 * (int64_t{f} - 44));
             const double disc = 5 + 0.01 * (x - 44);
-            sys_.DrawTransformedImage(tcx, ty, disc, disc / 3, 8 * x * angles::kDegree, s_.Image(91));
+            sys_.DrawTransformedImage(tcx, ty, disc, disc / 3, Degrees(8 * x), s_.Image(91));
         }
         if (f >= 46)
             for (double grow : {0.1, 0.3}) {
                 const double circle = 3 + grow * (x - 56);
-                sys_.DrawTransformedImage(tcx, ty, circle, circle / 3, -8 * x * angles::kDegree, s_.Image(92));
+                sys_.DrawTransformedImage(tcx, ty, circle, circle / 3, Degrees(-8 * x), s_.Image(92));
             }
         if (f >= 70) Column(tcx, SaturateInt(1620 - 240 * (int64_t{f} - 70)));
         SpellBlend(plat::kBlendNone, 255);

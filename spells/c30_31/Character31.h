@@ -22,14 +22,6 @@ constexpr int kMarkerLight = 387;   // after 627 or 628: 629 and 630 usable
 using character25::ImageSlot;
 using character25::LoadOnFirst;
 
-// Angles of the records in radians.
-inline double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-inline double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 // The files of 622 and 624.
 inline constexpr ImageSlot kPressImages[] = {
     {0, "Content/img1/Spell/Press01_RE.png"},  {3, "Content/img1/Spell/SRing02Big_RE.png"},

@@ -59,7 +59,7 @@ public:
         sys_.DrawRotatedImage(cx, cy, 6.0, 0, s_.Image(1), 1, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * g : 360 - 6 * g);
-        const double turn = CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 60, TWEEN_EASE_OUT, 4.0, f));
         // Slot 0 is never loaded: this layer draws nothing, kept in its place among the layers.
         sys_.DrawRotatedImage(cx, cy, 1.5 + 0.01 * Real(g), turn, s_.Image(0), 1, 0, 1);
         sys_.DrawRotatedImage(cx, cy, 0.9 + 0.02 * Real(g), -turn, s_.Image(20), 1, 0, 1);
@@ -107,13 +107,13 @@ private:
 
     void UpdateOrbs() {
         s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double direction = Real(r[4]) * angles::kTenthDegree;
+            const double direction = Tenths(Real(r[4]));
             const int64_t px = r[PARTICLE_X] + PolarX(r[3], direction), py = r[PARTICLE_Y] + PolarY(r[3], direction);
             SpellBlend(plat::kBlendAdd, 128);
             sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), Real(r[5]) / 2500, 0, s_.Image(1), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), Real(r[5]) / 1000,
-                                  Real(r[6]) * angles::kTenthDegree, s_.Image(2), 1, 0, 1);
+            sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), Real(r[5]) / 1000, Tenths(Real(r[6])), s_.Image(2),
+                                  1, 0, 1);
             const int64_t age = ++r[PARTICLE_AGE];
             r[3] = ScaleDiv(r[3], r[8], 100);
             r[5] = ScaleDiv(r[5], r[9], 100) - int64_t{10};
@@ -153,9 +153,9 @@ private:
         s_.ForEachLive(1, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[7] / 2);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[5]) / 1000,
-                                  Real(r[6]) * angles::kTenthDegree, s_.Image(3), 1, 0, 1);
+                                  Tenths(Real(r[6])), s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double direction = Real(r[3]) * angles::kDegree;
+            const double direction = Degrees(Real(r[3]));
             r[PARTICLE_X] += PolarX(r[4], direction);
             r[PARTICLE_Y] += PolarY(r[4], direction) / 3;
             r[4] = ScaleDiv(r[4], 100, 122);
@@ -192,7 +192,7 @@ private:
 
     void UpdateRings() {
         s_.ForEachLive(500, 600, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double e = Real(r[5]) * angles::kHundredthDegree, t = Real(r[8]) * angles::kHundredthDegree;
+            const double e = Hundredths(Real(r[5])), t = Hundredths(Real(r[8]));
             const int64_t radius = r[3];
             const int64_t ex = PolarX(radius, e), ey = ScaleDiv(PolarY(radius, e), 10, r[7]);
             const int64_t qx = r[PARTICLE_X] + TruncSaturate(Real(ex) * std::cos(t) - Real(ey) * std::sin(t));
@@ -248,7 +248,7 @@ private:
             SpellBlend(plat::kBlendAdd, 240 - 8 * int64_t{r[PARTICLE_AGE]});
             for (int k = 0; k < 2; ++k)
                 sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[3]) / 1000,
-                                        Real(r[4]) / 1000, Real(r[5]) * angles::kTenthDegree, s_.Image(20), 1);
+                                        Real(r[4]) / 1000, Tenths(Real(r[5])), s_.Image(20), 1);
             ++r[PARTICLE_AGE];
             r[4] = ScaleDiv(r[4], 100, 107) - int64_t{10};
             if (r[4] < 10) r[PARTICLE_AGE] = 0;

@@ -27,13 +27,6 @@ constexpr int kWidth = 4, kLength = 5, kLineDirection = 6, kShrink = 7;
 constexpr int kRadius = 3, kRadiusFactor = 4, kEmitter = 5, kEmitterSpeed = 6, kFlatten = 7, kTilt = 8, kTiltStep = 9,
               kSpread = 10, kSpreadFactor = 11, kAlpha = 16, kAlphaStep = 17, kEmitterAccel = 18;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class FogRings {
 public:
     explicit FogRings(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -46,7 +39,7 @@ public:
         cy_ = s_.TargetCenterY();
         SpellBlend(plat::kBlendAdd, f < 10 ? 12 * f : 180 - 6 * f);
         Draw(cx_, cy_, 6.0, 0, 1);
-        const double t = CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4, f) * angles::kDegree;
+        const double t = Degrees(CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4, f));
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 360 - 6 * f);
         Draw(cx_, cy_, 0.9 + 0.02 * f, -t, 20);
@@ -153,7 +146,7 @@ private:
             Draw(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kFogSize]) / 1000,
                  Tenths(r[kFogAngle]), 3);
             ++r[PARTICLE_AGE];
-            const double dir = static_cast<double>(r[kFogDirection]) * angles::kDegree;
+            const double dir = Degrees(r[kFogDirection]);
             r[PARTICLE_X] += PolarX(r[kFogSpeed], dir);
             r[PARTICLE_Y] += PolarY(r[kFogSpeed], dir) / 3;
             r[kFogSpeed] = ScaleDiv(r[kFogSpeed], 100, 122);

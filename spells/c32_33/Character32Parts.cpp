@@ -39,7 +39,7 @@ void UpdateGroundRings(CSpell& spell, int first, int end, int image) {
         SpellBlend(plat::kBlendAlpha, r[kRingAlpha]);
         const double size = static_cast<double>(r[kRingSize]) / 1000;
         sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size, size / 3,
-                                 static_cast<double>(r[kRingAngle]) * angles::kHundredthDegree, spell.Image(image));
+                                 Hundredths(r[kRingAngle]), spell.Image(image));
         ++r[PARTICLE_AGE];
         r[kRingSize] = ScaleDiv(r[kRingSize], r[kGrowth], 100);
         r[kRingAlpha] += r[kRingAlphaStep];
@@ -66,7 +66,7 @@ void UpdateFogLines(CSpell& spell, int first, int end, int fog, int line) {
     if (!spell.system) return;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double dir = static_cast<double>(r[kLineDirection]) * angles::kTenthDegree;
+        const double dir = Tenths(r[kLineDirection]);
         const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], dir));
         const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], dir));
         const double w = static_cast<double>(r[kWidth]), l = static_cast<double>(r[kLength]);

@@ -32,13 +32,6 @@ constexpr int kCarrierDirection = 4, kCarrierFactor = 8;
 constexpr int kBallSpeed = 3, kBallDivisor = 4, kBallDirection = 5, kBallAngle = 6, kBallSize = 7, kSpin = 8,
               kSizeDivisor = 9;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class RockPress {
 public:
     RockPress(CSpell& s, const RockPressSpec& spec) : s_(s), sys_(*s.system), spec_(spec) {}
@@ -114,7 +107,7 @@ private:
 
     void Ring(int f, int64_t alpha, double scaleX) {
         BlendAdd(alpha);
-        DrawTransformed(s_, tx_, ty_, scaleX, scaleX / 3, 12.0 * f * angles::kDegree, 3);
+        DrawTransformed(s_, tx_, ty_, scaleX, scaleX / 3, Degrees(12.0 * f), 3);
     }
 
     void Glow(int first, const GlowSpawn& g) { SpawnGlow(s_, first, 10000, g); }

@@ -27,13 +27,6 @@ constexpr int kOrbDirection = 4, kSize = 5, kSpinAngle = 6, kSpin = 7, kDistance
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kShardDirection = 5, kShardAngle = 6, kShardSize = 7, kShardSpin = 8,
               kShardSizeDivisor = 9;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 int Shake(int f) {
     if (f >= 1 && f <= 10) return (f - 1) / 2;
     if (f >= 11 && f <= 25) return 2 * (31 - f);
@@ -59,7 +52,7 @@ public:
         if (f >= 20 && f <= 59) {
             SpellBlend(plat::kBlendAdd, 12 * (f - 20));
             for (int i = 0; i < 2; ++i)
-                DrawRotated(s_, tx_, ty_ - 80, 0.02 * (f - 20), 12.0 * f * angles::kDegree, 60);
+                DrawRotated(s_, tx_, ty_ - 80, 0.02 * (f - 20), Degrees(12.0 * f), 60);
         }
         if (f == 1 || f == 16) {
             const int64_t x = int64_t{tx_ + SpellRandSigned(240)} * 100;
@@ -108,7 +101,7 @@ private:
 
     // The orb of light gathering above the target: a ring and a ball over a darkened copy.
     void Gathering(int f) {
-        const double turn = 12.0 * f * angles::kDegree, d = f - 20;
+        const double turn = Degrees(12.0 * f), d = f - 20;
         BlendAlpha(12 * (f - 20));
         DrawRotated(s_, tx_, ty_ - 80, 2.4 + 0.12 * d, turn, 3);
         DrawRotated(s_, tx_, ty_ - 80, 1.8 + 0.09 * d, turn, 60);
@@ -135,7 +128,7 @@ private:
 
     void Ring(int64_t x, int64_t y, int64_t alpha, double scaleX) {
         BlendAdd(alpha);
-        DrawTransformed(s_, SpellPixels(x), SpellPixels(y), scaleX, scaleX / 3, 12.0 * frame_ * angles::kDegree, 3);
+        DrawTransformed(s_, SpellPixels(x), SpellPixels(y), scaleX, scaleX / 3, Degrees(12.0 * frame_), 3);
     }
 
     void PressUpdate() {

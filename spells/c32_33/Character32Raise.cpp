@@ -27,13 +27,6 @@ constexpr int kDirection = 4, kSize = 5, kSpinAngle = 6, kSpin = 7, kDistanceFac
 constexpr int kRadius = 3, kOffsetAngle = 4, kSpeed = 5, kSpeedFactor = 6, kMotion = 7, kImageAngle = 8, kStreakX = 9,
               kStreakY = 10, kAlpha3 = 11, kStreakXFactor = 12, kStreakYFactor = 13, kImage = 14;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // Where the orb, its lines and its orbiting orbs gather, and with which images.
 struct Gather {
     int lineFirst, lineEnd, lineFog, lineImage;
@@ -164,7 +157,7 @@ private:
 
     // The orb of light: a soft back glow, a ring and a ball over a darkened copy, and a growing core.
     void Orb(int x, int y, int f, const OrbAlphas& a) {
-        const double turn = 12.0 * f * angles::kDegree, d = f - 20;
+        const double turn = Degrees(12.0 * f), d = f - 20;
         SpellBlend(plat::kBlendAdd, a.back);
         DrawRotated(s_, x, y, 4 + 0.2 * d, turn, g_.orbBack[0]);
         DrawRotated(s_, x, y, 4 + 0.2 * d, turn, g_.orbBack[1]);
@@ -181,7 +174,7 @@ private:
     }
 
     void Circle(int64_t f) {
-        const double turn = 12.0 * f * angles::kDegree;
+        const double turn = Degrees(12.0 * f);
         const int u = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, f - 16);
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
         DrawRotated(s_, tx_, ty_ + 50 - u, 1.33, 0, 33);

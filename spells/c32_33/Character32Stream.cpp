@@ -22,10 +22,6 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAngleStepFactor = 13, kAlpha = 14,
               kAlphaStep = 15, kImage = 16, kShadow = 17;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class FogStream {
 public:
     explicit FogStream(CSpell& s) : s_(s), sys_(*s.system) {}

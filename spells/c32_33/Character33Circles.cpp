@@ -21,10 +21,6 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kAlpha = 9, kAlphaStep = 10, kHomeX = 11, kHomeY = 12, kSpread = 13;
 constexpr int kCentreX = 960;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class MarkCircles {
 public:
     MarkCircles(CSpell& s, int classId) : s_(s), sys_(*s.system), four_(classId == 665), seven_(classId == 666) {}
@@ -33,7 +29,7 @@ public:
         const int64_t f = frame; // the battle animates on far past the end: formulas in 64 bits
         if (f == 1) Load();
         s_.DrawScreenDim(f, 80, 220);
-        const double open = seven_ ? 1.2 : 1.5, turn = f * 12 * angles::kDegree;
+        const double open = seven_ ? 1.2 : 1.5, turn = Degrees(f * 12);
         const double t1 = CGameSystem::TweenReal(open, 20, TWEEN_EASE_OUT, 2, f);
         const double t2 = CGameSystem::TweenReal(open, 25, TWEEN_EASE_OUT, 4, f);
         SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 600 - 10 * f);
@@ -134,7 +130,7 @@ private:
         int k = -1;
         SpellInt* r = SpawnOrb(kCentreX * 100, 64800, 2400, 90 - SpellRand(4), 600, 1200, &k);
         if (!r || !four_) return;
-        const double at = (6 + 90.0 * k) * angles::kDegree;
+        const double at = Degrees(6 + 90.0 * k);
         r[PARTICLE_X] = r[kHomeX] = 96000 + PolarX(30000, at);
         r[PARTICLE_Y] = r[kHomeY] = 64800 + PolarY(30000, at) / 3;
     }
@@ -144,7 +140,7 @@ private:
         int k = -1;
         SpellInt* r = SpawnOrb(0, 0, 1800, 90 - SpellRand(4), 200, 400, &k);
         if (!r) return;
-        const double at = (6 + 60.0 * k) * angles::kDegree;
+        const double at = Degrees(6 + 60.0 * k);
         r[PARTICLE_X] = r[kHomeX] = 96000 + PolarX(48000, at);
         r[PARTICLE_Y] = r[kHomeY] = 56800 + PolarY(48000, at) / 3;
     }

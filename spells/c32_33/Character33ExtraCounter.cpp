@@ -15,8 +15,6 @@ namespace character33extra {
 
 namespace counter679 {
 
-using character34::Tenths;
-
 // The streak's state in ints 0-7 of the work area.
 constexpr int kX = 0, kY = 1, kSpeed = 2, kXScale = 3, kYScale = 4, kSpeedFactor = 5, kXFactor = 6, kYFactor = 7;
 // Bubbles (records 9000-9099), direction in hundredths of a degree.
@@ -59,7 +57,7 @@ private:
     void Start(int64_t tx, int64_t ty) {
         s_.LoadSoundAt(0, "Content/se1/Spell/00679.ogg");
         character34::LoadImages(s_, kImages);
-        const double up = -75 * angles::kDegree;
+        const double up = Degrees(-75);
         a_[kX] = tx * 100 + PolarX(64000, up);
         a_[kY] = ty * 100 + PolarY(64000, up);
         a_[kSpeed] = 20000;
@@ -96,7 +94,7 @@ private:
                 SpellBlend(plat::kBlendAdd, 255);
                 DrawRotated(s_, SaturateInt(x), SaturateInt(y), g / 1000, 0, 30);
                 ++r[PARTICLE_AGE];
-                const double d = character34::Hundredths(r[kBubbleDirection]);
+                const double d = Hundredths(r[kBubbleDirection]);
                 r[PARTICLE_X] += PolarX(r[kBubbleSpeed], d);
                 r[PARTICLE_Y] += PolarY(r[kBubbleSpeed], d);
                 r[kBubbleSpeed] = ScaleDiv(r[kBubbleSpeed], r[kBubbleFactor], 100);
@@ -113,7 +111,7 @@ private:
     }
 
     void Streak(int64_t f) {
-        const double tilt = -75 * angles::kDegree, heading = 105 * angles::kDegree;
+        const double tilt = Degrees(-75), heading = Degrees(105);
         SpellBlend(plat::kBlendAdd, 60 * (f - 5));
         for (int i = 0; i < 2; ++i)
             DrawRotatedXY(s_, SaturateInt(SpellPixels(a_[kX])), SaturateInt(SpellPixels(a_[kY])),

@@ -39,7 +39,7 @@ void SpawnCornerOrb(CSpell& s, int64_t radius, int first, int step) {
     int k = -1;
     SpellInt* r = SpawnOrb(s, 1, 100, 0, 0, 1800, 90 - SpellRand(4), 200, &k);
     if (!r) return;
-    const double at = static_cast<double>(first + step * k) * angles::kDegree;
+    const double at = Degrees(first + step * k);
     r[PARTICLE_X] = r[kHomeX] = 96000 + PolarX(radius, at);
     r[PARTICLE_Y] = r[kHomeY] = 56800 + PolarY(radius, at) / 3;
     r[kSpread] = 400;
@@ -47,7 +47,7 @@ void SpawnCornerOrb(CSpell& s, int64_t radius, int first, int step) {
 
 void Circles(CSpell& s, int64_t f) {
     const int t = static_cast<int>(f);
-    const double base = 0.01 * static_cast<double>(f), turn = static_cast<double>(12 * f) * angles::kDegree;
+    const double base = 0.01 * static_cast<double>(f), turn = Degrees(12 * f);
     SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 900 - 10 * f);
     FlatCircle(s, 960, 648, base + CGameSystem::TweenReal(1.2, 20, TWEEN_EASE_OUT, 2, t), turn, 0);
     FlatCircle(s, 960, 624, 1.5 * (base + CGameSystem::TweenReal(1.2, 25, TWEEN_EASE_OUT, 4, t)), -turn, 1);

@@ -89,7 +89,7 @@ void Run(CSpell& s, int frame) {
         s.LoadSoundAt(0, "Content/se1/Spell/00668.ogg");
         LoadImages(s, kImages);
     }
-    const double turn = static_cast<double>(12 * f) * angles::kDegree, grow = static_cast<double>(f);
+    const double turn = Degrees(12 * f), grow = static_cast<double>(f);
     auto ease = [&](double target, int duration, double exponent) {
         return CGameSystem::TweenReal(target, duration, TWEEN_EASE_OUT, exponent, frame);
     };

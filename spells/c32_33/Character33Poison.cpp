@@ -33,13 +33,6 @@ constexpr int kStreakDistance = 3, kStreakX = 4, kStreakY = 5, kStreakAngle = 6,
               kStreakStep = 9, kStreakXFactor = 10;
 constexpr int kLongYFactor = 7;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 // One glow set of the big orb's burst at its centre.
 struct BurstSet {
     int count, speed, speedDivisor, scale, scaleDivisor;

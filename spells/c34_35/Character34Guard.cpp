@@ -120,7 +120,7 @@ void Run(CSpell& s, int frame) {
         // Slot 7 is never loaded: this layer shows nothing.
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
         DrawRotated(s, SaturateInt(tx), SaturateInt(ty), 4.0 + 0.1 * since, 0, 7);
-        const double turn = static_cast<double>(12 * f) * angles::kDegree;
+        const double turn = Degrees(12 * f);
         SpellBlend(plat::kBlendAdd, 720 - 20 * f);
         FlatCircle(s, tx, ty + 40, 1.2 + 0.012 * since, turn, 32);
         FlatCircle(s, tx, ty + 20, 1.6 + 0.018 * since, turn, 32);

@@ -63,7 +63,7 @@ private:
     void Start(int64_t ax, int64_t ay) {
         s_.LoadSoundAt(0, "Content/se1/Spell/00699.ogg");
         LoadImages(s_, kImages);
-        const double a = 27000 * angles::kHundredthDegree;
+        const double a = Hundredths(27000);
         for (int k = 0; k < 3; ++k) {
             SpellInt* r = s_.SpawnRecord(5000, 5100);
             if (!r) break;

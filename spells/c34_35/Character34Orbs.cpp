@@ -37,7 +37,7 @@ constexpr SpellFile kArcImages[] = {
 constexpr WaveLook kArcWaves = {100, 300, 41, 40, 30, {20, 30}, {16, 16}, 0};
 
 double Turn(int64_t f) {
-    return static_cast<double>(12 * f) * angles::kDegree;
+    return Degrees(12 * f);
 }
 
 // Glows of image 20 about (x, y): `count` of them, speed 100 + R(speedRange) or, with `along`, exactly the orb's

@@ -36,14 +36,6 @@ void LoadImages(CSpell& s, const SpellFile* files, int count) {
     }
 }
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot) {
     DrawTransformed(s, SaturateInt(x), SaturateInt(y), scaleX, scaleX / 3, angle, slot);
 }

@@ -22,9 +22,6 @@ template <int N> void LoadImages(CSpell& s, const SpellFile (&files)[N]) {
     LoadImages(s, files, N);
 }
 
-double Hundredths(int64_t v);
-double Tenths(int64_t v);
-
 // A magic circle flattened to a third, turned by `angle` radians (no shake).
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot);
 // An alpha that the platform clamps: rise x f on frames below `until`, else base - fall x f.

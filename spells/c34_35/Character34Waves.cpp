@@ -39,7 +39,7 @@ void TwinCircles(CSpell& s, int64_t f, int64_t y) {
     if (f < 10) return;
     BlendAdd(f <= 19 ? 25 * (f - 10) : 1000 - 25 * f);
     const int t = static_cast<int>(f - 10);
-    const double base = 0.01 * static_cast<double>(f), turn = static_cast<double>(12 * f) * angles::kDegree;
+    const double base = 0.01 * static_cast<double>(f), turn = Degrees(12 * f);
     FlatCircle(s, 960, y, base + CGameSystem::TweenReal(1.5, 20, TWEEN_EASE_OUT, 2, t), turn, 40);
     FlatCircle(s, 960, y, 1.5 * (base + CGameSystem::TweenReal(1.5, 25, TWEEN_EASE_OUT, 4, t)), -turn, 41);
 }

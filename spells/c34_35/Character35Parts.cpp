@@ -37,15 +37,6 @@ int GlowSink::Spawn(const GlowSpawn& g) {
     return index;
 }
 
-double Degrees(double v) {
-    return v * angles::kDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 int TweenTime(int64_t t) {
     return static_cast<int>(std::clamp<int64_t>(t, -1000000, 1000000));
 }

@@ -25,10 +25,6 @@ private:
     int next_, end_;
 };
 
-// Angles of the records in radians.
-double Degrees(double v);
-double Tenths(int64_t v);
-double Hundredths(int64_t v);
 // A frame number past an animation's end, held to what the tweens take.
 int TweenTime(int64_t t);
 

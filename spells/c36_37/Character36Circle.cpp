@@ -71,7 +71,7 @@ public:
         if (f >= 15) {
             SpellBlend(plat::kBlendAdd, 900 - 30 * (f - 15));
             const double scale = 0.12 * static_cast<double>(f);
-            character35::DrawFlat(s_, tx, ty, scale, scale / 3, character35::Hundredths(f * 1200), 23);
+            character35::DrawFlat(s_, tx, ty, scale, scale / 3, Hundredths(f * 1200), 23);
         }
         RisingCircles(f);
         UpdateVajraShines(s_, 10, 300);
@@ -129,10 +129,10 @@ private:
             SpellBlend(plat::kBlendAdd, c[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             const double scale = static_cast<double>(c[kScale]) / 1000;
-            character35::DrawFlat(s_, c[PARTICLE_X] / 100, c[PARTICLE_Y] / 100, scale, scale / 3,
-                                  character35::Hundredths(c[kAngle]), 23);
+            character35::DrawFlat(s_, c[PARTICLE_X] / 100, c[PARTICLE_Y] / 100, scale, scale / 3, Hundredths(c[kAngle]),
+                                  23);
             ++c[PARTICLE_AGE];
-            const double a = character35::Hundredths(c[kDirection]);
+            const double a = Hundredths(c[kDirection]);
             c[PARTICLE_X] += PolarX(c[kSpeed], a);
             c[PARTICLE_Y] += PolarY(c[kSpeed], a);
             c[kSpeed] = ScaleDiv(c[kSpeed], c[kSpeedPercent], 100);
@@ -160,14 +160,14 @@ private:
     void UpdateOrbs() {
         s_.ForEachLive(5500, 6000, SPELL_PARTICLE_INTS, [&](SpellInt* o) {
             const int64_t x = o[PARTICLE_X] / 100, y = o[PARTICLE_Y] / 100;
-            const double scale = static_cast<double>(o[kOrbScale]) / 1000, angle = character35::Tenths(o[kOrbAngle]);
+            const double scale = static_cast<double>(o[kOrbScale]) / 1000, angle = Tenths(o[kOrbAngle]);
             SpellBlend(plat::kBlendAdd, 100);
             character35::Draw(s_, x, y, scale, angle, 40);
             SpellBlend(plat::kBlendAdd, 255);
             character35::Draw(s_, x, y, scale, angle, 41);
             SpellBlend(plat::kBlendNone, 255);
             ++o[PARTICLE_AGE];
-            const double d = character35::Tenths(o[kOrbDirection]);
+            const double d = Tenths(o[kOrbDirection]);
             o[PARTICLE_X] += PolarX(o[kOrbSpeed], d);
             o[PARTICLE_Y] += PolarY(o[kOrbSpeed], d);
             o[kOrbSpeed] = ScaleDiv(o[kOrbSpeed], 100, o[kOrbSpeedDivisor]);
@@ -182,7 +182,7 @@ private:
     void SpawnHeads(int64_t f) {
         const int64_t tx = int64_t{s_.TargetX()} * 100, ty = int64_t{s_.TargetY()} * 100;
         if (f == 10) {
-            const double from = character35::Hundredths(-9000);
+            const double from = Hundredths(-9000);
             for (int i = 0; i < 9; ++i) {
                 const int spread = i < 3 ? 8000 : 64000;
                 const int64_t x = tx + SpellRandSigned(spread) + PolarX(96000, from);
@@ -191,7 +191,7 @@ private:
             }
             return;
         }
-        const double from = character35::Hundredths(-27000), across = character35::Hundredths(0);
+        const double from = Hundredths(-27000), across = Hundredths(0);
         for (int i = 0; i < 6; ++i) {
             const int sideX = SpellRandSigned(96000);
             const int64_t x = tx + PolarX(96000, from) + PolarX(sideX, across);

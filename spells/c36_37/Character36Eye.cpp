@@ -84,7 +84,7 @@ public:
         } else {
             if (f >= 1 && f <= 11) {
                 const int theta = SpellRand(35999);
-                const double a = character35::Hundredths(theta);
+                const double a = Hundredths(theta);
                 SpawnScrollHead(s_, 1, 100,
                                 {cx * 100 + PolarX(30000, a), cy * 100 + PolarY(30000, a), 6000, 100, theta + 9000,
                                  1500, 100, 2000, 100, 800, 100, 40, 40, 3, 1, 0, 3, 8});
@@ -114,7 +114,7 @@ private:
 
     void Spawn(const WheelHead& h) {
         const int theta = SpellRand(35999);
-        const double a = character35::Hundredths(theta);
+        const double a = Hundredths(theta);
         const int64_t x = int64_t{s_.TargetCenterX()} * 100 + PolarX(h.distance, a);
         const int64_t y = int64_t{s_.TargetCenterY()} * 100 + PolarY(h.distance, a);
         const int speed = h.speed + (h.speedRange > 0 ? SpellRand(h.speedRange) : 0);

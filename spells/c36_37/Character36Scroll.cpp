@@ -57,7 +57,7 @@ void StepHead(CSpell& s, SpellInt* h, int stampFirst, int stampEnd, int stampIma
     }
     ++h[PARTICLE_AGE];
     if (h[kCounter] > 0) ++h[kCounter];
-    const double a = character35::Hundredths(h[kDirection]);
+    const double a = Hundredths(h[kDirection]);
     h[PARTICLE_X] += PolarX(h[kSpeed], a);
     h[PARTICLE_Y] += PolarY(h[kSpeed], a);
     h[kSpeed] = ScaleDiv(h[kSpeed], h[kSpeedPercent], 100);
@@ -130,7 +130,7 @@ void UpdateScrollStamps(CSpell& s, int first, int end, int blurImage) {
         SpellBlend(plat::kBlendAdd, st[kAlpha]);
         plat::SetDrawBright(st[kTint].Get(), st[kTint + 1].Get(), st[kTint + 2].Get());
         const double w = static_cast<double>(st[kWidth]), h = static_cast<double>(st[kHeight]);
-        const double a = character35::Hundredths(st[kDirection]);
+        const double a = Hundredths(st[kDirection]);
         const int64_t x = st[PARTICLE_X] / 100, y = st[PARTICLE_Y] / 100;
         character35::DrawXY(s, x, y, w / 3000, h / 3000, a, blurImage);
         character35::DrawXY(s, x, y, w / 1000, h / 1000, a, st[kImage].Get());

@@ -78,7 +78,7 @@ const Look& LookOf(int classId) {
 class Sigil {
 public:
     Sigil(CSpell& s, int classId)
-        : s_(s), sys_(*s.system), look_(LookOf(classId)), comets_(classId == 729), d_(character35::Degrees(1)) {}
+        : s_(s), sys_(*s.system), look_(LookOf(classId)), comets_(classId == 729), d_(Degrees(1)) {}
 
     void Run(int frame) {
         const int64_t f = frame;
@@ -183,15 +183,14 @@ private:
 
     void UpdateStreaks(int first, int end) {
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double place = character35::Hundredths(r[kPlace]);
+            const double place = Hundredths(r[kPlace]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
             character35::DrawXY(s_, px / 100, py / 100, static_cast<double>(r[kWidth]) / 1000,
-                                static_cast<double>(r[kHeight]) / 1000, character35::Hundredths(r[kAngle]),
-                                r[kImage].Get());
+                                static_cast<double>(r[kHeight]) / 1000, Hundredths(r[kAngle]), r[kImage].Get());
             ++r[PARTICLE_AGE];
-            const double d = character35::Hundredths(r[kDirection]);
+            const double d = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
@@ -220,7 +219,7 @@ private:
         s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kBlurAlpha]);
             character35::DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kBlurWidth]) / 1000,
-                                static_cast<double>(r[kBlurHeight]) / 1000, character35::Hundredths(r[kBlurAngle]), 1);
+                                static_cast<double>(r[kBlurHeight]) / 1000, Hundredths(r[kBlurAngle]), 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];
@@ -232,7 +231,7 @@ private:
     }
 
     void SpawnHead(int64_t tx, int64_t ty) {
-        const double a = character35::Hundredths(SpellRand(35999));
+        const double a = Hundredths(SpellRand(35999));
         const int64_t x = tx * 100 + PolarX(40000, a);
         const int64_t y = ty * 100 + PolarY(40000, a) / 3;
         const int speed = 4000 + SpellRand(12000);

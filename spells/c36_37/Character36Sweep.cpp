@@ -178,7 +178,7 @@ private:
     // Three parallel beams from far behind the flash, along its beam direction.
     void SpawnBeams(const SpellInt* flash) {
         const int64_t d = flash[kBeamDirection], size = flash[kBeamSize];
-        const double back = character35::Hundredths(d + 18000), across = character35::Hundredths(d + 9000);
+        const double back = Hundredths(d + 18000), across = Hundredths(d + 9000);
         for (int j = 0; j < 3; ++j) {
             SpellInt* b = s_.SpawnRecord(1100, 1200);
             if (!b) return;
@@ -252,7 +252,7 @@ private:
 
     void Beams() {
         s_.ForEachLive(1100, 1200, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
-            const double a = character35::Hundredths(b[kDirection]);
+            const double a = Hundredths(b[kDirection]);
             SpellBlend(plat::kBlendAdd, b[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             character35::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100, static_cast<double>(b[kScaleX]) / 1000,
@@ -292,9 +292,9 @@ private:
     void Afterimages() {
         s_.ForEachLive(1200, 2000, SPELL_PARTICLE_INTS, [&](SpellInt* m) {
             SpellBlend(plat::kBlendAdd, m[kImageAlpha] / 2);
-            character35::DrawXY(
-                s_, m[PARTICLE_X] / 100, m[PARTICLE_Y] / 100, static_cast<double>(m[kImageScaleX]) / 1000 + 0.1,
-                static_cast<double>(m[kImageScaleY]) / 1000, character35::Hundredths(m[kImageAngle]), 41);
+            character35::DrawXY(s_, m[PARTICLE_X] / 100, m[PARTICLE_Y] / 100,
+                                static_cast<double>(m[kImageScaleX]) / 1000 + 0.1,
+                                static_cast<double>(m[kImageScaleY]) / 1000, Hundredths(m[kImageAngle]), 41);
             ++m[PARTICLE_AGE];
             m[kImageAlpha] -= 30;
             if (m[kImageAlpha] < 0) m[PARTICLE_AGE] = 0;
@@ -309,10 +309,10 @@ private:
             character35::Draw(s_, x, y, scale / 2000, 0, 42);
             SpellBlend(plat::kBlendAdd, 255);
             character35::Draw(s_, x, y, scale / 800, 0, 43);
-            character35::Draw(s_, x, y, scale / 1000, character35::Tenths(r[kSparkRotation]), 44);
+            character35::Draw(s_, x, y, scale / 1000, Tenths(r[kSparkRotation]), 44);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
-            const double d = character35::Tenths(r[kSparkDirection]);
+            const double d = Tenths(r[kSparkDirection]);
             r[PARTICLE_X] += PolarX(r[kSparkSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSparkSpeed], d);
             r[kSparkSpeed] = ScaleDiv(r[kSparkSpeed], 100, r[kSparkDivisor]);
@@ -325,7 +325,7 @@ private:
 
     // The point on the circle around its centre where a line or ray is drawn, pointing away from the centre.
     static void RingPoint(const SpellInt* r, int64_t& px, int64_t& py) {
-        const double a = character35::Tenths(r[kAngle]);
+        const double a = Tenths(r[kAngle]);
         px = (r[PARTICLE_X] + PolarX(r[kRadius], a)) / 100;
         py = (r[PARTICLE_Y] + PolarY(r[kRadius], a)) / 100;
     }
@@ -336,13 +336,13 @@ private:
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAlpha, r[kStrength] / 4);
             character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kLength]) / 92,
-                                character35::Tenths(r[kAngle]), 23);
+                                Tenths(r[kAngle]), 23);
         });
         s_.ForEachLive(2000, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAdd, r[kStrength] / 4);
             character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 100,
-                                character35::Tenths(r[kAngle]), 26);
+                                Tenths(r[kAngle]), 26);
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] > 9) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kGrowth];
@@ -359,7 +359,7 @@ private:
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100,
-                                static_cast<double>(r[kLength]) / 1000, character35::Tenths(r[kAngle]), 23);
+                                static_cast<double>(r[kLength]) / 1000, Tenths(r[kAngle]), 23);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] > 19) r[PARTICLE_AGE] = 0;

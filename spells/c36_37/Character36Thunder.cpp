@@ -34,7 +34,7 @@ struct Timing {
     int stopFirst, stopLast, stopMs;
 };
 constexpr Timing kTimings[] = {
-    {727, 24, 70, 10, 30, 6, 30000, 800, -94 * 0.01745329, {1.8, 1.1, 1.0}, {0.01, 0.01, 0.01}, 40, 4, 0.4, 30, 34, 35},
+    {727, 24, 70, 10, 30, 6, 30000, 800, Degrees(-94), {1.8, 1.1, 1.0}, {0.01, 0.01, 0.01}, 40, 4, 0.4, 30, 34, 35},
     {728,
      56,
      100,
@@ -118,7 +118,7 @@ public:
         if (charge_ && f >= 30 && f < 60) {
             SpellBlend(plat::kBlendAdd, 7 * (f - 30));
             const double scale = 1 + 0.01 * static_cast<double>(f - 30);
-            character35::DrawFlat(s_, tx, ty, scale, scale / 3, character35::Degrees(static_cast<double>(f * 12)), 52);
+            character35::DrawFlat(s_, tx, ty, scale, scale / 3, Degrees(static_cast<double>(f * 12)), 52);
         }
         Lightning(f, tx, ty);
         for (const BurstRow& row : kBursts)
@@ -222,7 +222,7 @@ private:
         s_.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* v) {
             DrawVajra(s_, v, 50);
             ++v[PARTICLE_AGE];
-            const double a = character35::Hundredths(v[vajra::kDirection]);
+            const double a = Hundredths(v[vajra::kDirection]);
             v[PARTICLE_X] += PolarX(v[vajra::kSpeed], a);
             v[PARTICLE_Y] += PolarY(v[vajra::kSpeed], a);
             v[vajra::kSpeed] = ScaleDiv(v[vajra::kSpeed], v[vajra::kSpeedPercent], 100);
@@ -252,7 +252,7 @@ private:
     }
 
     void SpawnHead() {
-        const double a = character35::Hundredths(SpellRand(35999));
+        const double a = Hundredths(SpellRand(35999));
         const int64_t x = int64_t{s_.TargetX()} * 100 + PolarX(t_.headRadius, a);
         const int64_t y = int64_t{s_.TargetY()} * 100 + PolarY(t_.headRadius, a) / 3;
         const int speed = 8000 + SpellRand(8000);
@@ -298,10 +298,10 @@ private:
             character35::DrawXY(s_, px, py, 0.6, 0.2, theta + 1.5707961, 22);
             character35::Draw(s_, px, py, 0.66, theta, 20);
             ++v[PARTICLE_AGE];
-            const double d = character35::Hundredths(v[kFallDirection]);
+            const double d = Hundredths(v[kFallDirection]);
             v[PARTICLE_X] += PolarX(v[kFallSpeed], d);
             v[PARTICLE_Y] += PolarY(v[kFallSpeed], d);
-            const double aim = character35::Hundredths(v[kFallAimDirection]);
+            const double aim = Hundredths(v[kFallAimDirection]);
             v[kFallAimX] += PolarX(v[kFallAimSpeed], aim);
             v[kFallAimY] += PolarY(v[kFallAimSpeed], aim);
             v[kFallAimSpeed] = ScaleDiv(v[kFallAimSpeed], v[kFallAimSpeedPercent], 100);
@@ -383,7 +383,7 @@ private:
             character35::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100,
                                 static_cast<double>(b[kBeamLength]) / 1000,
                                 static_cast<double>(b[kBeamWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                character35::Hundredths(b[kBeamAngle]), 60);
+                                Hundredths(b[kBeamAngle]), 60);
             ++b[PARTICLE_AGE];
             b[kBeamLength] = ScaleDiv(b[kBeamLength], b[kBeamLengthPercent], 100);
             b[kBeamWidth] = ScaleDiv(b[kBeamWidth], b[kBeamWidthPercent], 100);

@@ -18,7 +18,7 @@ void SpawnVajra(CSpell& s, int first, int end, int64_t tx, int64_t ty, int dista
     using namespace vajra;
     SpellInt* v = s.SpawnRecord(first, end);
     if (!v) return;
-    const double back = character35::Hundredths(int64_t{direction} + 18000);
+    const double back = Hundredths(int64_t{direction} + 18000);
     v[PARTICLE_X] = tx * 100 + PolarX(distance, back);
     v[PARTICLE_Y] = ty * 100 + PolarY(distance, back);
     v[kSpeed] = speed;
@@ -35,7 +35,7 @@ void UpdateVajraShines(CSpell& s, int first, int end) {
         plat::SetDrawBright(255, 255, 255);
         character35::DrawXY(s, s.particles[r[kXIndex].Get()] / 100, s.particles[r[kYIndex].Get()] / 100,
                             static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
-                            character35::Hundredths(r[kAngle]), 22);
+                            Hundredths(r[kAngle]), 22);
         ++r[PARTICLE_AGE];
         r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
         r[kHeight] = ScaleDiv(r[kHeight], r[kHeightPercent], 100);
@@ -50,7 +50,7 @@ void DrawVajra(CSpell& s, const SpellInt* v, int glowImage) {
     BlendAdd(v[kAlpha]);
     plat::SetDrawBright(255, 255, 255);
     const int64_t x = v[PARTICLE_X] / 100, y = v[PARTICLE_Y] / 100;
-    const double scale = static_cast<double>(v[kScale]), angle = character35::Hundredths(v[kAngle]);
+    const double scale = static_cast<double>(v[kScale]), angle = Hundredths(v[kAngle]);
     character35::DrawXY(s, x, y, scale / 330, scale / 330 / 3, angle, glowImage);
     character35::Draw(s, x, y, scale / 1000, angle, 20);
 }
@@ -118,7 +118,7 @@ void SpawnVajraShines(CSpell& s, int index, const VajraKind& kind, int first, in
 void MoveVajra(SpellInt* v, const VajraKind& kind) {
     using namespace vajra;
     ++v[PARTICLE_AGE];
-    const double a = character35::Hundredths(v[kDirection]);
+    const double a = Hundredths(v[kDirection]);
     const bool slow = v[PARTICLE_AGE] >= kind.slowFrom && v[PARTICLE_AGE] <= kind.slowTo;
     const double step = slow ? static_cast<double>(v[kSpeed]) / kind.slowDivisor : static_cast<double>(v[kSpeed]);
     v[PARTICLE_X] += TruncSaturate(step * std::cos(a));
@@ -197,7 +197,7 @@ private:
 
     // Frame 10: three heads near the start point; frame 20: four faster ones spread across the line of flight.
     void SpawnHeads(int64_t f) {
-        const double from = character35::Hundredths(-10500), across = character35::Hundredths(16500);
+        const double from = Hundredths(-10500), across = Hundredths(16500);
         for (int i = 0; i < (f == 10 ? 3 : 4); ++i) {
             int64_t x = int64_t{s_.TargetCenterX()} * 100, y = int64_t{s_.TargetCenterY()} * 100;
             int speed = 0;

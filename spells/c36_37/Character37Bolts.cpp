@@ -64,7 +64,7 @@ void ShedAlong(CSpell& spell, const BoltShed& shed, const SpellInt* r) {
 void ShedSpray(CSpell& spell, const BoltShed& shed, const SpellInt* r) {
     const int64_t xs = r[bolt::kScaleX];
     const int64_t angle = r[bolt::kAngle];
-    const double a = static_cast<double>(angle) * angles::kHundredthDegree;
+    const double a = Hundredths(angle);
     const int64_t x = r[PARTICLE_X] + PolarX(SpellRand(50 * xs), a);
     const int64_t y = r[PARTICLE_Y] + PolarY(SpellRand(50 * xs), a);
     SpawnGlow(spell, shed.glowFirst, shed.glowEnd,
@@ -83,7 +83,7 @@ void UpdateBolts(CSpell& spell, int first, int end, int frame, const BoltShed& s
         const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
         const double sx = static_cast<double>(r[bolt::kScaleX]) / 1000;
         const double sy = static_cast<double>(r[bolt::kScaleY]) / 1000;
-        const double a = static_cast<double>(r[bolt::kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[bolt::kAngle]);
         SpellBlend(plat::kBlendAdd, r[bolt::kAlpha] / 3);
         sys.DrawRotatedImageXY(px, py, sx, sy, a, spell.Image(r[bolt::kGlowImage]), 1);
         SpellBlend(plat::kBlendAdd, r[bolt::kAlpha]);
@@ -136,7 +136,7 @@ void UpdateStreaks(CSpell& spell, int first, int end) {
     using namespace streaks37;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int px = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], a));
         const int py = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], a));
         const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);

@@ -47,7 +47,7 @@ void Bubbles(CSpell& s, int64_t f, int tx, int ty) {
             r[kSizeKeep] = 88 - SpellRand(10);
         }
     auto at = [](const SpellInt* r, int axis) {
-        const double phase = static_cast<double>(r[kPhase]) * angles::kTenthDegree;
+        const double phase = Tenths(r[kPhase]);
         return r[axis] + (axis == PARTICLE_X ? PolarX(r[kRadius], phase) : PolarY(r[kRadius], phase));
     };
     s.ForEachLive(kBubbles, kBubblesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -60,8 +60,8 @@ void Bubbles(CSpell& s, int64_t f, int tx, int ty) {
     s.ForEachLive(kBubbles, kBubblesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t px = at(r, PARTICLE_X), py = at(r, PARTICLE_Y);
         SpellBlend(plat::kBlendAdd, 255);
-        sys.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
-                             static_cast<double>(r[kAngle]) * angles::kTenthDegree, s.Image(20), 1, 0, 1);
+        sys.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]),
+                             s.Image(20), 1, 0, 1);
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusKeep], 100);
         r[kSize] = ScaleDiv(r[kSize], r[kSizeKeep], 100) - 10;
@@ -105,10 +105,9 @@ void Fog(CSpell& s, int64_t f, int tx, int ty) {
     s.ForEachLive(kFog, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kLevel] / 2);
         sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                             static_cast<double>(r[kSize]) / 1000,
-                             static_cast<double>(r[kAngle]) * angles::kTenthDegree, s.Image(3), 1, 0, 1);
+                             static_cast<double>(r[kSize]) / 1000, Tenths(r[kAngle]), s.Image(3), 1, 0, 1);
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[kHeading]) * angles::kDegree;
+        const double heading = Degrees(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
@@ -141,7 +140,7 @@ void Orbs(CSpell& s, int64_t f) {
             }
     sys.BeginScreenBlend();
     s.ForEachLive(kOrbs, kOrbsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double phase = static_cast<double>(r[kPhase]) * angles::kHundredthDegree;
+        const double phase = Hundredths(r[kPhase]);
         const int64_t ox = r[PARTICLE_X] + PolarX(r[kRadius], phase);
         const int64_t oy = r[PARTICLE_Y] + PolarY(r[kRadius], phase) / 3;
         const double size = static_cast<double>(r[kSize]);
@@ -195,7 +194,7 @@ void Draw(CSpell& s, int64_t f) {
     SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 400 - 10 * f);
     const double circle = 1.5 + 0.01 * f;
     sys.DrawTransformedImage(tx, ty + 60, circle, circle / 3,
-                             CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, s.Image(0));
+                             Degrees(CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, f)), s.Image(0));
     SpellBlend(plat::kBlendNone, 255);
     sys.EndScreenBlend();
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);

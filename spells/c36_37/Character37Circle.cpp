@@ -93,8 +93,7 @@ void Slashes(CSpell& s, int64_t f, int64_t cx, int64_t cy) {
     s.ForEachLive(kSlashes, kSlashesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[7]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[3]) / 1000,
-                               static_cast<double>(r[4]) / 100, static_cast<double>(r[5]) * angles::kTenthDegree,
-                               s.Image(40), 1);
+                               static_cast<double>(r[4]) / 100, Tenths(r[5]), s.Image(40), 1);
         r[PARTICLE_AGE] += 1;
         r[4] = ScaleDiv(r[4], 100, 103);
         r[5] += r[6];
@@ -112,7 +111,7 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
     const int cx = top ? 960 : s.TargetX();
     const int cy = top ? 54 : s.TargetY() - 480;
     const int64_t cx100 = int64_t{cx} * 100, cy100 = int64_t{cy} * 100;
-    const double turn = 10.0 * f * angles::kDegree;
+    const double turn = Degrees(10.0 * f);
 
     SpellBlend(plat::kBlendAdd, f < 10 ? 50 * f : 700 - 12 * f);
     sys.DrawRotatedImage(cx, cy, 3 - CGameSystem::TweenReal(2.5, 27, TWEEN_EASE_OUT, 3.0, f), turn, s.Image(20), 1, 0,
@@ -123,10 +122,10 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
         if (top) {
             sys.DrawTransformedImage(cx, cy, g, g / 3, turn, s.Image(20));
             const double w = CGameSystem::TweenReal(5.5, 20, TWEEN_EASE_OUT, 3.0, f - 30);
-            sys.DrawTransformedImage(cx, cy, w, w / 3, -6.0 * f * angles::kDegree, s.Image(20));
+            sys.DrawTransformedImage(cx, cy, w, w / 3, Degrees(-6.0 * f), s.Image(20));
             SpellBlend(plat::kBlendAdd, f <= 39 ? 20 * (f - 30) : 440 - 6 * f);
             const double o = CGameSystem::TweenReal(12, 32, TWEEN_EASE_OUT, 4.0, f - 30);
-            sys.DrawTransformedImage(cx, cy, o, o / 3, 3.0 * f * angles::kDegree, s.Image(20));
+            sys.DrawTransformedImage(cx, cy, o, o / 3, Degrees(3.0 * f), s.Image(20));
         } else {
             sys.DrawTransformedImage(s.TargetX(), s.TargetY(), g, g / 3, turn, s.Image(20));
         }
@@ -180,7 +179,7 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
             Spark(s, cx100, cy100, 100 * int64_t{f} + 6000, (top ? 100 : 50) * int64_t{f} + 2000);
     if (!top && f >= 28 && f <= 51)
         for (int degrees : {55, 90, 125}) {
-            const double a = degrees * angles::kDegree;
+            const double a = Degrees(degrees);
             GroundSparks(s, int64_t{s.TargetX()} * 100 + PolarX(54000, a),
                          int64_t{s.TargetY()} * 100 + PolarY(54000, a) - 48000, f);
         }

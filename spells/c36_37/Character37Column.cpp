@@ -11,7 +11,7 @@ namespace character37 {
 void DrawGroundSeal(CSpell& s, int64_t f, int64_t sealAlpha, const GroundSeal& g) {
     CGameSystem& sys = *s.system;
     const int tx = s.TargetX(), ty = s.TargetY();
-    const double turn = f * 1200.0 * angles::kHundredthDegree;
+    const double turn = Hundredths(f * 1200.0);
     SpellBlend(plat::kBlendAdd, sealAlpha);
     sys.DrawTransformedImage(tx, ty, 1.6, 0.5333333333333333, turn, s.Image(41));
     if (f >= g.from) {
@@ -37,7 +37,7 @@ constexpr int64_t kBelow = 118800;
 
 void Column(CSpell& s, SpellInt* r) {
     CGameSystem& sys = *s.system;
-    const double dir = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double dir = Hundredths(r[kDirection]);
     const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], dir);
     const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], dir);
     const int64_t age = r[PARTICLE_AGE];

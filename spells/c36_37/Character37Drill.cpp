@@ -57,9 +57,9 @@ void Crescents(CSpell& s) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                  static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                 static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s.Image(22));
+                                 Hundredths(r[kAngle]), s.Image(22));
         r[PARTICLE_AGE] += 1;
-        const double dir = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double dir = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], dir);
         r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -113,7 +113,7 @@ void Drill(CSpell& s, SpellInt* d, int64_t tx, int64_t ty) {
     CGameSystem& sys = *s.system;
     const int x = SpellPixels(d[PARTICLE_X]), y = SpellPixels(d[PARTICLE_Y]);
     const double size = static_cast<double>(d[kSize]);
-    const double angle = static_cast<double>(d[kAngle]) * angles::kHundredthDegree;
+    const double angle = Hundredths(d[kAngle]);
     SpellBlend(plat::kBlendAdd, d[kAlpha]);
     sys.DrawRotatedImageXY(x, y, size / 330, size / 330 / 3, angle, s.Image(21), 1);
     sys.DrawRotatedImage(x, y, size / 1000, angle, s.Image(20), 1, 0, 1);
@@ -123,7 +123,7 @@ void Drill(CSpell& s, SpellInt* d, int64_t tx, int64_t ty) {
     const int64_t age = d[PARTICLE_AGE];
     // It creeps at a tenth of its speed while it bores in.
     const double step = age >= 8 && age <= 13 ? static_cast<double>(d[kSpeed]) / 10 : static_cast<double>(d[kSpeed]);
-    const double dir = static_cast<double>(d[kDirection]) * angles::kHundredthDegree;
+    const double dir = Hundredths(d[kDirection]);
     d[PARTICLE_X] += TruncSaturate(step * std::cos(dir));
     d[PARTICLE_Y] += TruncSaturate(step * std::sin(dir));
     d[kSpeed] = ScaleDiv(d[kSpeed], d[kSpeedFactor], 100);
@@ -185,7 +185,7 @@ void Draw(CSpell& s, int64_t f) {
     if (f == 8)
         if (SpellInt* d = s.SpawnRecord(kDrill, kDrillEnd)) {
             using namespace drill;
-            const double start = 27000 * angles::kHundredthDegree;
+            const double start = Hundredths(27000);
             d[PARTICLE_X] = tx100 + PolarX(120000, start);
             d[PARTICLE_Y] = ty100 + PolarY(120000, start);
             d[kSpeed] = 16000;

@@ -60,7 +60,7 @@ void Swirls(CSpell& s, int64_t f, int by) {
         plat::SetDrawBright(255, 255, 255);
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, s.Image(51));
         sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, s.Image(50));
         r[PARTICLE_AGE] += 1;
@@ -95,11 +95,11 @@ void Feathers(CSpell& s, int64_t f, int by) {
             r[kLevel] = 250 + SpellRand(250);
         }
     s.ForEachLive(kFeathers, kFeathersEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double phase = static_cast<double>(r[kPhase]) * angles::kHundredthDegree;
+        const double phase = Hundredths(r[kPhase]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], phase);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], phase) / 3;
         const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAdd, r[kLevel]);
         sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, a, s.Image(31), 1);
         SpellBlend(plat::kBlendAlpha, r[kLevel]);
@@ -145,14 +145,14 @@ void Draw(CSpell& s, int64_t f) {
     SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 360 - 6 * f);
     const double ring = 3.2 + 0.02 * f;
     sys.DrawTransformedImage(cx, by + 40, ring, ring / 3,
-                             CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 3.0, f) * angles::kDegree, s.Image(0));
+                             Degrees(CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 3.0, f)), s.Image(0));
     SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 780 - 18 * f);
     const struct {
         double base, grow, turn, sign;
     } circles[] = {{1.5, 0.02, 360, -1}, {1.8, 0.03, 300, 1}, {2.4, 0.04, 200, -1}};
     for (const auto& c : circles) {
         const double k = c.base + c.grow * f;
-        const double a = c.sign * CGameSystem::TweenReal(c.turn, 50, TWEEN_EASE_OUT, 2.0, f) * angles::kDegree;
+        const double a = Degrees(c.sign * CGameSystem::TweenReal(c.turn, 50, TWEEN_EASE_OUT, 2.0, f));
         sys.DrawRotatedImageXY(cx, by + 40, k, k / 3, a, s.Image(22), 1);
     }
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);

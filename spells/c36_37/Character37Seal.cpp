@@ -59,7 +59,7 @@ void Seal(CSpell& s, int64_t f) {
         SpellBlend(plat::kBlendAdd, f <= 17 ? 25 * f - 200 : 960 - 20 * f);
         const double ring = 0.8 + 0.01 * f;
         sys.DrawTransformedImage(tx, ty + 60, ring, ring / 3,
-                                 CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8) * angles::kDegree, s.Image(0));
+                                 Degrees(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)), s.Image(0));
         for (double k : {1.0, 2.0, 8.0})
             sys.DrawRotatedImageXY(tx, ty, k, k / 3, 0, s.Image(1), 1);
         SpellBlend(plat::kBlendAdd, f <= 17 ? 20 * f - 160 : 516 - 12 * f);
@@ -68,7 +68,7 @@ void Seal(CSpell& s, int64_t f) {
     }
     if (f >= 16) {
         const int y = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-        const double turn = 12.0 * f * angles::kDegree;
+        const double turn = Degrees(12.0 * f);
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
         sys.DrawRotatedImage(tx, ty + 60, 4 + 0.1 * (f - 16), 0, s.Image(7), 1, 0, 1);
         sys.DrawRotatedImage(tx, y, 1.33, 0, s.Image(33), 1, 0, 1);
@@ -114,15 +114,14 @@ void Helix(CSpell& s, int64_t f) {
             r[kImage] = 30;
         }
     s.ForEachLive(kHelix, kHelixEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double phase = static_cast<double>(r[kPhase]) * angles::kHundredthDegree;
+        const double phase = Hundredths(r[kPhase]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], phase);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], phase) / 3;
         SpellBlend(plat::kBlendAdd, r[kLevel] / 3);
         sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 1000,
-                               static_cast<double>(r[kScaleY]) / 1000,
-                               static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
+                               static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kAngle]), s.Image(r[kImage]), 1);
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[kHeading]) * angles::kHundredthDegree;
+        const double heading = Hundredths(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedKeep], 100);
@@ -199,7 +198,7 @@ void RisingStreaks(CSpell& s, int64_t f, int first, int end, int draws) {
         for (int i = 0; i < draws; ++i)
             sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                    static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                   static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s.Image(1), 1);
+                                   Hundredths(r[kAngle]), s.Image(1), 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kSpeedY];

@@ -45,7 +45,7 @@ void Slashes(CSpell& s, int64_t f, int tcx, int tcy) {
     s.ForEachLive(kSlashes, kSlashesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]);
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int64_t age = r[PARTICLE_AGE];
         SpellBlend(plat::kBlendAlpha, 200 - 10 * age);
         sys.DrawTransformedImage(x, y, size / 800, size / 2400, a, s.Image(4));
@@ -105,7 +105,7 @@ void Emitters(CSpell& s, int64_t f, int tcx, int tcy) {
         }
     s.ForEachLive(kEmitters, kEmittersEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[kHeading]) * angles::kTenthDegree;
+        const double heading = Tenths(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSlow]);
@@ -130,7 +130,7 @@ void Sparkles(CSpell& s) {
     s.ForEachLive(kSparkles, kSparklesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]) / 1000;
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         SpellBlend(plat::kBlendAdd, r[kLevel] / 3);
         sys.DrawRotatedImage(x, y, size, a, s.Image(32), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kLevel]);

@@ -34,7 +34,7 @@ constexpr int kAngle = 3, kSpin = 4, kSpinFactor = 5, kScaleX = 8, kScaleXFactor
 void Orb(CSpell& s, int64_t f, SpellInt* r) {
     using namespace orb;
     CGameSystem& sys = *s.system;
-    const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    const double a = Hundredths(r[kAngle]);
     const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], a);
     const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], a) / 3;
     const int64_t size = r[kSize], age = r[PARTICLE_AGE];
@@ -79,8 +79,7 @@ void Storm(CSpell& s, int64_t f) {
             r[kSizeDivisor] = 112 + SpellRand(18);
         }
     auto at = [&](const SpellInt* r, int64_t divisor, int image) {
-        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / static_cast<double>(divisor),
-                      static_cast<double>(r[kRotation]) * angles::kTenthDegree, image);
+        DrawRotatedAt(s, r, static_cast<double>(r[kSize]) / static_cast<double>(divisor), Tenths(r[kRotation]), image);
     };
     s.ForEachLive(kStorm, kStormEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, 255);
@@ -105,7 +104,7 @@ void Storm(CSpell& s, int64_t f) {
                        SpellRand(35999), 100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(size)}),
                        116 + SpellRand(8), 3000, -100, 2});
         r[PARTICLE_AGE] += 1;
-        const double dir = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double dir = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], dir);
         r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
@@ -152,7 +151,7 @@ void Waves(CSpell& s, int64_t f) {
         plat::SetDrawBright(255, 255, 255);
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, s.Image(31));
         sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, s.Image(30));
         r[PARTICLE_AGE] += 1;

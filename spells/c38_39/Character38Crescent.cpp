@@ -52,10 +52,10 @@ void Move(SpellInt* r, int speedField, int directionField, double unit) {
 }
 
 int64_t RadialX(const SpellInt* r) {
-    return r[PARTICLE_X] + PolarX(r[radial::kDistance], static_cast<double>(r[radial::kAngle]) * angles::kTenthDegree);
+    return r[PARTICLE_X] + PolarX(r[radial::kDistance], Tenths(r[radial::kAngle]));
 }
 int64_t RadialY(const SpellInt* r) {
-    return r[PARTICLE_Y] + PolarY(r[radial::kDistance], static_cast<double>(r[radial::kAngle]) * angles::kTenthDegree);
+    return r[PARTICLE_Y] + PolarY(r[radial::kDistance], Tenths(r[radial::kAngle]));
 }
 
 // One burst beside the crescent: groups of radial speed lines, a pause, then groups of long lines.
@@ -167,8 +167,7 @@ void Smoke(CSpell& s) {
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
         sys.DrawRotatedImage(x, y, scale / 2000, 0, s.Image(2), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys.DrawRotatedImage(x, y, scale / 1000, static_cast<double>(r[kRotation]) * angles::kTenthDegree, s.Image(6),
-                             1, 0, 1);
+        sys.DrawRotatedImage(x, y, scale / 1000, Tenths(r[kRotation]), s.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         Move(r, kSpeed, kDirection, angles::kTenthDegree);
@@ -185,8 +184,7 @@ void Radials(CSpell& s) {
     using namespace radial;
     auto draw = [&](const SpellInt* r, double divX, double divY, int image) {
         DrawRotatedXY(s, SpellPixels(RadialX(r)), SpellPixels(RadialY(r)), static_cast<double>(r[kScaleX]) / divX,
-                      static_cast<double>(r[kScaleY]) / divY, static_cast<double>(r[kAngle]) * angles::kTenthDegree,
-                      image);
+                      static_cast<double>(r[kScaleY]) / divY, Tenths(r[kAngle]), image);
     };
     s.ForEachLive(kRadial, kRadialEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, r[kAlpha] / 4);
@@ -234,7 +232,7 @@ void Crescent(CSpell& s, int64_t f) {
         }
     s.ForEachLive(kCrescent, kCrescentEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double size = static_cast<double>(r[kSize]) / 360;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAdd, 50 * r[PARTICLE_AGE]);
         for (int i = 0; i < 2; ++i)
             sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), size, size / 3, a,
@@ -287,7 +285,7 @@ void Afterimages(CSpell& s) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(r[kScaleX]) / 1500, static_cast<double>(r[kScaleY]) / 1500,
-                               static_cast<double>(r[kAngle]) * angles::kTenthDegree, s.Image(1), 1);
+                               Tenths(r[kAngle]), s.Image(1), 1);
         r[PARTICLE_AGE] += 1;
         r[kAlpha] += r[kAlphaStep];
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -322,8 +320,7 @@ void Lines(CSpell& s, int64_t f) {
         const int64_t width = r[kWidth];
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(MulSaturate64(width, r[kLength])) / 100 / 100,
-                               static_cast<double>(width) / 200,
-                               static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
+                               static_cast<double>(width) / 200, Hundredths(r[kAngle]), s.Image(r[kImage]), 1);
         r[PARTICLE_AGE] += 1;
         Move(r, kSpeed, kDirection, angles::kHundredthDegree);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

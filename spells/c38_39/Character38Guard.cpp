@@ -56,7 +56,7 @@ void SpawnLine(CSpell& s, int first, int linesEnd, int cx, int cy) {
 void DrawLines(CSpell& s, int first, int linesEnd, int slot) {
     CGameSystem& sys = *s.system;
     s.ForEachLive(first, linesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int64_t qx = r[PARTICLE_X] + PolarX(r[kDistance], a), qy = r[PARTICLE_Y] + PolarY(r[kDistance], a);
         SpellBlend(plat::kBlendAdd, 200);
         sys.DrawRotatedImageXY(SpellPixels(qx), SpellPixels(qy), static_cast<double>(r[kScaleX]) / 100,

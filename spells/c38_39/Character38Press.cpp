@@ -70,7 +70,7 @@ void SpawnPress(CSpell& s) {
 void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
     CGameSystem& sys = *s.system;
     const int64_t a = r[PARTICLE_AGE];
-    const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    const double angle = Hundredths(r[kAngle]);
     const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], angle);
     const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], angle);
     const int64_t scale = r[kScaleX];
@@ -82,7 +82,7 @@ void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
     if (a >= 10) {
         SpellBlend(plat::kBlendAdd, 400 - 32 * (a - 10));
         const double ring = 1.5 + 0.77 * static_cast<double>(a - 10);
-        sys.DrawTransformedImage(cx, cy, ring, ring / 3, f * 1200.0 * angles::kHundredthDegree, s.Image(3));
+        sys.DrawTransformedImage(cx, cy, ring, ring / 3, Hundredths(f * 1200.0), s.Image(3));
     }
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAdd, a < 10 ? 20 * a : 200 - 20 * (a - 10));
@@ -134,7 +134,7 @@ void Draw(CSpell& s, int64_t f, const Press& v) {
         SpellBlend(plat::kBlendAlpha, r[kRippleAlpha]);
         const double scale = static_cast<double>(r[kRippleScale]) / 1000;
         sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3,
-                                 static_cast<double>(r[kRippleAngle]) * angles::kHundredthDegree, s.Image(50));
+                                 Hundredths(r[kRippleAngle]), s.Image(50));
         r[PARTICLE_AGE] += 1;
         r[kRippleScale] = ScaleDiv(r[kRippleScale], r[kRippleGrowth], 100);
         r[kRippleAlpha] += r[kRippleAlphaStep];

@@ -71,7 +71,7 @@ void Load(CSpell& s, bool blood) {
 void SpawnBite(CSpell& s, int64_t ax, int64_t ay, int direction, const BiteSpec& b) {
     SpellInt* r = s.SpawnRecord(kBites, kBitesEnd);
     if (!r) return;
-    const double angle = direction * angles::kHundredthDegree;
+    const double angle = Hundredths(direction);
     r[PARTICLE_X] = ax + PolarX(int64_t{3} * b.speed, angle);
     r[PARTICLE_Y] = ay + PolarY(int64_t{3} * b.speed, angle);
     r[kDirection] = direction;
@@ -87,7 +87,7 @@ void SpawnBite(CSpell& s, int64_t ax, int64_t ay, int direction, const BiteSpec&
 
 void DrawBite(CSpell& s, int64_t f, SpellInt* r, const Variant& v) {
     CGameSystem& sys = *s.system;
-    const double angle = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double angle = Hundredths(r[kDirection]);
     const double scale = static_cast<double>(r[kScale]) / 1000;
     SpellBlend(plat::kBlendAdd, r[kAlpha]);
     for (int slot : {21, 20})
@@ -189,10 +189,9 @@ void Stains(CSpell& s, int64_t f) {
     s.ForEachLive(kBlood, kBloodEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kBloodAlpha]);
         sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                             static_cast<double>(r[kBloodScale]) / 800,
-                             static_cast<double>(r[kBloodAngle]) * angles::kTenthDegree, s.Image(30), 1, 0, 1);
+                             static_cast<double>(r[kBloodScale]) / 800, Tenths(r[kBloodAngle]), s.Image(30), 1, 0, 1);
         r[PARTICLE_AGE] += 1;
-        const double direction = static_cast<double>(r[kBloodDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kBloodDirection]);
         r[PARTICLE_X] += PolarX(r[kBloodSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kBloodSpeed], direction);
         r[kBloodSpeed] = ScaleDiv(r[kBloodSpeed], 100, r[kBloodSpeedDivisor]);

@@ -38,10 +38,6 @@ constexpr int kOrbDistance = 3, kOrbDirection = 4, kOrbSize = 5, kOrbRotation = 
 constexpr int kHazeDirection = 3, kHazeSpeed = 4, kHazeScale = 5, kHazeRotation = 6, kHazeAlpha = 7,
               kHazeRotationStep = 8;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 void Load(CSpell& s) {
     constexpr ImageFile kImages[] = {
         {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
@@ -220,7 +216,7 @@ void Haze(CSpell& s, int64_t f) {
         sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                              static_cast<double>(r[kHazeScale]) / 1000, Tenths(r[kHazeRotation]), s.Image(53), 1, 0, 1);
         r[PARTICLE_AGE] += 1;
-        const double direction = static_cast<double>(r[kHazeDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kHazeDirection]);
         r[PARTICLE_X] += PolarX(r[kHazeSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kHazeSpeed], direction) / 3;
         r[kHazeSpeed] = ScaleDiv(r[kHazeSpeed], 100, 122);

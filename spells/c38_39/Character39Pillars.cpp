@@ -91,7 +91,7 @@ void SpawnSmall(CSpell& s) {
     int index = 0;
     SpellInt* r = Spawn(s, 0, 0, 120000, -12000, 330, &index);
     if (!r) return;
-    const double theta = static_cast<double>(7200 * int64_t{index} - 9000) * angles::kHundredthDegree;
+    const double theta = Hundredths(7200 * int64_t{index} - 9000);
     r[PARTICLE_X] = int64_t{s.TargetX()} * 100 + PolarX(36000, theta);
     r[PARTICLE_Y] = int64_t{s.TargetY()} * 100 + PolarY(36000, theta) / 3;
 }
@@ -99,12 +99,12 @@ void SpawnSmall(CSpell& s) {
 void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     CGameSystem& sys = *s.system;
     const int64_t age = r[PARTICLE_AGE];
-    const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+    const double angle = Hundredths(r[kAngle]);
     const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y];
     const int64_t px = bx + PolarX(r[kOffset], angle), py = by + PolarY(r[kOffset], angle);
     const int bX = SpellPixels(bx), bY = SpellPixels(by), pX = SpellPixels(px), pY = SpellPixels(py);
     const double width = static_cast<double>(r[kWidth]);
-    const double turn = static_cast<double>(f) * 1200 * angles::kHundredthDegree;
+    const double turn = Hundredths(static_cast<double>(f) * 1200);
     auto glows = [&] {
         SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 500 - 10 * age);
         for (double d : {100.0, 500.0, 1000.0})
@@ -223,7 +223,7 @@ void DrawDrop(CSpell& s, int64_t f) {
     CGameSystem& sys = *s.system;
     if (f == 1) LoadDrop(s);
     const int tx = s.TargetX(), ty = s.TargetY();
-    const double turn = static_cast<double>(f) * 1200 * angles::kHundredthDegree;
+    const double turn = Hundredths(static_cast<double>(f) * 1200);
     const double g = static_cast<double>(f - 22);
     if (f >= 24) {
         SpellBlend(plat::kBlendAdd, 300 - 45 * (f - 24));

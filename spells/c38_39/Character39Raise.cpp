@@ -35,10 +35,6 @@ int EaseOut(int target, int duration, double exponent, int64_t t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, SaturateInt(t));
 }
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 void Load(CSpell& s) {
     constexpr ImageFile kImages[] = {
         {1, "Content/img1/Spell/Blur01_GR.png"},         {2, "Content/img1/Spell/Blur01_OL.png"},
@@ -58,7 +54,7 @@ void Layers(CSpell& s, int64_t f) {
     CGameSystem& sys = *s.system;
     const int tx = s.TargetX(), ty = s.TargetY();
     const bool early = f >= 8 && f <= 17;
-    const double turn = EaseOut(800, 48, 4.0, f - 8) * angles::kDegree;
+    const double turn = Degrees(EaseOut(800, 48, 4.0, f - 8));
     SpellBlend(plat::kBlendAdd, early ? 25 * (f - 8) : 960 - 20 * f);
     if (f >= 8) {
         // Slot 0 is never loaded: the turning layer draws nothing.
@@ -76,7 +72,7 @@ void Layers(CSpell& s, int64_t f) {
         sys.DrawRotatedImage(tx, ty - 320, 0.6, turn, s.Image(20), 1, 0, 1);
     }
     if (f >= 16) {
-        const double circle = static_cast<double>(12 * f) * angles::kDegree;
+        const double circle = Degrees(12 * f);
         const int y = ty - 30 - EaseOut(240, 30, 3.0, f - 16);
         const double g = static_cast<double>(f - 16);
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
@@ -158,15 +154,15 @@ void Spiral(CSpell& s, int64_t f) {
             r[kImage] = 30;
         }
     s.ForEachLive(kSpiral, kSpiralEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kSpiralAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kSpiralAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
         sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 1000,
-                               static_cast<double>(r[kScaleY]) / 1000,
-                               static_cast<double>(r[kImageAngle]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
+                               static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kImageAngle]), s.Image(r[kImage]),
+                               1);
         r[PARTICLE_AGE] += 1;
-        const double motion = static_cast<double>(r[kMotion]) * angles::kHundredthDegree;
+        const double motion = Hundredths(r[kMotion]);
         r[PARTICLE_X] += PolarX(r[kRiseSpeed], motion);
         r[PARTICLE_Y] += PolarY(r[kRiseSpeed], motion);
         r[kRiseSpeed] = ScaleDiv(r[kRiseSpeed], r[kSpeedFactor], 100);

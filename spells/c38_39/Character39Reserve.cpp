@@ -47,8 +47,7 @@ void Draw(CSpell& s, int64_t f, bool spear) {
         SpellBlend(plat::kBlendAdd, f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
         // Slot 0 is never loaded: the turning layer draws nothing.
         const double turn = 0.8 + 0.01 * static_cast<double>(f);
-        sys.DrawRotatedImageXY(tx, ty, turn, turn / 3, EaseOut(800, 48, 4.0, frame - 8) * angles::kDegree, s.Image(0),
-                               1);
+        sys.DrawRotatedImageXY(tx, ty, turn, turn / 3, Degrees(EaseOut(800, 48, 4.0, frame - 8)), s.Image(0), 1);
         sys.DrawRotatedImageXY(tx, ty, 1.0, 1.0 / 3, 0, s.Image(1), 1);
         sys.DrawRotatedImageXY(tx, ty, 2.0, 2.0 / 3, 0, s.Image(1), 1);
         SpellBlend(plat::kBlendAdd, f <= 17 ? 24 * (f - 8) : 300 - 12 * (f - 18));
@@ -56,7 +55,7 @@ void Draw(CSpell& s, int64_t f, bool spear) {
     }
     if (f >= 16) {
         const double g = static_cast<double>(f - 16);
-        const double turn = static_cast<double>(12 * f) * angles::kDegree;
+        const double turn = Degrees(12 * f);
         SpellBlend(plat::kBlendAdd, 600 - 20 * (f - 16));
         sys.DrawRotatedImage(tx, ty, 4 + 0.1 * g, 0, s.Image(7), 1, 0, 1); // slot 7 is never loaded
         sys.DrawTransformedImage(tx, ty - 30 - EaseOut(240, 30, 3.0, frame - 16), 0.75, 0.25, turn, s.Image(32));

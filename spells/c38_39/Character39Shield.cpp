@@ -26,10 +26,6 @@ constexpr int kRadius = 3, kAngle = 4, kRotation = 5, kSize = 6, kAlpha = 7, kRi
 // Magatama fields.
 constexpr int kMAngle = 3, kMRadius = 4, kMAngleStep = 5, kMSize = 6, kMSpeed = 7, kMRise = 8, kMImageAngle = 9;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 void Load(CSpell& s) {
     constexpr ImageFile kImages[] = {
         {0, "Content/img1/Spell/Magatama01_DA.png"},
@@ -61,7 +57,7 @@ void Layers(CSpell& s, int64_t f) {
     sys.BeginScreenBlend();
     SpellBlend(plat::kBlendAlpha, CGameSystem::Min(200, SaturateInt(400 - 8 * f)));
     const double circle = 2 + 0.01 * (t - 10);
-    sys.DrawTransformedImage(cx, ty + 96, circle, circle / 3, -8 * t * angles::kDegree, s.Image(4));
+    sys.DrawTransformedImage(cx, ty + 96, circle, circle / 3, Degrees(-8 * t), s.Image(4));
     SpellBlend(plat::kBlendAlpha, 340 - 10 * f);
     for (int i = 0; i < 2; ++i)
         sys.DrawRotatedImageXY(cx, ty + 72, 1.2, 0.4, 0, s.Image(4), 1);
@@ -73,7 +69,7 @@ void Layers(CSpell& s, int64_t f) {
     SpellBlend(plat::kBlendAdd, 400 - 10 * f);
     sys.DrawRotatedImageXY(cx, ty + 60, 3, 1, 0, s.Image(2), 1);
     SpellBlend(plat::kBlendAdd, 600 - 30 * f);
-    sys.DrawRotatedImage(cx, ty - 200, 1.2, 8 * t * angles::kDegree, s.Image(6), 1, 0, 1);
+    sys.DrawRotatedImage(cx, ty - 200, 1.2, Degrees(8 * t), s.Image(6), 1, 0, 1);
     SpellBlend(plat::kBlendAdd, 400 - 10 * f);
     sys.DrawRotatedImageXY(cx, ty + 60, 3.5 + 0.02 * (t - 30), (3.5 + 0.02 * (t - 10)) / 3, 0, s.Image(3), 1);
     SpellBlend(plat::kBlendNone, 255);
@@ -152,7 +148,7 @@ void Magatama(CSpell& s, int64_t f) {
         const int64_t py = r[PARTICLE_Y] + TruncSaturate(std::sin(angle) * static_cast<double>(r[kMRadius]) / 3) +
                            MulSaturate64(age, r[kMRise]);
         SpellBlend(plat::kBlendAdd, CGameSystem::Min(SaturateInt(15 * age), 170));
-        const double turn = static_cast<double>(r[kMImageAngle] + 8 * age) * angles::kDegree;
+        const double turn = Degrees(r[kMImageAngle] + 8 * age);
         for (int i = 0; i < 2; ++i)
             sys.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kMSize]) / 1000, turn,
                                  s.Image(0), 1, 0, 1);

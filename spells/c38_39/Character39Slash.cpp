@@ -39,7 +39,7 @@ void Draw(CSpell& s, const SlashLook& look, SpellInt* r) {
     CGameSystem& sys = *s.system;
     const int64_t a = r[PARTICLE_AGE];
     const double l = static_cast<double>(r[kLength]), w = static_cast<double>(r[kWidth]);
-    const double angle = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double angle = Hundredths(r[kDirection]);
     const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
     const int64_t d = r[kDivisor] >= 1 ? static_cast<int64_t>(r[kDivisor]) : 1;
     auto layer = [&](int64_t alpha) { return look.recordDivisor ? alpha / d * 2 : alpha; };
@@ -83,7 +83,7 @@ void SpawnSlash(CSpell& spell, const SlashLook& look, int64_t x, int64_t y, int6
     using namespace slash39;
     SpellInt* r = spell.SpawnRecord(look.first, look.end);
     if (!r) return;
-    const double back = static_cast<double>(direction + 18000) * angles::kHundredthDegree;
+    const double back = Hundredths(direction + 18000);
     r[PARTICLE_X] = x + PolarX(MulSaturate64(speed, 2), back);
     r[PARTICLE_Y] = y + PolarY(MulSaturate64(speed, 2), back);
     r[kSpeed] = speed;
@@ -106,8 +106,7 @@ void UpdateSlashes(CSpell& spell, const SlashLook& look) {
         SpellBlend(plat::kBlendAdd, r[kAfterAlpha]);
         sys.DrawRotatedImageXY(
             SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kAfterScaleX]) / 1000 + 0.12,
-            static_cast<double>(r[kAfterScaleY]) / 1000, static_cast<double>(r[kAfterAngle]) * angles::kHundredthDegree,
-            spell.Image(look.coreSlot), 1);
+            static_cast<double>(r[kAfterScaleY]) / 1000, Hundredths(r[kAfterAngle]), spell.Image(look.coreSlot), 1);
         r[PARTICLE_AGE] += 1;
         r[kAfterAlpha] -= look.afterFade;
         if (r[kAfterAlpha] < 0) r[PARTICLE_AGE] = 0;

@@ -50,10 +50,6 @@ int EaseOut(int target, int duration, double exponent, int64_t t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, SaturateInt(t));
 }
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 void Load(CSpell& s) {
     constexpr ImageFile kImages[] = {
         {0, "Content/img1/Spell/Press01_GR.png"},    {1, "Content/img1/Spell/Blur01_OL.png"},
@@ -346,7 +342,7 @@ void Fog(CSpell& s, int64_t f) {
             if (SpellInt* r = s.SpawnRecord(kFog, kFogEnd)) {
                 r[kFogAngle] = SpellRand(359);
                 r[kFogRadius] = (f - 32) * 12000 + SpellRand(10000);
-                const double angle = static_cast<double>(r[kFogAngle]) * angles::kDegree;
+                const double angle = Degrees(r[kFogAngle]);
                 r[PARTICLE_X] = int64_t{kMiddleX} * 100 + PolarX(r[kFogRadius], angle);
                 r[PARTICLE_Y] = int64_t{kMiddleY} * 100 + PolarY(r[kFogRadius], angle) / 4;
                 r[kFogSize] = SpellRand(800) + 800;
@@ -356,7 +352,7 @@ void Fog(CSpell& s, int64_t f) {
     s.ForEachLive(kFog, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kFogSize]);
-        const double rotation = static_cast<double>(r[kFogRotation]) * angles::kTenthDegree;
+        const double rotation = Tenths(r[kFogRotation]);
         sys.BeginScreenBlend();
         SpellBlend(plat::kBlendAlpha, r[kFogAlpha]);
         sys.DrawTransformedImage(x, y, size / 1000 * 1.33, size / 4000 * 1.33, rotation, s.Image(92));
@@ -427,7 +423,7 @@ void UpdateColumns(CSpell& spell, int first, int end, int slot) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                               static_cast<double>(r[kAngle]) * angles::kHundredthDegree, spell.Image(slot), 1);
+                               Hundredths(r[kAngle]), spell.Image(slot), 1);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kRise];

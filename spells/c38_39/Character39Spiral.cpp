@@ -48,7 +48,7 @@ void Glow(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t speedRang
 }
 
 void SubStep(CSpell& s, int64_t f, SpellInt* r) {
-    const double angle = static_cast<double>(r[kOrbitAngle]) * angles::kDegree;
+    const double angle = Degrees(r[kOrbitAngle]);
     const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], angle), py = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
     r[PARTICLE_AGE] += 1;
     r[kOrbitAngle] += r[kAngleStep];
@@ -78,7 +78,7 @@ void DrawBall(CSpell& s, SpellInt* r) {
         Glow(s, kGlows, kGlowsEnd, r[PARTICLE_X], r[PARTICLE_Y], MulSaturate64(r[kBallSize], 10),
              MulSaturate64(r[kBallSize], 20), 0);
     r[PARTICLE_AGE] += 1;
-    const double direction = static_cast<double>(r[kBallDirection]) * angles::kDegree;
+    const double direction = Degrees(r[kBallDirection]);
     r[PARTICLE_X] += PolarX(r[kBallSpeed], direction);
     r[PARTICLE_Y] += PolarY(r[kBallSpeed], direction);
     r[kBallSpeed] = ScaleDiv(r[kBallSpeed], 95, 100);
@@ -109,7 +109,7 @@ void SpawnLine(CSpell& s, int64_t f) {
 void DrawLine(CSpell& s, SpellInt* r) {
     CGameSystem& sys = *s.system;
     const int64_t age = r[PARTICLE_AGE];
-    const double angle = static_cast<double>(r[kLineAngle]) * angles::kTenthDegree;
+    const double angle = Tenths(r[kLineAngle]);
     const int qx = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle));
     const int qy = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
     const double x = static_cast<double>(r[kLength]), y = static_cast<double>(r[kWidth]);

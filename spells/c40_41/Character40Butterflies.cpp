@@ -126,9 +126,7 @@ private:
         }
     }
 
-    void Circle(double scale, int64_t f) {
-        DrawRotated(s_, 960, 540, scale, static_cast<double>(f * 16) * angles::kDegree, 70);
-    }
+    void Circle(double scale, int64_t f) { DrawRotated(s_, 960, 540, scale, Degrees(f * 16), 70); }
 
     void SpawnLine() {
         SpellInt* r = s_.SpawnRecord(kLines, kLines + 100);

@@ -171,7 +171,7 @@ private:
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 30 ? 5 * (f - 1) : 400 - 7 * (f - 30));
         const double t = CGameSystem::TweenReal(8.0, 40, TWEEN_EASE_IN, 4.0, static_cast<int>(f));
-        sys_.DrawTransformedImage(960, 648, t, t / 4, static_cast<double>(f) * 8.0 * angles::kDegree, s_.Image(52));
+        sys_.DrawTransformedImage(960, 648, t, t / 4, Degrees(static_cast<double>(f) * 8.0), s_.Image(52));
     }
 
     void SpawnPetal(int64_t f) {

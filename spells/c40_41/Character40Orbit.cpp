@@ -177,7 +177,7 @@ private:
     }
 
     void Circles(int64_t f) {
-        const double turn = static_cast<double>(f * 8) * angles::kDegree;
+        const double turn = Degrees(f * 8);
         SpellBlend(plat::kBlendAdd, 900 - 10 * f);
         double c = 0.8 + 0.01 * static_cast<double>(f);
         sys_.DrawTransformedImage(960, 756, c, c / 3, turn, s_.Image(24));

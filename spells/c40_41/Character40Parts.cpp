@@ -11,13 +11,6 @@
 
 namespace character40 {
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 void SpawnRisingTrail(CSpell& s, int64_t t, int spreadPerFrame, int spreadBase) {
     const int64_t x = (960 + int64_t{SpellRandSigned(spreadPerFrame * t + spreadBase)}) * 100;
     const int speed = SpellInt(int64_t{SpellRand(800 * t + 24000)} + 200 * t + 6000).Get();
@@ -45,7 +38,7 @@ void UpdateDrifters(CSpell& s, const DriftFlock& flock) {
         SpellInt* r = s.Particle(i);
         if (r[PARTICLE_AGE] < 1) continue;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double turn = static_cast<double>(r[glow::kRotation]) * angles::kHundredthDegree;
+        const double turn = Hundredths(r[glow::kRotation]);
         const double scale = static_cast<double>(r[glow::kScale]);
         if (flock.shadow >= 0) {
             SpellBlend(plat::kBlendAlpha, r[glow::kAlpha]);
@@ -56,7 +49,7 @@ void UpdateDrifters(CSpell& s, const DriftFlock& flock) {
         sys.DrawRotatedImage(x, y, scale / 1000, turn, s.Image(flock.blur), 1, 0, 1);
 
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[glow::kDirection]) * angles::kHundredthDegree;
+        const double heading = Hundredths(r[glow::kDirection]);
         r[PARTICLE_X] += PolarX(r[glow::kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[glow::kSpeed], heading) / 3;
         r[glow::kSpeed] = ScaleDiv(r[glow::kSpeed], 100, r[glow::kSpeedDivisor]);

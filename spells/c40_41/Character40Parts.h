@@ -22,10 +22,6 @@ void SpawnDrifter(CSpell& spell, const DriftFlock& flock, int spread);
 // Draws and advances every live butterfly, from the last record down.
 void UpdateDrifters(CSpell& spell, const DriftFlock& flock);
 
-// Angles of records as radians: tenths and hundredths of a degree.
-double Tenths(int64_t v);
-double Hundredths(int64_t v);
-
 // A light trail rising straight up from 270 pixels below the screen's bottom edge into records 5000-5999, `t`
 // frames after the hit, spread spreadPerFrame x t + spreadBase pixels either side of the middle.
 void SpawnRisingTrail(CSpell& spell, int64_t t, int spreadPerFrame, int spreadBase);

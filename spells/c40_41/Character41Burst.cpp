@@ -94,11 +94,11 @@ private:
         // Slot 24 stays empty: these two layers draw nothing.
         SpellBlend(plat::kBlendAdd, 900 - 10 * f);
         const double inner = 0.8 + 0.01 * ff;
-        sys_.DrawTransformedImage(960, 756, inner, inner / 3, ff * 8 * angles::kDegree, s_.Image(24));
+        sys_.DrawTransformedImage(960, 756, inner, inner / 3, Degrees(ff * 8), s_.Image(24));
         if (f >= 40) {
             SpellBlend(plat::kBlendAdd, 800 - 10 * f);
             const double outer = 3 + 0.02 * (ff - 40);
-            sys_.DrawTransformedImage(960, 756, outer, outer / 3, -ff * 8 * angles::kDegree, s_.Image(24));
+            sys_.DrawTransformedImage(960, 756, outer, outer / 3, Degrees(-ff * 8), s_.Image(24));
         }
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -119,7 +119,7 @@ private:
 
     void Streaks() {
         s_.ForEachLive(kStreaks, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle));
             const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);

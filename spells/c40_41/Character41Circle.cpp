@@ -52,9 +52,6 @@ constexpr ImageFile kImages[] = {
     {42, "Content/img1/Spell/MagicCircle03_GR.png"},
 };
 
-using character40::Hundredths;
-using character40::Tenths;
-
 class SpinningCircle {
 public:
     explicit SpinningCircle(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -72,7 +69,7 @@ public:
         SpellBlend(plat::kBlendAdd, f <= 29 ? (f - 10) * 10 : 600 - 10 * f);
         double scale = 0.66 + 0.01 * static_cast<double>(f);
         if (f >= 28) scale += CGameSystem::TweenReal(5.0, 20, TWEEN_EASE_OUT, 3.0, static_cast<int>(f - 28));
-        sys_.DrawRotatedImage(960, 540, scale, static_cast<double>(f) * 12 * angles::kDegree, s_.Image(42), 1, 0, 1);
+        sys_.DrawRotatedImage(960, 540, scale, Degrees(static_cast<double>(f) * 12), s_.Image(42), 1, 0, 1);
         if (f <= 19)
             for (int i = 0; i < 6; ++i)
                 SpawnLine();

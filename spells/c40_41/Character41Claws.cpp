@@ -49,10 +49,6 @@ constexpr ImageFile kMoreImages[] = {
     {60, "Content/img1/Spell/CLine01_RE.png"},
 };
 
-double Turn(int64_t hundredths) {
-    return character40::Hundredths(hundredths);
-}
-
 // What 827 and 828 do differently.
 struct ClawStyle {
     int lastStreakFrame, streaksPerFrame, streakSpread;
@@ -161,7 +157,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
             sys_.DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kStreakScaleX]) / 1000.0,
-                static_cast<double>(r[kStreakScaleY]) / 1000.0, Turn(r[kStreakTurn]), s_.Image(10), 1);
+                static_cast<double>(r[kStreakScaleY]) / 1000.0, Hundredths(r[kStreakTurn]), s_.Image(10), 1);
             r[PARTICLE_AGE] += 1;
             r[kStreakScaleX] = ScaleDiv(r[kStreakScaleX], 133, 100);
             r[kStreakScaleY] -= 4;
@@ -246,8 +242,10 @@ private:
         SpellInt* r = s_.SpawnRecord(kLines, kShades);
         if (!r) return;
         const int64_t s = point[kSize], d = point[kStrike];
-        r[PARTICLE_X] = point[PARTICLE_X] + PolarX((j - 1) * s, Turn(d + 9000)) + PolarX(15 * s, Turn(d + 18000));
-        r[PARTICLE_Y] = point[PARTICLE_Y] + PolarY((j - 1) * s, Turn(d + 9000)) + PolarY(15 * s, Turn(d + 18000));
+        r[PARTICLE_X] =
+            point[PARTICLE_X] + PolarX((j - 1) * s, Hundredths(d + 9000)) + PolarX(15 * s, Hundredths(d + 18000));
+        r[PARTICLE_Y] =
+            point[PARTICLE_Y] + PolarY((j - 1) * s, Hundredths(d + 9000)) + PolarY(15 * s, Hundredths(d + 18000));
         r[kSpeed] = 5 * s;
         r[kSpeedFactor] = 90;
         r[kTurn] = d;
@@ -263,9 +261,9 @@ private:
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kScaleX]) / 1000.0, static_cast<double>(r[kScaleY]) / 1000.0,
-                                    Turn(r[kTurn]), s_.Image(4), 1);
+                                    Hundredths(r[kTurn]), s_.Image(4), 1);
             r[PARTICLE_AGE] += 1;
-            const double heading = Turn(r[kTurn]);
+            const double heading = Hundredths(r[kTurn]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -310,8 +308,8 @@ private:
             for (int i = 0; i < style_.shadeDraws; ++i)
                 sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                         static_cast<double>(r[kShadeScaleX]) / 1000.0 + 0.1,
-                                        static_cast<double>(r[kShadeScaleY]) / 1000.0, Turn(r[kShadeTurn]), s_.Image(4),
-                                        1);
+                                        static_cast<double>(r[kShadeScaleY]) / 1000.0, Hundredths(r[kShadeTurn]),
+                                        s_.Image(4), 1);
             r[PARTICLE_AGE] += 1;
             r[kShadeAlpha] -= style_.shadeFade;
             if (r[kShadeAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -350,9 +348,9 @@ private:
             }
             sys_.DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kShardScaleX]) / 1000.0,
-                static_cast<double>(r[kShardScaleY]) / 1000.0, Turn(r[kShardTurn]), s_.Image(r[kShardImage]), 1);
+                static_cast<double>(r[kShardScaleY]) / 1000.0, Hundredths(r[kShardTurn]), s_.Image(r[kShardImage]), 1);
             r[PARTICLE_AGE] += 1;
-            const double heading = Turn(r[kShardHeading]);
+            const double heading = Hundredths(r[kShardHeading]);
             r[PARTICLE_X] += PolarX(r[kShardSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kShardSpeed], heading);
             r[kShardSpeed] = ScaleDiv(r[kShardSpeed], r[kShardSpeedFactor], 100);

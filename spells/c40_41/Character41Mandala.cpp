@@ -154,8 +154,7 @@ private:
         s_.ForEachLive(kMandala, kPillars, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kScale]) / 1000,
-                                  static_cast<double>(r[kTurn]) * angles::kHundredthDegree, s_.Image(0), 1, 0, 1);
+                                  static_cast<double>(r[kScale]) / 1000, Hundredths(r[kTurn]), s_.Image(0), 1, 0, 1);
             for (int i = 0; i < style_.groupA; ++i)
                 TrailSpark(r, 19200, style_.aScale, style_.aScaleDivisor);
             for (int i = 0; i < style_.groupB; ++i)
@@ -175,7 +174,7 @@ private:
             Bursts(age);
             r[PARTICLE_AGE] += 1;
             if (r[PARTICLE_AGE] >= 100) r[PARTICLE_AGE] = 0;
-            const double heading = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+            const double heading = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             // 823's mandala creeps at a twelfth of its speed past the target before it races off.
             const int64_t now = r[PARTICLE_AGE];

@@ -39,9 +39,6 @@ int EaseOut(int target, int duration, double exponent, int64_t t) {
     return CGameSystem::Tween(target, duration, TWEEN_EASE_OUT, exponent, SaturateInt(t));
 }
 
-using character40::Hundredths;
-using character40::Tenths;
-
 class RisingOrb {
 public:
     explicit RisingOrb(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -51,12 +48,12 @@ public:
         s_.DrawScreenDim(frame, 58, 210);
         if (f == 1) LoadFiles(s_, "Content/se1/Spell/00829.ogg", kImages);
         const int tx = s_.TargetX(), ty = s_.TargetY();
-        const double spin = static_cast<double>(f) * 12 * angles::kDegree;
+        const double spin = Degrees(static_cast<double>(f) * 12);
         if (f >= 8) {
             SpellBlend(plat::kBlendAdd, f <= 17 ? 25 * (f - 8) : 600 - 20 * (f - 18));
             // Slot 0 stays empty: this layer draws nothing.
             const double c = 0.8 + 0.01 * static_cast<double>(f);
-            sys_.DrawTransformedImage(tx, ty, c, c / 3, EaseOut(800, 48, 4.0, f - 8) * angles::kDegree, s_.Image(0));
+            sys_.DrawTransformedImage(tx, ty, c, c / 3, Degrees(EaseOut(800, 48, 4.0, f - 8)), s_.Image(0));
             sys_.DrawRotatedImageXY(tx, ty, 1.0, 1.0 / 3, 0, s_.Image(1), 1);
             sys_.DrawRotatedImageXY(tx, ty, 2.0, 2.0 / 3, 0, s_.Image(1), 1);
             sys_.DrawRotatedImageXY(tx, ty, 8.0, 8.0 / 3, 0, s_.Image(1), 1);
@@ -169,7 +166,7 @@ private:
         s_.ForEachLive(kSplashes, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double scale = static_cast<double>(r[kSplashScale]) / 800.0;
-            const double turn = static_cast<double>(r[kSplashTurn]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kSplashTurn]);
             SpellBlend(plat::kBlendAlpha, r[kSplashAlpha] / 2);
             sys_.DrawRotatedImage(x, y, scale, turn, s_.Image(40), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[kSplashAlpha]);

@@ -89,8 +89,8 @@ void UpdateGlowOrbs(CSpell& s, int first, int end, int shade, int outer, int cor
     auto draw = [&](const SpellInt* r, int divisor, int image) {
         if (sys)
             sys->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kOrbSize]) / divisor,
-                                  static_cast<double>(r[kOrbTurn]) * angles::kTenthDegree, s.Image(image), 1, 0, 1);
+                                  static_cast<double>(r[kOrbSize]) / divisor, Tenths(r[kOrbTurn]), s.Image(image), 1, 0,
+                                  1);
     };
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAlpha, 255);
@@ -115,7 +115,7 @@ void UpdateGlowOrbs(CSpell& s, int first, int end, int shade, int outer, int cor
                        SpellRand(3 * size) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
                        SpellRand(400) + 100, SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100, 2});
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[kOrbHeading]) * angles::kTenthDegree;
+        const double heading = Tenths(r[kOrbHeading]);
         r[PARTICLE_X] += PolarX(r[kOrbSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kOrbSpeed], heading);
         r[kOrbSpeed] = ScaleDiv(r[kOrbSpeed], 100, r[kOrbSpeedDivisor]);
@@ -154,10 +154,9 @@ void UpdateStreamers(CSpell& s, int first, int end, int glowAlpha, int glowFade,
         const int64_t size = r[kSize];
         if (sys) {
             SpellBlend(plat::kBlendAdd, r[kStreamAlpha]);
-            sys->DrawRotatedImageXY(
-                SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                static_cast<double>(size * r[kStretch]) / 100 / 200.0, static_cast<double>(size) / 200.0,
-                static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s.Image(r[kImage]), 1);
+            sys->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
+                                    static_cast<double>(size * r[kStretch]) / 100 / 200.0,
+                                    static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), s.Image(r[kImage]), 1);
         }
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 8000, 10000,
@@ -167,7 +166,7 @@ void UpdateStreamers(CSpell& s, int first, int end, int glowAlpha, int glowFade,
                        100 + SpellRand(400), SpellInt(100 + int64_t{SpellRand(12 * size)}).Get(), 110 + SpellRand(5),
                        glowAlpha, glowFade, r[kGlowImage].Get()});
         r[PARTICLE_AGE] += 1;
-        const double heading = static_cast<double>(r[kHeading]) * angles::kHundredthDegree;
+        const double heading = Hundredths(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
         r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

@@ -108,7 +108,7 @@ private:
         }
         const double t = static_cast<double>(f - 30);
         const double wide = 12 + 0.2 * t, flat = 3 + 0.015 * t, inner = 3.5 + 0.02 * t;
-        const double spin = static_cast<double>(f) * 8 * angles::kDegree;
+        const double spin = Degrees(static_cast<double>(f) * 8);
         OnLayer(plat::kBlendAdd, 600 - 10 * f,
                 [&] { sys_.DrawRotatedImageXY(960, b_ + 96, wide, wide / 3, 0, s_.Image(3), 1); });
         OnLayer(plat::kBlendAlpha, CGameSystem::Min(200, SaturateInt(500 - 5 * f)),
@@ -159,10 +159,10 @@ private:
         s_.ForEachLive(kSparks, kRings, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kSparkAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kSparkScale]) / 100,
-                                  static_cast<double>(r[kSparkTurn]) * angles::kDegree, s_.Image(1), 1, 0, 1);
+                                  static_cast<double>(r[kSparkScale]) / 100, Degrees(r[kSparkTurn]), s_.Image(1), 1, 0,
+                                  1);
             r[PARTICLE_AGE] += 1;
-            const double heading = static_cast<double>(r[kSparkHeading]) * angles::kDegree;
+            const double heading = Degrees(r[kSparkHeading]);
             r[PARTICLE_X] += PolarX(r[kSparkSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSparkSpeed], heading);
             r[kSparkSpeed] = r[kSparkSpeed] * 100 / 120;
@@ -186,15 +186,15 @@ private:
 
     void Rings() {
         s_.ForEachLive(kRings, kMotes, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = static_cast<double>(r[kOrbit]) * angles::kTenthDegree;
+            const double orbit = Tenths(r[kOrbit]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], orbit);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit) / 3;
             const int x = SpellPixels(px), y = SpellPixels(py);
             const int64_t age = r[PARTICLE_AGE];
             // Slot 6 stays empty: the ring's own spinning image draws nothing.
             SpellBlend(plat::kBlendAdd, r[kBrightness]);
-            sys_.DrawRotatedImage(x, y, static_cast<double>(r[kRingScale]) / 1000,
-                                  static_cast<double>(r[kSpin]) * angles::kTenthDegree, s_.Image(6), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, static_cast<double>(r[kRingScale]) / 1000, Tenths(r[kSpin]), s_.Image(6), 1, 0,
+                                  1);
             SpellBlend(plat::kBlendAdd, 300 - 20 * age);
             sys_.DrawRotatedImage(x, y, 2.5 + 0.1 * static_cast<double>(age), 0, s_.Image(3), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 500 - 50 * age);
@@ -238,13 +238,13 @@ private:
 
     void Motes() {
         s_.ForEachLive(kMotes, kColumns, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = static_cast<double>(r[kMoteOrbit]) * angles::kTenthDegree;
+            const double orbit = Tenths(r[kMoteOrbit]);
             const int64_t radius = r[kMoteRadius];
             const int x = SpellPixels(r[PARTICLE_X] + PolarX(radius, orbit));
             const int y =
                 SpellPixels(r[PARTICLE_Y] + TruncSaturate(std::sin(orbit) * static_cast<double>(radius) / 3.0));
             const double scale = static_cast<double>(r[kMoteScale]) / 1000;
-            const double turn = static_cast<double>(r[PARTICLE_AGE]) * angles::kDegree * 8;
+            const double turn = Degrees(r[PARTICLE_AGE]) * 8;
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, scale, turn, s_.Image(1), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, scale, turn, s_.Image(1), 1, 0, 1);

@@ -126,7 +126,7 @@ private:
         sys_.DrawRotatedImage(tx, ty - 320, 4, 0, s_.Image(41), 1, 0, 1);
         sys_.DrawRotatedImage(tx, ty - 320, 2, 0, s_.Image(41), 1, 0, 1);
         const int turn = CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, static_cast<int>(f - 8));
-        sys_.DrawRotatedImage(tx, ty - 320, 0.8, -turn * angles::kDegree, s_.Image(40), 1, 0, 1);
+        sys_.DrawRotatedImage(tx, ty - 320, 0.8, Degrees(-turn), s_.Image(40), 1, 0, 1);
     }
 
     void Crescents(const CrescentRow& row, int64_t f) {
@@ -144,7 +144,7 @@ private:
         s_.ForEachLive(row.first, row.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             const int64_t age = r[PARTICLE_AGE];
             SpellBlend(plat::kBlendAlpha, row.shadeAlpha - row.shadeFade * age);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(4));
@@ -178,8 +178,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(2), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(2), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[kPelletAngle]) * angles::kTenthDegree,
-                                  s_.Image(3), 1, 0, 1);
+            sys_.DrawRotatedImage(x, y, size / 100, Tenths(r[kPelletAngle]), s_.Image(3), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
             r[PARTICLE_AGE] += 1;
             r[PARTICLE_Y] += r[kRise];

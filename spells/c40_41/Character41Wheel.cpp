@@ -52,9 +52,6 @@ constexpr ImageFile kImages[] = {
     {38, "Content/img1/Spell/MagicCircle02_OR.png"},
 };
 
-using character40::Hundredths;
-using character40::Tenths;
-
 class Wheel {
 public:
     Wheel(CSpell& s, int id) : s_(s), sys_(*s.system), low_(id == 830), y_(id == 830 ? 756 : 540) {}
@@ -67,7 +64,7 @@ public:
             for (const ImageFile& i : kImages)
                 s_.LoadImageAt(i.slot, i.path);
         }
-        const double turn = static_cast<double>(f) * 6 * angles::kDegree;
+        const double turn = Degrees(static_cast<double>(f) * 6);
         const double circle =
             CGameSystem::TweenReal(4.0, 40, TWEEN_EASE_OUT, 3.0, frame) + 0.066 * static_cast<double>(f);
         SpellBlend(plat::kBlendAdd, f < 50 ? 33 * f : 605 - 7 * f);

@@ -49,10 +49,6 @@ constexpr SetRow kSets[] = {
     {18, {"Blur01_OR", "Blur01_CY", "Blur01_BL", "Blur01_PU"}},
 };
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 class Blasts {
 public:
     explicit Blasts(CSpell& s) : s_(s), sys_(*s.system) {}

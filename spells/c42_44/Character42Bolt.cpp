@@ -97,7 +97,7 @@ private:
     void Fly(SpellInt* r) {
         using namespace bolt;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double angle = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kDirection]);
         const double size = static_cast<double>(r[kSize]);
         SpellBlend(plat::kBlendAdd, 128);
         for (int i = 0; i < 2; ++i)
@@ -167,7 +167,7 @@ private:
             r[7] = 150 + SpellRand(50);
             r[8] = 5500;
         }
-        UpdateLineStreaks(s_, kLineFirst, kLineEnd, 50, 3, 5500 * angles::kHundredthDegree);
+        UpdateLineStreaks(s_, kLineFirst, kLineEnd, 50, 3, Hundredths(5500));
     }
 
     void Sparks(int f) {
@@ -188,8 +188,7 @@ private:
             r[9] = 120 + SpellRand(10);
         }
         const auto draw = [&](const SpellInt* r, double divisor, int image) {
-            DrawRotatedAt(s_, r, static_cast<double>(r[7]) / divisor, static_cast<double>(r[6]) * angles::kTenthDegree,
-                          image);
+            DrawRotatedAt(s_, r, static_cast<double>(r[7]) / divisor, Tenths(r[6]), image);
         };
         s_.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAlpha, 255);
@@ -214,7 +213,7 @@ private:
                                     120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400),
                                     100 + SpellRand(size), 116 + SpellRand(8), 3000, -100, 0});
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[5]) * angles::kTenthDegree;
+            const double direction = Tenths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);
             r[PARTICLE_Y] += PolarY(r[3], direction);
             r[3] = ScaleDiv(r[3], 100, r[4]);

@@ -103,7 +103,7 @@ private:
         sys_.DrawRotatedImage(x, y, 0.8, a, s_.Image(11), 1, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
         const int64_t age = ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kAlpha] += r[kAlphaStep];
@@ -166,7 +166,7 @@ private:
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kScaleX]) / 1000,
                                     static_cast<double>(r[kScaleY]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                    static_cast<double>(r[kRotation]) * angles::kHundredthDegree, s_.Image(10), 1);
+                                    Hundredths(r[kRotation]), s_.Image(10), 1);
             ++r[PARTICLE_AGE];
             r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
             r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);

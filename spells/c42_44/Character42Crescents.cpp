@@ -92,7 +92,7 @@ private:
             const int64_t age = r[PARTICLE_AGE];
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             SpellBlend(plat::kBlendAlpha, c.alphaBase - c.alphaSlope * age);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(4));
             SpellBlend(plat::kBlendAdd, c.addBase - c.addSlope * age);
@@ -139,8 +139,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             for (int i = 0; i < 2; ++i)
                 sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(2), 1, 0, 1);
-            sys_.DrawRotatedImage(x, y, size / 100, static_cast<double>(r[5]) * angles::kTenthDegree, s_.Image(3), 1, 0,
-                                  1);
+            sys_.DrawRotatedImage(x, y, size / 100, Tenths(r[5]), s_.Image(3), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
             const int64_t age = ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[3];

@@ -43,10 +43,6 @@ constexpr ImageSlot kImages[] = {
     {31, "Content/img1/Spell/Fog01C_OR.png"},
 };
 
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 class Emblem {
 public:
     explicit Emblem(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -90,7 +86,7 @@ private:
         DrawRotated(s_, SaturateInt(tx_), SaturateInt(y), scale, 0, 10);
         DrawRotated(s_, SaturateInt(tx_), SaturateInt(y), 3 * scale, 0, 11);
         const double circle = 0.1 + CGameSystem::TweenReal(2.0, 30, TWEEN_EASE_OUT, 3.0, f);
-        sys_.DrawTransformedImage(tx_, ty_, circle, circle / 3, 8.0 * f * angles::kDegree, s_.Image(13));
+        sys_.DrawTransformedImage(tx_, ty_, circle, circle / 3, Degrees(8.0 * f), s_.Image(13));
         if (f >= 1 && f <= 27) {
             SpellBlend(plat::kBlendAdd, 255);
             DrawRotated(s_, SaturateInt(tx_), SaturateInt(ty_ - 320), 28 - f, 0, 14);
@@ -120,7 +116,7 @@ private:
     void Orbs(int f) {
         using namespace orb;
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
             const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
             const double size = static_cast<double>(r[kSize]);

@@ -37,10 +37,6 @@ constexpr ImageSlot kImages[] = {
     {32, "Content/img1/Spell/Blur01_BL.png"},
 };
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 class Gathering {
 public:
     explicit Gathering(CSpell& s) : s_(s), sys_(*s.system) {}

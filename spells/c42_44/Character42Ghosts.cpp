@@ -36,10 +36,6 @@ constexpr ImageSlot kImages[] = {
     {70, "Content/img1/Spell/MagicCircle02_BL.png"}, {80, "Content/img1/Spell/CLine01_BL.png"},
 };
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 class Ghosts {
 public:
     explicit Ghosts(CSpell& s) : s_(s), sys_(*s.system) {}

@@ -82,7 +82,7 @@ private:
             }
         }
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle)),
                                     SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle)),

@@ -118,11 +118,11 @@ private:
             SpellBlend(plat::kBlendAdd, r[11] / 2);
             sys_.DrawRotatedImage(x, y, size / 1600, 0, s_.Image(10), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[11]);
-            const double rotation = static_cast<double>(r[6]) * angles::kTenthDegree;
+            const double rotation = Tenths(r[6]);
             sys_.DrawRotatedImage(x, y, size / 1000, rotation, s_.Image(11), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000, rotation, s_.Image(12), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[5]) * angles::kHundredthDegree;
+            const double direction = Hundredths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);
             r[PARTICLE_Y] += PolarY(r[3], direction);
             r[3] = ScaleDiv(r[3], 100, r[4]);

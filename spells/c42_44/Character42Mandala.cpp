@@ -63,7 +63,7 @@ void SpawnMandalas(CSpell& s, const MandalaBlock& b) {
 void UpdateMandalas(CSpell& s, const MandalaBlock& b, int frame) {
     using namespace character42mandala;
     s.ForEachLive(b.first, b.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
         const int base = SaturateInt(r[kImageBase]);

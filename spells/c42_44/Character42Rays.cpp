@@ -39,7 +39,7 @@ void UpdateRays(CSpell& s, int first, int end, bool lineLayer) {
     using namespace character42rays;
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) {
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X] + PolarX(r[kDistance], angle));
             const int y = SpellPixels(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);

@@ -24,10 +24,6 @@ constexpr ImageSlot kImages[] = {
     {15, "Content/img1/Spell/Blur01_YE.png"},  {20, "Content/img1/Spell/Circle01_OR.png"},
 };
 
-double Tenths(int64_t a) {
-    return static_cast<double>(a) * angles::kTenthDegree;
-}
-
 class Spiral {
 public:
     explicit Spiral(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -43,7 +39,7 @@ public:
         DrawRotated(s_, cx_, cy_, 6.0, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f64 : 360 - 6 * f64);
-        const double turn = CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200, 60, TWEEN_EASE_OUT, 4.0, f));
         DrawRotated(s_, cx_, cy_, 0.9 + 0.02 * f, -turn, 20);
         DrawRotated(s_, cx_, cy_, 1.0 + 0.04 * f, turn, 20);
         sys_.EndScreenBlend();
@@ -125,7 +121,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[7] / 2);
             DrawRotatedAt(s_, r, static_cast<double>(r[5]) / 1000, Tenths(r[6]), 3);
             ++r[PARTICLE_AGE];
-            const double direction = static_cast<double>(r[3]) * angles::kDegree;
+            const double direction = Degrees(r[3]);
             r[PARTICLE_X] += PolarX(r[4], direction);
             r[PARTICLE_Y] += PolarY(r[4], direction) / 3;
             r[4] = ScaleDiv(r[4], 100, 122);

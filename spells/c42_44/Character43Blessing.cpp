@@ -41,10 +41,6 @@ constexpr character42::ImageSlot k865Images[] = {
     {33, "Content/img1/Spell/Ball02_BL.png"},
 };
 
-double Hundredths(int64_t a) {
-    return static_cast<double>(a) * angles::kHundredthDegree;
-}
-
 class Blessing {
 public:
     Blessing(CSpell& s, int id) : s_(s), sys_(*s.system), id_(id), tx_(s.TargetX()), ty_(s.TargetY()) {}
@@ -61,9 +57,7 @@ public:
         if (f >= 8) {
             // images[0] is never loaded: this layer draws nothing.
             sys_.DrawTransformedImage(tx_, ty_ + 60, 0.8 + 0.01 * f, (0.8 + 0.01 * f) / 3,
-                                      static_cast<double>(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)) *
-                                          angles::kDegree,
-                                      s_.Image(0));
+                                      Degrees(CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, f - 8)), s_.Image(0));
             for (double k : {1.0, 2.0, 8.0})
                 sys_.DrawRotatedImageXY(tx_, ty_, k, k / 3, 0, s_.Image(1), 1);
         }
@@ -101,7 +95,7 @@ private:
     void Circle(int f) {
         const int64_t f64 = f;
         const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-        const double turn = static_cast<double>(f) * 12 * angles::kDegree;
+        const double turn = Degrees(static_cast<double>(f) * 12);
         SpellBlend(plat::kBlendAdd, 920 - f64 * 20);
         // images[7] is never loaded: this layer draws nothing.
         sys_.DrawRotatedImage(tx_, ty_ + 60, 4 + 0.1 * (f - 16), 0, s_.Image(7), 1, 0, 1);

@@ -77,11 +77,11 @@ private:
 
     void Petal(SpellInt* r, int f) {
         using namespace petal;
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
         const double sx = static_cast<double>(r[kScaleX]) / 1000, sy = static_cast<double>(r[kScaleY]) / 1000;
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(12), 1);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(11), 1);

@@ -233,7 +233,7 @@ private:
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kLength]) / 1000,
                                 static_cast<double>(r[kWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(r[kImage]), 1);
+                                Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
         ++r[PARTICLE_AGE];
         r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
         r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);

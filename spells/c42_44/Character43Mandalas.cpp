@@ -41,10 +41,6 @@ constexpr character42::ImageSlot kImages[] = {
     {54, "Content/img1/Spell/Mandara_43Brundle_05.png"},
 };
 
-double Degrees(double d) {
-    return d * angles::kDegree;
-}
-
 class Mandalas {
 public:
     explicit Mandalas(CSpell& s) : s_(s), sys_(*s.system), tx_(s.TargetX()), ty_(s.TargetY()) {}
@@ -98,7 +94,7 @@ private:
         SpellInt* r = s_.SpawnRecord(kMandalaFirst, kMandalaEnd);
         if (!r) return;
         const bool small = n >= 0;
-        const double a = static_cast<double>(n * 9000 - 8400) * angles::kHundredthDegree;
+        const double a = Hundredths(n * 9000 - 8400);
         r[PARTICLE_X] = int64_t{tx_} * 100 + (small ? PolarX(60000, a) : 0);
         r[PARTICLE_Y] = int64_t{ty_} * 100 + (small ? PolarY(60000, a) / 3 : 0);
         r[kRadius] = small ? 24000 : 60000;
@@ -116,7 +112,7 @@ private:
     void Mandala(SpellInt* r, int f) {
         using namespace mandala;
         const int64_t age = r[PARTICLE_AGE];
-        const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double angle = Hundredths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
         const int px = SpellPixels(x), py = SpellPixels(y);
@@ -179,7 +175,7 @@ private:
         plat::SetDrawBright(255, 255, 255);
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+        const double rotation = Hundredths(r[kRotation]);
         sys_.DrawTransformedImage(x, y, sx / 960, sy / 960, rotation, s_.Image(r[kImage] + 1));
         sys_.DrawTransformedImage(x, y, sx / 1000, sy / 1000, rotation, s_.Image(r[kImage]));
         ++r[PARTICLE_AGE];

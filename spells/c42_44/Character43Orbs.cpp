@@ -58,15 +58,15 @@ void UpdateStormOrbs(CSpell& s, const OrbStorm& storm, int frame) {
     using namespace character43orbs;
     using namespace character43orbs::orb;
     s.ForEachLive(storm.orbFirst, storm.orbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle);
         if (s.system) {
             SpellBlend(plat::kBlendAdd, 128);
             DrawRotated(s, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kSize]) / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
-            DrawRotated(s, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kSize]) / 1000,
-                        static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
+            DrawRotated(s, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]),
+                        2);
         }
         const int64_t age = ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
@@ -94,7 +94,7 @@ void UpdateStormBolts(CSpell& s, const OrbStorm& storm) {
     using namespace character43orbs::bolt;
     s.ForEachLive(storm.boltFirst, storm.boltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) {
-            const double rotation = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double rotation = Tenths(r[kRotation]);
             const double scale = static_cast<double>(r[kSize]) / 1000;
             SpellBlend(plat::kBlendAdd, 100);
             DrawRotatedAt(s, r, scale, rotation, 20);
@@ -103,7 +103,7 @@ void UpdateStormBolts(CSpell& s, const OrbStorm& storm) {
             SpellBlend(plat::kBlendNone, 255);
         }
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -49,10 +49,9 @@ void UpdateFog(CSpell& s) {
     s.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&s](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
         s.system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                   static_cast<double>(r[kSize]) / 1000,
-                                   static_cast<double>(r[kRotation]) * angles::kTenthDegree, s.Image(3), 1, 0, 1);
+                                   static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]), s.Image(3), 1, 0, 1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

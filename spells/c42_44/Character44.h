@@ -11,17 +11,6 @@
 
 namespace character44 {
 
-// Angles of the records and layers in radians.
-inline double Degrees(double v) {
-    return v * angles::kDegree;
-}
-inline double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-inline double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // ---- The rising-light block (Character44Lines.cpp).
 // A converging line: flies in on the origin along its angle (1/10 degree) and shrinks.
 namespace line {

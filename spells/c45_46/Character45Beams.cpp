@@ -23,10 +23,6 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
 constexpr int kScaleX = 7, kScaleXFactor = 8, kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12,
               kAlpha = 13, kAlphaStep = 14, kImageBase = 15, kTargetX = 17, kTargetY = 18;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // What 907 changes in 902's timeline.
 struct BeamVariant {
     int hit, end;

@@ -85,13 +85,6 @@ const Look& LookOf(int classId) {
     return kLooks[classId == 912 ? 1 : 0];
 }
 
-double Degrees(double v) {
-    return v * angles::kDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // One of 911's two wisp circles.
 struct WispRing {
     int firstFrame, lastFrame, dy, radiusGrowth, angleBase, angleSign, angleStep, sparkBase, sparkRange, rise, imageSet;

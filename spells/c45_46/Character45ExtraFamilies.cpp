@@ -29,9 +29,6 @@ constexpr int kFogX = 1, kFogY = 2, kFogDirection = 3, kFogSpeed = 4, kFogSize =
 constexpr int kEmberX = 1, kEmberY = 2, kEmberSpeed = 3, kEmberSpeedDivisor = 4, kEmberDirection = 5,
               kEmberRotation = 6, kEmberSize = 7, kEmberRotationStep = 8, kEmberSizeDivisor = 9;
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 double Real(int64_t v) {
     return static_cast<double>(v);
 }
@@ -111,7 +108,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kFogAlpha] / 2);
             DrawRotated(s_, SpellPixels(r[kFogX]), SpellPixels(r[kFogY]), Real(r[kFogSize]) / 1200.0, rotation, 3);
             ++r[PARTICLE_AGE];
-            const double d = Real(r[kFogDirection]) * angles::kDegree;
+            const double d = Degrees(Real(r[kFogDirection]));
             r[kFogX] += PolarX(r[kFogSpeed], d);
             r[kFogY] += PolarY(r[kFogSpeed], d) / 3;
             r[kFogSpeed] = ScaleDiv(r[kFogSpeed], 100, 122);

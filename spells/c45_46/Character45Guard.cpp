@@ -25,10 +25,6 @@ constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kRadiusFactor = 4, kAngle
               kAngleStepFactor = 7, kSize = 8, kSizeFactor = 9, kJewelRotation = 10, kJewelRotationStep = 11,
               kMirrored = 12, kJewelAlpha = 13, kJewelAlphaStep = 14;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class JewelGuard {
 public:
     JewelGuard(CSpell& s, bool strong) : s_(s), sys_(*s.system), strong_(strong) {}

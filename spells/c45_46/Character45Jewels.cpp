@@ -30,10 +30,6 @@ constexpr int kWaveRotation = 3, kWaveRotationStep = 4, kWaveRotationStepFactor 
 constexpr int kGearCentreX = 1, kGearCentreY = 2, kGearRadius = 3, kGearScaleX = 4, kGearScaleY = 5, kGearAngle = 6,
               kGearRadiusFactor = 7, kGearScaleXFactor = 8, kGearScaleYFactor = 9, kGearImageBase = 19;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // The seven colours of 910 and 913 by group: jewel and its streak, ring, glow halo and wave; the halo and beam; the
 // first glow core; the wave halo. 905 takes groups 0, 2, 3, 5 and 6 with a few cores of its own.
 constexpr const char* kJewel7[7] = {"RE", "OR", "YE", "GR", "CY", "BL", "PU"};
@@ -440,7 +436,7 @@ private:
     void Gears() {
         plat::SetDrawBright(0, 0, 0);
         s_.ForEachLive(200, 500, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[kGearAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kGearAngle]);
             const int qx = SpellPixels(r[kGearCentreX] + PolarX(r[kGearRadius], a));
             const int qy = SpellPixels(r[kGearCentreY] + PolarY(r[kGearRadius], a));
             SpellBlend(plat::kBlendAlpha, 50 * r[PARTICLE_AGE]);

@@ -25,10 +25,6 @@ constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kRadiusFactor = 4, kAngle
 constexpr int kScaleX = 5, kScaleXFactor = 6, kScaleY = 7, kScaleYFactor = 8, kRotation = 9, kRotationStep = 10,
               kImage = 11;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // 909's differences from 904.
 struct OrbVariant {
     int hit, end;
@@ -104,7 +100,7 @@ private:
 
     void Circles(int64_t f) {
         const int frame = SaturateInt(f);
-        const double angle = static_cast<double>(f) * 8 * angles::kDegree;
+        const double angle = Degrees(static_cast<double>(f) * 8);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < v_.circlePivot ? f * 10 : 300 - (f - v_.circlePivot) * 10);
         const double a = CGameSystem::TweenReal(2.66, 30, TWEEN_EASE_OUT, 3.0, frame);
@@ -156,7 +152,7 @@ private:
 
     void Orbs() {
         const int frame = SaturateInt(frame_);
-        const double spin = static_cast<double>(frame_) * 8 * angles::kDegree;
+        const double spin = Degrees(static_cast<double>(frame_) * 8);
         auto tween = [&](double v) { return CGameSystem::TweenReal(v, 30, TWEEN_EASE_OUT, 3.0, frame - 15); };
         for (int i = 0; i < 100; ++i) {
             SpellInt* r = s_.Particle(i);

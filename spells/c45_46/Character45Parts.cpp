@@ -15,7 +15,7 @@ int SpawnTrail(CSpell& spell, int first, int end, const TrailSpawn& t) {
 
 void RiseStreak(CSpell& spell, SpellInt* r, int glowFirst, int glowImage, int scalePerSize, bool freeBelow) {
     using namespace trail;
-    const double rotation = static_cast<double>(r[kRotation]) * angles::kHundredthDegree;
+    const double rotation = Hundredths(r[kRotation]);
     if (spell.system) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         const int64_t stretched = MulSaturate64(r[kSize], r[kStretch]);
@@ -31,7 +31,7 @@ void RiseStreak(CSpell& spell, SpellInt* r, int glowFirst, int glowImage, int sc
                    SaturateInt(SpellRand(MulSaturate64(r[kSize], scalePerSize)) + int64_t{100}), SpellRand(5) + 110,
                    3000, -100, glowImage});
     ++r[PARTICLE_AGE];
-    const double heading = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+    const double heading = Hundredths(r[kDirection]);
     r[PARTICLE_X] += PolarX(r[kSpeed], heading);
     r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
     r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

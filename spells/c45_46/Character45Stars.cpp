@@ -29,10 +29,6 @@ constexpr int kNodeAngle = 3, kNodeAngleStep = 4, kNodeScaleX = 5, kNodeScaleXFa
 constexpr int kFogAngle = 3, kFogScaleX = 4, kFogScaleY = 5, kFogScaleXFactor = 6, kFogScaleYFactor = 7, kFogAlpha = 8,
               kFogAlphaStep = 9;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // What 908 changes in the node sparks of 903.
 struct NodeSparks {
     int inward, inwardDivisorBase, outward, outwardSpread, outwardDivisorSpread, outwardDivisorBase;
@@ -100,11 +96,10 @@ private:
     void CentreLayers(int64_t f) {
         const int frame = SaturateInt(f);
         const double t = static_cast<double>(f), after = static_cast<double>(f - 40);
-        Centre(plat::kBlendAdd, f < 40 ? 15 * f : 400 - 15 * (f - 40), 0.66 + 0.01 * t, t * 8 * angles::kDegree, 40);
+        Centre(plat::kBlendAdd, f < 40 ? 15 * f : 400 - 15 * (f - 40), 0.66 + 0.01 * t, Degrees(t * 8), 40);
         if (f >= 40)
             Centre(plat::kBlendAdd, 400 - 10 * (f - 40),
-                   CGameSystem::TweenReal(3.0, 10, TWEEN_EASE_IN, 3.0, frame - 40) + 0.01 * after,
-                   -t * 8 * angles::kDegree, 40);
+                   CGameSystem::TweenReal(3.0, 10, TWEEN_EASE_IN, 3.0, frame - 40) + 0.01 * after, Degrees(-t * 8), 40);
         if (f < 50) Centre(plat::kBlendAdd, 10 * f, 1 + 0.01 * after, 0.0, 0);
         if (f < 40) return;
         const double glow = CGameSystem::TweenReal(10.0, 7, TWEEN_EASE_IN, 3.0, frame - 42) + 0.01 * after;
@@ -118,7 +113,7 @@ private:
     // 908: the flat circle, its burst, the sinking character image and its sparks.
     void Flat(int64_t f) {
         const int frame = SaturateInt(f);
-        const double t = static_cast<double>(f), angle = t * 8 * angles::kDegree;
+        const double t = static_cast<double>(f), angle = Degrees(t * 8);
         SpellBlend(plat::kBlendAdd, f < 40 ? 15 * f : 400 - 15 * (f - 40));
         sys_.DrawTransformedImage(960, 540, 1.66 + 0.01 * t, (1.66 + 0.01 * t) / 3, angle, s_.Image(40));
         if (f >= 40) {

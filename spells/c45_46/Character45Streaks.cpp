@@ -28,7 +28,7 @@ void UpdateStreaks(CSpell& spell, int first, int end, int image) {
     using namespace streak;
     CGameSystem* sys = spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * 0.001745329;
+        const double a = Tenths(r[kAngle]);
         if (sys) {
             const int64_t px = r[kCentreX] + PolarX(r[kRadius], a);
             const int64_t py = r[kCentreY] + PolarY(r[kRadius], a);

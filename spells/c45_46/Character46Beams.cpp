@@ -16,10 +16,6 @@ namespace beams46 {
 
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 void StartBeam(CSpell& s, const BeamLook& look, const SpellInt* f) {
     using namespace bossslash::streak;
     SpellInt* b = s.SpawnRecord(look.beamFirst, look.beamEnd);

@@ -120,7 +120,7 @@ public:
 
 private:
     void Circles(int64_t f) {
-        const double turn = static_cast<double>(f) * 8 * angles::kDegree;
+        const double turn = Degrees(static_cast<double>(f) * 8);
         if (f >= 12) {
             SpellBlend(plat::kBlendAdd, 360 - 10 * f);
             const double s = 2 + 0.12 * static_cast<double>(f - 12);

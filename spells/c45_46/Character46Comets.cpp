@@ -36,9 +36,6 @@ constexpr const char* kSets[7][3] = {
     {"Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Spark01_RE.png", "Content/img1/Spell/Fog01C_PI.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 int Toward(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
     return CGameSystem::AngleHundredths(SaturateInt(x1), SaturateInt(y1), SaturateInt(x2), SaturateInt(y2));
 }

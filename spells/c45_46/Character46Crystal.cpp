@@ -39,10 +39,6 @@ constexpr ImageFile kImages[] = {
     {41, "Content/img1/Spell/SRing04_WH.png"},    {42, "Content/img1/Spell/Koukasen02_SP1.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 } // namespace crystal46
 
 void BounceCrystalBeam(SpellInt* b) {

@@ -43,10 +43,6 @@ constexpr ImageFile kImages[] = {
     {40, "Content/img1/Spell/SRing01B_PU.png"}, {41, "Content/img1/Spell/SRing04_WH.png"},
 };
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class RayBurst {
 public:
     explicit RayBurst(CSpell& s) : s_(s), sys_(*s.system), tx_(s.TargetCenterX()), ty_(s.TargetCenterY()) {}
@@ -108,8 +104,8 @@ private:
             const double scale = static_cast<double>(r[kScale]) / 1000.0;
             const int64_t image = r[kImage];
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            sys_.DrawTransformedImage(x, y, scale, scale / 3,
-                                      static_cast<double>(r[PARTICLE_AGE]) * 12 * angles::kDegree, s_.Image(image));
+            sys_.DrawTransformedImage(x, y, scale, scale / 3, Degrees(static_cast<double>(r[PARTICLE_AGE]) * 12),
+                                      s_.Image(image));
             sys_.DrawRotatedImage(x, y, scale / 3, 0.0, s_.Image(image + 2), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, scale * 2, 0.0, s_.Image(image + 1), 1, 0, 1);
             if (f < 30)
@@ -184,7 +180,7 @@ void UpdateRays(CSpell& spell, int first, int end, bool drawLine) {
     using namespace rays46;
     CGameSystem* sys = spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         if (sys) {
             const int px = SpellPixels(r[kRayX] + PolarX(r[kRadius], a));
             const int py = SpellPixels(r[kRayY] + PolarY(r[kRadius], a));

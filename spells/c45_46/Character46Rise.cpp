@@ -130,7 +130,7 @@ private:
         sys_.DrawRotatedImageXY(tx_, ty_, 2.0, 1.0, 0.0, s_.Image(2), 1);
         SpellBlend(plat::kBlendAdd, 480 - 40 * k);
         const double s = look_.circleBase + look_.circleGrowth * static_cast<double>(k);
-        sys_.DrawTransformedImage(tx_, ty_, s, s / 3, static_cast<double>(f) * 10 * angles::kDegree, s_.Image(6));
+        sys_.DrawTransformedImage(tx_, ty_, s, s / 3, Degrees(static_cast<double>(f) * 10), s_.Image(6));
         SpellBlend(plat::kBlendAdd, 400 - 12 * k);
         for (double scale : {1.0, 2.0, 4.0})
             sys_.DrawRotatedImageXY(tx_, ty_, scale, scale / 2, 0.0, s_.Image(3), 1);
@@ -169,15 +169,14 @@ private:
     void Shards() {
         s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double scale = static_cast<double>(r[kScale]),
-                         turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double scale = static_cast<double>(r[kScale]), turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 100);
             sys_.DrawRotatedImage(x, y, scale / 1000, turn, s_.Image(20), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(x, y, scale / look_.shardCoreDivisor, turn, s_.Image(21), 1, 0, 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double d = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -25,7 +25,7 @@ void UpdateStreaks46(CSpell& spell, int first, int end, const StreakLook& look) 
     using namespace character45::streak;
     CGameSystem* sys = spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         if (sys) {
             const int px = SpellPixels(r[kCentreX] + PolarX(r[kRadius], a));
             const int py = SpellPixels(r[kCentreY] + PolarY(r[kRadius], a));

@@ -159,7 +159,7 @@ private:
     }
 
     void Wisp(SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         const int64_t px = r[kCentreX] + PolarX(r[kRadius], a), py = r[kCentreY] + PolarY(r[kRadius], a);
         plat::SetDrawBright(255, 255, 255);
         ++r[PARTICLE_AGE];
@@ -195,8 +195,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kSlashAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 100,
-                                    static_cast<double>(r[kSlashAngle]) * angles::kTenthDegree,
-                                    s_.Image(r[kSlashImage]), 1);
+                                    Tenths(r[kSlashAngle]), s_.Image(r[kSlashImage]), 1);
             ++r[PARTICLE_AGE];
             r[kScaleY] = ScaleDiv(r[kScaleY], 100, 103);
             r[kSlashAngle] += r[kSlashAngleStep];

@@ -14,8 +14,6 @@ constexpr int kBuffMarkA = 456; // brings 958 at the owner's turn start
 constexpr int kBuffMarkB = 457; // brings 959
 
 // ---- Shared drawing pieces (Character47Parts.cpp)
-double Hundredths(int64_t angle);
-double Tenths(int64_t angle);
 // `count` glow sparks anywhere on the screen width, around height y0 (1/100 pixel), into records 6000..9999.
 void SpawnScreenSparks(CSpell& spell, int count, int y0, int image);
 // The spell's sound 0, "Content/se1/Spell/00NNN.ogg" of its own id.

@@ -9,14 +9,6 @@
 
 namespace character47 {
 
-double Hundredths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kHundredthDegree;
-}
-
-double Tenths(int64_t angle) {
-    return static_cast<double>(angle) * angles::kTenthDegree;
-}
-
 void SpawnScreenSparks(CSpell& spell, int count, int y0, int image) {
     for (int i = 0; i < count; ++i)
         SpawnGlow(spell, 6000, 10000,

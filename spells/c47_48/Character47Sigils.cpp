@@ -252,7 +252,7 @@ public:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 400 - 10 * f);
         const double s = 1.5 + 0.01 * f;
-        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame));
         sys_.DrawTransformedImage(tx, ty + 60, s, s / 3, turn, s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);
@@ -356,7 +356,7 @@ private:
                                       1);
             }
             r[PARTICLE_AGE] += 1;
-            const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double d = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d) / 3;
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

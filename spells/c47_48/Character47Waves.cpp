@@ -81,7 +81,7 @@ public:
 
     // A flat, turning circle: `degrees` of turn, drawn with the blend already set.
     void Circle(int cx, int cy, double scale, double degrees, int image) {
-        DrawTransformed(s_, cx, cy, scale, scale / 3, degrees * angles::kDegree, image);
+        DrawTransformed(s_, cx, cy, scale, scale / 3, Degrees(degrees), image);
     }
 
     void SpawnStreak(int64_t x, int y1, int speed, int direction, int sizeDivisor) {

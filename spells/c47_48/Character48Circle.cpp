@@ -97,7 +97,7 @@ private:
 
     // The circle spins in shrinking, then a flat copy opens under it from frame 30.
     void MagicCircle(int64_t f) {
-        const double turn = static_cast<double>(f) * 10 * angles::kDegree;
+        const double turn = Degrees(static_cast<double>(f) * 10);
         BlendAdd(f <= 9 ? 50 * f : 480 - 12 * f);
         DrawRotated(s_, SaturateInt(kX), SaturateInt(kY),
                     3 - CGameSystem::TweenReal(2.5, 27, TWEEN_EASE_OUT, 3.0, SaturateInt(f)), turn, 30);

@@ -112,10 +112,9 @@ private:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 24 * f : 400 - 8 * f);
         const double turn = CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, SaturateInt(f));
-        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), 1.6 + 0.016 * real, turn * angles::kDegree, 40);
+        DrawRotated(s_, SaturateInt(tx), SaturateInt(ty), 1.6 + 0.016 * real, Degrees(turn), 40);
         const double flat = 1.6 + 0.032 * real;
-        sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty), flat, flat / 3, 10 * real * angles::kDegree,
-                                  s_.Image(42));
+        sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty), flat, flat / 3, Degrees(10 * real), s_.Image(42));
         sys_.EndScreenBlend();
     }
 

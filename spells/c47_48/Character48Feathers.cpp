@@ -36,8 +36,7 @@ public:
         SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 400 - 10 * f);
         const double scale = 1.5 + 0.01 * real;
         const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame);
-        sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty + 60), scale, scale / 3, turn * angles::kDegree,
-                                  s_.Image(0));
+        sys_.DrawTransformedImage(SaturateInt(tx), SaturateInt(ty + 60), scale, scale / 3, Degrees(turn), s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f : 315 - 6 * f);
         DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 100), 4.0, 0, 1);

@@ -53,14 +53,6 @@ targetlayers::ShadowOrbs OrbLayer(int first, int end, int image, int glowImage) 
 
 using namespace parts48;
 
-double Hundredths(int64_t v) {
-    return Real(v) * angles::kHundredthDegree;
-}
-
-double Tenths(int64_t v) {
-    return Real(v) * angles::kTenthDegree;
-}
-
 void DrawCut(CSpell& s, const SpellInt* r, const CutStyle& style) {
     const int64_t age = r[PARTICLE_AGE], x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
     const double size = Real(r[cut::kSize]);
@@ -202,7 +194,7 @@ void UpdateMist(CSpell& s, int first, int end, int image) {
         DrawRotated(s, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100), Real(r[kMistSize]) / 1000,
                     Tenths(r[kMistRotation]), image);
         ++r[PARTICLE_AGE];
-        const double d = Real(r[kMistDirection]) * angles::kDegree;
+        const double d = Degrees(Real(r[kMistDirection]));
         r[PARTICLE_X] += PolarX(r[kMistSpeed], d);
         r[PARTICLE_Y] += PolarY(r[kMistSpeed], d) / 3;
         r[kMistSpeed] = ScaleDiv(r[kMistSpeed], 100, 122);

@@ -11,9 +11,6 @@ class CSpell;
 
 namespace character48 {
 
-double Hundredths(int64_t v);
-double Tenths(int64_t v);
-
 // A cut: a flash at a point whose slash is spawned on its first age. Fields: 3 direction (1/100 degree), 4 reach
 // (the slash's speed), 5 size, 18 image base, 19 main flag (character 48's blade draws its rings).
 namespace cut {

@@ -36,7 +36,7 @@ public:
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6, 0, 1);
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 20 * f : 280 - 8 * f);
-        const double turn = CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200, 40, TWEEN_EASE_OUT, 4.0, frame));
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1.5 + 0.01 * real, turn, 0);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 0.9 + 0.02 * real, -turn, 20);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1 + 0.04 * real, turn, 20);

@@ -88,7 +88,6 @@ public:
 private:
     static int R(int64_t n) { return SpellRand(n); }
     static int Px(const SpellInt& v) { return SpellPixels(v); }
-    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
     int BallY(int f) const { return s_.TargetY() - st_.drop + CGameSystem::Tween(st_.drop, 20, TWEEN_EASE_IN, 3.0, f); }
 
     void Load() {
@@ -284,7 +283,7 @@ private:
     static void Drift(SpellInt* r) {
         using namespace drift;
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

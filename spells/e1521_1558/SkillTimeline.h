@@ -15,7 +15,6 @@ protected:
     static int R(int64_t n) { return SpellRand(n); }
     static int Px(const SpellInt& v) { return SpellPixels(v); }
     static double Real(const SpellInt& v) { return static_cast<double>(v); }
-    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
 
     CSpell& s_;
     CGameSystem& sys_;

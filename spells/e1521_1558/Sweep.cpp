@@ -149,7 +149,7 @@ private:
         BlendAdd((int64_t{f} - 5) * 60);
         for (int i = 0; i < 2; ++i)
             DrawRotatedXY(s_, Px(p[kX]), Px(p[kY]), Real(p[kScaleX]) / 1000.0, Real(p[kScaleY]) / 1000.0, 0, 0);
-        const double heading = static_cast<double>(p[kHeading]) * angles::kHundredthDegree;
+        const double heading = Hundredths(p[kHeading]);
         p[kX] += PolarX(p[kSpeed], heading);
         p[kY] += PolarY(p[kSpeed], heading);
         p[kSpeed] = ScaleDiv(p[kSpeed], p[kSpeedPercent], 100);

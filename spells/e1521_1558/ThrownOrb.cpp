@@ -177,7 +177,7 @@ private:
     }
 
     void Beam(int f) {
-        const double a = -75 * angles::kDegree;
+        const double a = Degrees(-75);
         const int64_t g = int64_t{f} - 20;
         BlendAdd(f < 20 ? 8 * (int64_t{f} - 10) : 440 - 20 * g);
         DrawRotatedXY(s_, s_.TargetX(), s_.TargetY(), 4.0, 1.8 - f * 0.04, a, 31);
@@ -248,7 +248,7 @@ private:
     static void Drift(SpellInt* r) {
         using namespace drift;
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kDegree;
+        const double direction = Degrees(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

@@ -59,12 +59,6 @@ constexpr int kRingRadius = 3, kRingAngle = 4, kSpeed = 5, kSpeedFactor = 6, kDi
 constexpr int kWidth = 9, kHeight = 10, kAlpha = 11, kWidthFactor = 12, kHeightFactor = 13;
 } // namespace falling
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 double Real(int64_t v) {
     return static_cast<double>(v);
 }
@@ -270,7 +264,7 @@ private:
     void Circles(int f) {
         if (f < 16) return;
         const int cx = CX(), cy = CY();
-        const double turn = f * 12.0 * angles::kDegree;
+        const double turn = Degrees(f * 12.0);
         BlendAdd(600 - int64_t{20} * (f - 16));
         DrawRotated(s_, cx, cy, 4 + 0.1 * (f - 16), 0, 7);
         const double sinking = 1.5 + 0.012 * (f - 16);

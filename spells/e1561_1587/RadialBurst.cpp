@@ -28,9 +28,6 @@ constexpr int kSpeed = 3, kAcceleration = 4, kDirection = 5, kRotation = 6, kSca
 constexpr int kTurn = 10, kAlpha = 11, kPhase = 12;
 } // namespace spark
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
 void Off() {
     BlendNone();
     plat::SetDrawBright(255, 255, 255);
@@ -99,19 +96,18 @@ private:
     void Circles(int f) {
         if (f >= 20) {
             SpellBlend(plat::kBlendAdd, 900 - int64_t{15} * f);
-            Draw(14, 0.015 * f + CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 3.0, f - 20),
-                 -8.0 * f * angles::kDegree);
+            Draw(14, 0.015 * f + CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 3.0, f - 20), Degrees(-8.0 * f));
         }
         SpellBlend(plat::kBlendAdd, st_.circleBase - int64_t{st_.circleStep} * f);
         plat::SetDrawBright(255, 255, 255);
         Draw(10, f <= 9 ? CGameSystem::TweenReal(0.66, 10, TWEEN_EASE_OUT, 3.0, f) : 0.66 + 0.02 * (f - 10),
-             8.0 * f * angles::kDegree);
+             Degrees(8.0 * f));
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         if (f < 10) return;
         SpellBlend(plat::kBlendAdd, st_.ringsBase - int64_t{12} * f);
         for (double step : {0.05, 0.066, 0.08})
             for (int n = st_.ringsTwice ? 2 : 1; n > 0; --n)
-                Draw(11, 0.1 + step * (f - 10), 12.0 * f * angles::kDegree);
+                Draw(11, 0.1 + step * (f - 10), Degrees(12.0 * f));
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
     void Glow(int f) {

@@ -45,8 +45,7 @@ int Animate(CSpell& s, int f, const Style& st) {
     }
 
     // Two flat circles at the target's base line, the second larger and joining two frames after the impact.
-    const double angle =
-        angles::kDegree * (CGameSystem::TweenReal(1800, 40, TWEEN_EASE_OUT, 2, f) + 2 * static_cast<double>(f));
+    const double angle = Degrees(CGameSystem::TweenReal(1800, 40, TWEEN_EASE_OUT, 2, f) + 2 * static_cast<double>(f));
     SpellBlend(plat::kBlendAdd, f <= 29 ? 16 * f64 : 255 - 20 * (f64 - 30));
     const double circle = CGameSystem::TweenReal(3.6, 20, TWEEN_EASE_OUT, 3, f);
     sys.DrawTransformedImage(960, s.TargetBaseY(), circle, circle / 3, angle, s.Image(kCircle));

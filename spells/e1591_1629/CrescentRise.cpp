@@ -62,7 +62,7 @@ void Crescents(CSpell& s, int first, int end, int addBase, int addStep, int size
     s.ForEachLive(first, end, kShort, [&](SpellInt* r) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = Real(r[crescent::kSize]);
-        const double angle = Real(r[crescent::kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(Real(r[crescent::kAngle]));
         SpellBlend(plat::kBlendAlpha, 200 - 10 * r[PARTICLE_AGE]);
         s.system->DrawTransformedImage(x, y, size / 800, size / 2400, angle, s.Image(4));
         BlendAdd(addBase - addStep * r[PARTICLE_AGE]);
@@ -130,8 +130,7 @@ void Risers(CSpell& s, int first, int end, std::span<const int> haloSlots, int h
         BlendAdd(255);
         for (size_t i = 0; i < haloSlots.size(); ++i)
             DrawRotated(s, x, y, size / (i == 0 ? haloDivisor : 1000), 0, haloSlots[i]);
-        DrawRotated(s, x, y, size / coreDivisor, coreTurns ? Real(r[riser::kAngle]) * angles::kTenthDegree : 0,
-                    coreSlot);
+        DrawRotated(s, x, y, size / coreDivisor, coreTurns ? Tenths(Real(r[riser::kAngle])) : 0, coreSlot);
         BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[riser::kSpeed];
@@ -171,7 +170,7 @@ int AnimateOverTarget(CSpell& s, int f, const Style& st) {
         const int cx = s.TargetCenterX();
         SpawnStreak(s, (int64_t{cx} + SpellRand(400) - 200) * 100, kBelowScreen);
     }
-    Streaks(s, -9000 * angles::kHundredthDegree);
+    Streaks(s, Hundredths(-9000));
     if (f >= 1 && f <= 23) {
         const int64_t x = int64_t{s.TargetCenterX()} + SpellRand(240) - 120;
         const int64_t y = int64_t{s.TargetCenterY()} + 200 - SpellRand(400);

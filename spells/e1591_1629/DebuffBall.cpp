@@ -95,8 +95,6 @@ private:
     static int R(int64_t n) { return SpellRand(n); }
     static void Black() { plat::SetDrawBright(0, 0, 0); }
     static void White() { plat::SetDrawBright(255, 255, 255); }
-    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
-    static double Hundredths(int64_t v) { return static_cast<double>(v) * angles::kHundredthDegree; }
     static double Real(int64_t v) { return static_cast<double>(v); }
     int TX() const { return s_.TargetCenterX(); }
     int TY() const { return s_.TargetCenterY(); }
@@ -166,7 +164,7 @@ private:
         DrawRotated(s_, TX(), TY() - 60 + CGameSystem::Tween(st_.iconDrop, 20, TWEEN_EASE_OUT, 1.66, f - 16), 0.8, 0,
                     31);
         BlendAdd(720 - 20 * int64_t{f});
-        const double angle = Real(f) * 12 * angles::kDegree;
+        const double angle = Degrees(Real(f) * 12);
         const double a = 1.2 + 0.012 * Real(g), b = 1.6 + 0.018 * Real(g);
         sys_.DrawTransformedImage(TX(), TY() + 60, a, a / 3, angle, s_.Image(32));
         sys_.DrawTransformedImage(TX(), TY() + 80, b, b / 3, angle, s_.Image(32));

@@ -39,7 +39,7 @@ public:
             const double size = static_cast<double>(r[kSize]) / 1000.0;
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             DrawRotatedAt(*this, r, size, 0, 0);
-            DrawRotatedAt(*this, r, size, queuedskills::Hundredths(r[kRotation]), 2);
+            DrawRotatedAt(*this, r, size, Hundredths(r[kRotation]), 2);
             Move(r);
             r[kRotation] += r[kRotationStep];
         });
@@ -47,7 +47,7 @@ public:
             for (int i = 0; i < 5; ++i)
                 Spawn(kGustFirst, kGustEnd, f, 120, false);
         ForEachLive(kGustFirst, kGustEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double size = static_cast<double>(r[kSize]), angle = queuedskills::Tenths(r[kTurn]);
+            const double size = static_cast<double>(r[kSize]), angle = Tenths(r[kTurn]);
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             DrawRotatedAt(*this, r, size / 1500.0, 0, 3);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
@@ -91,7 +91,7 @@ private:
     }
     static void Move(SpellInt* r) {
         ++r[PARTICLE_AGE];
-        const double direction = queuedskills::Hundredths(r[kDirection]);
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);

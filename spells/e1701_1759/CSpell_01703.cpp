@@ -35,7 +35,6 @@ constexpr int kScale = 3, kAlpha = 4;
 }
 namespace mote = queuedskills::mote;
 using queuedskills::Real;
-using queuedskills::Tenths;
 
 class CSpell_01703 final : public queuedskills::QueuedSkill {
 public:
@@ -105,7 +104,7 @@ private:
     void Walnut(int f) {
         using namespace walnut;
         ForEachLive(kWalnutFirst, kWalnutEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double rotation = Real(r[kRotation]) * angles::kHundredthDegree;
+            const double rotation = Hundredths(Real(r[kRotation]));
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             DrawRotatedAt(*this, r, Real(r[kScale]) / 1000.0, rotation, 20);
             BlendAdd(r[kAlpha]);

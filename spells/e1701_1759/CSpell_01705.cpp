@@ -108,7 +108,7 @@ private:
                 BlendAdd(255);
                 system->DrawRotatedImage(x, y, g / 1000.0, 0, Image(30), 1, 0, 1);
                 ++r[PARTICLE_AGE];
-                const double direction = queuedskills::Hundredths(r[kDirection]);
+                const double direction = Hundredths(r[kDirection]);
                 r[PARTICLE_X] += PolarX(r[kSpeed], direction);
                 r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
                 r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);

@@ -64,7 +64,7 @@ private:
     // A point of the ellipse 600 pixels wide and 200 high either side of the screen centre on the base line: a
     // pillar there and a fountain of sparks over it.
     void SpawnOrbit(int f) {
-        const double t = (27.0 * f + 20 - SpellRand(40)) * angles::kDegree;
+        const double t = Degrees(27.0 * f + 20 - SpellRand(40));
         const int64_t px = int64_t{ScreenCenterX()} * 100 + PolarX(60000, t);
         const int64_t py = int64_t{TargetBaseY()} * 100 + PolarY(60000, t) / 3;
         if (SpellInt* p = SpawnRecord(kPillarFirst, kPillarEnd)) {
@@ -105,8 +105,7 @@ private:
         BlendAdd(255);
         const double scale = CGameSystem::TweenReal(3.2, 20, TWEEN_EASE_OUT, 3.0, u);
         system->DrawTransformedImage(cx, base, scale, scale / 3,
-                                     CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, u) * angles::kDegree,
-                                     Image(0));
+                                     Degrees(CGameSystem::TweenReal(1800, 70, TWEEN_EASE_IN, 2.4, u)), Image(0));
         system->EndScreenBlend();
         BlendAdd(int64_t{32} * u);
         const int orbY = base - CGameSystem::Tween(300, 40, TWEEN_EASE_OUT, 3.0, u) - 2 * f;
@@ -142,9 +141,9 @@ private:
             system->DrawTransformedImage(x, y, sx, sy, 0, Image(2));
             BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            system->DrawTransformedImage(x, y, sx, sy, queuedskills::Hundredths(r[kRotation]), Image(1));
+            system->DrawTransformedImage(x, y, sx, sy, Hundredths(r[kRotation]), Image(1));
             ++r[PARTICLE_AGE];
-            const double direction = queuedskills::Hundredths(r[kDirection]);
+            const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
@@ -164,7 +163,7 @@ private:
             BlendAdd(255);
             DrawRotatedAt(*this, r, scale / 2000.0, 0, 5);
             DrawRotatedAt(*this, r, scale / 1000.0, 0, 6);
-            DrawRotatedAt(*this, r, scale / 1000.0, queuedskills::Tenths(r[kRotation]), 7);
+            DrawRotatedAt(*this, r, scale / 1000.0, Tenths(r[kRotation]), 7);
             plat::SetDrawBlendMode(plat::kBlendNone, 255);
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);

@@ -54,7 +54,7 @@ private:
     // A halo, then the spark and its white core turned by the rotation; blending off afterwards.
     void DrawSpark(SpellInt* r, int halo, int spark, int core) {
         using namespace mote;
-        const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
+        const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
         DrawRotatedAt(*this, r, scale / 2000.0, 0, halo);
         DrawRotatedAt(*this, r, scale / 1000.0, rotation, spark);
         DrawRotatedAt(*this, r, scale / 1000.0, rotation, core);

@@ -36,7 +36,6 @@ constexpr int kCorners = 1, kAlpha = 9, kAlphaStep = 10;
 namespace mote = queuedskills::mote;
 namespace ray = queuedskills::ray;
 
-using queuedskills::Hundredths;
 using queuedskills::Real;
 
 class CSpell_01709 final : public queuedskills::QueuedSkill {
@@ -270,7 +269,7 @@ private:
     void Sparks() {
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double scale = Real(r[kScale]), rotation = Real(r[kRotation]) * angles::kTenthDegree;
+            const double scale = Real(r[kScale]), rotation = Tenths(Real(r[kRotation]));
             BlendAdd(255);
             DrawRotatedAt(*this, r, scale / 2000.0, 0, 1);
             DrawRotatedAt(*this, r, scale / 800.0, rotation, 2);
@@ -285,7 +284,7 @@ private:
         using namespace mote;
         ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAdd(r[kAlpha]);
-            DrawRotatedAt(*this, r, Real(r[kScale]) / 800.0, Real(r[kRotation]) * angles::kTenthDegree,
+            DrawRotatedAt(*this, r, Real(r[kScale]) / 800.0, Tenths(Real(r[kRotation])),
                           30 + static_cast<int>(r[kImage] != 0));
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r);

@@ -42,7 +42,6 @@ namespace mote = queuedskills::mote;
 namespace ray = queuedskills::ray;
 constexpr queuedskills::MoteSpawn kBurstSpark = {4500, 115, 15, 1500, 112, 8, 20};
 
-using queuedskills::Hundredths;
 using queuedskills::Real;
 
 class CSpell_01710 final : public queuedskills::QueuedSkill {
@@ -232,7 +231,7 @@ private:
             DrawRotatedAt(*this, r, scale / 2000.0, 0, 22);
             BlendAdd(255);
             DrawRotatedAt(*this, r, scale / 800.0, 0, 23);
-            DrawRotatedAt(*this, r, scale / 1000.0, Real(r[kRotation]) * angles::kTenthDegree, 24);
+            DrawRotatedAt(*this, r, scale / 1000.0, Tenths(Real(r[kRotation])), 24);
             BlendNone();
             queuedskills::MoveMote(r);
             queuedskills::ShrinkMote(r, 2);

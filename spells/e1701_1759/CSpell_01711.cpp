@@ -43,9 +43,7 @@ constexpr int kRadius = 3, kWidth = 4, kHeight = 5, kAngle = 6, kGrowth = 7, kIm
 }
 namespace mote = queuedskills::mote;
 
-using queuedskills::Hundredths;
 using queuedskills::Real;
-using queuedskills::Tenths;
 
 // An emitter's streaks: each number base + random 0..its range, the rotation step random -turn..turn.
 struct StreakSpawn {
@@ -110,13 +108,13 @@ private:
     void BlastLayers(int f) {
         if (f >= 50) {
             BlendAdd(600 - int64_t{6} * f);
-            DrawRotated(*this, kCx, kCy, 0.66 + (f - 50) * 0.02, Real(f) * 8 * angles::kDegree, 10);
+            DrawRotated(*this, kCx, kCy, 0.66 + (f - 50) * 0.02, Degrees(Real(f) * 8), 10);
             Off();
         }
         if (f >= kBlast) {
             BlendAdd(1080 - int64_t{12} * f);
             for (double k : {0.05, 0.066, 0.08})
-                DrawRotated(*this, kCx, kCy, 0.1 + (f - kBlast) * k, Real(f) * 12 * angles::kDegree, 23);
+                DrawRotated(*this, kCx, kCy, 0.1 + (f - kBlast) * k, Degrees(Real(f) * 12), 23);
             Off();
             BlendAdd(RiseThenFall(f, kBlast, 20));
             DrawRotated(*this, kCx, kCy, 1.0, 0, 20);
@@ -178,7 +176,7 @@ private:
 
     void Core(int f) {
         const int64_t p = f < 40 ? int64_t{25} * f : 820 - int64_t{8} * f;
-        const double turn = Real(f) * 12 * angles::kDegree;
+        const double turn = Degrees(Real(f) * 12);
         double ring = 1 + f * 0.0066 + SpellRand(100) / 1000.0;
         if (f >= kBlast) ring += CGameSystem::TweenReal(20.0, 20, TWEEN_EASE_IN, 3.0, f - kBlast);
         BlendAdd(p);

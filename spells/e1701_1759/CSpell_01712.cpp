@@ -61,7 +61,7 @@ private:
         const int64_t c = SpellRand(35999);
         // Most spikes away from the middle: a near draw is drawn once more.
         if (b < kReach / 2) b = SpellRand(kReach);
-        const double angle = queuedskills::Hundredths(c);
+        const double angle = Hundredths(c);
         r[PARTICLE_X] = int64_t{TargetX()} * 100 + PolarX(b, angle);
         r[PARTICLE_Y] = int64_t{TargetY()} * 100 + PolarY(b, angle) / 3;
         const int64_t near = kReach - b;
@@ -90,7 +90,7 @@ private:
             const int64_t a = r[PARTICLE_AGE];
             const double t = CGameSystem::TweenReal(1.0, 6, TWEEN_EASE_OUT, 4.0, static_cast<int>(a));
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            const double tilt = queuedskills::Hundredths(r[kTilt]);
+            const double tilt = Hundredths(r[kTilt]);
             BlendAdd(int64_t{r[kAlpha]} + 150);
             Bright(255 - 2 * a, 255 - 7 * a, 255 - 6 * a);
             DrawRotatedXYAt(*this, r, w / 1000.0, h / 1000.0 / 2 + 0.2, 0, 5);
@@ -140,7 +140,7 @@ private:
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
+            const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
             BlendAdd(r[kSparkAlpha] / 2);
             system->DrawRotatedImage(x, y, scale / 3000.0, 0, Image(7), 1, 0, 1);
             BlendAdd(r[kSparkAlpha]);

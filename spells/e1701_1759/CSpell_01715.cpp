@@ -28,7 +28,6 @@ constexpr int kPeak = 15, kOrbImage = 16, kOrbRotation = 17, kOrbRotationStep = 
 } // namespace ring
 namespace mote = queuedskills::mote;
 
-using queuedskills::Hundredths;
 using queuedskills::Real;
 
 class CSpell_01715 final : public queuedskills::QueuedSkill {
@@ -52,7 +51,7 @@ public:
         DrawRotated(*this, x, y, 0.3 + f * 0.012, 0, 4);
         Add(f < 7 ? int64_t{30} * f : 294 - int64_t{12} * f);
         const double s = 0.66 + CGameSystem::TweenReal(5.0, 40, TWEEN_EASE_OUT, 4.0, f);
-        system->DrawTransformedImage(x, y, s, s / 3, Real(f) * 12 * angles::kDegree, Image(9));
+        system->DrawTransformedImage(x, y, s, s / 3, Degrees(Real(f) * 12), Image(9));
         if (f >= 4 && f <= 19) {
             SpawnRing(true);
             SpawnRing(false);
@@ -148,7 +147,7 @@ private:
         using namespace mote;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int px = SpellPixels(r[PARTICLE_X]), py = SpellPixels(r[PARTICLE_Y]);
-            const double scale = Real(r[kScale]), rotation = Real(r[kRotation]) * angles::kTenthDegree;
+            const double scale = Real(r[kScale]), rotation = Tenths(Real(r[kRotation]));
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             system->DrawRotatedImage(px, py, scale / 3000.0, 0, Image(1), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);

@@ -99,9 +99,9 @@ private:
             BlendAdd(r[kAlpha]);
             system->DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000.0,
-                static_cast<double>(r[kScaleY]) / 1000.0, queuedskills::Hundredths(r[kDirection]), Image(21), 1);
+                static_cast<double>(r[kScaleY]) / 1000.0, Hundredths(r[kDirection]), Image(21), 1);
             ++r[PARTICLE_AGE];
-            const double direction = queuedskills::Hundredths(r[kDirection]);
+            const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
@@ -159,7 +159,7 @@ private:
         using namespace mote;
         ForEachLive(kBurstFirst, kBurstEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
+            const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
             BlendAdd(128);
             system->DrawRotatedImage(x, y, scale / 1500.0, 0, Image(4), 1, 0, 1);
             BlendAdd(255);
@@ -203,7 +203,7 @@ private:
         ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-            const double angle = queuedskills::Hundredths(r[kAngle]);
+            const double angle = Hundredths(r[kAngle]);
             BlendAdd(r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             system->DrawTransformedImage(x, y, sx / 960.0, sy / 960.0, angle, Image(1));

@@ -85,10 +85,10 @@ private:
         using namespace blast;
         ForEachLive(kBlastFirst, kBlastEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             ++r[PARTICLE_AGE];
-            const double head = queuedskills::Hundredths(r[kHeadDirection]);
+            const double head = Hundredths(r[kHeadDirection]);
             r[PARTICLE_X] += PolarX(r[kHeadSpeed], head);
             r[PARTICLE_Y] += PolarY(r[kHeadSpeed], head);
-            const double tip = queuedskills::Hundredths(r[kTipDirection]);
+            const double tip = Hundredths(r[kTipDirection]);
             r[kTipX] += PolarX(r[kTipSpeed], tip);
             r[kTipY] += PolarY(r[kTipSpeed], tip);
             r[kTipSpeed] = ScaleDiv(r[kTipSpeed], r[kTipSpeedFactor], 100);
@@ -181,9 +181,9 @@ private:
             }
             system->DrawRotatedImageXY(
                 SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000.0,
-                static_cast<double>(r[kScaleY]) / 1000.0, queuedskills::Hundredths(r[kAngle]), Image(r[kImage]), 1);
+                static_cast<double>(r[kScaleY]) / 1000.0, Hundredths(r[kAngle]), Image(r[kImage]), 1);
             ++r[PARTICLE_AGE];
-            const double direction = queuedskills::Hundredths(r[kDirection]);
+            const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

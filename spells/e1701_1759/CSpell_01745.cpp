@@ -92,11 +92,11 @@ private:
     void Bubbles() {
         using namespace bubble;
         ForEachLive(kBubbleFirst, kBubbleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = queuedskills::Hundredths(r[kOrbit]);
+            const double orbit = Hundredths(r[kOrbit]);
             const int64_t x = r[PARTICLE_X] + int64_t{PolarX(r[kRadius], orbit)};
             const int64_t y = r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], orbit)};
             const double sx = static_cast<double>(r[kScaleX]) / 1000.0, sy = static_cast<double>(r[kScaleY]) / 1000.0;
-            const double rotation = queuedskills::Tenths(r[kRotation]);
+            const double rotation = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             system->DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, Image(20), 1);
             system->DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, Image(r[kImage]), 1);

@@ -45,13 +45,13 @@ public:
             BlendAdd(300 - int64_t{6} * f);
             const double scale =
                 f < 10 ? CGameSystem::TweenReal(0.66, 10, TWEEN_EASE_OUT, 3.0, f) : 0.66 + 0.02 * (f - 10);
-            RI(scale, static_cast<double>(int64_t{f} * 8) * angles::kDegree, 10);
+            RI(scale, Degrees(int64_t{f} * 8), 10);
             BlendNone();
         }
         if (f >= 10) {
             BlendAdd(480 - int64_t{12} * f);
             for (double k : {0.05, 0.066, 0.08})
-                RI(0.1 + k * (f - 10), static_cast<double>(int64_t{f} * 12) * angles::kDegree, 11);
+                RI(0.1 + k * (f - 10), Degrees(int64_t{f} * 12), 11);
             BlendNone();
             BlendAdd(f < 25 ? int64_t{20} * (f - 10) : 600 - int64_t{10} * f);
             RI(1, 0, 5);
@@ -109,7 +109,7 @@ private:
     void Lines(int first, int end, bool shadow) {
         using namespace line;
         ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double angle = queuedskills::Tenths(r[kAngle]);
+            const double angle = Tenths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)});
             const int y = SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)});
             const double length = static_cast<double>(r[kLength]) / 1000.0;
@@ -154,7 +154,7 @@ private:
         using namespace spark;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
+            const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
             BlendAdd(r[kAlpha]);
             system->DrawRotatedImage(x, y, scale / 1500.0, 0, Image(1), 1, 0, 1);
             system->DrawRotatedImage(x, y, scale / 1000.0, 0, Image(2), 1, 0, 1);
@@ -162,7 +162,7 @@ private:
             system->DrawRotatedImage(x, y, scale / 1000.0, rotation, Image(3), 1, 0, 1);
             BlendNone();
             ++r[PARTICLE_AGE];
-            const double direction = queuedskills::Tenths(r[kDirection]);
+            const double direction = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);

@@ -61,8 +61,8 @@ public:
         DrawRotated(*this, cx, cy, 4, 0, 1);
         system->BeginScreenBlend();
         BlendAdd(f < 10 ? int64_t{24} * f : 320 - int64_t{8} * f);
-        DrawRotated(*this, cx, cy, 1.5 + 0.01 * f,
-                    CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f) * angles::kDegree, 0);
+        DrawRotated(*this, cx, cy, 1.5 + 0.01 * f, Degrees(CGameSystem::TweenReal(1200.0, 50, TWEEN_EASE_OUT, 4.0, f)),
+                    0);
         system->EndScreenBlend();
         if (f >= 8 && f <= 24 && f % 3 == 0) SpawnNode(cx, cy);
         Nodes();
@@ -97,10 +97,10 @@ public:
 private:
     // A point at radius along an angle in tenths of a degree from the record's centre.
     static int64_t AroundX(const SpellInt* r, int64_t radius, int64_t angle) {
-        return r[PARTICLE_X] + int64_t{PolarX(radius, queuedskills::Tenths(angle))};
+        return r[PARTICLE_X] + int64_t{PolarX(radius, Tenths(angle))};
     }
     static int64_t AroundY(const SpellInt* r, int64_t radius, int64_t angle) {
-        return r[PARTICLE_Y] + int64_t{PolarY(radius, queuedskills::Tenths(angle))};
+        return r[PARTICLE_Y] + int64_t{PolarY(radius, Tenths(angle))};
     }
     void Glow(int64_t x, int64_t y, int spread, int speedRand, int64_t heading, int scaleBase, int scaleRand) {
         const int gx = SaturateInt(x + SpellRandSigned(spread)), gy = SaturateInt(y + SpellRandSigned(spread));
@@ -148,7 +148,7 @@ private:
         using namespace bolt;
         SpellInt* r = SpawnRecord(kBoltFirst, kBoltEnd);
         if (!r) return;
-        const double back = queuedskills::Hundredths(int64_t{n[node::kBoltDirection]} + 18000);
+        const double back = Hundredths(int64_t{n[node::kBoltDirection]} + 18000);
         r[PARTICLE_X] = n[PARTICLE_X] + int64_t{PolarX(int64_t{n[node::kBoltSpeed]} * 2, back)};
         r[PARTICLE_Y] = n[PARTICLE_Y] + int64_t{PolarY(int64_t{n[node::kBoltSpeed]} * 2, back)};
         r[kSpeed] = n[node::kBoltSpeed];
@@ -167,7 +167,7 @@ private:
         ForEachLive(kBoltFirst, kBoltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int64_t b = r[kImageBase];
             const double length = static_cast<double>(r[kLength]), width = static_cast<double>(r[kWidth]);
-            const double angle = queuedskills::Hundredths(r[kDirection]);
+            const double angle = Hundredths(r[kDirection]);
             BlendAdd(300 - int64_t{20} * r[PARTICLE_AGE]);
             DrawRotatedXYAt(*this, r, length / 100.0 + 1.0, width / 500.0 + 0.2, angle, b + 4);
             BlendAdd(300 - int64_t{10} * r[PARTICLE_AGE]);
@@ -209,8 +209,7 @@ private:
         ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAdd(r[kAlpha]);
             DrawRotatedXYAt(*this, r, static_cast<double>(r[kLength]) / 1000.0 + 0.12,
-                            static_cast<double>(r[kWidth]) / 1000.0, queuedskills::Hundredths(r[kAngle]),
-                            int64_t{r[kImageBase]} + 3);
+                            static_cast<double>(r[kWidth]) / 1000.0, Hundredths(r[kAngle]), int64_t{r[kImageBase]} + 3);
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 20;
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
@@ -238,7 +237,7 @@ private:
             BlendAdd(64);
             DrawRotated(*this, x, y, size / 2500.0, 0, 1);
             BlendAdd(255);
-            DrawRotated(*this, x, y, size / 1000.0, queuedskills::Tenths(r[kRotation]), 2);
+            DrawRotated(*this, x, y, size / 1000.0, Tenths(r[kRotation]), 2);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], 100, 103);
             r[kSize] = int64_t{ScaleDiv(r[kSize], 100, 120)} - 40;
@@ -267,7 +266,7 @@ private:
             system->DrawRotatedImageXY(SpellPixels(AroundX(r, r[kRadius], r[kAngle])),
                                        SpellPixels(AroundY(r, r[kRadius], r[kAngle])),
                                        static_cast<double>(r[kLength]) / 100.0, static_cast<double>(r[kWidth]) / 100.0,
-                                       queuedskills::Tenths(r[kAngle]), Image(4), 1);
+                                       Tenths(r[kAngle]), Image(4), 1);
             BlendNone();
             if (++r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
             r[kRadius] = ScaleDiv(r[kRadius], 100, r[kDivisor]);
@@ -292,13 +291,13 @@ private:
         using namespace puff;
         ForEachLive(kPuffFirst, kPuffEnd, kNarrow, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double scale = static_cast<double>(r[kScale]), rotation = queuedskills::Tenths(r[kRotation]);
+            const double scale = static_cast<double>(r[kScale]), rotation = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendMul, r[kAlpha]);
             DrawRotated(*this, x, y, scale / 1000.0, rotation, 3);
             BlendAdd(r[kAlpha] / 2);
             DrawRotated(*this, x, y, scale / 1200.0, rotation, 3);
             ++r[PARTICLE_AGE];
-            const double heading = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double heading = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);
             r[PARTICLE_Y] += PolarY(r[kSpeed], heading) / 3;
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);

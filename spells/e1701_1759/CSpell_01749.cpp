@@ -88,7 +88,7 @@ private:
         ForEachLive(kAppleFirst, kAppleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double angle = Tenths(r[kAngle]);
             SpellBlend(plat::kBlendAlpha, r[PARTICLE_AGE] * 20);
             system->DrawRotatedImage(x, y, size / 150.0, angle, Image(0), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[PARTICLE_AGE] * 30);

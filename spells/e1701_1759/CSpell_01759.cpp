@@ -97,7 +97,7 @@ private:
     }
     void Circle(int f) {
         const int64_t g = int64_t{f} - kCircleFrame;
-        const double gd = Real(g), turn = Real(f) * 8 * angles::kDegree;
+        const double gd = Real(g), turn = Degrees(Real(f) * 8);
         const int y = Base();
         system->BeginScreenBlend();
         BlendAdd(300 - 10 * g);
@@ -161,9 +161,9 @@ private:
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAdd(r[kAlpha]);
             system->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScale]) / 100.0,
-                                     Real(r[kAngle]) * angles::kDegree, Image(1), 1, 0, 1);
+                                     Degrees(Real(r[kAngle])), Image(1), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double direction = Real(r[kDirection]) * angles::kDegree;
+            const double direction = Degrees(Real(r[kDirection]));
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
@@ -220,9 +220,9 @@ private:
         ForEachLive(kMantraFirst, kMantraEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAdd(r[kAlpha]);
             DrawRotatedXY(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
-                          Real(r[kScaleY]) / 1000.0, Real(r[kAngle]) * angles::kHundredthDegree, 13);
+                          Real(r[kScaleY]) / 1000.0, Hundredths(Real(r[kAngle])), 13);
             ++r[PARTICLE_AGE];
-            const double direction = Real(r[kDirection]) * angles::kHundredthDegree;
+            const double direction = Hundredths(Real(r[kDirection]));
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);
             r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);

@@ -155,10 +155,10 @@ void UpdateSplats(CSpell& spell, int first, int end) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                             static_cast<double>(r[kScale]) / 800.0,
-                             static_cast<double>(r[kAngle]) * angles::kTenthDegree, spell.Image(kSplatImage), 1, 0, 1);
+                             static_cast<double>(r[kScale]) / 800.0, Tenths(r[kAngle]), spell.Image(kSplatImage), 1, 0,
+                             1);
         ++r[PARTICLE_AGE];
-        const double direction = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+        const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

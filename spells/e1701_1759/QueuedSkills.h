@@ -89,12 +89,6 @@ constexpr int kRadialSpeed = 9, kLengthPercent = 10;
 inline double Real(int64_t v) {
     return static_cast<double>(v);
 }
-inline double Hundredths(int64_t angle) {
-    return Real(angle) * angles::kHundredthDegree;
-}
-inline double Tenths(int64_t angle) {
-    return Real(angle) * angles::kTenthDegree;
-}
 
 // A mote (glow layout: speed, its divisor, direction and rotation in tenths of a degree, scale, rotation step, scale
 // divisor, direction step) at a point in 1/100 pixel: speed 500 + random 0..speedRand, scale 10 + random, direction

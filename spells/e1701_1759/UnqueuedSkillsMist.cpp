@@ -36,7 +36,7 @@ void SpawnMistStreaks(CSpell& s, int first, int end, int64_t cx, int64_t cy, int
 void UpdateMistStreaks(CSpell& s, int first, int end) {
     using namespace mist;
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double angle = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double angle = Tenths(r[kAngle]);
         SpellBlend(plat::kBlendAdd, int64_t{r[PARTICLE_AGE]} * 30);
         s.system->DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + int64_t{PolarX(r[kRadius], angle)}),
                                      SpellPixels(r[PARTICLE_Y] + int64_t{PolarY(r[kRadius], angle)}),

@@ -40,7 +40,7 @@ void UpdateRocks(CSpell& s) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]);
         const double sx = static_cast<double>(int64_t{r[kSize]} * r[kStretch]) / 100.0 / 200.0, sy = size / 200.0;
-        const double angle = queuedskills::Hundredths(r[kAngle]);
+        const double angle = Hundredths(r[kAngle]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
         s.system->DrawRotatedImageXY(x, y, sx, sy, angle, s.Image(r[kImage]), 1);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
@@ -56,7 +56,7 @@ void UpdateRocks(CSpell& s) {
                             scale, shrink, 255, 0, static_cast<int>(r[kColourSet]));
         }
         ++r[PARTICLE_AGE];
-        const double direction = queuedskills::Hundredths(r[kDirection]);
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

@@ -32,14 +32,14 @@ constexpr int kAlpha = 11, kAlphaStep = 12, kVariant = 13, kGrowth = 9;
 constexpr int kFlashFrame = 16, kBurstFrom = 18, kBurstTo = 20;
 namespace mote = queuedskills::mote;
 void RXY(CSpell& s, const SpellInt* r, int64_t length, int64_t width, int64_t angle) {
-    DrawRotatedXYAt(s, r, static_cast<double>(length) / 1000.0, static_cast<double>(width) / 1000.0,
-                    queuedskills::Hundredths(angle), 21);
+    DrawRotatedXYAt(s, r, static_cast<double>(length) / 1000.0, static_cast<double>(width) / 1000.0, Hundredths(angle),
+                    21);
 }
 
 // Three streaks 960 (or more) pixels back along direction d from (x, y), one spacing apart.
 void PlaceStreaks(CSpell& s, const StrikeStyle& st, int64_t x, int64_t y, int d) {
     using namespace streak;
-    const double back = queuedskills::Hundredths(int64_t{d} + 18000);
+    const double back = Hundredths(int64_t{d} + 18000);
     for (int i = 0; i < 3; ++i) {
         SpellInt* r = s.SpawnRecord(kStreakFirst, kStreakEnd);
         if (!r) return;
@@ -79,7 +79,7 @@ void Streaks(CSpell& s, const StrikeStyle& st, int f) {
         BlendAdd(r[kAlpha]);
         RXY(s, r, r[kLength], r[kWidth], r[kDirection]);
         ++r[PARTICLE_AGE];
-        const double direction = queuedskills::Hundredths(r[kDirection]);
+        const double direction = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
         r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
@@ -120,7 +120,7 @@ void AfterimagesAndSparks(CSpell& s) {
         DrawRotatedAt(s, r, scale / 2000.0, 0, 22);
         BlendAdd(255);
         DrawRotatedAt(s, r, scale / 800.0, 0, 23);
-        DrawRotatedAt(s, r, scale / 1000.0, queuedskills::Tenths(r[kRotation]), 24);
+        DrawRotatedAt(s, r, scale / 1000.0, Tenths(r[kRotation]), 24);
         BlendNone();
         queuedskills::MoveMote(r);
         queuedskills::ShrinkMote(r);
@@ -156,7 +156,7 @@ void SplashesAndBlood(CSpell& s, int f) {
     };
     s.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(r[sp::kAlpha]);
-        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]),
+        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, Tenths(r[kRotation]),
                       30 + (r[sp::kVariant] != 0 ? 1 : 0));
         queuedskills::MoveMote(r);
         queuedskills::ShrinkMote(r);
@@ -179,7 +179,7 @@ void SplashesAndBlood(CSpell& s, int f) {
         }
     s.ForEachLive(kBloodFirst, kBloodEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(r[sp::kAlpha]);
-        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, queuedskills::Tenths(r[kRotation]), 32);
+        DrawRotatedAt(s, r, static_cast<double>(r[kScale]) / 800.0, Tenths(r[kRotation]), 32);
         queuedskills::MoveMote(r);
         r[kScale] = ScaleDiv(r[kScale], r[sp::kGrowth], 100);
         if (r[kScale] < 10) r[PARTICLE_AGE] = 0;

@@ -120,7 +120,7 @@ private:
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 96), 12 + 0.2 * u, (12 + 0.2 * u) / 3, 0, 3);
         SpellBlend(plat::kBlendAlpha, std::min<int64_t>(200, 360 - 6 * t));
         sys_.DrawTransformedImage(960, SaturateInt(int64_t{base} + 96), 3 + 0.015 * u, (3 + 0.015 * u) / 3,
-                                  static_cast<double>(8 * f) * angles::kDegree, s_.Image(4));
+                                  Degrees(8 * f), s_.Image(4));
         SpellBlend(plat::kBlendAlpha, 240 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 72), 2, 2.0 / 3, 0, 4);
         SpellBlend(plat::kBlendAlpha, 300 - 10 * t);
@@ -129,7 +129,7 @@ private:
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 60), 3, 1, 0, 2);
         SpellBlend(plat::kBlendAdd, 300 - 30 * t);
-        sys_.DrawRotatedImage(960, base, 1.2, static_cast<double>(8 * f) * angles::kDegree, s_.Image(6), 1, 0, 1);
+        sys_.DrawRotatedImage(960, base, 1.2, Degrees(8 * f), s_.Image(6), 1, 0, 1);
         SpellBlend(plat::kBlendAdd, 300 - 10 * t);
         DrawRotatedXY(s_, 960, SaturateInt(int64_t{base} + 60), 3.5 + 0.02 * u, (3.5 + 0.02 * u) / 3, 0, 3);
         SpellBlend(plat::kBlendNone, 255);
@@ -168,10 +168,9 @@ private:
         s_.ForEachLive(kFlakeFirst, kFlakeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kScale]) / 100,
-                                  static_cast<double>(r[kAngle]) * angles::kDegree, s_.Image(1), 1, 0, 1);
+                                  static_cast<double>(r[kScale]) / 100, Degrees(r[kAngle]), s_.Image(1), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double d = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
@@ -238,9 +237,9 @@ private:
             plat::SetDrawBright(255, 255, 255);
             DrawRotatedXY(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
                           static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                          static_cast<double>(r[kAngle]) * angles::kHundredthDegree, 13);
+                          Hundredths(r[kAngle]), 13);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kHundredthDegree;
+            const double d = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);

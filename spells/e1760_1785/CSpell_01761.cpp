@@ -101,7 +101,7 @@ private:
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const int64_t age = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[kSize]);
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             SpellBlend(plat::kBlendAlpha, 200 - 10 * age);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, a, s_.Image(4));
             SpellBlend(plat::kBlendAdd, 400 - 20 * age);
@@ -136,7 +136,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                     static_cast<double>(r[kLength]) / 1000, static_cast<double>(r[kThickness]) / 1000,
-                                    static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(1), 1);
+                                    Hundredths(r[kAngle]), s_.Image(1), 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kSpeedY];

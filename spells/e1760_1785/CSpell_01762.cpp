@@ -94,12 +94,12 @@ private:
         s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(x, y, size / 800, turn, s_.Image(30), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 400, turn, s_.Image(0), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double d = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -99,7 +99,6 @@ private:
         for (int i = 0; i < 4; ++i)
             s_.LoadSoundAt(i, (std::string("Content/se1/Spell/") + kSounds[i]).c_str());
     }
-    static double Tenths(int64_t v) { return static_cast<double>(v) * angles::kTenthDegree; }
 
     void GatheringLight(int64_t f) {
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
@@ -133,7 +132,7 @@ private:
         using namespace swirl;
         s_.ForEachLive(kSwirlFirst, kSwirlEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(r[kAngle]);
             const auto size = [&](int field, double divisor) { return static_cast<double>(r[field]) / divisor; };
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);

@@ -120,7 +120,7 @@ private:
     void Rays() {
         using namespace ray;
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kDistance], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kDistance], a);
             SpellBlend(plat::kBlendAdd, 200);

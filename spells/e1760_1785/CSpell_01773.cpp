@@ -92,8 +92,7 @@ private:
             plat::SetDrawBright(255, 255, 255);
             sys_.DrawRotatedImageXY(x, y, size / 1000, size / 3000, 0, s_.Image(11), 1);
             if (r[PARTICLE_AGE] >= 10) {
-                sys_.DrawRotatedImageXY(x, y, size / 3300, size / 8000,
-                                        static_cast<double>(r[kTilt]) * angles::kHundredthDegree, s_.Image(10), 1);
+                sys_.DrawRotatedImageXY(x, y, size / 3300, size / 8000, Hundredths(r[kTilt]), s_.Image(10), 1);
                 sys_.DrawRotatedImageXY(x, y, ring / 1000, ring / 3000, 0, s_.Image(12), 1);
             }
             ++r[PARTICLE_AGE];

@@ -44,10 +44,6 @@ constexpr File kImages[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "S
 constexpr File kSounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
                             {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Timeline {
 public:
     explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
@@ -203,7 +199,7 @@ private:
         using namespace wave;
         s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(r[kAngle]);
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             plat::SetDrawBright(255, 255, 255);

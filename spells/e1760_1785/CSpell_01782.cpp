@@ -50,13 +50,6 @@ constexpr Shower kShowers[] = {
     {160, 48, 1, 18, 0, 3, 10, 5, 105},
 };
 
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Timeline {
 public:
     explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
@@ -282,7 +275,7 @@ private:
             s_.ForEachLive(kPuffFirst, kPuffEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
                 const int x = SpellPixels(p[PARTICLE_X]), y = SpellPixels(p[PARTICLE_Y]);
                 const double size = static_cast<double>(p[kSize]);
-                const double turn = static_cast<double>(p[kRotation]) * angles::kTenthDegree;
+                const double turn = Tenths(p[kRotation]);
                 const int base = p[kImageBase].Get();
                 if (dark) {
                     SpellBlend(plat::kBlendAlpha, 255);
@@ -293,7 +286,7 @@ private:
                     sys_.DrawRotatedImage(x, y, size / 1000, turn, s_.Image(base + 4), 1, 0, 1);
                 }
                 ++p[PARTICLE_AGE];
-                const double d = static_cast<double>(p[kDirection]) * angles::kTenthDegree;
+                const double d = Tenths(p[kDirection]);
                 p[PARTICLE_X] += PolarX(p[kSpeed], d);
                 p[PARTICLE_Y] += PolarY(p[kSpeed], d);
                 p[kSpeed] = ScaleDiv(p[kSpeed], 100, p[kSpeedDivisor]);

@@ -41,13 +41,6 @@ constexpr File kStormImages[] = {{20, "MagicCircle02_PH"}, {30, "Ball01_WH"}, {3
 constexpr File kSounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
 constexpr File kStormSounds[] = {{4, "ss001_1.ogg"}};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-
 class Timeline {
 public:
     Timeline(CSpell& spell, const Member& member) : s_(spell), sys_(*spell.system), m_(member) {}

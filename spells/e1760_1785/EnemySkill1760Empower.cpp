@@ -54,7 +54,7 @@ public:
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 30 * f : 400 - 10 * f);
         const double scale = 1.5 + 0.01 * static_cast<double>(f);
-        const double turn = CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame) * angles::kDegree;
+        const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4.0, frame));
         sys_.DrawTransformedImage(tx, ty + 60, scale, scale / 3, turn, s_.Image(0));
         sys_.EndScreenBlend();
         SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 315 - 6 * f);
@@ -114,14 +114,14 @@ private:
     void Orbs() {
         using namespace orb;
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+            const double a = Tenths(r[kAngle]);
             const int px = SaturateInt(r[PARTICLE_X] + PolarX(r[kDistance], a));
             const int py = SaturateInt(r[PARTICLE_Y] + PolarY(r[kDistance], a));
             SpellBlend(plat::kBlendAdd, 128);
             DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 2500, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
             DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), static_cast<double>(r[kSize]) / 1000,
-                        static_cast<double>(r[kRotation]) * angles::kTenthDegree, 2);
+                        Tenths(r[kRotation]), 2);
             ++r[PARTICLE_AGE];
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
             r[kSize] = int64_t{ScaleDiv(r[kSize], r[kSizeFactor], 100)} - 10;
@@ -169,10 +169,9 @@ private:
         s_.ForEachLive(kFogFirst, kFogEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
             DrawRotated(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
-                        static_cast<double>(r[kSize]) / 1000, static_cast<double>(r[kRotation]) * angles::kTenthDegree,
-                        3);
+                        static_cast<double>(r[kSize]) / 1000, Tenths(r[kRotation]), 3);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kDegree;
+            const double d = Degrees(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d) / 3;
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, 122);
@@ -202,7 +201,7 @@ private:
     void Spirits(int64_t f) {
         using namespace spirit;
         s_.ForEachLive(kSpiritFirst, kSpiritEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double a = Hundredths(r[kAngle]);
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
             const int64_t alpha = r[kAlpha];

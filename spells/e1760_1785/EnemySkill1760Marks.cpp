@@ -25,10 +25,6 @@ namespace ball {
 constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kTurn = 8;
 }
 
-double Degrees(int64_t v) {
-    return static_cast<double>(v) * angles::kDegree;
-}
-
 class Timeline {
 public:
     Timeline(CSpell& spell, const Member& member) : s_(spell), sys_(*spell.system), m_(member) {}
@@ -164,7 +160,7 @@ private:
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kScale]) / 10000, Degrees(r[kRotation]), s_.Image(3), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double d = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
             r[PARTICLE_Y] += PolarY(r[kSpeed], d);
             r[kDirection] += r[kTurn];

@@ -5,12 +5,12 @@
 namespace enemyskill1760sparks {
 
 double Rotation(const SpellInt* p) {
-    return static_cast<double>(p[kRotation]) * angles::kTenthDegree;
+    return Tenths(p[kRotation]);
 }
 
 void Advance(SpellInt* p, int sizeLoss, int minimumSize) {
     ++p[PARTICLE_AGE];
-    const double d = static_cast<double>(p[kDirection]) * angles::kTenthDegree;
+    const double d = Tenths(p[kDirection]);
     p[kX] += PolarX(p[kSpeed], d);
     p[kY] += PolarY(p[kSpeed], d);
     p[kSpeed] = ScaleDiv(p[kSpeed], 100, p[kSpeedDivisor]);

@@ -28,7 +28,7 @@ void Spawn(CSpell& spell, int first, int end, int cx, int cy, int64_t shrink) {
 void Update(CSpell& spell, int first, int end, int image) {
     if (!spell.system) return;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        const double a = static_cast<double>(r[kAngle]) * angles::kTenthDegree;
+        const double a = Tenths(r[kAngle]);
         const int64_t px = (int64_t{PolarX(r[kRadius], a)} + r[PARTICLE_X]) / 100;
         const int64_t py = (int64_t{PolarY(r[kRadius], a)} + r[PARTICLE_Y]) / 100;
         SpellBlend(plat::kBlendAdd, 200);

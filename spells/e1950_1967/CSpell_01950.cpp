@@ -148,7 +148,7 @@ private:
             using namespace spark;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             const int64_t image = motes ? int64_t{r[kImage]} : 22;
             SpellBlend(plat::kBlendAdd, motes ? r[kStrength] / 2 : 128);
             sys_.DrawRotatedImage(x, y, size / 2000, 0, s_.Image(image), 1, 0, 1);
@@ -199,7 +199,7 @@ private:
         SpellInt* r = s_.SpawnRecord(kSlashFirst, kSlashEnd);
         if (!r) return;
         using namespace bossslash::streak;
-        const double back = static_cast<double>(b[blast::kDirection] + 18000) * angles::kHundredthDegree;
+        const double back = Hundredths(b[blast::kDirection] + 18000);
         r[PARTICLE_X] = b[PARTICLE_X] + 5000 * j - 5000 + PolarX(96000, back);
         r[PARTICLE_Y] = b[PARTICLE_Y] + PolarY(96000, back);
         r[kSpeed] = 21000;

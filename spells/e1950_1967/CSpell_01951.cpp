@@ -33,10 +33,6 @@ constexpr ImageFile kImages[] = {{3, "SRing02Big_CY.png"}, {10, "Blur01_BL.png"}
                                  {12, "Spark02_WH.png"},   {40, "Blur01_BL.png"}, {41, "Blur01_CY.png"},
                                  {42, "IceC04_CY.png"},    {50, "Line02_BL.png"}};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 // One shower of the burst: `count` glows at the head with these position spreads and speed, direction and scale.
 struct Shower {
     int spreadX, spreadY, speedRand, directionRand, directionBase, scaleRand;

@@ -75,7 +75,7 @@ private:
             if (!r) continue;
             using namespace spike;
             const int64_t d = SpellRand(50000), g = SpellRand(35999);
-            const double a = static_cast<double>(g) * angles::kHundredthDegree;
+            const double a = Hundredths(g);
             r[PARTICLE_X] = f * 10000 - 70000 + ox + PolarX(d, a);
             r[PARTICLE_Y] = ty * 100 + oy + PolarY(d, a) / 3;
             r[kWidth] = (50000 - d) / 75 + 200 + SpellRand(200);
@@ -95,7 +95,7 @@ private:
             const int64_t age = r[PARTICLE_AGE];
             const double k = CGameSystem::TweenReal(1.0, 6, TWEEN_EASE_OUT, 4.0, SaturateInt(age));
             const double w = static_cast<double>(r[kWidth]), h = static_cast<double>(r[kHeight]);
-            const double angle = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+            const double angle = Hundredths(r[kAngle]);
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             SpellBlend(plat::kBlendAdd, r[kStrength] + 150);
             plat::SetDrawBright(SaturateInt(255 - 2 * age), SaturateInt(255 - 7 * age), SaturateInt(255 - 6 * age));
@@ -147,14 +147,14 @@ private:
             using namespace spark1955;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kStrength] / 2);
             sys_.DrawRotatedImage(x, y, size / 3000.0, 0, s_.Image(7), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             sys_.DrawRotatedImage(x, y, size / 800.0, turn, s_.Image(8), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 1000.0, turn, s_.Image(9), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double dir = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double dir = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], dir);
             r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

@@ -76,7 +76,7 @@ private:
         r[kCentreX] = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(12000);
         r[kCentreY] = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(12000);
         r[kClose] = 24000;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         r[kPivotX] = r[kCentreX] + PolarX(r[kClose], a);
         r[kPivotY] = r[kCentreY] + PolarY(r[kClose], a);
         r[kNear] = 240000;

@@ -36,10 +36,6 @@ constexpr ImageFile kImages[] = {{1, "Blur01_OR.png"},     {2, "Blur01_RE.png"},
 
 constexpr BlastStyle kStyle{.debrisFlag = true, .rings = false, .fogTrail = false, .smokeDoubleChance = 100};
 
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 void SpawnEmber(CSpell& s, int x, int y) {
     SpellInt* r = s.SpawnRecord(kEmberFirst, kEmberEnd);
     if (!r) return;

@@ -33,10 +33,6 @@ constexpr ImageFile kImages[] = {{0, "SRing01_OR.png"},     {1, "Blur01_OR.png"}
 
 constexpr BlastStyle kStyle{.debrisFlag = true, .rings = true, .fogTrail = true, .smokeDoubleChance = 5};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-
 class Timeline {
 public:
     explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}

@@ -82,7 +82,7 @@ private:
         r[kCentreX] = int64_t{s_.TargetCenterX()} * 100;
         r[kCentreY] = int64_t{s_.TargetCenterY()} * 100;
         r[kClose] = 60000;
-        const double a = static_cast<double>(r[kAngle]) * angles::kHundredthDegree;
+        const double a = Hundredths(r[kAngle]);
         r[kPivotX] = r[kCentreX] + PolarX(r[kClose], a);
         r[kPivotY] = r[kCentreY] + PolarY(r[kClose], a);
         r[kNear] = 300000;
@@ -104,7 +104,7 @@ private:
             SpellBlend(plat::kBlendAdd, 360 - 30 * a);
             if (a < 12) {
                 const double scale = 8.8 - 0.9 * static_cast<double>(a);
-                const double turn = static_cast<double>(r[kAngle] - 9000) * angles::kHundredthDegree;
+                const double turn = Hundredths(r[kAngle] - 9000);
                 sys_.DrawRotatedImage(cx, cy, scale, turn, s_.Image(21), 1, 0, 1);
                 sys_.DrawRotatedImage(cx, cy, scale, turn, s_.Image(20), 1, 0, 1);
             }
@@ -167,12 +167,12 @@ private:
     void Splashes() {
         s_.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace splash;
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                   static_cast<double>(r[kSize]) / 800, turn, s_.Image(30 + r[kChoice]), 1, 0, 1);
             ++r[PARTICLE_AGE];
-            const double dir = static_cast<double>(r[kDirection]) * angles::kTenthDegree;
+            const double dir = Tenths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], dir);
             r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
             r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);

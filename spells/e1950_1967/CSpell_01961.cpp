@@ -45,13 +45,6 @@ constexpr ImageFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"},
                                  {31, "Blur01_PU.png"},  {40, "Blur01_PU.png"},  {41, "Spark01_PI.png"},
                                  {42, "Spark02_WH.png"}, {50, "Fog03_PU.png"}};
 
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
-double Tenths(int64_t v) {
-    return static_cast<double>(v) * angles::kTenthDegree;
-}
-
 class Timeline {
 public:
     explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}

@@ -33,8 +33,6 @@ constexpr ImageFile kImages[] = {{1, "Blur01_YE.png"},   {2, "Blur01_RE.png"},  
                                  {31, "CLine02_OR.png"}, {32, "Blur01_RE.png"},  {40, "Blur01_RE.png"},
                                  {41, "Spark01_YE.png"}, {42, "Spark02_WH.png"}};
 
-using enemyskill1950blasts::Hundredths;
-
 // The sparks a streak throws while young: fewer as it ages.
 void StreakGlows(CSpell& s, const SpellInt* r, int64_t n) {
     for (int64_t i = 0; i < 10 - n / 2; ++i)

@@ -36,8 +36,6 @@ constexpr ImageFile kImages[] = {{0, "Mandara_41Vistra_01.png"}, {10, "Blur01_PI
                                  {22, "Blur01_PI.png"},          {30, "Blur01_YE.png"},  {31, "Ball02_RE.png"},
                                  {40, "CLine01_RE.png"}};
 
-using enemyskill1950blasts::Hundredths;
-
 class Timeline {
 public:
     explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}

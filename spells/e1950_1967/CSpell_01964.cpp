@@ -121,7 +121,7 @@ private:
             using namespace mote;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 128);
             sys_.DrawRotatedImage(x, y, size / 1280, 0, s_.Image(1), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);

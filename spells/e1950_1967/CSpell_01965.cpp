@@ -36,8 +36,6 @@ constexpr int kWheel[12][3] = {{255, 0, 0}, {255, 127, 0}, {255, 255, 0}, {127, 
                                {0, 255, 0}, {0, 255, 127}, {0, 255, 255}, {0, 127, 255},
                                {0, 0, 255}, {127, 0, 255}, {255, 0, 255}, {255, 0, 127}};
 
-using enemyskill1950blasts::Hundredths;
-
 void SetTint(SpellInt* r, int64_t colour) {
     const int* c = kWheel[std::clamp<int64_t>(colour, 0, 11)];
     for (int i = 0; i < 3; ++i)

@@ -78,7 +78,7 @@ private:
         s_.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             using namespace slash;
             ++r[PARTICLE_AGE];
-            const double d = static_cast<double>(r[kEndDirection]) * angles::kHundredthDegree;
+            const double d = Hundredths(r[kEndDirection]);
             r[kEndX] += PolarX(r[kEndSpeed], d);
             r[kEndY] += PolarY(r[kEndSpeed], d);
             r[kEndSpeed] = ScaleDiv(r[kEndSpeed], r[kEndSpeedFactor], 100);
@@ -161,10 +161,9 @@ private:
             SpellBlend(plat::kBlendAdd, r[kStrength]);
             plat::SetDrawBright(255, 255, 255);
             const double wobble = CGameSystem::RandomStep(0.3, 0.001);
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(r[kScaleX]) / 1000.0,
-                                    static_cast<double>(r[kScaleY]) / 1000.0 + wobble,
-                                    static_cast<double>(r[kAngle]) * angles::kHundredthDegree, s_.Image(3), 1);
+            sys_.DrawRotatedImageXY(
+                SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), static_cast<double>(r[kScaleX]) / 1000.0,
+                static_cast<double>(r[kScaleY]) / 1000.0 + wobble, Hundredths(r[kAngle]), s_.Image(3), 1);
             ++r[PARTICLE_AGE];
             r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
             r[kStrength] += r[kStrengthStep];
@@ -193,7 +192,7 @@ private:
             using namespace spark;
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSize]);
-            const double turn = static_cast<double>(r[kRotation]) * angles::kTenthDegree;
+            const double turn = Tenths(r[kRotation]);
             SpellBlend(plat::kBlendAdd, 255);
             plat::SetDrawBright(255, 255, 255);
             sys_.DrawRotatedImage(x, y, size / 1500.0, 0, s_.Image(10), 1, 0, 1);

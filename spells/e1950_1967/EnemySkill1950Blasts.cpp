@@ -15,9 +15,6 @@ namespace blast {
 using namespace bossslash::cut;
 constexpr int kDebris = 19;
 } // namespace blast
-double Hundredths(int64_t v) {
-    return static_cast<double>(v) * angles::kHundredthDegree;
-}
 
 void SpawnBlast(CSpell& s, int64_t f, bool debrisFlag) {
     SpellInt* r = s.SpawnRecord(kBlastFirst, kBlastEnd);

@@ -24,9 +24,6 @@ struct ImageFile {
 };
 void LoadImages(CSpell& spell, const ImageFile* files, int count);
 
-// An angle in 1/100 degree as radians.
-double Hundredths(int64_t v);
-
 // Slots of the records: blasts 0..99, streaks 100..199, afterimages 200..999.
 constexpr int kBlastFirst = 0, kBlastEnd = 100;
 constexpr int kStreakFirst = 100, kStreakEnd = 200;

@@ -12,8 +12,6 @@
 
 namespace enemyskill1950rake {
 
-using enemyskill1950blasts::Hundredths;
-
 void SpawnPillar(CSpell& spell, int first, int end) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;

@@ -19,21 +19,14 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9, kDirectionStep = 10, kStrength = 11, kStrengthStep = 12, kImage = 13;
 }
 
-double WedgeRadians(int64_t hundredths) {
-    return static_cast<double>(hundredths) * angles::kHundredthDegree;
-}
-double RayRadians(int64_t tenths) {
-    return static_cast<double>(tenths) * angles::kTenthDegree;
-}
-
 Quad Corners(CSpell& spell, const SpellInt* w, int image) {
     using namespace wedge;
     int width = 0, height = 0;
     if (spell.Image(image) != 0) plat::GetImageSize(spell.Image(image), &width, &height);
     const int64_t nearDistance = w[kNear];
     const int64_t farDistance = nearDistance + MulSaturate64(MulSaturate64(100, width), w[kLengthFactor]) / 1000;
-    const double a1 = WedgeRadians(w[kAngle] + 18000 - w[kHalfAngle]);
-    const double a2 = WedgeRadians(w[kAngle] + 18000 + w[kHalfAngle]);
+    const double a1 = Hundredths(w[kAngle] + 18000 - w[kHalfAngle]);
+    const double a2 = Hundredths(w[kAngle] + 18000 + w[kHalfAngle]);
     const int64_t x = w[kPivotX], y = w[kPivotY];
     return {{x + PolarX(nearDistance, a1), y + PolarY(nearDistance, a1), x + PolarX(farDistance, a1),
              y + PolarY(farDistance, a1), x + PolarX(farDistance, a2), y + PolarY(farDistance, a2),
@@ -113,7 +106,7 @@ void UpdateSparks(CSpell& spell, int first, int end) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         using namespace trailspark;
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double size = static_cast<double>(r[kSize]), turn = RayRadians(r[kRotation]);
+        const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
         SpellBlend(plat::kBlendAdd, 255);
         spell.system->DrawRotatedImage(x, y, size / 2000, 0, spell.Image(1), 1, 0, 1);
         spell.system->DrawRotatedImage(x, y, size / 800, turn, spell.Image(2), 1, 0, 1);
@@ -191,7 +184,7 @@ void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
 }
 
 void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) {
-    const double a = RayRadians(r[ray::kAngle]);
+    const double a = Tenths(r[ray::kAngle]);
     DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + PolarX(r[ray::kDistance], a)),
                   SpellPixels(r[PARTICLE_Y] + PolarY(r[ray::kDistance], a)), sx, sy, a, image);
 }

@@ -43,8 +43,7 @@ protected:
         ForEachLive(kAfterFirst, kAfterEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             SpellBlend(plat::kBlendAdd, p[10] / 2);
             sys.DrawRotatedImageXY(SpellPixels(p[1]), SpellPixels(p[2]), static_cast<double>(p[4]) / 1000.0,
-                                   static_cast<double>(p[5]) / 1000.0, static_cast<double>(p[9]) * records::kHundredth,
-                                   images[21], 1);
+                                   static_cast<double>(p[5]) / 1000.0, Hundredths(p[9]), images[21], 1);
             ++p[0];
             p[10] -= 50;
         });
@@ -84,7 +83,7 @@ private:
         SpellInt* h = SpawnRecord(kHeadFirst, kHeadEnd);
         if (!h) return;
         h[5] = 9000;
-        const double back = static_cast<double>(h[5] + 18000) * records::kHundredth;
+        const double back = Hundredths(h[5] + 18000);
         h[1] = int64_t{cx} * 100 + PolarX(96000, back);
         h[2] = int64_t{cy} * 100 + PolarY(96000, back);
         h[3] = 28800;
@@ -100,7 +99,7 @@ private:
     void UpdateHead(int frame) {
         CGameSystem& sys = *system;
         ForEachLive(kHeadFirst, kHeadEnd, SPELL_PARTICLE_INTS, [&](SpellInt* h) {
-            const double heading = static_cast<double>(h[5]) * records::kHundredth;
+            const double heading = Hundredths(h[5]);
             SpellBlend(plat::kBlendAdd, h[11]);
             sys.DrawRotatedImageXY(SpellPixels(h[1]), SpellPixels(h[2]), static_cast<double>(h[7]) / 1000.0,
                                    static_cast<double>(h[8]) / 1000.0, heading, images[21], 1);

@@ -105,7 +105,7 @@ private:
         CGameSystem& sys = *system;
         ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-            const double size = static_cast<double>(p[7]), angle = static_cast<double>(p[6]) * records::kTenth;
+            const double size = static_cast<double>(p[7]), angle = Tenths(p[6]);
             SpellBlend(plat::kBlendAdd, p[11] / 2);
             sys.DrawRotatedImage(x, y, size / 3000.0, 0, images[1], 1, 0, 1);
             SpellBlend(plat::kBlendAdd, p[11]);
@@ -147,10 +147,10 @@ private:
     void UpdateMotes() {
         CGameSystem& sys = *system;
         ForEachLive(kMoteFirst, kMoteEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-            const double orbit = static_cast<double>(p[6]) * records::kHundredth;
+            const double orbit = Hundredths(p[6]);
             const int x = SpellPixels(p[1] + PolarX(p[3], orbit));
             const int y = SpellPixels(p[2] + PolarY(p[3], orbit) / 3);
-            const double size = static_cast<double>(p[8]), angle = static_cast<double>(p[11]) * records::kHundredth;
+            const double size = static_cast<double>(p[8]), angle = Hundredths(p[11]);
             SpellBlend(plat::kBlendAdd, p[13] / 4);
             sys.DrawRotatedImage(x, y, size / 3000.0, 0, images[1], 1, 0, 1);
             SpellBlend(plat::kBlendAdd, p[13] / 2);

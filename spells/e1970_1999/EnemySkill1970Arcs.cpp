@@ -30,7 +30,7 @@ void ArcSkill::SpawnArc() {
     a[2] = 0;
     a[9] = 96000 + SpellRandSigned(16000);
     a[10] = int64_t{TargetBaseY()} * 100 + SpellRandSigned(16000);
-    const double axis = static_cast<double>(a[1]) * kHundredth;
+    const double axis = Hundredths(a[1]);
     a[3] = a[9] + PolarX(24000, axis);
     a[4] = a[10] + PolarY(24000, axis);
     a[5] = 240000;
@@ -149,7 +149,7 @@ void ArcSkill::DrawSkill(int frame) {
         }
     ForEachLive(kInflowFirst, kInflowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, 200);
-        const double direction = static_cast<double>(p[6]) * kTenth;
+        const double direction = Tenths(p[6]);
         sys.DrawRotatedImageXY(SpellPixels(p[1] + PolarX(p[3], direction)), SpellPixels(p[2] + PolarY(p[3], direction)),
                                static_cast<double>(p[4]) / 100.0, static_cast<double>(p[5]) / 100.0, direction,
                                images[13], 1);

@@ -91,7 +91,7 @@ void BandSkill::UpdateFlares(int frame) {
         SpellBlend(plat::kBlendAdd, p[8]);
         const double scale = static_cast<double>(p[3]) / 1000.0;
         sys.DrawRotatedImageXY(SpellPixels(p[1]), SpellPixels(p[2]), scale, scale * static_cast<double>(p[4]) / 100.0,
-                               static_cast<double>(p[5]) * kHundredth, images[60], 1);
+                               Hundredths(p[5]), images[60], 1);
         ++p[0];
         p[5] += p[6];
         p[3] += p[12];
@@ -144,7 +144,7 @@ void BandSkill::UpdateStreaks(int frame) {
     CGameSystem& sys = *system;
     ForEachLive(kShotFirst, kShotEnd, SPELL_PARTICLE_INTS, [&](SpellInt* s) {
         const int x = SpellPixels(s[1]), y = SpellPixels(s[2]);
-        const double angle = static_cast<double>(s[10]) * kHundredth, scale = static_cast<double>(s[8]);
+        const double angle = Hundredths(s[10]), scale = static_cast<double>(s[8]);
         SpellBlend(plat::kBlendAdd, s[12] / 2);
         sys.DrawRotatedImage(x, y, scale / 1000.0 * Jitter(50), angle, images[1], 1, 0, 1);
         if (style_.agingStreaks) {
@@ -158,7 +158,7 @@ void BandSkill::UpdateStreaks(int frame) {
         sys.DrawRotatedImage(x, y, scale / 1000.0 * Jitter(50), angle, images[50], 1, 0, 1);
 
         ++s[0];
-        const double direction = static_cast<double>(s[5]) * kHundredth;
+        const double direction = Hundredths(s[5]);
         s[1] += PolarX(s[3], direction);
         s[2] += PolarY(s[3], direction);
         s[3] = ScaleDiv(s[3], s[4], 100);
@@ -206,7 +206,7 @@ void BandSkill::UpdateEmbers() {
     CGameSystem& sys = *system;
     ForEachLive(kEmberFirst, kEmberEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-        const double angle = static_cast<double>(p[6]) * kTenth, size = static_cast<double>(p[7]);
+        const double angle = Tenths(p[6]), size = static_cast<double>(p[7]);
         SpellBlend(plat::kBlendAdd, p[11] / 4);
         sys.DrawRotatedImage(x, y, size / 500.0 * Jitter(10), angle, images[31], 1, 0, 1);
         SpellBlend(plat::kBlendAdd, SpellRandSigned(40) + p[11]);

@@ -37,7 +37,7 @@ void LanceSkill::Launch(const LanceLaunch& launch) {
     s[9] = int64_t{TargetCenterX()} * 100;
     s[10] = int64_t{TargetCenterY()} * 100;
     s[14] = launch.distance;
-    const double direction = static_cast<double>(s[1]) * kHundredth;
+    const double direction = Hundredths(s[1]);
     s[3] = s[9] + PolarX(s[14], direction);
     s[4] = s[10] + PolarY(s[14], direction);
     s[5] = 300000;
@@ -126,7 +126,7 @@ void LanceSkill::UpdateLances(int frame) {
         if (SweepClosed(s)) {
             // The spear flies on through the target along the lance.
             s[17] += 3000;
-            const double direction = static_cast<double>(s[1]) * kHundredth;
+            const double direction = Hundredths(s[1]);
             SpellBlend(plat::kBlendAdd, 400 - 20 * s[15]);
             plat::SetDrawBright(255, 255, 255);
             sys.DrawRotatedImage(SpellPixels(s[9] + PolarX(s[17], direction)),

@@ -14,18 +14,18 @@ void DrawQuad(CGameSystem& sys, const int* x, const int* y, int image) {
 
 // The point of a ray or streak: its distance along its direction from its origin.
 int PointX(const SpellInt* p) {
-    return SpellPixels(p[1] + PolarX(p[3], static_cast<double>(p[6]) * kTenth));
+    return SpellPixels(p[1] + PolarX(p[3], Tenths(p[6])));
 }
 int PointY(const SpellInt* p) {
-    return SpellPixels(p[2] + PolarY(p[3], static_cast<double>(p[6]) * kTenth));
+    return SpellPixels(p[2] + PolarY(p[3], Tenths(p[6])));
 }
 
 } // namespace enemyskill1970records
 
 Corners SweepCorners(const SpellInt* s, int imageWidth) {
     const int64_t near = s[5], far = near + int64_t{imageWidth} * s[7] / 10;
-    const double lo = static_cast<double>(s[1] + 18000 - s[8]) * kHundredth;
-    const double hi = static_cast<double>(s[1] + 18000 + s[8]) * kHundredth;
+    const double lo = Hundredths(s[1] + 18000 - s[8]);
+    const double hi = Hundredths(s[1] + 18000 + s[8]);
     const int64_t radii[4] = {near, far, far, near};
     const double angles[4] = {lo, lo, hi, hi};
     Corners c{};
@@ -53,7 +53,7 @@ void DrawSweepBody(CSpell& spell, const SpellInt* s, const Corners& c, const Swe
     SpellBlend(plat::kBlendAdd, 360 - 30 * age);
     if (age < 12) {
         const double scale = look.ringScale - 0.9 * static_cast<double>(age);
-        const double angle = look.ringTurns ? static_cast<double>(s[1] - 9000) * kHundredth : 0.0;
+        const double angle = look.ringTurns ? Hundredths(s[1] - 9000) : 0.0;
         for (int image : look.ringImages)
             sys.DrawRotatedImage(cx, cy, scale, angle, spell.images[image], 1, 0, 1);
     }
@@ -95,7 +95,7 @@ SpellInt* SpawnAfterimage(CSpell& spell, const SpellInt* sweep, const Corners& c
 }
 
 void Fly(SpellInt* p) {
-    const double direction = static_cast<double>(p[5]) * kTenth;
+    const double direction = Tenths(p[5]);
     p[1] += PolarX(p[3], direction);
     p[2] += PolarY(p[3], direction);
     p[3] = ScaleDiv(p[3], 100, p[4]);
@@ -161,7 +161,7 @@ void UpdateSparks(CSpell& spell) {
     spell.ForEachLive(kSparkFirst, kSparkEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, 255);
         const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-        const double angle = static_cast<double>(p[6]) * kTenth, scale = static_cast<double>(p[7]);
+        const double angle = Tenths(p[6]), scale = static_cast<double>(p[7]);
         sys.DrawRotatedImage(x, y, scale / 2000.0, 0, spell.images[1], 1, 0, 1);
         sys.DrawRotatedImage(x, y, scale / 800.0, angle, spell.images[2], 1, 0, 1);
         sys.DrawRotatedImage(x, y, scale / 1000.0, angle, spell.images[3], 1, 0, 1);
@@ -180,13 +180,12 @@ void UpdateRays(CSpell& spell, int shadowImage, int rayImage) {
     spell.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAlpha, p[8] / 4);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 92.0, static_cast<double>(p[5]) / 92.0,
-                               static_cast<double>(p[6]) * kTenth, spell.images[shadowImage], 1);
+                               Tenths(p[6]), spell.images[shadowImage], 1);
     });
     spell.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[8]);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 100.0,
-                               static_cast<double>(p[5]) / 100.0, static_cast<double>(p[6]) * kTenth,
-                               spell.images[rayImage], 1);
+                               static_cast<double>(p[5]) / 100.0, Tenths(p[6]), spell.images[rayImage], 1);
         ++p[0];
         if (p[0] > 9) p[0] = 0;
         p[3] += p[9];
@@ -203,8 +202,7 @@ void UpdateStreaks(CSpell& spell, int image) {
     spell.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[8]);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 100.0,
-                               static_cast<double>(p[5]) / 1000.0, static_cast<double>(p[6]) * kTenth,
-                               spell.images[image], 1);
+                               static_cast<double>(p[5]) / 1000.0, Tenths(p[6]), spell.images[image], 1);
         SpellBlend(plat::kBlendNone, 255);
         ++p[0];
         if (p[0] > 19) p[0] = 0;
@@ -222,7 +220,7 @@ void UpdateStarGlows(CSpell& spell, int first, int end) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[11] + SpellRandSigned(50));
         const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-        const double angle = static_cast<double>(p[6]) * kTenth;
+        const double angle = Tenths(p[6]);
         const double glow = static_cast<double>(p[7]) / 500.0 * (1 + SpellRandSigned(50) / 100.0);
         sys.DrawRotatedImage(x, y, glow, angle, spell.images[31], 1, 0, 1);
         const double core = static_cast<double>(p[7]) / 1000.0 * (1 + SpellRandSigned(50) / 100.0);

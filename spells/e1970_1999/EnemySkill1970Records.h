@@ -13,9 +13,6 @@ constexpr int kSparkFirst = 200, kSparkEnd = 1000;
 constexpr int kRayFirst = 1000, kRayEnd = 2000;
 constexpr int kStreakFirst = 2000, kStreakEnd = 3000;
 
-constexpr double kHundredth = 0.0001745329; // 1/100 degree to radians
-constexpr double kTenth = 0.001745329;      // 1/10 degree to radians
-
 // Corners 1-4 of a sweep: inner and outer along one edge of its opening, then outer and inner along the other.
 struct Corners {
     int x[4], y[4];

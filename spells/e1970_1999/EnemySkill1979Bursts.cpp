@@ -10,10 +10,10 @@ namespace enemyskill1979bursts {
 
 // The point of a ray or streak: its distance along its direction from its origin.
 int PointX(const SpellInt* p) {
-    return SpellPixels(p[1] + PolarX(p[3], static_cast<double>(p[6]) * records::kTenth));
+    return SpellPixels(p[1] + PolarX(p[3], Tenths(p[6])));
 }
 int PointY(const SpellInt* p) {
-    return SpellPixels(p[2] + PolarY(p[3], static_cast<double>(p[6]) * records::kTenth));
+    return SpellPixels(p[2] + PolarY(p[3], Tenths(p[6])));
 }
 
 } // namespace enemyskill1979bursts
@@ -22,7 +22,7 @@ void UpdateSparks(CSpell& spell, Range range, const SparkLook& look) {
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
-        const double angle = static_cast<double>(p[6]) * records::kTenth, size = static_cast<double>(p[7]);
+        const double angle = Tenths(p[6]), size = static_cast<double>(p[7]);
         for (const SparkLayer& layer : look.layers) {
             SpellBlend(plat::kBlendAdd, layer.param);
             sys.DrawRotatedImage(x, y, size / layer.divisor, layer.turns ? angle : 0.0, spell.Image(layer.image), 1, 0,
@@ -84,13 +84,12 @@ void UpdateRays(CSpell& spell, Range range, int shadowImage, int rayImage, int p
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAlpha, p[8] / 4);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 92.0, static_cast<double>(p[5]) / 92.0,
-                               static_cast<double>(p[6]) * records::kTenth, spell.Image(shadowImage), 1);
+                               Tenths(p[6]), spell.Image(shadowImage), 1);
     });
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[8] / paramDivisor);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 100.0,
-                               static_cast<double>(p[5]) / 100.0, static_cast<double>(p[6]) * records::kTenth,
-                               spell.Image(rayImage), 1);
+                               static_cast<double>(p[5]) / 100.0, Tenths(p[6]), spell.Image(rayImage), 1);
         ++p[0];
         if (p[0] >= 10) p[0] = 0;
         p[3] += p[9];
@@ -107,8 +106,7 @@ void UpdateStreaks(CSpell& spell, Range range, int image) {
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[8]);
         sys.DrawRotatedImageXY(PointX(p), PointY(p), static_cast<double>(p[4]) / 100.0,
-                               static_cast<double>(p[5]) / 1000.0, static_cast<double>(p[6]) * records::kTenth,
-                               spell.Image(image), 1);
+                               static_cast<double>(p[5]) / 1000.0, Tenths(p[6]), spell.Image(image), 1);
         SpellBlend(plat::kBlendNone, 255);
         ++p[0];
         if (p[0] >= 20) p[0] = 0;
@@ -137,7 +135,7 @@ void UpdateConvergingLines(CSpell& spell, int frame, int lastFrame) {
         }
     spell.ForEachLive(kFirst, kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, 200);
-        const double direction = static_cast<double>(p[6]) * records::kTenth;
+        const double direction = Tenths(p[6]);
         sys.DrawRotatedImageXY(SpellPixels(p[1] + PolarX(p[3], direction)), SpellPixels(p[2] + PolarY(p[3], direction)),
                                static_cast<double>(p[4]) / 100.0, static_cast<double>(p[5]) / 100.0, direction,
                                spell.Image(13), 1);

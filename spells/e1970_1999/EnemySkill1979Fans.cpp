@@ -69,7 +69,7 @@ void FanSkill::SpawnFan(bool large) {
         a[10] = int64_t{TargetCenterY()} * 100 + SpellRandSigned(6000);
     }
     a[14] = large ? 40000 : 24000;
-    const double axis = static_cast<double>(a[1]) * kHundredth;
+    const double axis = Hundredths(a[1]);
     a[3] = a[9] + PolarX(a[14], axis);
     a[4] = a[10] + PolarY(a[14], axis);
     a[5] = large ? 400000 : 240000;

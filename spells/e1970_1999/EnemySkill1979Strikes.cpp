@@ -43,7 +43,7 @@ void StrikeSkill::Launch(int frame) {
         s[1] = -9000 + SpellRandSigned(4500);
         break;
     }
-    const double theta = static_cast<double>(s[1]) * kHundredth;
+    const double theta = Hundredths(s[1]);
     s[5] = style_.headDistance;
     s[6] = 66;
     s[7] = 16000;

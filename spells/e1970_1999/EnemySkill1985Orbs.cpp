@@ -17,10 +17,10 @@ constexpr bursts::Range kSparks = {500, 2000}, kRays = {2000, 3000}, kStreaks = 
 
 // The orb's point at `distance` from its landing point along its direction.
 int64_t OrbX(const SpellInt* o, int64_t distance) {
-    return o[1] + PolarX(distance, static_cast<double>(o[6]) * records::kHundredth);
+    return o[1] + PolarX(distance, Hundredths(o[6]));
 }
 int64_t OrbY(const SpellInt* o, int64_t distance) {
-    return o[2] + PolarY(distance, static_cast<double>(o[6]) * records::kHundredth);
+    return o[2] + PolarY(distance, Hundredths(o[6]));
 }
 
 } // namespace enemyskill1985orbs

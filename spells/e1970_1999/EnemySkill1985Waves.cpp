@@ -51,7 +51,7 @@ bool DrawAndAdvance(CSpell& spell, SpellInt* w, int outlineImage, int image) {
     SpellBlend(plat::kBlendAdd, w[12]);
     plat::SetDrawBright(255, 255, 255);
     const int x = SpellPixels(w[1]), y = SpellPixels(w[2]);
-    const double angle = static_cast<double>(w[3]) * records::kHundredth;
+    const double angle = Hundredths(w[3]);
     const double sx = static_cast<double>(w[8]), sy = static_cast<double>(w[10]);
     sys.DrawTransformedImage(x, y, sx / 960.0, sy / 960.0, angle, spell.Image(outlineImage));
     sys.DrawTransformedImage(x, y, sx / 1000.0, sy / 1000.0, angle, spell.Image(image));

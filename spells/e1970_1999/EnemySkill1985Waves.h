@@ -26,10 +26,10 @@ void SpawnFlatWave(CSpell& spell, int64_t x, int64_t y, const FlatWave& w);
 
 // The wave's point on its rim: its centre plus its emission distance (field 6) along its rotation.
 inline int64_t RimX(const SpellInt* w) {
-    return w[1] + PolarX(w[6], static_cast<double>(w[3]) * records::kHundredth);
+    return w[1] + PolarX(w[6], Hundredths(w[3]));
 }
 inline int64_t RimY(const SpellInt* w) {
-    return w[2] + PolarY(w[6], static_cast<double>(w[3]) * records::kHundredth);
+    return w[2] + PolarY(w[6], Hundredths(w[3]));
 }
 
 // Draws one wave (the outline image under the wave image) and advances it; true while it lives.

@@ -20,7 +20,7 @@ double Real(int64_t v) {
 
 // Moves along field 5 (1/100 degree) by field 3, slows by the percent of field 4 and turns by field 6.
 void Curl(SpellInt* p) {
-    const double direction = static_cast<double>(p[5]) * kHundredth;
+    const double direction = Hundredths(p[5]);
     p[1] += PolarX(p[3], direction);
     p[2] += PolarY(p[3], direction);
     p[3] = ScaleDiv(p[3], p[4], 100);
@@ -59,7 +59,7 @@ void BubbleBurst::UpdateSpray(int frame) {
             p[10] = 92 - SpellRand(7);
         }
     ForEachLive(kSpray.first, kSpray.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double size = Real(p[7]), angle = Real(p[6]) * kTenth;
+        const double size = Real(p[7]), angle = Tenths(Real(p[6]));
         SpellBlend(plat::kBlendAdd, p[9]);
         DrawAt(*this, p, size / 1500.0, 0, 3);
         DrawAt(*this, p, size / 600.0, angle, 4);
@@ -134,7 +134,7 @@ void BubbleBurst::SpawnDroplets(const SpellInt* bubble) {
 void BubbleBurst::UpdateDroplets() {
     using namespace enemyskill1990bubbles;
     ForEachLive(kDroplets.first, kDroplets.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double size = Real(p[9]), angle = Real(p[7]) * kTenth;
+        const double size = Real(p[9]), angle = Tenths(Real(p[7]));
         SpellBlend(plat::kBlendAdd, p[11] * 2 / 3);
         DrawAt(*this, p, size / 2000.0, 0, 3);
         SpellBlend(plat::kBlendAdd, p[11]);

@@ -20,7 +20,7 @@ double Real(int64_t v) {
 // A puff or spark: a soft glow and two spinning sparkles of images 3, 4 and 5 (angle in 1/10 degree), in the
 // blend mode in force.
 void DrawSparkle(CSpell& spell, const SpellInt* p) {
-    const double size = Real(p[7]), angle = Real(p[6]) * kTenth;
+    const double size = Real(p[7]), angle = Tenths(Real(p[6]));
     DrawAt(spell, p, size / 2000.0, 0, 3);
     DrawAt(spell, p, size / 1000.0, angle, 4);
     DrawAt(spell, p, size / 1000.0, angle, 5);
@@ -50,7 +50,7 @@ void UpdateDust(CSpell& spell, int frame, const DustStyle& style, int lastFrame)
         SpellBlend(plat::kBlendAdd, style.param);
         DrawAt(spell, p, Real(p[7]) / 1000.0, 0, 6);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
     });
 }
 
@@ -71,7 +71,7 @@ void UpdateFixedTrails(CSpell& spell) {
         BlendAdd(p[11]);
         DrawSparkle(spell, p);
         BlendNone();
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
     });
 }
 
@@ -103,7 +103,7 @@ void FallingComets::DrawSkill(int frame) {
     ForEachLive(kSparks.first, kSparks.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, 255);
         DrawSparkle(*this, p);
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
     });
     UpdateDust(*this, frame, kDust1996, 35);
     if (frame >= 16 && frame <= 23) Flash(*system, 208 - 8 * frame);
@@ -129,13 +129,13 @@ void FallingComets::SpawnComet(bool large) {
 void FallingComets::UpdateComets(int frame) {
     using namespace enemyskill1990comets;
     ForEachLive(kComets.first, kComets.end, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
-        const double size = Real(c[7]), angle = Real(c[6]) * kTenth;
+        const double size = Real(c[7]), angle = Tenths(Real(c[6]));
         SpellBlend(plat::kBlendAdd, c[12]);
         DrawAt(*this, c, size / 4000.0, 0, 0);
         DrawAt(*this, c, size / 1500.0, angle, 1);
         DrawAt(*this, c, size / 1000.0, angle, 2);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(c, kTenth);
+        Drift(c, angles::kTenthDegree);
         Fade(c);
         const int64_t age = c[0];
         if (frame < 80 && age < 40)
@@ -180,7 +180,7 @@ void FallingComets::UpdateTrails() {
         DrawAt(*this, p, Real(p[7]) / 10000.0, 0, 6);
     });
     ForEachLive(kTrails.first, kTrails.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double size = Real(p[7]), angle = Real(p[6]) * kTenth;
+        const double size = Real(p[7]), angle = Tenths(Real(p[6]));
         SpellBlend(plat::kBlendAdd, p[12] / 5);
         DrawAt(*this, p, size / 12000.0, 0, 3);
         DrawAt(*this, p, size / 6000.0, 0, 3);
@@ -188,7 +188,7 @@ void FallingComets::UpdateTrails() {
         SpellBlend(plat::kBlendAdd, p[12] / 2);
         DrawAt(*this, p, size / 1000.0, angle, 5);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
         Fade(p);
     });
 }
@@ -224,7 +224,7 @@ void SweepingComets::SpawnComet(int frame) {
 void SweepingComets::UpdateComets(int frame) {
     using namespace enemyskill1990comets;
     ForEachLive(kComets.first, kComets.end, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
-        const double size = Real(c[7]), angle = Real(c[6]) * kHundredth;
+        const double size = Real(c[7]), angle = Hundredths(Real(c[6]));
         SpellBlend(plat::kBlendAdd, c[0] * 20);
         DrawAt(*this, c, size / 2000.0, 0, 0);
         DrawAt(*this, c, size / 500.0, angle, 1);
@@ -232,7 +232,7 @@ void SweepingComets::UpdateComets(int frame) {
         DrawAt(*this, c, size / 1000.0, angle, 2);
         DrawAt(*this, c, size / 2000.0, 0, 6);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(c, kHundredth);
+        Drift(c, angles::kHundredthDegree);
         if (c[0] % 2 == 0) c[9] += 1;
         c[10] += c[11];
         if (c[0] < 20 && frame < 50 && frame % 3 == 0) {
@@ -293,13 +293,13 @@ void CometShower::SpawnComet(bool large) {
 void CometShower::UpdateComets(int frame) {
     using namespace enemyskill1990comets;
     ForEachLive(kComets.first, kComets.end, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
-        const double size = Real(c[7]), angle = Real(c[6]) * kTenth;
+        const double size = Real(c[7]), angle = Tenths(Real(c[6]));
         SpellBlend(plat::kBlendAdd, c[0] * 20);
         DrawAt(*this, c, size / 2000.0, 0, 0);
         DrawAt(*this, c, size / 1000.0, angle, 1);
         DrawAt(*this, c, size / 1000.0, angle, 2);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(c, kTenth);
+        Drift(c, angles::kTenthDegree);
         c[10] += c[11];
         if (c[0] < 20 && frame < 50 && frame % 3 == 0)
             if (SpellInt* t = SpawnRecord(kTrails.first, kTrails.end)) {

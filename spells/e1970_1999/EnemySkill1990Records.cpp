@@ -15,7 +15,7 @@ struct LinePoint {
     double angle;
 };
 LinePoint PointOf(const SpellInt* p) {
-    const double angle = static_cast<double>(p[6]) * kTenth;
+    const double angle = Tenths(p[6]);
     return {SpellPixels(p[1] + PolarX(p[3], angle)), SpellPixels(p[2] + PolarY(p[3], angle)), angle};
 }
 
@@ -50,7 +50,7 @@ SpellInt* SpawnBolt(CSpell& spell, Range range, int64_t x, int64_t y, int64_t di
                     const BoltStyle& style) {
     SpellInt* b = spell.SpawnRecord(range.first, range.end);
     if (!b) return nullptr;
-    const double back = static_cast<double>(direction + 18000) * kHundredth;
+    const double back = Hundredths(direction + 18000);
     b[1] = x + offset + PolarX(96000, back);
     b[2] = y + PolarY(96000, back);
     b[3] = 21000;
@@ -66,7 +66,7 @@ SpellInt* SpawnBolt(CSpell& spell, Range range, int64_t x, int64_t y, int64_t di
 
 void MoveBolt(SpellInt* b, const BoltStyle& style) {
     ++b[0];
-    const double direction = static_cast<double>(b[5]) * kHundredth;
+    const double direction = Hundredths(b[5]);
     b[1] += PolarX(b[3], direction);
     b[2] += PolarY(b[3], direction);
     b[3] = ScaleDiv(b[3], b[4], 100);
@@ -82,7 +82,7 @@ void DrawBoltLine(CSpell& spell, const SpellInt* b, int image) {
     using enemyskill1990records::Real;
     BlendAdd(b[11]);
     DrawRotatedXY(spell, SpellPixels(b[1]), SpellPixels(b[2]), Real(b[7]) / 1000.0, Real(b[8]) / 1000.0,
-                  Real(b[5]) * kHundredth, image);
+                  Hundredths(Real(b[5])), image);
 }
 
 void SpawnAfterimage(CSpell& spell, Range range, const SpellInt* bolt, const AfterimageStyle& style) {
@@ -101,7 +101,7 @@ void UpdateAfterimages(CSpell& spell, Range range, const AfterimageStyle& style)
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         SpellBlend(plat::kBlendAdd, p[10] / style.halve);
         spell.system->DrawRotatedImageXY(SpellPixels(p[1]), SpellPixels(p[2]), Real(p[4]) / 1000.0 + style.widen,
-                                         Real(p[5]) / 1000.0, Real(p[9]) * kHundredth, spell.Image(style.image), 1);
+                                         Real(p[5]) / 1000.0, Hundredths(Real(p[9])), spell.Image(style.image), 1);
         ++p[0];
         p[10] -= style.step;
         if (style.freed && p[10] < 0) p[0] = 0;
@@ -247,21 +247,21 @@ void SpawnGlint(CSpell& spell, Range range, int64_t x, int64_t y, GlintSpread sp
 void UpdateBoltSparks(CSpell& spell, Range range, int firstImage) {
     using enemyskill1990records::Real;
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double size = Real(p[7]), angle = Real(p[6]) * kTenth;
+        const double size = Real(p[7]), angle = Tenths(Real(p[6]));
         SpellBlend(plat::kBlendAdd, 128);
         DrawAt(spell, p, size / 2000.0, 0, firstImage);
         SpellBlend(plat::kBlendAdd, 255);
         DrawAt(spell, p, size / 800.0, 0, firstImage + 1);
         DrawAt(spell, p, size / 1000.0, angle, firstImage + 2);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
     });
 }
 
 void UpdateGlints(CSpell& spell, Range range) {
     using enemyskill1990records::Real;
     spell.ForEachLive(range.first, range.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double size = Real(p[7]), angle = Real(p[6]) * kTenth;
+        const double size = Real(p[7]), angle = Tenths(Real(p[6]));
         SpellBlend(plat::kBlendAdd, 128);
         DrawAt(spell, p, size / 2000.0, 0, 7);
         DrawAt(spell, p, size / 500.0, angle, 8);
@@ -269,7 +269,7 @@ void UpdateGlints(CSpell& spell, Range range) {
         DrawAt(spell, p, size / 1000.0, angle, 8);
         DrawAt(spell, p, size / 1000.0, angle, 9);
         SpellBlend(plat::kBlendNone, 255);
-        Drift(p, kTenth);
+        Drift(p, angles::kTenthDegree);
     });
 }
 

@@ -9,9 +9,6 @@
 
 namespace enemyskill1990 {
 
-constexpr double kHundredth = 0.0001745329; // 1/100 degree to radians
-constexpr double kTenth = 0.001745329;      // 1/10 degree to radians
-
 // A range of records [first, end).
 struct Range {
     int first, end;

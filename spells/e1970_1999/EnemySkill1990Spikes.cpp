@@ -70,7 +70,7 @@ void SpikeSkill::SpawnSpike() {
     if (d < reach / 2) d = SpellRand(reach);
     const int64_t c = SpellRand(35999);
     const int64_t rest = reach - d;
-    const double bearing = enemyskill1990spikes::Real(c) * kHundredth;
+    const double bearing = Hundredths(enemyskill1990spikes::Real(c));
     p[1] = int64_t{TargetX()} * 100 + PolarX(d, bearing);
     p[2] = int64_t{TargetY()} * 100 + PolarY(d, bearing) / 3;
     p[3] = rest / style_.lengthDivisor + SpellRand(200) + 200;
@@ -90,7 +90,7 @@ void SpikeSkill::UpdateSpikes() {
     ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
         const int x = SpellPixels(p[1]), y = SpellPixels(p[2]);
         const double t = CGameSystem::TweenReal(1.0, style_.tweenFrames, TWEEN_EASE_OUT, 4.0, p[0].Get());
-        const double length = Real(p[3]), width = Real(p[5]), angle = Real(p[7]) * kHundredth;
+        const double length = Real(p[3]), width = Real(p[5]), angle = Hundredths(Real(p[7]));
         SpellBlend(plat::kBlendAdd, 2 * p[10]);
         plat::SetDrawBright(255, 255, 255);
         system->DrawRotatedImageXY(x, y, length / 1000.0, width / 1000.0 / 2.4, 0, images[5], 1);
@@ -152,8 +152,8 @@ void SpikeSkill::UpdateSparks() {
         DrawAt(*this, p, size / 2000.0, 0, 7);
         SpellBlend(plat::kBlendAdd, p[11]);
         DrawAt(*this, p, size / 800.0, 0, 8);
-        DrawAt(*this, p, size / 1000.0, Real(p[6]) * kTenth, 9);
-        Drift(p, kTenth);
+        DrawAt(*this, p, size / 1000.0, Tenths(Real(p[6])), 9);
+        Drift(p, angles::kTenthDegree);
         p[11] += p[12];
         if (p[11] < 0) p[0] = 0;
     });

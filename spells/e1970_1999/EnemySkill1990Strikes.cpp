@@ -116,7 +116,7 @@ void BoltShower::UpdateBolts() {
     ForEachLive(kBolts.first, kBolts.end, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
         SpellBlend(plat::kBlendAdd, 300 - 20 * b[0]);
         system->DrawRotatedImageXY(SpellPixels(b[1]), SpellPixels(b[2]), Real(b[7]) / 300.0 + 1.0,
-                                   Real(b[8]) / 3000.0 + 0.2, Real(b[5]) * kHundredth, images[11], 1);
+                                   Real(b[8]) / 3000.0 + 0.2, Hundredths(Real(b[5])), images[11], 1);
         DrawBoltLine(*this, b, 10);
         MoveBolt(b, kBolt);
         const int64_t age = b[0];
