@@ -58,7 +58,7 @@ public:
                            .alphaStep = -100,
                            .image = 0});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 10 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 200 - 8 * f);
+        if (f >= 10 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 200 - 8 * f);
         if (f >= 10 && f <= 29) sys_.shakeRequest = (30 - f) / 2;
         s_.HitStop(f, 15, 18, 35);
     }

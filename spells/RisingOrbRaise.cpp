@@ -105,9 +105,7 @@ public:
         Streaks(f);
         Flames(f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 16 && f <= 25)
-            s_.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                               SaturateInt(50 - 5 * (t - 16)));
+        if (f >= 16 && f <= 25) FillScreen(*s_.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - 5 * (t - 16)));
         s_.system->shakeRequest = f >= 16 && f <= 23 ? SaturateInt(int64_t{v_.shakePerFrame} * (24 - t)) : 0;
         if (v_.hitStopLast >= 16) s_.HitStop(f, 16, v_.hitStopLast, 35);
     }

@@ -93,9 +93,7 @@ private:
         s_.LoadSoundAt(3, "Content/se1/Spell/00021_2.ogg");
     }
 
-    void Flash(int64_t param) {
-        sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
-    }
+    void Flash(int64_t param) { FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param)); }
 
     void Draw(int image, double scale, double degrees) {
         DrawRotated(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, Degrees(degrees), image);

@@ -118,9 +118,7 @@ public:
         s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 2, 200, 1, speedDivisor, 12,
                                 scaleDivisor);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 8 && f <= 37)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         60 - ((f - 8) % 6) * 10);
+        if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);
         if (f >= 8 && f <= 37) sys_.shakeRequest = 30;
         if (f >= 38 && f <= 47) sys_.shakeRequest = 30 - 3 * (f - 38);
         s_.HitStop(f, 17, 20, 50);

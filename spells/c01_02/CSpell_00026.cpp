@@ -237,9 +237,7 @@ private:
             s_.LoadSoundAt(slot, (std::string("Content/se1/Spell/") + sounds[slot]).c_str());
     }
 
-    void Flash(int64_t param) {
-        sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
-    }
+    void Flash(int64_t param) { FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param)); }
 
     // Six huge glows along the top edge in the three colours, rising from frame 30 and gone by frame 90.
     void SkyGlows(int f) {

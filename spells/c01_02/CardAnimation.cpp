@@ -142,8 +142,7 @@ public:
                                     scaleDivisor);
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 30 && f <= 39)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 320 - 8 * f);
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 320 - 8 * f);
         if (f >= 30 && f <= 37) sys_.shakeRequest = 38 - f;
         s_.HitStop(f, 32, 35, st_.hitStopMs);
     }

@@ -128,8 +128,7 @@ public:
             for (int i = 0; i < (f - 28) / 5; ++i)
                 SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, kGlowImage);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-        if (f >= 30 && f <= 35)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 36 - 6 * (f - 30));
+        if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 36 - 6 * (f - 30));
         if (f >= 30 && f <= 79) sys_.shakeRequest = (f - 30) / 3;
         s_.HitStop(f, 33, 38, 35);
     }

@@ -39,8 +39,7 @@ public:
             for (int i = 0; i < 30; ++i)
                 SpawnBall();
         DrawBalls();
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 140 - 5 * f);
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 140 - 5 * f);
         if (f == 1) s_.PlaySound(0);
     }
 

@@ -89,7 +89,7 @@ public:
         const int flashFrom = magic_ ? 20 : 16, flashTo = magic_ ? 27 : 25;
         if (f >= flashFrom && f <= flashTo) {
             const int alpha = magic_ ? 60 - 7 * (f - 20) : 50 - 5 * (f - 16);
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, alpha);
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, alpha);
         }
         if (magic_ && f >= 20 && f <= 27) sys_.shakeRequest = (28 - f) * 5;
         if (!magic_ && f >= 16 && f <= 23) sys_.shakeRequest = (24 - f) * 6;

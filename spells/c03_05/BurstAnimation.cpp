@@ -217,8 +217,7 @@ public:
         tl::UpdateDrift(s_, spec_.mist);
         Sparks(f, x, y);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 20 && f <= 29)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 150 - 5 * f);
+        if (f >= 20 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 150 - 5 * f);
         if (f >= 20 && f <= spec_.shakeLast) sys_.shakeRequest = spec_.shakeBase - 2 * f;
         s_.HitStop(f, 23, spec_.stopLast, 50);
     }

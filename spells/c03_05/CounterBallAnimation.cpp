@@ -128,8 +128,7 @@ public:
             Pillars();
         }
         Sparks(f, tx, ty);
-        if (f >= 20 && f <= 24)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
+        if (f >= 20 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 22, v_.hitStopLast, 50);
     }

@@ -125,8 +125,7 @@ public:
                                               : f >= 45 && f <= 59 ? 260 - 4 * t
                                                                    : 0)
                                            : (f >= 35 && f <= 49 ? 220 - 4 * t : 0);
-        if (flash > 0)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(flash));
+        if (flash > 0) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(flash));
         sys_.shakeRequest = Shake(f);
     }
 

@@ -109,8 +109,7 @@ public:
         Dolls(f);
         Waves();
         if (f >= v_.flashFirst && f <= v_.flashLast)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         60 - ((f - v_.flashFirst) % v_.flashPeriod) * v_.flashStep);
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - v_.flashFirst) % v_.flashPeriod) * v_.flashStep);
         sys_.shakeRequest = Shake(f);
     }
 

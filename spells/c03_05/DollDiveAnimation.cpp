@@ -73,8 +73,7 @@ public:
         Fog();
         Rings();
         spark::Update(s_, kSparkFirst, kSparkEnd, {1, 1600, angles::kHundredthDegree, 3, 10, true});
-        if (f >= 15 && f <= 20)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 220 - 10 * f);
+        if (f >= 15 && f <= 20) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 220 - 10 * f);
         sys_.shakeRequest = f >= 15 && f <= 29 ? 30 - f : f >= 30 && f <= 44 ? 45 - f : 0;
         s_.HitStop(f, 20, 24, 35);
     }

@@ -95,9 +95,7 @@ public:
             if (f == at) SpawnDoll(tx, ty);
         s_.ForEachLive(doll::kFirst, doll::kEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Doll(r); });
         const int64_t t = f;
-        if (f >= 30 && f <= 37)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         SaturateInt(300 - 8 * t));
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(300 - 8 * t));
         sys_.shakeRequest = f >= 30 && f <= 37 ? 38 - f : 0;
     }
 

@@ -72,9 +72,7 @@ public:
         Flares();
         dollspark::Update(s_, spark::kFirst, spark::kEnd, {2, 2000, angles::kTenthDegree, 2, 5, false});
         const int64_t t = f;
-        if (f >= 32 && f <= 39)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         SaturateInt(400 - 10 * t));
+        if (f >= 32 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(400 - 10 * t));
         sys_.shakeRequest = f >= 32 && f <= 51 ? 104 - 2 * f : 0;
         s_.HitStop(f, 32, v_.hitStopLast, 35);
     }

@@ -71,9 +71,7 @@ public:
         for (int i = doll::kEnd - 1; i >= doll::kFirst; --i)
             if (SpellInt* r = s_.Particle(i); r[PARTICLE_AGE] >= 1) Doll(r);
         const int64_t t = f;
-        if (f >= 40 && f <= 49)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         SaturateInt(400 - 8 * t));
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(400 - 8 * t));
         sys_.shakeRequest = f >= 40 && f <= 49 ? 150 - 3 * f : 0;
         s_.HitStop(f, 43, 45, 35);
     }

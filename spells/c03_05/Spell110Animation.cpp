@@ -65,8 +65,7 @@ public:
         UpdateRisingLines(s_, kLineFirst, kLineEnd, 31);
         if (f >= 0 && f <= 39) SpawnBall(tx, ty);
         Balls();
-        if (f >= 30 && f <= 37)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
     }
 
 private:

@@ -100,8 +100,7 @@ public:
                 SpawnRisingStreak(s_, f, (s_.TargetCenterX() + int64_t{SpellRandSigned(16 * int64_t{f})}) * 100, 50);
         UpdateRisingStreaks(s_);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }
 

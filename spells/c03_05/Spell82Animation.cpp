@@ -92,8 +92,7 @@ public:
         Haze(bursting, tx, ty);
         if (f >= 20 && f <= 24) Sparks(tx, ty);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 20 && f <= 24)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 250 - 10 * f);
+        if (f >= 20 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 250 - 10 * f);
         sys_.shakeRequest = f >= 20 && f <= 24 ? 50 : f >= 25 && f <= 29 ? 240 - 8 * f : 0;
         s_.HitStop(f, 22, 25, 35);
     }

@@ -414,8 +414,7 @@ public:
         if (atMiddle) UpdateRisingStreaks(s_);
         if (spec_.orbLast > 0) s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (Flares() && f >= 20 && f <= 24)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 250 - 10 * f);
+        if (Flares() && f >= 20 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 250 - 10 * f);
         ShakeScreen(f);
         if (spec_.stopMs > 0) s_.HitStop(f, spec_.stopFirst, spec_.stopLast, spec_.stopMs);
     }

@@ -83,8 +83,7 @@ public:
                           {int64_t{s_.TargetCenterX()} * 100 + RS(32000), 118800, R(50000) + 4000, R(15) + 110,
                            RS(500) - 9000, RS(100), R(35999), R(400) + 100, R(10000) + 100, R(10) + 110, 2000, -100,
                            10});
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }
 

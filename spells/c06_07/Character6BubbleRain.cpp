@@ -45,8 +45,7 @@ public:
         s_.UpdateGlowParticles(kSmallFirst, kSmallEnd, 66, 50);
         s_.UpdateGlowParticles(kSmallFirst, kSmallEnd, 66, 50);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 50);
-        if (f >= 10 && f <= 19)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
+        if (f >= 10 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
         sys_.shakeRequest = f >= 4 && f <= 43 ? 44 - f : 0;
         s_.HitStop(f, 4, 10, 35);
     }

@@ -61,8 +61,7 @@ public:
         s_.ForEachLive(kDrillFirst, kDrillEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Drill(r); });
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 22 && f <= 29)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 236 - 8 * f);
+        if (f >= 22 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 236 - 8 * f);
         sys_.shakeRequest = f >= 14 && f <= 21 ? 20 : f >= 22 && f <= 31 ? (32 - f) * 4 : 0;
         s_.HitStop(f, 15, 18, 50);
     }

@@ -113,8 +113,7 @@ public:
         s_.ForEachLive(kCloudAFirst, kCloudBEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Cloud(r); });
         White();
         s_.UpdateGlowParticles(k_.sparkFirst, kSparkEnd, k_.haloAlpha, 50);
-        if (k_.flash && f >= 16 && f <= 23)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 16));
+        if (k_.flash && f >= 16 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 16));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, k_.stopFrom, k_.stopTo, 35);
     }

@@ -146,8 +146,7 @@ public:
                 Burst(f);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 50);
         if (f >= k_.flashFirst && f <= k_.flashFirst + 7)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         80 - 10 * (f - k_.flashFirst));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - k_.flashFirst));
         Shake(f);
         s_.HitStop(f, k_.stopFrom, k_.stopTo, 35);
     }

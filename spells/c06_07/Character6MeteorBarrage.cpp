@@ -67,8 +67,7 @@ public:
                           {int64_t{R(2112)} * 100, 118800, R(50000) + 4000, R(15) + 110, RS(500) - 9000, RS(100),
                            R(35999), R(400) + 100, R(10000) + 100, R(10) + 110, 255, 0, 0});
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 25, 50);
-        if (f >= 30 && f <= 37)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 30));
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 30));
         Shake(f);
         s_.HitStop(f, 52, 55, 50);
         s_.HitStop(f, 84, 88, 80);

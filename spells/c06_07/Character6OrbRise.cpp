@@ -89,8 +89,7 @@ public:
                                     scaleDivisor);
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }
 

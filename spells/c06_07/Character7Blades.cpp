@@ -66,8 +66,7 @@ constexpr Style kStyles[] = {
 };
 
 void Flash(CGameSystem& sys, int f) {
-    if (f >= 36 && f <= 45)
-        sys.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 368 - 8 * f);
+    if (f >= 36 && f <= 45) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 368 - 8 * f);
 }
 
 // A burst and sparks at the target's centre (spell 145's and 146's great blades).

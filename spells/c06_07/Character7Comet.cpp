@@ -119,8 +119,7 @@ public:
         s_.UpdateBurstParticles(pools_.burstFirst, pools_.burstEnd);
         const int halo = slash_ ? 33 : 50;
         s_.UpdateGlowParticles(pools_.sparkFirst, pools_.sparkEnd, halo, halo);
-        if (f >= 18 && f <= 25)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
+        if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
         sys_.shakeRequest = Shake(f);
         if (slash_)
             s_.HitStop(f, 24, 27, 67);

@@ -73,8 +73,7 @@ public:
         s_.UpdateBurstParticles(kFragmentFirst, kFragmentEnd);
         s_.UpdateGlowParticles(kIceFirst, kIceEnd, 100, 100);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 18 && f <= 25)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * f);
+        if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * f);
         if (f >= 10 && f <= 15) sys_.shakeRequest = 2 * (24 - f);
         if (f >= 16 && f <= 35) sys_.shakeRequest = 4 * (36 - f);
         s_.HitStop(f, 22, 26, 35);

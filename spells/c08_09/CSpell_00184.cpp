@@ -88,8 +88,7 @@ public:
         if (f >= 57 && f <= 62)
             s_.SpawnBurst(kBurstFirst, kBurstEnd, kCentreX, kCentreY, 240, 32, 4800, 20, 10, 3, 4, 400, -20, 500, -25,
                           3);
-        if (f >= 56 && f <= 65)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 1320 - 20 * f);
+        if (f >= 56 && f <= 65) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 1320 - 20 * f);
         if (f >= 57) {
             SpellBlend(plat::kBlendAdd, 1312 - 16 * int64_t{f});
             Draw(5 + 0.5 * (f - 57), 30);

@@ -230,11 +230,8 @@ void ChargeCircle::UpdateGlows() {
 
 void ChargeCircle::WarmGlowFill(int f) {
     const uint32_t kWarm = n_.warmColour;
-    if (f >= n_.warmStart && f < n_.warmPeak)
-        sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, kWarm, plat::kBlendAdd, 3 * (f - n_.warmStart));
-    if (f >= n_.warmPeak && f <= n_.warmEnd)
-        sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, kWarm, plat::kBlendAdd,
-                     SaturateInt(n_.warmFade.At(f)));
+    if (f >= n_.warmStart && f < n_.warmPeak) FillScreen(sys_, kWarm, plat::kBlendAdd, 3 * (f - n_.warmStart));
+    if (f >= n_.warmPeak && f <= n_.warmEnd) FillScreen(sys_, kWarm, plat::kBlendAdd, SaturateInt(n_.warmFade.At(f)));
 }
 
 void ChargeCircle::CircleShakeRule(int f) {

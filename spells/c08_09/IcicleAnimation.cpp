@@ -101,8 +101,7 @@ public:
         s_.UpdateGlowParticles(kShardFirst, kShardEnd, 100, 100);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 50);
         if (f >= n_.flashFirst && f <= n_.flashFirst + 9)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                         n_.flashBase - 10 * f);
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, n_.flashBase - 10 * f);
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 16, 20, 35);
         s_.HitStop(f, n_.secondStopFirst, 30, 35);

@@ -92,8 +92,7 @@ public:
             for (int i = 0; i < 12; ++i)
                 BurstSparkle();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 24 && f <= 31)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
+        if (f >= 24 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
         sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 35 ? 2 * (36 - f) : 0;
         s_.HitStop(f, 26, 28, 35);
     }

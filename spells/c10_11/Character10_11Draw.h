@@ -42,7 +42,7 @@ inline void White() {
 
 // An additive (or other) box over the whole screen.
 inline void Flash(CSpell& s, uint32_t colour, int64_t param, int mode = plat::kBlendAdd) {
-    s.system->FillBox(0, 0, 1920, 1080, colour, mode, SaturateInt(param));
+    FillScreen(*s.system, colour, mode, SaturateInt(param));
 }
 inline double Real(int64_t v) {
     return static_cast<double>(v);

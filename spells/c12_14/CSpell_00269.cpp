@@ -59,7 +59,7 @@ public:
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 25, 50);
         CGameSystem& sys = *s_.system;
-        if (f >= 22 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 22));
+        if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 22));
         if (f >= 1 && f <= 23) sys.shakeRequest = f - 1;
         if (f >= 24 && f <= 53) sys.shakeRequest = 50;
         if (f >= 54 && f <= 63) sys.shakeRequest = 50 - 3 * (f - 54);

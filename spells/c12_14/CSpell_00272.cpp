@@ -83,7 +83,7 @@ public:
                                          s_.TargetCenterX() + SpellRandSigned(10 * int64_t{f} + 40));
         character13::UpdateRisingLines(s_, kLineFirst, kLineEnd, 7);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-        if (f >= 24 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * f);
+        if (f >= 24 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * f);
         sys_.shakeRequest = f >= 24 && f <= 43 ? (68 - f) / 2 : 0;
         s_.HitStop(f, 24, 28, 35);
     }

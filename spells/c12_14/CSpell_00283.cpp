@@ -52,8 +52,8 @@ public:
             RisingSpark(s_, int64_t{SpellRand(2112)} * 100);
         s_.UpdateGlowParticles(6000, 10000, 25, 50);
         s_.UpdateBurstParticles(3000, 6000);
-        if (f >= 24 && f < 32) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 320 - 10 * f);
-        if (f >= 50 && f < 60) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 600 - 10 * f);
+        if (f >= 24 && f < 32) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 320 - 10 * f);
+        if (f >= 50 && f < 60) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 600 - 10 * f);
         sys_.shakeRequest = f >= 4 && f < 24 ? (f - 4) / 2 : f >= 24 && f < 52 ? 24 : f >= 52 && f < 72 ? 72 - f : 0;
         s_.HitStop(f, 16, 20, 35);
         s_.HitStop(f, 28, 30, 35);

@@ -100,7 +100,7 @@ public:
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 7500);
         s_.UpdateGlowParticles(7500, 10000, 50, 50);
-        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xff0000, plat::kBlendAdd, 100 - (f - 60) * 10);
+        if (f >= 60 && f <= 69) FillScreen(sys_, 0xff0000, plat::kBlendAdd, 100 - (f - 60) * 10);
         if (f >= 56 && f <= 79) sys_.shakeRequest = (80 - f) * 3;
         s_.HitStop(f, 63, 67, 67);
     }

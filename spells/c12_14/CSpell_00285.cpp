@@ -50,7 +50,7 @@ public:
             SpawnOrb(f, 1, 30);
         if (f < kEnd) UpdateOrbs();
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
-        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 100 - (f - 60) * 10);
+        if (f >= 60 && f <= 69) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 100 - (f - 60) * 10);
         if (f >= 1 && f <= 69) sys_.shakeRequest = f;
         if (f >= 70 && f <= 84) sys_.shakeRequest = 85 - f;
         s_.HitStop(f, 64, 68, 50);

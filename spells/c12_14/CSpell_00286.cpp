@@ -64,7 +64,7 @@ public:
                                 SpellRand(grow * 200 + 1000) + 100, SpellRand(8) + 116, 255, 0, 6});
         }
         s_.UpdateGlowParticles(6000, 10000, 33, 33);
-        if (f >= 50 && f <= 59) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 100 - (f - 50) * 10);
+        if (f >= 50 && f <= 59) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 100 - (f - 50) * 10);
         if (f >= 35 && f <= 45) sys_.shakeRequest = f - 35;
         if (f >= 46 && f <= 69) sys_.shakeRequest = (70 - f) * 2;
         s_.HitStop(f, 50, 55, 50);

@@ -80,7 +80,7 @@ public:
                                 SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999),
                                 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
-        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 140 - 8 * f);
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;
         s_.HitStop(f, 8, 11, 35);
     }

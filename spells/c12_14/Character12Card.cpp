@@ -272,7 +272,7 @@ void AnimateFallingCard(CSpell& s, int f) {
         for (int i = 0; i < (f - 28) / 5; ++i)
             SpawnRisingSpark(s, kGlows, kGlowsEnd, 10);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 20);
-    if (f >= 30 && f <= 35) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 216 - 6 * f);
+    if (f >= 30 && f <= 35) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 216 - 6 * f);
     if (f >= 30 && f <= 79) sys.shakeRequest = (f - 30) / 3;
     s.HitStop(f, 33, 38, 35);
 }

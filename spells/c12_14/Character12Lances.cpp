@@ -140,8 +140,7 @@ void UpdateLances(CSpell& s, CGameSystem& sys, int f) {
         if (newAge >= 10 && newAge <= 19 && f > 39)
             SpawnLanceGlows(s, 8, r[kAimX], r[kAimY], {2400, 50000, 10, 125, 40, 4000, 500, 5, 110}, 0, -1);
         const int64_t counter = r[kFlash];
-        if (counter >= 1 && counter <= 5)
-            sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(40 - 8 * counter));
+        if (counter >= 1 && counter <= 5) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(40 - 8 * counter));
         if (counter >= 1 && counter <= 8) sys.shakeRequest = SaturateInt(32 - 4 * counter);
     });
     SpellBlend(plat::kBlendNone, 255);
@@ -181,7 +180,7 @@ void AnimateLances(CSpell& s, int f) {
     UpdateLances(s, sys, f);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
-    if (f >= 54 && f <= 63) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - 6 * (f - 54));
+    if (f >= 54 && f <= 63) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 60 - 6 * (f - 54));
     s.HitStop(f, 54, 58, 67);
 }
 

@@ -314,7 +314,7 @@ void AnimateMarks(CSpell& s, int f, bool cyan) {
     s.UpdateGlowParticles(kGlows, kGlowsEnd, halo, halo);
     UpdateMarks(s, sys, f, x, y);
     UpdateLineSparks(s, sys, f, x);
-    if (f >= 30 && f <= 37) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
+    if (f >= 30 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
     sys.shakeRequest = f >= 30 && f <= 44 ? 45 - f : 0;
     s.HitStop(f, 30, 34, 35);
 }

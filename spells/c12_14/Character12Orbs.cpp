@@ -223,7 +223,7 @@ void AnimateCrossingOrbs(CSpell& s, int f) {
     UpdateFlashes(s, sys);
     SpellBlend(plat::kBlendNone, 255);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 50);
-    if (const int alpha = FlashAlpha(f); alpha >= 0) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, alpha);
+    if (const int alpha = FlashAlpha(f); alpha >= 0) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, alpha);
     sys.shakeRequest = f >= 8 && f <= 19 ? 16 : f >= 20 && f <= 55 ? 56 - f : 0;
     s.HitStop(f, 28, 33, 50);
 }

@@ -473,7 +473,7 @@ void AnimateWedges(CSpell& s, int f) {
     UpdateSparks(s, sys, kGlowSparks, kGlowSparksEnd, {31, 1280, -1, 1, 32, 33, 1000}, 10);
     UpdateLineBursts(s, sys);
     UpdateStreaks(s, sys, f);
-    if (f >= 8 && f <= 37) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - 10 * ((f - 8) % 6));
+    if (f >= 8 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 60 - 10 * ((f - 8) % 6));
     sys.shakeRequest = f >= 8 && f <= 37 ? 30 : f >= 38 && f <= 47 ? 30 - 3 * (f - 38) : 0;
     s.HitStop(f, 17, 21, 35);
 }

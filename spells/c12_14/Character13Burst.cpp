@@ -134,7 +134,7 @@ public:
             }
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-        if (f >= 30 && f <= 39) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 30) * 12);
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 30) * 12);
         if (f >= 10 && f <= 29) sys_.shakeRequest = (f - 10) / 5;
         if (f >= 30 && f <= 65) sys_.shakeRequest = 2 * f - 60;
         if (f >= 66 && f <= 85) sys_.shakeRequest = 86 - f;

@@ -345,10 +345,10 @@ private:
         }
     }
     void Flash(int f) {
-        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 60));
+        if (f >= 60 && f <= 69) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 60));
         if (!st_.colours) return;
-        if (f >= 94 && f <= 103) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 20 * (f - 94));
-        if (f >= 104 && f <= 119) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 160 - 10 * (f - 104));
+        if (f >= 94 && f <= 103) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 20 * (f - 94));
+        if (f >= 104 && f <= 119) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 160 - 10 * (f - 104));
     }
 
     CSpell& s_;

@@ -135,7 +135,7 @@ public:
         }
         s_.UpdateGlowParticles(5500, 6000, 100, 100);
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
-        if (f >= kHit && f < 40) sys_.FillBox(0, 0, 1920, 1080, 0xffffff, plat::kBlendAdd, 400 - 10 * f);
+        if (f >= kHit && f < 40) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 400 - 10 * f);
         if (f >= 27 && f < 50) sys_.shakeRequest = 50 - f;
         s_.HitStop(f, 34, 38, 50);
     }

@@ -56,8 +56,7 @@ public:
             s_.SpawnBurst(4000, 6000, kCentreX, kCentreY, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
-        if (f >= 20 && f <= 49)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 6 * (f - 20));
+        if (f >= 20 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 6 * (f - 20));
         if (f >= 20 && f <= 49) sys_.shakeRequest = (f - 20) / 2;
         if (f >= 50 && f <= 79) sys_.shakeRequest = (80 - f) * 3 / 2;
         s_.HitStop(frame, 40, 44, 35);

@@ -86,8 +86,7 @@ public:
         if (f >= 1 && f <= 23) converginglines::Spawn(s_, kStreaks, cx_, cy_, 6);
         converginglines::Update(s_, kStreaks);
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
-        if (f >= 30 && f <= 39)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * f);
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * f);
         if (f >= 30 && f <= 59) sys_.shakeRequest = 40;
         if (f >= 60 && f <= 79) sys_.shakeRequest = (80 - f) / 2;
         s_.HitStop(frame, 22, 27, 18);

@@ -91,8 +91,7 @@ public:
                                     SpellRand(35999), SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(4) + 104,
                                     255, 0, 10});
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         // Written on every frame: it also stops a shake requested before.
         sys_.shakeRequest = f >= 20 && f <= 34 ? 35 - f : 0;
         s_.HitStop(frame, 22, 24, 35);

@@ -90,8 +90,7 @@ public:
         Glows(f);
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
-        if (f >= 1 && f <= 29)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 5 * f);
+        if (f >= 1 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 5 * f);
         if (f >= 1 && f <= 26) sys_.shakeRequest = (f - 1) / 2;
         if (f >= 27 && f <= 46) sys_.shakeRequest = 60;
         if (f >= 47 && f <= 66) sys_.shakeRequest = 67 - f;

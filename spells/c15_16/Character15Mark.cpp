@@ -97,8 +97,7 @@ public:
             for (int i = 0; i < 10; ++i)
                 SprayB(f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, m_.haloAlpha, 50);
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 40 - 5 * (f - 20));
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 40 - 5 * (f - 20));
     }
 
 private:

@@ -17,7 +17,7 @@ void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* so
 }
 
 void Flash(CSpell& spell, int64_t param) {
-    spell.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
+    FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
 }
 
 void Shake(CSpell& spell, int64_t amount) {

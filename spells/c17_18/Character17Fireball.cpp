@@ -108,7 +108,7 @@ public:
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 100);
-        if (f >= 18 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
+        if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
         sys_.shakeRequest = Shake(f);
         if (n_.hitStop) s_.HitStop(f, 20, 22, 75);
         Blend(plat::kBlendNone, 255);

@@ -93,7 +93,7 @@ public:
         if (n_.risingDivisor > 0 && f >= 16 && f <= 35)
             for (int i = 0; i < (36 - f) / n_.risingDivisor; ++i)
                 RisingSpark(s_, (int64_t{s_.TargetCenterX()} * 100) + SpellRandSigned(32000), kGlow);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
         Blend(plat::kBlendNone, 255);
     }

@@ -37,7 +37,7 @@ public:
         if (f == 36) Spawn(tx, ty, 0, 8800, 2933);
         s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Streak(r, f); });
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 66);
-        if (f >= 46 && f <= 53) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 428 - 8 * f);
+        if (f >= 46 && f <= 53) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 428 - 8 * f);
         sys_.shakeRequest = f >= 16 && f <= 35 ? 10 : f >= 46 && f <= 55 ? 3 * (56 - f) : 0;
         s_.HitStop(f, 48, 51, 35);
         Blend(plat::kBlendNone, 255);

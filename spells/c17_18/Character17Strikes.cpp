@@ -76,7 +76,7 @@ public:
         if (n_.extras) s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (const int k = f - n_.closeFrame; k >= 0 && k < n_.flashLength)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, n_.flashAlpha - n_.flashStep * k);
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, n_.flashAlpha - n_.flashStep * k);
         s_.HitStop(f, n_.closeFrame, n_.closeFrame + 4, 50);
         Blend(plat::kBlendNone, 255);
     }
@@ -186,7 +186,7 @@ private:
         const int64_t newAge = r[PARTICLE_AGE];
         if (n_.extras && newAge >= 10 && newAge <= 19 && f >= 40) AroundAim(x, y);
         const int64_t now = r[kImpact];
-        if (now >= 1 && now <= 5) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(40 - 8 * now));
+        if (now >= 1 && now <= 5) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(40 - 8 * now));
         if (now >= 1 && now <= 8) sys_.shakeRequest = SaturateInt(32 - 4 * now);
     }
 

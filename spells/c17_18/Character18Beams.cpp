@@ -55,8 +55,7 @@ public:
         Beams(f);
         Streaks();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 40 && f <= 49)
-            g_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * f);
+        if (f >= 40 && f <= 49) FillScreen(g_, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * f);
         g_.shakeRequest = f >= 14 && f <= 39 ? 20 : f >= 40 && f <= 59 ? 2 * (60 - f) : 0;
         s_.HitStop(f, 40, 45, 50);
     }

@@ -105,8 +105,7 @@ public:
         Sparks(f);
         if (t_.emitters && f >= 10 && f <= 19) Emitters();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 10 && f <= 17)
-            s_.system->FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
+        if (f >= 10 && f <= 17) FillScreen(*s_.system, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
         s_.system->shakeRequest = f >= 10 && f < t_.shakeBase ? (t_.shakeBase - f) / 2 : 0;
         s_.HitStop(f, 8, 11, 35);
     }

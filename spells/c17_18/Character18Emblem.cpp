@@ -129,8 +129,7 @@ public:
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 30, 30);
-        if (f >= 22 && f <= 31)
-            g_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 22));
+        if (f >= 22 && f <= 31) FillScreen(g_, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 22));
         g_.shakeRequest = f >= 1 && f <= 29 ? (f - 1) / 2 : f >= 30 && f <= 59 ? (60 - f) * 3 : 0;
         s_.HitStop(f, 23, 28, 35);
         s_.HitStop(f, 32, 36, 50);

@@ -93,8 +93,7 @@ public:
                           40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 49)
-            g_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 6 * (f - 20));
+        if (f >= 20 && f <= 49) FillScreen(g_, 0xFFFFFF, plat::kBlendAdd, 6 * (f - 20));
         if (f >= 20 && f <= 49) g_.shakeRequest = (f - 20) / 2;
         if (f >= 50 && f <= 79) g_.shakeRequest = (80 - f) * 3 / 2;
         s_.HitStop(f, 40, 44, 35);

@@ -163,11 +163,9 @@ public:
                            .image = 1});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, n_.glowHaloScale);
         if (n_.landing) {
-            if (f >= 8 && f <= 17)
-                g_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd,
-                           150 - 15 * (f - 8));
+            if (f >= 8 && f <= 17) FillScreen(g_, 0xFFFFFF, plat::kBlendAdd, 150 - 15 * (f - 8));
         } else if (f >= 8 && f <= 37) {
-            g_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 60 - (f - 8) % 6 * 10);
+            FillScreen(g_, 0xFFFFFF, plat::kBlendAdd, 60 - (f - 8) % 6 * 10);
         }
         g_.shakeRequest = f >= 8 && f <= 37              ? n_.shakeBase
                           : f >= 38 && f <= n_.shakeLast ? n_.shakeBase - 3 * (f - 38)

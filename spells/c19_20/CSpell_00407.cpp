@@ -52,8 +52,7 @@ public:
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 36 && f <= 43)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 36));
+        if (f >= 36 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 36));
         sys_.shakeRequest = f >= 8 && f <= 35 ? 32 : f >= 36 && f <= 47 ? 96 - 2 * f : 0;
         s_.HitStop(f, 36, 39, 50);
     }

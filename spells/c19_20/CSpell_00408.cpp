@@ -66,8 +66,7 @@ public:
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 66, 66);
-        if (f >= 36 && f <= 43)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 36));
+        if (f >= 36 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 36));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 12, 15, 35);
         s_.HitStop(f, 66, 70, 67);

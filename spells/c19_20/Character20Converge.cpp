@@ -106,8 +106,7 @@ public:
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (n_.spikes) {
-            if (f >= 20 && f <= 29)
-                sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0xFFFFFF, plat::kBlendAdd, 240 - 8 * f);
+            if (f >= 20 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 240 - 8 * f);
             if (f >= 1 && f <= 19) sys_.shakeRequest = f;
             if (f >= 20 && f <= 44) sys_.shakeRequest = 2 * (45 - f);
             s_.HitStop(f, 22, 26, 50);

@@ -147,8 +147,7 @@ public:
         });
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 24 && f <= 33)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0x8000FF, plat::kBlendAdd, 120 - 12 * (f - 24));
+        if (f >= 24 && f <= 33) FillScreen(sys_, 0x8000FF, plat::kBlendAdd, 120 - 12 * (f - 24));
         if (f >= 1 && f <= 35) sys_.shakeRequest = f / 2;
         if (f >= 36 && f <= 45) sys_.shakeRequest = 46 - f;
         s_.HitStop(f, 24, 27, 67);

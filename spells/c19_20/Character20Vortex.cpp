@@ -164,8 +164,7 @@ public:
         });
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= n_.boxFirst && f <= n_.boxFirst + 9)
-            sys_.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, 0x80FFFF, plat::kBlendAdd,
-                         n_.boxAlpha - n_.boxStep * (f - n_.boxFirst));
+            FillScreen(sys_, 0x80FFFF, plat::kBlendAdd, n_.boxAlpha - n_.boxStep * (f - n_.boxFirst));
         if (f >= 1 && f <= n_.shakeRiseLast) sys_.shakeRequest = f / 3;
         if (f > n_.shakeRiseLast && f < n_.shakeFallBase) sys_.shakeRequest = n_.shakeFallBase - f;
         s_.HitStop(f, 32, 36, 50);

@@ -86,8 +86,8 @@ public:
         character22::UpdateFlurry(s_, kFlurry);
         s_.UpdateSmokeParticles(3000, 4000);
         s_.UpdateBurstParticles(4000, 6000);
-        if (f >= 21 && f <= 30) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(248 - 8 * f));
-        if (f >= 38 && f <= 47) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(120 - 12 * (f - 38)));
+        if (f >= 21 && f <= 30) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(248 - 8 * f));
+        if (f >= 38 && f <= 47) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(120 - 12 * (f - 38)));
         sys_.shakeRequest = f >= 20 && f <= 29   ? 24
                             : f >= 30 && f <= 53 ? 48
                             : f >= 54 && f <= 73 ? static_cast<int>(74 - f)

@@ -31,7 +31,7 @@ public:
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
-        if (f >= 36 && f <= 43) s_.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(80 - 10 * (f - 36)));
+        if (f >= 36 && f <= 43) FillScreen(*s_.system, 0xFFFFFF, 2, static_cast<int>(80 - 10 * (f - 36)));
         s_.system->shakeRequest = f >= 8 && f <= 35 ? 32 : f >= 36 && f <= 47 ? static_cast<int>(96 - 2 * f) : 0;
         s_.HitStop(frame, 36, 39, 50);
     }

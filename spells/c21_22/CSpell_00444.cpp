@@ -51,8 +51,7 @@ public:
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);
         s_.UpdateGlowParticles(8000, 10000, 33, 33);
-        if (f >= 44 && f <= 53)
-            s_.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(100 - 10 * (f - 44)));
+        if (f >= 44 && f <= 53) FillScreen(*s_.system, 0xFFFFFF, 2, static_cast<int>(100 - 10 * (f - 44)));
         s_.system->shakeRequest = f >= 8 && f <= 43 ? 32 : f >= 44 && f <= 59 ? static_cast<int>(2 * (60 - f)) : 0;
         s_.HitStop(frame, 47, 50, 67);
     }

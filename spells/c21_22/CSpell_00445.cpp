@@ -59,7 +59,7 @@ public:
         character22::UpdateSwirlLines(s_, 7800, 8000);
         if (f <= 19) character22::SpawnRisingStreak(s_, s_.TargetCenterX(), 200, character22::StreakSpread::Offset);
         character22::UpdateRisingStreaks(s_, 1, true);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(50 - (f - 16) * 5));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(50 - (f - 16) * 5));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>((24 - f) * 6) : 0;
     }
 

@@ -64,7 +64,7 @@ public:
         character22::UpdateRisingStreaks(s_, 4, true);
         for (int64_t i = 0; f <= 59 && i < 6 - (f - 1) / 10; ++i)
             SpawnRisingSpark(s_, 6000, 10000, 10);
-        if (f >= 24 && f <= 35) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(120 - (f - 24) * 10));
+        if (f >= 24 && f <= 35) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(120 - (f - 24) * 10));
         s_.HitStop(frame, 13, 18, 18);
         s_.HitStop(frame, 19, 23, 35);
         s_.HitStop(frame, 24, 27, 50);

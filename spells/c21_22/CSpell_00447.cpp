@@ -42,8 +42,8 @@ public:
         if (f < kReturnFrame) StoppedScene(f);
         for (int64_t i = 0, n = f <= 35 ? 6 - (f - 1) / 10 : f >= 60 && f <= 89 ? 8 : 0; i < n; ++i)
             SpawnRisingSpark(s_, 6000, 10000, 10);
-        if (f >= 40 && f <= 49) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(250 - (f - 40) * 25));
-        if (f >= 110 && f <= 129) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(255 - (f - 110) * 13));
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(250 - (f - 40) * 25));
+        if (f >= 110 && f <= 129) FillScreen(sys_, 0xFFFFFF, 2, static_cast<int>(255 - (f - 110) * 13));
     }
 
 private:
@@ -61,7 +61,7 @@ private:
         const bool running = f < kStopFrame;
         const int64_t held = std::min<int64_t>(f, kStopFrame);
         if (f >= kStopFrame) {
-            sys_.FillBox(0, 0, 1920, 1080, 0, plat::kBlendAlpha, 255);
+            FillScreen(sys_, 0, plat::kBlendAlpha, 255);
             SpellBlend(plat::kBlendAdd, f * 4 - 160);
             const double t = CGameSystem::TweenReal(50.0, 50, TWEEN_EASE_IN, 3.0, static_cast<int>(f - 40));
             sys_.DrawRotatedImageXY(cx, by, t, t / 3, 0, s_.Image(60), 1);

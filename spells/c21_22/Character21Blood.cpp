@@ -238,7 +238,7 @@ void DrawEmblemFrame(CSpell& spell, int f) {
                        110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
                        100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-    if (f >= 24 && f <= 33) sys.FillBox(0, 0, 1920, 1080, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
+    if (f >= 24 && f <= 33) FillScreen(sys, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
     if (f >= 1 && f <= 35) sys.shakeRequest = f / 2;
     if (f >= 36 && f <= 45) sys.shakeRequest = 46 - f;
     spell.HitStop(f, 24, 27, 67);

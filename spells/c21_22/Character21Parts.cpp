@@ -58,7 +58,7 @@ void DrawRotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double sca
 }
 
 void WhiteFlash(CSpell& spell, int64_t alpha) {
-    spell.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
+    FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
 }
 
 namespace wedge {

@@ -55,7 +55,7 @@ void KnifeStormAnimation::Run(int frame) {
         s_.PlaySound(12);
     }
     if (f >= 32 && f <= 64 && f % 4 == 0) s_.PlaySound(13);
-    if (actor && f >= 31 && f <= 59) sys.FillBox(0, 0, 1920, 1080, 0, 1, static_cast<int>(610 - 10 * f));
+    if (actor && f >= 31 && f <= 59) FillScreen(sys, 0, 1, static_cast<int>(610 - 10 * f));
     Circle(f);
     s_.UpdateGlowParticles(6000, 10000, 30, 30);
     if (f >= 3 && f <= 30 && f % 3 == 0) ThrowKnives(f);
@@ -67,7 +67,7 @@ void KnifeStormAnimation::Run(int frame) {
     }
     UpdateRadialStreaks(s_, 100, 200, 6000, 10000);
     if (actor) Splats(f);
-    if (f >= 31 && f <= 40) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, 2, static_cast<int>(492 - 12 * f));
+    if (f >= 31 && f <= 40) FillScreen(sys, 0xFFFFFF, 2, static_cast<int>(492 - 12 * f));
     sys.shakeRequest = f >= 30 && f <= 59 ? 24 : f >= 60 && f <= 71 ? static_cast<int>(2 * (72 - f)) : 0;
     s_.HitStop(frame, 32, 36, 50);
 }

@@ -48,7 +48,7 @@ public:
         if (f >= 1 && f <= 28) Streaks(f);
         UpdateStreaks();
         s_.UpdateGlowParticles(kGlowsFirst, kGlowsEnd, 33, 50);
-        if (f >= 16 && f <= 23) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
+        if (f >= 16 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
         if (f >= 1 && f <= 17) sys_.shakeRequest = 20;
         if (f >= 18 && f <= 37) sys_.shakeRequest = 38 - f;
         s_.HitStop(f, 16, 20, 35);

@@ -158,7 +158,7 @@ private:
     }
 
     void Centre(double scale, int64_t t, int image) { DrawRotated(s_, kCx, kCy, scale, Degrees(12 * t), image); }
-    void Flash(int64_t p) { sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(p)); }
+    void Flash(int64_t p) { FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(p)); }
 
     void SpawnStreaks(int f) {
         using namespace fogpuff;

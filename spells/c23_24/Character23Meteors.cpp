@@ -53,7 +53,7 @@ public:
         }
         s_.UpdateBurstParticles(kBurstsFirst, kBurstsEnd);
         s_.UpdateGlowParticles(kGlowsFirst, kGlowsEnd, 50, 50);
-        if (f >= 10 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
+        if (f >= 10 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
         if (f >= 6 && f <= 15) sys_.shakeRequest = 3 * (f - 6);
         if (f >= 16 && f <= 35) sys_.shakeRequest = 32;
         if (f >= 36 && f <= 51) sys_.shakeRequest = 2 * (52 - f);

@@ -118,7 +118,7 @@ public:
         if (twin_) Gears(f);
         Rising(f);
         s_.UpdateGlowParticles(kGlowsFirst, kGlowsEnd, 30, 30);
-        if (f >= 18 && f <= 27) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));
+        if (f >= 18 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));
         Shake(f);
         if (twin_) {
             s_.HitStop(f, 20, 22, 35);

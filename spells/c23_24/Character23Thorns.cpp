@@ -80,7 +80,7 @@ public:
         s_.ForEachLive(kSpikesFirst, kSpikesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateSpike(r); });
         plat::SetDrawBright(255, 255, 255);
         UpdateSparks();
-        if (f >= 14 && f <= 21) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 150 - 18 * (f - 14));
+        if (f >= 14 && f <= 21) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 150 - 18 * (f - 14));
         sys_.shakeRequest = f >= 10 && f <= 29 ? 24 : f >= 30 && f <= 37 ? 24 - 3 * (f - 30) : 0;
         s_.HitStop(f, 11, 15, 18);
     }

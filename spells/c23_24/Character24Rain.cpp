@@ -127,7 +127,7 @@ public:
                     RisingSpark(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 118800, 2000, -100, 1);
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
         }
-        if (f >= 8 && f <= 37) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);
+        if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 20, 23, 50);
     }

@@ -106,8 +106,8 @@ public:
         }
         s_.UpdateBurstParticles(moon_ ? kMoonBurstFirst : kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 8 && f <= 37) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);
-        if (moon_ && f >= 70 && f <= 79) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 70));
+        if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);
+        if (moon_ && f >= 70 && f <= 79) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 70));
         sys_.shakeRequest = Shake(f);
         if (moon_) {
             s_.HitStop(f, 65, 69, 50);

@@ -39,7 +39,7 @@ public:
             },
             [&](const SpellInt* p, int64_t g, int) { ThrowFromPoint(s_, p, g, kThrow); });
         UpdateLineStrokes(s_, strokes, 5000, 6000, 8000, 50);
-        if (f >= 13 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 230 - 10 * f);
+        if (f >= 13 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 230 - 10 * f);
         sys_.shakeRequest = f >= 13 && f <= 29 ? (30 - f) * 3 : 0;
         s_.HitStop(f, 14, 16, 18);
     }

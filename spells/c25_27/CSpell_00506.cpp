@@ -54,8 +54,8 @@ public:
         s_.UpdateSmokeParticles(kSmokeFirst, kBurstFirst);
         s_.UpdateBurstParticles(kBurstFirst, kGlowFirst);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 10, 10);
-        if (f >= 10 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 10) * 10);
-        if (f >= 48 && f <= 55) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - (f - 48) * 12);
+        if (f >= 10 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 10) * 10);
+        if (f >= 48 && f <= 55) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - (f - 48) * 12);
         sys_.shakeRequest = f >= 8 && f <= 25 ? 16 : f >= 26 && f <= 45 ? 40 : f >= 46 && f <= 69 ? (70 - f) * 3 : 0;
         s_.HitStop(f, 21, 24, 67);
         s_.HitStop(f, 50, 52, 67);

@@ -109,7 +109,7 @@ public:
         s_.UpdateSmokeParticles(4000, 5000);
         s_.UpdateBurstParticles(5000, 7000);
         s_.UpdateGlowParticles(kSparkFirst, 10000, 30, 30);
-        if (f >= 22 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 22) * 10);
+        if (f >= 22 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 22) * 10);
         sys_.shakeRequest = f >= 1 && f <= 29 ? (f - 1) / 2 : f >= 30 && f <= 59 ? (60 - f) * 3 : 0;
         s_.HitStop(f, 23, 28, 35);
         s_.HitStop(f, 32, 36, 50);

@@ -64,7 +64,7 @@ public:
                 SpawnSpark();
         Sparks();
         s_.UpdateGlowParticles(6000, 10000, 25, 50);
-        if (f >= 40 && f <= 49) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - (f - 40) * 10);
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - (f - 40) * 10);
         sys_.shakeRequest = f >= 40 && f <= 59 ? 60 - f : 0;
         s_.HitStop(f, 36, 40, 50);
     }

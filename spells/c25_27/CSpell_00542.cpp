@@ -43,7 +43,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         character25::LoadOnFirst(s_, f, "Content/se1/Spell/00542.ogg", kImages);
-        if (f >= 33) sys_.FillBox(0, 0, 1920, 1080, 0, plat::kBlendAlpha, SaturateInt(450 - (int64_t{f} - 32) * 15));
+        if (f >= 33) FillScreen(sys_, 0, plat::kBlendAlpha, SaturateInt(450 - (int64_t{f} - 32) * 15));
         DrawTargetEllipse(s_, f, tx_, ty_, Ellipse{12, f < 32 ? 91 : 93, f >= 32 ? 92 : -1, 2.0}, true);
         if (f >= 6 && f <= 40)
             for (int i = 0; i < 2; ++i) {
@@ -77,7 +77,7 @@ public:
             for (int i = 0; i < (f / 32) * 5 + 3; ++i)
                 Splat(f);
         UpdateSplats();
-        if (f >= 32 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 32) * 10);
+        if (f >= 32 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 32) * 10);
         sys_.shakeRequest = RainShake(f);
         s_.HitStop(f, 32, 36, 50);
     }

@@ -83,7 +83,7 @@ public:
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);
         s_.UpdateGlowParticles(8000, 10000, 50, 30);
-        if (f >= 10 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
+        if (f >= 10 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 10));
         sys_.shakeRequest = f >= 1 && f <= 19 ? 2 * f : f >= 20 && f <= 39 ? 3 * (40 - f) : 0;
         s_.HitStop(f, 25, 29, 50);
     }

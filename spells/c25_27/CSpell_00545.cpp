@@ -75,7 +75,7 @@ public:
         UpdateRainStreaks(s_, kStreaks, 8, trail::kImage, 0, &Burst);
         s_.UpdateBurstParticles(2000, 4000);
         s_.UpdateGlowParticles(4000, 10000, 25, 50);
-        if (f >= 32 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - 10 * (f - 32));
+        if (f >= 32 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - 10 * (f - 32));
         sys_.shakeRequest = RainShake(f);
         s_.HitStop(f, 32, 36, 50);
     }

@@ -83,7 +83,7 @@ public:
             DrawRotated(s_, x, y, scale / 1000, turn, 8);
             DrawRotated(s_, x, y, scale / 1000, turn, 9);
         });
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         if (f >= 16 && f <= 23) sys_.shakeRequest = 6 * (24 - f);
         s_.HitStop(f, 18, 21, 50);
     }

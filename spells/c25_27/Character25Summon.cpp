@@ -62,8 +62,8 @@ public:
         for (int i = 0; f >= 44 && f <= 59 && i < 5; ++i)
             RiseFromBelow(s_);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 33, 50);
-        if (f >= 34 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 34) * 26);
-        if (f >= 44 && f <= 73) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 360 - 15 * (f - 44));
+        if (f >= 34 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 34) * 26);
+        if (f >= 44 && f <= 73) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 360 - 15 * (f - 44));
     }
 
 private:

@@ -47,8 +47,8 @@ public:
             }
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         }
-        if (f >= 60 && f <= 89) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 10);
-        if (f >= 90 && f <= 99) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 90) * 12);
+        if (f >= 60 && f <= 89) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 10);
+        if (f >= 90 && f <= 99) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 90) * 12);
         if (f >= 1 && f <= 49) sys_.shakeRequest = (50 - f) / 3;
         if (f >= 60 && f <= 89) sys_.shakeRequest = (f - 60) / 2;
         s_.HitStop(f, 40, 44, 50);

@@ -112,7 +112,7 @@ public:
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 100);
-        if (f >= 18 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
+        if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
         if (f >= 1 && f <= 29)
             sys_.shakeRequest = f / 2;
         else if (f >= 30 && f <= 49)

@@ -101,7 +101,7 @@ public:
         else
             LoadOnFirst(s_, f, "Content/se1/Spell/00525.ogg", kImages525);
         const int64_t x = f;
-        if (f >= 1 && f <= 59) sys_.FillBox(0, 0, 1920, 1080, 0x000000, plat::kBlendAlpha, SaturateInt(5 * (x - 1)));
+        if (f >= 1 && f <= 59) FillScreen(sys_, 0x000000, plat::kBlendAlpha, SaturateInt(5 * (x - 1)));
         Circles(f);
         if (f >= 60) {
             SpellBlend(plat::kBlendAdd, 400 - 20 * (x - 60));

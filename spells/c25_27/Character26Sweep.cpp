@@ -103,8 +103,7 @@ public:
             Ambient(x);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         const int flash = second_ ? 50 : 30;
-        if (f >= flash && f <= flash + 9)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - flash));
+        if (f >= flash && f <= flash + 9) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - flash));
         Shake(f);
         s_.HitStop(f, flash + 2, flash + 6, 50);
     }

@@ -90,7 +90,7 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
     }
     s.UpdateGlowParticles(4000, 10000, 25, 50);
     if (f >= n.flashFrom && f < n.flashFrom + n.flashPeak / 10)
-        sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, n.flashPeak - 10 * (f - n.flashFrom));
+        FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, n.flashPeak - 10 * (f - n.flashFrom));
     sys.shakeRequest = RainShake(f);
     s.HitStop(f, 32, 36, 50);
     return s.FrameResult(frame);

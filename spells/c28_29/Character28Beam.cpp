@@ -71,7 +71,7 @@ public:
             for (int k = 0; k < 3; ++k)
                 Eye(plat::kBlendMul, 255 - 30 * (f - 70), 368, 3.0);
         SpellBlend(plat::kBlendNone, 255);
-        if (f >= 70 && f <= 79) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 70));
+        if (f >= 70 && f <= 79) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 70));
         sys_.shakeRequest = f >= 10 && f <= 39   ? (frame - 10) / 3 + 5
                             : f >= 40 && f <= 69 ? frame - 25
                             : f >= 70 && f <= 79 ? 325 - 4 * frame

@@ -61,7 +61,7 @@ public:
         UpdateSparks(s_, kFragmentFirst, kFragmentEnd, kFragments);
         UpdateShards(s_, kStreakFirst, kStreakEnd, 10, 11, 1);
         UpdateDebris(s_, kWideFirst, kWideEnd, 10);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * frame);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * frame);
         sys_.shakeRequest = f >= 12 && f <= 23 ? 96 - 4 * frame : 0;
         s_.HitStop(frame, 16, 20, 18);
     }

@@ -58,7 +58,7 @@ public:
         }
         const int flashEnd = strong_ ? 33 : 29;
         if (f >= 24 && f <= flashEnd)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (strong_ ? 100 : 60) - 10 * (frame - 24));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (strong_ ? 100 : 60) - 10 * (frame - 24));
         sys_.shakeRequest = f >= 24 && f <= flashEnd ? flashEnd + 1 - frame : 0;
         if (strong_) s_.HitStop(frame, 24, 27, 35);
     }

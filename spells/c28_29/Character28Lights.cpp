@@ -72,7 +72,7 @@ public:
             for (int k = 0; k < 2; ++k)
                 SpawnWave(int64_t{ty_} * 100, 800, 200);
         UpdateWaves();
-        if (f >= 20 && f <= 27) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 140 - 5 * frame);
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 140 - 5 * frame);
     }
 
     void FollowUp(int frame) {
@@ -135,7 +135,7 @@ public:
             for (int k = 0; k < 2; ++k)
                 SpawnWave(int64_t{ty_} * 100 + SpellRand(24000) - 120, 30 * f + 100, 20 * f + 10);
         UpdateWaves();
-        if (f >= 40 && f <= 49) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 500 - 10 * frame);
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 500 - 10 * frame);
         sys_.shakeRequest = f >= 40 && f <= 69   ? 70 - frame
                             : f >= 10 && f <= 24 ? 5
                             : f >= 25 && f <= 34 ? (35 - frame) / 2

@@ -127,13 +127,13 @@ void Run(CSpell& s, int frame, bool strong) {
                          SpellRand(3599), f + 116 + SpellRand(16), 20});
         if (f < 44) UpdateStreaks(s, kDarkFirst, kDarkEnd, {plat::kBlendAlpha, 0, 50, 128, 0, 0, 2000, 20});
         EyeLayers(s, f, false);
-        if (f >= 38 && f <= 57) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 250 - 20 * (frame - 38));
+        if (f >= 38 && f <= 57) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 250 - 20 * (frame - 38));
         sys.shakeRequest = f >= 8 && f <= 37 ? frame - 8 : f >= 38 && f <= 52 ? 106 - 2 * frame : 0;
         s.HitStop(frame, 38, 42, 35);
         return;
     }
-    if (f >= 12 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFF0000, plat::kBlendAdd, 4 * frame - 48);
-    if (f >= 32 && f <= 46) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 470 - 10 * frame);
+    if (f >= 12 && f <= 31) FillScreen(sys, 0xFF0000, plat::kBlendAdd, 4 * frame - 48);
+    if (f >= 32 && f <= 46) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 470 - 10 * frame);
     sys.shakeRequest = f >= 8 && f <= 31 ? frame - 8 : f >= 32 && f <= 43 ? 88 - 2 * frame : 0;
 }
 

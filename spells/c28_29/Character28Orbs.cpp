@@ -345,7 +345,7 @@ private:
             if (f >= 18 && f <= 32) shake = 99 - 3 * f;
             break;
         }
-        if (flash >= 0) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(flash));
+        if (flash >= 0) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(flash));
         sys_.shakeRequest = SaturateInt(shake);
         if (kind_ == Kind::Burst) {
             s_.HitStop(frame, 34, 36, 18);

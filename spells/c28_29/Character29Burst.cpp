@@ -183,7 +183,7 @@ int AnimateSummonBurst(CSpell& s, int frame) {
         }
     UpdateRays(s);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-    if (frame >= 32 && frame <= 39) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * frame);
+    if (frame >= 32 && frame <= 39) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 400 - 10 * frame);
     s.system->shakeRequest = frame >= 32 && frame <= 51 ? 104 - 2 * frame : 0;
     s.HitStop(frame, 32, 37, 35);
     return s.FrameResult(frame);

@@ -380,8 +380,7 @@ int Animate(CSpell& s, int frame, const ChainLook& look) {
     }
     if (frame >= look.wideGlowsFrom && frame <= look.wideGlowsTo) RisingGlows(s, look.wideGlows, x, -1);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-    if (frame >= 24 && frame <= 33)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 24));
+    if (frame >= 24 && frame <= 33) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 24));
     s.system->shakeRequest = frame >= 24 && frame <= 47 ? 48 - frame : 0;
     s.HitStop(frame, 26, 30, 50);
     return s.FrameResult(frame);

@@ -110,7 +110,7 @@ void Glitter(CSpell& s, const SpellInt* r, int64_t age) {
 }
 
 void Flash(CSpell& s, int64_t param) {
-    s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
+    FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
 }
 
 // What both strikes draw of the orb's sheddings and the streaks.

@@ -312,10 +312,8 @@ int AnimateRingStrike(CSpell& s, int frame) {
                        SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 40});
     s.UpdateBurstParticles(kBurstFirst, kBurstEnd);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-    if (frame >= 14 && frame <= 21)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (frame - 14));
-    if (frame >= 49 && frame <= 58)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 49));
+    if (frame >= 14 && frame <= 21) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (frame - 14));
+    if (frame >= 49 && frame <= 58) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 49));
     int shake = 0;
     if (frame >= 10 && frame <= 34) shake = 32;
     if (frame >= 35 && frame <= 45) shake = 30 - 3 * (frame - 35);
@@ -362,10 +360,8 @@ int AnimateSpearStrike(CSpell& s, int frame) {
     UpdateSplashes(s, spear::kBloodFirst, spear::kBloodEnd, 50);
     s.UpdateBurstParticles(spear::kBurstFirst, spear::kBurstEnd);
     s.UpdateGlowParticles(spear::kGlowFirst, kGlowEnd, 33, 50);
-    if (frame >= 20 && frame <= 27)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (frame - 20));
-    if (frame >= 42 && frame <= 51)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - 12 * (frame - 42));
+    if (frame >= 20 && frame <= 27) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (frame - 20));
+    if (frame >= 42 && frame <= 51) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 120 - 12 * (frame - 42));
     int shake = 0;
     if (frame >= 16 && frame <= 35) shake = 40;
     if (frame >= 36 && frame <= 56) shake = (76 - frame) / 2;

@@ -137,9 +137,8 @@ int AnimateSkullSummon(CSpell& s, int frame) {
     UpdateSparks(s, kSparkFirst, kSparkEnd);
     UpdateMotes(s, kMoteFirst, kMoteEnd, 1);
     Streaks(s, frame, 10, 30, 1);
-    if (frame >= 34 && frame <= 43) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 26 * (frame - 34));
-    if (frame >= 44 && frame <= 73)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 450 - 15 * (frame - 44));
+    if (frame >= 34 && frame <= 43) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 26 * (frame - 34));
+    if (frame >= 44 && frame <= 73) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 450 - 15 * (frame - 44));
     return s.FrameResult(frame);
 }
 

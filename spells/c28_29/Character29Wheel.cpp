@@ -331,7 +331,7 @@ int AnimateWheelRoll(CSpell& s, int frame) {
     LongStreaks(s);
     TrailGlows(s);
     UpdateSparks(s, kSparkFirst, kSparkEnd);
-    if (frame >= 24 && frame <= 31) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * frame);
+    if (frame >= 24 && frame <= 31) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * frame);
     int shake = 0;
     if (frame >= 18 && frame <= 23) shake = 4 * frame - 72;
     if (frame >= 24 && frame <= 33) shake = 36;
@@ -398,7 +398,7 @@ int AnimateWheelCircles(CSpell& s, int frame) {
                        SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
                        SpellRand(10000) + 100, SpellRand(10) + 110, 3000, -100, 2});
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-    if (frame >= 40 && frame <= 49) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * frame);
+    if (frame >= 40 && frame <= 49) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * frame);
     int shake = 0;
     if (frame >= 12 && frame <= 23) shake = 32;
     if (frame >= 24 && frame <= 35) shake = 80 - 2 * frame;

@@ -39,7 +39,7 @@ public:
         s_.UpdateGlowParticles(8000, 10000, 30, 30);
         UpdateEmbers(s_, 600, 700);
         if (f >= 20 && f <= 35) RisingMotes(s_, 8000, f <= 29 ? 6 : 0, 3);
-        if (f >= 12 && f <= 21) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 12));
+        if (f >= 12 && f <= 21) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 12));
         sys_.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? (48 - f) * 2 : 0;
         s_.HitStop(f, 13, 18, 35);
         s_.HitStop(f, 26, 30, 35);

@@ -44,7 +44,7 @@ public:
         UpdateDrops(s_, 1500, 1600, 80);
         if (f >= 14 && f <= 25) RisingMotes(s_, 6000, 4, 3);
         s_.UpdateGlowParticles(6000, 10000, 30, 30);
-        if (f >= 16 && f <= 23) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
+        if (f >= 16 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
         sys_.shakeRequest = f >= 16 && f <= 49 ? 50 - f : 0;
         s_.HitStop(f, 18, 22, 50);
     }

@@ -53,7 +53,7 @@ public:
         if (wave) RisingMotes(s_, 6000, 4, 0);
         if (f >= 68 && f <= 85) RisingMotes(s_, 6000, 6, 0);
         if ((f >= 18 && f <= 23) || (f >= 34 && f <= 39) || (f >= 68 && f <= 95)) RisingMotes(s_, 6000, 0, 3);
-        if (f >= 70 && f <= 79) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 800 - 10 * f);
+        if (f >= 70 && f <= 79) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 800 - 10 * f);
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 63, 68, 35);
         s_.HitStop(f, 76, 80, 50);

@@ -41,7 +41,7 @@ public:
         UpdateDrill(int64_t{cx} * 100, int64_t{cy} * 100);
         if (f >= 20 && f <= 35) RisingMotes(s_, 8000, 0, 4, 30);
         s_.UpdateGlowParticles(8000, 10000, 33, 50);
-        if (f >= 32 && f <= 41) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 32));
+        if (f >= 32 && f <= 41) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 32));
         sys_.shakeRequest = f >= 14 && f <= 31 ? 20 : f >= 32 && f <= 41 ? 4 * (42 - f) : 0;
         s_.HitStop(f, 25, 28, 50);
     }

@@ -34,7 +34,7 @@ public:
         UpdateSmallRocks();
         s_.UpdateBurstParticles(2000, 4000);
         s_.UpdateGlowParticles(4000, 10000, 25, 50);
-        if (f >= 10 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 200 - 10 * f);
+        if (f >= 10 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 200 - 10 * f);
         sys_.shakeRequest = f >= 4 && f <= 23 ? 10 : f >= 24 && f <= 73 ? 74 - f : 0;
         s_.HitStop(f, 24, 30, 50);
     }

@@ -68,7 +68,7 @@ public:
         rowburst::Streaks(s_, f, 20, x1, y1);
         rowburst::Shards(s_, f, 20, x1, y1);
         rowburst::Sparks(s_, f, x1, y1);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 208 - 8 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 208 - 8 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 8 : 0;
     }
 

@@ -251,7 +251,7 @@ public:
         rowburst::Streaks(s_, f, 22, 960, y0);
         rowburst::Shards(s_, f, 22, 960, y0);
         rowburst::Sparks(s_, f, 960, y0);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 182 - 7 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 182 - 7 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 8 : 0;
         s_.HitStop(f, 19, 22, 35);
     }

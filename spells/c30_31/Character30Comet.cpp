@@ -118,7 +118,7 @@ public:
                       GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
                                 -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999),
                                 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
-        if (f >= 22 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
+        if (f >= 22 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
         sys_.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;
         s_.HitStop(f, k_.stop1First, k_.stop1Last, k_.stop1Ms);
         s_.HitStop(f, k_.stop2First, k_.stop2Last, k_.stop2Ms);

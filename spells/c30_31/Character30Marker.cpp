@@ -80,8 +80,8 @@ public:
             RiseFromBelow();
         const int halo = kind_ == MarkerKind::Mark604 ? 25 : 33;
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, halo, halo);
-        if (f >= 34 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 26 * (f - 34));
-        if (f >= 44 && f <= 73) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 360 - 15 * (f - 44));
+        if (f >= 34 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 26 * (f - 34));
+        if (f >= 44 && f <= 73) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 360 - 15 * (f - 44));
     }
 
 private:

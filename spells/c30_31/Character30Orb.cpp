@@ -285,7 +285,7 @@ public:
         s_.UpdateGlowParticles(4500, 5000, 100, 100);
         if (v_.orb.burstAt != BurstAt::None) s_.UpdateBurstParticles(v_.orb.burstFirst, v_.orb.burstEnd);
         s_.UpdateGlowParticles(v_.orb.sparkFirst, 10000, 50, 50);
-        if (id_ >= 614 && f >= 18 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * f);
+        if (id_ >= 614 && f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 260 - 10 * f);
         Shake(f);
         if (id_ >= 614) s_.HitStop(f, 25, 29, 67);
         if (id_ == 615) s_.HitStop(f, 40, 44, 50);

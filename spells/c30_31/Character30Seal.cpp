@@ -68,7 +68,7 @@ public:
         UpdateFogLines(s_, kLineFirst, kLineEnd, 11, 10);
         Glows(f, cx, cy);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 33, 50);
-        if (f >= 20 && f <= 29) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 20));
+        if (f >= 20 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 20));
         sys_.shakeRequest = f >= 18 && f <= 35 ? (36 - f) * 2 : 0;
         s_.HitStop(f, 24, 28, 35);
     }

@@ -68,8 +68,7 @@ public:
         if (spec_.large) Balls();
         BottomGlows(f);
         const int flashLast = spec_.large ? 41 : 37;
-        if (f >= 32 && f <= flashLast)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (spec_.large ? 420 : 400) - 10 * f);
+        if (f >= 32 && f <= flashLast) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (spec_.large ? 420 : 400) - 10 * f);
         sys_.shakeRequest = f >= 12 && f <= 29 ? (f - 12) / 2 : f >= 30 && f <= 57 ? 2 * (58 - f) : 0;
         if (spec_.large) {
             s_.HitStop(f, 20, 23, 35);

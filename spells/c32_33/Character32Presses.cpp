@@ -73,7 +73,7 @@ public:
         Shards();
         RisingGlows(f);
         s_.UpdateGlowParticles(6000, 10000, 30, 30);
-        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 60));
+        if (f >= 60 && f <= 69) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 60));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(f, 53, 58, 35);
         s_.HitStop(f, 66, 70, 50);

@@ -61,9 +61,9 @@ public:
                 SpawnOrbiter();
         if (f < 80) Orbiters();
         if (f <= 79) s_.UpdateGlowParticles(6000, 10000, 30, 30);
-        if (f >= 50 && f <= 57) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 920 - 16 * f);
-        if (f >= 50 && f <= 79) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 50));
-        if (f >= 80 && f <= 91) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 920 - 10 * f);
+        if (f >= 50 && f <= 57) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 920 - 16 * f);
+        if (f >= 50 && f <= 79) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 10 * (f - 50));
+        if (f >= 80 && f <= 91) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 920 - 10 * f);
         sys_.shakeRequest = f >= 1 && f <= 79 ? f : f >= 80 && f <= 89 ? 2 * (90 - f) : 0;
         s_.HitStop(f, 50, 55, 50);
     }
@@ -110,7 +110,7 @@ public:
             for (int i = 0; i < f / 10 + 1; ++i)
                 SpawnOrbiter();
         if (f < 80) Orbiters();
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
         s_.HitStop(f, 20, 24, 35);
     }

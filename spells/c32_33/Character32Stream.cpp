@@ -34,7 +34,7 @@ public:
         Heads();
         Puffs();
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
-        if (f >= 16 && f <= 23) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
+        if (f >= 16 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 240 - 10 * f);
         sys_.shakeRequest = f >= 1 && f <= 17    ? 2 * (18 - f)
                             : f >= 18 && f <= 29 ? 20
                             : f >= 30 && f <= 49 ? 50 - f

@@ -60,7 +60,7 @@ public:
         Orbs();
         FlatSparks();
         s_.UpdateGlowParticles(8000, 10000, seven_ ? 66 : 50, seven_ ? 40 : 50);
-        if (f >= 30 && f <= 39) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 320 - 8 * f);
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 320 - 8 * f);
         sys_.shakeRequest = f >= 30 && f <= 59 ? f - 30 : f >= 60 && f <= 74 ? 75 - f : 0;
         if (four_)
             s_.HitStop(f, 38, 42, 35);

@@ -48,8 +48,7 @@ public:
         StreakSparks();
         character34::GatherLight(s_, f, tx, ty);
         character34::StrikeLines(s_, f, tx, ty);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>(6 * (24 - f)) : 0;
     }
 

@@ -152,7 +152,7 @@ void Run(CSpell& s, int frame) {
     constexpr Flash kFlashes[] = {{30, 39, 320, 8}, {50, 59, 480, 8}, {70, 81, 820, 10}};
     for (const Flash& w : kFlashes)
         if (f >= w.first && f <= w.last)
-            sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(w.base - w.fall * f));
+            FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(w.base - w.fall * f));
     sys.shakeRequest = Shake(f);
     s.HitStop(frame, 34, 37, 35);
     s.HitStop(frame, 54, 57, 35);

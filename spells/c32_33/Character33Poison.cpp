@@ -201,7 +201,7 @@ public:
         Orbs();
         s_.UpdateGlowParticles(4000, p_.glowEnd, 50, 50);
         if (f >= p_.flashFirst && f <= p_.flashFirst + 7)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, p_.flashBase - 9 * f);
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, p_.flashBase - 9 * f);
         sys_.shakeRequest = f >= p_.shakeFirst && f <= p_.shakeFirst + 19 ? p_.shakeFirst + 20 - f : 0;
         s_.HitStop(f, p_.stopFirst, p_.stopLast, p_.stopMs);
     }

@@ -119,7 +119,7 @@ private:
         if (r[kFlash] == 0 && r[kDistance] <= 0) r[kFlash] = 1;
         const int64_t f = r[kFlash];
         if (f == 1) Burst(cx, cy);
-        if (f >= 1 && f <= 9) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 8 * f));
+        if (f >= 1 && f <= 9) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 8 * f));
         if (f >= 1 && f <= 8) sys_.shakeRequest = static_cast<int>(32 - 4 * f);
     }
 

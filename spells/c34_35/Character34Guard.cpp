@@ -144,7 +144,7 @@ void Run(CSpell& s, int frame) {
     UpdateWaves(s, kWaves);
     RisingLines(s, f, tx);
     CGameSystem& sys = *s.system;
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(130 - 5 * f));
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(130 - 5 * f));
     sys.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>(2 * (24 - f)) : 0;
     s.HitStop(frame, 16, 18, 35);
 }

@@ -53,8 +53,7 @@ public:
         Drops(f, ax, ay);
         GatherLight(s_, f, ax, ay);
         StrikeLines(s_, f, ax, ay);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(70 - 7 * (f - 16)));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(70 - 7 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>(8 * (24 - f)) : 0;
         s_.HitStop(frame, 19, 22, 35);
     }

@@ -121,7 +121,7 @@ void Rising(CSpell& s, int frame) {
     UpdateMotes(s, 1000, 1500, 11, 150);
     s.UpdateGlowParticles(8000, 10000, 66, 66);
     s.UpdateBurstParticles(5000, 7000);
-    if (f >= 30 && f <= 39) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(320 - 8 * f));
+    if (f >= 30 && f <= 39) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(320 - 8 * f));
     sys.shakeRequest = f >= 30 && f <= 59 ? frame - 30 : f >= 60 && f <= 74 ? 75 - frame : 0;
     s.HitStop(frame, 34, 38, 35);
 }
@@ -221,7 +221,7 @@ void Arc(CSpell& s, int frame) {
         DrawRotated(s, 960, 456, 0.5 + u, 0, 3);
         DrawRotated(s, 960, 456, 0.5 + u, 0, 3);
     }
-    if (f >= 30 && f <= 44) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(360 - 8 * f));
+    if (f >= 30 && f <= 44) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(360 - 8 * f));
     sys.shakeRequest = f >= 10 && f <= 23   ? 2 * frame - 20
                        : f >= 30 && f <= 74 ? frame - 30
                        : f >= 75 && f <= 87 ? 88 - frame

@@ -55,8 +55,7 @@ void GlowAndBall(CSpell& s, int64_t f, int64_t y, double bigGlow, double smallGl
 }
 
 void Flash(CSpell& s, int64_t f) {
-    if (f >= 10 && f <= 19)
-        s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(160 - 8 * f));
+    if (f >= 10 && f <= 19) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(160 - 8 * f));
 }
 
 void Rhythm(CSpell& s, int frame) {

@@ -77,8 +77,7 @@ public:
         }
         if (f >= 10 && f <= 19) Sprays();
         s_.UpdateGlowParticles(id_ == 705 ? 8000 : 6000, 10000, 20, 50);
-        if (f >= 10 && f <= 17)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
         sys_.shakeRequest = f >= 10 && f <= 29 ? static_cast<int>((30 - f) / 2) : 0;
         s_.HitStop(frame, 8, 11, 35);
     }

@@ -110,8 +110,7 @@ public:
             for (int64_t i = 0; i < (80 - f) / 10 + 1; ++i)
                 SpawnRisingSpark(s_, 6000, 10000, 13);
         s_.UpdateGlowParticles(6000, 10000, 20, 50);
-        if (f >= 40 && f <= 45)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - (f - 40) * 20));
+        if (f >= 40 && f <= 45) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - (f - 40) * 20));
         if (f <= 39) sys_.shakeRequest = static_cast<int>(f / 2);
         if (f >= 40 && f <= 89) sys_.shakeRequest = static_cast<int>(90 - f);
         s_.HitStop(frame, 32, 38, 35);

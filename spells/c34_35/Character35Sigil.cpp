@@ -103,8 +103,7 @@ public:
             for (int i = 0; i < 5; ++i)
                 SpawnRisingSpark(s_, 8000, 10000, 10);
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
-        if (f >= 30 && f <= 35)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - t * 20));
+        if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - t * 20));
         if (f <= 29) sys_.shakeRequest = static_cast<int>(f / 2);
         if (f >= 30 && f <= 79) sys_.shakeRequest = static_cast<int>((80 - f) / 3 * 2);
         s_.HitStop(frame, 34, 38, 50);

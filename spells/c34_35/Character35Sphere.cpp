@@ -81,10 +81,8 @@ public:
                 SpawnSparkle();
         if (f < 110) Sparkles();
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
-        if (f >= 90 && f <= 109)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>((f - 90) * 14));
-        if (f >= 110 && f <= 129)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - (f - 110) * 6));
+        if (f >= 90 && f <= 109) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>((f - 90) * 14));
+        if (f >= 110 && f <= 129) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(120 - (f - 110) * 6));
         if (f >= 40 && f <= 109) sys_.shakeRequest = static_cast<int>((f - 40) / 3 + 10);
         if (f >= 110 && f <= 123) sys_.shakeRequest = static_cast<int>(124 - f);
         s_.HitStop(frame, 44, 48, 50);

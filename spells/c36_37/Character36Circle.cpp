@@ -95,8 +95,7 @@ public:
                            -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
                            100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 30});
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
-        if (f >= 32 && f <= 41)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - 10 * (f - 32)));
+        if (f >= 32 && f <= 41) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - 10 * (f - 32)));
         sys_.shakeRequest = f >= 14 && f <= 31 ? 20 : f >= 32 && f <= 51 ? static_cast<int>((52 - f) * 3) : 0;
         s_.HitStop(frame, 28, 32, 50);
     }

@@ -96,8 +96,7 @@ public:
             for (int i = 0; i < 3; ++i)
                 Spark(f, cx, cy);
         UpdateTintedGlowParticles(s_, 8000, 10000);
-        if (f >= 30 && f <= 37)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(380 - 10 * f));
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(380 - 10 * f));
         const int64_t shakeEnd = wheel_ ? 60 : 50;
         sys_.shakeRequest = f >= 30 && f < shakeEnd ? static_cast<int>(shakeEnd - f) : 0;
         s_.HitStop(frame, 30, 34, 35);

@@ -111,8 +111,7 @@ public:
             UpdateScrollStamps(s_, 300, 1000, 40);
             UpdateTintedGlowParticles(s_, 6000, 8000);
         }
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(130 - 5 * f));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(130 - 5 * f));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>(144 - 6 * f) : 0;
     }
 

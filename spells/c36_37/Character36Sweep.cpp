@@ -92,7 +92,7 @@ public:
         Lines();
         Rays();
         if (f >= t_.whiteFirst && f <= t_.whiteFirst + 7)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(t_.whiteBase - 10 * f));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(t_.whiteBase - 10 * f));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(frame, t_.stopFirst, t_.stopLast, t_.stopMs);
     }

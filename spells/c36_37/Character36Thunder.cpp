@@ -140,7 +140,7 @@ public:
         UpdateScrollStamps(s_, 200, 1000);
         UpdateTintedGlowParticles(s_, 6000, 8000);
         if (f >= strike && f < strike + 8)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - strike)));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - strike)));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(frame, t_.stopFirst, t_.stopLast, t_.stopMs);
     }

@@ -190,7 +190,7 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
             SpawnRising(s, kGlows, kGlowsEnd, x, top ? cy100 : int64_t{s.TargetY()} * 100, 2000, -100, 0);
         }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
-    if (f >= 30 && f <= 37) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 570 - 15 * f);
+    if (f >= 30 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 570 - 15 * f);
     if (f >= 30 && f <= 49)
         sys.shakeRequest = 48;
     else if (f >= 50 && f <= 59)

@@ -103,7 +103,7 @@ void Draw(CSpell& s, int64_t f) {
         for (int i = 0; i < 3; ++i)
             SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, 10);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 33);
-    if (f >= 22 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
+    if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
     sys.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;
     s.HitStop(f, 16, 20, 35);
     s.HitStop(f, 28, 30, 67);

@@ -209,7 +209,7 @@ void Draw(CSpell& s, int64_t f) {
                        99 - SpellRand(3), 400, -60, 40, 41 + SpellRand(3)});
     UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 1, -100, 4, kGlowImage, 3, 4, kGlowImage, false, 3, 1});
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
-    if (f >= 22 && f <= 29) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - 8 * (f - 22));
+    if (f >= 22 && f <= 29) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 60 - 8 * (f - 22));
     sys.shakeRequest = f >= 14 && f <= 21 ? 20 : f >= 22 && f <= 31 ? 4 * (32 - f) : 0;
     s.HitStop(f, 15, 19, 67);
 }

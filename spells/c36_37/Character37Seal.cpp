@@ -173,7 +173,7 @@ void Draw(CSpell& s, int64_t f, const SealRaise& v) {
     if (f >= 16 && f <= 35)
         for (int i = 0; i < (36 - f) / 6; ++i)
             SpawnRisingSpark(s, kGlows, kGlowsEnd, 10);
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
     sys.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
 }
 

@@ -239,7 +239,7 @@ void Draw(CSpell& s, int64_t f) {
         s.SpawnBurst(kBursts, kBurstsEnd, tx * 100, ty * 100, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 50);
-    if (f >= 20 && f <= 49) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 5 * (f - 20));
+    if (f >= 20 && f <= 49) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 5 * (f - 20));
     sys.shakeRequest = f >= 1 && f <= 46 ? (f - 1) / 2 : f >= 47 && f <= 66 ? 60 : f >= 67 && f <= 86 ? 87 - f : 0;
     s.HitStop(f, 40, 44, 35);
     s.HitStop(f, 54, 57, 67);

@@ -366,7 +366,7 @@ void Draw(CSpell& s, int64_t f) {
                        SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
                        100 + SpellRand(10000), 110 + SpellRand(15), 1000, -50, kGlowImage});
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
-    if (f >= 24 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
+    if (f >= 24 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
     sys.shakeRequest = f >= 18 && f <= 23   ? 4 * f - 72
                        : f >= 24 && f <= 33 ? 36
                        : f >= 34 && f <= 45 ? 36 - 3 * (f - 34)

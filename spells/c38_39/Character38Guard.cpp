@@ -122,7 +122,7 @@ void Guard(CSpell& s, int64_t d, int cx, int cy, const Size& size, int linesEnd)
 
 void Finish(CSpell& s, int64_t f) {
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
-    if (f >= 20 && f <= 27) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(140 - 5 * f));
+    if (f >= 20 && f <= 27) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(140 - 5 * f));
     s.HitStop(SaturateInt(f), 23, 26, 50);
 }
 

@@ -150,7 +150,7 @@ void Draw(CSpell& s, int64_t f, const Press& v) {
             character37::SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, kGlowImage);
     }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
-    if (f >= 18 && f <= 27) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));
+    if (f >= 18 && f <= 27) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));
     sys.shakeRequest = f >= 8 && f <= 15 ? 2 * f - 16 : f >= 16 && f <= 35 ? 2 * (36 - f) : 0;
     s.HitStop(f, 20, 23, 50);
 }

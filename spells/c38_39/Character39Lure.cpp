@@ -283,7 +283,7 @@ void Draw(CSpell& s, int64_t f) {
     Orbs(s, f, cx, cy);
     Haze(s, f);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 50);
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(182 - 7 * f));
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(182 - 7 * f));
     sys.shakeRequest = f >= 16 && f <= 23 ? SaturateInt((24 - f) * 8) : 0;
     s.HitStop(SaturateInt(f), 19, 22, 35);
 }

@@ -114,7 +114,7 @@ void Draw(CSpell& s, int64_t f) {
     s.UpdateSmokeParticles(kSmoke, kSmokeEnd);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 50);
-    if (f >= 14 && f <= 24) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 14)));
+    if (f >= 14 && f <= 24) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 14)));
     sys.shakeRequest = f >= 13 && f <= 29 ? SaturateInt(3 * (30 - f)) : 0;
     s.HitStop(SaturateInt(f), 14, 18, 50);
 }

@@ -187,8 +187,8 @@ void Draw(CSpell& s, int64_t f) {
             SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
-    if (f >= 12 && f <= 21) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 12)));
-    if (f >= 56 && f <= 65) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 56)));
+    if (f >= 12 && f <= 21) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 12)));
+    if (f >= 56 && f <= 65) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 56)));
     int64_t shake = 0;
     if (f >= 1 && f <= 11)
         shake = (f - 1) / 2;
@@ -243,7 +243,7 @@ void DrawDrop(CSpell& s, int64_t f) {
             SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
-    if (f >= 22 && f <= 31) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 22)));
+    if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 22)));
     sys.shakeRequest = f >= 1 && f <= 21 ? SaturateInt(f - 1) : f >= 22 && f <= 47 ? SaturateInt(2 * (48 - f)) : 0;
     const int frame = SaturateInt(f);
     s.HitStop(frame, 16, 20, 35);

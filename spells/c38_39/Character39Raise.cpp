@@ -258,7 +258,7 @@ void Draw(CSpell& s, int64_t f) {
     s.UpdateTrailParticles(kTrails, kTrailsEnd, kGlows, kGlowsEnd, 2, 200, 1, childSpeedDivisor, 12,
                            SpellRand(5) + 110);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(130 - 5 * f));
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(130 - 5 * f));
     sys.shakeRequest = f >= 16 && f <= 23 ? SaturateInt((24 - f) * 6) : 0;
 }
 

@@ -86,7 +86,7 @@ void Draw(CSpell& s, int64_t f, bool spear) {
                        106 + SpellRand(10), 2000, -100, 10});
         }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - 5 * (f - 16)));
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - 5 * (f - 16)));
     sys.shakeRequest = f >= 16 && f <= 23 ? SaturateInt(2 * (24 - f)) : 0;
     s.HitStop(frame, 16, 18, 35);
 }

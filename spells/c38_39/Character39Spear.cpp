@@ -380,7 +380,7 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 30 && f <= 55)
         for (int64_t i = 0; i < 8 - (f - 30) / 5; ++i)
             SpawnEdgeGlow(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10);
-    if (f >= 32 && f <= 41) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 32)));
+    if (f >= 32 && f <= 41) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 32)));
     int64_t shake = 0;
     if (f >= 12 && f <= 29)
         shake = (f - 12) / 2;

@@ -153,7 +153,7 @@ void Draw(CSpell& s, int64_t f) {
             SpawnLine(s, f);
     s.ForEachLive(kLines, kLinesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawLine(s, r); });
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
-    if (f >= 18 && f <= 27) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 12 * (f - 18)));
+    if (f >= 18 && f <= 27) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 12 * (f - 18)));
     int64_t shake = 0;
     if (f >= 1 && f <= 19)
         shake = 2 * f - 2;

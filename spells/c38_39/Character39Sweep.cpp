@@ -106,7 +106,7 @@ void Draw(CSpell& s, int64_t f) {
         for (int i = 0; i < 2; ++i)
             SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 33);
-    if (f >= 8 && f <= 17) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 8)));
+    if (f >= 8 && f <= 17) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 8)));
     sys.shakeRequest = f >= 8 && f <= 19 ? 40 : f >= 20 && f <= 39 ? SaturateInt(2 * (40 - f)) : 0;
     s.HitStop(SaturateInt(f), 10, 14, 50);
 }

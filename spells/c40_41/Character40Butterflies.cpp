@@ -91,7 +91,7 @@ public:
         s_.UpdateGlowParticles(kSparks, 10000, look_.haloAlpha, look_.haloAlpha);
         if (look_.driftLast > 0) UpdateDrifters(s_, kFlock);
         if (f >= look_.flashFirst && f <= look_.flashFirst + 9)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(400 - look_.flashStep * f));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(400 - look_.flashStep * f));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(frame, look_.stopFirst, look_.stopLast, look_.stopMs);
     }

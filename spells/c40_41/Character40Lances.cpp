@@ -67,8 +67,7 @@ public:
         if (f >= 3 && f <= 24 && f % 3 == 0) SpawnBand();
         Bands();
         s_.UpdateGlowParticles(kSparks, 10000, 50, 50);
-        if (f >= 8 && f <= 37)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(60 - ((f - 8) % 6) * 10));
+        if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(60 - ((f - 8) % 6) * 10));
         sys_.shakeRequest = f >= 8 && f <= 37 ? 30 : f >= 38 && f <= 47 ? static_cast<int>(30 - 3 * (f - 38)) : 0;
         s_.HitStop(frame, 17, 21, 50);
     }

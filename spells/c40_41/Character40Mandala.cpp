@@ -100,10 +100,8 @@ public:
         Petals(f);
         if (m_.orbFirst != 0) Extras(f);
         s_.UpdateGlowParticles(kSparks, 10000, 33, 50);
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(240 - 8 * f));
-        if (f >= 40 && f <= 49)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - 10 * (f - 40)));
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(240 - 8 * f));
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - 10 * (f - 40)));
         if (f >= 40 && f <= 69) sys_.shakeRequest = static_cast<int>(70 - f);
         s_.HitStop(frame, 44, 47, 50);
     }

@@ -161,7 +161,7 @@ public:
         s_.UpdateGlowParticles(kSparks, 10000, 33, 50);
         if (!st_.flash) s_.UpdateGlowParticlesAlpha(kCrossSparks, kCrossSparks + 1000, 66, 25);
         if (st_.flash && f >= 40 && f <= 47)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 40)));
+            FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 40)));
         if (f >= 40 && f <= st_.shakeLast) sys_.shakeRequest = st_.shake;
         if (f > st_.shakeLast && f < st_.shakeFrom) sys_.shakeRequest = static_cast<int>(st_.shakeFrom - f);
         s_.HitStop(frame, st_.stopFirst, st_.stopLast, st_.stopMs);

@@ -95,8 +95,7 @@ public:
                                  scale, scaleDivisor, 255, 0, 10);
             }
         s_.UpdateGlowParticles(kGlows, 10000, 50, 50);
-        if (f >= 24 && f <= 33)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(340 - 10 * f));
+        if (f >= 24 && f <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(340 - 10 * f));
         sys_.shakeRequest = f >= 24 && f <= 47 ? static_cast<int>(48 - f) : 0;
         s_.HitStop(frame, 26, 30, 50);
     }

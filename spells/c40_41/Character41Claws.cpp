@@ -125,7 +125,7 @@ private:
         } else if (f >= 24 && f <= 33) {
             p = 90 - 9 * (f - 24);
         }
-        if (p >= 0) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(p));
+        if (p >= 0) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(p));
     }
 
     int Shake(int64_t f) const {
@@ -202,7 +202,7 @@ private:
             const int64_t age = r[PARTICLE_AGE];
             const bool finale = style_.big && i == finale_;
             if (style_.big && !finale && age >= 5 && age <= 9)
-                sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 10 * (age - 5)));
+                FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 10 * (age - 5)));
             if (age >= 2 && age <= 9) {
                 SpellBlend(plat::kBlendAdd, 50 * age);
                 DrawRotatedAt(s_, r, 1.0, 0, 1);

@@ -209,7 +209,7 @@ private:
         } else if (f >= 42 && f <= 53) {
             p = 540 - 10 * f;
         }
-        if (p >= 0) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(p));
+        if (p >= 0) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(p));
     }
 
     int Shake(int64_t f) const {

@@ -102,8 +102,7 @@ public:
                            110 + SpellRand(15), -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999),
                            100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>((24 - f) * 6) : 0;
     }
 

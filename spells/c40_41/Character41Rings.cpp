@@ -83,8 +83,7 @@ public:
                            SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
                            SpellRand(4000) + 100, SpellRand(10) + 110, 3000, -100, 13});
         s_.UpdateGlowParticles(kGlows, 10000, 50, 33);
-        if (f >= 30 && f <= 35)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
+        if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
         if (f >= 30 && f <= 79) sys_.shakeRequest = static_cast<int>((f - 30) / 3);
         s_.HitStop(frame, 33, 38, 35);
     }

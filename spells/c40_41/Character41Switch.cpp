@@ -58,7 +58,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         const int64_t dim = f <= 9 ? 20 * f : f <= 33 ? 200 : 200 - 20 * (f - 34);
-        sys_.FillBox(0, 0, 1920, 1080, 0x000000, plat::kBlendAlpha, SaturateInt(dim));
+        FillScreen(sys_, 0x000000, plat::kBlendAlpha, SaturateInt(dim));
         if (f == 1) Load();
         Layers(f);
         for (const CrescentRow& row : kRows)
@@ -77,8 +77,7 @@ public:
                            120 + SpellRand(10), SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
                            100 + SpellRand(400), 100 + SpellRand(1200), 115 + SpellRand(10), 255, 0, 10});
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
-        if (f >= 10 && f <= 17)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
         sys_.shakeRequest = f >= 10 && f <= 21 ? static_cast<int>((30 - f) / 2) : 0;
         s_.HitStop(frame, 8, 11, 35);
     }

@@ -105,8 +105,7 @@ public:
                            low_ ? SpellRandSigned(9000) - 9000 : SpellRand(35999), 0, SpellRand(35999),
                            SpellRand(400) + 100, SpellRand(100 * f + 1000) + 100, SpellRand(8) + 116, 255, 0, 2});
         s_.UpdateGlowParticles(kGlows, 10000, 50, 50);
-        if (f >= 50 && f <= 59)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(150 - 15 * (f - 50)));
+        if (f >= 50 && f <= 59) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(150 - 15 * (f - 50)));
         if (f >= 20 && f <= 44) sys_.shakeRequest = static_cast<int>((f - 20) / 2);
         if (f >= 45 && f <= 93) sys_.shakeRequest = static_cast<int>((94 - f) * 3 / 2);
         s_.HitStop(frame, 40, 44, 35);

@@ -69,7 +69,7 @@ public:
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, large_ ? 100 : 50);
-        if (f >= 18 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
+        if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
         sys_.shakeRequest = f >= 1 && f <= 29 ? f / 2 : f >= 30 && f <= 49 ? (50 - f) / 2 : 0;
         if (large_)
             s_.HitStop(f, 25, 29, 67);

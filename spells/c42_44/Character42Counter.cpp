@@ -62,7 +62,7 @@ public:
         s_.UpdateSmokeParticles(3000, 4000);
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
-        if (f >= 20 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 220 - 8 * f);
+        if (f >= 20 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 220 - 8 * f);
         if (f >= 20 && f <= 39) sys_.shakeRequest = 40 - f;
         s_.HitStop(f, 22, 25, 50);
     }

@@ -62,7 +62,7 @@ public:
                                 SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10),
                                 255, 0, 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;
         s_.HitStop(f, 8, 11, 35);
     }

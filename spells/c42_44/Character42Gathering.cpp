@@ -70,7 +70,7 @@ public:
                                 100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 255, 0, 10});
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 27) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         sys_.shakeRequest = f >= 20 && f <= 39 ? 80 - 2 * f : 0;
         s_.HitStop(f, 22, 25, 50);
     }

@@ -54,7 +54,7 @@ public:
         s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, 6000, 10000, 2, 200, 1, childDivisor, 12, childShrink);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(6000, 10000, 33, 50);
-        if (f >= 12 && f <= 21) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 12));
+        if (f >= 12 && f <= 21) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 12));
         if (f >= 9 && f <= 47) sys_.shakeRequest = 54 - f;
         s_.HitStop(f, 18, 22, 50);
     }

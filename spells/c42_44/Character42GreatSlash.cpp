@@ -61,7 +61,7 @@ public:
         s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 1, 200, 1, childDivisor, 12, childShrink);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 12 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 300 - 15 * f);
+        if (f >= 12 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 300 - 15 * f);
         if (f >= 12 && f <= 35) sys_.shakeRequest = 36 - f;
         s_.HitStop(f, 17, 20, 50);
     }

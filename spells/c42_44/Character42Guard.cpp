@@ -52,7 +52,7 @@ public:
                 stanceemblem::SpawnEmblem(s_, int64_t{cx} * 100, int64_t{cy} * 100, stanceemblem::Orbit::Four);
             stanceemblem::UpdateEmblems(s_, {1, 3330, 24});
         }
-        if (f >= 30 && f <= 37) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
         sys_.shakeRequest = f >= 30 && f <= 37 ? 38 - f : 0;
     }
 

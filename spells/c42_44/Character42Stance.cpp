@@ -54,7 +54,7 @@ public:
         if (f == 1 || f == 4 || f == 8 || f == 12)
             stanceemblem::SpawnEmblem(s_, int64_t{cx} * 100, int64_t{cy} * 100, stanceemblem::Orbit::Four);
         stanceemblem::UpdateEmblems(s_, kLook);
-        if (f >= 4 && f <= 11) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
+        if (f >= 4 && f <= 11) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 4 && f <= 19 ? 25 - f : 0;
         s_.HitStop(f, 4, 8, 35);
     }

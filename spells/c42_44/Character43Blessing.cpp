@@ -86,7 +86,7 @@ public:
                       GlowSpawn{int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
                                 SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
                                 SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - f * 5);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - f * 5);
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }
 

@@ -86,7 +86,7 @@ void UpdateTrails(CSpell& s) {
 }
 
 void FinishFlash(CSpell& s, int f) {
-    if (f >= 10 && f <= 17) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
+    if (f >= 10 && f <= 17) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
     s.system->shakeRequest = f >= 10 && f <= 24 ? 25 - f : 0;
     s.HitStop(f, 10, 14, 35);
 }

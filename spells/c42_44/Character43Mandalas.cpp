@@ -73,8 +73,8 @@ public:
                                 SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
                                 SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 3});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 60 && f <= 69) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 6);
-        if (f >= 70 && f <= 77) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 70) * 20);
+        if (f >= 60 && f <= 69) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 6);
+        if (f >= 70 && f <= 77) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 70) * 20);
         // Outside its two ramps the spell leaves the shake request alone.
         if (f >= 40 && f <= 74) sys_.shakeRequest = f * 2 - 80;
         if (f >= 75 && f <= 89) sys_.shakeRequest = (90 - f) * 2;

@@ -132,7 +132,7 @@ void DrawStormRing(CSpell& s, int frame, int x, int y) {
 
 void FinishStorm(CSpell& s, int frame) {
     if (!s.system) return;
-    if (frame >= 24 && frame <= 33) s.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 340 - frame * 10);
+    if (frame >= 24 && frame <= 33) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 340 - frame * 10);
     int shake = 0;
     if (frame >= 1 && frame <= 19)
         shake = 8;

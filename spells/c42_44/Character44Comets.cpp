@@ -128,8 +128,8 @@ public:
         }
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 50 && f <= 59) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 600 - 10 * f);
-        if (look_.many && f >= 60 && f <= 89) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 8 * f - 480);
+        if (f >= 50 && f <= 59) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 600 - 10 * f);
+        if (look_.many && f >= 60 && f <= 89) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 8 * f - 480);
         sys_.shakeRequest = f >= 1 && f <= 44 ? f / 3 : f >= 45 && f <= 99 ? 100 - f : 0;
         s_.HitStop(f, 50, 55, 50);
     }

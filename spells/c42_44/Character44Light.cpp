@@ -106,7 +106,7 @@ public:
         DrawRingSparksShadow(s_);
         UpdateRingSparks(s_, false);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 25);
-        if (f >= 20 && f <= 29) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 300 - 10 * f);
+        if (f >= 20 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 300 - 10 * f);
         if (f >= 20 && f <= look_.shakeHoldLast)
             sys_.shakeRequest = look_.shakeHold;
         else if (f > look_.shakeHoldLast && f < look_.shakeFadeFrom)
@@ -259,7 +259,7 @@ public:
                        .alphaStep = -100,
                        .image = 0});
         if (!look_.spender) s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 25);
-        if (f >= 32 && f <= 41) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 420 - 10 * f);
+        if (f >= 32 && f <= 41) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 420 - 10 * f);
         sys_.shakeRequest = f >= 28 && f <= 59 ? 50 : f >= 60 && f <= 74 ? 2 * (75 - f) : 0;
         s_.HitStop(f, 30, 33, 50);
         if (look_.spender) s_.HitStop(f, 38, 42, 67);

@@ -123,7 +123,7 @@ void SpawnFanGlow(CSpell& s, int64_t x, int64_t y, int f) {
 // The flash and shake of both spells around their impact on frame 50.
 void FlashShakeStop(CSpell& s, int f) {
     CGameSystem& sys = *s.system;
-    if (f >= 50 && f <= 59) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 600 - 10 * f);
+    if (f >= 50 && f <= 59) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 600 - 10 * f);
     if (f >= 35 && f <= 45)
         sys.shakeRequest = f - 35;
     else if (f >= 46 && f <= 84)

@@ -80,7 +80,7 @@ public:
         UpdateStreaks();
         if (f >= 1 && f <= 19) SpawnBeam();
         UpdateBeams();
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }
 

@@ -115,7 +115,7 @@ public:
                        .alphaStep = 0,
                        .image = 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 27) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         sys_.shakeRequest = f >= 20 && f <= 34 ? 35 - f : 0;
         s_.HitStop(f, 22, 24, 35);
     }

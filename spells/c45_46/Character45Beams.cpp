@@ -45,8 +45,7 @@ public:
         Beams();
         s_.UpdateBurstParticles(3000, 5000);
         s_.UpdateGlowParticles(5000, 10000, 33, 50);
-        if (f >= 14 && f <= 23)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 14)));
+        if (f >= 14 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 14)));
         if (!strong_) {
             sys_.shakeRequest = f >= 10 && f <= 17   ? SaturateInt(3 * (f - 10))
                                 : f >= 18 && f <= 53 ? SaturateInt(54 - f)

@@ -128,7 +128,7 @@ public:
                            SpellRand(400) + 100, SaturateInt(SpellRand(100 * f + 1200) + int64_t{100}),
                            SpellRand(10) + 115, 3000, -100, 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 40 && f <= 49) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(600 - 12 * f));
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(600 - 12 * f));
         sys_.shakeRequest = f >= 8 && f <= 39    ? SaturateInt(2 * (44 - f))
                             : f >= 40 && f <= 59 ? SaturateInt(3 * (60 - f))
                                                  : 0;

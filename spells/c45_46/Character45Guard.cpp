@@ -53,8 +53,7 @@ public:
         if (f == 1 || f == 6 || f == 12 || f == 18) SpawnJewel();
         Jewels();
         if (strong_) Streaks(f);
-        if (f >= 30 && f <= 37)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 30)));
+        if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 30)));
         sys_.shakeRequest = f >= 30 && f <= 37 ? SaturateInt(8 - (f - 30)) : 0;
         if (strong_) s_.HitStop(frame, 30, 34, 35);
     }

@@ -265,7 +265,7 @@ private:
     }
 
     void Wash(int64_t f) {
-        auto box = [&](int64_t a) { sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(a)); };
+        auto box = [&](int64_t a) { FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(a)); };
         if (!strong_) {
             if (f >= 50 && f <= 89) box(4 * f - 200);
             if (f >= 80 && f <= 89) box(25 * (f - 80));
@@ -326,8 +326,7 @@ public:
                            SaturateInt(SpellRand(1000 * (f - 60) + 5000) + int64_t{2000}), SpellRand(8) + 116, 255, 0,
                            10 * SpellRand(6) + 4});
         s_.UpdateGlowParticles(3000, 5000, 50, 50);
-        if (f >= 50 && f <= 59)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(150 - 15 * (f - 50)));
+        if (f >= 50 && f <= 59) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(150 - 15 * (f - 50)));
         sys_.shakeRequest = f >= 50 && f <= 89   ? SaturateInt(3 * (f - 50) + 20)
                             : f >= 90 && f <= 99 ? SaturateInt(2 * (100 - f))
                                                  : 0;

@@ -60,8 +60,7 @@ public:
         Fog();
         if (strong_) Streaks(f);
         s_.UpdateGlowParticles(v_.glowFirst, 10000, 33, 50);
-        if (f >= 40 && f <= 49)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 40)));
+        if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 40)));
         sys_.shakeRequest = f >= 1 && f <= 39 ? 8 : f >= 40 && f <= 69 ? SaturateInt(70 - f) : 0;
         s_.HitStop(frame, 10, 14, 35);
         s_.HitStop(frame, 40, 45, 35);

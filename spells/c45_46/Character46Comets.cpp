@@ -52,7 +52,7 @@ public:
         s_.ForEachLive(kCometFirst, kCometEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Update(r, f); });
         Beams();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 30 && f <= 39) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 8 * f));
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 8 * f));
         if (f >= 4 && f <= 29) sys_.shakeRequest = 20;
         if (f >= 30 && f <= 43) sys_.shakeRequest = SaturateInt(94 - 2 * f);
         s_.HitStop(frame, 30, 35, 50);

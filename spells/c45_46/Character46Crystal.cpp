@@ -202,7 +202,7 @@ private:
         if (f >= 16 && f <= 23) alpha = 188 - 8 * f;
         if (f >= 24 && f <= 31) alpha = 252 - 8 * f;
         if (f >= 44 && f <= 53) alpha = 100 - 10 * (f - 44);
-        if (alpha >= 0) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
+        if (alpha >= 0) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
         int64_t shake = 0;
         if (f >= 8 && f <= 15) shake = 2 * (16 - f);
         if (f >= 16 && f <= 23) shake = 2 * (24 - f);

@@ -66,8 +66,7 @@ public:
             for (int i = 0; i < 6; ++i)
                 Glow(int64_t{tx_} * 100, int64_t{ty_} * 100, 660 * (f - 30) + 4800, 200 * (f - 30) + 2000, 0);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 30 && f <= 39)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 30)));
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 30)));
         if (f >= 30 && f <= 59) sys_.shakeRequest = SaturateInt(2 * f - 50);
         s_.HitStop(frame, 33, 36, 50);
     }

@@ -118,7 +118,7 @@ public:
                 SpawnStreak(f);
         Streaks();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-        if (f >= 24 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(400 - 10 * f));
+        if (f >= 24 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(400 - 10 * f));
         sys_.shakeRequest = f >= 24 && f <= 43 ? SaturateInt((68 - f) / 2) : 0;
         s_.HitStop(frame, 24, 28, 35);
     }

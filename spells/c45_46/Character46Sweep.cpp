@@ -134,8 +134,7 @@ public:
         if (f >= 40 && f <= 71)
             for (int p = 2; p < 4; ++p)
                 Spray(p, 3, f);
-        if (f >= 56 && f <= 65)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 56)));
+        if (f >= 56 && f <= 65) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 56)));
         if (f >= 35 && f <= 45) sys_.shakeRequest = SaturateInt(f - 35);
         if (f >= 46 && f <= 84) sys_.shakeRequest = SaturateInt(2 * (85 - f));
         s_.HitStop(frame, 58, 62, 50);

@@ -126,8 +126,7 @@ public:
         UpdateFlashBeams(s_, kLook);
         if (f >= 1 && f <= 47) Stream(s_, f);
         Updaters(s_);
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(80 - 10 * (f - 20)));
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(80 - 10 * (f - 20)));
         if (f >= 1 && f <= 47) sys_.shakeRequest = 40;
         if (f >= 48 && f <= 59) sys_.shakeRequest = SaturateInt(3 * (60 - f));
         s_.HitStop(frame, 20, 23, 35);

@@ -84,7 +84,7 @@ public:
         if (k_.orbFirst > 0) s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
         if (k_.orbFirst == 0) return;
-        if (f >= 30 && f <= 39) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 8 * f));
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 8 * f));
         sys_.shakeRequest = Shake(f);
         s_.HitStop(frame, 32, 36, 50);
     }

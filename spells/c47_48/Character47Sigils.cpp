@@ -125,14 +125,12 @@ public:
         s_.UpdateBurstParticles(climb_ ? 3000 : 4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
         if (climb_) {
-            if (f >= 24 && f <= 35)
-                sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(120 - 10 * (f - 24)));
+            if (f >= 24 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(120 - 10 * (f - 24)));
             if (f >= 1 && f <= 23) sys_.shakeRequest = SaturateInt(f / 2);
             if (f >= 24 && f <= 43) sys_.shakeRequest = 50;
             if (f >= 44 && f <= 63) sys_.shakeRequest = SaturateInt(64 - f);
         } else {
-            if (f >= 24 && f <= 38)
-                sys_.FillBox(0, 0, 1920, 1080, kPurple, plat::kBlendAdd, SaturateInt(180 - 12 * (f - 24)));
+            if (f >= 24 && f <= 38) FillScreen(sys_, kPurple, plat::kBlendAdd, SaturateInt(180 - 12 * (f - 24)));
             if (f >= 1 && f <= 29) sys_.shakeRequest = SaturateInt(f / 2);
             if (f >= 30 && f <= 49) sys_.shakeRequest = SaturateInt((50 - f) * 2);
         }

@@ -196,9 +196,7 @@ public:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void Flash(uint32_t colour, int64_t alpha) {
-        sys_.FillBox(0, 0, 1920, 1080, colour, plat::kBlendAdd, SaturateInt(alpha));
-    }
+    void Flash(uint32_t colour, int64_t alpha) { FillScreen(sys_, colour, plat::kBlendAdd, SaturateInt(alpha)); }
 
 private:
     CSpell& s_;

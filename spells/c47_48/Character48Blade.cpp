@@ -72,7 +72,7 @@ public:
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, stance_ ? 33 : 20, 50);
-        if (f >= 12 && f <= 19) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(300 - 15 * f));
+        if (f >= 12 && f <= 19) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(300 - 15 * f));
         if (f >= 12 && f <= 35) sys_.shakeRequest = SaturateInt(36 - f);
         s_.HitStop(frame, 17, 20, 50);
     }

@@ -49,8 +49,7 @@ private:
         ConvergingLines(s_, f, 19, kX, kY);
         if (f >= 16 && f <= 35) GlowBurst(s_, kX, kY, 36 - f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(90 - 9 * (f - 16)));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(90 - 9 * (f - 16)));
         if (f >= 16 && f <= 35) sys_.shakeRequest = SaturateInt(2 * (36 - f));
         s_.HitStop(SaturateInt(f), 20, 24, 50);
     }
@@ -75,8 +74,7 @@ private:
         UpdateOrbs(s_, kOrbFirst, kOrbEnd, 34, 0);
         if (f >= 30 && f <= 50) GlowBurst(s_, kX, kY, 51 - f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 30 && f <= 39)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(90 - 9 * (f - 30)));
+        if (f >= 30 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(90 - 9 * (f - 30)));
         if (f >= 30 && f <= 59) sys_.shakeRequest = SaturateInt(2 * (60 - f));
         s_.HitStop(SaturateInt(f), 34, 38, 50);
     }
@@ -89,8 +87,7 @@ private:
         ConvergingLines(s_, f, 23, cx, cy);
         if (f >= 10 && f <= 35) GlowBurst(s_, cx, cy, (36 - f) / 4 + 1);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 10 && f <= 24)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(120 - 8 * (f - 10)));
+        if (f >= 10 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(120 - 8 * (f - 10)));
         if (f >= 10 && f <= 29) sys_.shakeRequest = SaturateInt((30 - f) / 2);
         s_.HitStop(SaturateInt(f), 15, 18, 35);
     }

@@ -40,7 +40,7 @@ public:
         if (f >= 1 && f <= 48) Motes(f);
         if (f >= 24 && f <= 36) Upburst();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 24 && f <= 31) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 10 * f));
+        if (f >= 24 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(320 - 10 * f));
         if (f >= 24 && f <= 43) sys_.shakeRequest = SaturateInt(44 - f);
         s_.HitStop(frame, 27, 30, 50);
     }

@@ -80,8 +80,7 @@ public:
                        SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 10 && f <= 17)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 10)));
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 10)));
         sys_.shakeRequest = f >= 10 && f <= 29 ? SaturateInt((30 - f) / 2) : 0;
         s_.HitStop(frame, 8, 11, 35);
     }

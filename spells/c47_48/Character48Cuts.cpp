@@ -64,13 +64,12 @@ public:
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (large_) {
-            if (f >= 30 && f <= 39)
-                sys_.FillBox(0, 0, 1920, 1080, 0x64C8FF, plat::kBlendAdd, SaturateInt(640 - 16 * f));
+            if (f >= 30 && f <= 39) FillScreen(sys_, 0x64C8FF, plat::kBlendAdd, SaturateInt(640 - 16 * f));
             if (f >= 26 && f <= 61) sys_.shakeRequest = 40;
             if (f >= 62 && f <= 81) sys_.shakeRequest = SaturateInt(82 - f);
             s_.HitStop(frame, 33, 36, 50);
         } else {
-            if (f >= 9 && f <= 18) sys_.FillBox(0, 0, 1920, 1080, 0x64C8FF, plat::kBlendAdd, SaturateInt(304 - 16 * f));
+            if (f >= 9 && f <= 18) FillScreen(sys_, 0x64C8FF, plat::kBlendAdd, SaturateInt(304 - 16 * f));
             if (f >= 9 && f <= 58) sys_.shakeRequest = SaturateInt(59 - f);
             s_.HitStop(frame, 12, 15, 50);
         }

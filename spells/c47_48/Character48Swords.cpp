@@ -63,7 +63,7 @@ public:
                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
                            SpellRand(10) + 110, 2000, -100, 7});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0x64C8FF, plat::kBlendAdd, SaturateInt(160 - 8 * f));
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0x64C8FF, plat::kBlendAdd, SaturateInt(160 - 8 * f));
         if (f >= 7 && f <= 29) sys_.shakeRequest = SaturateInt((30 - f) * 2);
         s_.HitStop(frame, 13, 15, 50);
     }

@@ -68,7 +68,7 @@ public:
             }
         Streaks();
         Trails(f);
-        if (f >= 6 && f <= 13) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 6));
+        if (f >= 6 && f <= 13) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 6));
         sys_.shakeRequest = f >= 6 && f <= 23 ? 36 - 6 * (f % 6) : 0;
         if (f == 1) s_.PlaySound(0);
         BlendNone();

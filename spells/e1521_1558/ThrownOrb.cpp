@@ -80,7 +80,7 @@ public:
             BlendAdd(300 - 20 * (int64_t{f} - 20));
             sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY() - 60, 3.6, 1.2, 0, s_.Image(20));
         }
-        if (f >= 20 && f <= 24) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
+        if (f >= 20 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 10 * (f - 20));
         sys_.shakeRequest = f >= 20 && f <= 24                        ? 40
                             : f >= 25 && f < 25 + st_.shakeTailFrames ? st_.shakeTail - st_.shakeStep * (f - 25)
                                                                       : 0;

@@ -135,8 +135,7 @@ public:
         OuterBurst(f);
         Sparks(f);
         if (st_.extra == Extra::CoreOrb || st_.extra == Extra::Skull) Orbs(f);
-        if (f >= 16 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - int64_t{5} * (f - 16)));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - int64_t{5} * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }
 

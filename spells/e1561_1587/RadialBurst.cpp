@@ -72,8 +72,7 @@ public:
         if (st_.sparkShadow) SparkShadows();
         Sparks();
         if (st_.magic) Fog(f);
-        if (f >= 20 && f <= 25)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - int64_t{10} * (f - 20)));
+        if (f >= 20 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - int64_t{10} * (f - 20)));
         sys_.shakeRequest = f >= 10 && f <= 19 ? 2 * f - 20 : f >= 20 && f <= 51 ? 20 - (f - 20) / 2 : 0;
         if (st_.magic) s_.HitStop(f, 24, 28, 50);
         if (f == 1) s_.PlaySound(0);

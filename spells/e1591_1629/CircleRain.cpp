@@ -106,7 +106,7 @@ int Animate(CSpell& s, int f, const Style& st) {
                            childScaleDivisor);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
 
-    if (f >= 16 && f <= 25) sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 16));
+    if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (f - 16));
     sys.shakeRequest = f >= 14 && f <= 29 ? 30 - f : 0;
     s.HitStop(f, 16, 18, 20);
     return s.FrameResult(f);

@@ -87,7 +87,7 @@ public:
             for (int i = 0; i < 8; ++i)
                 SpawnSpark(false, f);
         if (!st_.dark) Sparks(kSparksFirst, kSparksEnd, kSparkLayers);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - 5 * f);
         sys_.shakeRequest = f >= 16 && f <= 23 ? 144 - 6 * f : 0;
     }
 

@@ -57,7 +57,7 @@ public:
             Move(r);
         });
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
-        if (f >= 16 && f <= 23) system->FillBox(0, 0, 1920, 1080, 0x64FFAF, plat::kBlendAdd, 228 - 8 * f);
+        if (f >= 16 && f <= 23) FillScreen(*system, 0x64FFAF, plat::kBlendAdd, 228 - 8 * f);
         if (f >= 1 && f <= 39) system->shakeRequest = (40 - f) / 2;
         return FrameResult(f);
     }

@@ -91,7 +91,7 @@ private:
         BlendNone();
         plat::SetDrawBright(255, 255, 255);
     }
-    void Wash(int p) { system->FillBox(0, 0, 1920, 1080, 0xFFC880, plat::kBlendAdd, p); }
+    void Wash(int p) { FillScreen(*system, 0xFFC880, plat::kBlendAdd, p); }
     SpellInt* Spawn(int first, int end) {
         SpellInt* r = SpawnRecord(first, end);
         if (r) {

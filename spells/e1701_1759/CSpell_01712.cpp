@@ -43,7 +43,7 @@ public:
         Spikes();
         plat::SetDrawBright(255, 255, 255);
         Sparks();
-        if (f >= 10 && f <= 29) system->FillBox(0, 0, 1920, 1080, 0xFF6496, plat::kBlendAdd, 80 - 8 * (f % 10));
+        if (f >= 10 && f <= 29) FillScreen(*system, 0xFF6496, plat::kBlendAdd, 80 - 8 * (f % 10));
         system->shakeRequest = f >= 10 && f <= 19 ? 30 : f >= 20 && f <= 34 ? 70 - 2 * f : 0;
         return FrameResult(f);
     }

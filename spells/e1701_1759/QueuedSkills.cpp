@@ -45,11 +45,11 @@ void PlayCues(CSpell& spell, std::span<const Cue> cues, int f) {
 }
 
 void WhiteFlash(CSpell& spell, int64_t p) {
-    spell.system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(p));
+    FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(p));
 }
 
 void BlackFade(CSpell& spell, int64_t p) {
-    spell.system->FillBox(0, 0, 1920, 1080, 0x000000, plat::kBlendAlpha, SaturateInt(p));
+    FillScreen(*spell.system, 0x000000, plat::kBlendAlpha, SaturateInt(p));
 }
 
 void SwellingFlash(CSpell& spell, int f, bool black) {

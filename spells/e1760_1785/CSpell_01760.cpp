@@ -95,8 +95,7 @@ public:
                            .alphaStep = -100,
                            .image = 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 33);
-        if (f >= 30 && f <= 35)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
+        if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
         if (f >= 30 && f <= 69) sys_.shakeRequest = static_cast<int>((f - 30) / 3);
         if (f >= 70 && f <= 79) sys_.shakeRequest = static_cast<int>(80 - f);
         s_.HitStop(frame, 33, 38, 35);

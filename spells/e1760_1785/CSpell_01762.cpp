@@ -66,8 +66,7 @@ public:
                            .alphaStep = 0,
                            .image = 0});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 29)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(210 - 7 * f));
+        if (f >= 20 && f <= 29) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(210 - 7 * f));
         s_.HitStop(frame, 22, 25, 35);
     }
 

@@ -86,8 +86,7 @@ public:
         Shell();
         Smoke();
         Sparks();
-        if (f >= 32 && f <= 39)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(400 - 10 * f));
+        if (f >= 32 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(400 - 10 * f));
         sys_.shakeRequest = f >= 32 && f <= 51 ? static_cast<int>(104 - 2 * f) : 0;
         s_.HitStop(frame, 32, 37, 35);
     }

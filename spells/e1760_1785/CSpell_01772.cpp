@@ -91,8 +91,7 @@ public:
             for (int i = 0; i < 48; ++i)
                 SpawnSpark(100000, 5000, 5000, 8, 108, true);
         Sparks();
-        if (f >= 24 && f <= 33)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - (f - 24) * 10));
+        if (f >= 24 && f <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(100 - (f - 24) * 10));
         sys_.shakeRequest = f >= 24 && f <= 33 ? static_cast<int>(34 - f) : 0;
         s_.HitStop(frame, 24, 27, 35);
     }

@@ -64,8 +64,7 @@ public:
         s_.UpdateTrailParticles(kStreakFirst, kStreakEnd, kGlowFirst, kGlowEnd, 2, 200, 1, speedDivisor, 12,
                                 scaleDivisor);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 66);
-        if (f >= 28 && f <= 35)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(284 - 8 * f));
+        if (f >= 28 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(284 - 8 * f));
         sys_.shakeRequest = f >= 4 && f <= 27 ? 10 : f >= 28 && f <= 37 ? static_cast<int>(3 * (38 - f)) : 0;
         s_.HitStop(frame, 30, 33, 35);
     }

@@ -98,8 +98,7 @@ public:
                           5);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 49)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(6 * (f - 20)));
+        if (f >= 20 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(6 * (f - 20)));
         if (f >= 20 && f <= 49) sys_.shakeRequest = static_cast<int>((f - 20) / 2);
         if (f >= 50 && f <= 79) sys_.shakeRequest = static_cast<int>(3 * (80 - f) / 2);
         s_.HitStop(frame, 40, 44, 35);

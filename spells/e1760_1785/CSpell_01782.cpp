@@ -96,10 +96,8 @@ public:
         s_.UpdateGlowParticles(kStreakFirst, kStreakEnd, 30, 30);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 30, 30);
         Puffs();
-        if (f >= 28 && f <= 37)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(304 - 8 * f));
-        if (f >= 48 && f <= 57)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(580 - 10 * f));
+        if (f >= 28 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(304 - 8 * f));
+        if (f >= 48 && f <= 57) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(580 - 10 * f));
         sys_.shakeRequest = f >= 20 && f <= 39 ? 20 : f >= 40 && f <= 63 ? static_cast<int>((64 - f) * 2) : 0;
         s_.HitStop(frame, 30, 32, 33);
         s_.HitStop(frame, 50, 52, 50);

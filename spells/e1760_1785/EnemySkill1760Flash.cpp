@@ -123,7 +123,7 @@ void Run(CSpell& s, int frame, const Member& m) {
     if (m.overlay == Overlay::Shake) {
         sys.shakeRequest = static_cast<int>(Shake(frame));
     } else if (const int64_t a = FlashAlpha(m.overlay, frame); a >= 0) {
-        sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(a));
+        FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(a));
     }
 }
 

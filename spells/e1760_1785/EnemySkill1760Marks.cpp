@@ -89,8 +89,7 @@ public:
                                     scaleDivisor);
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 20 && f <= 27)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(40 - 5 * (f - 20)));
+        if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(40 - 5 * (f - 20)));
     }
 
 private:

@@ -91,8 +91,8 @@ public:
         Sparks(kSlashSparkFirst, kSlashSparkEnd, false);
         enemyskill1950wedge::UpdateShortRays(s_, kShortFirst, kShortEnd, 3, 6, 4, 60);
         enemyskill1950wedge::UpdateLongRays(s_, kLongFirst, kLongEnd, 3);
-        if (f >= 18 && f <= 23) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(240 - 10 * f));
-        if (f >= 44 && f <= 49) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(750 - 15 * f));
+        if (f >= 18 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(240 - 10 * f));
+        if (f >= 44 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(750 - 15 * f));
         sys_.shakeRequest = f >= 26 && f <= 49 ? SaturateInt(24 - 4 * ((f - 26) % 6)) : 0;
         s_.HitStop(frame, 27, 30, 18);
         s_.HitStop(frame, 44, 47, 50);

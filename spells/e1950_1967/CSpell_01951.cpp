@@ -72,7 +72,7 @@ public:
                            .image = 10});
         s_.UpdateGlowParticles(kFlakeFirst, kFlakeEnd, 100, 100);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 50);
-        if (f >= 24 && f <= 33) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 340 - 10 * frame);
+        if (f >= 24 && f <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 340 - 10 * frame);
         int shake = 0;
         if (f >= 1 && f <= 21) shake = (frame - 1) / 2;
         if (f >= 22 && f <= 39) shake = 40;

@@ -60,7 +60,7 @@ public:
         Spikes();
         plat::SetDrawBright(255, 255, 255);
         Sparks();
-        if (f >= 10 && f <= 29) sys_.FillBox(0, 0, 1920, 1080, 0xFF6496, plat::kBlendAdd, 80 - (frame % 10) * 8);
+        if (f >= 10 && f <= 29) FillScreen(sys_, 0xFF6496, plat::kBlendAdd, 80 - (frame % 10) * 8);
         int shake = 0;
         if (f >= 10 && f <= 19) shake = 30;
         if (f >= 20 && f <= 34) shake = 70 - 2 * frame;

@@ -58,7 +58,7 @@ public:
         Slashes(frame);
         UpdateTraces(s_, kAfterFirst, kAfterEnd, 0);
         UpdateSparks(s_, kSparkFirst, kSparkEnd);
-        if (f >= 8 && f <= 43) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 60 - ((frame - 8) % 6) * 10);
+        if (f >= 8 && f <= 43) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((frame - 8) % 6) * 10);
         int shake = 0;
         if (f >= 8 && f <= 37) shake = 24;
         if (f >= 38 && f <= 45) shake = 138 - 3 * frame;

@@ -67,7 +67,7 @@ public:
         Splashes();
         UpdateShortRays(s_, kRayFirst, kRayEnd, 10, 11);
         UpdateLongRays(s_, kLongFirst, kLongEnd, 10);
-        if (f >= 16 && f <= 25) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 16));
+        if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 100 - 10 * (frame - 16));
         sys_.shakeRequest = f >= 12 && f <= 23 ? 36 - 3 * (frame - 12) : 0;
         s_.HitStop(frame, 16, 20, 18);
     }

@@ -67,9 +67,8 @@ public:
         enemyskill1950rake::UpdateAfterimages(s_, kAfterFirst, kAfterEnd, 4);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (frame >= 6 && frame <= 13) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 108 - 8 * frame);
-        if (frame >= 24 && frame <= 33)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, 90 - 9 * (frame - 24));
+        if (frame >= 6 && frame <= 13) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 108 - 8 * frame);
+        if (frame >= 24 && frame <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 90 - 9 * (frame - 24));
         int shake = 0;
         if (frame >= 6 && frame <= 11) shake = 3 * (12 - frame);
         if (frame >= 12 && frame <= 17) shake = 3 * (18 - frame);

@@ -52,8 +52,7 @@ public:
         Strikes();
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 14 && f <= 23)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - (f - 14) * 10));
+        if (f >= 14 && f <= 23) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - (f - 14) * 10));
         int64_t shake = 0;
         if (f >= 10 && f <= 29) shake = f - 4;
         if (f >= 30 && f <= 63) shake = 64 - f;

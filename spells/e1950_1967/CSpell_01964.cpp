@@ -55,8 +55,7 @@ public:
         Motes();
         if (f >= 3 && f <= 24 && f % 3 == 0) SpawnWave();
         Waves();
-        if (f >= 8 && f <= 37)
-            sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - ((f - 8) % 6) * 10));
+        if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - ((f - 8) % 6) * 10));
         int64_t shake = 0;
         if (f >= 8 && f <= 37) shake = 30;
         if (f >= 38 && f <= 47) shake = 30 - 3 * (f - 38);

@@ -64,7 +64,7 @@ public:
             s_.UpdateGlowParticle(i, 20, 50);
         }
         plat::SetDrawBright(255, 255, 255);
-        if (f >= 10 && f <= 17) sys_.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, SaturateInt(140 - 8 * f));
+        if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(140 - 8 * f));
         int64_t shake = 0;
         if (f >= 10 && f <= 29) shake = 20;
         if (f >= 30 && f <= 49) shake = 50 - f;

@@ -60,7 +60,7 @@ protected:
         }
         waves::UpdateWaves(*this, 1, 0, [](const SpellInt*, int64_t, int64_t) {});
         if (frame >= 16 && frame <= 23)
-            sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 16)));
+            FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 16)));
     }
 
 private:

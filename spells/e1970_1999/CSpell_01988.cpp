@@ -46,7 +46,7 @@ protected:
                 SpawnAmbientMote();
         UpdateGlowParticles(kMoteFirst, kMoteEnd, 50, 50);
         if (frame >= 10 && frame <= 17)
-            sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 10)));
+            FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(80 - 10 * (f - 10)));
     }
 
 private:

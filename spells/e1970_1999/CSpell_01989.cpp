@@ -74,8 +74,7 @@ protected:
             for (int i = 0; i < 2; ++i)
                 SpawnMote(frame);
         if (frame >= 1 && frame <= 49) UpdateMotes();
-        if (frame >= 35 && frame <= 49)
-            sys.FillBox(0, 0, 1920, 1080, 0xAAFFDC, plat::kBlendAdd, static_cast<int>(10 * (f - 35)));
+        if (frame >= 35 && frame <= 49) FillScreen(sys, 0xAAFFDC, plat::kBlendAdd, static_cast<int>(10 * (f - 35)));
     }
 
 private:

@@ -258,8 +258,7 @@ int EnemySkill1970::Animate(int frame) {
         // In 64 bits and held to the platform's range: frames grow on while the battle waits for a button.
         const int64_t a = t.dimAlpha, f = frame, end = endFrame;
         const int64_t p = f <= 9 ? f * (a / 10) : f <= end - 11 ? a : a - (a / 10) * (f - (end - 10));
-        if (system)
-            system->FillBox(0, 0, 1920, 1080, 0, plat::kBlendAlpha, static_cast<int>(std::clamp<int64_t>(p, 0, 255)));
+        if (system) FillScreen(*system, 0, plat::kBlendAlpha, static_cast<int>(std::clamp<int64_t>(p, 0, 255)));
     } else {
         DrawScreenDim(frame, endFrame, t.dimAlpha);
     }

@@ -22,7 +22,7 @@ int GlintDirection(const SpellInt* lance) {
 }
 
 void Flash(CGameSystem& sys, int64_t alpha) {
-    sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(alpha, 0, 255)));
+    FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(alpha, 0, 255)));
 }
 
 } // namespace enemyskill1970lances

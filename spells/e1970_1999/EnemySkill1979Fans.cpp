@@ -22,7 +22,7 @@ int BurstDirection(const SpellInt* fan) {
 }
 
 void WhiteFlash(CGameSystem& sys, int64_t param) {
-    sys.FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(param, 0, 255)));
+    FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(param, 0, 255)));
 }
 
 } // namespace enemyskill1979fans

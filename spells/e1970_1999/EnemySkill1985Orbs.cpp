@@ -165,8 +165,7 @@ void OrbSkill::DrawSkill(int frame) {
     bursts::UpdateSparks(*this, kSparks, bursts::kEmberSparks);
     if (frame >= style_.flickerFirst && frame <= style_.flickerLast) {
         const int64_t param = style_.flickerPeak - 10 * ((int64_t{frame} - style_.flickerFirst) % style_.flickerPeriod);
-        system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd,
-                        static_cast<int>(std::clamp<int64_t>(param, 0, 255)));
+        FillScreen(*system, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(std::clamp<int64_t>(param, 0, 255)));
     }
 }
 

@@ -38,7 +38,7 @@ void BubbleBurst::DrawSkill(int frame) {
     UpdateBubbles(frame);
     UpdateDroplets();
     if (frame >= 24 && frame <= 55)
-        system->FillBox(0, 0, 1920, 1080, plat::GetColour(100, 150, 255), plat::kBlendAdd, 48 - 6 * (frame % 8));
+        FillScreen(*system, plat::GetColour(100, 150, 255), plat::kBlendAdd, 48 - 6 * (frame % 8));
 }
 
 void BubbleBurst::UpdateSpray(int frame) {

@@ -76,7 +76,7 @@ void UpdateFixedTrails(CSpell& spell) {
 }
 
 void Flash(CGameSystem& sys, int64_t param) {
-    sys.FillBox(0, 0, 1920, 1080, plat::GetColour(255, 255, 255), plat::kBlendAdd, static_cast<int>(param));
+    FillScreen(sys, plat::GetColour(255, 255, 255), plat::kBlendAdd, static_cast<int>(param));
 }
 
 constexpr DustStyle kDust1996 = {1600, 4000, 40, 128};

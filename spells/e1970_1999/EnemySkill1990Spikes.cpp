@@ -37,7 +37,7 @@ void SpikeSkill::DrawSkill(int frame) {
     UpdateSpikes();
     UpdateSparks();
     if (frame >= 10 && frame <= 17)
-        system->FillBox(0, 0, 1920, 1080, plat::GetColour(100, 200, 255), plat::kBlendAdd, 160 - 8 * frame);
+        FillScreen(*system, plat::GetColour(100, 200, 255), plat::kBlendAdd, 160 - 8 * frame);
 }
 
 void SpikeSkill::DrawGroundLights(int frame) {

@@ -233,8 +233,7 @@ void CrossingBolts::DrawSkill(int frame) {
         for (int k = 0; k < 8; ++k)
             SpawnGlint(*this, kGlints, cx, cy, GlintSpread::Pixels20);
     UpdateGlints(*this, kGlints);
-    if (frame >= 16 && frame <= 25)
-        system->FillBox(0, 0, 1920, 1080, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(182 - 7 * f));
+    if (frame >= 16 && frame <= 25) FillScreen(*system, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(182 - 7 * f));
 }
 
 void CrossingBolts::DrawFlare(int frame) {
