@@ -42,4 +42,33 @@ if [ -n "$hits" ]; then
     echo "$hits"
     exit 1
 fi
+
+# The scripts convert angles with the toolkit's Degrees, Tenths and Hundredths (spells/SpellToolkit.h) only: a
+# product with a unit, or a copy of a unit's value, is a local conversion that can drift from them. A unit passed on
+# as a value (a routine's radians per unit) is not a product and stays allowed.
+script_files=$(find spells enemies \( -name '*.cpp' -o -name '*.h' \) ! -path 'spells/SpellToolkit.h' 2>/dev/null | sort)
+local_hits=""
+if [ -n "$script_files" ]; then
+    local_hits=$(perl -e '
+        my $unit = qr/\b(?:angles::)?k(?:Tenth|Hundredth)?Degree\b/;
+        my $value = qr/(?<![0-9.])0?\.0*1745329/;
+        my $pattern = qr/\*\s*$unit|$unit\s*\*(?!=)|$value/;
+        for my $file (@ARGV) {
+            open(my $fh, "<", $file) or next;
+            local $/;
+            my $text = <$fh>;
+            close($fh);
+            $text =~ s{//[^\n]*}{}g;
+            while ($text =~ /$pattern/g) {
+                my $line = 1 + (substr($text, 0, $-[0]) =~ tr/\n//);
+                print "$file:$line\n";
+            }
+        }
+    ' $script_files)
+fi
+if [ -n "$local_hits" ]; then
+    echo "Local angle conversions in the scripts (use Degrees, Tenths or Hundredths of spells/SpellToolkit.h):"
+    echo "$local_hits"
+    exit 1
+fi
 echo "Angle units: ok"
