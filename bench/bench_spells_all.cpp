@@ -21,7 +21,13 @@ bench::SpellCast CastOf(int id) {
 }
 
 void BM_AllSpellFrames(benchmark::State& state) {
-    bench::ReportFrameCounters(state, CastOf(static_cast<int>(state.range(0))), 400);
+    const int id = static_cast<int>(state.range(0));
+    // An id of the table without its class would time the fallback class instead.
+    if (SpellClassOf(id) != id) {
+        state.SkipWithError("no class registered for this id");
+        return;
+    }
+    bench::ReportFrameCounters(state, CastOf(id), 400);
 }
 BENCHMARK(BM_AllSpellFrames)
     ->Apply([](benchmark::internal::Benchmark* b) {

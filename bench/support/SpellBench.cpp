@@ -26,16 +26,30 @@ void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, Spell
     CBattle& battle = *world.battle;
     plat::SetNoRaster(true);
     world.system->skipHitStop = 1;
+    // The escape's impact leaves the battle scene; the next cast starts in it again.
+    const int scene = world.system->scene;
     battle.actorSlot = cast.actorSlot;
     battle.actorUnitId = cast.actorUnitId;
     battle.targetSlot = cast.targetSlot;
     battle.CreateSpell(cast.spellId, cast.param, &battle);
     CSpell& spell = *battle.currentSpell;
+    // The start of an action as the battle's wait step runs it: a spell that draws on every marked target, or only
+    // on the hit ones, is timed with its real targets.
+    spell.OnCast();
+    battle.MarkTargets(spell.range, battle.targetSlot);
+    battle.RollHits();
+    battle.ComputeDamage();
     out.last = 0;
+    bool impacted = false;
     const int last = std::min(frames, SpellFrameTimes::kMaxFrames);
     for (int f = 1; f <= last; ++f) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(spell.Animate(f));
+        const int result = spell.Animate(f);
+        // The impact runs on the frame the battle would run it; the damage is never applied, so nobody falls.
+        if (result != 0 && !impacted) {
+            impacted = true;
+            spell.OnImpact();
+        }
         out.us[f] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         out.last = f;
         if (stopAfterEnd && f > spell.endFrame + 10) break;
@@ -44,6 +58,7 @@ void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, Spell
     plat::ClearDrawScreen();
     battle.currentSpell.reset();
     world.system->sePercent = 100;
+    world.system->scene = scene;
     plat::SetNoRaster(false);
 }
 

@@ -23,9 +23,10 @@ struct SpellFrameTimes {
     int endFrame = 0; // the spell's end frame
 };
 
-// Plays the cast from frame 1 to `frames` (at most kMaxFrames), or only to its end frame + 10 with stopAfterEnd, in
-// no-raster mode with hit stops skipped, timing every call; the spell, the draw screen and the sound factor are
-// reset afterwards.
+// Starts the cast as the battle does (cast, targets marked, hits rolled, damage computed), then plays it from frame 1
+// to `frames` (at most kMaxFrames), or only to its end frame + 10 with stopAfterEnd, in no-raster mode with hit stops
+// skipped, timing every call (the impact's included, on its frame; the damage is never applied); the spell, the draw
+// screen, the sound factor and the scene are reset afterwards.
 void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out);
 
 // The benchmark loop of one cast: plays it to its end frame + 10 on every iteration and reports, over each frame's
