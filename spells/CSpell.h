@@ -157,10 +157,14 @@ public:
         const int count = SPELL_PARTICLE_AREA_INTS / width;
         const int last = end < count ? end : count;
         int i = first < 0 ? 0 : first;
-        if (i >= last) return;
-        SpellInt* r = particles.Data() + static_cast<ptrdiff_t>(i) * width;
-        for (; i < last; ++i, r += width)
-            if (r[PARTICLE_AGE] >= 1) f(r);
+        // Past LiveEnd nothing is live; it is asked again each time, as f may spawn into the range.
+        if (i >= particles.LiveEnd(last, width)) return;
+        SpellInt* r = particles.WalkData() + static_cast<ptrdiff_t>(i) * width;
+        for (; i < particles.LiveEnd(last, width); ++i, r += width)
+            if (r[PARTICLE_AGE] >= 1) {
+                particles.Expose(i * width);
+                f(r);
+            }
     }
 
     // ---- Fields, in declaration order

@@ -10,6 +10,7 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 // Named, not anonymous: the spell folder may be compiled as one unity batch.
@@ -65,7 +66,7 @@ void Move(SpellInt* p, int64_t speed, int64_t direction) {
 // ---- The work area
 
 void SpellParticleArea::Allocate() {
-    ints_ = std::make_unique<SpellInt[]>(SPELL_PARTICLE_AREA_INTS + kSlack);
+    ints_ = std::make_unique<SpellInt[]>(kAllocatedInts);
 }
 
 SpellInt* SpellParticleArea::Scratch() {
@@ -78,6 +79,7 @@ SpellInt& SpellParticleArea::operator[](int index) {
         scratch_[0] = 0;
         return scratch_[0];
     }
+    Expose(index);
     return Ints()[index];
 }
 
@@ -86,21 +88,100 @@ int SpellParticleArea::Peek(int index) const {
     return ints_[static_cast<size_t>(index)].Get();
 }
 
-// The one free-record search: every spawner of the toolkit and of the spells takes its record here.
-SpellInt* CSpell::SpawnRecord(int first, int end, int width, int* index) {
+void SpellParticleArea::ForgetTakenRuns() {
+    for (TakenRun& run : runs_)
+        run = TakenRun();
+    runsBeginInt_ = runsEndInt_ = 0;
+}
+
+void SpellParticleArea::ForgetRunsOver(int firstInt) {
+    const int endInt = firstInt + SPELL_PARTICLE_INTS;
+    for (TakenRun& run : runs_)
+        if (run.first < run.end && firstInt < run.end * SPELL_PARTICLE_INTS && endInt > run.first * SPELL_PARTICLE_INTS)
+            run = TakenRun();
+    SpanRuns();
+}
+
+void SpellParticleArea::SpanRuns() {
+    runsBeginInt_ = runsEndInt_ = 0;
+    for (const TakenRun& run : runs_) {
+        if (run.first >= run.end) continue;
+        if (runsBeginInt_ >= runsEndInt_) {
+            runsBeginInt_ = run.first * SPELL_PARTICLE_INTS;
+            runsEndInt_ = run.end * SPELL_PARTICLE_INTS;
+        } else {
+            runsBeginInt_ = std::min(runsBeginInt_, run.first * SPELL_PARTICLE_INTS);
+            runsEndInt_ = std::max(runsEndInt_, run.end * SPELL_PARTICLE_INTS);
+        }
+    }
+}
+
+int SpellParticleArea::FirstFreeWalkingAll(int from, int last, int width) const {
+    const SpellInt* r = ints_.get() + static_cast<ptrdiff_t>(from) * width;
+    for (int i = from; i < last; ++i, r += width)
+        if (r[PARTICLE_AGE] == 0) return i;
+    return -1;
+}
+
+int SpellParticleArea::FirstFree(int from, int last, int width) const {
+    const int live = LiveEnd(last, width);
+    const int found = from < live ? FirstFreeWalkingAll(from, live, width) : -1;
+    if (found >= 0 || live >= last) return found;
+    return std::max(from, live);
+}
+
+SpellInt* SpellParticleArea::TakeFree(int first, int end, int width, int* index) {
     if (index) *index = -1;
     if (width <= 0 || width > SPELL_PARTICLE_INTS) return nullptr;
     const int last = std::min(end, SPELL_PARTICLE_AREA_INTS / width);
-    int i = std::max(first, 0);
-    if (i >= last) return nullptr;
-    SpellInt* r = particles.Data() + static_cast<ptrdiff_t>(i) * width;
-    for (; i < last; ++i, r += width) {
-        if (r[PARTICLE_AGE] != 0) continue;
-        r[PARTICLE_AGE] = 1;
-        if (index) *index = i;
-        return r;
+    const int from = std::max(first, 0);
+    if (from >= last) return nullptr;
+    SpellInt* base = Ints();
+    int found = -1;
+    if (width != SPELL_PARTICLE_INTS) {
+        found = FirstFree(from, last, width);
+    } else {
+        TakenRun* run = nullptr;
+        for (TakenRun& r : runs_)
+            if (r.first <= from && from < r.end) {
+                run = &r;
+                break;
+            }
+        // The caller may have freed the record it was handed last.
+        if (run && run->lastTaken >= 0 && base[static_cast<ptrdiff_t>(run->lastTaken) * width + PARTICLE_AGE] == 0) {
+            *run = TakenRun();
+            run = nullptr;
+        }
+        found = FirstFree(run ? run->end : from, last, width);
+        if (!run) {
+            run = &runs_[nextRun_];
+            nextRun_ = (nextRun_ + 1) % kTakenRuns;
+            *run = TakenRun{from, from, -1};
+        }
+        run->end = std::max(run->end, found >= 0 ? found + 1 : last);
+        if (found >= 0) run->lastTaken = found;
+        SpanRuns();
     }
-    return nullptr;
+#ifndef NDEBUG
+    // The runs and the handed-out end only ever skip taken records: the plain walk finds the same record.
+    assert(found == FirstFreeWalkingAll(from, last, width));
+#endif
+    if (found < 0) return nullptr;
+    // Handed out. A record of 20 ints was free, so it is in no run but the one it now ends; a narrower one reaches into
+    // the next record, where a run may no longer hold.
+    if (width == SPELL_PARTICLE_INTS)
+        MarkHanded((found + 1) * width);
+    else
+        Expose(found * width);
+    SpellInt* r = base + static_cast<ptrdiff_t>(found) * width;
+    r[PARTICLE_AGE] = 1;
+    if (index) *index = found;
+    return r;
+}
+
+// The one free-record search: every spawner of the toolkit and of the spells takes its record here.
+SpellInt* CSpell::SpawnRecord(int first, int end, int width, int* index) {
+    return particles.TakeFree(first, end, width, index);
 }
 
 // ---- Glows
@@ -161,7 +242,7 @@ void CSpell::UpdateGlows(int first, int end, int haloAlpha, int haloScale, bool 
     const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
         const int mode = alphaBlend ? plat::kBlendAlpha : plat::kBlendAdd;
-        for (int i = r.first; i < r.end; ++i) {
+        for (int i = r.first; i < particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
             SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             DrawAndAdvanceGlow(p, haloAlpha, haloScale, mode, !alphaBlend);
@@ -230,7 +311,8 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
     using namespace trail;
     const Range r = Clamp(first, end);
     if (spell.particles.Allocated()) {
-        for (int i = r.first; i < r.end; ++i) {
+        // Past LiveEnd nothing is live; it is asked again each time, as the trails spawn glows.
+        for (int i = r.first; i < spell.particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
             SpellInt* p = spell.particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
@@ -265,7 +347,9 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             p[kRotation] += p[kRotationStep];
             const bool pastRight = p[PARTICLE_X] >= kTrailRight, pastBottom = p[PARTICLE_Y] >= kTrailBottom;
             const bool pastSides = pastRight || p[PARTICLE_X] <= kTrailLeft || p[PARTICLE_Y] <= kTrailTop;
-            const bool gone = screenBounds ? pastBottom || pastSides : exit == TrailExit::Right ? pastRight : pastBottom;
+            const bool gone = screenBounds               ? pastBottom || pastSides
+                              : exit == TrailExit::Right ? pastRight
+                                                         : pastBottom;
             if (p[PARTICLE_AGE] >= kTrailLife || gone) p[PARTICLE_AGE] = 0;
         }
     }
@@ -397,7 +481,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         *py = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(std::sin(angle) * radius)});
     };
 
-    for (int i = b.ring; i < b.end; ++i) {
+    for (int i = b.ring; i < particles.LiveEnd(b.end, SPELL_PARTICLE_INTS); ++i) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
@@ -413,7 +497,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
 
     // Every shadow first, so no spark's shadow covers another spark's body.
     if (system) {
-        for (int i = b.first; i < b.last; ++i) {
+        for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
             const SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             int px = 0, py = 0;
@@ -424,7 +508,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
                                        Image(p[spark::kImage]), 1);
         }
     }
-    for (int i = b.first; i < b.last; ++i) {
+    for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
@@ -444,7 +528,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         if (p[spark::kAlpha] < 0) p[PARTICLE_AGE] = 0;
     }
 
-    for (int i = b.last; i < b.ring; ++i) {
+    for (int i = b.last; i < particles.LiveEnd(b.ring, SPELL_PARTICLE_INTS); ++i) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
@@ -496,7 +580,7 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
     using namespace smoke;
     const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
-        for (int i = r.first; i < r.end; ++i) {
+        for (int i = r.first; i < particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
             SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
             if (system) {

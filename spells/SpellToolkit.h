@@ -238,6 +238,13 @@ void FillScreen(CGameSystem& system, uint32_t colour, int blendMode, int blendPa
 
 // The work area itself, allocated (zeroed) on first use: building a spell object only to read its numbers, as the
 // spell list does for every listed spell, never pays for it.
+//
+// The free-record search remembers, for a few ranges, a run of records it found taken, so the next search in that
+// range starts after the run instead of walking it again (a spell spawning hundreds of records a frame into a range
+// of thousands would otherwise walk it once per record). A record can only become free through a pointer into the
+// area, so every accessor that hands one out forgets the runs its record overlaps; the search itself checks that the
+// last record it handed out is still taken. The area also knows how far anything was ever handed out: the records
+// past that are free, so the searches and the loops over a range stop there.
 class SpellParticleArea {
 public:
     // Record `index` of `width` ints (20 for the toolkit's records, 10 for some spells' own): a pointer to its
@@ -247,11 +254,16 @@ public:
         if (width <= 0 || width > SPELL_PARTICLE_INTS || index < 0 ||
             int64_t{index} * width >= SPELL_PARTICLE_AREA_INTS)
             return Scratch();
+        Expose(index * width);
         return Ints() + static_cast<ptrdiff_t>(index) * width;
     }
     // The first int of the area: record i of a width inside the area is at Data() + i * width. The loops over a
     // range of records step through it instead of asking for each record by index.
-    SpellInt* Data() { return Ints(); }
+    SpellInt* Data() {
+        ForgetTakenRuns();
+        handedEndInt_ = kAllocatedInts;
+        return Ints();
+    }
     // One int of the area by its absolute index (spells keep single ints of state there); out of range: scratch.
     SpellInt& operator[](int index);
 
@@ -259,6 +271,28 @@ public:
     bool Allocated() const { return ints_ != nullptr; }
     // The int at index without allocating: 0 for an area never used or an index out of range.
     int Peek(int index) const;
+
+    // Takes the free record (age 0) with the lowest index in [first, end) of records of `width` ints, sets its age to
+    // 1 and returns it (its index in *index when asked); null (index -1) when the range has no free record.
+    SpellInt* TakeFree(int first, int end, int width, int* index);
+
+    // For a loop that hands out the records of a range one at a time: the area as Data() gives it, without
+    // forgetting the taken runs; the loop calls Expose(first int) for each record before handing it out, and stops at
+    // LiveEnd.
+    SpellInt* WalkData() { return Ints(); }
+    // The 20 ints from `firstInt` are being handed out: the taken runs they overlap are forgotten, and they count as
+    // handed out.
+    void Expose(int firstInt) {
+        const int endInt = firstInt + SPELL_PARTICLE_INTS;
+        MarkHanded(endInt);
+        if (firstInt < runsEndInt_ && endInt > runsBeginInt_) ForgetRunsOver(firstInt);
+    }
+    // `end`, or the first record of `width` ints past everything ever handed out if that comes first: the records
+    // from there on were never written, so none of them is live.
+    int LiveEnd(int end, int width) const {
+        const int handed = (handedEndInt_ + width - 1) / width;
+        return end < handed ? end : handed;
+    }
 
 private:
     SpellInt* Ints() {
@@ -268,11 +302,34 @@ private:
     void Allocate();
     // A zeroed record that nothing else reads.
     SpellInt* Scratch();
+    void MarkHanded(int endInt) {
+        if (endInt > handedEndInt_) handedEndInt_ = endInt < kAllocatedInts ? endInt : kAllocatedInts;
+    }
+    void ForgetTakenRuns();
+    void ForgetRunsOver(int firstInt);
+    // The span of the runs left, after a run changed.
+    void SpanRuns();
+    // The lowest free record of [from, last), -1 when there is none; FirstFree stops its walk at LiveEnd.
+    int FirstFree(int from, int last, int width) const;
+    int FirstFreeWalkingAll(int from, int last, int width) const;
 
     // Room past the last record so that fields 0..19 of the last 10-int record stay inside the allocation.
     static constexpr int kSlack = SPELL_PARTICLE_INTS;
+    static constexpr int kAllocatedInts = SPELL_PARTICLE_AREA_INTS + kSlack;
     std::unique_ptr<SpellInt[]> ints_;
+    // The ints from here on were never handed out by an accessor or the search: they are still zero.
+    int handedEndInt_ = 0;
     SpellInt scratch_[SPELL_PARTICLE_INTS] = {};
+
+    // Records [first, end) of 20 ints all taken; `lastTaken` the last the search handed out in it (-1: none).
+    struct TakenRun {
+        int first = 0, end = 0, lastTaken = -1;
+    };
+    static constexpr int kTakenRuns = 4;
+    TakenRun runs_[kTakenRuns];
+    int nextRun_ = 0;
+    // The ints the runs cover, as one span (empty when there is none): most accessor calls are outside it.
+    int runsBeginInt_ = 0, runsEndInt_ = 0;
 };
 
 // Random numbers and blend parameters of formulas computed in 64 bits: plat::Rand (0..n) and

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -464,6 +465,71 @@ TEST_F(ToolkitTest, SpawnersShareTheLowestFreeRecordSearch) {
     EXPECT_EQ(index, -1);
     EXPECT_EQ(spell->SpawnRecord(200, 210, 10, &index), spell->Particle(100));
     EXPECT_EQ(index, 200);
+}
+
+// The search skips what it found taken before and what was never handed out; whichever way a record of the range is
+// freed in between, the next search still takes the lowest free one.
+TEST_F(ToolkitTest, SearchFindsARecordFreedAnyWay) {
+    struct Case {
+        const char* how;
+        void (*free)(CSpell& spell, SpellInt* lastTaken);
+        int expected;
+    };
+    const Case cases[] = {
+        {"through Particle", [](CSpell& s, SpellInt*) { s.Particle(3)[PARTICLE_AGE] = 0; }, 3},
+        {"through the area's ints", [](CSpell& s, SpellInt*) { s.particles[2 * SPELL_PARTICLE_INTS] = 0; }, 2},
+        {"through the area's data",
+         [](CSpell& s, SpellInt*) { s.particles.Data()[1 * SPELL_PARTICLE_INTS + PARTICLE_AGE] = 0; }, 1},
+        {"through the record the search handed out last", [](CSpell&, SpellInt* last) { last[PARTICLE_AGE] = 0; }, 5},
+        {"in a walk over the live records",
+         [](CSpell& s, SpellInt*) {
+             s.ForEachLive(0, 10, SPELL_PARTICLE_INTS, [](SpellInt* r) {
+                 if (r[PARTICLE_X] == 4) r[PARTICLE_AGE] = 0;
+             });
+         },
+         4},
+        {"by an update pass", [](CSpell& s, SpellInt*) { s.UpdateGlowParticles(0, 10, 100, 100); }, 2},
+        // A record of 10 ints reaches into the next one: its fields 10..19 are the next record's first ten.
+        {"through a record of 10 ints", [](CSpell& s, SpellInt*) { s.SpawnRecord(7, 8, 10)[10] = 0; }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        SpellInt* area = spell->particles.Data();
+        std::fill(area, area + 20 * SPELL_PARTICLE_INTS, SpellInt());
+        SpellInt* last = nullptr;
+        for (int i = 0; i < 6; ++i) {
+            last = spell->SpawnRecord(0, 10);
+            last[PARTICLE_X] = i;
+            last[glow::kScale] = 1000;
+            last[glow::kScaleDivisor] = 100;
+            last[glow::kAlpha] = 255;
+            last[glow::kAlphaStep] = i == 2 ? -1000 : 0; // the update pass frees record 2
+            last[glow::kDirectionStep] = i == 3 ? 0 : 1; // record 3's field 10 is the age of the 10-int record 7
+        }
+        c.free(*spell, last);
+        int index = -1;
+        spell->SpawnRecord(0, 10, SPELL_PARTICLE_INTS, &index);
+        EXPECT_EQ(index, c.expected);
+    }
+}
+
+// Records far past anything spawned are found free at once, and still seen when written: by a search, and by a walk
+// over the live records that spawns past where the area was used so far, as a walk visits what it spawns after it.
+TEST_F(ToolkitTest, RecordsPastTheUsedPartOfTheAreaAreFreeUntilWritten) {
+    int index = -1;
+    spell->SpawnRecord(9000, 9100, SPELL_PARTICLE_INTS, &index)[PARTICLE_X] = 9000;
+    EXPECT_EQ(index, 9000);
+    SpellInt* written = spell->Particle(9500);
+    written[PARTICLE_AGE] = 3;
+    written[PARTICLE_X] = 9500;
+    spell->SpawnRecord(9500, 9600, SPELL_PARTICLE_INTS, &index)[PARTICLE_X] = 9501;
+    EXPECT_EQ(index, 9501);
+    std::vector<int64_t> visited;
+    spell->ForEachLive(9000, 9800, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        visited.push_back(r[PARTICLE_X]);
+        if (visited.size() == 1) spell->SpawnRecord(9700, 9800)[PARTICLE_X] = 9700;
+    });
+    EXPECT_EQ(visited, (std::vector<int64_t>{9000, 9500, 9501, 9700}));
 }
 
 TEST_F(ToolkitTest, AreaIndicesOutsideTheAreaNeverTouchIt) {
