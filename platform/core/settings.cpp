@@ -8,11 +8,6 @@
 namespace plat {
 namespace detail {
 
-Settings& GetSettings() {
-    static Settings settings;
-    return settings;
-}
-
 namespace {
 std::vector<DrawLogEntry>& Log() {
     static std::vector<DrawLogEntry> log;
@@ -22,11 +17,6 @@ std::vector<DrawLogEntry>& Log() {
 
 void AppendDrawLog(DrawLogEntry&& entry) {
     Log().push_back(std::move(entry));
-}
-
-Stats& MutableStats() {
-    static Stats stats;
-    return stats;
 }
 
 } // namespace detail

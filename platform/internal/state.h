@@ -38,7 +38,11 @@ struct Settings {
     bool initialised = false;
 };
 
-Settings& GetSettings();
+// Inline, as MutableStats: every draw asks for both.
+inline Settings& GetSettings() {
+    static Settings settings;
+    return settings;
+}
 
 // Module hooks, called by Init()/Shutdown() in core, in this order: video, text, audio (shutdown reversed).
 bool VideoInit(); // render module: window, GL context, back screen
@@ -65,6 +69,9 @@ inline bool DrawLogOn() {
 void AppendDrawLog(DrawLogEntry&& entry);
 // Hands a failed load to the armed load-failure hook; an absolute path under the working directory is made relative.
 void ReportLoadFailure(std::string_view path, LoadFailure why);
-Stats& MutableStats();
+inline Stats& MutableStats() {
+    static Stats stats;
+    return stats;
+}
 
 } // namespace plat::detail

@@ -125,7 +125,11 @@ struct State {
     bool shortcuts = true;     // off only in tests comparing with the plain path
 };
 
-State& S();
+// Inline: every draw asks for it several times.
+inline State& S() {
+    static State state;
+    return state;
+}
 
 // True when draws must reach the GPU (context live, raster mode).
 inline bool Raster() {

@@ -66,11 +66,6 @@ void EvictIdle() {
 
 } // namespace
 
-State& S() {
-    static State state;
-    return state;
-}
-
 Texture* NewTexture(int w, int h, Fmt fmt, bool surface) {
     State& s = S();
     uint32_t index;
