@@ -1,7 +1,8 @@
 // Every id with a class of its own (the commands, the 48 characters' spells, the special spell and the enemy skills),
-// each iteration playing the action to its end frame plus 10 (at most 400 frames) on a full battle in no-raster mode
-// with hit stops off; the counters give, per id, the slowest frame after the loads of frame 1 (slowest_us,
-// slowest_frame) and the mean (mean_us), in microseconds, each frame timed by its fastest iteration. A character's
+// each iteration starting the action as the battle does and playing it to its end frame plus 10 (at most 400 frames)
+// on a full battle in no-raster mode with hit stops off; the counters give, per id, the slowest frame after the loads
+// of frame 1 (slowest_us, slowest_frame) and the mean (mean_us), in microseconds, each frame timed by its fastest of
+// five iterations (on a loaded machine a frame is often preempted once or twice, seldom five times). A character's
 // spell is cast by that character from front slot 0 at enemy slot 14, a command or the special spell by character 1
 // or 2, an enemy skill by the enemy in slot 14 at front slot 0. `--benchmark_filter=/1977/` plays one id. Run it in a
 // game folder so the content loads.
@@ -36,7 +37,7 @@ BENCHMARK(BM_AllSpellFrames)
                 b->Arg(id);
     })
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 } // namespace
 
