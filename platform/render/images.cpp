@@ -73,10 +73,11 @@ void Log(const char* op, int image, std::initializer_list<int> ints, std::initia
     AppendDrawLog(std::move(e));
 }
 
-// Counts and logs an accepted draw; true when it should also be rasterised.
-bool AcceptDraw(const char* op, int image, std::initializer_list<int> ints, std::initializer_list<double> reals = {}) {
+// Counts an accepted draw and logs it through writeLog (a call of Log) when the log is on; true when it should also be
+// rasterised. The log's lists are built only when they are written: most draws run with the log off.
+template <typename WriteLog> bool AcceptDraw(WriteLog&& writeLog) {
     ++MutableStats().drawCalls;
-    Log(op, image, ints, reals);
+    if (DrawLogOn()) writeLog();
     // With a zero strength every mode but none leaves the target as it was.
     return Raster() && CurrentBlendParam() > 0;
 }
@@ -377,7 +378,7 @@ void ClearDrawScreen() {
 int DrawGraph(int x, int y, int image, bool trans) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawGraph", image, {x, y, trans ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] { Log("DrawGraph", image, {x, y, trans ? 1 : 0}); })) return 0;
     float xy[8];
     RectCorners(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + im->r.w),
                 static_cast<float>(y + im->r.h), xy);
@@ -388,7 +389,7 @@ int DrawGraph(int x, int y, int image, bool trans) {
 int DrawExtendGraph(int x1, int y1, int x2, int y2, int image, bool trans) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawExtendGraph", image, {x1, y1, x2, y2, trans ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] { Log("DrawExtendGraph", image, {x1, y1, x2, y2, trans ? 1 : 0}); })) return 0;
     if (x1 == x2 || y1 == y2) return 0;
     float xy[8];
     RectCorners(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2), xy);
@@ -399,7 +400,8 @@ int DrawExtendGraph(int x1, int y1, int x2, int y2, int image, bool trans) {
 int DrawRotaGraph(int x, int y, double scale, double angle, int image, bool trans, bool turn) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawRotaGraph", image, {x, y, trans ? 1 : 0, turn ? 1 : 0}, {scale, angle})) return 0;
+    if (!AcceptDraw([&] { Log("DrawRotaGraph", image, {x, y, trans ? 1 : 0, turn ? 1 : 0}, {scale, angle}); }))
+        return 0;
     if (!std::isfinite(scale) || !std::isfinite(angle) || scale == 0.0) return 0;
     float xy[8];
     if (scale == 1.0 && angle == 0.0) {
@@ -423,7 +425,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int image, bool tran
 int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, bool trans) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawModiGraph", image, {x1, y1, x2, y2, x3, y3, x4, y4, trans ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] { Log("DrawModiGraph", image, {x1, y1, x2, y2, x3, y3, x4, y4, trans ? 1 : 0}); })) return 0;
     const float xy[8] = {static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                          static_cast<float>(y2), static_cast<float>(x3), static_cast<float>(y3),
                          static_cast<float>(x4), static_cast<float>(y4)};
@@ -434,7 +436,10 @@ int DrawModiGraph(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int image, bool trans, bool turn) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawRectGraph", image, {x, y, srcX, srcY, width, height, trans ? 1 : 0, turn ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] {
+            Log("DrawRectGraph", image, {x, y, srcX, srcY, width, height, trans ? 1 : 0, turn ? 1 : 0});
+        }))
+        return 0;
     if (width <= 0 || height <= 0) return 0;
     Rect c;
     const long long sx1 = static_cast<long long>(srcX) + width, sy1 = static_cast<long long>(srcY) + height;
@@ -452,7 +457,10 @@ int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int i
 int DrawRectExtendGraph(int x1, int y1, int x2, int y2, int srcX, int srcY, int srcW, int srcH, int image, bool trans) {
     const Image* im = GetImage(image);
     if (!im) return kFail;
-    if (!AcceptDraw("DrawRectExtendGraph", image, {x1, y1, x2, y2, srcX, srcY, srcW, srcH, trans ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] {
+            Log("DrawRectExtendGraph", image, {x1, y1, x2, y2, srcX, srcY, srcW, srcH, trans ? 1 : 0});
+        }))
+        return 0;
     if (x1 == x2 || y1 == y2 || srcW <= 0 || srcH <= 0) return 0;
     Rect c;
     if (!ClipRect(srcX, srcY, static_cast<long long>(srcX) + srcW, static_cast<long long>(srcY) + srcH, im->r.w,
@@ -465,7 +473,7 @@ int DrawRectExtendGraph(int x1, int y1, int x2, int y2, int srcX, int srcY, int 
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fill) {
-    if (!AcceptDraw("DrawBox", 0, {x1, y1, x2, y2, static_cast<int>(colour), fill ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] { Log("DrawBox", 0, {x1, y1, x2, y2, static_cast<int>(colour), fill ? 1 : 0}); })) return 0;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return 0;
@@ -492,7 +500,7 @@ int DrawBox(int x1, int y1, int x2, int y2, uint32_t colour, bool fill) {
 }
 
 int DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
-    if (!AcceptDraw("DrawLine", 0, {x1, y1, x2, y2, static_cast<int>(colour), thickness})) return 0;
+    if (!AcceptDraw([&] { Log("DrawLine", 0, {x1, y1, x2, y2, static_cast<int>(colour), thickness}); })) return 0;
     const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
     const double len = std::sqrt(dx * dx + dy * dy);
     if (len == 0) return 0;
@@ -508,7 +516,7 @@ int DrawLine(int x1, int y1, int x2, int y2, uint32_t colour, int thickness) {
 }
 
 int DrawCircle(int x, int y, int radius, uint32_t colour, bool fill) {
-    if (!AcceptDraw("DrawCircle", 0, {x, y, radius, static_cast<int>(colour), fill ? 1 : 0})) return 0;
+    if (!AcceptDraw([&] { Log("DrawCircle", 0, {x, y, radius, static_cast<int>(colour), fill ? 1 : 0}); })) return 0;
     if (radius <= 0) return 0;
     const int segments = std::clamp(radius * 2, 12, 256);
     const double cx = x + 0.5, cy = y + 0.5;
