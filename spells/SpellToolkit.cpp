@@ -495,12 +495,16 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         if (p[ring::kAlpha] < 0) p[PARTICLE_AGE] = 0;
     }
 
-    // Every shadow first, so no spark's shadow covers another spark's body.
+    // Every shadow first, so no spark's shadow covers another spark's body. Nothing moves a spark between its shadow
+    // and its body, so the body is drawn at the point the shadow pass found (one buffer for all spells: the battle
+    // animates one spell at a time, and a pass fills it before reading it).
+    static int sparkPoints[SPELL_PARTICLE_COUNT][2];
     if (system) {
         for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
             const SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
-            int px = 0, py = 0;
+            int& px = sparkPoints[i][0];
+            int& py = sparkPoints[i][1];
             pointOf(p, &px, &py);
             plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 92.0,
@@ -512,8 +516,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
-            int px = 0, py = 0;
-            pointOf(p, &px, &py);
+            const int px = sparkPoints[i][0], py = sparkPoints[i][1];
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 100.0,
                                        static_cast<double>(p[spark::kWidth]) / 100.0, Hundredths(p[spark::kAngle]),
