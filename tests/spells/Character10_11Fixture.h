@@ -1,6 +1,6 @@
-// A battle for the spells of characters 10 and 11: a full spell table, every sound those spells play (one short
-// MP3 tone under each name), a caster of the character, and the checks of a spell's timeline (impact and end
-// frames, the sounds of each frame, the waits, and running on far past the end).
+// A battle for the spells of characters 10 and 11: a full spell table, every sound those spells play (one short MP3
+// tone under each name), a caster of the character, and the checks of a spell's timeline (impact and end frames, the
+// sounds of each frame, the waits).
 #pragma once
 
 #include "tests/spells/SpellGroupTest.h"
@@ -67,18 +67,6 @@ protected:
             waits[f] = {static_cast<int>(w.first), static_cast<int>(w.second)};
         EXPECT_EQ(log.sounds, t.sounds);
         EXPECT_EQ(waits, t.waits);
-    }
-
-    // 3000 frames and the largest frame numbers, on an enemy and on a party target: the result stays standard
-    // and the sanitizers stay quiet.
-    void ExpectRunsOn(const Timeline& t) {
-        system->skipHitStop = 1;
-        for (int target : {12, 0}) {
-            SCOPED_TRACE(testing::Message() << t.id << " on slot " << target);
-            Act(0, character_, target);
-            CSpell& s = Make(t.id);
-            spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-        }
     }
 
     // The shake request after each listed frame (untouched: the frame left it alone).

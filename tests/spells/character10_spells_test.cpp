@@ -1,6 +1,6 @@
-// The spells of character 10 (201 to 212): the rules of the orb spells (the stack of buff 328 feeding the magic,
-// the ratio and the heals) and of the emblem spells (buffs 324 to 327), and their timelines: impact and end frames,
-// sounds, hit stops and running on far past the end without fault.
+// The spells of character 10 (201 to 212): the rules of the orb spells (the stack of buff 328 feeding the magic, the
+// ratio and the heals) and of the emblem spells (buffs 324 to 327), and their timelines: impact and end frames, sounds,
+// hit stops.
 #include "tests/spells/Character10_11Fixture.h"
 #include "tests/spells/StandInImage.h"
 
@@ -250,11 +250,6 @@ TEST_F(Character10SpellTest, ShakeRequestsByFrame) {
     ExpectShakes(206, {{15, 0}, {16, 16}, {23, 2}, {24, 0}});
     ExpectShakes(211, {{1, 0}, {16, 16}, {23, 2}, {40, 0}});
     ExpectShakes(212, {{9, 0}, {10, 10}, {27, 1}, {28, 1}, {29, 0}});
-}
-
-TEST_F(Character10SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    for (const Timeline& t : kTimelines)
-        ExpectRunsOn(t);
 }
 
 } // namespace

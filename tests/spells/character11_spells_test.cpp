@@ -414,9 +414,4 @@ TEST_F(Character11SpellTest, ShakeRequestsByFrame) {
     ExpectShakes(227, {{19, kUntouched}, {20, 32}, {39, 32}, {40, 24}, {63, 1}, {64, kUntouched}});
 }
 
-TEST_F(Character11SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    for (const Timeline& t : kTimelines)
-        ExpectRunsOn(t);
-}
-
 } // namespace

@@ -1,6 +1,6 @@
 // The spells of character 12 (241 to 247): their numbers by the acting character (a preview and an enemy caster
-// included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops,
-// shakes), a few marks of their animations, and the animations running on, defined, long after the end.
+// included), the rules they run at the cast and the impact, their timelines (impact, end, sounds, hit stops, shakes), a
+// few marks of their animations.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -372,16 +372,6 @@ TEST_F(Character12SpellTest, ShakeRequestsByFrame) {
 }
 
 // ---- Long after the end: the battle calls on until the player closes the action
-
-TEST_F(Character12SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(7);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-    }
-}
 
 // ---- A few marks of the animations
 

@@ -521,7 +521,7 @@ TEST_F(Character13SpellTest, ImpactEndSoundsPausesAndShakesByFrame) {
     }
 }
 
-TEST_F(Character13SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character13SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(5);
     for (const Timeline& t : kTimelines) {

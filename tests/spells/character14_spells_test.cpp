@@ -1,6 +1,6 @@
 // The spells of character 14 (281 to 288): their numbers, the rules on its four counters (buffs 333 to 336), the
 // ghosts' damage against ailing units, the random elements, the cleansing heal, the usability gates, and their
-// timelines (impact, end, sounds, hit stops, shakes) running on, defined, long after the end.
+// timelines (impact, end, sounds, hit stops, shakes).
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -481,15 +481,6 @@ TEST_F(Character14SpellTest, ShakeRequestsByFrame) {
 }
 
 // ---- Long after the end: the battle calls on until the player closes the action
-
-TEST_F(Character14SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    plat::SeedRand(3);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-    }
-}
 
 // ---- A few marks of the animations
 

@@ -392,7 +392,7 @@ TEST_F(Character15SpellTest, ImpactEndSoundsShakesAndHitStopsByFrame) {
 
 // ---- Long after the end: the battle calls on until the player closes the action
 
-TEST_F(Character15SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character15SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     // Kinds that are never freed: 301/302's cards and slashes, the mark spells' balls, 311's orbiters.

@@ -175,7 +175,7 @@ TEST_F(Character16SpellTest, StrikeSparksHeadAlongTheLine) {
 }
 
 // The battle calls on until the player closes the action.
-TEST_F(Character16SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character16SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     for (const Timeline& t : kTimelines) {

@@ -359,7 +359,7 @@ TEST_F(Character17SpellTest, StrikesAimAtTheCentreOnlyWithTheirLastRecord) {
     }
 }
 
-TEST_F(Character17SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character17SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     for (const Timeline& t : kTimelines17) {

@@ -1,14 +1,11 @@
-// Character 18's spell classes as the battle builds them: their timelines (impact, end, sounds, hit stops,
-// shakes), a few counts and places of the records their animations keep, and the animations running on, defined,
-// long after the end. Ids without a class of their own keep the fallback class.
+// Character 18's spell classes as the battle builds them: their timelines (impact, end, sounds, hit stops, shakes), a
+// few counts and places of the records their animations keep.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 #include <tuple>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -72,18 +69,6 @@ const Timeline kTimelines[] = {
     {369, 20, 58, {{1, {0, 2, 3}}, {6, {1}}, {15, {2}}, {24, {4}}}, {}},
     {379, 12, 54, {{1, {0, 1, 2, 3}}}, {{12, 16, 35}}},
 };
-
-TEST_F(Character18SpellTest, ClassesByIdAndFallback) {
-    auto className = [&](int id) {
-        const CSpell& s = Make(id);
-        return std::string(typeid(s).name());
-    };
-    for (const Timeline& t : kTimelines)
-        EXPECT_NE(className(t.id).find("CSpell_00" + std::to_string(t.id)), std::string::npos) << t.id;
-    const std::string fallback = className(13);
-    for (int id = 370; id <= 378; ++id)
-        EXPECT_EQ(className(id), fallback) << id;
-}
 
 TEST_F(Character18SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
     for (const Timeline& t : kTimelines) {
@@ -185,16 +170,6 @@ TEST_F(Character18SpellTest, RecordCountsOfTheSpawns) {
     CSpell& column = MakeThrough(367, 11);
     for (int r = 1; r <= 8; ++r)
         EXPECT_EQ(Field(column, r, 2), (column.TargetY() - 60 - 30 * (r - 1)) * 100) << r;
-}
-
-TEST_F(Character18SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(5);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-    }
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// Character 19's spell classes 381 to 389 as the battle builds them: their timelines (impact, end, sounds,
-// hit stops, shakes), a few counts of the records their animations keep, and the animations running on, defined,
-// long after the end.
+// Character 19's spell classes 381 to 389 as the battle builds them: their timelines (impact, end, sounds, hit stops,
+// shakes), a few counts of the records their animations keep.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -135,15 +134,5 @@ TEST_F(Character19SpellTest, RecordCountsOfTheSpawns) {
 }
 
 // ---- Long after the end: the battle calls on until the player closes the action
-
-TEST_F(Character19SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(5);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-    }
-}
 
 } // namespace

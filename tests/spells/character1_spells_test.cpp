@@ -214,7 +214,7 @@ TEST_F(Character1SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
 
 // ---- Long after the end: the battle calls on until the player closes the action
 
-TEST_F(Character1SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character1SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     for (const Timeline& t : kTimelines) {

@@ -1,5 +1,4 @@
-// The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes) and their
-// animations running on, defined, long after the end.
+// The classes of character 20's spells: their cut-ins and numbers, their timelines (impact, end, shakes).
 #include "spells/c19_20/Character20.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -37,22 +36,6 @@ constexpr Timeline kTimelines[] = {
     {407, 28, 60, CUTIN_SHORT}, {408, 60, 96, CUTIN_MEDIUM}, {409, 12, 44, CUTIN_NONE},
 };
 
-// Characters 15 to 20 (ids 301 to 419): only these runs of ids have a class of their own; every other id of the
-// range is built as the defend command's class.
-TEST(Characters15To20SpellClassTest, IdsWithoutAClassFallBackToTheDefendClass) {
-    struct Run {
-        int first, last;
-    };
-    constexpr Run kOwn[] = {{301, 312}, {319, 319}, {321, 335}, {341, 349}, {356, 359},
-                            {361, 369}, {379, 379}, {381, 389}, {401, 409}};
-    for (int id = 301; id <= 419; ++id) {
-        bool own = false;
-        for (const Run& r : kOwn)
-            own = own || (id >= r.first && id <= r.last);
-        EXPECT_EQ(SpellClassOf(id), own ? id : SPELL_DEFEND) << id;
-    }
-}
-
 TEST_F(Character20SpellTest, ClassesTakeTheirCutInAndTheSharedNumbers) {
     party->characters[kCharacter]->AddLearnedSkill(3068);
     for (const Timeline& t : kTimelines) {
@@ -69,17 +52,6 @@ TEST_F(Character20SpellTest, ClassesTakeTheirCutInAndTheSharedNumbers) {
         for (int id = 0; id < SPELL_EFFECT_COUNT; ++id)
             want.push_back({id, plain.effects[id].amount, plain.effects[id].turns, plain.effects[id].chance});
         spelltest::ExpectEffects(s, want);
-    }
-}
-
-TEST_F(Character20SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    plat::SeedRand(5);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-        EXPECT_EQ(s.hitFrame, t.hit);
-        EXPECT_EQ(s.endFrame, t.end);
     }
 }
 

@@ -1,5 +1,5 @@
-// The classes of character 21's spells: their cut-ins and numbers, their timelines (impact, end, waits, shakes),
-// the records their launches take, and their animations running on, defined, long after the end.
+// The classes of character 21's spells: their cut-ins and numbers, their timelines (impact, end, waits, shakes), the
+// records their launches take.
 #include "spells/c21_22/Character21.h"
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <map>
-#include <string>
 #include <tuple>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -321,26 +319,6 @@ TEST_F(Character21SpellTest, RecordsDroppedForAFullRangeDrawNothing) {
     }
 }
 
-// The ids of the character's range without a class of their own build the defend command's class under their own
-// id and table row.
-TEST_F(Character21SpellTest, IdsWithoutAClassTakeTheDefendClass) {
-    const CSpell& defend = Make(SPELL_DEFEND);
-    const std::string fallback = typeid(defend).name();
-    for (int id : {434, 435, 436, 437, 438, 439, 440, 451, 452, 453, 454, 455, 456, 457, 458, 459, 460}) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(SpellClassOf(id), SPELL_DEFEND);
-        const CSpell& s = Make(id);
-        EXPECT_EQ(typeid(s).name(), fallback);
-        EXPECT_EQ(s.spellId, id);
-        CSpell row;
-        row.Bind(battle, id, 1, CUTIN_NONE);
-        EXPECT_EQ(s.mpCost, row.mpCost);
-        EXPECT_EQ(s.damageRatio, row.damageRatio);
-        EXPECT_EQ(s.actionValue, row.actionValue);
-        EXPECT_EQ(s.name, row.name);
-    }
-}
-
 // Fixed layers by frame, each the n-th draw of its slot on that frame: the point in whole pixels (from the target
 // for an enemy in slot 12 at (396, 760)), scale, angle, blend and colour. 421's spear on frame 14 is the first frame
 // after its arrival, 70 pixels back along 70 degrees less one 30-pixel step.
@@ -377,17 +355,6 @@ TEST_F(Character21SpellTest, FixedLayersByFrame) {
         EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
         EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(A, std::min(c.param, 255))); // the platform clamps
         EXPECT_EQ(std::tuple(e.r, e.g, e.b), std::tuple(c.r, c.g, c.b));
-    }
-}
-
-TEST_F(Character21SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    plat::SeedRand(21);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-        EXPECT_EQ(s.hitFrame, t.hit);
-        EXPECT_EQ(s.endFrame, t.end);
     }
 }
 

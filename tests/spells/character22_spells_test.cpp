@@ -1,6 +1,5 @@
-// The animations of character 22's spells (441 to 450): their timelines (impact, end, sounds, hit stops, shakes),
-// what their records count and keep at the marked frames, and every animation running on, defined, long after its
-// end.
+// The animations of character 22's spells (441 to 450): their timelines (impact, end, sounds, hit stops, shakes), what
+// their records count and keep at the marked frames.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -246,18 +245,6 @@ TEST_F(Character22SpellTest, FixedLayersByFrame) {
         EXPECT_NEAR(e.reals[0], c.scale, 1e-9);
         EXPECT_NEAR(e.reals[1], c.angle, 1e-9);
         EXPECT_EQ(std::pair(e.blendMode, e.blendParam), std::pair(plat::kBlendAdd, c.param));
-    }
-}
-
-TEST_F(Character22SpellTest, AnimationsRunFarPastTheirEnd) {
-    const std::pair<int, std::pair<int, int>> frames[] = {
-        {441, {32, 84}}, {442, {34, 84}},  {443, {28, 60}}, {444, {40, 70}}, {445, {20, 58}},
-        {446, {24, 80}}, {447, {80, 130}}, {448, {12, 44}}, {449, {24, 64}}, {450, {32, 84}},
-    };
-    system->skipHitStop = 1;
-    for (const auto& [id, hitEnd] : frames) {
-        SCOPED_TRACE(testing::Message() << "spell " << id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(id), hitEnd.first, hitEnd.second);
     }
 }
 

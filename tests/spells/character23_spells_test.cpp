@@ -1,6 +1,5 @@
 // Character 23's spell classes 461 to 470 as the battle builds them: their timelines (impact, end, dim, sounds, hit
-// stops, shakes), the shared ray and orb records, a few counts of live records, and the animations running on,
-// defined, long after the end.
+// stops, shakes), the shared ray and orb records, a few counts of live records.
 #include "spells/BoltRecords.h"
 #include "system/Angles.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -291,14 +290,6 @@ TEST_F(Character23SpellTest, IdsWithoutAClassFallBackToTheDefendClass) {
         EXPECT_EQ(s.mpCost, id % 50) << id;
         EXPECT_EQ(s.damageRatio, 100 + id % 10) << id;
         EXPECT_EQ(std::string(typeid(s).name()) == defend, !own) << id;
-    }
-}
-
-TEST_F(Character23SpellTest, AnimationsRunFarPastTheEnd) {
-    system->skipHitStop = 1;
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
     }
 }
 

@@ -1,5 +1,5 @@
 // Character 24's spell classes as the battle builds them: their timelines (impact, end, dim, sounds, hit stops,
-// shakes), a few counts of live records, and the animations running on, defined, long after the end.
+// shakes), a few counts of live records.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -146,14 +146,6 @@ TEST_F(Character24SpellTest, MoonReachesTheBasePointForTheImpact) {
          {std::pair{10, 236000}, std::pair{68, 4000}, std::pair{69, 0}, std::pair{119, 0}}) {
         const CSpell& s = MakeThrough(483, frame);
         EXPECT_EQ(Field(s, 1200, 3), distance) << frame;
-    }
-}
-
-TEST_F(Character24SpellTest, AnimationsRunFarPastTheirEnd) {
-    system->skipHitStop = 1;
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
     }
 }
 

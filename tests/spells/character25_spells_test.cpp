@@ -1,6 +1,5 @@
 // Character 25's spell classes 501..509 and 519 as the battle builds them: impact and end frames, hit stops, the
-// silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep, and the animations
-// running on, defined, long after the end.
+// silence of their sounds, shakes, the dim and flash boxes, the records their strokes keep.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -62,16 +61,6 @@ TEST_F(Character25SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character25SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(11);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

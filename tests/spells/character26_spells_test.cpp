@@ -1,6 +1,6 @@
 // Character 26's spell classes 521..527 as the battle builds them: impact and end frames, hit stops, the silence of
-// their sounds, shakes, the records their animations keep, the animations running on long after the end, and the
-// rules: constructor entries by skill, the cast bonuses against lowered MAG and ACC, and the impact rules.
+// their sounds, shakes, the records their animations keep, and the rules: constructor entries by skill, the cast
+// bonuses against lowered MAG and ACC, and the impact rules.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -76,17 +76,6 @@ TEST_F(Character26SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-// The projectile's speed grows a fifth a frame and the streaks' length by half or more: both saturate.
-TEST_F(Character26SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(26);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

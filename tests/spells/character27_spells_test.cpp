@@ -1,7 +1,6 @@
 // Character 27's spell classes 541..546 and 559 as the battle builds them: impact and end frames, hit stops, the
 // silence of their sounds, shakes, the dim and flash boxes, the records their animations keep, faded layers still
-// drawn, the order of the waves' draws, and the animations running on, defined, long after the end; and the ids of
-// characters 26 to 28 that keep the defend command's class.
+// drawn, the order of the waves' draws; and the ids of characters 26 to 28 that keep the defend command's class.
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpellData.h"
@@ -63,16 +62,6 @@ TEST_F(Character27SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character27SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(27);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

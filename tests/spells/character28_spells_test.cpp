@@ -1,6 +1,5 @@
 // Character 28's spell classes 561..571 as the battle builds them: impact and end frames, hit stops, the silence of
-// their sounds, the screen dim, shakes and flash boxes, the records they keep, and the animations running on,
-// defined, long after the end.
+// their sounds, the screen dim, shakes and flash boxes, the records they keep.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -74,16 +73,6 @@ TEST_F(Character28SpellTest, ImpactEndHitStopsAndNoSound) {
         }
         for (const auto& [f, stop] : stops)
             EXPECT_TRUE(log.waits.count(f)) << "frame " << f;
-    }
-}
-
-TEST_F(Character28SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(11);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

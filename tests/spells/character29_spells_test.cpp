@@ -1,5 +1,5 @@
-// Character 29's spell classes as the battle builds them: impact and end frames, hit stops and silent sounds, the
-// dim and flash boxes, the skull orb's life, and the animations running on, defined, long after the end.
+// Character 29's spell classes as the battle builds them: impact and end frames, hit stops and silent sounds, the dim
+// and flash boxes, the skull orb's life.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -75,16 +75,6 @@ TEST_F(Character29SpellTest, ImpactEndHitStopsAndNoSound) {
         for (const auto& [f, wait] : t.pauses)
             stops[f] = wait;
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character29SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(29);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

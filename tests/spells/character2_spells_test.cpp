@@ -322,7 +322,7 @@ TEST_F(Character2SpellTest, ImpactEndSoundsAndHitStopsByFrame) {
 
 // ---- Long after the end: the battle calls on until the player closes the action
 
-TEST_F(Character2SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character2SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     for (const Timeline& t : kTimelines) {

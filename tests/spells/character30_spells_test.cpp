@@ -1,6 +1,6 @@
-// Character 30's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the dim and flash boxes, the orbs that are never freed (601's freed on the impact frame, 605's family kept
-// off screen for good) and the animations running on, defined, long after the end.
+// Character 30's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// dim and flash boxes, the orbs that are never freed (601's freed on the impact frame, 605's family kept off screen for
+// good).
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -70,16 +70,6 @@ TEST_F(Character30SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character30SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(30);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

@@ -1,6 +1,5 @@
 // Character 31's spell classes 621..630 as the battle builds them: impact and end frames, hit stops, silent sounds,
-// image slots, shakes, the dim and flash boxes, plates landing on their frames, the records that are never freed,
-// and the animations running on, defined, long after the end.
+// image slots, shakes, the dim and flash boxes, plates landing on their frames, the records that are never freed.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -75,16 +74,6 @@ TEST_F(Character31SpellTest, ImpactEndHitStopsImagesAndNoSound) {
         for (int slot = 0; slot < SPELL_IMAGE_COUNT; ++slot)
             if (s.images[slot] != 0) filled.insert(slot);
         EXPECT_EQ(filled, t.images);
-    }
-}
-
-TEST_F(Character31SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(31);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

@@ -1,6 +1,5 @@
-// Character 32's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the dim and flash boxes, the rock and column kept in their records, and the animations running on long after the
-// end.
+// Character 32's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// dim and flash boxes, the rock and column kept in their records.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -54,16 +53,6 @@ TEST_F(Character32SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character32SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(32);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

@@ -1,5 +1,5 @@
-// Character 33's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the dim and flash boxes, the bubbles that burst by size, and the animations running on long after the end.
+// Character 33's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// dim and flash boxes, the bubbles that burst by size.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -51,16 +51,6 @@ TEST_F(Character33SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character33SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(33);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

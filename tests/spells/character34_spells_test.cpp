@@ -1,6 +1,5 @@
-// The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and
-// end frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start,
-// and the animations running on long after the end.
+// The classes of character 34's spells and of character 33's 667, 668 and 679 as the battle builds them: impact and end
+// frames, hit stops, silent sounds, the dim and the flashes, the shakes, where the orbs of 667 and 684 start.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -65,16 +64,6 @@ TEST_F(Character34SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character34SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(34);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

@@ -1,5 +1,5 @@
-// Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the dim and flash boxes, the records the layers keep, and the animations running on long after the end.
+// Character 35's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// dim and flash boxes, the records the layers keep.
 #include "tests/spells/SpellGroupTest.h"
 #include "tests/spells/StandInImage.h"
 
@@ -55,16 +55,6 @@ TEST_F(Character35SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character35SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(35);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

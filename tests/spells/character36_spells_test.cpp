@@ -1,6 +1,5 @@
-// Character 36's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles and the
-// animations running on long after the end.
+// Character 36's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// dim and flash boxes, the scroll comets (heads, stamps, tints), the vajra's fall, 722's rising circles.
 #include "spells/c36_37/Character36.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -87,16 +86,6 @@ TEST_F(Character36SpellTest, HitStopsOffMeansNoWait) {
         SCOPED_TRACE(id);
         CSpell& s = Make(id);
         EXPECT_TRUE(spelltest::RunFrames(s, id == 721 ? 12 : 56, id == 721 ? 50 : 100, 80).waits.empty());
-    }
-}
-
-TEST_F(Character36SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(36);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

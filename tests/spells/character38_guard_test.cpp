@@ -118,14 +118,13 @@ TEST_F(Character38GuardTest, LinesAndSlotList) {
     EXPECT_LT(most, 500);
 }
 
-TEST_F(Character38GuardTest, AnimatingFarPastTheEndStaysDefined) {
+// The guards cast by an enemy actor (the character's own casts run with every other id).
+TEST_F(Character38GuardTest, AnEnemyActorsGuardsRunFarPastTheEnd) {
     system->skipHitStop = 1;
     plat::SeedRand(38);
-    for (int actor : {0, 12}) {
-        Act(actor, actor == 0 ? kGuardCharacter : 120, 0);
-        spelltest::ExpectRunsFarPastTheEnd(Make(766), 16, 40);
-        spelltest::ExpectRunsFarPastTheEnd(Make(767), 16, 64);
-    }
+    Act(12, 120, 0);
+    spelltest::ExpectRunsFarPastTheEnd(Make(766), 16, 40);
+    spelltest::ExpectRunsFarPastTheEnd(Make(767), 16, 64);
 }
 
 } // namespace

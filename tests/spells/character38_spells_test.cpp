@@ -1,6 +1,5 @@
 // Character 38's press (761, 779) and crescent (762) as the battle builds them: impact and end frames, hit stops and
-// the crescent's burst pauses, silent sounds, shakes, the records that are never freed, and the animations running on
-// long after the end.
+// the crescent's burst pauses, silent sounds, shakes, the records that are never freed.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -61,17 +60,6 @@ TEST_F(Character38SpellTest, NoWaitsWhenHitStopsAreOff) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
         EXPECT_TRUE(spelltest::RunFrames(s, t.hit, t.end, t.end).waits.empty());
-    }
-}
-
-// 762's streaks widen by a third every frame for up to 41 frames: their records saturate, the run stays defined.
-TEST_F(Character38SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(38);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

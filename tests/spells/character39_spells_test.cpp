@@ -1,6 +1,6 @@
-// Character 39's spells as the battle builds them: the reserve (782) and countdown (784) with their follow-ups 798
-// and 799, the mark (783) and its finisher (785). Frames, waits and shakes, the constructor and impact rules on a
-// small party, and the records that are never freed running on long after the end.
+// Character 39's spells as the battle builds them: the reserve (782) and countdown (784) with their follow-ups 798 and
+// 799, the mark (783) and its finisher (785). Frames, waits and shakes, the constructor and impact rules on a small
+// party.
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 #include "tests/spells/SpellGroupTest.h"
@@ -85,17 +85,6 @@ TEST_F(Character39SpellTest, NoWaitsWhenHitStopsAreOff) {
         SCOPED_TRACE(t.id);
         CSpell& s = Make(t.id);
         EXPECT_TRUE(spelltest::RunFrames(s, t.hit, t.end, t.end).waits.empty());
-    }
-}
-
-// 798's pillars, 799's spear, press and fog and 783's slash are never freed: the run stays defined.
-TEST_F(Character39SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(39);
-    for (const Timeline39& t : kTimelines39) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

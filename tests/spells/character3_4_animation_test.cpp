@@ -203,7 +203,7 @@ TEST_F(Character3_4AnimationTest, Spell65LowersThreeSoundsAndRestoresThePitch) {
     plat::DeleteSound(after);
 }
 
-TEST_F(Character3_4AnimationTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character3_4AnimationTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(7);
     for (const Timeline& t : kTimelines) {

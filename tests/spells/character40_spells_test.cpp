@@ -1,6 +1,5 @@
-// Character 40's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim
-// and flash boxes, shakes, what the emitters leave in their records, and the animations running on long after the
-// end.
+// Character 40's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
+// flash boxes, shakes, what the emitters leave in their records.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -83,16 +82,6 @@ TEST_F(Character40SpellTest, LancesAddTheirOwnHitStops) {
     Make(804);
     system->skipHitStop = 1;
     EXPECT_TRUE(spelltest::RunFrames(*battle->currentSpell, 16, 60, 70).waits.empty());
-}
-
-TEST_F(Character40SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(40);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
-    }
-    spelltest::ExpectRunsFarPastTheEnd(Make(804), 16, 60);
 }
 
 TEST_F(Character40SpellTest, ShakeRequestsByFrame) {

@@ -1,6 +1,5 @@
-// Character 41's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim
-// and flash boxes, shakes, what the emitters leave in their records, and the animations running on long after the
-// end.
+// Character 41's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, the dim and
+// flash boxes, shakes, what the emitters leave in their records.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -73,15 +72,6 @@ TEST_F(Character41SpellTest, ImpactEndHitStopsAndNoSound) {
     }
     system->skipHitStop = 1;
     EXPECT_TRUE(spelltest::RunFrames(Make(832), 10, 44, 20).waits.empty());
-}
-
-TEST_F(Character41SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(41);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
-    }
 }
 
 TEST_F(Character41SpellTest, ShakeRequestsByFrame) {

@@ -1,6 +1,5 @@
-// Character 42's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records of the shared blocks (mandalas, strike and blade, emblems), and the animations running on long after
-// the end.
+// Character 42's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records of the shared blocks (mandalas, strike and blade, emblems).
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -68,16 +67,6 @@ TEST_F(Character42SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character42SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(42);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

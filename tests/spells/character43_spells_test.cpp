@@ -1,6 +1,5 @@
-// Character 43's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records that place the orbs, mandalas, streaks, emblems and pillars, and the animations running on long after
-// the end.
+// Character 43's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records that place the orbs, mandalas, streaks, emblems and pillars.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -59,16 +58,6 @@ TEST_F(Character43SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character43SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(43);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

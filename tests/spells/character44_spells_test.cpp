@@ -1,5 +1,5 @@
-// Character 44's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records of the shared blocks, and the animations running on long after the end.
+// Character 44's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records of the shared blocks.
 #include "tests/spells/SpellGroupTest.h"
 
 #include "platform/plat.h"
@@ -63,16 +63,6 @@ TEST_F(Character44SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character44SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(44);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

@@ -151,14 +151,6 @@ TEST_F(Character45ExtraTest, TimelinesShakesAndNoSound) {
     }
 }
 
-TEST_F(Character45ExtraTest, RunsFarPastTheEnd) {
-    system->skipHitStop = 1;
-    for (const auto& [id, hit, end] : {std::tuple{911, 36, 66}, std::tuple{912, 40, 72}}) {
-        SCOPED_TRACE(id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(id), hit, end);
-    }
-}
-
 // Wisps (911) in records 500..999, ring lines (912) in 0..199; neither spell uses the other's stretch.
 TEST_F(Character45ExtraTest, WispsAndRingBurst) {
     system->skipHitStop = 1;

@@ -1,5 +1,5 @@
-// Character 45's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records of the streaks, beams, shards and jewels, and the animations running on long after the end.
+// Character 45's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records of the streaks, beams, shards and jewels.
 #include "spells/c45_46/Character45Streaks.h"
 #include "tests/spells/SpellGroupTest.h"
 
@@ -63,16 +63,6 @@ TEST_F(Character45SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character45SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(45);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
     }
 }
 

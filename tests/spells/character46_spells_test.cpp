@@ -95,17 +95,6 @@ TEST_F(Character46SpellsTest, Timelines) {
     }
 }
 
-// Frames up to 3000 and the largest frame numbers: the battle calls on until the player closes the action.
-TEST_F(Character46SpellsTest, RunsFarPastTheEnd) {
-    system->skipHitStop = 1;
-    for (const auto& [id, hit, end] :
-         {std::tuple{923, 40, 80}, std::tuple{924, 50, 94}, std::tuple{925, 70, 100}, std::tuple{926, 40, 80},
-          std::tuple{927, 22, 56}, std::tuple{928, 22, 56}, std::tuple{939, 8, 36}}) {
-        SCOPED_TRACE(id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(id), hit, end);
-    }
-}
-
 TEST_F(Character46SpellsTest, Shakes) {
     const struct {
         int id;

@@ -1,5 +1,5 @@
-// Character 47's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records of the lines, orbs, sigils and mandalas, and the animations running on long after the end.
+// Character 47's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records of the lines, orbs, sigils and mandalas.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -64,15 +64,6 @@ TEST_F(Character47SpellTest, ImpactEndHitStopsAndSilentSounds) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character47SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(47);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
     }
 }
 

@@ -1,5 +1,5 @@
-// Character 48's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes,
-// the records the timelines fill, and the animations running on long after the end.
+// Character 48's spell classes as the battle builds them: impact and end frames, hit stops, silent sounds, shakes, the
+// records the timelines fill.
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -59,15 +59,6 @@ TEST_F(Character48SpellTest, ImpactEndHitStopsAndNoSound) {
             for (int f = first; f <= last; ++f)
                 stops[f] = {1, ms};
         EXPECT_EQ(log.waits, stops);
-    }
-}
-
-TEST_F(Character48SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(48);
-    for (const Timeline48& t : kTimelines48) {
-        SCOPED_TRACE(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(t.id), t.hit, t.end);
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(Character4FinisherTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
     }
 }
 
-TEST_F(Character4FinisherTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character4FinisherTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(11);
     for (const Timeline& t : kTimelines)

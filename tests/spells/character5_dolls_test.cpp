@@ -240,7 +240,7 @@ TEST_F(Character5DollTest, ImpactEndSoundsShakeAndHitStopsByFrame) {
     }
 }
 
-TEST_F(Character5DollTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character5DollTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(5);
     for (const Timeline& t : kTimelines)

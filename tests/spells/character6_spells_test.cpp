@@ -352,7 +352,7 @@ TEST_F(Character6SpellTest, MarksOfTheAnimations) {
 
 // ---- Long after the end: the battle calls on until the player closes the action
 
-TEST_F(Character6SpellTest, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(Character6SpellTest, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(1);
     for (const Timeline& t : kTimelines) {

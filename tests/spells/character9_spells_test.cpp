@@ -1,6 +1,6 @@
-// The spells of character 9 (181 to 187, 199) and character 8's first charge-circle spells (161 to 163): their
-// numbers by the acting character (an enemy caster included), the rules they run at the cast and the impact, their
-// timelines (impact, end, sounds, hit stops, shakes) and their animations running on, defined, long after the end.
+// The spells of character 9 (181 to 187, 199) and character 8's first charge-circle spells (161 to 163): their numbers
+// by the acting character (an enemy caster included), the rules they run at the cast and the impact, their timelines
+// (impact, end, sounds, hit stops, shakes).
 #include "tests/spells/SpellGroupTest.h"
 
 #include <gtest/gtest.h>
@@ -340,16 +340,6 @@ TEST_F(Character9SpellTest, ShakeRequestsByFrame) {
 }
 
 // ---- Long after the end: the battle calls on until the player closes the action
-
-TEST_F(Character9SpellTest, AnimatingFarPastTheEndStaysDefined) {
-    system->skipHitStop = 1;
-    plat::SeedRand(3);
-    for (const Timeline& t : kTimelines) {
-        SCOPED_TRACE(t.id);
-        CSpell& s = Make(t.id);
-        spelltest::ExpectRunsFarPastTheEnd(s, t.hit, t.end);
-    }
-}
 
 // ---- A few marks of the animations
 

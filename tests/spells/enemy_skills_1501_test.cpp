@@ -101,7 +101,7 @@ TEST_F(EnemySkill1501Test, ImpactEndSoundsShakeAndPauseByFrame) {
     system->sePercent = 100;
 }
 
-TEST_F(EnemySkill1501Test, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(EnemySkill1501Test, FarPastTheEndOnlyLastingRecordsStay) {
     plat::SeedRand(3);
     for (int id : kFallingBall) {
         SCOPED_TRACE(id);

@@ -448,7 +448,7 @@ TEST_F(EnemySkill1561Test, TheAilmentLandsAtTheImpactOnARollThatSucceeds) {
     }
 }
 
-TEST_F(EnemySkill1561Test, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(EnemySkill1561Test, FarPastTheEndOnlyLastingRecordsStay) {
     system->skipHitStop = 1;
     plat::SeedRand(5);
     for (const Timeline& t : kTimelines) {

@@ -530,7 +530,7 @@ TEST_F(EnemySkill1591Test, EachTimelineDrawsItsFieldsOnceInOrder) {
     }
 }
 
-TEST_F(EnemySkill1591Test, AnimatingFarPastTheEndStaysDefined) {
+TEST_F(EnemySkill1591Test, FarPastTheEndOnlyLastingRecordsStay) {
     plat::SeedRand(5);
     system->skipHitStop = 1;
     for (int id : kAll) {

@@ -1,6 +1,5 @@
-// The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds,
-// shakes, waits, files loaded once), how many records they place and when, and their animations running on past the
-// end.
+// The enemy skills no script queues (1701 to 1747): their effect entries, their timelines (impact, end, sounds, shakes,
+// waits, files loaded once), how many records they place and when.
 #include "tests/spells/SpellGroupTest.h"
 
 #include "battle/CBattle.h"
@@ -328,13 +327,6 @@ TEST_F(EnemySkill1701Test, SealSparksDrawInFieldOrder) {
     for (const plat::RandDraw& d : plat::GetRandLog())
         bounds.push_back(d.bound);
     EXPECT_EQ(bounds, (std::vector<int>{160, 30, 3599, 3599, 200, 120, 1, 100}));
-}
-
-TEST_F(EnemySkill1701Test, AnimationsRunFarPastTheEnd) {
-    for (const Skill& k : kSkills) {
-        SCOPED_TRACE(k.id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(k.id), k.hit, k.end);
-    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The enemy skills the enemy scripts and the battle queue (1748 to 1757): their effect entries, their timelines
-// (impact, end, sounds, shakes, hit stops), their rules at impact on small battles, the battle's follow-ups that
-// queue 1748 and 1756, whole actions of the enemies that use them, and their animations running on past the end.
+// (impact, end, sounds, shakes, hit stops), their rules at impact on small battles, the battle's follow-ups that queue
+// 1748 and 1756, whole actions of the enemies that use them.
 #include "tests/spells/SpellGroupTest.h"
 
 #include "battle/CBattle.h"
@@ -279,15 +279,6 @@ TEST_F(EnemySkill1703Test, RecordsArePlacedInTheirWindowsOnly) {
         const int at19 = Live(s, 8000, 10000);
         s.Animate(20);
         EXPECT_LE(Live(s, 8000, 10000), at19);
-    }
-}
-
-TEST_F(EnemySkill1703Test, AnimationsRunFarPastTheEnd) {
-    Spawn(14, 101);
-    Act(14, 101, 1);
-    for (const auto& [id, hitEnd] : kFrames) {
-        SCOPED_TRACE(id);
-        spelltest::ExpectRunsFarPastTheEnd(Make(id), hitEnd.first, hitEnd.second);
     }
 }
 
