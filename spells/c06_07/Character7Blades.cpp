@@ -61,8 +61,20 @@ struct Style {
     int firstStopMs;
 };
 constexpr Style kStyles[] = {
-    {64, 32, 210, 5, 4, false, 18}, // 144
-    {82, 50, 220, 4, 6, true, 50},  // 145
+    {.endFrame = 64,
+     .hitFrame = 32,
+     .dimAlpha = 210,
+     .emitStep = 5,
+     .emitCount = 4,
+     .great = false,
+     .firstStopMs = 18}, // 144
+    {.endFrame = 82,
+     .hitFrame = 50,
+     .dimAlpha = 220,
+     .emitStep = 4,
+     .emitCount = 6,
+     .great = true,
+     .firstStopMs = 50}, // 145
 };
 
 void Flash(CGameSystem& sys, int f) {

@@ -54,9 +54,30 @@ struct Pools {
     int smokeFirst, smokeEnd, featherFirst, featherEnd, burstFirst, burstEnd, sparkFirst, sparkEnd;
 };
 constexpr Pools kPools[] = {
-    {3500, 4500, 4500, 5000, 5000, 7000, 7000, 10000}, // 141
-    {3500, 4500, 4500, 5000, 5000, 7000, 7000, 10000}, // 142
-    {1500, 2500, 2500, 3000, 3000, 5000, 5000, 10000}, // 143
+    {.smokeFirst = 3500,
+     .smokeEnd = 4500,
+     .featherFirst = 4500,
+     .featherEnd = 5000,
+     .burstFirst = 5000,
+     .burstEnd = 7000,
+     .sparkFirst = 7000,
+     .sparkEnd = 10000}, // 141
+    {.smokeFirst = 3500,
+     .smokeEnd = 4500,
+     .featherFirst = 4500,
+     .featherEnd = 5000,
+     .burstFirst = 5000,
+     .burstEnd = 7000,
+     .sparkFirst = 7000,
+     .sparkEnd = 10000}, // 142
+    {.smokeFirst = 1500,
+     .smokeEnd = 2500,
+     .featherFirst = 2500,
+     .featherEnd = 3000,
+     .burstFirst = 3000,
+     .burstEnd = 5000,
+     .sparkFirst = 5000,
+     .sparkEnd = 10000}, // 143
 };
 
 constexpr FileSlot kImages141[] = {

@@ -14,9 +14,33 @@ namespace character7fliers {} // namespace character7fliers
 
 using namespace character7fliers;
 
-const ShedStyle kShedPlain{10, 102, 115, 10000, 10000, 2000, 600, 20, 20};
-const ShedStyle kShedSlash{16, 104, 110, 12000, 24000, 2000, 900, 10, 30};
-const ShedStyle kShedGreater{10, 102, 115, 10000, 10000, 1200, 600, 20, 20};
+const ShedStyle kShedPlain{.sparkSpeedDivisorRange = 10,
+                           .sparkSpeedDivisorBase = 102,
+                           .sparkScaleDivisorBase = 115,
+                           .featherSpreadX = 10000,
+                           .featherSpreadY = 10000,
+                           .featherScaleRange = 2000,
+                           .featherAlpha = 600,
+                           .featherFadeRange = 20,
+                           .featherFadeBase = 20};
+const ShedStyle kShedSlash{.sparkSpeedDivisorRange = 16,
+                           .sparkSpeedDivisorBase = 104,
+                           .sparkScaleDivisorBase = 110,
+                           .featherSpreadX = 12000,
+                           .featherSpreadY = 24000,
+                           .featherScaleRange = 2000,
+                           .featherAlpha = 900,
+                           .featherFadeRange = 10,
+                           .featherFadeBase = 30};
+const ShedStyle kShedGreater{.sparkSpeedDivisorRange = 10,
+                             .sparkSpeedDivisorBase = 102,
+                             .sparkScaleDivisorBase = 115,
+                             .featherSpreadX = 10000,
+                             .featherSpreadY = 10000,
+                             .featherScaleRange = 1200,
+                             .featherAlpha = 600,
+                             .featherFadeRange = 20,
+                             .featherFadeBase = 20};
 
 void LoadFileList(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
     for (int i = 0; i < imageCount; ++i)

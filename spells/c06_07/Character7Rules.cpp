@@ -52,9 +52,12 @@ struct Gathered {
     int skill, buffId, amount;
 };
 constexpr Gathered kGathered[] = {
-    {144, false, 2407, buff::kSpdPercent, 10}, {144, false, 2408, buff::kEvaPercent, 10},
-    {144, false, 2411, kBuffWind, 1},          {145, true, 2409, buff::kSpdPercent, 16},
-    {145, true, 2410, buff::kEvaPercent, 16},  {145, true, 2411, kBuffWind, 1},
+    {.spellId = 144, .bySlot = false, .skill = 2407, .buffId = buff::kSpdPercent, .amount = 10},
+    {.spellId = 144, .bySlot = false, .skill = 2408, .buffId = buff::kEvaPercent, .amount = 10},
+    {.spellId = 144, .bySlot = false, .skill = 2411, .buffId = kBuffWind, .amount = 1},
+    {.spellId = 145, .bySlot = true, .skill = 2409, .buffId = buff::kSpdPercent, .amount = 16},
+    {.spellId = 145, .bySlot = true, .skill = 2410, .buffId = buff::kEvaPercent, .amount = 16},
+    {.spellId = 145, .bySlot = true, .skill = 2411, .buffId = kBuffWind, .amount = 1},
 };
 
 } // namespace character7rules
