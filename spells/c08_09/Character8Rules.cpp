@@ -21,8 +21,11 @@ struct MarkSpell {
     int id, mark, skill, buff, amount;
 };
 constexpr MarkSpell kMarkSpells[] = {
-    {161, 310, 2468, 40, 8},  {162, 311, 2470, 42, 8},  {163, 312, 2472, 44, 12},
-    {164, 313, 2474, 43, 12}, {165, 317, 2476, 41, 12},
+    {.id = 161, .mark = 310, .skill = 2468, .buff = 40, .amount = 8},
+    {.id = 162, .mark = 311, .skill = 2470, .buff = 42, .amount = 8},
+    {.id = 163, .mark = 312, .skill = 2472, .buff = 44, .amount = 12},
+    {.id = 164, .mark = 313, .skill = 2474, .buff = 43, .amount = 12},
+    {.id = 165, .mark = 317, .skill = 2476, .buff = 41, .amount = 12},
 };
 
 // The stat buff that each single-element spell's skill gives the front row, in the order 174 grants them.
@@ -37,11 +40,11 @@ struct PairSpell {
     Grant grant;
 };
 constexpr PairSpell kPairSpells[] = {
-    {166, 310, 311, Grant::Both314And315ByChance},
-    {167, 311, 317, Grant::Buff314},
-    {168, 312, 313, Grant::Buff314},
-    {169, 310, 313, Grant::Buff315},
-    {170, 312, 317, Grant::Buff315},
+    {.id = 166, .markA = 310, .markB = 311, .grant = Grant::Both314And315ByChance},
+    {.id = 167, .markA = 311, .markB = 317, .grant = Grant::Buff314},
+    {.id = 168, .markA = 312, .markB = 313, .grant = Grant::Buff314},
+    {.id = 169, .markA = 310, .markB = 313, .grant = Grant::Buff315},
+    {.id = 170, .markA = 312, .markB = 317, .grant = Grant::Buff315},
 };
 
 const MarkSpell* FindMark(int id) {
