@@ -213,7 +213,14 @@ void UpdateCopies(CSpell& s, int f, const Look& look) {
     BlendNone();
 }
 
-constexpr lightstreams::Pass kStreams{100, 500, 200, 8000, 2, 3000, -100, false};
+constexpr lightstreams::Pass kStreams{.first = 100,
+                                      .end = 500,
+                                      .lengthDivisor = 200,
+                                      .glowFirst = 8000,
+                                      .glows = 2,
+                                      .glowAlpha = 3000,
+                                      .glowAlphaStep = -100,
+                                      .freeRight = false};
 
 } // namespace character10emblem
 

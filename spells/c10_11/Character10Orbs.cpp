@@ -59,42 +59,102 @@ constexpr File kTwinCyanSounds[] = {{10, C10_SE("zp_tor_002.mp3")},
 constexpr int kThreeGlows[3] = {16, 8, 2};
 constexpr int kTwoGlows[3] = {16, 2, 0};
 
-constexpr Converging kStreaks201{0, 500, 2000, 160000, 120, 20};
-constexpr Converging kStreaks203{0, 500, 3200, 100000, 130, 20};
-constexpr Expanding kStreaks202{100, 500, 100, 41, -1};
-constexpr Expanding kStreaks204{100, 500, 128, 41, 40};
-constexpr Expanding kTwinStreaks{2000, 2500, 128, 71, 70};
+constexpr Converging kStreaks201{
+    .first = 0, .end = 500, .radiusRange = 2000, .scaleDivisor = 160000, .shrinkBase = 120, .lineImage = 20};
+constexpr Converging kStreaks203{
+    .first = 0, .end = 500, .radiusRange = 3200, .scaleDivisor = 100000, .shrinkBase = 130, .lineImage = 20};
+constexpr Expanding kStreaks202{.first = 100, .end = 500, .fogAlpha = 100, .fogImage = 41, .lineImage = -1};
+constexpr Expanding kStreaks204{.first = 100, .end = 500, .fogAlpha = 128, .fogImage = 41, .lineImage = 40};
+constexpr Expanding kTwinStreaks{.first = 2000, .end = 2500, .fogAlpha = 128, .fogImage = 71, .lineImage = 70};
 
-constexpr Spiral kOrbs201{500, 800, OrbKind::Gather201, OrbLook::Plain, 30, 31, 0, 20};
-constexpr Spiral kOrbs202{500, 800, OrbKind::Burst202, OrbLook::Plain, 30, 31, 0, 20};
-constexpr Spiral kOrbs203{500, 800, OrbKind::Gather203, OrbLook::Shadowed, 30, 31, 0, 20};
-constexpr Spiral kOrbs204{500, 800, OrbKind::Burst204, OrbLook::Plain, 30, 31, 0, 20};
-constexpr Spiral kTwinCyanOrbs{2500, 2800, OrbKind::Burst204, OrbLook::Plain, 80, 81, 50, 30};
+constexpr Spiral kOrbs201{.first = 500,
+                          .end = 800,
+                          .kind = OrbKind::Gather201,
+                          .look = OrbLook::Plain,
+                          .ringImage = 30,
+                          .blurImage = 31,
+                          .glowImage = 0,
+                          .life = 20};
+constexpr Spiral kOrbs202{.first = 500,
+                          .end = 800,
+                          .kind = OrbKind::Burst202,
+                          .look = OrbLook::Plain,
+                          .ringImage = 30,
+                          .blurImage = 31,
+                          .glowImage = 0,
+                          .life = 20};
+constexpr Spiral kOrbs203{.first = 500,
+                          .end = 800,
+                          .kind = OrbKind::Gather203,
+                          .look = OrbLook::Shadowed,
+                          .ringImage = 30,
+                          .blurImage = 31,
+                          .glowImage = 0,
+                          .life = 20};
+constexpr Spiral kOrbs204{.first = 500,
+                          .end = 800,
+                          .kind = OrbKind::Burst204,
+                          .look = OrbLook::Plain,
+                          .ringImage = 30,
+                          .blurImage = 31,
+                          .glowImage = 0,
+                          .life = 20};
+constexpr Spiral kTwinCyanOrbs{.first = 2500,
+                               .end = 2800,
+                               .kind = OrbKind::Burst204,
+                               .look = OrbLook::Plain,
+                               .ringImage = 80,
+                               .blurImage = 81,
+                               .glowImage = 50,
+                               .life = 30};
 
-constexpr Circle kCollapsing[] = {{20, 10, 60, 2.0, 1},  {30, 10, 50, 3.0, -1}, {40, 12, 40, 4.0, -1},
-                                  {50, 15, 30, 5.0, -1}, {60, 20, 20, 6.0, -1}, {70, 30, 20, 6.0, -1}};
-constexpr Circle kOpening[] = {{20, 20, 60, 2.0, 1},  {30, 20, 50, 3.0, -1}, {40, 24, 40, 4.0, 1},
-                               {50, 30, 30, 5.0, -1}, {60, 40, 20, 6.0, 1},  {70, 60, 20, 6.0, -1}};
-constexpr Circle kTwinOpening[] = {
-    {50, 30, 60, 2.0, 1}, {60, 40, 50, 3.0, -1}, {70, 50, 40, 4.0, 1}, {80, 66, 30, 5.0, -1}};
+constexpr Circle kCollapsing[] = {{.start = 20, .m = 10, .duration = 60, .exponent = 2.0, .turn = 1},
+                                  {.start = 30, .m = 10, .duration = 50, .exponent = 3.0, .turn = -1},
+                                  {.start = 40, .m = 12, .duration = 40, .exponent = 4.0, .turn = -1},
+                                  {.start = 50, .m = 15, .duration = 30, .exponent = 5.0, .turn = -1},
+                                  {.start = 60, .m = 20, .duration = 20, .exponent = 6.0, .turn = -1},
+                                  {.start = 70, .m = 30, .duration = 20, .exponent = 6.0, .turn = -1}};
+constexpr Circle kOpening[] = {{.start = 20, .m = 20, .duration = 60, .exponent = 2.0, .turn = 1},
+                               {.start = 30, .m = 20, .duration = 50, .exponent = 3.0, .turn = -1},
+                               {.start = 40, .m = 24, .duration = 40, .exponent = 4.0, .turn = 1},
+                               {.start = 50, .m = 30, .duration = 30, .exponent = 5.0, .turn = -1},
+                               {.start = 60, .m = 40, .duration = 20, .exponent = 6.0, .turn = 1},
+                               {.start = 70, .m = 60, .duration = 20, .exponent = 6.0, .turn = -1}};
+constexpr Circle kTwinOpening[] = {{.start = 50, .m = 30, .duration = 60, .exponent = 2.0, .turn = 1},
+                                   {.start = 60, .m = 40, .duration = 50, .exponent = 3.0, .turn = -1},
+                                   {.start = 70, .m = 50, .duration = 40, .exponent = 4.0, .turn = 1},
+                                   {.start = 80, .m = 66, .duration = 30, .exponent = 5.0, .turn = -1}};
 
 constexpr uint32_t kWhite = 0xFFFFFF, kViolet = 0x8000FF, kAqua = 0x00FFFF;
-constexpr FlashSpan kFlash201[] = {{30, 39, kWhite, 480, -12}};
-constexpr FlashSpan kFlash203[] = {
-    {30, 39, kViolet, 480, -12}, {50, 79, kViolet, -300, 6}, {80, 89, kViolet, 1620, -18}};
-constexpr FlashSpan kFlash204[] = {{30, 39, kWhite, 480, -12}, {50, 69, kWhite, -400, 8}, {70, 79, kWhite, 1280, -16}};
-constexpr FlashSpan kFlash205[] = {{30, 49, kViolet, -180, 6},
-                                   {50, 59, kViolet, 720, -12},
-                                   {60, 69, kWhite, 840, -12},
-                                   {60, 79, kAqua, -480, 8},
-                                   {80, 89, kAqua, 1440, -16}};
+constexpr FlashSpan kFlash201[] = {{.from = 30, .to = 39, .colour = kWhite, .base = 480, .slope = -12}};
+constexpr FlashSpan kFlash203[] = {{.from = 30, .to = 39, .colour = kViolet, .base = 480, .slope = -12},
+                                   {.from = 50, .to = 79, .colour = kViolet, .base = -300, .slope = 6},
+                                   {.from = 80, .to = 89, .colour = kViolet, .base = 1620, .slope = -18}};
+constexpr FlashSpan kFlash204[] = {{.from = 30, .to = 39, .colour = kWhite, .base = 480, .slope = -12},
+                                   {.from = 50, .to = 69, .colour = kWhite, .base = -400, .slope = 8},
+                                   {.from = 70, .to = 79, .colour = kWhite, .base = 1280, .slope = -16}};
+constexpr FlashSpan kFlash205[] = {{.from = 30, .to = 49, .colour = kViolet, .base = -180, .slope = 6},
+                                   {.from = 50, .to = 59, .colour = kViolet, .base = 720, .slope = -12},
+                                   {.from = 60, .to = 69, .colour = kWhite, .base = 840, .slope = -12},
+                                   {.from = 60, .to = 79, .colour = kAqua, .base = -480, .slope = 8},
+                                   {.from = 80, .to = 89, .colour = kAqua, .base = 1440, .slope = -16}};
 
-constexpr ShakeSpan kShake201[] = {{10, 29, -10, 1, 5}, {30, 65, 66, -1, 1}, {66, 85, 86, -1, 1}};
-constexpr ShakeSpan kShake202[] = {{10, 29, -10, 1, 5}, {30, 65, -30, 1, 1}, {66, 85, 86, -1, 1}};
-constexpr ShakeSpan kShake203[] = {{10, 29, -10, 1, 5}, {30, 75, -18, 1, 1}, {76, 85, 258, -3, 1}};
-constexpr ShakeSpan kShake204[] = {{10, 29, -10, 1, 5}, {30, 65, -18, 1, 1}, {66, 85, 172, -2, 1}};
-constexpr ShakeSpan kShake205[] = {
-    {10, 49, -10, 1, 1}, {50, 59, 12, 0, 1}, {60, 99, 200, -2, 1}, {100, 111, 224, -2, 1}};
+constexpr ShakeSpan kShake201[] = {{.from = 10, .to = 29, .base = -10, .slope = 1, .divisor = 5},
+                                   {.from = 30, .to = 65, .base = 66, .slope = -1, .divisor = 1},
+                                   {.from = 66, .to = 85, .base = 86, .slope = -1, .divisor = 1}};
+constexpr ShakeSpan kShake202[] = {{.from = 10, .to = 29, .base = -10, .slope = 1, .divisor = 5},
+                                   {.from = 30, .to = 65, .base = -30, .slope = 1, .divisor = 1},
+                                   {.from = 66, .to = 85, .base = 86, .slope = -1, .divisor = 1}};
+constexpr ShakeSpan kShake203[] = {{.from = 10, .to = 29, .base = -10, .slope = 1, .divisor = 5},
+                                   {.from = 30, .to = 75, .base = -18, .slope = 1, .divisor = 1},
+                                   {.from = 76, .to = 85, .base = 258, .slope = -3, .divisor = 1}};
+constexpr ShakeSpan kShake204[] = {{.from = 10, .to = 29, .base = -10, .slope = 1, .divisor = 5},
+                                   {.from = 30, .to = 65, .base = -18, .slope = 1, .divisor = 1},
+                                   {.from = 66, .to = 85, .base = 172, .slope = -2, .divisor = 1}};
+constexpr ShakeSpan kShake205[] = {{.from = 10, .to = 49, .base = -10, .slope = 1, .divisor = 1},
+                                   {.from = 50, .to = 59, .base = 12, .slope = 0, .divisor = 1},
+                                   {.from = 60, .to = 99, .base = 200, .slope = -2, .divisor = 1},
+                                   {.from = 100, .to = 111, .base = 224, .slope = -2, .divisor = 1}};
 
 template <int N> void Flashes(CSpell& s, int f, const FlashSpan (&list)[N]) {
     DrawFlashes(s, f, list, N);

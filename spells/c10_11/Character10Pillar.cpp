@@ -25,7 +25,14 @@ constexpr int kStepY = 3, kScaleX = 4, kScaleY = 5, kStreakAlpha = 6, kScaleXFac
 // Spark record (200-299).
 constexpr int kSpeedY = 3, kSize = 4, kRotation = 5, kSpeedFactor = 6, kSizeFactor = 7;
 
-constexpr lightstreams::Pass kTrails{300, 800, 200, 6000, 1, 255, 0, false};
+constexpr lightstreams::Pass kTrails{.first = 300,
+                                     .end = 800,
+                                     .lengthDivisor = 200,
+                                     .glowFirst = 6000,
+                                     .glows = 1,
+                                     .glowAlpha = 255,
+                                     .glowAlphaStep = 0,
+                                     .freeRight = false};
 
 void SpawnStreak(CSpell& s) {
     SpellInt* r = s.SpawnRecord(100, 200);

@@ -38,7 +38,14 @@ constexpr int kFogSpeed = 3, kFogSpeedDivisor = 4, kFogDirection = 5, kFogRotati
 // Streak fields (5200-5299).
 constexpr int kStreakScaleX = 3, kStreakScaleY = 4, kStreakAlpha = 5;
 
-constexpr lightstreams::Pass kTrails{5300, 5600, 100, 8000, 0, 0, 0, true};
+constexpr lightstreams::Pass kTrails{.first = 5300,
+                                     .end = 5600,
+                                     .lengthDivisor = 100,
+                                     .glowFirst = 8000,
+                                     .glows = 0,
+                                     .glowAlpha = 0,
+                                     .glowAlphaStep = 0,
+                                     .freeRight = true};
 
 // The point of a ray: its distance from its centre along its angle (1/100 pixel).
 void RayPoint(const SpellInt* r, int64_t& x, int64_t& y, double& a) {
@@ -91,8 +98,30 @@ struct Fan {
     int baseRange, baseMin, lengthRange, lengthMin, lengthSpread, thicknessRange, thicknessMin;
     bool longRays;
 };
-constexpr Fan kShortFan{1000, 2000, 24, 8, 40, 120, 32, 16, 24, 120, 5, false};
-constexpr Fan kLongFan{2000, 3000, 10, 4, 50, 200, 48, 24, 44, 1500, 100, true};
+constexpr Fan kShortFan{.first = 1000,
+                        .end = 2000,
+                        .groups = 24,
+                        .perGroup = 8,
+                        .baseRange = 40,
+                        .baseMin = 120,
+                        .lengthRange = 32,
+                        .lengthMin = 16,
+                        .lengthSpread = 24,
+                        .thicknessRange = 120,
+                        .thicknessMin = 5,
+                        .longRays = false};
+constexpr Fan kLongFan{.first = 2000,
+                       .end = 3000,
+                       .groups = 10,
+                       .perGroup = 4,
+                       .baseRange = 50,
+                       .baseMin = 200,
+                       .lengthRange = 48,
+                       .lengthMin = 24,
+                       .lengthSpread = 44,
+                       .thicknessRange = 1500,
+                       .thicknessMin = 100,
+                       .longRays = true};
 
 void SpawnFan(CSpell& s, const Fan& fan, int64_t cx, int64_t cy) {
     for (int g = 0; g < fan.groups; ++g) {

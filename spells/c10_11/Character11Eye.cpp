@@ -31,7 +31,14 @@ constexpr int kCircleAngle = 3, kTurn = 4, kTurnFactor = 5, kCircleRadius = 6, k
 // Floating eye fields (records 600-799).
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kEyeAngle = 6, kSize = 7, kAngleStep = 8, kSizeDivisor = 9;
 
-constexpr lightstreams::Pass kLines{200, 500, 200, 8000, 2, 255, 0, false};
+constexpr lightstreams::Pass kLines{.first = 200,
+                                    .end = 500,
+                                    .lengthDivisor = 200,
+                                    .glowFirst = 8000,
+                                    .glows = 2,
+                                    .glowAlpha = 255,
+                                    .glowAlphaStep = 0,
+                                    .freeRight = false};
 
 void SpawnLine(CSpell& s, int64_t f, int64_t x) {
     const int64_t speed = 200 * f + 6000 + SpellRand(800 * f + 24000);
