@@ -59,10 +59,29 @@ constexpr character14::FileSlot kSounds[] = {
     {6, "Content/se1/Spell/down001.mp3"},
 };
 
-constexpr character14::lines::Spec kLines{0, 300, 3200, 100000, 100000, 130, 0, 33, true};
+constexpr character14::lines::Spec kLines{.first = 0,
+                                          .end = 300,
+                                          .radiusRange = 3200,
+                                          .lengthDivisor = 100000,
+                                          .widthDivisor = 100000,
+                                          .shrinkBase = 130,
+                                          .lengthShrink = 0,
+                                          .image = 33,
+                                          .halo = true};
 constexpr int kSparkImage = 24;
-constexpr slashstroke::Numbers kSlash{{0, 0},      {310, 400}, {400, 1000}, {0, 0},  {0, 0}, {8000, 10000}, 0, 0,
-                                      kSparkImage, 0,          false,       nullptr, 0};
+constexpr slashstroke::Numbers kSlash{.cards = {0, 0},
+                                      .slashes = {310, 400},
+                                      .trails = {400, 1000},
+                                      .smoke = {0, 0},
+                                      .bursts = {0, 0},
+                                      .glows = {8000, 10000},
+                                      .smokeImage = 0,
+                                      .burstImage = 0,
+                                      .glowImage = kSparkImage,
+                                      .smokeAlpha = 0,
+                                      .earlyCard = false,
+                                      .approach = nullptr,
+                                      .approachCount = 0};
 
 class CrossSlash {
 public:

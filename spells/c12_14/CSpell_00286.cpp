@@ -28,7 +28,15 @@ constexpr character14::FileSlot kSounds[] = {
     {5, "Content/se1/Spell/impact005.mp3"},
 };
 
-constexpr character14::lines::Spec kLines{0, 100, 2000, 160000, 80000, 120, 120, 10, false};
+constexpr character14::lines::Spec kLines{.first = 0,
+                                          .end = 100,
+                                          .radiusRange = 2000,
+                                          .lengthDivisor = 160000,
+                                          .widthDivisor = 80000,
+                                          .shrinkBase = 120,
+                                          .lengthShrink = 120,
+                                          .image = 10,
+                                          .halo = false};
 
 class HeartBurst {
 public:

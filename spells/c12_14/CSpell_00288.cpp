@@ -40,8 +40,24 @@ struct CrescentKind {
     int size, grow, spacing;
     int underAlpha, underFade, overAlpha, overFade;
 };
-constexpr CrescentKind kSmall{1, 100, 1000, 12, 30, 200, 10, 400, 20};
-constexpr CrescentKind kLarge{1000, 1100, 2200, -8, 45, 100, 8, 200, 16};
+constexpr CrescentKind kSmall{.first = 1,
+                              .end = 100,
+                              .size = 1000,
+                              .grow = 12,
+                              .spacing = 30,
+                              .underAlpha = 200,
+                              .underFade = 10,
+                              .overAlpha = 400,
+                              .overFade = 20};
+constexpr CrescentKind kLarge{.first = 1000,
+                              .end = 1100,
+                              .size = 2200,
+                              .grow = -8,
+                              .spacing = 45,
+                              .underAlpha = 100,
+                              .underFade = 8,
+                              .overAlpha = 200,
+                              .overFade = 16};
 
 class Cleansing {
 public:

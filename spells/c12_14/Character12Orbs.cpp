@@ -28,10 +28,10 @@ struct Launch {
     int frame, x, y, direction, base;
 };
 constexpr Launch kLaunches[] = {
-    {8, 0, 118800, 30500, kYellowSet},
-    {14, 57600, -10800, 7000, kPurpleSet},
-    {20, 96000, 118800, 30500, kYellowSet},
-    {26, 134400, -10800, 7000, kPurpleSet},
+    {.frame = 8, .x = 0, .y = 118800, .direction = 30500, .base = kYellowSet},
+    {.frame = 14, .x = 57600, .y = -10800, .direction = 7000, .base = kPurpleSet},
+    {.frame = 20, .x = 96000, .y = 118800, .direction = 30500, .base = kYellowSet},
+    {.frame = 26, .x = 134400, .y = -10800, .direction = 7000, .base = kPurpleSet},
 };
 
 void LoadFiles(CSpell& s) {

@@ -42,7 +42,15 @@ constexpr int kBurstRadius = 3, kBurstScaleX = 4, kBurstScaleY = 5, kBurstAngle 
 // Streak.
 constexpr int kStreakSpeedY = 3, kStreakScaleX = 4, kStreakScaleY = 5, kStreakAlpha = 6;
 
-const converginglines::Spec kRaySpec{kRays, kRaysEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 2, 0};
+const converginglines::Spec kRaySpec{.first = kRays,
+                                     .end = kRaysEnd,
+                                     .recordInts = SPELL_PARTICLE_INTS,
+                                     .lengthRange = 1200,
+                                     .shrinkBase = 120,
+                                     .shrinkRange = 20,
+                                     .lengthDivisor = 0,
+                                     .image = 2,
+                                     .imageRange = 0};
 
 struct SparkSpawn {
     int64_t x, y;
@@ -92,12 +100,71 @@ struct LineBurst {
     int radiusRange, radiusBase, widthRange, widthBase, widthSpread; // g1 = rand(radiusRange) + radiusBase ...
     int heightRange, heightBase, divisorRange, divisorBase, divisorSign, speedRange, scalePercentBase;
 };
-constexpr LineBurst kLineBurstA{kBurstA, kBurstAEnd, 10, 8, 40, 120, 4, 16, 12, 120, 5, 10, 106, 1, 1200, 76};
-constexpr LineBurst kLineBurstB{kBurstB, kBurstBEnd, 4, 3, 50, 200, 6, 24, 22, 1500, 100, 20, 80, -1, 2400, 90};
+constexpr LineBurst kLineBurstA{.first = kBurstA,
+                                .end = kBurstAEnd,
+                                .groups = 10,
+                                .perGroup = 8,
+                                .radiusRange = 40,
+                                .radiusBase = 120,
+                                .widthRange = 4,
+                                .widthBase = 16,
+                                .widthSpread = 12,
+                                .heightRange = 120,
+                                .heightBase = 5,
+                                .divisorRange = 10,
+                                .divisorBase = 106,
+                                .divisorSign = 1,
+                                .speedRange = 1200,
+                                .scalePercentBase = 76};
+constexpr LineBurst kLineBurstB{.first = kBurstB,
+                                .end = kBurstBEnd,
+                                .groups = 4,
+                                .perGroup = 3,
+                                .radiusRange = 50,
+                                .radiusBase = 200,
+                                .widthRange = 6,
+                                .widthBase = 24,
+                                .widthSpread = 22,
+                                .heightRange = 1500,
+                                .heightBase = 100,
+                                .divisorRange = 20,
+                                .divisorBase = 80,
+                                .divisorSign = -1,
+                                .speedRange = 2400,
+                                .scalePercentBase = 90};
 // An orb's two bursts: kept in their records, never drawn or moved.
-constexpr LineBurst kOrbBurstA{kOrbBursts, kOrbBurstsEnd, 10, 8, 40, 120, 4, 16, 12, 120, 5, 10, 110, 1, 1200, 70};
-constexpr LineBurst kOrbBurstB{
-    kOrbSmallBursts, kOrbSmallBurstsEnd, 8, 3, 50, 200, 6, 24, 22, 1500, 100, 20, 80, -1, 2400, 90};
+constexpr LineBurst kOrbBurstA{.first = kOrbBursts,
+                               .end = kOrbBurstsEnd,
+                               .groups = 10,
+                               .perGroup = 8,
+                               .radiusRange = 40,
+                               .radiusBase = 120,
+                               .widthRange = 4,
+                               .widthBase = 16,
+                               .widthSpread = 12,
+                               .heightRange = 120,
+                               .heightBase = 5,
+                               .divisorRange = 10,
+                               .divisorBase = 110,
+                               .divisorSign = 1,
+                               .speedRange = 1200,
+                               .scalePercentBase = 70};
+constexpr LineBurst kOrbBurstB{.first = kOrbSmallBursts,
+                               .end = kOrbSmallBurstsEnd,
+                               .groups = 8,
+                               .perGroup = 3,
+                               .radiusRange = 50,
+                               .radiusBase = 200,
+                               .widthRange = 6,
+                               .widthBase = 24,
+                               .widthSpread = 22,
+                               .heightRange = 1500,
+                               .heightBase = 100,
+                               .divisorRange = 20,
+                               .divisorBase = 80,
+                               .divisorSign = -1,
+                               .speedRange = 2400,
+                               .scalePercentBase = 90};
 
 void SpawnLineBurst(CSpell& s, const LineBurst& b, int64_t x, int64_t y) {
     for (int g = 0; g < b.groups; ++g) {

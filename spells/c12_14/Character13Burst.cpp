@@ -65,12 +65,20 @@ struct Style {
     int cueCount;
     bool purple;
 };
-constexpr Style kStyle263 = {kSlots263, kFiles263, static_cast<int>(std::size(kSlots263)),
-                             4,         kCues263,  static_cast<int>(std::size(kCues263)),
-                             false};
-constexpr Style kStyle268 = {kSlots268, kFiles268, static_cast<int>(std::size(kSlots268)),
-                             6,         kCues268,  static_cast<int>(std::size(kCues268)),
-                             true};
+constexpr Style kStyle263 = {.slots = kSlots263,
+                             .files = kFiles263,
+                             .imageCount = static_cast<int>(std::size(kSlots263)),
+                             .soundCount = 4,
+                             .cues = kCues263,
+                             .cueCount = static_cast<int>(std::size(kCues263)),
+                             .purple = false};
+constexpr Style kStyle268 = {.slots = kSlots268,
+                             .files = kFiles268,
+                             .imageCount = static_cast<int>(std::size(kSlots268)),
+                             .soundCount = 6,
+                             .cues = kCues268,
+                             .cueCount = static_cast<int>(std::size(kCues268)),
+                             .purple = true};
 
 class Burst {
 public:

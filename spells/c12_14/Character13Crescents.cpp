@@ -57,8 +57,20 @@ struct Burst {
     bool orbs;
     arcstreak::Images images;
 };
-constexpr Burst kBurst261 = {200, 1000, 2000, 500, false, false, {0, 12, 10, 4}};
-constexpr Burst kBurst266 = {5100, 7000, 1500, 100, true, true, {0, 12, 10, 40}};
+constexpr Burst kBurst261 = {.sparkFirst = 200,
+                             .sparkEnd = 1000,
+                             .sparkHaloDivisor = 2000,
+                             .burstSparkSpeedMin = 500,
+                             .heat = false,
+                             .orbs = false,
+                             .images = {0, 12, 10, 4}};
+constexpr Burst kBurst266 = {.sparkFirst = 5100,
+                             .sparkEnd = 7000,
+                             .sparkHaloDivisor = 1500,
+                             .burstSparkSpeedMin = 100,
+                             .heat = true,
+                             .orbs = true,
+                             .images = {0, 12, 10, 40}};
 
 CGameSystem& Sys(CSpell& spell) {
     return *spell.system;

@@ -99,14 +99,38 @@ constexpr int kRelease265[] = {1, 3, 4};
 constexpr int kRelease270[] = {1, 3, 4, 5, 7};
 constexpr int kOpening270[] = {6, 8};
 
-constexpr Style kStyle265 = {false, kSlots265,   kFiles265, static_cast<int>(std::size(kSlots265)),
-                             5,     kRelease265, 3,         nullptr,
-                             0,     129,         1,         false,
-                             2000,  20,          4,         false};
-constexpr Style kStyle270 = {true, kSlots270,   kFiles270, static_cast<int>(std::size(kSlots270)),
-                             9,    kRelease270, 5,         kOpening270,
-                             2,    119,         2,         true,
-                             2400, 24,          3,         true};
+constexpr Style kStyle265 = {.colours = false,
+                             .slots = kSlots265,
+                             .files = kFiles265,
+                             .imageCount = static_cast<int>(std::size(kSlots265)),
+                             .soundCount = 5,
+                             .releaseSounds = kRelease265,
+                             .releaseSoundCount = 3,
+                             .openingExtras = nullptr,
+                             .openingExtraCount = 0,
+                             .lateStrokeLast = 129,
+                             .strokesPerFrame = 1,
+                             .lateStrokesStayNarrow = false,
+                             .bandScaleY = 2000,
+                             .bandPerFrame = 20,
+                             .lateTrails = 4,
+                             .orbs = false};
+constexpr Style kStyle270 = {.colours = true,
+                             .slots = kSlots270,
+                             .files = kFiles270,
+                             .imageCount = static_cast<int>(std::size(kSlots270)),
+                             .soundCount = 9,
+                             .releaseSounds = kRelease270,
+                             .releaseSoundCount = 5,
+                             .openingExtras = kOpening270,
+                             .openingExtraCount = 2,
+                             .lateStrokeLast = 119,
+                             .strokesPerFrame = 2,
+                             .lateStrokesStayNarrow = true,
+                             .bandScaleY = 2400,
+                             .bandPerFrame = 24,
+                             .lateTrails = 3,
+                             .orbs = true};
 
 class Sweep {
 public:

@@ -199,12 +199,20 @@ private:
                                         SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 0});
                 for (int i = 0; i < 15; ++i) {
                     const bool wide = SpellRand(3) == 0;
-                    const int index =
-                        SpawnGlow(s_, 6000, 10000,
-                                  GlowSpawn{r[kHeadX] + SpellRandSigned(5000), r[kHeadY] + SpellRandSigned(5000),
-                                            SpellRand(16000) + 800, SpellRand(15) + 125, SpellRand(35999),
-                                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                            SpellRand(8000) + 100, SpellRand(8) + 112, 255, 0, 0});
+                    const int index = SpawnGlow(s_, 6000, 10000,
+                                                GlowSpawn{.x = r[kHeadX] + SpellRandSigned(5000),
+                                                          .y = r[kHeadY] + SpellRandSigned(5000),
+                                                          .speed = SpellRand(16000) + 800,
+                                                          .speedDivisor = SpellRand(15) + 125,
+                                                          .direction = SpellRand(35999),
+                                                          .directionStep = SpellRandSigned(100),
+                                                          .rotation = SpellRand(35999),
+                                                          .rotationStep = SpellRand(400) + 100,
+                                                          .scale = SpellRand(8000) + 100,
+                                                          .scaleDivisor = SpellRand(8) + 112,
+                                                          .alpha = 255,
+                                                          .alphaStep = 0,
+                                                          .image = 0});
                     if (!wide || index < 0) continue;
                     SpellInt* p = s_.Particle(index);
                     p[glow::kSpeed] *= 3;
