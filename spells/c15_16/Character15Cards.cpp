@@ -15,10 +15,32 @@ constexpr slashstroke::ApproachLayer kApproach302[] = {
     {plat::kBlendAdd, 540}, {plat::kBlendAdd, 540}, {plat::kBlendAlpha, 800}, {plat::kBlendAlpha, 600}};
 
 // Records: cards 0-99, slashes 100-199, afterimages 200-999, smoke 5000-5999, bursts 6000-7999, glows 8000-9999.
-constexpr slashstroke::Numbers kNumbers301 = {
-    {0, 100}, {100, 200}, {200, 1000}, {5000, 6000}, {6000, 8000}, {8000, 10000}, 6, 3, 0, 400, false, kApproach301, 2};
-constexpr slashstroke::Numbers kNumbers302 = {
-    {0, 100}, {100, 200}, {200, 1000}, {5000, 6000}, {6000, 8000}, {8000, 10000}, 6, 3, 0, 300, true, kApproach302, 4};
+constexpr slashstroke::Numbers kNumbers301 = {.cards = {0, 100},
+                                              .slashes = {100, 200},
+                                              .trails = {200, 1000},
+                                              .smoke = {5000, 6000},
+                                              .bursts = {6000, 8000},
+                                              .glows = {8000, 10000},
+                                              .smokeImage = 6,
+                                              .burstImage = 3,
+                                              .glowImage = 0,
+                                              .smokeAlpha = 400,
+                                              .earlyCard = false,
+                                              .approach = kApproach301,
+                                              .approachCount = 2};
+constexpr slashstroke::Numbers kNumbers302 = {.cards = {0, 100},
+                                              .slashes = {100, 200},
+                                              .trails = {200, 1000},
+                                              .smoke = {5000, 6000},
+                                              .bursts = {6000, 8000},
+                                              .glows = {8000, 10000},
+                                              .smokeImage = 6,
+                                              .burstImage = 3,
+                                              .glowImage = 0,
+                                              .smokeAlpha = 300,
+                                              .earlyCard = true,
+                                              .approach = kApproach302,
+                                              .approachCount = 4};
 
 } // namespace character15cards
 

@@ -18,7 +18,15 @@ namespace character15 {
 namespace character15mark {
 
 // Streaks of 20 ints closing in by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kStreaks{0, 100, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 0, 0};
+constexpr converginglines::Spec kStreaks{.first = 0,
+                                         .end = 100,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .lengthRange = 1200,
+                                         .shrinkBase = 120,
+                                         .shrinkRange = 20,
+                                         .lengthDivisor = 120,
+                                         .image = 0,
+                                         .imageRange = 0};
 constexpr int kBallFirst = 100, kBallEnd = 500;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 

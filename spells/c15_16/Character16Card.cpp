@@ -54,10 +54,10 @@ struct Style {
     int haloAlpha;   // of the glows
 };
 constexpr Style kStyles[] = {
-    {true, false, nullptr, 33},
-    {false, false, "Content/se1/Spell/ice005.ogg", 50},
-    {true, true, nullptr, 33},
-    {false, true, "Content/se1/Spell/ice001.mp3", 33},
+    {.red = true, .grand = false, .ice = nullptr, .haloAlpha = 33},
+    {.red = false, .grand = false, .ice = "Content/se1/Spell/ice005.ogg", .haloAlpha = 50},
+    {.red = true, .grand = true, .ice = nullptr, .haloAlpha = 33},
+    {.red = false, .grand = true, .ice = "Content/se1/Spell/ice001.mp3", .haloAlpha = 33},
 };
 
 constexpr File kRedImages[] = {
@@ -87,7 +87,13 @@ constexpr File kCommonSounds[] = {
 };
 constexpr File kFireSounds[] = {{4, "Content/se1/Spell/fire003.mp3"}, {5, "Content/se1/Spell/fire001_1.ogg"}};
 constexpr File kGrandSounds[] = {{10, "Content/se1/Spell/magic002_1.mp3"}, {11, "Content/se1/Spell/buff004_1.mp3"}};
-constexpr Mantras kMantras{400, 500, 13, kGlowFirst, kGlowEnd, 10, false};
+constexpr Mantras kMantras{.first = 400,
+                           .end = 500,
+                           .image = 13,
+                           .glowFirst = kGlowFirst,
+                           .glowEnd = kGlowEnd,
+                           .glowImage = 10,
+                           .sparksWhenFreed = false};
 
 class Card {
 public:

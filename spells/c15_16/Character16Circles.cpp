@@ -57,8 +57,30 @@ struct CircleStyle {
     int beamLastAge;          // a beam per frame while 0 < age <= this
     int beamKnee, beamFactor; // a beam's height is (knee - age)^2 x factor + 50 while age < knee
 };
-constexpr CircleStyle kSummonCircles{200, 300, 300, 1000, 6000, 2400, 30000, 5000, 20, 23, 12, 20};
-constexpr CircleStyle kAfterimages{100, 200, 200, 1000, 5000, 1600, 15000, 3000, 16, 19, 10, 10};
+constexpr CircleStyle kSummonCircles{.first = 200,
+                                     .end = 300,
+                                     .beamFirst = 300,
+                                     .beamEnd = 1000,
+                                     .glowFirst = 6000,
+                                     .burstSpread = 2400,
+                                     .burstSpeed = 30000,
+                                     .burstScale = 5000,
+                                     .burstLastAge = 20,
+                                     .beamLastAge = 23,
+                                     .beamKnee = 12,
+                                     .beamFactor = 20};
+constexpr CircleStyle kAfterimages{.first = 100,
+                                   .end = 200,
+                                   .beamFirst = 200,
+                                   .beamEnd = 1000,
+                                   .glowFirst = 5000,
+                                   .burstSpread = 1600,
+                                   .burstSpeed = 15000,
+                                   .burstScale = 3000,
+                                   .burstLastAge = 16,
+                                   .beamLastAge = 19,
+                                   .beamKnee = 10,
+                                   .beamFactor = 10};
 constexpr int kGlowEnd = 10000;
 
 SpellInt* SpawnCircle(CSpell& s, const CircleStyle& st, int64_t x, int64_t y, int rotation, int rotationStep,
@@ -156,7 +178,15 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
 // ---- Spell 321
 
 // Lines of image 50 closing in on the screen centre by 120..140 percent a frame, their length by 120.
-constexpr converginglines::Spec kLines{0, 100, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 50, 0};
+constexpr converginglines::Spec kLines{.first = 0,
+                                       .end = 100,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .lengthRange = 1200,
+                                       .shrinkBase = 120,
+                                       .shrinkRange = 20,
+                                       .lengthDivisor = 120,
+                                       .image = 50,
+                                       .imageRange = 0};
 constexpr int kPetalFirst = 100, kPetalEnd = 200;
 constexpr int kCentreX = 96000, kCentreY = 54000;
 

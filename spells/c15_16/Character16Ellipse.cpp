@@ -67,7 +67,13 @@ constexpr File kSounds[] = {
     {2, "Content/se1/Spell/light006_1.mp3"},
     {3, "Content/se1/Spell/charge001.mp3"},
 };
-constexpr Mantras kMantras{1100, 1200, 20, kGlowFirst, kGlowEnd, 5, true};
+constexpr Mantras kMantras{.first = 1100,
+                           .end = 1200,
+                           .image = 20,
+                           .glowFirst = kGlowFirst,
+                           .glowEnd = kGlowEnd,
+                           .glowImage = 5,
+                           .sparksWhenFreed = true};
 
 class Ellipse {
 public:

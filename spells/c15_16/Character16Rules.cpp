@@ -26,10 +26,30 @@ struct Raise {
     int shareSkill; // 0: no share for the reserve
 };
 constexpr Raise kRaises[] = {
-    {326, 0, 2872, {buff::kAtkPercent, buff::kMagPercent}, 5, 0},
-    {327, 0, 2874, {buff::kDefPercent, buff::kMndPercent}, 7, 0},
-    {328, 2, 2872, {buff::kAtkPercent, buff::kMagPercent}, 5, 2873},
-    {329, 2, 2874, {buff::kDefPercent, buff::kMndPercent}, 7, 2875},
+    {.spellId = 326,
+     .stackCost = 0,
+     .skill = 2872,
+     .buffs = {buff::kAtkPercent, buff::kMagPercent},
+     .perSummon = 5,
+     .shareSkill = 0},
+    {.spellId = 327,
+     .stackCost = 0,
+     .skill = 2874,
+     .buffs = {buff::kDefPercent, buff::kMndPercent},
+     .perSummon = 7,
+     .shareSkill = 0},
+    {.spellId = 328,
+     .stackCost = 2,
+     .skill = 2872,
+     .buffs = {buff::kAtkPercent, buff::kMagPercent},
+     .perSummon = 5,
+     .shareSkill = 2873},
+    {.spellId = 329,
+     .stackCost = 2,
+     .skill = 2874,
+     .buffs = {buff::kDefPercent, buff::kMndPercent},
+     .perSummon = 7,
+     .shareSkill = 2875},
 };
 
 } // namespace rules16

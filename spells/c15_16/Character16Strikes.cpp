@@ -50,8 +50,10 @@ struct StrikeStyle {
     bool shadow;       // a dark copy under each line
     int shakeBase, shakeLastCount;
 };
-constexpr StrikeStyle kStyle323{20000, 9, 0, false, 32, 8};
-constexpr StrikeStyle kStyle324{12000, 8, 47, true, 28, 7};
+constexpr StrikeStyle kStyle323{
+    .spread = 20000, .centredStrike = 9, .lateFrame = 0, .shadow = false, .shakeBase = 32, .shakeLastCount = 8};
+constexpr StrikeStyle kStyle324{
+    .spread = 12000, .centredStrike = 8, .lateFrame = 47, .shadow = true, .shakeBase = 28, .shakeLastCount = 7};
 
 constexpr File kImages323[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
@@ -79,7 +81,13 @@ constexpr File kSounds324[] = {
     {11, "Content/se1/Spell/bash006.mp3"},   {12, "Content/se1/Spell/impact005.mp3"},
     {13, "Content/se1/Spell/light008.mp3"},  {14, "Content/se1/Spell/impact001.mp3"},
 };
-constexpr Mantras kMantras324{100, 200, 40, kGlowFirst, kGlowEnd, 0, true};
+constexpr Mantras kMantras324{.first = 100,
+                              .end = 200,
+                              .image = 40,
+                              .glowFirst = kGlowFirst,
+                              .glowEnd = kGlowEnd,
+                              .glowImage = 0,
+                              .sparksWhenFreed = true};
 
 class Strikes {
 public:
