@@ -60,8 +60,10 @@ struct ScatterShape {
     int speedMax, divisorBase, divisorRange, stepRange, scaleMax;
 };
 void ScatterGlows(CSpell& spell, int first, int end, long long x, long long y, const ScatterShape& shape);
-constexpr ScatterShape kScatterSlow{3200, 115, 15, 100, 3200};
-constexpr ScatterShape kScatterFast{10000, 120, 10, 120, 5000};
+constexpr ScatterShape kScatterSlow{
+    .speedMax = 3200, .divisorBase = 115, .divisorRange = 15, .stepRange = 100, .scaleMax = 3200};
+constexpr ScatterShape kScatterFast{
+    .speedMax = 10000, .divisorBase = 120, .divisorRange = 10, .stepRange = 120, .scaleMax = 5000};
 // A fast glow shooting up from 108 pixels below the bottom edge at x (1/100 pixel), image slot `image`.
 void RisingSpark(CSpell& spell, long long x, int image);
 // Streaks climbing 20 pixels a frame from 108 pixels below the bottom edge near x (pixels), turned upright, that

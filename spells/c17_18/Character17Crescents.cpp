@@ -38,8 +38,8 @@ constexpr SoundCue kCues[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
 struct CrescentKind {
     int shadeAlpha, shadeFade, lightAlpha, lightFade, growth;
 };
-constexpr CrescentKind kLower{200, 10, 400, 20, 12};
-constexpr CrescentKind kUpper{100, 8, 200, 16, -8};
+constexpr CrescentKind kLower{.shadeAlpha = 200, .shadeFade = 10, .lightAlpha = 400, .lightFade = 20, .growth = 12};
+constexpr CrescentKind kUpper{.shadeAlpha = 100, .shadeFade = 8, .lightAlpha = 200, .lightFade = 16, .growth = -8};
 
 struct SparkleKind {
     int first, end, xRange, yRange, sizeRange, light;
@@ -56,30 +56,41 @@ struct Numbers {
     FileTable files;
 };
 constexpr Numbers kCrescents[] = {
-    {46,
-     true,
-     {kYellowFirst, kYellowEnd, 320, 400, 500, kYellowLight},
-     2,
-     23,
-     3,
-     33,
-     50,
-     15,
-     50,
-     {kImages, 9, kSounds, 5, kCues, 5}},
-    {44,
-     false,
-     {kYellowFirst, kYellowEnd, 240, 400, 300, kYellowLight},
-     1,
-     21,
-     1,
-     25,
-     33,
-     11,
-     35,
-     {kImages, 8, kSounds + 1, 3, kCues + 1, 3}},
+    {.endFrame = 46,
+     .full = true,
+     .yellow = {.first = kYellowFirst,
+                .end = kYellowEnd,
+                .xRange = 320,
+                .yRange = 400,
+                .sizeRange = 500,
+                .light = kYellowLight},
+     .yellowCount = 2,
+     .glowLast = 23,
+     .glowCount = 3,
+     .haloAlpha = 33,
+     .haloScale = 50,
+     .shakeLast = 15,
+     .stopMs = 50,
+     .files = {kImages, 9, kSounds, 5, kCues, 5}},
+    {.endFrame = 44,
+     .full = false,
+     .yellow = {.first = kYellowFirst,
+                .end = kYellowEnd,
+                .xRange = 240,
+                .yRange = 400,
+                .sizeRange = 300,
+                .light = kYellowLight},
+     .yellowCount = 1,
+     .glowLast = 21,
+     .glowCount = 1,
+     .haloAlpha = 25,
+     .haloScale = 33,
+     .shakeLast = 11,
+     .stopMs = 35,
+     .files = {kImages, 8, kSounds + 1, 3, kCues + 1, 3}},
 };
-constexpr SparkleKind kCyan{kCyanFirst, kCyanEnd, 400, 600, 400, kCyanLight};
+constexpr SparkleKind kCyan{
+    .first = kCyanFirst, .end = kCyanEnd, .xRange = 400, .yRange = 600, .sizeRange = 400, .light = kCyanLight};
 
 class Crescents {
 public:

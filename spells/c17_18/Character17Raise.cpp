@@ -40,9 +40,9 @@ struct Numbers {
     FileTable files;
 };
 constexpr Numbers kRaises[] = {
-    {true, 0, 0, {kImages347, 8, kSounds347, 2, kCues347, 2}},
-    {false, 8, 6, {kImages358, 7, kSounds358, 1, kCues358, 1}},
-    {false, 4, 12, {kImages358, 7, kSounds358, 1, kCues358, 1}},
+    {.emblem = true, .swarm = 0, .risingDivisor = 0, .files = {kImages347, 8, kSounds347, 2, kCues347, 2}},
+    {.emblem = false, .swarm = 8, .risingDivisor = 6, .files = {kImages358, 7, kSounds358, 1, kCues358, 1}},
+    {.emblem = false, .swarm = 4, .risingDivisor = 12, .files = {kImages358, 7, kSounds358, 1, kCues358, 1}},
 };
 
 class Raise {

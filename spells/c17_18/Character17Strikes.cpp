@@ -51,8 +51,30 @@ constexpr FileSlot kSounds342[] = {{1, "zp_wix_002.mp3"}, {2, "bash006.mp3"}, {3
 constexpr SoundCue kCues342[] = {{6, 1}, {6, 3}, {6, 4}, {50, 2}};
 
 constexpr Numbers kStrikes[] = {
-    {56, 28, {1, 6, 16}, 3, 12000, 3, 30, 8, 40, 5, false, {kImages341, 6, kSounds341, 3, kCues341, 4}},
-    {72, 45, {1, 5, 10, 15, 20, 35}, 6, 30000, 6, 50, 10, 60, 6, true, {kImages342, 10, kSounds342, 4, kCues342, 4}},
+    {.endFrame = 56,
+     .hitFrame = 28,
+     .spawnFrames = {1, 6, 16},
+     .spawnCount = 3,
+     .spread = 12000,
+     .exactRecord = 3,
+     .closeFrame = 30,
+     .flashLength = 8,
+     .flashAlpha = 40,
+     .flashStep = 5,
+     .extras = false,
+     .files = {kImages341, 6, kSounds341, 3, kCues341, 4}},
+    {.endFrame = 72,
+     .hitFrame = 45,
+     .spawnFrames = {1, 5, 10, 15, 20, 35},
+     .spawnCount = 6,
+     .spread = 30000,
+     .exactRecord = 6,
+     .closeFrame = 50,
+     .flashLength = 10,
+     .flashAlpha = 60,
+     .flashStep = 6,
+     .extras = true,
+     .files = {kImages342, 10, kSounds342, 4, kCues342, 4}},
 };
 
 class Strikes {

@@ -25,7 +25,15 @@ constexpr int kSmokeFirst = 4000, kSmokeEnd = 5000;
 constexpr int kBurstFirst = 5000, kBurstEnd = 7000;
 constexpr int kPetalGlowFirst = 7000, kPetalGlowEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
-constexpr ShockWaveSet kStreak = {1100, 1200, 1200, 2000, kGlowFirst, kGlowEnd, 77, 10, 10};
+constexpr ShockWaveSet kStreak = {.waveFirst = 1100,
+                                  .waveEnd = 1200,
+                                  .echoFirst = 1200,
+                                  .echoEnd = 2000,
+                                  .glowFirst = kGlowFirst,
+                                  .glowEnd = kGlowEnd,
+                                  .imageBase = 77,
+                                  .coreImage = 10,
+                                  .particleImage = 10};
 
 namespace petal {
 constexpr int kRadius = 3, kGrowth = 4, kAngle = 5, kSpeed = 6, kWidth = 7, kHeight = 8, kScaleGrowth = 9,

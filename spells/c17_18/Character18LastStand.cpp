@@ -22,7 +22,13 @@ constexpr int kLineFirst = 1000, kLineEnd = 1500;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kOrbitGlowFirst = 7000, kOrbitGlowEnd = 8000;
 constexpr int kRainFirst = 7000;
-constexpr LightRing kOrbits = {kOrbitFirst, kOrbitEnd, kOrbitGlowFirst, kOrbitGlowEnd, 30, 10, false};
+constexpr LightRing kOrbits = {.first = kOrbitFirst,
+                               .end = kOrbitEnd,
+                               .glowFirst = kOrbitGlowFirst,
+                               .glowEnd = kOrbitGlowEnd,
+                               .image = 30,
+                               .glowImage = 10,
+                               .rises = false};
 
 constexpr FileSlot kImages[] = {
     {0, "Yinyang04_CY.png"}, {1, "Blur01_CY.png"},         {2, "Ball01_YE.png"},   {3, "Fog01_CY.png"},

@@ -26,8 +26,22 @@ constexpr int kTrailFirst = 2000, kTrailEnd = 3000;
 constexpr int kSmokeFirst = 3000, kSmokeEnd = 4000;
 constexpr int kBurstFirst = 4000, kBurstEnd = 5000;
 constexpr int kGlowFirst = 5000, kGlowEnd = 10000;
-constexpr LightRing kLights = {kLightFirst, kLightEnd, kGlowFirst, kGlowEnd, 40, 0, true};
-constexpr ShockWaveSet kWaves = {kWaveFirst, kWaveEnd, kEchoFirst, kEchoEnd, kGlowFirst, kGlowEnd, 20, 23, 0};
+constexpr LightRing kLights = {.first = kLightFirst,
+                               .end = kLightEnd,
+                               .glowFirst = kGlowFirst,
+                               .glowEnd = kGlowEnd,
+                               .image = 40,
+                               .glowImage = 0,
+                               .rises = true};
+constexpr ShockWaveSet kWaves = {.waveFirst = kWaveFirst,
+                                 .waveEnd = kWaveEnd,
+                                 .echoFirst = kEchoFirst,
+                                 .echoEnd = kEchoEnd,
+                                 .glowFirst = kGlowFirst,
+                                 .glowEnd = kGlowEnd,
+                                 .imageBase = 20,
+                                 .coreImage = 23,
+                                 .particleImage = 0};
 
 // The five points of light (pixels) and the frames they ignite on; the blast of each takes the record of its
 // order, as blasts are never freed.
