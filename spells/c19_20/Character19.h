@@ -38,8 +38,15 @@ void GrantBarrier(CSpell& spell);          // 389: buff 91 of 15 % max HP, +12 %
 
 // ---- Shared layers
 // The wave rings of the bursts at the target (384, 385, 389) and how they draw and shed their glows.
-inline constexpr waverings::RingSpawn kBurstRing = {5, 1000, 200, 200, 5, 15, 15};
-inline constexpr waverings::RingDraw kBurstRingDraw = {1, 0, 4, 8000, 20, 480};
+inline constexpr waverings::RingSpawn kBurstRing = {.speedBound = 5,
+                                                    .speedUnit = 1000,
+                                                    .widthBase = 200,
+                                                    .widthSpread = 200,
+                                                    .factorSpread = 5,
+                                                    .decrementBase = 15,
+                                                    .decrementSpread = 15};
+inline constexpr waverings::RingDraw kBurstRingDraw = {
+    .innerImage = 1, .outerImage = 0, .count = 4, .glowFirst = 8000, .scalePerAge = 20, .scaleBase = 480};
 // The wide wave glow at (x, y): slot 1 twice flattened and once round, slot 2 at two sizes, additive `alpha`.
 void WaveGlow(CSpell& spell, int64_t alpha, int x, int y);
 // One glow drifting slowly from a random point of the screen, into [first, 10000).

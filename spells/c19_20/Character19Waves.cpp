@@ -71,8 +71,38 @@ struct Timing {
     int64_t flashBase;
     int flashLast;
 };
-constexpr Timing k384 = {20, 60, 5, 3, 6000, 120, 16, 800, 28, 16, 15, 22, 29, 8000, 280, 27};
-constexpr Timing k385 = {40, 84, 10, 4, 4000, 160, 20, 1200, 50, 12, 34, 42, 49, 6000, 500, 49};
+constexpr Timing k384 = {.hit = 20,
+                         .end = 60,
+                         .ringFrames = 5,
+                         .burstFrames = 3,
+                         .burstFirst = 6000,
+                         .burstRadius = 120,
+                         .burstLength = 16,
+                         .burstSpeed = 800,
+                         .streakLast = 28,
+                         .streakSpread = 16,
+                         .volleyFirst = 15,
+                         .volleyLast = 22,
+                         .g4Last = 29,
+                         .glowFirst = 8000,
+                         .flashBase = 280,
+                         .flashLast = 27};
+constexpr Timing k385 = {.hit = 40,
+                         .end = 84,
+                         .ringFrames = 10,
+                         .burstFrames = 4,
+                         .burstFirst = 4000,
+                         .burstRadius = 160,
+                         .burstLength = 20,
+                         .burstSpeed = 1200,
+                         .streakLast = 50,
+                         .streakSpread = 12,
+                         .volleyFirst = 34,
+                         .volleyLast = 42,
+                         .g4Last = 49,
+                         .glowFirst = 6000,
+                         .flashBase = 500,
+                         .flashLast = 49};
 
 // A light streak falling from 270 pixels above the screen at x, faster the later it starts.
 void FallingStreak(CSpell& s, int64_t x, int f) {
@@ -333,7 +363,8 @@ constexpr File kRisingSounds[] = {
     {11, "Content/se1/Spell/water004_1.mp3"}, {12, "Content/se1/Spell/impact005.mp3"},
     {13, "Content/se1/Spell/light001_2.mp3"}, {14, "Content/se1/Spell/light008_2.mp3"},
 };
-constexpr waverings::RingDraw kRisingRingDraw = {1, 0, 2, 6000, 10, 240};
+constexpr waverings::RingDraw kRisingRingDraw = {
+    .innerImage = 1, .outerImage = 0, .count = 2, .glowFirst = 6000, .scalePerAge = 10, .scaleBase = 240};
 
 // A glow rising from near (x, y) within 2 degrees of straight up.
 void RisingGlow(CSpell& s, int64_t x, int64_t y, int speedSpread, int scaleSpread) {

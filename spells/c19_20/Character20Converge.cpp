@@ -40,8 +40,8 @@ struct Numbers {
     bool spikes; // with the spikes, their sounds, the two emitters and the flash
 };
 constexpr Numbers kNumbers[] = {
-    {56, 18, 31, {1, 8, 16, 22}, false},
-    {64, 20, 24, {6, 10, 14, 18}, true},
+    {.endFrame = 56, .hitFrame = 18, .orbLastFrame = 31, .ringFrames = {1, 8, 16, 22}, .spikes = false},
+    {.endFrame = 64, .hitFrame = 20, .orbLastFrame = 24, .ringFrames = {6, 10, 14, 18}, .spikes = true},
 };
 
 // An imploding ring: a tilted ellipse shrinking on a centre; a point running round it sheds glows.

@@ -25,10 +25,38 @@ struct FrontHeal {
     int markBuff, markAmount;
 };
 constexpr FrontHeal kFrontHeals[] = {
-    {401, buff::kDefPercent, 3060, 10, 5, 0, 0, 0},
-    {402, buff::kDefPercent, 3059, 6, 3, 3058, buff::kDamageDealtPercent, -10},
-    {405, buff::kMndPercent, 3081, 10, 5, 0, 0, 0},
-    {406, buff::kMndPercent, 3084, 6, 3, 3083, buff::kDamageTakenPercent, 12},
+    {.spellId = 401,
+     .loweredBuff = buff::kDefPercent,
+     .healSkill = 3060,
+     .first = 10,
+     .further = 5,
+     .markSkill = 0,
+     .markBuff = 0,
+     .markAmount = 0},
+    {.spellId = 402,
+     .loweredBuff = buff::kDefPercent,
+     .healSkill = 3059,
+     .first = 6,
+     .further = 3,
+     .markSkill = 3058,
+     .markBuff = buff::kDamageDealtPercent,
+     .markAmount = -10},
+    {.spellId = 405,
+     .loweredBuff = buff::kMndPercent,
+     .healSkill = 3081,
+     .first = 10,
+     .further = 5,
+     .markSkill = 0,
+     .markBuff = 0,
+     .markAmount = 0},
+    {.spellId = 406,
+     .loweredBuff = buff::kMndPercent,
+     .healSkill = 3084,
+     .first = 6,
+     .further = 3,
+     .markSkill = 3083,
+     .markBuff = buff::kDamageTakenPercent,
+     .markAmount = 12},
 };
 
 // A finisher that deepens its damage on units whose stat is lowered and, in its stances, lowers a large lowering
@@ -42,8 +70,20 @@ struct Deepen {
     int secondBuff;
 };
 constexpr Deepen kDeepens[] = {
-    {404, buff::kDefPercent, 3064, 3065, 118, 121, kBuffDefSecond},
-    {408, buff::kMndPercent, 3079, 3080, 119, 123, kBuffMndSecond},
+    {.spellId = 404,
+     .loweredBuff = buff::kDefPercent,
+     .deepenSkill = 3064,
+     .stanceSkill = 3065,
+     .stanceA = 118,
+     .stanceB = 121,
+     .secondBuff = kBuffDefSecond},
+    {.spellId = 408,
+     .loweredBuff = buff::kMndPercent,
+     .deepenSkill = 3079,
+     .stanceSkill = 3080,
+     .stanceA = 119,
+     .stanceB = 123,
+     .secondBuff = kBuffMndSecond},
 };
 
 void SkillPopupAt(CBattle& battle, int slot, int skillId) {

@@ -25,19 +25,19 @@ constexpr int kSize = 5;
 
 // The slash stroke's records: slashes 100-199 and their afterimages 200-999, shedding glows of image base 40; the
 // core line and the afterimages are drawn at a 330th of the width and height.
-constexpr slashstroke::Numbers kStroke = {{0, 0},
-                                          {100, 200},
-                                          {200, 1000},
-                                          {kSmokeFirst, kSmokeEnd},
-                                          {kBurstFirst, kBurstEnd},
-                                          {kGlowFirst, kGlowEnd},
-                                          kSmokeImage,
-                                          kBurstImage,
-                                          kGlowImage,
-                                          400,
-                                          false,
-                                          nullptr,
-                                          0};
+constexpr slashstroke::Numbers kStroke = {.cards = {0, 0},
+                                          .slashes = {100, 200},
+                                          .trails = {200, 1000},
+                                          .smoke = {kSmokeFirst, kSmokeEnd},
+                                          .bursts = {kBurstFirst, kBurstEnd},
+                                          .glows = {kGlowFirst, kGlowEnd},
+                                          .smokeImage = kSmokeImage,
+                                          .burstImage = kBurstImage,
+                                          .glowImage = kGlowImage,
+                                          .smokeAlpha = 400,
+                                          .earlyCard = false,
+                                          .approach = nullptr,
+                                          .approachCount = 0};
 constexpr int kLineDivisor = 330;
 
 // A glow of image base 40 at full alpha; the caller's braced list draws the random numbers in field order.
