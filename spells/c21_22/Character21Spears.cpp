@@ -15,7 +15,7 @@ using namespace arcstreak;
 
 constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
 constexpr int kAfterFirst = 100, kAfterEnd = 200;
-constexpr wedge::Rings kRings{8.8, 0.9, 12, true, 21, 20};
+constexpr wedge::Rings kRings{.base = 8.8, .step = 0.9, .ages = 12, .turned = true, .first = 21, .second = 20};
 
 constexpr FileSlot kSpearImages[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},  {1, "Content/img1/Spell/Blur01_RE.png"},

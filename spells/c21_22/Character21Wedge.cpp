@@ -20,7 +20,7 @@ constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
 constexpr int kAfterFirst = 100, kAfterEnd = 200;
 constexpr int kSparkFirst = 200, kSparkEnd = 1000;
 constexpr int kRingFirst = 3000, kRingEnd = 3100;
-constexpr wedge::Rings kRings{8.8, 0.9, 12, true, 21, 20};
+constexpr wedge::Rings kRings{.base = 8.8, .step = 0.9, .ages = 12, .turned = true, .first = 21, .second = 20};
 constexpr double kQuarterTurn = 0.78539805;
 
 // The numbers that set the larger form apart.
@@ -30,8 +30,34 @@ struct Variant {
     int hitSparkFrom, hitSparkTo, hitStopMs;
     bool large;
 };
-constexpr Variant kSpell425{60, 100000, 2000, 3000, 39, 2, 35, 3, 1500, 300, 1, 4, 18, false};
-constexpr Variant kSpell426{70, 150000, 3000, 3100, 43, 3, 47, 4, 1550, 400, 3, 6, 50, true};
+constexpr Variant kSpell425{.end = 60,
+                            .pullIn = 100000,
+                            .spread = 2000,
+                            .streakFirst = 3000,
+                            .firstLast = 39,
+                            .firstCount = 2,
+                            .secondLast = 35,
+                            .secondCount = 3,
+                            .secondBase = 1500,
+                            .secondSpread = 300,
+                            .hitSparkFrom = 1,
+                            .hitSparkTo = 4,
+                            .hitStopMs = 18,
+                            .large = false};
+constexpr Variant kSpell426{.end = 70,
+                            .pullIn = 150000,
+                            .spread = 3000,
+                            .streakFirst = 3100,
+                            .firstLast = 43,
+                            .firstCount = 3,
+                            .secondLast = 47,
+                            .secondCount = 4,
+                            .secondBase = 1550,
+                            .secondSpread = 400,
+                            .hitSparkFrom = 3,
+                            .hitSparkTo = 6,
+                            .hitStopMs = 50,
+                            .large = true};
 
 constexpr FileSlot kImages425[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},   {1, "Content/img1/Spell/Blur01_PU.png"},

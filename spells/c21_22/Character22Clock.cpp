@@ -125,7 +125,9 @@ void SpawnNumeralRings(CSpell& spell, int64_t f, int cx, int baseY) {
         int yOffset, radius, scale, spin;
     };
     static constexpr Ring kRings[] = {
-        {1, 12, 6000, 24000, 1200, 1}, {12, 23, 10000, 48000, 2400, 2}, {24, 35, 14000, 88000, 3200, 1}};
+        {.from = 1, .to = 12, .yOffset = 6000, .radius = 24000, .scale = 1200, .spin = 1},
+        {.from = 12, .to = 23, .yOffset = 10000, .radius = 48000, .scale = 2400, .spin = 2},
+        {.from = 24, .to = 35, .yOffset = 14000, .radius = 88000, .scale = 3200, .spin = 1}};
     for (size_t i = 0; i < 3; ++i) {
         const Ring& ring = kRings[i];
         if (f > ring.to || (i > 0 && f < ring.from)) continue;
