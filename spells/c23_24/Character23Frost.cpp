@@ -38,8 +38,12 @@ struct Ring {
     double exponent;
     int turn; // +1 or -1: 12 degrees a frame either way
 };
-constexpr Ring kRings[] = {{20, 20, 60, 2.0, 1},  {30, 20, 50, 3.0, -1}, {40, 24, 40, 4.0, 1},
-                           {50, 30, 30, 5.0, -1}, {60, 40, 20, 6.0, 1},  {70, 60, 20, 6.0, -1}};
+constexpr Ring kRings[] = {{.first = 20, .alphaPerFrame = 20, .duration = 60, .exponent = 2.0, .turn = 1},
+                           {.first = 30, .alphaPerFrame = 20, .duration = 50, .exponent = 3.0, .turn = -1},
+                           {.first = 40, .alphaPerFrame = 24, .duration = 40, .exponent = 4.0, .turn = 1},
+                           {.first = 50, .alphaPerFrame = 30, .duration = 30, .exponent = 5.0, .turn = -1},
+                           {.first = 60, .alphaPerFrame = 40, .duration = 20, .exponent = 6.0, .turn = 1},
+                           {.first = 70, .alphaPerFrame = 60, .duration = 20, .exponent = 6.0, .turn = -1}};
 
 class Frost {
 public:

@@ -24,7 +24,15 @@ constexpr int kRaysFirst = 600, kRaysEnd = 1000;
 constexpr int kGearsFirst = 1000, kGearsEnd = 1200;
 constexpr int kGlowsFirst = 6000, kGlowsEnd = 10000;
 
-constexpr converginglines::Spec kLines = {100, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 40, 0};
+constexpr converginglines::Spec kLines = {.first = 100,
+                                          .end = 500,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 40,
+                                          .imageRange = 0};
 
 // A flattened ring that widens and fades.
 namespace ring {
@@ -87,7 +95,8 @@ struct RisingRow {
     bool twinOnly;
     int image;
 };
-constexpr RisingRow kRising[] = {{16, 19, false, 10}, {26, 29, true, 13}};
+constexpr RisingRow kRising[] = {{.first = 16, .last = 19, .twinOnly = false, .image = 10},
+                                 {.first = 26, .last = 29, .twinOnly = true, .image = 13}};
 
 // One orb of an emitter: the base point's offset sign (0: on the target), distance, scale and variant.
 struct OrbStart {
@@ -95,9 +104,11 @@ struct OrbStart {
     int side; // +1: random 0..240 to the right, -1: to the left, 0: on the target
     int distance, scale, variant;
 };
-constexpr OrbStart kSingleOrbs[] = {{8, 0, 240000, 400, 0}};
-constexpr OrbStart kTwinOrbs[] = {
-    {8, 1, 240000, 400, 0}, {18, -1, 240000, 400, 1}, {44, 0, 320000, 600, 0}, {44, 0, 320000, 600, 1}};
+constexpr OrbStart kSingleOrbs[] = {{.frame = 8, .side = 0, .distance = 240000, .scale = 400, .variant = 0}};
+constexpr OrbStart kTwinOrbs[] = {{.frame = 8, .side = 1, .distance = 240000, .scale = 400, .variant = 0},
+                                  {.frame = 18, .side = -1, .distance = 240000, .scale = 400, .variant = 1},
+                                  {.frame = 44, .side = 0, .distance = 320000, .scale = 600, .variant = 0},
+                                  {.frame = 44, .side = 0, .distance = 320000, .scale = 600, .variant = 1}};
 
 class Orbs {
 public:

@@ -38,9 +38,14 @@ struct Flower {
     int degrees, flip;
 };
 constexpr Flower kFlowers[] = {
-    {10, 0, 160, 0, 1.0, -50, 0},   {10, 0, 150, -200, 0.6, 100, 1}, {15, 1, 0, -250, 0.75, -90, 0},
-    {15, 1, 40, -40, 0.9, -150, 0}, {10, 2, 0, 0, 0.66, -120, 0},    {10, 0, 120, 0, 0.8, 60, 1},
-    {15, 1, 40, -40, 1.1, 40, 1},   {10, 2, 0, 0, 0.66, 100, 1},
+    {.from = 10, .fadeKind = 0, .dx = 160, .dy = 0, .scale = 1.0, .degrees = -50, .flip = 0},
+    {.from = 10, .fadeKind = 0, .dx = 150, .dy = -200, .scale = 0.6, .degrees = 100, .flip = 1},
+    {.from = 15, .fadeKind = 1, .dx = 0, .dy = -250, .scale = 0.75, .degrees = -90, .flip = 0},
+    {.from = 15, .fadeKind = 1, .dx = 40, .dy = -40, .scale = 0.9, .degrees = -150, .flip = 0},
+    {.from = 10, .fadeKind = 2, .dx = 0, .dy = 0, .scale = 0.66, .degrees = -120, .flip = 0},
+    {.from = 10, .fadeKind = 0, .dx = 120, .dy = 0, .scale = 0.8, .degrees = 60, .flip = 1},
+    {.from = 15, .fadeKind = 1, .dx = 40, .dy = -40, .scale = 1.1, .degrees = 40, .flip = 1},
+    {.from = 10, .fadeKind = 2, .dx = 0, .dy = 0, .scale = 0.66, .degrees = 100, .flip = 1},
 };
 
 struct SparkStart {

@@ -81,8 +81,26 @@ struct Variant {
     bool wide;   // half widths 400 + random 0..4000 (else 600)
     bool rising; // glows rising from below the screen
 };
-constexpr Variant kShort = {20, 64, "Content/se1/Spell/rush003_1.mp3", 30, 31, 32, 5000, 66, false, false};
-constexpr Variant kLong = {30, 76, "Content/se1/Spell/rush003_2.mp3", 42, 43, 44, 4500, 60, true, true};
+constexpr Variant kShort = {.hit = 20,
+                            .end = 64,
+                            .rush = "Content/se1/Spell/rush003_1.mp3",
+                            .rayALast = 30,
+                            .rayBLast = 31,
+                            .boltLast = 32,
+                            .directionSpread = 5000,
+                            .decayPercent = 66,
+                            .wide = false,
+                            .rising = false};
+constexpr Variant kLong = {.hit = 30,
+                           .end = 76,
+                           .rush = "Content/se1/Spell/rush003_2.mp3",
+                           .rayALast = 42,
+                           .rayBLast = 43,
+                           .boltLast = 44,
+                           .directionSpread = 4500,
+                           .decayPercent = 60,
+                           .wide = true,
+                           .rising = true};
 
 class Rain {
 public:

@@ -74,7 +74,9 @@ void DrawRings(CSpell& spell, int frame, int tx, int ty) {
     struct Ring {
         double scale, perFrame, turn, sign;
     };
-    static constexpr Ring kRings[] = {{1.5, 0.02, 360, -1}, {1.8, 0.03, 300, 1}, {2.4, 0.04, 200, -1}};
+    static constexpr Ring kRings[] = {{.scale = 1.5, .perFrame = 0.02, .turn = 360, .sign = -1},
+                                      {.scale = 1.8, .perFrame = 0.03, .turn = 300, .sign = 1},
+                                      {.scale = 2.4, .perFrame = 0.04, .turn = 200, .sign = -1}};
     SpellBlend(plat::kBlendAdd, targetlayers::Ramp(frame, 30, 780, 18));
     for (const Ring& r : kRings) {
         const double s = r.scale + r.perFrame * frame;
@@ -110,7 +112,13 @@ void FallingBubble(CSpell& spell, int frame, int tx, int ty) {
 }
 
 // The wave rings: drawn about their centre, two sparks a frame from the point circling with them.
-constexpr waverings::RingDraw kWaveDraw = {15, 14, 2, kGlowFirst, 20, 480, 0};
+constexpr waverings::RingDraw kWaveDraw = {.innerImage = 15,
+                                           .outerImage = 14,
+                                           .count = 2,
+                                           .glowFirst = kGlowFirst,
+                                           .scalePerAge = 20,
+                                           .scaleBase = 480,
+                                           .glowImage = 0};
 
 // Six flares a frame: one wide, large and fast, five close to the target.
 void SpawnFlares(CSpell& spell, int tx, int ty) {
