@@ -14,7 +14,19 @@ using namespace character25;
 
 constexpr int kHitFrame = 12, kEndFrame = 42;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12
-constexpr PointThrow kThrow{100, 30, 120, 24, 1200, 20, kSmallSparks, 9, 16, kLargeSparks, 9, 12, 40};
+constexpr PointThrow kThrow{.smokeSize = 100,
+                            .smokeImage = 30,
+                            .radius = 120,
+                            .length = 24,
+                            .speed = 1200,
+                            .burstImage = 20,
+                            .small = kSmallSparks,
+                            .smallLast = 9,
+                            .smallCount = 16,
+                            .large = kLargeSparks,
+                            .largeLast = 9,
+                            .largeCount = 12,
+                            .glowImage = 40};
 
 class Animation {
 public:

@@ -13,7 +13,19 @@ using namespace character25;
 
 constexpr int kHitFrame = 14, kEndFrame = 56;
 constexpr int kImageBase = 7;
-constexpr PointThrow kThrow{66, 30, 120, 24, 1200, 20, kSmallSparks, 7, 8, kLargeSparks, 5, 6, 40};
+constexpr PointThrow kThrow{.smokeSize = 66,
+                            .smokeImage = 30,
+                            .radius = 120,
+                            .length = 24,
+                            .speed = 1200,
+                            .burstImage = 20,
+                            .small = kSmallSparks,
+                            .smallLast = 7,
+                            .smallCount = 8,
+                            .large = kLargeSparks,
+                            .largeLast = 5,
+                            .largeCount = 6,
+                            .glowImage = 40};
 
 class Animation {
 public:

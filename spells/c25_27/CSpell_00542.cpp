@@ -31,7 +31,17 @@ constexpr character25::ImageSlot kImages[] = {
     {93, "Content/img1/Spell/Blur01_PU.png"},
 };
 
-constexpr StreakRule kStreaks{500, 1000, 4000, 10000, 2, 800, 255, 0, 200, 32, false};
+constexpr StreakRule kStreaks{.first = 500,
+                              .end = 1000,
+                              .glowFirst = 4000,
+                              .glowEnd = 10000,
+                              .glowCount = 2,
+                              .directionSpread = 800,
+                              .glowAlpha = 255,
+                              .glowAlphaStep = 0,
+                              .widthDivisor = 200,
+                              .life = 32,
+                              .acrossScreen = false};
 
 // Splat records (0..99): still blood marks.
 constexpr int kSplatScale = 7, kSplatTurn = 6, kSplatPercent = 9, kSplatAlpha = 11, kSplatAlphaStep = 12;

@@ -9,7 +9,15 @@ namespace spell00543 {
 
 using namespace character27;
 
-constexpr Rain kRain{28, 64, false, 8, false, 1.0, false, 30, 80};
+constexpr Rain kRain{.hit = 28,
+                     .end = 64,
+                     .atTargetX = false,
+                     .perFrame = 8,
+                     .slanted = false,
+                     .circleTarget = 1.0,
+                     .waves = false,
+                     .flashFrom = 30,
+                     .flashPeak = 80};
 
 class CSpell_00543 final : public CSpell {
 public:

@@ -28,10 +28,50 @@ constexpr ImageSlot kImages[] = {
     {61, "Content/img1/Spell/Spark01_BL.png"},    {62, "Content/img1/Spell/Spark02_WH.png"},
 };
 
-constexpr GlowRow kSmall{2000, 500, 2400, 115, 15, -1, 100, 800, 115, 10};
-constexpr GlowRow kLarge{2000, 500, 9600, 120, 15, -1, 500, 4800, 115, 10};
-constexpr PointThrow kThrow{70, 30, 60, 12, 600, 20, kSmall, 9, 16, kLarge, 9, 12, 40};
-constexpr character27::StreakRule kStreaks{1000, 1500, 3000, 5000, 1, 0, 255, 0, 100, 32, true};
+constexpr GlowRow kSmall{.offset = 2000,
+                         .speedBase = 500,
+                         .speedSpread = 2400,
+                         .divisorBase = 115,
+                         .divisorSpread = 15,
+                         .directionSpread = -1,
+                         .scaleBase = 100,
+                         .scaleSpread = 800,
+                         .scaleDivisorBase = 115,
+                         .scaleDivisorSpread = 10};
+constexpr GlowRow kLarge{.offset = 2000,
+                         .speedBase = 500,
+                         .speedSpread = 9600,
+                         .divisorBase = 120,
+                         .divisorSpread = 15,
+                         .directionSpread = -1,
+                         .scaleBase = 500,
+                         .scaleSpread = 4800,
+                         .scaleDivisorBase = 115,
+                         .scaleDivisorSpread = 10};
+constexpr PointThrow kThrow{.smokeSize = 70,
+                            .smokeImage = 30,
+                            .radius = 60,
+                            .length = 12,
+                            .speed = 600,
+                            .burstImage = 20,
+                            .small = kSmall,
+                            .smallLast = 9,
+                            .smallCount = 16,
+                            .large = kLarge,
+                            .largeLast = 9,
+                            .largeCount = 12,
+                            .glowImage = 40};
+constexpr character27::StreakRule kStreaks{.first = 1000,
+                                           .end = 1500,
+                                           .glowFirst = 3000,
+                                           .glowEnd = 5000,
+                                           .glowCount = 1,
+                                           .directionSpread = 0,
+                                           .glowAlpha = 255,
+                                           .glowAlphaStep = 0,
+                                           .widthDivisor = 100,
+                                           .life = 32,
+                                           .acrossScreen = true};
 
 class Animation {
 public:

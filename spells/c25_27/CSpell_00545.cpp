@@ -57,7 +57,17 @@ void Burst(CSpell& s, SpellInt* r) {
                  15, 9, 6, 4, 420, -30, 560, -30, SaturateInt(r[trail::kImage] + 5));
 }
 
-constexpr StreakRule kStreaks{500, 1000, 4000, 10000, 2, 800, 3000, -100, 200, 30, true};
+constexpr StreakRule kStreaks{.first = 500,
+                              .end = 1000,
+                              .glowFirst = 4000,
+                              .glowEnd = 10000,
+                              .glowCount = 2,
+                              .directionSpread = 800,
+                              .glowAlpha = 3000,
+                              .glowAlphaStep = -100,
+                              .widthDivisor = 200,
+                              .life = 30,
+                              .acrossScreen = true};
 
 class Animation {
 public:

@@ -9,7 +9,15 @@ namespace spell00546 {
 
 using namespace character27;
 
-constexpr Rain kRain{28, 70, true, 20, true, 2.0, true, 32, 120};
+constexpr Rain kRain{.hit = 28,
+                     .end = 70,
+                     .atTargetX = true,
+                     .perFrame = 20,
+                     .slanted = true,
+                     .circleTarget = 2.0,
+                     .waves = true,
+                     .flashFrom = 32,
+                     .flashPeak = 120};
 
 class CSpell_00546 final : public CSpell {
 public:

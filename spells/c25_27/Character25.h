@@ -124,8 +124,26 @@ void UpdatePoints(CSpell& s, const slashstroke::Numbers& n, int imageBase, int l
 }
 
 // The glows a point's bursts throw all round, small and large.
-inline constexpr GlowRow kSmallSparks{2000, 500, 4500, 115, 15, -1, 100, 1500, 115, 10};
-inline constexpr GlowRow kLargeSparks{2000, 500, 20000, 120, 15, -1, 500, 7500, 115, 10};
+inline constexpr GlowRow kSmallSparks{.offset = 2000,
+                                      .speedBase = 500,
+                                      .speedSpread = 4500,
+                                      .divisorBase = 115,
+                                      .divisorSpread = 15,
+                                      .directionSpread = -1,
+                                      .scaleBase = 100,
+                                      .scaleSpread = 1500,
+                                      .scaleDivisorBase = 115,
+                                      .scaleDivisorSpread = 10};
+inline constexpr GlowRow kLargeSparks{.offset = 2000,
+                                      .speedBase = 500,
+                                      .speedSpread = 20000,
+                                      .divisorBase = 120,
+                                      .divisorSpread = 15,
+                                      .directionSpread = -1,
+                                      .scaleBase = 500,
+                                      .scaleSpread = 7500,
+                                      .scaleDivisorBase = 115,
+                                      .scaleDivisorSpread = 10};
 
 // The frame's shake request, from a spell's own formula.
 using ShakeRule = int (*)(int frame);

@@ -75,8 +75,30 @@ struct Numbers {
     int feathers, featherRotationSpread, featherScaleSpread;
     int stopTo, stopMs; // hit stop from frame 25
 };
-constexpr Numbers k523{210, 1000, 160, 20, 1200, 560, -30, 1, 1200, 2000, 28, 50};
-constexpr Numbers k524{220, 1500, 240, 32, 2400, 500, -25, 3, 1200, 1200, 29, 67};
+constexpr Numbers k523{.dim = 210,
+                       .scale = 1000,
+                       .burstRadius = 160,
+                       .burstLength = 20,
+                       .burstSpeed = 1200,
+                       .debrisAlpha = 560,
+                       .debrisAlphaStep = -30,
+                       .feathers = 1,
+                       .featherRotationSpread = 1200,
+                       .featherScaleSpread = 2000,
+                       .stopTo = 28,
+                       .stopMs = 50};
+constexpr Numbers k524{.dim = 220,
+                       .scale = 1500,
+                       .burstRadius = 240,
+                       .burstLength = 32,
+                       .burstSpeed = 2400,
+                       .debrisAlpha = 500,
+                       .debrisAlphaStep = -25,
+                       .feathers = 3,
+                       .featherRotationSpread = 1200,
+                       .featherScaleSpread = 1200,
+                       .stopTo = 29,
+                       .stopMs = 67};
 
 class Projectile {
 public:

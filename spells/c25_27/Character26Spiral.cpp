@@ -88,7 +88,9 @@ struct Wave {
     int frame, factor, finalAge;
     bool randomTurn;
 };
-constexpr Wave kWaves526[] = {{1, 94, 60, false}, {15, 91, 45, false}, {36, 85, 24, true}};
+constexpr Wave kWaves526[] = {{.frame = 1, .factor = 94, .finalAge = 60, .randomTurn = false},
+                              {.frame = 15, .factor = 91, .finalAge = 45, .randomTurn = false},
+                              {.frame = 36, .factor = 85, .finalAge = 24, .randomTurn = true}};
 
 class Spiral {
 public:

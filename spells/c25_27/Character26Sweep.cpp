@@ -64,11 +64,12 @@ constexpr int kFirstImageCount = 10; // 521 loads up to the magic circle
 struct SweepSpawn {
     int frame, dx, dy, angle, heightFactor;
 };
-constexpr SweepSpawn kFirstSweeps[] = {{10, -24000, -1000, 15000, 100}, {10, 24000, 1000, 33000, 100}};
-constexpr SweepSpawn kSecondSweeps[] = {{1, -24000, -1000, 15000, 100},
-                                        {1, 24000, 1000, 33000, 100},
-                                        {20, 20000, -36000, 26000, 240},
-                                        {20, -20000, 36000, 8000, 240}};
+constexpr SweepSpawn kFirstSweeps[] = {{.frame = 10, .dx = -24000, .dy = -1000, .angle = 15000, .heightFactor = 100},
+                                       {.frame = 10, .dx = 24000, .dy = 1000, .angle = 33000, .heightFactor = 100}};
+constexpr SweepSpawn kSecondSweeps[] = {{.frame = 1, .dx = -24000, .dy = -1000, .angle = 15000, .heightFactor = 100},
+                                        {.frame = 1, .dx = 24000, .dy = 1000, .angle = 33000, .heightFactor = 100},
+                                        {.frame = 20, .dx = 20000, .dy = -36000, .angle = 26000, .heightFactor = 240},
+                                        {.frame = 20, .dx = -20000, .dy = 36000, .angle = 8000, .heightFactor = 240}};
 
 class Sweep {
 public:

@@ -9,7 +9,17 @@ namespace character27 {
 
 namespace rain27 {
 
-constexpr StreakRule kStreaks{500, 1000, 4000, 10000, 2, 800, 255, 0, 200, 32, false};
+constexpr StreakRule kStreaks{.first = 500,
+                              .end = 1000,
+                              .glowFirst = 4000,
+                              .glowEnd = 10000,
+                              .glowCount = 2,
+                              .directionSpread = 800,
+                              .glowAlpha = 255,
+                              .glowAlphaStep = 0,
+                              .widthDivisor = 200,
+                              .life = 32,
+                              .acrossScreen = false};
 
 // A wave also keeps a distance (field 6) growing by its percent (field 7), but swirls in place on the target: both
 // draws take the record's own position.
