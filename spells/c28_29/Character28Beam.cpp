@@ -29,7 +29,16 @@ constexpr ImageSlot kImages[] = {
     {20, "Content/img1/Spell/SRing02Big_RE.png"}, {21, "Content/img1/Spell/Line02_PI.png"},
     {23, "Content/img1/Spell/Eye01_RE.png"},
 };
-constexpr SparkLook kSparks{10, 128, 2000, 11, 1000, true, 12, 1000, angles::kHundredthDegree, false};
+constexpr SparkLook kSparks{.halo = 10,
+                            .haloAlpha = 128,
+                            .haloDivisor = 2000,
+                            .body = 11,
+                            .bodyDivisor = 1000,
+                            .bodyTurns = true,
+                            .core = 12,
+                            .coreDivisor = 1000,
+                            .directionUnit = angles::kHundredthDegree,
+                            .faded = false};
 
 class Animation {
 public:

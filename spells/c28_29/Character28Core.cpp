@@ -28,8 +28,26 @@ constexpr ImageSlot kImages[] = {
     {30, "Content/img1/Spell/Card01_PI.png"},  {40, "Content/img1/Spell/Fragment01_RE.png"},
     {41, "Content/img1/Spell/Blur01_PI.png"},
 };
-constexpr SparkLook kSparks{1, 255, 2000, 2, 800, true, 3, 1000, angles::kTenthDegree, false};
-constexpr SparkLook kFragments{41, 255, 2000, 40, 800, true, -1, 1000, angles::kTenthDegree, true};
+constexpr SparkLook kSparks{.halo = 1,
+                            .haloAlpha = 255,
+                            .haloDivisor = 2000,
+                            .body = 2,
+                            .bodyDivisor = 800,
+                            .bodyTurns = true,
+                            .core = 3,
+                            .coreDivisor = 1000,
+                            .directionUnit = angles::kTenthDegree,
+                            .faded = false};
+constexpr SparkLook kFragments{.halo = 41,
+                               .haloAlpha = 255,
+                               .haloDivisor = 2000,
+                               .body = 40,
+                               .bodyDivisor = 800,
+                               .bodyTurns = true,
+                               .core = -1,
+                               .coreDivisor = 1000,
+                               .directionUnit = angles::kTenthDegree,
+                               .faded = true};
 
 class Animation {
 public:

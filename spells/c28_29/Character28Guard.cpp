@@ -20,7 +20,16 @@ constexpr ImageSlot kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, 
                                  {22, "Content/img1/Spell/Moon01_OR.png"},  {23, "Content/img1/Spell/SRing01B_RE.png"},
                                  {24, "Content/img1/Spell/SRing04_RE.png"}};
 constexpr int kBaseImages = 6; // 568 loads the first six
-constexpr SparkLook kSparks{0, 128, 2000, 1, 800, false, 2, 1000, angles::kTenthDegree, false};
+constexpr SparkLook kSparks{.halo = 0,
+                            .haloAlpha = 128,
+                            .haloDivisor = 2000,
+                            .body = 1,
+                            .bodyDivisor = 800,
+                            .bodyTurns = false,
+                            .core = 2,
+                            .coreDivisor = 1000,
+                            .directionUnit = angles::kTenthDegree,
+                            .faded = false};
 
 class Animation {
 public:

@@ -254,16 +254,16 @@ private:
         const int64_t x = (tx_ + int64_t{SpellRandSigned(h)}) * 100;
         const int64_t lift = SpellRandSigned(h / 2);
         const int64_t y = (ty_ + h / 2 + lift - SpellRand(h)) * 100;
-        const SparkSpawn spark = {x,
-                                  y,
-                                  SpellRand(200) + 10,
-                                  SpellRand(7) + 103,
-                                  SpellRandSigned(3599),
-                                  SpellRand(3599),
-                                  SpellRand(2000) + 10,
-                                  SpellRand(50) + 10,
-                                  SpellRand(10) + 106,
-                                  SpellRandSigned(32)};
+        const SparkSpawn spark = {.x = x,
+                                  .y = y,
+                                  .speed = SpellRand(200) + 10,
+                                  .speedDivisor = SpellRand(7) + 103,
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(2000) + 10,
+                                  .rotationStep = SpellRand(50) + 10,
+                                  .sizeDivisor = SpellRand(10) + 106,
+                                  .directionStep = SpellRandSigned(32)};
         SpawnFollowSpark(spark, SpellRand(128));
     }
 

@@ -20,15 +20,56 @@ constexpr int64_t kCx = int64_t{kScreenCentreX} * 100, kCy = int64_t{kScreenCent
 constexpr ImageSlot kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
                                  {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ring02_PI.png"},
                                  {20, "Content/img1/Spell/CLine01_RE.png"}, {21, "Content/img1/Spell/Eye01_RE.png"}};
-constexpr SparkLook kSparks{0, 128, 2000, 1, 800, false, 2, 1000, angles::kTenthDegree, false};
+constexpr SparkLook kSparks{.halo = 0,
+                            .haloAlpha = 128,
+                            .haloDivisor = 2000,
+                            .body = 1,
+                            .bodyDivisor = 800,
+                            .bodyTurns = false,
+                            .core = 2,
+                            .coreDivisor = 1000,
+                            .directionUnit = angles::kTenthDegree,
+                            .faded = false};
 
 // The numbers 562 changes.
 struct Variant {
     int hit, end, lastSpawn, outerBase, outerSpread, outerX, outerXSpread, outerY, outerYSpread, outerGreen;
     int innerLife, lastRing, ringStep, ringDraws, ringUpdateEnd, ringLife, sparkSpeedPerFrame;
 };
-constexpr Variant kWeak{27, 48, 31, 36000, 40, 100, 300, 50, 350, 100, 20, 31, 20, 2, 50, 0, 100};
-constexpr Variant kStrong{32, 56, 47, 16000, 160, 500, 1000, 50, 300, 50, 15, 39, 33, 3, 500, 30, 40};
+constexpr Variant kWeak{.hit = 27,
+                        .end = 48,
+                        .lastSpawn = 31,
+                        .outerBase = 36000,
+                        .outerSpread = 40,
+                        .outerX = 100,
+                        .outerXSpread = 300,
+                        .outerY = 50,
+                        .outerYSpread = 350,
+                        .outerGreen = 100,
+                        .innerLife = 20,
+                        .lastRing = 31,
+                        .ringStep = 20,
+                        .ringDraws = 2,
+                        .ringUpdateEnd = 50,
+                        .ringLife = 0,
+                        .sparkSpeedPerFrame = 100};
+constexpr Variant kStrong{.hit = 32,
+                          .end = 56,
+                          .lastSpawn = 47,
+                          .outerBase = 16000,
+                          .outerSpread = 160,
+                          .outerX = 500,
+                          .outerXSpread = 1000,
+                          .outerY = 50,
+                          .outerYSpread = 300,
+                          .outerGreen = 50,
+                          .innerLife = 15,
+                          .lastRing = 39,
+                          .ringStep = 33,
+                          .ringDraws = 3,
+                          .ringUpdateEnd = 500,
+                          .ringLife = 30,
+                          .sparkSpeedPerFrame = 40};
 
 void DrawRings(CSpell& s, const Variant& v) {
     CGameSystem& sys = *s.system;

@@ -23,7 +23,15 @@ constexpr int kBurstFirst = 2000, kBurstEnd = 3000;
 constexpr int kDebrisFirst = 3000, kDebrisEnd = 4000;
 constexpr int kSmokeFirst = 4200, kSmokeEnd = 4300;
 constexpr int kFragmentFirst = 4300, kFragmentEnd = 4500;
-constexpr converginglines::Spec kLines{4000, 4200, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 13, 0};
+constexpr converginglines::Spec kLines{.first = 4000,
+                                       .end = 4200,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .lengthRange = 1200,
+                                       .shrinkBase = 120,
+                                       .shrinkRange = 20,
+                                       .lengthDivisor = 0,
+                                       .image = 13,
+                                       .imageRange = 0};
 
 // Orb fields.
 constexpr int kDistance = 3, kRadialSpeed = 4, kRadialAccel = 5, kAngle = 6, kTurn = 7, kTurnAccel = 8, kSize = 9,
@@ -43,8 +51,26 @@ constexpr ImageSlot kImages[] = {
     {50, "Content/img1/Spell/Fragment01_RE.png"},  {51, "Content/img1/Spell/Blur01_PI.png"},
     {60, "Content/img1/Spell/Koukasen02_SP1.png"}, {61, "Content/img1/Spell/Card01_PI.png"},
 };
-constexpr SparkLook kSparks{22, 128, 2000, 23, 800, false, 24, 1000, angles::kTenthDegree, false};
-constexpr SparkLook kFragments{51, 255, 2000, 50, 800, true, -1, 1000, angles::kTenthDegree, true};
+constexpr SparkLook kSparks{.halo = 22,
+                            .haloAlpha = 128,
+                            .haloDivisor = 2000,
+                            .body = 23,
+                            .bodyDivisor = 800,
+                            .bodyTurns = false,
+                            .core = 24,
+                            .coreDivisor = 1000,
+                            .directionUnit = angles::kTenthDegree,
+                            .faded = false};
+constexpr SparkLook kFragments{.halo = 51,
+                               .haloAlpha = 255,
+                               .haloDivisor = 2000,
+                               .body = 50,
+                               .bodyDivisor = 800,
+                               .bodyTurns = true,
+                               .core = -1,
+                               .coreDivisor = 1000,
+                               .directionUnit = angles::kTenthDegree,
+                               .faded = true};
 
 enum class Kind { Burst, Shards, Drop }; // 563, 564, 567
 

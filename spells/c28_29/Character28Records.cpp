@@ -100,8 +100,28 @@ struct PieceKind {
     int radiusRange, radiusBase, perGroup, xSpread, yRange, yBase, field7Base, field7Range, field7Sign, speedRange,
         factorBase;
 };
-constexpr PieceKind kShard{40, 120, 8, 12, 120, 5, 106, 10, 1, 1200, 76};
-constexpr PieceKind kDebris{50, 200, 3, 22, 1500, 100, 80, 20, -1, 2400, 90};
+constexpr PieceKind kShard{.radiusRange = 40,
+                           .radiusBase = 120,
+                           .perGroup = 8,
+                           .xSpread = 12,
+                           .yRange = 120,
+                           .yBase = 5,
+                           .field7Base = 106,
+                           .field7Range = 10,
+                           .field7Sign = 1,
+                           .speedRange = 1200,
+                           .factorBase = 76};
+constexpr PieceKind kDebris{.radiusRange = 50,
+                            .radiusBase = 200,
+                            .perGroup = 3,
+                            .xSpread = 22,
+                            .yRange = 1500,
+                            .yBase = 100,
+                            .field7Base = 80,
+                            .field7Range = 20,
+                            .field7Sign = -1,
+                            .speedRange = 2400,
+                            .factorBase = 90};
 
 void SpawnPieces(CSpell& s, int first, int end, int64_t cx, int64_t cy, int groups, const GroupScale& x,
                  const PieceKind& k) {

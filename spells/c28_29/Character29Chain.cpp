@@ -45,9 +45,30 @@ struct ChainLook {
     int wideGlows;    // glows a frame across the whole width
     int wideGlowsFrom, wideGlowsTo;
 };
-constexpr ChainLook k586{66, "Content/se1/Spell/00586.ogg", 2, 100, kGlowFirst, 8, 22, 47};
-constexpr ChainLook k597{66, "Content/se1/Spell/00587.ogg", 1, 100, kGlowFirst, 8, 22, 47};
-constexpr ChainLook k587{64, "Content/se1/Spell/00587.ogg", 0, 10, kSkullGlowFirst, 3, 24, 35};
+constexpr ChainLook k586{.end = 66,
+                         .sound = "Content/se1/Spell/00586.ogg",
+                         .ghostDraws = 2,
+                         .mistFirst = 100,
+                         .aimGlowFirst = kGlowFirst,
+                         .wideGlows = 8,
+                         .wideGlowsFrom = 22,
+                         .wideGlowsTo = 47};
+constexpr ChainLook k597{.end = 66,
+                         .sound = "Content/se1/Spell/00587.ogg",
+                         .ghostDraws = 1,
+                         .mistFirst = 100,
+                         .aimGlowFirst = kGlowFirst,
+                         .wideGlows = 8,
+                         .wideGlowsFrom = 22,
+                         .wideGlowsTo = 47};
+constexpr ChainLook k587{.end = 64,
+                         .sound = "Content/se1/Spell/00587.ogg",
+                         .ghostDraws = 0,
+                         .mistFirst = 10,
+                         .aimGlowFirst = kSkullGlowFirst,
+                         .wideGlows = 3,
+                         .wideGlowsFrom = 24,
+                         .wideGlowsTo = 35};
 
 // The burst centre: stays put while its aim point rises, slowing; it streams fog toward the aim point.
 namespace centre {
