@@ -12,8 +12,36 @@ namespace spell00621 {
 using namespace character31;
 
 constexpr int kHitFrame = 20, kEndFrame = 54;
-constexpr converginglines::Spec kLines{100, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 40, 0};
-constexpr PlateLook kPlates{6000, 9, 600, 4.0, false, false, false, 8, 16, 0, 0, 10, 15, 0, 0, 11, 14, 0, 500, 600, 11};
+constexpr converginglines::Spec kLines{.first = 100,
+                                       .end = 500,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .lengthRange = 1200,
+                                       .shrinkBase = 120,
+                                       .shrinkRange = 20,
+                                       .lengthDivisor = 0,
+                                       .image = 40,
+                                       .imageRange = 0};
+constexpr PlateLook kPlates{.glowFirst = 6000,
+                            .flashAfter = 9,
+                            .flashAlpha = 600,
+                            .flashScale = 4.0,
+                            .atBase = false,
+                            .wideOnThird = false,
+                            .screenGlow = false,
+                            .spray1Count = 8,
+                            .spray1Below = 16,
+                            .spray1Step = 0,
+                            .spray1Scale = 0,
+                            .spray2From = 10,
+                            .spray2To = 15,
+                            .spray2Step = 0,
+                            .spray2Scale = 0,
+                            .puffFrom = 11,
+                            .puffTo = 14,
+                            .puffStep = 0,
+                            .puffFirst = 500,
+                            .puffEnd = 600,
+                            .fadeAfter = 11};
 
 class Animation {
 public:

@@ -14,9 +14,48 @@ namespace spell00622 {
 using namespace character31;
 
 constexpr int kHitFrame = 22, kEndFrame = 60;
-constexpr converginglines::Spec kLines{100, 300, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 40, 0};
-constexpr PlateLook kPlates{8000, -1, 0, 0, false, false, false, 8, 30, 0, 4000, 22, 28, 0, 8800, 1, 0, 0, 0, 0, 23};
-constexpr OrbLook kOrbs{500, 600, 24000, 240000, 1000, 10, false, 0, 20, 8000, 600, 700};
+constexpr converginglines::Spec kLines{.first = 100,
+                                       .end = 300,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .lengthRange = 1200,
+                                       .shrinkBase = 120,
+                                       .shrinkRange = 20,
+                                       .lengthDivisor = 0,
+                                       .image = 40,
+                                       .imageRange = 0};
+constexpr PlateLook kPlates{.glowFirst = 8000,
+                            .flashAfter = -1,
+                            .flashAlpha = 0,
+                            .flashScale = 0,
+                            .atBase = false,
+                            .wideOnThird = false,
+                            .screenGlow = false,
+                            .spray1Count = 8,
+                            .spray1Below = 30,
+                            .spray1Step = 0,
+                            .spray1Scale = 4000,
+                            .spray2From = 22,
+                            .spray2To = 28,
+                            .spray2Step = 0,
+                            .spray2Scale = 8800,
+                            .puffFrom = 1,
+                            .puffTo = 0,
+                            .puffStep = 0,
+                            .puffFirst = 0,
+                            .puffEnd = 0,
+                            .fadeAfter = 23};
+constexpr OrbLook kOrbs{.first = 500,
+                        .end = 600,
+                        .distanceBase = 24000,
+                        .distanceRange = 240000,
+                        .scaleRange = 1000,
+                        .distanceFactorRange = 10,
+                        .kinds = false,
+                        .stopFrame = 0,
+                        .endAge = 20,
+                        .glowFirst = 8000,
+                        .emberFirst = 600,
+                        .emberEnd = 700};
 
 class Animation {
 public:

@@ -13,7 +13,27 @@ namespace spell00623 {
 using namespace character31;
 
 constexpr int kHitFrame = 16, kEndFrame = 54;
-constexpr PlateLook kPlates{6000, 14, 525, 4.0, true, false, true, 12, 16, 0, 0, 16, 25, 0, 0, 14, 24, 0, 100, 200, 23};
+constexpr PlateLook kPlates{.glowFirst = 6000,
+                            .flashAfter = 14,
+                            .flashAlpha = 525,
+                            .flashScale = 4.0,
+                            .atBase = true,
+                            .wideOnThird = false,
+                            .screenGlow = true,
+                            .spray1Count = 12,
+                            .spray1Below = 16,
+                            .spray1Step = 0,
+                            .spray1Scale = 0,
+                            .spray2From = 16,
+                            .spray2To = 25,
+                            .spray2Step = 0,
+                            .spray2Scale = 0,
+                            .puffFrom = 14,
+                            .puffTo = 24,
+                            .puffStep = 0,
+                            .puffFirst = 100,
+                            .puffEnd = 200,
+                            .fadeAfter = 23};
 
 // Fountain fields (records 200..299): 3, 4 anchor speed and direction; 5, 6 tip; 7 tip speed, 8 its percent; 9 tip
 // direction, 10 its step; 11 life, 12 life step; 16 image of its streaks. Streak fields (300..1499): 3 speed,
@@ -102,10 +122,19 @@ private:
                                         SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 10});
                 for (int i = 0; i < 15; ++i) {
                     const int index = SpawnGlow(s_, 8000, 10000,
-                                                GlowSpawn{px + SpellRandSigned(5000), py + SpellRandSigned(5000),
-                                                          SpellRand(16000) + 800, SpellRand(15) + 125, SpellRand(35999),
-                                                          SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                                          SpellRand(8000) + 100, SpellRand(8) + 112, 255, 0, 10});
+                                                GlowSpawn{.x = px + SpellRandSigned(5000),
+                                                          .y = py + SpellRandSigned(5000),
+                                                          .speed = SpellRand(16000) + 800,
+                                                          .speedDivisor = SpellRand(15) + 125,
+                                                          .direction = SpellRand(35999),
+                                                          .directionStep = SpellRandSigned(100),
+                                                          .rotation = SpellRand(35999),
+                                                          .rotationStep = SpellRand(400) + 100,
+                                                          .scale = SpellRand(8000) + 100,
+                                                          .scaleDivisor = SpellRand(8) + 112,
+                                                          .alpha = 255,
+                                                          .alphaStep = 0,
+                                                          .image = 10});
                     if (SpellRand(3) != 0 || index < 0) continue;
                     SpellInt* g = s_.Particle(index);
                     g[glow::kSpeed] *= 3;

@@ -13,9 +13,48 @@ namespace spell00624 {
 using namespace character31;
 
 constexpr int kHitFrame = 72, kEndFrame = 110;
-constexpr converginglines::Spec kLines{100, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 40, 0};
-constexpr PlateLook kPlates{6000, 19, 600, 5.0, false, true, false, 8, 24, 3, 0, 22, 26, 2, 0, 21, 23, 3, 500, 600, 23};
-constexpr OrbLook kOrbs{600, 800, 160000, 320000, 2000, 8, true, 70, 43, 6000, 800, 1000};
+constexpr converginglines::Spec kLines{.first = 100,
+                                       .end = 500,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .lengthRange = 1200,
+                                       .shrinkBase = 120,
+                                       .shrinkRange = 20,
+                                       .lengthDivisor = 0,
+                                       .image = 40,
+                                       .imageRange = 0};
+constexpr PlateLook kPlates{.glowFirst = 6000,
+                            .flashAfter = 19,
+                            .flashAlpha = 600,
+                            .flashScale = 5.0,
+                            .atBase = false,
+                            .wideOnThird = true,
+                            .screenGlow = false,
+                            .spray1Count = 8,
+                            .spray1Below = 24,
+                            .spray1Step = 3,
+                            .spray1Scale = 0,
+                            .spray2From = 22,
+                            .spray2To = 26,
+                            .spray2Step = 2,
+                            .spray2Scale = 0,
+                            .puffFrom = 21,
+                            .puffTo = 23,
+                            .puffStep = 3,
+                            .puffFirst = 500,
+                            .puffEnd = 600,
+                            .fadeAfter = 23};
+constexpr OrbLook kOrbs{.first = 600,
+                        .end = 800,
+                        .distanceBase = 160000,
+                        .distanceRange = 320000,
+                        .scaleRange = 2000,
+                        .distanceFactorRange = 8,
+                        .kinds = true,
+                        .stopFrame = 70,
+                        .endAge = 43,
+                        .glowFirst = 6000,
+                        .emberFirst = 800,
+                        .emberEnd = 1000};
 
 int Shake(int f) {
     if (f >= 1 && f <= 20) return (f - 1) / 2;

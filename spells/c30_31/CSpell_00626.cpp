@@ -18,10 +18,39 @@ constexpr int kHitFrame = 20, kEndFrame = 58;
 constexpr int kImageBase = 7; // slash core 10, haze 11, glows 12
 constexpr int kPointSize = 1200;
 // What a cut point throws: smoke, a burst a frame and two groups of sparks, all scaled by its size.
-constexpr character25::GlowRow kSmall{2000, 500, kPointSize, 115, 15, -1, 100, kPointSize / 3, 115, 10};
-constexpr character25::GlowRow kLarge{2000, 500, 4 * kPointSize, 120, 15, -1, 500, 2 * kPointSize, 115, 10};
-constexpr character25::PointThrow kThrow{
-    kPointSize / 60 + 30, 30, kPointSize / 40, kPointSize / 200, kPointSize / 4, 20, kSmall, 9, 16, kLarge, 9, 12, 40};
+constexpr character25::GlowRow kSmall{.offset = 2000,
+                                      .speedBase = 500,
+                                      .speedSpread = kPointSize,
+                                      .divisorBase = 115,
+                                      .divisorSpread = 15,
+                                      .directionSpread = -1,
+                                      .scaleBase = 100,
+                                      .scaleSpread = kPointSize / 3,
+                                      .scaleDivisorBase = 115,
+                                      .scaleDivisorSpread = 10};
+constexpr character25::GlowRow kLarge{.offset = 2000,
+                                      .speedBase = 500,
+                                      .speedSpread = 4 * kPointSize,
+                                      .divisorBase = 120,
+                                      .divisorSpread = 15,
+                                      .directionSpread = -1,
+                                      .scaleBase = 500,
+                                      .scaleSpread = 2 * kPointSize,
+                                      .scaleDivisorBase = 115,
+                                      .scaleDivisorSpread = 10};
+constexpr character25::PointThrow kThrow{.smokeSize = kPointSize / 60 + 30,
+                                         .smokeImage = 30,
+                                         .radius = kPointSize / 40,
+                                         .length = kPointSize / 200,
+                                         .speed = kPointSize / 4,
+                                         .burstImage = 20,
+                                         .small = kSmall,
+                                         .smallLast = 9,
+                                         .smallCount = 16,
+                                         .large = kLarge,
+                                         .largeLast = 9,
+                                         .largeCount = 12,
+                                         .glowImage = 40};
 
 // Streak fields (records 1000..1499): 3 speed, 4 its percent, 5 direction, 6 step, 7 scale, 8 its percent, 9 angle,
 // 10 step, 11 alpha, 12 image, 13 length percent. Angles in hundredths of a degree.

@@ -10,7 +10,8 @@ namespace spell00629 {
 
 using namespace character31;
 
-constexpr character30::RowBurst kRowBurst629{16, 50, 200, "Content/se1/Spell/00629.ogg", false};
+constexpr character30::RowBurst kRowBurst629{
+    .hitFrame = 16, .endFrame = 50, .dim = 200, .sound = "Content/se1/Spell/00629.ogg", .mandala = false};
 
 class CSpell_00629 final : public CSpell {
 public:

@@ -50,9 +50,27 @@ constexpr ImageSlot kImages617[] = {
 };
 
 constexpr AscentLook kLooks[] = {
-    {609, "Content/se1/Spell/00609.ogg", kImages609, 8, 0, 0, 0},
-    {616, "Content/se1/Spell/00616.ogg", kImages616, 8, 160, 1.2, 0.005},
-    {617, "Content/se1/Spell/00617.ogg", kImages617, 8, 80, 0.8, 0.0033},
+    {.id = 609,
+     .sound = "Content/se1/Spell/00609.ogg",
+     .images = kImages609,
+     .imageCount = 8,
+     .mandalaLift = 0,
+     .mandalaScale = 0,
+     .mandalaGrowth = 0},
+    {.id = 616,
+     .sound = "Content/se1/Spell/00616.ogg",
+     .images = kImages616,
+     .imageCount = 8,
+     .mandalaLift = 160,
+     .mandalaScale = 1.2,
+     .mandalaGrowth = 0.005},
+    {.id = 617,
+     .sound = "Content/se1/Spell/00617.ogg",
+     .images = kImages617,
+     .imageCount = 8,
+     .mandalaLift = 80,
+     .mandalaScale = 0.8,
+     .mandalaGrowth = 0.0033},
 };
 
 int Tw(int target, int duration, double exponent, int t) {

@@ -10,11 +10,69 @@
 
 namespace character30 {
 
-const BiteLayer kBite602 = {
-    {{5, 26000, -4000, 500, 1330, 30, 8}, {15, 27700, -6000, 750, 1600, 36, 2}}, 2, 3, 40, 47, 5, 40000, 200, 1000, 30};
-const BiteLayer kBite619 = {{{5, 26000, -4000, 500, 1120, 25, 8}, {}}, 1, 2, 24, 29, 4, 24000, 160, 660, 30};
-const BiteLayer kBite611 = {
-    {{5, 26000, -4000, 500, 1330, 30, 8}, {15, 27700, -6000, 750, 1600, 36, 2}}, 2, 3, 40, 47, 5, 40000, 200, 1000, 22};
+const BiteLayer kBite602 = {.waves = {{.frame = 5,
+                                       .direction = 26000,
+                                       .speed = -4000,
+                                       .acceleration = 500,
+                                       .scale = 1330,
+                                       .scaleStep = 30,
+                                       .divisor = 8},
+                                      {.frame = 15,
+                                       .direction = 27700,
+                                       .speed = -6000,
+                                       .acceleration = 750,
+                                       .scale = 1600,
+                                       .scaleStep = 36,
+                                       .divisor = 2}},
+                            .waveCount = 2,
+                            .flashScale = 3,
+                            .bloodFirst = 40,
+                            .bloodLast = 47,
+                            .bloodPerFrame = 5,
+                            .bloodSpread = 40000,
+                            .bloodScale = 200,
+                            .bloodScaleRange = 1000,
+                            .bloodImage = 30};
+const BiteLayer kBite619 = {.waves = {{.frame = 5,
+                                       .direction = 26000,
+                                       .speed = -4000,
+                                       .acceleration = 500,
+                                       .scale = 1120,
+                                       .scaleStep = 25,
+                                       .divisor = 8},
+                                      {}},
+                            .waveCount = 1,
+                            .flashScale = 2,
+                            .bloodFirst = 24,
+                            .bloodLast = 29,
+                            .bloodPerFrame = 4,
+                            .bloodSpread = 24000,
+                            .bloodScale = 160,
+                            .bloodScaleRange = 660,
+                            .bloodImage = 30};
+const BiteLayer kBite611 = {.waves = {{.frame = 5,
+                                       .direction = 26000,
+                                       .speed = -4000,
+                                       .acceleration = 500,
+                                       .scale = 1330,
+                                       .scaleStep = 30,
+                                       .divisor = 8},
+                                      {.frame = 15,
+                                       .direction = 27700,
+                                       .speed = -6000,
+                                       .acceleration = 750,
+                                       .scale = 1600,
+                                       .scaleStep = 36,
+                                       .divisor = 2}},
+                            .waveCount = 2,
+                            .flashScale = 3,
+                            .bloodFirst = 40,
+                            .bloodLast = 47,
+                            .bloodPerFrame = 5,
+                            .bloodSpread = 40000,
+                            .bloodScale = 200,
+                            .bloodScaleRange = 1000,
+                            .bloodImage = 22};
 
 namespace character30bite {
 

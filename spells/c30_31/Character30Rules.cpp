@@ -15,12 +15,28 @@ struct EntryRow {
 };
 
 constexpr EntryRow kEntries[] = {
-    {601, 378, 1, 0, 10000}, {603, 13, 100, 0, 70},   {603, 14, 10000, 0, 70}, {604, 380, 1, 0, 10000},
-    {605, 381, 2, 0, 10000}, {605, 382, 1, 0, 10000}, {606, 381, 3, 0, 10000}, {606, 383, 2, 0, 10000},
-    {608, 40, -16, 0, 48},   {608, 46, -16, 0, 72},   {609, 40, 30, 0, 10000}, {609, 41, 30, 0, 10000},
-    {609, 42, 30, 0, 10000}, {609, 43, 30, 0, 10000}, {610, 89, 20, 1, 10000}, {610, 90, -12, 1, 10000},
-    {610, 45, -16, 0, 60},   {610, 46, -24, 0, 90},   {616, 41, 8, 0, 10000},  {616, 43, 8, 0, 10000},
-    {616, 44, 12, 0, 10000}, {617, 40, 10, 0, 10000},
+    {.classId = 601, .buffId = 378, .amount = 1, .turns = 0, .chance = 10000},
+    {.classId = 603, .buffId = 13, .amount = 100, .turns = 0, .chance = 70},
+    {.classId = 603, .buffId = 14, .amount = 10000, .turns = 0, .chance = 70},
+    {.classId = 604, .buffId = 380, .amount = 1, .turns = 0, .chance = 10000},
+    {.classId = 605, .buffId = 381, .amount = 2, .turns = 0, .chance = 10000},
+    {.classId = 605, .buffId = 382, .amount = 1, .turns = 0, .chance = 10000},
+    {.classId = 606, .buffId = 381, .amount = 3, .turns = 0, .chance = 10000},
+    {.classId = 606, .buffId = 383, .amount = 2, .turns = 0, .chance = 10000},
+    {.classId = 608, .buffId = 40, .amount = -16, .turns = 0, .chance = 48},
+    {.classId = 608, .buffId = 46, .amount = -16, .turns = 0, .chance = 72},
+    {.classId = 609, .buffId = 40, .amount = 30, .turns = 0, .chance = 10000},
+    {.classId = 609, .buffId = 41, .amount = 30, .turns = 0, .chance = 10000},
+    {.classId = 609, .buffId = 42, .amount = 30, .turns = 0, .chance = 10000},
+    {.classId = 609, .buffId = 43, .amount = 30, .turns = 0, .chance = 10000},
+    {.classId = 610, .buffId = 89, .amount = 20, .turns = 1, .chance = 10000},
+    {.classId = 610, .buffId = 90, .amount = -12, .turns = 1, .chance = 10000},
+    {.classId = 610, .buffId = 45, .amount = -16, .turns = 0, .chance = 60},
+    {.classId = 610, .buffId = 46, .amount = -24, .turns = 0, .chance = 90},
+    {.classId = 616, .buffId = 41, .amount = 8, .turns = 0, .chance = 10000},
+    {.classId = 616, .buffId = 43, .amount = 8, .turns = 0, .chance = 10000},
+    {.classId = 616, .buffId = 44, .amount = 12, .turns = 0, .chance = 10000},
+    {.classId = 617, .buffId = 40, .amount = 10, .turns = 0, .chance = 10000},
 };
 
 int CutIn(int classId) {

@@ -14,7 +14,15 @@ namespace character30seal {
 
 constexpr int kHitFrame = 20, kEndFrame = 60;
 constexpr int kLineFirst = 200, kLineEnd = 500, kGlowFirst = 6000;
-constexpr converginglines::Spec kLines = {kLineFirst, kLineEnd, SPELL_PARTICLE_INTS, 1200, 120, 20, 0, 10, 0};
+constexpr converginglines::Spec kLines = {.first = kLineFirst,
+                                          .end = kLineEnd,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 10,
+                                          .imageRange = 0};
 
 constexpr ImageSlot kImages[] = {
     {0, "Content/img1/Spell/Blur01_GR.png"},         {1, "Content/img1/Spell/Spark01_CY.png"},
@@ -29,7 +37,9 @@ struct CircleRow {
     double size;
     int turn; // degrees a frame
 };
-constexpr CircleRow kCircles[] = {{2, 0, 20, 2.0, 8}, {7, 6, 16, 2.5, -8}, {13, 12, 12, 3.0, 8}};
+constexpr CircleRow kCircles[] = {{.from = 2, .first = 0, .duration = 20, .size = 2.0, .turn = 8},
+                                  {.from = 7, .first = 6, .duration = 16, .size = 2.5, .turn = -8},
+                                  {.from = 13, .first = 12, .duration = 12, .size = 3.0, .turn = 8}};
 
 class Seal {
 public:
