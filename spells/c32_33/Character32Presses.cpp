@@ -273,8 +273,12 @@ private:
             bool nearTarget;
         };
         constexpr Band kBands[] = {
-            {9, 13, 4, true},  {24, 29, 4, true},  {58, 75, 6, true},
-            {8, 13, 3, false}, {24, 29, 3, false}, {58, 85, 3, false},
+            {.first = 9, .last = 13, .count = 4, .nearTarget = true},
+            {.first = 24, .last = 29, .count = 4, .nearTarget = true},
+            {.first = 58, .last = 75, .count = 6, .nearTarget = true},
+            {.first = 8, .last = 13, .count = 3, .nearTarget = false},
+            {.first = 24, .last = 29, .count = 3, .nearTarget = false},
+            {.first = 58, .last = 85, .count = 3, .nearTarget = false},
         };
         for (const Band& b : kBands)
             if (f >= b.first && f <= b.last)

@@ -34,8 +34,32 @@ struct Gather {
     int orbBack[2], orbRing, orbBall, orbCore;
 };
 
-constexpr Gather kRaise = {200, 500, 41, 40, 51, 52, 8000, 10, 20, {53, 54}, 51, 50, 52};
-constexpr Gather kMiddle = {0, 500, 1, 0, 11, 12, 6000, 20, 43, {13, 14}, 11, 10, 12};
+constexpr Gather kRaise = {.lineFirst = 200,
+                           .lineEnd = 500,
+                           .lineFog = 41,
+                           .lineImage = 40,
+                           .orbiterRing = 51,
+                           .orbiterGlow = 52,
+                           .glowFirst = 8000,
+                           .glowImage = 10,
+                           .orbiterLife = 20,
+                           .orbBack = {53, 54},
+                           .orbRing = 51,
+                           .orbBall = 50,
+                           .orbCore = 52};
+constexpr Gather kMiddle = {.lineFirst = 0,
+                            .lineEnd = 500,
+                            .lineFog = 1,
+                            .lineImage = 0,
+                            .orbiterRing = 11,
+                            .orbiterGlow = 12,
+                            .glowFirst = 6000,
+                            .glowImage = 20,
+                            .orbiterLife = 43,
+                            .orbBack = {13, 14},
+                            .orbRing = 11,
+                            .orbBall = 10,
+                            .orbCore = 12};
 
 class RaiseOrb {
 public:

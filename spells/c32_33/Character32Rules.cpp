@@ -23,8 +23,13 @@ struct EntryRow {
 };
 
 constexpr EntryRow kEntries[] = {
-    {642, 46, -20, 77},   {644, 44, -12, 60},  {644, 11, 3200, 60}, {645, 40, 30, 10000},
-    {645, 41, 30, 10000}, {645, 44, -20, 128}, {645, 46, -20, 128},
+    {.classId = 642, .buffId = 46, .amount = -20, .chance = 77},
+    {.classId = 644, .buffId = 44, .amount = -12, .chance = 60},
+    {.classId = 644, .buffId = 11, .amount = 3200, .chance = 60},
+    {.classId = 645, .buffId = 40, .amount = 30, .chance = 10000},
+    {.classId = 645, .buffId = 41, .amount = 30, .chance = 10000},
+    {.classId = 645, .buffId = 44, .amount = -20, .chance = 128},
+    {.classId = 645, .buffId = 46, .amount = -20, .chance = 128},
 };
 
 int TurnPhase(const CSpell& spell) {

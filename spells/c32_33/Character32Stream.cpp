@@ -128,11 +128,20 @@ private:
                                112 + SpellRand(8), 255, 0, 10});
                 for (int i = 0; i < 15; ++i) {
                     const int c = SpellRand(3);
-                    const int index =
-                        SpawnGlow(s_, 8000, 10000,
-                                  {bx + SpellRandSigned(5000), by + SpellRandSigned(5000), 800 + SpellRand(16000),
-                                   125 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                   100 + SpellRand(400), 100 + SpellRand(8000), 112 + SpellRand(8), 255, 0, 10});
+                    const int index = SpawnGlow(s_, 8000, 10000,
+                                                {.x = bx + SpellRandSigned(5000),
+                                                 .y = by + SpellRandSigned(5000),
+                                                 .speed = 800 + SpellRand(16000),
+                                                 .speedDivisor = 125 + SpellRand(15),
+                                                 .direction = SpellRand(35999),
+                                                 .directionStep = SpellRandSigned(100),
+                                                 .rotation = SpellRand(35999),
+                                                 .rotationStep = 100 + SpellRand(400),
+                                                 .scale = 100 + SpellRand(8000),
+                                                 .scaleDivisor = 112 + SpellRand(8),
+                                                 .alpha = 255,
+                                                 .alphaStep = 0,
+                                                 .image = 10});
                     if (c != 0 || index < 0) continue;
                     SpellInt* g = s_.Particle(index);
                     g[glow::kSpeed] *= 3;

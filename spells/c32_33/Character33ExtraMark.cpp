@@ -149,7 +149,9 @@ void Run(CSpell& s, int frame) {
     struct Flash {
         int64_t first, last, base, fall;
     };
-    constexpr Flash kFlashes[] = {{30, 39, 320, 8}, {50, 59, 480, 8}, {70, 81, 820, 10}};
+    constexpr Flash kFlashes[] = {{.first = 30, .last = 39, .base = 320, .fall = 8},
+                                  {.first = 50, .last = 59, .base = 480, .fall = 8},
+                                  {.first = 70, .last = 81, .base = 820, .fall = 10}};
     for (const Flash& w : kFlashes)
         if (f >= w.first && f <= w.last)
             FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(w.base - w.fall * f));
