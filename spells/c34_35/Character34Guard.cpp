@@ -26,7 +26,14 @@ constexpr SpellFile kImages[] = {
     {32, "MagicCircle03_BL"}, {33, "Ball02_CY"}, {40, "Wave02_CY"},  {41, "Wave01B_CY"},
 };
 
-constexpr WaveLook kWaves = {1, 100, 41, 40, -1, {32, 32}, {24, 24}, 0};
+constexpr WaveLook kWaves = {.first = 1,
+                             .end = 100,
+                             .inner = 41,
+                             .outer = 40,
+                             .markBase = -1,
+                             .alphaStepP = {32, 32},
+                             .alphaStepQ = {24, 24},
+                             .sparks = 0};
 
 void AdvanceGuardMote(SpellInt* r) {
     ++r[PARTICLE_AGE];

@@ -34,7 +34,14 @@ constexpr SpellFile kArcImages[] = {
     {32, "RhythmW03_OL"},    {33, "RhythmW04_OL"},    {40, "Wave02_YE"},    {41, "Wave01B_YE"},
 };
 
-constexpr WaveLook kArcWaves = {100, 300, 41, 40, 30, {20, 30}, {16, 16}, 0};
+constexpr WaveLook kArcWaves = {.first = 100,
+                                .end = 300,
+                                .inner = 41,
+                                .outer = 40,
+                                .markBase = 30,
+                                .alphaStepP = {20, 30},
+                                .alphaStepQ = {16, 16},
+                                .sparks = 0};
 
 double Turn(int64_t f) {
     return Degrees(12 * f);

@@ -30,9 +30,23 @@ constexpr SpellFile kHealImages[] = {
     {21, "CLine02_PI"}, {22, "Blur01_PI"},       {40, "MagicCircle02_OL"}, {41, "MagicCircle03_OL"},
 };
 
-constexpr WaveLook kWaves682 = {10, 200, 10, 0, 5, {20, 30}, {16, 16}, 4};
+constexpr WaveLook kWaves682 = {.first = 10,
+                                .end = 200,
+                                .inner = 10,
+                                .outer = 0,
+                                .markBase = 5,
+                                .alphaStepP = {20, 30},
+                                .alphaStepQ = {16, 16},
+                                .sparks = 4};
 // 685's marks use slots 5 to 8, which it never loads: the marks show nothing.
-constexpr WaveLook kWaves685 = {10, 200, 10, 0, 5, {20, 30}, {16, 16}, 2};
+constexpr WaveLook kWaves685 = {.first = 10,
+                                .end = 200,
+                                .inner = 10,
+                                .outer = 0,
+                                .markBase = 5,
+                                .alphaStepP = {20, 30},
+                                .alphaStepQ = {16, 16},
+                                .sparks = 2};
 
 // The two counter-turning circles from frame 10, flattened, at (960, y).
 void TwinCircles(CSpell& s, int64_t f, int64_t y) {

@@ -32,7 +32,14 @@ constexpr File kFiles[] = {
     {17, "Content/img1/Spell/CLight01_CY.png"},
 };
 
-constexpr RisingOrbs kOrbs{200, 300, 6, 320, 6000, 0, 16, 17};
+constexpr RisingOrbs kOrbs{.first = 200,
+                           .end = 300,
+                           .perFrame = 6,
+                           .leadSpread = 320,
+                           .glowFirst = 6000,
+                           .glowImage = 0,
+                           .haloImage = 16,
+                           .starImage = 17};
 
 class Bubble {
 public:

@@ -45,8 +45,28 @@ struct Column {
     int step, size, sizeStep; // pixels between crescents; start size; size change a frame
     int haloAlpha, haloFade, coreAlpha, coreFade;
 };
-constexpr Column kSmall{1, 100, 8, 15, 30, 1000, 12, 200, 10, 400, 20};
-constexpr Column kLarge{1000, 1100, 14, 19, 45, 2200, -8, 100, 8, 200, 16};
+constexpr Column kSmall{.first = 1,
+                        .end = 100,
+                        .spawnFirst = 8,
+                        .spawnLast = 15,
+                        .step = 30,
+                        .size = 1000,
+                        .sizeStep = 12,
+                        .haloAlpha = 200,
+                        .haloFade = 10,
+                        .coreAlpha = 400,
+                        .coreFade = 20};
+constexpr Column kLarge{.first = 1000,
+                        .end = 1100,
+                        .spawnFirst = 14,
+                        .spawnLast = 19,
+                        .step = 45,
+                        .size = 2200,
+                        .sizeStep = -8,
+                        .haloAlpha = 100,
+                        .haloFade = 8,
+                        .coreAlpha = 200,
+                        .coreFade = 16};
 
 class RisingBurst {
 public:
@@ -66,7 +86,14 @@ public:
         }
         if (f <= 19) SpawnStreak();
         Streaks();
-        const RisingOrbs orbs{200, 300, id_ == 705 ? 5 : 6, id_ == 705 ? 300 : 320, 8000, 10, 2, 3};
+        const RisingOrbs orbs{.first = 200,
+                              .end = 300,
+                              .perFrame = id_ == 705 ? 5 : 6,
+                              .leadSpread = id_ == 705 ? 300 : 320,
+                              .glowFirst = 8000,
+                              .glowImage = 10,
+                              .haloImage = 2,
+                              .starImage = 3};
         if (f >= 10 && f <= 31) SpawnRisingOrbs(s_, orbs, tx_, ty_);
         UpdateRisingOrbs(s_, orbs);
         if (id_ != 705) {

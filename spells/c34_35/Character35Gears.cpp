@@ -49,19 +49,41 @@ struct Gear {
     double sign;
 };
 constexpr Gear kGears[] = {
-    {false, 20, 0.5, 1.5, 4, TWEEN_EASE_OUT, -1},
-    {true, 23, 2.0, 2.0, 3, TWEEN_EASE_IN, -1},
-    {false, 20, 0.5, 2.0, 4, TWEEN_EASE_OUT, 1},
-    {true, 23, 2.5, 4.0, 3, TWEEN_EASE_IN, 1},
+    {.late = false,
+     .image = 20,
+     .base = 0.5,
+     .growth = 1.5,
+     .growthExponent = 4,
+     .turnType = TWEEN_EASE_OUT,
+     .sign = -1},
+    {.late = true, .image = 23, .base = 2.0, .growth = 2.0, .growthExponent = 3, .turnType = TWEEN_EASE_IN, .sign = -1},
+    {.late = false,
+     .image = 20,
+     .base = 0.5,
+     .growth = 2.0,
+     .growthExponent = 4,
+     .turnType = TWEEN_EASE_OUT,
+     .sign = 1},
+    {.late = true, .image = 23, .base = 2.5, .growth = 4.0, .growthExponent = 3, .turnType = TWEEN_EASE_IN, .sign = 1},
 };
 
 struct Ring {
     double base, growth, turn, sign;
 };
-constexpr Ring kRings[] = {
-    {1.0, 0.02, 480, -1}, {1.5, 0.04, 360, -1}, {1.8, 0.06, 300, 1}, {2.4, 0.08, 200, -1}, {3.2, 0.12, 160, 1}};
+constexpr Ring kRings[] = {{.base = 1.0, .growth = 0.02, .turn = 480, .sign = -1},
+                           {.base = 1.5, .growth = 0.04, .turn = 360, .sign = -1},
+                           {.base = 1.8, .growth = 0.06, .turn = 300, .sign = 1},
+                           {.base = 2.4, .growth = 0.08, .turn = 200, .sign = -1},
+                           {.base = 3.2, .growth = 0.12, .turn = 160, .sign = 1}};
 
-constexpr BurstRayLook kRays{100, 0, 255, 0, 5000, 20, 32, 31};
+constexpr BurstRayLook kRays{.fogAlpha = 100,
+                             .fogAlphaPerAge = 0,
+                             .lineAlpha = 255,
+                             .lineAlphaPerAge = 0,
+                             .lineWidthDivisor = 5000,
+                             .life = 20,
+                             .fogImage = 32,
+                             .lineImage = 31};
 
 class GearBurst {
 public:

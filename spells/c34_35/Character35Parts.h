@@ -43,8 +43,8 @@ void UpdateDriftFog(CSpell& s, int first, int end);
 struct OrbKind {
     int distanceBase, distanceRange, sizeBase, sizeRange; // factor = base - random 0..range
 };
-inline constexpr OrbKind kOrbSlow{88, 8, 80, 10};
-inline constexpr OrbKind kOrbFast{94, 6, 88, 10};
+inline constexpr OrbKind kOrbSlow{.distanceBase = 88, .distanceRange = 8, .sizeBase = 80, .sizeRange = 10};
+inline constexpr OrbKind kOrbFast{.distanceBase = 94, .distanceRange = 6, .sizeBase = 88, .sizeRange = 10};
 void SpawnConvergingOrb(CSpell& s, int first, int end, int64_t cx, int64_t cy, const OrbKind& kind);
 // Halo slot 1 and orb slot 2; while young each orb sheds a spark toward its centre into [glowFirst, glowEnd).
 void UpdateConvergingOrbs(CSpell& s, int first, int end, int glowFirst, int glowEnd, int glowImage);

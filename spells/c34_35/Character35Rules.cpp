@@ -24,8 +24,8 @@ struct DebuffRules {
     int classId, debuff, power, chance, poisoned, drain, drainChance;
 };
 constexpr DebuffRules kDebuffRules[] = {
-    {701, 42, 3818, 3819, 3820, 3821, 3822},
-    {702, 40, 3823, 3824, 3825, 3826, 3827},
+    {.classId = 701, .debuff = 42, .power = 3818, .chance = 3819, .poisoned = 3820, .drain = 3821, .drainChance = 3822},
+    {.classId = 702, .debuff = 40, .power = 3823, .chance = 3824, .poisoned = 3825, .drain = 3826, .drainChance = 3827},
 };
 
 bool Has(const CSpell& s, int skillId) {

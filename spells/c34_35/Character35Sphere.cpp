@@ -42,8 +42,23 @@ constexpr File kFiles[] = {
 };
 
 // The burst lines are drawn and shrunk as converging lines; only their start is wider.
-const converginglines::Spec kLines{0, 200, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 12, 0};
-constexpr BurstRayLook kBursts{0, 50, 0, 66, 6600, 12, 14, 13};
+const converginglines::Spec kLines{.first = 0,
+                                   .end = 200,
+                                   .recordInts = SPELL_PARTICLE_INTS,
+                                   .lengthRange = 1200,
+                                   .shrinkBase = 120,
+                                   .shrinkRange = 20,
+                                   .lengthDivisor = 120,
+                                   .image = 12,
+                                   .imageRange = 0};
+constexpr BurstRayLook kBursts{.fogAlpha = 0,
+                               .fogAlphaPerAge = 50,
+                               .lineAlpha = 0,
+                               .lineAlphaPerAge = 66,
+                               .lineWidthDivisor = 6600,
+                               .life = 12,
+                               .fogImage = 14,
+                               .lineImage = 13};
 
 class Sphere {
 public:
