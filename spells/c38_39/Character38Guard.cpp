@@ -25,8 +25,8 @@ constexpr int kDistance = 3, kScaleX = 4, kScaleY = 5, kAngle = 6, kShrink = 7;
 struct Size {
     double emblem, seal, yinyang, innerRing, outerRing;
 };
-constexpr Size kLarge = {1.5, 5, 1.5, 1.1, 2};
-constexpr Size kSmall = {1, 4, 1, 0.7, 1.4};
+constexpr Size kLarge = {.emblem = 1.5, .seal = 5, .yinyang = 1.5, .innerRing = 1.1, .outerRing = 2};
+constexpr Size kSmall = {.emblem = 1, .seal = 4, .yinyang = 1, .innerRing = 0.7, .outerRing = 1.4};
 
 void Load(CSpell& s, int classId) {
     constexpr character39::ImageFile kImages[] = {

@@ -23,7 +23,15 @@ constexpr int kDistance = 3, kDistanceFactor = 4, kDistanceStep = 5, kAngle = 6,
 // Ripple record fields.
 constexpr int kRippleScale = 3, kRippleGrowth = 4, kRippleAngle = 5, kRippleAlpha = 6, kRippleAlphaStep = 7;
 
-constexpr converginglines::Spec kLines = {100, 500, 20, 1200, 120, 20, 0, 40, 0};
+constexpr converginglines::Spec kLines = {.first = 100,
+                                          .end = 500,
+                                          .recordInts = 20,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 0,
+                                          .image = 40,
+                                          .imageRange = 0};
 
 struct Files {
     int id;

@@ -32,10 +32,44 @@ constexpr int kBloodSpeed = 3, kBloodSpeedDivisor = 4, kBloodDirection = 5, kBlo
               kBloodAngleStep = 8, kBloodScaleFactor = 9, kBloodDirectionStep = 10, kBloodAlpha = 11,
               kBloodAlphaStep = 12;
 
-constexpr SlashLook kBiteLook = {100, 200, 200, 1000, kGlows, kGlowsEnd, 10, 4,  150,  10,
-                                 500, 5,   150, 5,    3,      2,         5,  20, false};
-constexpr SlashLook kFrenzyLook = {100,  200, 200, 1000, kGlows, kGlowsEnd, 10, 4,  300, 20,
-                                   1000, 5,   300, 10,   3,      1,         5,  20, true};
+constexpr SlashLook kBiteLook = {.first = 100,
+                                 .end = 200,
+                                 .afterFirst = 200,
+                                 .afterEnd = 1000,
+                                 .glowFirst = kGlows,
+                                 .glowEnd = kGlowsEnd,
+                                 .glowImage = 10,
+                                 .blurSlot = 4,
+                                 .blurAlpha = 150,
+                                 .blurFade = 10,
+                                 .blurHeightDivisor = 500,
+                                 .haloSlot = 5,
+                                 .haloAlpha = 150,
+                                 .haloFade = 5,
+                                 .coreSlot = 3,
+                                 .coreDivisor = 2,
+                                 .afterAlphaStep = 5,
+                                 .afterFade = 20,
+                                 .recordDivisor = false};
+constexpr SlashLook kFrenzyLook = {.first = 100,
+                                   .end = 200,
+                                   .afterFirst = 200,
+                                   .afterEnd = 1000,
+                                   .glowFirst = kGlows,
+                                   .glowEnd = kGlowsEnd,
+                                   .glowImage = 10,
+                                   .blurSlot = 4,
+                                   .blurAlpha = 300,
+                                   .blurFade = 20,
+                                   .blurHeightDivisor = 1000,
+                                   .haloSlot = 5,
+                                   .haloAlpha = 300,
+                                   .haloFade = 10,
+                                   .coreSlot = 3,
+                                   .coreDivisor = 1,
+                                   .afterAlphaStep = 5,
+                                   .afterFade = 20,
+                                   .recordDivisor = true};
 
 // The two variants: 763 switches on the frame and bursts on ages 4 and 5, 765 on the bite's age and once.
 struct Variant {
@@ -49,9 +83,9 @@ constexpr Variant kFrenzy = {true, 1, kFrenzyLook};
 struct BiteSpec {
     int speed, acceleration, scale, scaleStep, divisor;
 };
-constexpr BiteSpec kClassic = {-5000, 625, 1500, 34, 3};
-constexpr BiteSpec kSmall = {-4000, 500, 1000, 22, 8};
-constexpr BiteSpec kBig = {-6000, 750, 2000, 45, 2};
+constexpr BiteSpec kClassic = {.speed = -5000, .acceleration = 625, .scale = 1500, .scaleStep = 34, .divisor = 3};
+constexpr BiteSpec kSmall = {.speed = -4000, .acceleration = 500, .scale = 1000, .scaleStep = 22, .divisor = 8};
+constexpr BiteSpec kBig = {.speed = -6000, .acceleration = 750, .scale = 2000, .scaleStep = 45, .divisor = 2};
 
 void Load(CSpell& s, bool blood) {
     constexpr ImageFile kImages[] = {

@@ -24,8 +24,25 @@ constexpr int kGlows = 8000, kGlowsEnd = 10000;
 
 // Impact fields.
 constexpr int kSlashDirection = 3;
-constexpr SlashLook kLook = {kSlash, kSlashEnd, kAfter, kAfterEnd, kGlows, kGlowsEnd, 40, 11, 300,  20,
-                             1000,   12,        300,    10,        10,     1,         6,  15, false};
+constexpr SlashLook kLook = {.first = kSlash,
+                             .end = kSlashEnd,
+                             .afterFirst = kAfter,
+                             .afterEnd = kAfterEnd,
+                             .glowFirst = kGlows,
+                             .glowEnd = kGlowsEnd,
+                             .glowImage = 40,
+                             .blurSlot = 11,
+                             .blurAlpha = 300,
+                             .blurFade = 20,
+                             .blurHeightDivisor = 1000,
+                             .haloSlot = 12,
+                             .haloAlpha = 300,
+                             .haloFade = 10,
+                             .coreSlot = 10,
+                             .coreDivisor = 1,
+                             .afterAlphaStep = 6,
+                             .afterFade = 15,
+                             .recordDivisor = false};
 
 void Load(CSpell& s) {
     constexpr ImageFile kImages[] = {
@@ -46,8 +63,20 @@ void Load(CSpell& s) {
 struct Emitter {
     int spread, speedRange, speedBase, speedDivisor, scaleRange, scaleBase, scaleDivisor;
 };
-constexpr Emitter kEmitterA = {2000, 4500, 500, 115, 1500, 100, 115};
-constexpr Emitter kEmitterB = {2000, 25000, 500, 120, 10000, 500, 115};
+constexpr Emitter kEmitterA = {.spread = 2000,
+                               .speedRange = 4500,
+                               .speedBase = 500,
+                               .speedDivisor = 115,
+                               .scaleRange = 1500,
+                               .scaleBase = 100,
+                               .scaleDivisor = 115};
+constexpr Emitter kEmitterB = {.spread = 2000,
+                               .speedRange = 25000,
+                               .speedBase = 500,
+                               .speedDivisor = 120,
+                               .scaleRange = 10000,
+                               .scaleBase = 500,
+                               .scaleDivisor = 115};
 
 void Emit(CSpell& s, const Emitter& e, int64_t x, int64_t y, int count) {
     for (int i = 0; i < count; ++i) {

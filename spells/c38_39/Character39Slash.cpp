@@ -22,8 +22,8 @@ constexpr int kAfterScaleX = 4, kAfterScaleY = 5, kAfterAngle = 9, kAfterAlpha =
 struct Shed {
     int spread, speedRange, scaleRange, scaleBase;
 };
-constexpr Shed kNarrow = {2400, 6400, 640, 160};
-constexpr Shed kWide = {4800, 25600, 7200, 2400};
+constexpr Shed kNarrow = {.spread = 2400, .speedRange = 6400, .scaleRange = 640, .scaleBase = 160};
+constexpr Shed kWide = {.spread = 4800, .speedRange = 25600, .scaleRange = 7200, .scaleBase = 2400};
 
 void Emit(CSpell& s, const SlashLook& look, const Shed& e, const SpellInt* r, int64_t count) {
     for (int64_t i = 0; i < count; ++i)

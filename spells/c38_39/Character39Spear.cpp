@@ -283,10 +283,19 @@ void Rising(CSpell& s, int64_t f) {
             for (int i = 0; i < 15; ++i) {
                 const bool scatter = SpellRand(3) == 0;
                 const int index = SpawnGlow(s, kGlows, kGlowsEnd,
-                                            {r[kPointX] + SpellRandSigned(5000), r[kPointY] + SpellRandSigned(5000),
-                                             SpellRand(16000) + 800, SpellRand(15) + 125, SpellRand(35999),
-                                             SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                             SpellRand(8000) + 100, SpellRand(8) + 112, 255, 0, 10});
+                                            {.x = r[kPointX] + SpellRandSigned(5000),
+                                             .y = r[kPointY] + SpellRandSigned(5000),
+                                             .speed = SpellRand(16000) + 800,
+                                             .speedDivisor = SpellRand(15) + 125,
+                                             .direction = SpellRand(35999),
+                                             .directionStep = SpellRandSigned(100),
+                                             .rotation = SpellRand(35999),
+                                             .rotationStep = SpellRand(400) + 100,
+                                             .scale = SpellRand(8000) + 100,
+                                             .scaleDivisor = SpellRand(8) + 112,
+                                             .alpha = 255,
+                                             .alphaStep = 0,
+                                             .image = 10});
                 if (!scatter || index < 0) continue;
                 SpellInt* g = s.Particle(index);
                 g[glow::kSpeed] = MulSaturate64(g[glow::kSpeed], 3);
