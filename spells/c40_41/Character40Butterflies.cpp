@@ -52,7 +52,15 @@ constexpr Look kLooks[] = {
      "Content/img1/Spell/Butterfly01_PU.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/CLine01_PU.png"},
 };
 
-constexpr DriftFlock kFlock = {kDrifters, kDrifters + 1000, kSparks, 10000, 40, -1, 30, 31, 50};
+constexpr DriftFlock kFlock = {.first = kDrifters,
+                               .end = kDrifters + 1000,
+                               .sparkFirst = kSparks,
+                               .sparkEnd = 10000,
+                               .sparkImage = 40,
+                               .shadow = -1,
+                               .body = 30,
+                               .blur = 31,
+                               .speedRange = 50};
 
 class ButterflyCircle {
 public:

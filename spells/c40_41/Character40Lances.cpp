@@ -255,8 +255,36 @@ private:
         int baseDistance, distanceRand, baseLength, lengthRand, lengthSpread, widthRand, widthBase;
         int divisorBase, divisorRand, divisorSign, stepRand, lengthFactorBase;
     };
-    static constexpr PieceKind kStreak = {kStreaks, 10, 8, 120, 40, 16, 4, 24, 120, 5, 106, 10, 1, 1200, 76};
-    static constexpr PieceKind kShard = {kShards, 4, 3, 200, 50, 24, 6, 44, 1500, 100, 80, 20, -1, 2400, 90};
+    static constexpr PieceKind kStreak = {.first = kStreaks,
+                                          .groups = 10,
+                                          .members = 8,
+                                          .baseDistance = 120,
+                                          .distanceRand = 40,
+                                          .baseLength = 16,
+                                          .lengthRand = 4,
+                                          .lengthSpread = 24,
+                                          .widthRand = 120,
+                                          .widthBase = 5,
+                                          .divisorBase = 106,
+                                          .divisorRand = 10,
+                                          .divisorSign = 1,
+                                          .stepRand = 1200,
+                                          .lengthFactorBase = 76};
+    static constexpr PieceKind kShard = {.first = kShards,
+                                         .groups = 4,
+                                         .members = 3,
+                                         .baseDistance = 200,
+                                         .distanceRand = 50,
+                                         .baseLength = 24,
+                                         .lengthRand = 6,
+                                         .lengthSpread = 44,
+                                         .widthRand = 1500,
+                                         .widthBase = 100,
+                                         .divisorBase = 80,
+                                         .divisorRand = 20,
+                                         .divisorSign = -1,
+                                         .stepRand = 2400,
+                                         .lengthFactorBase = 90};
 
     // Ten groups of eight streaks, then four groups of three shards, at a strike point; the members' random draws
     // come in the order of their fields.

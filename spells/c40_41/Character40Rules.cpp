@@ -22,10 +22,10 @@ struct ChainStep {
     int id, cleared, given, skill, points, chance;
 };
 constexpr ChainStep kChain[] = {
-    {805, 0, 414, 4064, 1, 100},
-    {806, 414, 415, 4065, 3, 80},
-    {807, 415, 416, 4066, 5, 60},
-    {808, 416, 417, 4067, 8, 40},
+    {.id = 805, .cleared = 0, .given = 414, .skill = 4064, .points = 1, .chance = 100},
+    {.id = 806, .cleared = 414, .given = 415, .skill = 4065, .points = 3, .chance = 80},
+    {.id = 807, .cleared = 415, .given = 416, .skill = 4066, .points = 5, .chance = 60},
+    {.id = 808, .cleared = 416, .given = 417, .skill = 4067, .points = 8, .chance = 40},
 };
 
 // The points each mandala spell may spend, and the chance in percent.

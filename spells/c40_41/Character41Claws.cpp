@@ -58,8 +58,28 @@ struct ClawStyle {
     int shadeDraws, shadeFade;
     bool big; // 828: line sparks from the line's own speed and width, point flashes, the finale
 };
-constexpr ClawStyle kSmall = {20, 1, 240, 1000, 1.8, 5, 4, 8, 1, 30, false};
-constexpr ClawStyle kBig = {36, 2, 320, 1200, 1.6, 6, 5, 16, 2, 24, true};
+constexpr ClawStyle kSmall = {.lastStreakFrame = 20,
+                              .streaksPerFrame = 1,
+                              .streakSpread = 240,
+                              .ringAlpha = 1000,
+                              .ringShrink = 1.8,
+                              .burstAge = 5,
+                              .firstGlowAge = 4,
+                              .glowsPerFrame = 8,
+                              .shadeDraws = 1,
+                              .shadeFade = 30,
+                              .big = false};
+constexpr ClawStyle kBig = {.lastStreakFrame = 36,
+                            .streaksPerFrame = 2,
+                            .streakSpread = 320,
+                            .ringAlpha = 1200,
+                            .ringShrink = 1.6,
+                            .burstAge = 6,
+                            .firstGlowAge = 5,
+                            .glowsPerFrame = 16,
+                            .shadeDraws = 2,
+                            .shadeFade = 24,
+                            .big = true};
 
 class Claws {
 public:

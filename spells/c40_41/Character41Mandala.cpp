@@ -45,13 +45,13 @@ struct MandalaStyle {
 constexpr MandalaStyle kStyles[] = {
     // id, hit, end, sound, A (count, scale, divisor), B (count, spread), C (two age windows with counts, speed
     // times, divisor range and base, scale)
-    {821, 26, 50, "Content/se1/Spell/00821.ogg", 12, 2000, 115, 4, 6400, 26, 30, 10, 0, -1, 0, 1, 10, 115, 5000,
+    {.id = 821, .hit = 26, .end = 50, .sound = "Content/se1/Spell/00821.ogg", .groupA = 12, .aScale = 2000, .aScaleDivisor = 115, .groupB = 4, .bSpread = 6400, .cFrom = 26, .cTo = 30, .cCount = 10, .c2From = 0, .c2To = -1, .c2Count = 0, .cSpeedTimes = 1, .cSpeedDivisorRange = 10, .cSpeedDivisor = 115, .cScale = 5000,
     //  pillars  balls (frames, count, spread, scale)  trails (frames, spread)  hit stop
-         21,     26, 32, 2, 320, 2000,                 0, -1, 0,                26, 30, 35},
-    {822, 26, 56, "Content/se1/Spell/00822.ogg", 15, 2000, 115, 4, 8000, 26, 31, 15, 0, -1, 0, 2, 15, 125, 6600,
-         21,     26, 34, 3, 400, 3000,                 22, 32, 12,              26, 29, 50},
-    {823, 40, 70, "Content/se1/Spell/00823.ogg", 12, 3200, 110, 6, 8000, 26, 40, 8, 41, 45, 16, 2, 15, 125, 6600,
-         41,     38, 50, 1, 480, 3600,                 26, 42, 16,              42, 46, 50},
+         .lastPillar = 21,     .ballFrom = 26, .ballTo = 32, .ballsPerFrame = 2, .ballSpread = 320, .ballScale = 2000,                 .trailFrom = 0, .trailTo = -1, .trailSpreadPerFrame = 0,                .stopFrom = 26, .stopTo = 30, .stopMs = 35},
+    {.id = 822, .hit = 26, .end = 56, .sound = "Content/se1/Spell/00822.ogg", .groupA = 15, .aScale = 2000, .aScaleDivisor = 115, .groupB = 4, .bSpread = 8000, .cFrom = 26, .cTo = 31, .cCount = 15, .c2From = 0, .c2To = -1, .c2Count = 0, .cSpeedTimes = 2, .cSpeedDivisorRange = 15, .cSpeedDivisor = 125, .cScale = 6600,
+         .lastPillar = 21,     .ballFrom = 26, .ballTo = 34, .ballsPerFrame = 3, .ballSpread = 400, .ballScale = 3000,                 .trailFrom = 22, .trailTo = 32, .trailSpreadPerFrame = 12,              .stopFrom = 26, .stopTo = 29, .stopMs = 50},
+    {.id = 823, .hit = 40, .end = 70, .sound = "Content/se1/Spell/00823.ogg", .groupA = 12, .aScale = 3200, .aScaleDivisor = 110, .groupB = 6, .bSpread = 8000, .cFrom = 26, .cTo = 40, .cCount = 8, .c2From = 41, .c2To = 45, .c2Count = 16, .cSpeedTimes = 2, .cSpeedDivisorRange = 15, .cSpeedDivisor = 125, .cScale = 6600,
+         .lastPillar = 41,     .ballFrom = 38, .ballTo = 50, .ballsPerFrame = 1, .ballSpread = 480, .ballScale = 3600,                 .trailFrom = 26, .trailTo = 42, .trailSpreadPerFrame = 16,              .stopFrom = 42, .stopTo = 46, .stopMs = 50},
 };
 // clang-format on
 

@@ -30,8 +30,28 @@ struct CrescentRow {
     int shadeAlpha, shadeFade, lightAlpha, lightFade, growth;
 };
 constexpr CrescentRow kRows[] = {
-    {kFirstRow, 100, 8, 15, 30, 1000, 200, 10, 400, 20, 12},
-    {kSecondRow, 1100, 14, 19, 45, 2200, 100, 8, 200, 16, -8},
+    {.first = kFirstRow,
+     .end = 100,
+     .from = 8,
+     .to = 15,
+     .spacing = 30,
+     .size = 1000,
+     .shadeAlpha = 200,
+     .shadeFade = 10,
+     .lightAlpha = 400,
+     .lightFade = 20,
+     .growth = 12},
+    {.first = kSecondRow,
+     .end = 1100,
+     .from = 14,
+     .to = 19,
+     .spacing = 45,
+     .size = 2200,
+     .shadeAlpha = 100,
+     .shadeFade = 8,
+     .lightAlpha = 200,
+     .lightFade = 16,
+     .growth = -8},
 };
 
 // The files of each switch; the slots they share are loaded in between, in the same order for both.
