@@ -32,8 +32,30 @@ struct Family {
     int sparkAges;                                    // the twenty and fifteen sparks while the age is 4..this
     int shakeLong;                                    // the shake holds until this frame
 };
-constexpr Family k842 = {88, "Content/se1/Spell/00842.ogg", false, 55, false, 59, 120, 40, 24, 30, 63, 60};
-constexpr Family k845 = {92, "Content/se1/Spell/00845.ogg", true, 24, true, 23, 200, 10, 12, 20, 27, 70};
+constexpr Family k842 = {.end = 88,
+                         .sound = "Content/se1/Spell/00842.ogg",
+                         .many = false,
+                         .speedUpFrom = 55,
+                         .speedUpByAge = false,
+                         .trailAges = 59,
+                         .trailBase = 120,
+                         .trailSlope = 40,
+                         .trailPeak = 24,
+                         .trailBulge = 30,
+                         .sparkAges = 63,
+                         .shakeLong = 60};
+constexpr Family k845 = {.end = 92,
+                         .sound = "Content/se1/Spell/00845.ogg",
+                         .many = true,
+                         .speedUpFrom = 24,
+                         .speedUpByAge = true,
+                         .trailAges = 23,
+                         .trailBase = 200,
+                         .trailSlope = 10,
+                         .trailPeak = 12,
+                         .trailBulge = 20,
+                         .sparkAges = 27,
+                         .shakeLong = 70};
 
 constexpr ImageSlot kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},           {1, "Content/img1/Spell/Spark01_YE.png"},
@@ -127,12 +149,20 @@ private:
                                     10 + SpellRand(3000), 116 + SpellRand(8), 255, 0, 0});
             for (int i = 0; i < 15; ++i) {
                 const bool flung = SpellRand(3) == 0;
-                const int index =
-                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              GlowSpawn{r[kAimX] + SpellRandSigned(5000), r[kAimY] + SpellRandSigned(5000),
-                                        800 + SpellRand(age + 8800), 125 + SpellRand(15), SpellRand(35999),
-                                        SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                        100 + SpellRand(age + 3200), 112 + SpellRand(8), 255, 0, 0});
+                const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
+                                            GlowSpawn{.x = r[kAimX] + SpellRandSigned(5000),
+                                                      .y = r[kAimY] + SpellRandSigned(5000),
+                                                      .speed = 800 + SpellRand(age + 8800),
+                                                      .speedDivisor = 125 + SpellRand(15),
+                                                      .direction = SpellRand(35999),
+                                                      .directionStep = SpellRandSigned(100),
+                                                      .rotation = SpellRand(35999),
+                                                      .rotationStep = 100 + SpellRand(400),
+                                                      .scale = 100 + SpellRand(age + 3200),
+                                                      .scaleDivisor = 112 + SpellRand(8),
+                                                      .alpha = 255,
+                                                      .alphaStep = 0,
+                                                      .image = 0});
                 if (!flung || index < 0) continue;
                 SpellInt* g = s_.Particle(index);
                 g[glow::kSpeed] *= 3;

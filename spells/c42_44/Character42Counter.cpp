@@ -13,7 +13,19 @@ namespace character42counter {
 
 constexpr int kHitFrame = 20, kEndFrame = 48;
 constexpr int kCrackFirst = 1000, kCrackEnd = 1200;
-constexpr StrikeBlock kStrike = {0, 100, 16, 30000, 36000, 4800, 20, 4000, 6000, 6000, 10000, 0, true};
+constexpr StrikeBlock kStrike = {.first = 0,
+                                 .end = 100,
+                                 .spawnFrame = 16,
+                                 .direction = 30000,
+                                 .speed = 36000,
+                                 .size = 4800,
+                                 .imageBase = 20,
+                                 .burstFirst = 4000,
+                                 .burstEnd = 6000,
+                                 .glowFirst = 6000,
+                                 .glowEnd = 10000,
+                                 .glowImage = 0,
+                                 .smoke = true};
 
 constexpr ImageSlot kImages[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},    {1, "Content/img1/Spell/Spark01_BL.png"},
@@ -85,7 +97,12 @@ private:
     }
 
     void Cracks(int f) {
-        const RayBurst burst = {kCrackFirst, kCrackEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 116, 10};
+        const RayBurst burst = {.first = kCrackFirst,
+                                .end = kCrackEnd,
+                                .x = int64_t{cx_} * 100,
+                                .y = int64_t{cy_} * 100,
+                                .lengthFactor = 116,
+                                .imageBase = 10};
         for (int i = 0; f >= 1 && f <= 19 && i < 4; ++i)
             SpawnRay(s_, burst, f);
         UpdateRays(s_, kCrackFirst, kCrackEnd, false);

@@ -19,8 +19,28 @@ struct Column {
     int first, end, from, to, rise, size, sizeStep;
     int alphaBase, alphaSlope, addBase, addSlope;
 };
-constexpr Column kColumns[] = {{10, 100, 8, 15, 30, 1000, 12, 200, 10, 400, 20},
-                               {1000, 1100, 14, 19, 45, 2200, -8, 100, 8, 200, 16}};
+constexpr Column kColumns[] = {{.first = 10,
+                                .end = 100,
+                                .from = 8,
+                                .to = 15,
+                                .rise = 30,
+                                .size = 1000,
+                                .sizeStep = 12,
+                                .alphaBase = 200,
+                                .alphaSlope = 10,
+                                .addBase = 400,
+                                .addSlope = 20},
+                               {.first = 1000,
+                                .end = 1100,
+                                .from = 14,
+                                .to = 19,
+                                .rise = 45,
+                                .size = 2200,
+                                .sizeStep = -8,
+                                .alphaBase = 100,
+                                .alphaSlope = 8,
+                                .addBase = 200,
+                                .addSlope = 16}};
 constexpr int kSize = 5, kAngle = 6; // slash record fields
 
 constexpr ImageSlot kImages[] = {
@@ -42,7 +62,15 @@ public:
         tx_ = s_.TargetX();
         ty_ = s_.TargetY();
         TargetGlow(f);
-        const MandalaBlock mandalas = {0, 10, s_.TargetCenterX(), s_.TargetCenterY() - 80, 440, 30, 3200, 90, true};
+        const MandalaBlock mandalas = {.first = 0,
+                                       .end = 10,
+                                       .anchorX = s_.TargetCenterX(),
+                                       .anchorY = s_.TargetCenterY() - 80,
+                                       .scale = 440,
+                                       .fadeFrame = 30,
+                                       .angularSpeed = 3200,
+                                       .angularFactor = 90,
+                                       .zeroSpreads = true};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         for (const Column& c : kColumns)

@@ -69,7 +69,8 @@ public:
         for (int i = 0; f >= 1 && f <= 15 && i < 6; ++i)
             stanceemblem::SpawnStreak(s_, kStreakFirst, kStreakEnd, cx, cy);
         stanceemblem::UpdateStreaks(s_, kStreakFirst, kStreakEnd, 15);
-        const RayBurst flares = {kFlareFirst, kFlareEnd, cx, cy, 115, 30};
+        const RayBurst flares = {
+            .first = kFlareFirst, .end = kFlareEnd, .x = cx, .y = cy, .lengthFactor = 115, .imageBase = 30};
         for (int i = 0; f >= 24 && f <= 43 && i < 3; ++i)
             SpawnRay(s_, flares, f);
         UpdateRays(s_, kFlareFirst, kFlareEnd, true);

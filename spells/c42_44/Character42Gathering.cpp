@@ -51,7 +51,15 @@ public:
         Waves(f);
         RisingLines(f);
         // The mandalas come after the rising lines, whose spawns draw random numbers on frame 1 too.
-        const MandalaBlock mandalas = {500, 600, cx_, cy_ - 80, 660, 40, 3200, 90, true};
+        const MandalaBlock mandalas = {.first = 500,
+                                       .end = 600,
+                                       .anchorX = cx_,
+                                       .anchorY = cy_ - 80,
+                                       .scale = 660,
+                                       .fadeFrame = 40,
+                                       .angularSpeed = 3200,
+                                       .angularFactor = 90,
+                                       .zeroSpreads = true};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         if (f >= 20 && f <= 22)

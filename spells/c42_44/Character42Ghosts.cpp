@@ -105,11 +105,20 @@ private:
                                     10 + SpellRand(5000), 112 + SpellRand(8), 255, 0, 40});
             for (int i = 0; i < 15; ++i) {
                 const bool flung = SpellRand(3) == 0;
-                const int index =
-                    SpawnGlow(s_, 6000, 10000,
-                              GlowSpawn{hx + SpellRandSigned(5000), hy + SpellRandSigned(5000), 800 + SpellRand(16000),
-                                        125 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                        100 + SpellRand(400), 100 + SpellRand(8000), 112 + SpellRand(8), 255, 0, 40});
+                const int index = SpawnGlow(s_, 6000, 10000,
+                                            GlowSpawn{.x = hx + SpellRandSigned(5000),
+                                                      .y = hy + SpellRandSigned(5000),
+                                                      .speed = 800 + SpellRand(16000),
+                                                      .speedDivisor = 125 + SpellRand(15),
+                                                      .direction = SpellRand(35999),
+                                                      .directionStep = SpellRandSigned(100),
+                                                      .rotation = SpellRand(35999),
+                                                      .rotationStep = 100 + SpellRand(400),
+                                                      .scale = 100 + SpellRand(8000),
+                                                      .scaleDivisor = 112 + SpellRand(8),
+                                                      .alpha = 255,
+                                                      .alphaStep = 0,
+                                                      .image = 40});
                 if (!flung || index < 0) continue;
                 SpellInt* g = s_.Particle(index);
                 g[glow::kSpeed] *= 3;

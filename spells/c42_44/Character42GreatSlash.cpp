@@ -13,8 +13,19 @@ namespace character42greatslash {
 constexpr int kHitFrame = 14, kEndFrame = 54;
 constexpr int kRayFirst = 1000, kRayEnd = 1200, kTrailFirst = 4000, kTrailEnd = 5000;
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
-constexpr StrikeBlock kStrike = {10,          100,       10,         9600,     36000, 3600, 10,
-                                 kBurstFirst, kBurstEnd, kGlowFirst, kGlowEnd, 20,    false};
+constexpr StrikeBlock kStrike = {.first = 10,
+                                 .end = 100,
+                                 .spawnFrame = 10,
+                                 .direction = 9600,
+                                 .speed = 36000,
+                                 .size = 3600,
+                                 .imageBase = 10,
+                                 .burstFirst = kBurstFirst,
+                                 .burstEnd = kBurstEnd,
+                                 .glowFirst = kGlowFirst,
+                                 .glowEnd = kGlowEnd,
+                                 .glowImage = 20,
+                                 .smoke = false};
 
 // A ray: a long glow at its distance from the centre along its angle, stretching and fading.
 namespace ray {
@@ -42,7 +53,15 @@ public:
         LoadOnFirst(s_, f, "Content/se1/Spell/00854.ogg", kImages);
         LoadMandalaImages(s_, f);
         const int base = s_.TargetBaseY();
-        const MandalaBlock mandalas = {0, 10, 960, base - 80, 660, 40, 3200, 90, true};
+        const MandalaBlock mandalas = {.first = 0,
+                                       .end = 10,
+                                       .anchorX = 960,
+                                       .anchorY = base - 80,
+                                       .scale = 660,
+                                       .fadeFrame = 40,
+                                       .angularSpeed = 3200,
+                                       .angularFactor = 90,
+                                       .zeroSpreads = true};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         if (f == kStrike.spawnFrame) SpawnStrike(s_, kStrike, 96000, int64_t{base} * 100);

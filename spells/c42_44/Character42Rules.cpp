@@ -27,11 +27,24 @@ struct EntryRow {
 };
 
 constexpr EntryRow kEntries[] = {
-    {842, 42, -12, 0, 96},    {846, 10, 5000, 0, 70},  {846, 11, 2500, 0, 70}, {846, 12, 5000, 0, 70},
-    {846, 13, 100, 0, 70},    {846, 14, 5000, 0, 70},  {846, 15, 5000, 0, 70}, {846, 16, 100, 0, 70},
-    {846, 40, -10, 0, 70},    {846, 41, -10, 0, 70},   {846, 42, -10, 0, 70},  {846, 43, -10, 0, 70},
-    {846, 44, -10, 0, 70},    {846, 45, -10, 0, 70},   {846, 46, -10, 0, 70},  {851, 89, -33, 1, 10000},
-    {852, 89, -33, 1, 10000}, {852, 90, 33, 1, 10000},
+    {.classId = 842, .buffId = 42, .amount = -12, .turns = 0, .chance = 96},
+    {.classId = 846, .buffId = 10, .amount = 5000, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 11, .amount = 2500, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 12, .amount = 5000, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 13, .amount = 100, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 14, .amount = 5000, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 15, .amount = 5000, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 16, .amount = 100, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 40, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 41, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 42, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 43, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 44, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 45, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 846, .buffId = 46, .amount = -10, .turns = 0, .chance = 70},
+    {.classId = 851, .buffId = 89, .amount = -33, .turns = 1, .chance = 10000},
+    {.classId = 852, .buffId = 89, .amount = -33, .turns = 1, .chance = 10000},
+    {.classId = 852, .buffId = 90, .amount = 33, .turns = 1, .chance = 10000},
 };
 
 int CutIn(int classId) {

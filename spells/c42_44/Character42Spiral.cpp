@@ -46,7 +46,14 @@ public:
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f64 : 315 - 6 * f64);
         DrawRotated(s_, cx_, cy_, 4.0, 0, 1);
         SpellBlend(plat::kBlendNone, 255);
-        const MandalaBlock mandalas = {0, 10, cx_, cy_ - 80, 660, 40, 4800, 92};
+        const MandalaBlock mandalas = {.first = 0,
+                                       .end = 10,
+                                       .anchorX = cx_,
+                                       .anchorY = cy_ - 80,
+                                       .scale = 660,
+                                       .fadeFrame = 40,
+                                       .angularSpeed = 4800,
+                                       .angularFactor = 92};
         if (f == 1) SpawnMandalas(s_, mandalas);
         UpdateMandalas(s_, mandalas, f);
         Orbs(f);
@@ -133,7 +140,12 @@ private:
     }
 
     void Rays(int f) {
-        const RayBurst burst = {kRayFirst, kRayEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 116, 4};
+        const RayBurst burst = {.first = kRayFirst,
+                                .end = kRayEnd,
+                                .x = int64_t{cx_} * 100,
+                                .y = int64_t{cy_} * 100,
+                                .lengthFactor = 116,
+                                .imageBase = 4};
         for (int i = 0; f >= 1 && f <= 47 && i < 2; ++i)
             SpawnRay(s_, burst, f);
         UpdateRays(s_, kRayFirst, kRayEnd, true);

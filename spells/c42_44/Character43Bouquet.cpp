@@ -47,7 +47,13 @@ public:
             SpawnPetal(tx, ty);
         s_.ForEachLive(kPetalFirst, kPetalEnd, SPELL_PARTICLE_INTS, [this, f](SpellInt* r) { Petal(r, f); });
         DrawStormRing(s_, f, s_.TargetCenterX(), s_.TargetCenterY());
-        const OrbStorm storm = {500, 600, 600, 1000, int64_t{tx} * 100, (int64_t{ty} - 100) * 100, 0};
+        const OrbStorm storm = {.orbFirst = 500,
+                                .orbEnd = 600,
+                                .boltFirst = 600,
+                                .boltEnd = 1000,
+                                .cx = int64_t{tx} * 100,
+                                .cy = (int64_t{ty} - 100) * 100,
+                                .glowImage = 0};
         if (f >= 1 && f <= 23) SpawnStormOrb(s_, storm);
         UpdateStormOrbs(s_, storm, f);
         UpdateStormBolts(s_, storm);

@@ -17,8 +17,22 @@ struct Blessing {
     int id, buff, amount, raiseSkill, raise, turnSkill, moveSkill, movedBuff;
 };
 constexpr Blessing kBlessings[] = {
-    {864, 430, 20, 4221, 8, 4222, 4223, 431},
-    {865, 432, 15, 4224, 5, 4225, 4226, 433},
+    {.id = 864,
+     .buff = 430,
+     .amount = 20,
+     .raiseSkill = 4221,
+     .raise = 8,
+     .turnSkill = 4222,
+     .moveSkill = 4223,
+     .movedBuff = 431},
+    {.id = 865,
+     .buff = 432,
+     .amount = 15,
+     .raiseSkill = 4224,
+     .raise = 5,
+     .turnSkill = 4225,
+     .moveSkill = 4226,
+     .movedBuff = 433},
 };
 
 int CutIn(int classId) {

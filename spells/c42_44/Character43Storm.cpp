@@ -15,7 +15,8 @@ namespace character43storm {
 
 constexpr int kHitFrame = 24, kEndFrame = 62;
 constexpr int kFogFirst = 1, kFogEnd = 200, kLineFirst = 300, kLineEnd = 500;
-constexpr OrbStorm kStorm = {200, 300, 500, 800, 96000, 54000, 10};
+constexpr OrbStorm kStorm = {
+    .orbFirst = 200, .orbEnd = 300, .boltFirst = 500, .boltEnd = 800, .cx = 96000, .cy = 54000, .glowImage = 10};
 
 namespace fog {
 constexpr int kDirection = 3, kSpeed = 4, kSize = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;

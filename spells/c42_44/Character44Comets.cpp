@@ -74,7 +74,7 @@ constexpr ImageSlot kImages888[] = {
 };
 constexpr CometLook k885 = {false, kImages885, static_cast<int>(std::size(kImages885))};
 constexpr CometLook k888 = {true, kImages888, static_cast<int>(std::size(kImages888))};
-constexpr BlobLook kBlobs888 = {40, 42, 40, 41, 0};
+constexpr BlobLook kBlobs888 = {.shadow = 40, .halo = 42, .body = 40, .core = 41, .glowImage = 0};
 
 class Comets {
 public:

@@ -53,10 +53,34 @@ struct RisingLook {
     int shakeHold, shakeHoldLast, shakeFadeFrom; // hold the shake through shakeHoldLast, then 2 x (from - frame)
 };
 
-constexpr RisingLook kRising881 = {60, "Content/se1/Spell/00881.ogg", 500, 15, false, 40, 1, false, true, 1, 40, 24, 39,
-                                   48};
-constexpr RisingLook kRising882 = {70, "Content/se1/Spell/00882.ogg", 400, 10, true, 48, 2, true, false, 2, 48, 32, 47,
-                                   60};
+constexpr RisingLook kRising881 = {.endFrame = 60,
+                                   .sound = "Content/se1/Spell/00881.ogg",
+                                   .ringAlphaBase = 500,
+                                   .ringAlphaStep = 15,
+                                   .thirdRing = false,
+                                   .beamLast = 40,
+                                   .beamsPerFrame = 1,
+                                   .wideBeams = false,
+                                   .screenBlend = true,
+                                   .glowsPerBeam = 1,
+                                   .sparkLast = 40,
+                                   .shakeHold = 24,
+                                   .shakeHoldLast = 39,
+                                   .shakeFadeFrom = 48};
+constexpr RisingLook kRising882 = {.endFrame = 70,
+                                   .sound = "Content/se1/Spell/00882.ogg",
+                                   .ringAlphaBase = 400,
+                                   .ringAlphaStep = 10,
+                                   .thirdRing = true,
+                                   .beamLast = 48,
+                                   .beamsPerFrame = 2,
+                                   .wideBeams = true,
+                                   .screenBlend = false,
+                                   .glowsPerBeam = 2,
+                                   .sparkLast = 48,
+                                   .shakeHold = 32,
+                                   .shakeHoldLast = 47,
+                                   .shakeFadeFrom = 60};
 
 class RisingLight {
 public:
@@ -148,8 +172,34 @@ struct OrbitLook {
     bool spender; // 884: fog under the lines, glow burst after the hit, a second hit stop
 };
 
-constexpr OrbitLook kOrbit883 = {84, 650, 15, 23, 6, 100, 80000, {30, -1, false, true}, 100, 3, 19, 2, 15, false};
-constexpr OrbitLook kOrbit884 = {88, 580, 8, 49, 12, 300, 160000, {40, 41, true, false}, 300, 4, 29, 4, 12, true};
+constexpr OrbitLook kOrbit883 = {.endFrame = 84,
+                                 .layerAlphaBase = 650,
+                                 .layerAlphaStep = 15,
+                                 .lineLast = 23,
+                                 .linesPerFrame = 6,
+                                 .lineEnd = 100,
+                                 .lineWidthDivisor = 80000,
+                                 .lines = {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true},
+                                 .beamFirst = 100,
+                                 .beamsPerFrame = 3,
+                                 .orbitLast = 19,
+                                 .orbitsPerFrame = 2,
+                                 .orbitScaleDivisor = 15,
+                                 .spender = false};
+constexpr OrbitLook kOrbit884 = {.endFrame = 88,
+                                 .layerAlphaBase = 580,
+                                 .layerAlphaStep = 8,
+                                 .lineLast = 49,
+                                 .linesPerFrame = 12,
+                                 .lineEnd = 300,
+                                 .lineWidthDivisor = 160000,
+                                 .lines = {.image = 40, .fogImage = 41, .lengthShrink = true, .resetBlend = false},
+                                 .beamFirst = 300,
+                                 .beamsPerFrame = 4,
+                                 .orbitLast = 29,
+                                 .orbitsPerFrame = 4,
+                                 .orbitScaleDivisor = 12,
+                                 .spender = true};
 
 void SpawnOrbit(CSpell& s, int f, int64_t cx, int64_t cy, int scaleDivisor) {
     SpellInt* r = s.SpawnRecord(kOrbitFirst, kOrbitEnd);

@@ -42,8 +42,18 @@ struct OrbLook {
     int alphaStepBase, alphaStepRange;
     int glows, glowSpreadDivisor;
 };
-constexpr OrbLook kEdgeOrb = {100, 5, 20, 10, 3, 30};
-constexpr OrbLook kCentreOrb = {10, 0, 12, 8, 2, 20};
+constexpr OrbLook kEdgeOrb = {.widthDivisor = 100,
+                              .widthGrowth = 5,
+                              .alphaStepBase = 20,
+                              .alphaStepRange = 10,
+                              .glows = 3,
+                              .glowSpreadDivisor = 30};
+constexpr OrbLook kCentreOrb = {.widthDivisor = 10,
+                                .widthGrowth = 0,
+                                .alphaStepBase = 12,
+                                .alphaStepRange = 8,
+                                .glows = 2,
+                                .glowSpreadDivisor = 20};
 
 void SpawnOrb(CSpell& s, int first, int end, int64_t x, int64_t y, const OrbLook& look) {
     SpellInt* r = s.SpawnRecord(first, end);
@@ -222,7 +232,7 @@ constexpr ImageSlot kCentreImages[] = {
     {40, "Content/img1/Spell/Blur01_BL.png"},  {41, "Content/img1/Spell/Ball02_CY.png"},
     {42, "Content/img1/Spell/Blur01_CY.png"},
 };
-constexpr BlobLook kCentreBlobs = {40, 42, 40, 41, 3};
+constexpr BlobLook kCentreBlobs = {.shadow = 40, .halo = 42, .body = 40, .core = 41, .glowImage = 3};
 
 class CentreSpiral {
 public:
@@ -244,7 +254,8 @@ public:
         if (f >= 1 && f <= 19) SpawnOrb(s_, 100, 200, kMidX, kMidY, kCentreOrb);
         UpdateOrbs(s_, 100, 200, kCentreOrb);
         for (int i = 0; f >= 50 && f <= 70 && i < 10; ++i)
-            SpawnBlob(s_, 200, 500, {960, 60 * f64 - 2880, 540, 40 * f64 - 1920, 100, 40 * f64 - 1600, 100 * f64 - 3000});
+            SpawnBlob(s_, 200, 500,
+                      {960, 60 * f64 - 2880, 540, 40 * f64 - 1920, 100, 40 * f64 - 1600, 100 * f64 - 3000});
         DrawBlobShadows(s_, 200, 500, kCentreBlobs);
         UpdateBlobs(s_, 200, 500, kCentreBlobs);
         if (f >= 50) {

@@ -20,10 +20,17 @@ struct BuildRow {
 };
 
 constexpr BuildRow kBuilds[] = {
-    {881, CUTIN_NONE, 4257, 30},  {882, CUTIN_NONE, 4258, 23}, {883, CUTIN_SHORT, 4260, 12},
-    {884, CUTIN_MEDIUM, 4262, 5}, {885, CUTIN_SHORT, 0, 0},    {886, CUTIN_NONE, 0, 0},
-    {887, CUTIN_NONE, 0, 0},      {888, CUTIN_SHORT, 0, 0},    {889, CUTIN_MEDIUM, 0, 0},
-    {890, CUTIN_NONE, 0, 0},      {891, CUTIN_NONE, 0, 0},
+    {.classId = 881, .cutIn = CUTIN_NONE, .defenseSkill = 4257, .mndDefense = 30},
+    {.classId = 882, .cutIn = CUTIN_NONE, .defenseSkill = 4258, .mndDefense = 23},
+    {.classId = 883, .cutIn = CUTIN_SHORT, .defenseSkill = 4260, .mndDefense = 12},
+    {.classId = 884, .cutIn = CUTIN_MEDIUM, .defenseSkill = 4262, .mndDefense = 5},
+    {.classId = 885, .cutIn = CUTIN_SHORT, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 886, .cutIn = CUTIN_NONE, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 887, .cutIn = CUTIN_NONE, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 888, .cutIn = CUTIN_SHORT, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 889, .cutIn = CUTIN_MEDIUM, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 890, .cutIn = CUTIN_NONE, .defenseSkill = 0, .mndDefense = 0},
+    {.classId = 891, .cutIn = CUTIN_NONE, .defenseSkill = 0, .mndDefense = 0},
 };
 
 int Actor(const CSpell& s) {

@@ -33,7 +33,7 @@ constexpr ImageSlot kImages[] = {
     {61, "Content/img1/Spell/CLine01_OR.png"},
     {62, "Content/img1/Spell/Fog01C_OR.png"},
 };
-constexpr BlobLook kFireballs = {10, 12, 10, 11, 2};
+constexpr BlobLook kFireballs = {.shadow = 10, .halo = 12, .body = 10, .core = 11, .glowImage = 2};
 constexpr int kFireballFirst = 10, kFireballEnd = 200, kLineFirst = 500, kLineEnd = 1000;
 constexpr int kSparkFirst = 4000, kSparkEnd = 5000, kTrailFirst = 5000, kTrailEnd = 6000;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
@@ -74,7 +74,9 @@ public:
         DrawBlobShadows(s_, kFireballFirst, kFireballEnd, kFireballs);
         UpdateBlobs(s_, kFireballFirst, kFireballEnd, kFireballs);
         for (int i = 0; f >= 1 && f <= 23 && i < (24 - f) / 4 + 2; ++i) {
-            const int index = SpawnLine(s_, kLineFirst, kLineEnd, 96000, 64800, LineShape{3200, 100000, 100000, 130});
+            const int index = SpawnLine(
+                s_, kLineFirst, kLineEnd, 96000, 64800,
+                LineShape{.spread = 3200, .lengthDivisor = 100000, .widthDivisor = 100000, .shrinkBase = 130});
             if (index >= 0) s_.Particle(index)[19] = 61;
         }
         UpdateLines(s_, kLineFirst, kLineEnd, {61, 62, true, false});
