@@ -28,7 +28,8 @@ struct BeamVariant {
     int hit, end;
     bool portrait, heads, secondPair;
 };
-constexpr BeamVariant kVariants[2] = {{12, 48, false, true, false}, {30, 64, true, false, true}};
+constexpr BeamVariant kVariants[2] = {{.hit = 12, .end = 48, .portrait = false, .heads = true, .secondPair = false},
+                                      {.hit = 30, .end = 64, .portrait = true, .heads = false, .secondPair = true}};
 
 class BeamRain {
 public:

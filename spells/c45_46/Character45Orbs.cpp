@@ -35,7 +35,24 @@ struct OrbVariant {
     int burstAge;  // an orb bursts (and stops drawing) at this age
     int streakAge; // it makes streaks while its age is below this
 };
-constexpr OrbVariant kVariants[2] = {{40, 75, 40, 12, 90, 1200, 600, 40, 24}, {72, 100, 30, 10, 88, 900, 300, 30, 20}};
+constexpr OrbVariant kVariants[2] = {{.hit = 40,
+                                      .end = 75,
+                                      .circlePivot = 40,
+                                      .secondOrbFrame = 12,
+                                      .radiusFactor = 90,
+                                      .headScaleBase = 1200,
+                                      .headScaleSpread = 600,
+                                      .burstAge = 40,
+                                      .streakAge = 24},
+                                     {.hit = 72,
+                                      .end = 100,
+                                      .circlePivot = 30,
+                                      .secondOrbFrame = 10,
+                                      .radiusFactor = 88,
+                                      .headScaleBase = 900,
+                                      .headScaleSpread = 300,
+                                      .burstAge = 30,
+                                      .streakAge = 20}};
 
 class OrbSpiral {
 public:

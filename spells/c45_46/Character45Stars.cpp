@@ -35,7 +35,22 @@ struct NodeSparks {
     int circleWidthDivisor; // of the second node image: 903 flattens it
     int glowFirst;
 };
-constexpr NodeSparks kVariants[2] = {{4, 106, 12, 1600, 8, 116, 4500, 6000}, {3, 115, 8, 3200, 10, 115, 1500, 5000}};
+constexpr NodeSparks kVariants[2] = {{.inward = 4,
+                                      .inwardDivisorBase = 106,
+                                      .outward = 12,
+                                      .outwardSpread = 1600,
+                                      .outwardDivisorSpread = 8,
+                                      .outwardDivisorBase = 116,
+                                      .circleWidthDivisor = 4500,
+                                      .glowFirst = 6000},
+                                     {.inward = 3,
+                                      .inwardDivisorBase = 115,
+                                      .outward = 8,
+                                      .outwardSpread = 3200,
+                                      .outwardDivisorSpread = 10,
+                                      .outwardDivisorBase = 115,
+                                      .circleWidthDivisor = 1500,
+                                      .glowFirst = 5000}};
 
 class StarCircle {
 public:

@@ -136,10 +136,19 @@ private:
             for (int i = 0; i < 15; ++i) {
                 const int c = SpellRand(3);
                 const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                                            {r[kAimX] + SpellRandSigned(5000), r[kAimY] + SpellRandSigned(5000),
-                                             SpellRand(8000) + 800, SpellRand(15) + 125, SpellRand(35999),
-                                             SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                             SpellRand(3000) + 100, SpellRand(8) + 112, 255, 0, set});
+                                            {.x = r[kAimX] + SpellRandSigned(5000),
+                                             .y = r[kAimY] + SpellRandSigned(5000),
+                                             .speed = SpellRand(8000) + 800,
+                                             .speedDivisor = SpellRand(15) + 125,
+                                             .direction = SpellRand(35999),
+                                             .directionStep = SpellRandSigned(100),
+                                             .rotation = SpellRand(35999),
+                                             .rotationStep = SpellRand(400) + 100,
+                                             .scale = SpellRand(3000) + 100,
+                                             .scaleDivisor = SpellRand(8) + 112,
+                                             .alpha = 255,
+                                             .alphaStep = 0,
+                                             .image = set});
                 if (c == 0 && index >= 0) {
                     SpellInt* g = s_.Particle(index);
                     g[glow::kSpeed] = MulSaturate64(g[glow::kSpeed], 3);

@@ -69,12 +69,78 @@ constexpr Look kLook928 = {56,
                            4};
 
 constexpr Emission kEmissions[6] = {
-    {1, 22, -1, 0, 0, 300, 10000, 0, 100, 3300, 110, 10},        // A
-    {1, 22, 240, 80, -40, 400, 0, 400, 10, 3600, 110, 10},       // B
-    {23, 34, -1, 0, 0, 3000, 30000, 0, 100, 10000, 110, 10},     // C
-    {23, 34, 80, 80, -40, 18000, 24000, 0, 1000, 6000, 110, 10}, // D
-    {23, 34, 240, 80, -40, 4000, 8000, 0, 10, 3600, 110, 10},    // E
-    {23, 34, 500, 240, -240, 100, 1600, 0, 10, 1200, 105, 5},    // F
+    {.from = 1,
+     .to = 22,
+     .spread = -1,
+     .yRange = 0,
+     .yTop = 0,
+     .speedBase = 300,
+     .speedRange = 10000,
+     .speedPerFrame = 0,
+     .scaleBase = 100,
+     .scaleRange = 3300,
+     .divisorBase = 110,
+     .divisorRange = 10}, // A
+    {.from = 1,
+     .to = 22,
+     .spread = 240,
+     .yRange = 80,
+     .yTop = -40,
+     .speedBase = 400,
+     .speedRange = 0,
+     .speedPerFrame = 400,
+     .scaleBase = 10,
+     .scaleRange = 3600,
+     .divisorBase = 110,
+     .divisorRange = 10}, // B
+    {.from = 23,
+     .to = 34,
+     .spread = -1,
+     .yRange = 0,
+     .yTop = 0,
+     .speedBase = 3000,
+     .speedRange = 30000,
+     .speedPerFrame = 0,
+     .scaleBase = 100,
+     .scaleRange = 10000,
+     .divisorBase = 110,
+     .divisorRange = 10}, // C
+    {.from = 23,
+     .to = 34,
+     .spread = 80,
+     .yRange = 80,
+     .yTop = -40,
+     .speedBase = 18000,
+     .speedRange = 24000,
+     .speedPerFrame = 0,
+     .scaleBase = 1000,
+     .scaleRange = 6000,
+     .divisorBase = 110,
+     .divisorRange = 10}, // D
+    {.from = 23,
+     .to = 34,
+     .spread = 240,
+     .yRange = 80,
+     .yTop = -40,
+     .speedBase = 4000,
+     .speedRange = 8000,
+     .speedPerFrame = 0,
+     .scaleBase = 10,
+     .scaleRange = 3600,
+     .divisorBase = 110,
+     .divisorRange = 10}, // E
+    {.from = 23,
+     .to = 34,
+     .spread = 500,
+     .yRange = 240,
+     .yTop = -240,
+     .speedBase = 100,
+     .speedRange = 1600,
+     .speedPerFrame = 0,
+     .scaleBase = 10,
+     .scaleRange = 1200,
+     .divisorBase = 105,
+     .divisorRange = 5}, // F
 };
 
 struct ImageFile {
