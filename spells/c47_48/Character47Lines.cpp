@@ -28,10 +28,62 @@ struct LineSpell {
 };
 
 constexpr LineSpell kSpells[] = {
-    {941, 30, 4, false, 23, 8, false, 24, 54000, 0, 0, 0, 0, 0},
-    {942, 32, 6, true, 19, 5, false, 24, 54000, 0, 0, 0, 0, 0},
-    {958, 54, 24, false, 39, 8, true, 32, 43200, 2, 10, 90, 5, 39},
-    {959, 66, 24, true, 49, 0, true, 32, 43200, 4, 26, 89, 4, 54},
+    {.id = 941,
+     .endFrame = 30,
+     .hitFrame = 4,
+     .fog = false,
+     .lineLast = 23,
+     .linesPerFrame = 8,
+     .screenCentre = false,
+     .sparkLast = 24,
+     .sparkY = 54000,
+     .orbFirst = 0,
+     .orbLast = 0,
+     .orbFactor = 0,
+     .orbFactorRange = 0,
+     .shakeHoldLast = 0},
+    {.id = 942,
+     .endFrame = 32,
+     .hitFrame = 6,
+     .fog = true,
+     .lineLast = 19,
+     .linesPerFrame = 5,
+     .screenCentre = false,
+     .sparkLast = 24,
+     .sparkY = 54000,
+     .orbFirst = 0,
+     .orbLast = 0,
+     .orbFactor = 0,
+     .orbFactorRange = 0,
+     .shakeHoldLast = 0},
+    {.id = 958,
+     .endFrame = 54,
+     .hitFrame = 24,
+     .fog = false,
+     .lineLast = 39,
+     .linesPerFrame = 8,
+     .screenCentre = true,
+     .sparkLast = 32,
+     .sparkY = 43200,
+     .orbFirst = 2,
+     .orbLast = 10,
+     .orbFactor = 90,
+     .orbFactorRange = 5,
+     .shakeHoldLast = 39},
+    {.id = 959,
+     .endFrame = 66,
+     .hitFrame = 24,
+     .fog = true,
+     .lineLast = 49,
+     .linesPerFrame = 0,
+     .screenCentre = true,
+     .sparkLast = 32,
+     .sparkY = 43200,
+     .orbFirst = 4,
+     .orbLast = 26,
+     .orbFactor = 89,
+     .orbFactorRange = 4,
+     .shakeHoldLast = 54},
 };
 
 const LineSpell& SpellOf(int id) {
@@ -41,7 +93,15 @@ const LineSpell& SpellOf(int id) {
 }
 
 // The short lines of 941 and 958.
-constexpr converginglines::Spec kLines = {300, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 30, 0};
+constexpr converginglines::Spec kLines = {.first = 300,
+                                          .end = 500,
+                                          .recordInts = SPELL_PARTICLE_INTS,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = 30,
+                                          .imageRange = 0};
 
 // Fog lines (records 300..799): the converging-line layout, started farther out and thinned by their divisor.
 constexpr int kFogFirst = 300, kFogEnd = 800;

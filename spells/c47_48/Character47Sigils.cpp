@@ -113,7 +113,14 @@ public:
             SpawnDrop(int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, 108000, 40);
         }
         Drops();
-        const OrbitLook orbits = {10, 100, false, 6000, 10000, 0, 40, 30};
+        const OrbitLook orbits = {.first = 10,
+                                  .end = 100,
+                                  .halo = false,
+                                  .glowFirst = 6000,
+                                  .glowEnd = 10000,
+                                  .sparkImage = 0,
+                                  .fadeFrame = 40,
+                                  .image = 30};
         if (!climb_) {
             if (f == 18) SpawnOrbits(s_, orbits, 2000, 500);
             UpdateOrbits(s_, orbits, f);
@@ -232,9 +239,24 @@ constexpr int kRadius = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep =
 namespace puff {
 constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
 }
-constexpr converginglines::Spec kRays = {300, 500, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 4, 0};
+constexpr converginglines::Spec kRays = {.first = 300,
+                                         .end = 500,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .lengthRange = 1200,
+                                         .shrinkBase = 120,
+                                         .shrinkRange = 20,
+                                         .lengthDivisor = 120,
+                                         .image = 4,
+                                         .imageRange = 0};
 // Every sigil draws set 30 (the second set loaded is never drawn).
-constexpr OrbitLook kStripOrbits = {500, 600, true, 8000, 10000, 33, 20, 30};
+constexpr OrbitLook kStripOrbits = {.first = 500,
+                                    .end = 600,
+                                    .halo = true,
+                                    .glowFirst = 8000,
+                                    .glowEnd = 10000,
+                                    .sparkImage = 33,
+                                    .fadeFrame = 20,
+                                    .image = 30};
 
 class StripCircle {
 public:

@@ -60,7 +60,8 @@ public:
         s_.DrawScreenDim(frame, 54, 220);
         if (f == 1) Load();
         if (f == 10) SpawnCore();
-        const CutStyle style = {1, kGlowFirst, 0, 4, 2};
+        const CutStyle style = {
+            .bodyOffset = 1, .glowFirst = kGlowFirst, .glowImage = 0, .wideSpeed = 4, .wideScale = 2};
         s_.ForEachLive(kCoreFirst, kCoreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateCore(r, style); });
         bossslash::UpdateStreaks(s_, {kBladeFirst, kBladeEnd, kAfterFirst, kAfterEnd},
                                  {kImageBase + 4, kImageBase + 5, kImageBase + 3, kImageBase + 3, 0});

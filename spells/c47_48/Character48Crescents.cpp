@@ -45,8 +45,20 @@ struct Wave {
     int first, end;
     int alphaBase, alphaPerAge, addBase, addPerAge, sizeStep;
 };
-constexpr Wave kWaves[] = {{kFirstWave, kFirstWaveEnd, 200, 10, 400, 20, 12},
-                           {kSecondWave, kSecondWaveEnd, 100, 8, 200, 16, -8}};
+constexpr Wave kWaves[] = {{.first = kFirstWave,
+                            .end = kFirstWaveEnd,
+                            .alphaBase = 200,
+                            .alphaPerAge = 10,
+                            .addBase = 400,
+                            .addPerAge = 20,
+                            .sizeStep = 12},
+                           {.first = kSecondWave,
+                            .end = kSecondWaveEnd,
+                            .alphaBase = 100,
+                            .alphaPerAge = 8,
+                            .addBase = 200,
+                            .addPerAge = 16,
+                            .sizeStep = -8}};
 
 class Crescents {
 public:

@@ -30,8 +30,36 @@ struct Form {
     int cutFirstFrame, cutLastFrame, cutSpread, cutSize;
     int wideSpeed, wideScale;
 };
-constexpr Form kSmall = {12, 72, 33, 4, 6800, 6600, 150, 0, 8000, 9, 36, 20000, 1000, 4, 2};
-constexpr Form kLarge = {30, 100, 64, 6, 4000, 7000, 100, 120, 12800, 30, 66, 30000, 1440, 8, 3};
+constexpr Form kSmall = {.hit = 12,
+                         .end = 72,
+                         .streamLast = 33,
+                         .streamCount = 4,
+                         .streamOffset = 6800,
+                         .streamDirection = 6600,
+                         .streamTurn = 150,
+                         .streamStep = 0,
+                         .streamScale = 8000,
+                         .cutFirstFrame = 9,
+                         .cutLastFrame = 36,
+                         .cutSpread = 20000,
+                         .cutSize = 1000,
+                         .wideSpeed = 4,
+                         .wideScale = 2};
+constexpr Form kLarge = {.hit = 30,
+                         .end = 100,
+                         .streamLast = 64,
+                         .streamCount = 6,
+                         .streamOffset = 4000,
+                         .streamDirection = 7000,
+                         .streamTurn = 100,
+                         .streamStep = 120,
+                         .streamScale = 12800,
+                         .cutFirstFrame = 30,
+                         .cutLastFrame = 66,
+                         .cutSpread = 30000,
+                         .cutSize = 1440,
+                         .wideSpeed = 8,
+                         .wideScale = 3};
 
 const char* const kRed[] = {
     "Content/img1/Spell/Blur01_RE.png",  "Content/img1/Spell/Spark01_OR.png", "Content/img1/Spell/Spark02_WH.png",
@@ -55,7 +83,11 @@ public:
         s_.UpdateGlowParticlesAlpha(kStreamFirst, kStreamEnd, 33, 50);
         if (large_) Circle(f, tx, ty);
         if (f >= form_.cutFirstFrame && f <= form_.cutLastFrame && f % 3 == 0) SpawnCut(f, tx, ty);
-        const CutStyle style = {0, kGlowFirst, -1, form_.wideSpeed, form_.wideScale};
+        const CutStyle style = {.bodyOffset = 0,
+                                .glowFirst = kGlowFirst,
+                                .glowImage = -1,
+                                .wideSpeed = form_.wideSpeed,
+                                .wideScale = form_.wideScale};
         s_.ForEachLive(kCutFirst, kCutEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateCut(r, style); });
         UpdateCutSlashes(s_, kSlashFirst, kSlashEnd, kGlowFirst);
         if (large_) {
