@@ -15,11 +15,42 @@ constexpr fallingball::ImageFile kImages[] = {
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash006.mp3", "fire001.ogg", "fire002.mp3", "fire003.mp3"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {4, 6}, {1, 16}, {2, 20}, {3, 20}};
 constexpr fallingball::SparkKind kSparks[] = {
-    {6, 240, 120, 80, 40, 400, 10000, 110, 15, 1200, 10},
-    {6, 560, 280, 80, 80, 100, 1600, 110, 15, 1200, 10},
-    {6, 880, 440, 160, 60, 100, 1000, 110, 15, 800, 6},
+    {.count = 6,
+     .xRange = 240,
+     .xOffset = 120,
+     .yRange = 80,
+     .yOffset = 40,
+     .speedBase = 400,
+     .speedRand = 10000,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
+    {.count = 6,
+     .xRange = 560,
+     .xOffset = 280,
+     .yRange = 80,
+     .yOffset = 80,
+     .speedBase = 100,
+     .speedRand = 1600,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
+    {.count = 6,
+     .xRange = 880,
+     .xOffset = 440,
+     .yRange = 160,
+     .yOffset = 60,
+     .speedBase = 100,
+     .speedRand = 1000,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 800,
+     .sizeDivisorRand = 6},
 };
-constexpr fallingball::OrbKind kOrbs[] = {{4, 640, 320, 120, 180}, {2, 1280, 640, 640, 380}};
+constexpr fallingball::OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 180},
+                                          {.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
 
 constexpr fallingball::Style MakeStyle() {
     fallingball::Style s{};

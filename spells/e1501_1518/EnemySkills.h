@@ -53,18 +53,33 @@ inline constexpr Layer kShards1508[] = {OfAlpha(8, 13, 1000), OfAlpha(4, 3, 1000
 
 // The passes over the orbs: {shadow grey or -1, shadow drawn twice, glow under the grey, glow layers, moves}.
 using fallingball::OrbPass;
-inline constexpr OrbPass kOrbPasses1502[] = {{-1, false, false, kOrbs1502, true}};
-inline constexpr OrbPass kOrbPasses1506[] = {{-1, false, false, kOrbs1506, true}};
-inline constexpr OrbPass kOrbPasses1508[] = {{-1, false, false, kOrbs1508, true}};
+inline constexpr OrbPass kOrbPasses1502[] = {
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1502, .advances = true}};
+inline constexpr OrbPass kOrbPasses1506[] = {
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1506, .advances = true}};
+inline constexpr OrbPass kOrbPasses1508[] = {
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1508, .advances = true}};
 // A dark shadow that moves the orb, then the glow.
-inline constexpr OrbPass kOrbPasses1511[] = {{50, false, false, {}, true}, {-1, false, false, kOrbs1502, true}};
+inline constexpr OrbPass kOrbPasses1511[] = {
+    {.shadowGrey = 50, .shadowTwice = false, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1502, .advances = true}};
 // A grey shadow drawn twice where the orb stands, then the glow.
-inline constexpr OrbPass kOrbPasses1512[] = {{100, true, false, {}, false}, {-1, false, false, kOrbs1502, true}};
+inline constexpr OrbPass kOrbPasses1512[] = {
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = false},
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1502, .advances = true}};
 // A shadow drawn twice that moves the orb, then the glow: the orb moves twice a frame.
-inline constexpr OrbPass kOrbPasses1513[] = {{100, true, false, {}, true}, {-1, false, false, kOrbs1502, true}};
-inline constexpr OrbPass kOrbPasses1517[] = {{0, true, false, {}, true}, {-1, false, false, kOrbs1502, true}};
-inline constexpr OrbPass kOrbPasses1516[] = {{100, true, false, {}, true}, {100, true, true, kOrbs1516, true}};
-inline constexpr OrbPass kOrbPasses1518[] = {{100, true, false, {}, true}, {-1, false, false, kOrbs1508, true}};
+inline constexpr OrbPass kOrbPasses1513[] = {
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1502, .advances = true}};
+inline constexpr OrbPass kOrbPasses1517[] = {
+    {.shadowGrey = 0, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1502, .advances = true}};
+inline constexpr OrbPass kOrbPasses1516[] = {
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = true, .layers = kOrbs1516, .advances = true}};
+inline constexpr OrbPass kOrbPasses1518[] = {
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kOrbs1508, .advances = true}};
 } // namespace layers
 
 } // namespace enemyskills

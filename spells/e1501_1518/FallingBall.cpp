@@ -261,7 +261,17 @@ private:
 
     void Shards(int f) {
         // Shards fly as the first spark kind with their own direction, spin, size, image and alpha.
-        static constexpr SparkKind kShard = {6, 240, 120, 80, 40, 400, 12000, 115, 15, 2000, 10};
+        static constexpr SparkKind kShard = {.count = 6,
+                                             .xRange = 240,
+                                             .xOffset = 120,
+                                             .yRange = 80,
+                                             .yOffset = 40,
+                                             .speedBase = 400,
+                                             .speedRand = 12000,
+                                             .speedDivisorBase = 115,
+                                             .speedDivisorRand = 15,
+                                             .sizeRand = 2000,
+                                             .sizeDivisorRand = 10};
         static constexpr Spin kShardSpin = {16, 48, 12};
         if (f >= 20 && f <= 24)
             for (int i = 0; i < kShard.count; ++i)
@@ -410,10 +420,13 @@ private:
             int dx, dy, scaleX, scaleY, angle, alpha, image;
         };
         static constexpr Crystal kCrystals[] = {
-            {0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},
-            {-160, -50, 660, 800, -450, 475, 15}, {144, -56, 660, 770, 400, 500, 15},
-            {108, -108, 960, 1000, 120, 450, 15}, {-50, -24, 900, 500, 0, 450, 16},
-            {20, -48, 1000, 900, 60, 500, 16},
+            {.dx = 0, .dy = -156, .scaleX = 1400, .scaleY = 1400, .angle = -60, .alpha = 450, .image = 14},
+            {.dx = -110, .dy = -110, .scaleX = 1240, .scaleY = 1000, .angle = -180, .alpha = 500, .image = 15},
+            {.dx = -160, .dy = -50, .scaleX = 660, .scaleY = 800, .angle = -450, .alpha = 475, .image = 15},
+            {.dx = 144, .dy = -56, .scaleX = 660, .scaleY = 770, .angle = 400, .alpha = 500, .image = 15},
+            {.dx = 108, .dy = -108, .scaleX = 960, .scaleY = 1000, .angle = 120, .alpha = 450, .image = 15},
+            {.dx = -50, .dy = -24, .scaleX = 900, .scaleY = 500, .angle = 0, .alpha = 450, .image = 16},
+            {.dx = 20, .dy = -48, .scaleX = 1000, .scaleY = 900, .angle = 60, .alpha = 500, .image = 16},
         };
         constexpr int kFirst = 2300, kEnd = 2400;
         if (f == 20) {

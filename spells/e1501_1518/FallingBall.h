@@ -123,10 +123,30 @@ int Animate(CSpell& spell, int frame, const Style& style);
 // layers differ; everything else is these numbers.
 namespace seal {
 inline constexpr SparkKind kSparks[] = {
-    {6, 240, 120, 80, 40, 400, 12000, 115, 15, 1200, 10},
-    {6, 560, 280, 80, 80, 100, 1600, 110, 15, 1200, 10},
+    {.count = 6,
+     .xRange = 240,
+     .xOffset = 120,
+     .yRange = 80,
+     .yOffset = 40,
+     .speedBase = 400,
+     .speedRand = 12000,
+     .speedDivisorBase = 115,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
+    {.count = 6,
+     .xRange = 560,
+     .xOffset = 280,
+     .yRange = 80,
+     .yOffset = 80,
+     .speedBase = 100,
+     .speedRand = 1600,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
 };
-inline constexpr OrbKind kOrbs[] = {{4, 640, 320, 120, 120}};
+inline constexpr OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120}};
 } // namespace seal
 
 constexpr Style SealMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
@@ -172,12 +192,44 @@ constexpr Style SealMember(std::span<const ImageFile> images, std::span<const ch
 // but the files, the ring's colour, the layers, the orb passes and kinds, the shard window and the extras.
 namespace high {
 inline constexpr SparkKind kSparks[] = {
-    {6, 240, 120, 80, 40, 400, 12000, 115, 15, 1200, 10},
-    {6, 560, 280, 80, 80, 100, 1600, 110, 15, 1200, 10},
-    {6, 880, 440, 160, 60, 100, 1000, 110, 15, 800, 6},
+    {.count = 6,
+     .xRange = 240,
+     .xOffset = 120,
+     .yRange = 80,
+     .yOffset = 40,
+     .speedBase = 400,
+     .speedRand = 12000,
+     .speedDivisorBase = 115,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
+    {.count = 6,
+     .xRange = 560,
+     .xOffset = 280,
+     .yRange = 80,
+     .yOffset = 80,
+     .speedBase = 100,
+     .speedRand = 1600,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 1200,
+     .sizeDivisorRand = 10},
+    {.count = 6,
+     .xRange = 880,
+     .xOffset = 440,
+     .yRange = 160,
+     .yOffset = 60,
+     .speedBase = 100,
+     .speedRand = 1000,
+     .speedDivisorBase = 110,
+     .speedDivisorRand = 15,
+     .sizeRand = 800,
+     .sizeDivisorRand = 6},
 };
-inline constexpr OrbKind kOrbsOneWide[] = {{4, 640, 320, 120, 120}, {1, 1280, 640, 640, 380}};
-inline constexpr OrbKind kOrbsTwoWide[] = {{4, 640, 320, 120, 120}, {2, 1280, 640, 640, 380}};
+inline constexpr OrbKind kOrbsOneWide[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120},
+                                           {.count = 1, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
+inline constexpr OrbKind kOrbsTwoWide[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120},
+                                           {.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
 } // namespace high
 
 constexpr Style HighMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
