@@ -14,7 +14,7 @@ constexpr thrownorb::ImageFile kImages[] = {
     {11, "Spark02_WH.png"}, {12, "Spark01_YE.png"},        {13, "Blur01_PU.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "bash005.ogg", "thunder001_2.ogg"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}};
-constexpr thrownorb::BlobGroup kShards[] = {{2, 960, 160, -140}};
+constexpr thrownorb::BlobGroup kShards[] = {{.count = 2, .xRange = 960, .yRange = 160, .yOffset = -140}};
 
 constexpr thrownorb::Style MakeStyle() {
     thrownorb::Style s = thrownorb::LowMember(kImages, kSounds, kCues, kSparks1502, kBlobPasses1543, kShards1503);

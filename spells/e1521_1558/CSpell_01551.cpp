@@ -15,10 +15,38 @@ constexpr thrownorb::ImageFile kImages[] = {
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "fire001.ogg",
                                    "fire002.mp3", "fire003.mp3",    "water002_1.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}, {4, 6}, {5, 20}};
-constexpr thrownorb::SparkGroup kSparks[] = {{8, 240, 80, -40, 400, 10000, 110, 15, 1500, 10},
-                                             {8, 560, 80, -80, 100, 1600, 110, 15, 1200, 10},
-                                             {6, 880, 160, -60, 100, 1000, 110, 15, 800, 6}};
-constexpr thrownorb::BlobGroup kEmbers[] = {{4, 640, 120, -180}, {2, 1280, 640, -380}};
+constexpr thrownorb::SparkGroup kSparks[] = {{.count = 8,
+                                              .xRange = 240,
+                                              .yRange = 80,
+                                              .yOffset = -40,
+                                              .speedBase = 400,
+                                              .speedRand = 10000,
+                                              .speedDivisorBase = 110,
+                                              .speedDivisorRand = 15,
+                                              .scaleRand = 1500,
+                                              .scaleDivisorRand = 10},
+                                             {.count = 8,
+                                              .xRange = 560,
+                                              .yRange = 80,
+                                              .yOffset = -80,
+                                              .speedBase = 100,
+                                              .speedRand = 1600,
+                                              .speedDivisorBase = 110,
+                                              .speedDivisorRand = 15,
+                                              .scaleRand = 1200,
+                                              .scaleDivisorRand = 10},
+                                             {.count = 6,
+                                              .xRange = 880,
+                                              .yRange = 160,
+                                              .yOffset = -60,
+                                              .speedBase = 100,
+                                              .speedRand = 1000,
+                                              .speedDivisorBase = 110,
+                                              .speedDivisorRand = 15,
+                                              .scaleRand = 800,
+                                              .scaleDivisorRand = 6}};
+constexpr thrownorb::BlobGroup kEmbers[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -180},
+                                            {.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380}};
 
 constexpr thrownorb::Style MakeStyle() {
     thrownorb::Style s = thrownorb::HighMember(kImages, kSounds, kCues, kSparks1502, kEmbers, kOrbPasses1502, {});

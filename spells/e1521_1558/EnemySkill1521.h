@@ -50,9 +50,12 @@ inline constexpr Layer kBlobs1556[] = {Fixed(50, 13, 800, true), Fixed(100, 3, 1
                                        Fixed(255, 10, 1000, true)};
 inline constexpr Layer kBigSparks1546[] = {OfAlpha(8, 13, 1000), OfAlpha(4, 3, 1000), OfAlpha(4, 12, 1000),
                                            OwnImage(2, 2000)};
-inline constexpr OrbPass kBlobPasses1543[] = {{-1, false, false, kBlobs1543, true}};
+inline constexpr OrbPass kBlobPasses1543[] = {
+    {.shadowGrey = -1, .shadowTwice = false, .layersUnderShadow = false, .layers = kBlobs1543, .advances = true}};
 // Two passes that each draw a grey shadow and advance the blob, the second with its glow: blobs move twice a frame.
-inline constexpr OrbPass kBlobPasses1556[] = {{100, true, false, {}, true}, {100, true, false, kBlobs1556, true}};
+inline constexpr OrbPass kBlobPasses1556[] = {
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = {}, .advances = true},
+    {.shadowGrey = 100, .shadowTwice = true, .layersUnderShadow = false, .layers = kBlobs1556, .advances = true}};
 } // namespace layers
 
 } // namespace enemyskills1521

@@ -47,10 +47,14 @@ constexpr int kRadius = 3, kOrbitAngle = 4, kScale = 5, kRotation = 6, kAlpha = 
 struct Crystal {
     int dx, dy, scaleX, scaleY, angle, alpha, image;
 };
-constexpr Crystal kCrystals[] = {{0, -156, 1400, 1400, -60, 450, 14},  {-110, -110, 1240, 1000, -180, 500, 15},
-                                 {-160, -50, 660, 800, -450, 475, 15}, {144, -56, 660, 770, 400, 500, 15},
-                                 {108, -108, 960, 1000, 120, 450, 15}, {-50, -24, 900, 500, 0, 450, 16},
-                                 {20, -48, 1000, 900, 60, 500, 16}};
+constexpr Crystal kCrystals[] = {
+    {.dx = 0, .dy = -156, .scaleX = 1400, .scaleY = 1400, .angle = -60, .alpha = 450, .image = 14},
+    {.dx = -110, .dy = -110, .scaleX = 1240, .scaleY = 1000, .angle = -180, .alpha = 500, .image = 15},
+    {.dx = -160, .dy = -50, .scaleX = 660, .scaleY = 800, .angle = -450, .alpha = 475, .image = 15},
+    {.dx = 144, .dy = -56, .scaleX = 660, .scaleY = 770, .angle = 400, .alpha = 500, .image = 15},
+    {.dx = 108, .dy = -108, .scaleX = 960, .scaleY = 1000, .angle = 120, .alpha = 450, .image = 15},
+    {.dx = -50, .dy = -24, .scaleX = 900, .scaleY = 500, .angle = 0, .alpha = 450, .image = 16},
+    {.dx = 20, .dy = -48, .scaleX = 1000, .scaleY = 900, .angle = 60, .alpha = 500, .image = 16}};
 } // namespace thrownorb_records
 
 using namespace thrownorb_records;

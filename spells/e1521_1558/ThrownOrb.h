@@ -74,16 +74,81 @@ int Animate(CSpell& spell, int frame, const Style& style);
 
 // Numbers most members share.
 namespace common {
-inline constexpr SparkGroup kLowSparks1541[] = {{6, 240, 80, -40, 400, 8000, 110, 15, 1200, 10},
-                                                {6, 560, 80, -80, 100, 1600, 110, 15, 1200, 10}};
-inline constexpr SparkGroup kTwoGroups[] = {{6, 240, 80, -40, 400, 12000, 115, 15, 1200, 10},
-                                            {6, 560, 80, -80, 100, 1600, 110, 15, 1200, 10}};
-inline constexpr SparkGroup kThreeGroups[] = {{6, 240, 80, -40, 400, 12000, 115, 15, 1200, 10},
-                                              {6, 560, 80, -80, 100, 1600, 110, 15, 1200, 10},
-                                              {6, 880, 160, -60, 100, 1000, 110, 15, 800, 6}};
-inline constexpr BlobGroup kNearBlobs[] = {{4, 640, 120, -120}};
-inline constexpr BlobGroup kNearAndOneWide[] = {{4, 640, 120, -120}, {1, 1280, 640, -380}};
-inline constexpr BlobGroup kNearAndTwoWide[] = {{4, 640, 120, -120}, {2, 1280, 640, -380}};
+inline constexpr SparkGroup kLowSparks1541[] = {{.count = 6,
+                                                 .xRange = 240,
+                                                 .yRange = 80,
+                                                 .yOffset = -40,
+                                                 .speedBase = 400,
+                                                 .speedRand = 8000,
+                                                 .speedDivisorBase = 110,
+                                                 .speedDivisorRand = 15,
+                                                 .scaleRand = 1200,
+                                                 .scaleDivisorRand = 10},
+                                                {.count = 6,
+                                                 .xRange = 560,
+                                                 .yRange = 80,
+                                                 .yOffset = -80,
+                                                 .speedBase = 100,
+                                                 .speedRand = 1600,
+                                                 .speedDivisorBase = 110,
+                                                 .speedDivisorRand = 15,
+                                                 .scaleRand = 1200,
+                                                 .scaleDivisorRand = 10}};
+inline constexpr SparkGroup kTwoGroups[] = {{.count = 6,
+                                             .xRange = 240,
+                                             .yRange = 80,
+                                             .yOffset = -40,
+                                             .speedBase = 400,
+                                             .speedRand = 12000,
+                                             .speedDivisorBase = 115,
+                                             .speedDivisorRand = 15,
+                                             .scaleRand = 1200,
+                                             .scaleDivisorRand = 10},
+                                            {.count = 6,
+                                             .xRange = 560,
+                                             .yRange = 80,
+                                             .yOffset = -80,
+                                             .speedBase = 100,
+                                             .speedRand = 1600,
+                                             .speedDivisorBase = 110,
+                                             .speedDivisorRand = 15,
+                                             .scaleRand = 1200,
+                                             .scaleDivisorRand = 10}};
+inline constexpr SparkGroup kThreeGroups[] = {{.count = 6,
+                                               .xRange = 240,
+                                               .yRange = 80,
+                                               .yOffset = -40,
+                                               .speedBase = 400,
+                                               .speedRand = 12000,
+                                               .speedDivisorBase = 115,
+                                               .speedDivisorRand = 15,
+                                               .scaleRand = 1200,
+                                               .scaleDivisorRand = 10},
+                                              {.count = 6,
+                                               .xRange = 560,
+                                               .yRange = 80,
+                                               .yOffset = -80,
+                                               .speedBase = 100,
+                                               .speedRand = 1600,
+                                               .speedDivisorBase = 110,
+                                               .speedDivisorRand = 15,
+                                               .scaleRand = 1200,
+                                               .scaleDivisorRand = 10},
+                                              {.count = 6,
+                                               .xRange = 880,
+                                               .yRange = 160,
+                                               .yOffset = -60,
+                                               .speedBase = 100,
+                                               .speedRand = 1000,
+                                               .speedDivisorBase = 110,
+                                               .speedDivisorRand = 15,
+                                               .scaleRand = 800,
+                                               .scaleDivisorRand = 6}};
+inline constexpr BlobGroup kNearBlobs[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120}};
+inline constexpr BlobGroup kNearAndOneWide[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120},
+                                                {.count = 1, .xRange = 1280, .yRange = 640, .yOffset = -380}};
+inline constexpr BlobGroup kNearAndTwoWide[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120},
+                                                {.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380}};
 } // namespace common
 
 // A member thrown low that bursts with the top glow and big sparks (1542 to 1548): files, cues and layers differ.
