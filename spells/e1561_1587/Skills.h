@@ -49,14 +49,14 @@ private:
 struct BroadStreaks {
     int blend, param, bright, image;
 };
-inline constexpr BroadStreaks kBroadRed{1, 50, 0xC86464, 4};
-inline constexpr BroadStreaks kBroadBlue{1, 64, 0x6464C8, 4};
-inline constexpr BroadStreaks kBroadViolet{1, 50, 0x9664C8, 0};
-inline constexpr BroadStreaks kBroadGreen{1, 50, 0x46C88C, 4};
-inline constexpr BroadStreaks kBroadMagenta{1, 50, 0xA046A0, 4};
-inline constexpr BroadStreaks kBroadTeal{1, 50, 0x468C8C, 4};
-inline constexpr BroadStreaks kBroadPurple{2, 128, 0x8C46D2, 4};
-inline constexpr BroadStreaks kBroadSlate{1, 50, 0x468CA0, 4};
+inline constexpr BroadStreaks kBroadRed{.blend = 1, .param = 50, .bright = 0xC86464, .image = 4};
+inline constexpr BroadStreaks kBroadBlue{.blend = 1, .param = 64, .bright = 0x6464C8, .image = 4};
+inline constexpr BroadStreaks kBroadViolet{.blend = 1, .param = 50, .bright = 0x9664C8, .image = 0};
+inline constexpr BroadStreaks kBroadGreen{.blend = 1, .param = 50, .bright = 0x46C88C, .image = 4};
+inline constexpr BroadStreaks kBroadMagenta{.blend = 1, .param = 50, .bright = 0xA046A0, .image = 4};
+inline constexpr BroadStreaks kBroadTeal{.blend = 1, .param = 50, .bright = 0x468C8C, .image = 4};
+inline constexpr BroadStreaks kBroadPurple{.blend = 2, .param = 128, .bright = 0x8C46D2, .image = 4};
+inline constexpr BroadStreaks kBroadSlate{.blend = 1, .param = 50, .bright = 0x468CA0, .image = 4};
 
 // A member of 1561 to 1568: the plain burst.
 constexpr radialburst::Style PlainBurst(std::span<const radialburst::File> images,
