@@ -45,9 +45,13 @@ struct SparkLayer {
     int alpha, image, sizeDivisor;
     bool rotated;
 };
-constexpr SparkLayer kSparkLayers[] = {
-    {128, 7, 2000, false}, {128, 8, 500, true}, {255, 8, 1000, true}, {255, 9, 1000, true}};
-constexpr SparkLayer kBallSparkLayers[] = {{128, 22, 2000, false}, {255, 23, 800, false}, {255, 24, 1000, true}};
+constexpr SparkLayer kSparkLayers[] = {{.alpha = 128, .image = 7, .sizeDivisor = 2000, .rotated = false},
+                                       {.alpha = 128, .image = 8, .sizeDivisor = 500, .rotated = true},
+                                       {.alpha = 255, .image = 8, .sizeDivisor = 1000, .rotated = true},
+                                       {.alpha = 255, .image = 9, .sizeDivisor = 1000, .rotated = true}};
+constexpr SparkLayer kBallSparkLayers[] = {{.alpha = 128, .image = 22, .sizeDivisor = 2000, .rotated = false},
+                                           {.alpha = 255, .image = 23, .sizeDivisor = 800, .rotated = false},
+                                           {.alpha = 255, .image = 24, .sizeDivisor = 1000, .rotated = true}};
 } // namespace debuffball_records
 
 using namespace debuffball_records;
