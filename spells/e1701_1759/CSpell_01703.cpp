@@ -189,7 +189,13 @@ private:
     }
     void Petals(int f) {
         using namespace mote;
-        constexpr queuedskills::MoteSpawn kPetal = {9500, 110, 25, 600, 105, 5, 40};
+        constexpr queuedskills::MoteSpawn kPetal = {.speedRand = 9500,
+                                                    .speedDivisorBase = 110,
+                                                    .speedDivisorRand = 25,
+                                                    .scaleRand = 600,
+                                                    .scaleDivisorBase = 105,
+                                                    .scaleDivisorRand = 5,
+                                                    .turn = 40};
         if (f >= kArrival && f <= 28)
             for (int i = 0; i < 8; ++i)
                 queuedskills::SpawnMoteNear(*this, kPetalFirst, kPetalEnd, TargetCenterX(), TargetCenterY(), kPetal);

@@ -40,7 +40,13 @@ constexpr int kLength = 4, kWidth = 5, kDirection = 9, kAlpha = 10;
 }
 namespace mote = queuedskills::mote;
 namespace ray = queuedskills::ray;
-constexpr queuedskills::MoteSpawn kBurstSpark = {4500, 115, 15, 1500, 112, 8, 20};
+constexpr queuedskills::MoteSpawn kBurstSpark = {.speedRand = 4500,
+                                                 .speedDivisorBase = 115,
+                                                 .speedDivisorRand = 15,
+                                                 .scaleRand = 1500,
+                                                 .scaleDivisorBase = 112,
+                                                 .scaleDivisorRand = 8,
+                                                 .turn = 20};
 
 using queuedskills::Real;
 

@@ -19,7 +19,7 @@ constexpr File kImages[] = {
     {66, "CLine02_RE.png"}, {67, "Blur01_PI.png"},  {70, "Rock01_BR.png"},  {71, "Rock02_BR.png"},
     {72, "Rock03_BR.png"}};
 constexpr File kSounds[] = {{0, "01731.ogg"}};
-constexpr unqueuedrocks::RockStyle kStyle = {kImages, kSounds, 0, 6};
+constexpr unqueuedrocks::RockStyle kStyle = {.images = kImages, .sounds = kSounds, .firstSet = 0, .lastSetChoice = 6};
 
 class CSpell_01731 final : public unqueuedrocks::RockSkill {
 public:

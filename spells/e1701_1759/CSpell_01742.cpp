@@ -17,7 +17,13 @@ constexpr File kImages[] = {{0, "SRing01_PH.png"},      {1, "Blur01_PH.png"},   
                             {8, "Spark01_PH.png"},      {9, "Spark02_WH.png"},   {10, "SRing01B_PH.png"},
                             {25, "Koukasen02_SP1.png"}, {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
 constexpr int kImpact = 16;
-constexpr queuedskills::MoteSpawn kSpark = {4500, 115, 15, 1500, 112, 8, 20};
+constexpr queuedskills::MoteSpawn kSpark = {.speedRand = 4500,
+                                            .speedDivisorBase = 115,
+                                            .speedDivisorRand = 15,
+                                            .scaleRand = 1500,
+                                            .scaleDivisorBase = 112,
+                                            .scaleDivisorRand = 8,
+                                            .turn = 20};
 
 class CSpell_01742 final : public queuedskills::QueuedSkill {
 public:

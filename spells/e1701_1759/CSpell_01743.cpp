@@ -8,7 +8,19 @@ namespace spell01743 {
 int Shake(int f) {
     return f >= 14 && f <= 37 ? 81 - 2 * f : 0;
 }
-constexpr queuedskills::BiteStyle kStyle = {50, 18, 5, 1, 0, 26000, 0, -4000, 1000, 8, &Shake, 22, 25};
+constexpr queuedskills::BiteStyle kStyle = {.endFrame = 50,
+                                            .hitFrame = 18,
+                                            .pairEvery = 5,
+                                            .lastPairFrame = 1,
+                                            .anchorSpread = 0,
+                                            .baseAngle = 26000,
+                                            .angleRand = 0,
+                                            .speed = -4000,
+                                            .scale = 1000,
+                                            .divisor = 8,
+                                            .shake = &Shake,
+                                            .stopFrom = 22,
+                                            .stopTo = 25};
 
 class CSpell_01743 final : public queuedskills::BiteSkill {
 public:

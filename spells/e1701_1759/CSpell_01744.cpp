@@ -7,7 +7,19 @@ namespace spell01744 {
 int Shake(int f) {
     return f >= 14 && f <= 33 ? 36 : f >= 34 && f <= 49 ? 2 * (50 - f) : 0;
 }
-constexpr queuedskills::BiteStyle kStyle = {70, 32, 5, 21, 24000, 27000, 3000, -3200, 800, 10, &Shake, 36, 39};
+constexpr queuedskills::BiteStyle kStyle = {.endFrame = 70,
+                                            .hitFrame = 32,
+                                            .pairEvery = 5,
+                                            .lastPairFrame = 21,
+                                            .anchorSpread = 24000,
+                                            .baseAngle = 27000,
+                                            .angleRand = 3000,
+                                            .speed = -3200,
+                                            .scale = 800,
+                                            .divisor = 10,
+                                            .shake = &Shake,
+                                            .stopFrom = 36,
+                                            .stopTo = 39};
 
 class CSpell_01744 final : public queuedskills::BiteSkill {
 public:

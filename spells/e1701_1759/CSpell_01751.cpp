@@ -11,7 +11,8 @@ using queuedskills::File;
 constexpr File kImages[] = {{30, "Blood01_RE.png"}};
 constexpr File kSounds[] = {{0, "down001_1.mp3"}, {1, "loar001.mp3"}, {2, "bash004.mp3"}};
 // Splats in records 1000-1099, appearing over and a little above the target's centre; they do not move.
-constexpr queuedskills::SplatStyle kSplat = {24000, -8000, 0, 0, 200, 1000, 0};
+constexpr queuedskills::SplatStyle kSplat = {
+    .spread = 24000, .yOffset = -8000, .speed = 0, .speedRand = 0, .scale = 200, .scaleRand = 1000, .angleStepRand = 0};
 
 class CSpell_01751 final : public queuedskills::QueuedSkill {
 public:

@@ -13,7 +13,19 @@ constexpr File kImages[] = {{0, "Blur01_RE.png"}, {1, "Spark01_PI.png"}, {2, "Sp
 constexpr File kSounds[] = {{0, "loar001.mp3"},  {1, "diffusion002.mp3"}, {2, "slash002_4.mp3"},
                             {3, "water002.mp3"}, {4, "down001_1.mp3"},    {5, "impact005.mp3"}};
 constexpr Cue kCues[] = {{0, 1}, {1, 1}, {2, 12}, {3, 12}, {4, 12}, {5, 12}};
-constexpr queuedskills::ShardStyle kStyle = {40, 200, kImages, kSounds, kCues, 2, {40000, 0, 0, 0, 200, 1000, 0}};
+constexpr queuedskills::ShardStyle kStyle = {.endFrame = 40,
+                                             .dimAlpha = 200,
+                                             .images = kImages,
+                                             .sounds = kSounds,
+                                             .cues = kCues,
+                                             .firstShardFrame = 2,
+                                             .shard = {.spread = 40000,
+                                                       .yOffset = 0,
+                                                       .speed = 0,
+                                                       .speedRand = 0,
+                                                       .scale = 200,
+                                                       .scaleRand = 1000,
+                                                       .angleStepRand = 0}};
 
 constexpr int kNewForm = 5013;
 void BecomeNewForm(CBattle& battle) {

@@ -8,7 +8,15 @@ using queuedskills::File;
 constexpr File kImages[] = {
     {0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {3, "IceC04_CY.png"}, {4, "Blur01_BL.png"}};
 constexpr File kSounds[] = {{0, "ice005.ogg"}};
-constexpr queuedskills::GlowBurstStyle kStyle = {kImages, kSounds, 0, 2400, 400, 4000, 6, 6400, true};
+constexpr queuedskills::GlowBurstStyle kStyle = {.images = kImages,
+                                                 .sounds = kSounds,
+                                                 .largeY = 0,
+                                                 .largeSpeedRand = 2400,
+                                                 .largeScale = 400,
+                                                 .largeScaleRand = 4000,
+                                                 .smallCount = 6,
+                                                 .smallSpeedRand = 6400,
+                                                 .glyph = true};
 
 class CSpell_01756 final : public queuedskills::GlowBurstSkill {
 public:

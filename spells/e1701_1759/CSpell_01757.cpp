@@ -10,7 +10,19 @@ using queuedskills::File;
 constexpr File kImages[] = {{0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
 constexpr File kSounds[] = {{0, "ice002_2.ogg"}, {1, "down001_1.mp3"}, {2, "impact001.mp3"}};
 constexpr Cue kCues[] = {{0, 1}, {1, 16}, {2, 16}};
-constexpr queuedskills::ShardStyle kStyle = {45, 220, kImages, kSounds, kCues, 14, {20000, 0, 600, 6000, 40, 400, 64}};
+constexpr queuedskills::ShardStyle kStyle = {.endFrame = 45,
+                                             .dimAlpha = 220,
+                                             .images = kImages,
+                                             .sounds = kSounds,
+                                             .cues = kCues,
+                                             .firstShardFrame = 14,
+                                             .shard = {.spread = 20000,
+                                                       .yOffset = 0,
+                                                       .speed = 600,
+                                                       .speedRand = 6000,
+                                                       .scale = 40,
+                                                       .scaleRand = 400,
+                                                       .angleStepRand = 64}};
 
 class CSpell_01757 final : public queuedskills::ShardSkill {
 public:

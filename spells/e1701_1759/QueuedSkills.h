@@ -97,7 +97,13 @@ inline double Real(int64_t v) {
 struct MoteSpawn {
     int speedRand, speedDivisorBase, speedDivisorRand, scaleRand, scaleDivisorBase, scaleDivisorRand, turn;
 };
-inline constexpr MoteSpawn kSparkle = {7500, 115, 20, 2000, 112, 8, 20};
+inline constexpr MoteSpawn kSparkle = {.speedRand = 7500,
+                                       .speedDivisorBase = 115,
+                                       .speedDivisorRand = 20,
+                                       .scaleRand = 2000,
+                                       .scaleDivisorBase = 112,
+                                       .scaleDivisorRand = 8,
+                                       .turn = 20};
 void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread = 0);
 // The same within 20 pixels of a point in pixels (x drawn first).
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m);

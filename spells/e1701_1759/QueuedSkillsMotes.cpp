@@ -322,7 +322,13 @@ void SpawnFlicker(CSpell& spell, int64_t x, int64_t y) {
 // A crawler that dies this frame still leaves its flicker (and its sparkles: age 0 counts as a multiple of 6).
 void UpdateCrawlers(CSpell& spell, bool sparkles) {
     using namespace crawler;
-    constexpr MoteSpawn kThrown = {4500, 125, 25, 1500, 112, 8, 20};
+    constexpr MoteSpawn kThrown = {.speedRand = 4500,
+                                   .speedDivisorBase = 125,
+                                   .speedDivisorRand = 25,
+                                   .scaleRand = 1500,
+                                   .scaleDivisorBase = 112,
+                                   .scaleDivisorRand = 8,
+                                   .turn = 20};
     spell.ForEachLive(kCrawlerFirst, kCrawlerEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         ++r[PARTICLE_AGE];
         const double direction = Tenths(r[kDirection]);

@@ -252,7 +252,13 @@ int AnimateStrike(CSpell& s, int f, const StrikeStyle& st) {
     queuedskills::UpdateConvergingLines(s);
     queuedskills::InnerStreaks(s, f >= kBurstFrom && f <= kBurstTo, tcx, tcy);
     queuedskills::OuterStreaks(s, f >= kBurstFrom && f <= kBurstTo, tcx, tcy);
-    constexpr queuedskills::MoteSpawn kSparkle = {4500, 115, 15, 1500, 112, 8, 20};
+    constexpr queuedskills::MoteSpawn kSparkle = {.speedRand = 4500,
+                                                  .speedDivisorBase = 115,
+                                                  .speedDivisorRand = 15,
+                                                  .scaleRand = 1500,
+                                                  .scaleDivisorBase = 112,
+                                                  .scaleDivisorRand = 8,
+                                                  .turn = 20};
     if (f >= kFlashFrame && f <= kBurstTo)
         for (int i = 0; i < 8; ++i)
             queuedskills::SpawnMoteNear(s, queuedskills::kSparkleFirst, queuedskills::kSparkleEnd, tcx, tcy, kSparkle);
