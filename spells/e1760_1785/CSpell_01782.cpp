@@ -45,9 +45,33 @@ struct Shower {
     int spreadX, spreadY, speedBase, speedRand, scaleBase, scaleRand, scaleAdd, scaleDivisorRand, scaleDivisorBase;
 };
 constexpr Shower kShowers[] = {
-    {40, 14, 3, 20, 1, 10, 0, 10, 110},
-    {80, 24, 1, 6, 0, 5, 10, 5, 105},
-    {160, 48, 1, 18, 0, 3, 10, 5, 105},
+    {.spreadX = 40,
+     .spreadY = 14,
+     .speedBase = 3,
+     .speedRand = 20,
+     .scaleBase = 1,
+     .scaleRand = 10,
+     .scaleAdd = 0,
+     .scaleDivisorRand = 10,
+     .scaleDivisorBase = 110},
+    {.spreadX = 80,
+     .spreadY = 24,
+     .speedBase = 1,
+     .speedRand = 6,
+     .scaleBase = 0,
+     .scaleRand = 5,
+     .scaleAdd = 10,
+     .scaleDivisorRand = 5,
+     .scaleDivisorBase = 105},
+    {.spreadX = 160,
+     .spreadY = 48,
+     .speedBase = 1,
+     .speedRand = 18,
+     .scaleBase = 0,
+     .scaleRand = 3,
+     .scaleAdd = 10,
+     .scaleDivisorRand = 5,
+     .scaleDivisorBase = 105},
 };
 
 class Timeline {

@@ -16,7 +16,7 @@ namespace enemyskill1760cards {
 namespace enemyskill1760cards_detail {
 
 constexpr int kCutFirst = 0, kCutEnd = 100;
-constexpr bossslash::Ranges kSlashRanges = {100, 200, 200, 1000};
+constexpr bossslash::Ranges kSlashRanges = {.streakFirst = 100, .streakEnd = 200, .afterFirst = 200, .afterEnd = 1000};
 constexpr bossslash::Images kSlashImages = {14, 15, 13, 13, 0};
 constexpr int kLineFirst = 1000, kLineEnd = 1100;
 constexpr int kSmokeFirst = 5000, kSmokeEnd = 6000;
@@ -309,7 +309,9 @@ void SpendCharge(CSpell& spell) {
         spell.battle->AddBuff(spell.battle->actorSlot, 168, -actor->buffs[168].value, 0, 0);
 }
 
-const Member kThreeCuts1777 = {32, 60, 35, 38, kCues1777, false};
-const Member kStorm1778 = {40, 80, 40, 45, kCues1778, true};
+const Member kThreeCuts1777 = {
+    .hit = 32, .end = 60, .hitStopFirst = 35, .hitStopLast = 38, .cues = kCues1777, .storm = false};
+const Member kStorm1778 = {
+    .hit = 40, .end = 80, .hitStopFirst = 40, .hitStopLast = 45, .cues = kCues1778, .storm = true};
 
 } // namespace enemyskill1760cards

@@ -181,32 +181,32 @@ const Member kTransform1769 = Rising("Blur01_PU.png", "Spark01_PU.png", kCues176
 const Member kTransform1770 = Rising("Blur01_OR.png", "Spark01_YE.png", kCues1770);
 const Member kMerge1771 = Rising("Blur01_GR.png", "Spark01_OL.png", kCues1770);
 const Member kBurst1776 = Burst(kCues1776);
-const Member kSprite1780 = {120,
-                            200,
-                            200,
-                            0,
-                            {"Blur01_PU.png", "Spark01_PI.png", "Spark02_PU.png"},
-                            4,
-                            143,
-                            {{Pattern::Widening, 6}, {Pattern::Widening, 0}},
-                            50,
-                            50,
-                            Overlay::FlashSlow,
-                            kCues1780};
+const Member kSprite1780 = {.hit = 120,
+                            .end = 200,
+                            .dim = 200,
+                            .image = 0,
+                            .images = {"Blur01_PU.png", "Spark01_PI.png", "Spark02_PU.png"},
+                            .spawnFirst = 4,
+                            .spawnLast = 143,
+                            .emitters = {{Pattern::Widening, 6}, {Pattern::Widening, 0}},
+                            .haloAlpha = 50,
+                            .haloScale = 50,
+                            .overlay = Overlay::FlashSlow,
+                            .cues = kCues1780};
 const Member kTreasure1783 = Burst({});
 const Member kLastGasp1784 = Burst({});
 const Member kLastGasp1785 = Burst({});
-const Member kSweep1966 = {24,
-                           64,
-                           210,
-                           10,
-                           {"Blur01_BL.png", "Spark01_CY.png", "Spark02_WH.png"},
-                           10,
-                           39,
-                           {{Pattern::Sweep, 40}, {Pattern::Sweep, 0}},
-                           80,
-                           80,
-                           Overlay::Shake,
-                           {}};
+const Member kSweep1966 = {.hit = 24,
+                           .end = 64,
+                           .dim = 210,
+                           .image = 10,
+                           .images = {"Blur01_BL.png", "Spark01_CY.png", "Spark02_WH.png"},
+                           .spawnFirst = 10,
+                           .spawnLast = 39,
+                           .emitters = {{Pattern::Sweep, 40}, {Pattern::Sweep, 0}},
+                           .haloAlpha = 80,
+                           .haloScale = 80,
+                           .overlay = Overlay::Shake,
+                           .cues = {}};
 
 } // namespace enemyskill1760flash
