@@ -47,8 +47,32 @@ constexpr ImageFile kImages[] = {{1, "Blur01_PH.png"},   {3, "CLine02_PH.png"}, 
                                  {30, "Skull02_DA.png"}, {31, "Blur01_PU.png"},   {40, "Blur01_PU.png"},
                                  {41, "Spark01_PI.png"}, {42, "Spark02_WH.png"}};
 
-constexpr RayGroup kShortStreaks{120, 40, 16, 12, 5, 120, 110, 10, 1, 1200, 1200, 70, 12};
-constexpr RayGroup kLongStreaks{200, 50, 24, 22, 100, 1500, 80, 20, -1, 1200, 2400, 90, 12};
+constexpr RayGroup kShortStreaks{.distanceBase = 120,
+                                 .distanceRand = 40,
+                                 .lengthBase = 16,
+                                 .lengthSpread = 12,
+                                 .widthBase = 5,
+                                 .widthRand = 120,
+                                 .divisorBase = 110,
+                                 .divisorRand = 10,
+                                 .divisorSign = 1,
+                                 .speedBase = 1200,
+                                 .speedRand = 1200,
+                                 .factorBase = 70,
+                                 .factorRand = 12};
+constexpr RayGroup kLongStreaks{.distanceBase = 200,
+                                .distanceRand = 50,
+                                .lengthBase = 24,
+                                .lengthSpread = 22,
+                                .widthBase = 100,
+                                .widthRand = 1500,
+                                .divisorBase = 80,
+                                .divisorRand = 20,
+                                .divisorSign = -1,
+                                .speedBase = 1200,
+                                .speedRand = 2400,
+                                .factorBase = 90,
+                                .factorRand = 12};
 
 void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t direction = r[bossslash::streak::kDirection] / 10;

@@ -37,8 +37,24 @@ constexpr ImageFile kImages[] = {{3, "SRing02Big_CY.png"}, {10, "Blur01_BL.png"}
 struct Shower {
     int spreadX, spreadY, speedRand, directionRand, directionBase, scaleRand;
 };
-constexpr Shower kShowers[] = {
-    {8000, 4000, 13200, 1500, -3600, 6600}, {4000, 4000, 6600, 9000, -9000, 4400}, {4000, 4000, 6600, 35999, 0, 3300}};
+constexpr Shower kShowers[] = {{.spreadX = 8000,
+                                .spreadY = 4000,
+                                .speedRand = 13200,
+                                .directionRand = 1500,
+                                .directionBase = -3600,
+                                .scaleRand = 6600},
+                               {.spreadX = 4000,
+                                .spreadY = 4000,
+                                .speedRand = 6600,
+                                .directionRand = 9000,
+                                .directionBase = -9000,
+                                .scaleRand = 4400},
+                               {.spreadX = 4000,
+                                .spreadY = 4000,
+                                .speedRand = 6600,
+                                .directionRand = 35999,
+                                .directionBase = 0,
+                                .scaleRand = 3300}};
 
 class Timeline {
 public:

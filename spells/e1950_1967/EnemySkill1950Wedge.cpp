@@ -175,8 +175,32 @@ void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int grou
 }
 
 void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
-    constexpr RayGroup kShort{120, 40, 16, 12, 5, 120, 106, 10, 1, 1200, 1200, 76, 12};
-    constexpr RayGroup kLong{200, 50, 24, 22, 100, 1500, 80, 20, -1, 1200, 2400, 90, 12};
+    constexpr RayGroup kShort{.distanceBase = 120,
+                              .distanceRand = 40,
+                              .lengthBase = 16,
+                              .lengthSpread = 12,
+                              .widthBase = 5,
+                              .widthRand = 120,
+                              .divisorBase = 106,
+                              .divisorRand = 10,
+                              .divisorSign = 1,
+                              .speedBase = 1200,
+                              .speedRand = 1200,
+                              .factorBase = 76,
+                              .factorRand = 12};
+    constexpr RayGroup kLong{.distanceBase = 200,
+                             .distanceRand = 50,
+                             .lengthBase = 24,
+                             .lengthSpread = 22,
+                             .widthBase = 100,
+                             .widthRand = 1500,
+                             .divisorBase = 80,
+                             .divisorRand = 20,
+                             .divisorSign = -1,
+                             .speedBase = 1200,
+                             .speedRand = 2400,
+                             .factorBase = 90,
+                             .factorRand = 12};
     const int64_t lf = w[wedge::kLengthFactor], half = frame / 2;
     const int64_t x = w[wedge::kCentreX], y = w[wedge::kCentreY];
     SpawnRays(spell, x, y, f.shortFirst, f.shortEnd, f.shortGroups, f.shortPerGroup, kShort, lf / 100 + half);
