@@ -6,7 +6,9 @@
 namespace spell01975 {
 
 constexpr enemyskill1970::LanceLaunch kLaunches[] = {
-    {8, -1, 1500, 80000, 35, -20000}, {16, -1, 1500, 80000, 35, -20000}, {36, 9000, 3000, 120000, 50, -20000}};
+    {.frame = 8, .direction = -1, .halfSpread = 1500, .distance = 80000, .hitStopMs = 35, .spearOffset = -20000},
+    {.frame = 16, .direction = -1, .halfSpread = 1500, .distance = 80000, .hitStopMs = 35, .spearOffset = -20000},
+    {.frame = 36, .direction = 9000, .halfSpread = 3000, .distance = 120000, .hitStopMs = 50, .spearOffset = -20000}};
 
 class CSpell_01975 final : public enemyskill1970::LanceSkill {
 public:

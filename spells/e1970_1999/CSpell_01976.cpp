@@ -5,7 +5,8 @@
 
 namespace spell01976 {
 
-constexpr enemyskill1970::LanceLaunch kLaunches[] = {{10, 7000, 2000, 60000, 35, -10000}};
+constexpr enemyskill1970::LanceLaunch kLaunches[] = {
+    {.frame = 10, .direction = 7000, .halfSpread = 2000, .distance = 60000, .hitStopMs = 35, .spearOffset = -10000}};
 
 class CSpell_01976 final : public enemyskill1970::LanceSkill {
 public:

@@ -5,8 +5,20 @@
 
 namespace spell01977 {
 
-constexpr enemyskill1970::BandStyle kStyle = {300000, 80000,           120000,    50,    24,   40,   8,
-                                              33,     {255, 100, 100}, 3.1415922, false, true, true, false};
+constexpr enemyskill1970::BandStyle kStyle = {.innerRadius = 300000,
+                                              .thickness = 80000,
+                                              .arrivalRadius = 120000,
+                                              .pauseMs = 50,
+                                              .emissionSparks = 24,
+                                              .emissionSizeBase = 40,
+                                              .glowStep = 8,
+                                              .glowPeakFrame = 33,
+                                              .tint = {255, 100, 100},
+                                              .flashAngle = 3.1415922,
+                                              .ringsTinted = false,
+                                              .flares = true,
+                                              .frameBursts = true,
+                                              .agingStreaks = false};
 
 class CSpell_01977 final : public enemyskill1970::BandSkill {
 public:

@@ -5,8 +5,20 @@
 
 namespace spell01978 {
 
-constexpr enemyskill1970::BandStyle kStyle = {400000, 72000,          80000, 35,   15,    160,   15,
-                                              9,      {64, 255, 128}, 0.0,   true, false, false, true};
+constexpr enemyskill1970::BandStyle kStyle = {.innerRadius = 400000,
+                                              .thickness = 72000,
+                                              .arrivalRadius = 80000,
+                                              .pauseMs = 35,
+                                              .emissionSparks = 15,
+                                              .emissionSizeBase = 160,
+                                              .glowStep = 15,
+                                              .glowPeakFrame = 9,
+                                              .tint = {64, 255, 128},
+                                              .flashAngle = 0.0,
+                                              .ringsTinted = true,
+                                              .flares = false,
+                                              .frameBursts = false,
+                                              .agingStreaks = true};
 
 class CSpell_01978 final : public enemyskill1970::BandSkill {
 public:

@@ -11,7 +11,8 @@ namespace spell01988 {
 using namespace enemyskill1970;
 
 constexpr int kMoteFirst = 8000, kMoteEnd = 10000;
-constexpr waves::FlatWave kFlat = {0, 5, 200, 100, 15, true};
+constexpr waves::FlatWave kFlat = {
+    .yJitter = 0, .stepSteps = 5, .widthRand = 200, .growth = 100, .fadeBase = 15, .rim = true};
 
 class CSpell_01988 final : public EnemySkill1970 {
 public:

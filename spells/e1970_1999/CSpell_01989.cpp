@@ -15,7 +15,8 @@ using namespace enemyskill1970;
 constexpr int kCentreX = 960, kCentreY = 540;
 constexpr int kSparkFirst = 200, kSparkEnd = 1000;
 constexpr int kMoteFirst = 1000, kMoteEnd = 1300;
-constexpr waves::FlatWave kFlat = {10000, 20, 800, 101, 15, true};
+constexpr waves::FlatWave kFlat = {
+    .yJitter = 10000, .stepSteps = 20, .widthRand = 800, .growth = 101, .fadeBase = 15, .rim = true};
 
 class CSpell_01989 final : public EnemySkill1970 {
 public:

@@ -5,7 +5,18 @@
 
 namespace spell01990 {
 
-constexpr enemyskill1990::SpikeStyle kStyle = {40000, 40, 2000, 200, 200, 200, false, -25, 6, false, 8, false};
+constexpr enemyskill1990::SpikeStyle kStyle = {.reach = 40000,
+                                               .lengthDivisor = 40,
+                                               .growthDivisor = 2000,
+                                               .widthDivisor = 200,
+                                               .widthRand = 200,
+                                               .widthBase = 200,
+                                               .drawsPicture = false,
+                                               .alphaStep = -25,
+                                               .tweenFrames = 6,
+                                               .additiveBody = false,
+                                               .sparkSizeMul = 8,
+                                               .groundLights = false};
 
 class CSpell_01990 final : public enemyskill1990::SpikeSkill {
 public:

@@ -5,7 +5,18 @@
 
 namespace spell01991 {
 
-constexpr enemyskill1990::SpikeStyle kStyle = {20000, 50, 1000, 160, 100, 150, true, -30, 5, true, 12, true};
+constexpr enemyskill1990::SpikeStyle kStyle = {.reach = 20000,
+                                               .lengthDivisor = 50,
+                                               .growthDivisor = 1000,
+                                               .widthDivisor = 160,
+                                               .widthRand = 100,
+                                               .widthBase = 150,
+                                               .drawsPicture = true,
+                                               .alphaStep = -30,
+                                               .tweenFrames = 5,
+                                               .additiveBody = true,
+                                               .sparkSizeMul = 12,
+                                               .groundLights = true};
 
 class CSpell_01991 final : public enemyskill1990::SpikeSkill {
 public:

@@ -12,7 +12,7 @@ using namespace records;
 
 constexpr int kInflowFirst = 4000, kInflowEnd = 4200;
 constexpr int kStarFirst = 4200, kStarEnd = 5000;
-constexpr SweepLook kLook = {9.6, false, {12, 10}, 1.0};
+constexpr SweepLook kLook = {.ringScale = 9.6, .ringTurns = false, .ringImages = {12, 10}, .glowScale = 1.0};
 
 // The base direction of the sparks and stars of an arc: down-left for an arc coming from the right, else down-right.
 int BaseDirection(const SpellInt* arc) {

@@ -15,7 +15,7 @@ using namespace records;
 constexpr int kEmberFirst = 4200, kEmberEnd = 5000;
 constexpr int kShotFirst = 5000, kShotEnd = 5100; // the streaks across the screen
 constexpr int kFlareFirst = 5100, kFlareEnd = 5500;
-constexpr SweepLook kLook = {9.6, false, {12, 10}, 1.0};
+constexpr SweepLook kLook = {.ringScale = 9.6, .ringTurns = false, .ringImages = {12, 10}, .glowScale = 1.0};
 constexpr int kStrikeX = 144000;
 
 // Arrival sparks and embers fly down-right unless the band's axis turns them.

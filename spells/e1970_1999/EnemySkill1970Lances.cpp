@@ -12,7 +12,7 @@ namespace enemyskill1970lances {
 
 using namespace records;
 
-constexpr SweepLook kLook = {8.8, true, {21, 20}, 1.5};
+constexpr SweepLook kLook = {.ringScale = 8.8, .ringTurns = true, .ringImages = {21, 20}, .glowScale = 1.5};
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 

@@ -14,7 +14,7 @@ namespace enemyskill1979fans {
 using namespace records;
 
 constexpr int kGlowFirst = 4200, kGlowEnd = 5000;
-constexpr SweepLook kLook = {9.6, false, {12, 10}, 1.0};
+constexpr SweepLook kLook = {.ringScale = 9.6, .ringTurns = false, .ringImages = {12, 10}, .glowScale = 1.0};
 
 // The base direction of a fan's bursts and glows: up-left for a fan lying on the left of its point, else up-right.
 int BurstDirection(const SpellInt* fan) {

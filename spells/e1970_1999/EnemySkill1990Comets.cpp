@@ -79,8 +79,8 @@ void Flash(CGameSystem& sys, int64_t param) {
     FillScreen(sys, plat::GetColour(255, 255, 255), plat::kBlendAdd, static_cast<int>(param));
 }
 
-constexpr DustStyle kDust1996 = {1600, 4000, 40, 128};
-constexpr DustStyle kDustFine = {800, 2000, 20, 88};
+constexpr DustStyle kDust1996 = {.speedRand = 1600, .sizeRand = 4000, .turnRand = 40, .param = 128};
+constexpr DustStyle kDustFine = {.speedRand = 800, .sizeRand = 2000, .turnRand = 20, .param = 88};
 
 } // namespace enemyskill1990comets
 

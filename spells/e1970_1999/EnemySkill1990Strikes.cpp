@@ -28,7 +28,8 @@ constexpr Range kAfterimages = {200, 1000};
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr BoltStyle kBolt = {95, 97, 35};
-constexpr AfterimageStyle kAfterimage = {-1, 300, 0, 1, 0.12, 10, 13, true};
+constexpr AfterimageStyle kAfterimage = {
+    .fixedAngle = -1, .start = 300, .cap = 0, .halve = 1, .widen = 0.12, .image = 10, .step = 13, .freed = true};
 } // namespace shower
 
 // 1994: ten points along the base line, three bolts each.
@@ -42,7 +43,8 @@ constexpr Range kShockLines = {2100, 3000};
 constexpr Range kStreaks = {100, 2000};
 constexpr Range kGlints = {3000, 3100};
 constexpr BoltStyle kBolt = {90, 97, 35};
-constexpr AfterimageStyle kAfterimage = {-1, -1, 320, 2, 0.1, 21, 30, true};
+constexpr AfterimageStyle kAfterimage = {
+    .fixedAngle = -1, .start = -1, .cap = 320, .halve = 2, .widen = 0.1, .image = 21, .step = 30, .freed = true};
 } // namespace march
 
 // 1995: two fans of three bolts crossing on the target.
@@ -56,7 +58,8 @@ constexpr Range kRingLines = {10, 100};
 constexpr Range kShockLines = {2100, 3000};
 constexpr Range kStreaks = {100, 2000};
 constexpr BoltStyle kBolt = {90, 95, 60};
-constexpr AfterimageStyle kAfterimage = {9000, 500, 0, 2, 0.0, 21, 50, false};
+constexpr AfterimageStyle kAfterimage = {
+    .fixedAngle = 9000, .start = 500, .cap = 0, .halve = 2, .widen = 0.0, .image = 21, .step = 50, .freed = false};
 } // namespace cross
 
 } // namespace enemyskill1990strikes
