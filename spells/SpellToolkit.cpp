@@ -4,6 +4,7 @@
 // drawing it for as long as the battle waits) saturates instead of overflowing; the visible numbers are those of
 // plain int arithmetic for as long as that would not overflow.
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/TrailDivisors.h"
 
 #include "platform/plat.h"
@@ -676,21 +677,7 @@ int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g) {
 }
 
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
-    constexpr int64_t kBottomEdge = 118800;
-    return SpawnGlow(spell, first, end,
-                     {.x = int64_t{SpellRand(plat::kScreenWidth)} * 100,
-                      .y = kBottomEdge,
-                      .speed = 4000 + SpellRand(50000),
-                      .speedDivisor = 110 + SpellRand(15),
-                      .direction = -9000 + SpellRandSigned(500),
-                      .directionStep = SpellRandSigned(100),
-                      .rotation = SpellRand(35999),
-                      .rotationStep = 100 + SpellRand(400),
-                      .scale = 100 + SpellRand(10000),
-                      .scaleDivisor = 110 + SpellRand(10),
-                      .alpha = 2000,
-                      .alphaStep = -100,
-                      .image = image});
+    return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image);
 }
 
 int SpellPixels(int64_t hundredths) {

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -67,20 +68,9 @@ int Halo(SparkHalo halo) {
 }
 
 void RisingSpark(CSpell& spell, int64_t x, SparkHalo halo) {
-    SpawnGlow(spell, 8000, 10000,
-              {.x = x,
-               .y = 118800,
-               .speed = SpellRand(50000) + 4000,
-               .speedDivisor = SpellRand(15) + 110,
-               .direction = SpellRandSigned(500) - 9000,
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = SpellRand(400) + 100,
-               .scale = SpellRand(10000) + 100,
-               .scaleDivisor = SpellRand(10) + 110,
-               .alpha = 2000,
-               .alphaStep = -100,
-               .image = Halo(halo)});
+    GlowSpawn g = RisingSparkAt(x);
+    g.image = Halo(halo);
+    SpawnGlow(spell, 8000, 10000, g);
 }
 
 void OrbitSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t scaleRange, int alpha,

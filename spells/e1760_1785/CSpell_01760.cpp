@@ -80,20 +80,7 @@ public:
         Glyphs();
         if (f >= 28 && f <= 69)
             for (int64_t i = 0; i < (f - 28) / 5; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{SpellRand(1920)} * 100,
-                           .y = 118800,
-                           .speed = SpellRand(50000) + 4000,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(10000) + 100,
-                           .scaleDivisor = SpellRand(10) + 110,
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 10});
+                SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, 10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 33);
         if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
         if (f >= 30 && f <= 69) sys_.shakeRequest = static_cast<int>((f - 30) / 3);

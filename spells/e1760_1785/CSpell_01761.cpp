@@ -2,6 +2,7 @@
 // glowing balls and sparks rise from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/e1760_1785/Spells.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -65,20 +66,8 @@ public:
         Balls();
         if (f >= 1 && f <= 21)
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = (int64_t{s_.TargetCenterX()} + SpellRandSigned(384)) * 100,
-                           .y = 118800,
-                           .speed = SpellRand(50000) + 4000,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(10000) + 100,
-                           .scaleDivisor = SpellRand(10) + 110,
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 10});
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{s_.TargetCenterX()} + SpellRandSigned(384)) * 100,
+                                   10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
         if (f >= 1 && f <= 11) sys_.shakeRequest = frame;
         s_.HitStop(frame, 7, 10, 35);

@@ -3,6 +3,7 @@
 // pause.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Orb.h"
 #include "spells/e1950_1967/Spells.h"
@@ -273,20 +274,7 @@ private:
             // The first four rise beneath the target, the other three anywhere along the bottom.
             const int64_t x =
                 i < 4 ? (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100 : int64_t{SpellRand(2112)} * 100;
-            SpawnGlow(s_, kSparkFirst, kGlowEnd,
-                      {.x = x,
-                       .y = 118800,
-                       .speed = SpellRand(50000) + 4000,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(10000) + 100,
-                       .scaleDivisor = SpellRand(10) + 110,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            SpawnRisingSparkAt(s_, kSparkFirst, kGlowEnd, x, 10, 255, 0);
         }
     }
 

@@ -1,0 +1,34 @@
+// The spark that rises from the screen's bottom edge, fast and fading, as several animations spawn it from a point
+// of their own. Positions in 1/100 pixel, angles in 1/100 degree.
+#pragma once
+
+#include "spells/SpellToolkit.h"
+
+#include <cstdint>
+
+// Its numbers with the random ones drawn here, in field order. The image is left to the caller, for sparks whose
+// image is drawn after them.
+inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100) {
+    constexpr int64_t kBottomEdge = 118800;
+    return {.x = x,
+            .y = kBottomEdge,
+            .speed = 4000 + SpellRand(50000),
+            .speedDivisor = 110 + SpellRand(15),
+            .direction = -9000 + SpellRandSigned(500),
+            .directionStep = SpellRandSigned(100),
+            .rotation = SpellRand(35999),
+            .rotationStep = 100 + SpellRand(400),
+            .scale = 100 + SpellRand(10000),
+            .scaleDivisor = 110 + SpellRand(10),
+            .alpha = alpha,
+            .alphaStep = alphaStep,
+            .image = 0};
+}
+
+// Spawns it into the first free record of [first, end); the record's index, -1 when the range is full.
+inline int SpawnRisingSparkAt(CSpell& spell, int first, int end, int64_t x, int image, int alpha = 2000,
+                              int alphaStep = -100) {
+    GlowSpawn g = RisingSparkAt(x, alpha, alphaStep);
+    g.image = image;
+    return SpawnGlow(spell, first, end, g);
+}
