@@ -1,6 +1,7 @@
 #include "spells/e1970_1999/EnemySkill1970Records.h"
 
 #include "platform/plat.h"
+#include "spells/e1970_1999/EnemySkill1979Bursts.h"
 #include "system/CGameSystem.h"
 
 namespace enemyskill1970::records {
@@ -103,43 +104,11 @@ void Fly(SpellInt* p) {
 }
 
 void SpawnRays(CSpell& spell, int64_t x, int64_t y, int groups, int perGroup, int64_t widthRand) {
-    for (int g = 0; g < groups; ++g) {
-        const int b = 120 + SpellRand(40), w = 16 + SpellRand(widthRand), d = SpellRand(3599);
-        for (int i = 0; i < perGroup; ++i) {
-            SpellInt* p = spell.SpawnRecord(kRayFirst, kRayEnd);
-            if (!p) return;
-            p[1] = x;
-            p[2] = y;
-            p[3] = (b - 10 + SpellRand(20)) * 100;
-            p[4] = w - 12 + SpellRand(24);
-            p[5] = 5 + SpellRand(120);
-            p[6] = d - 30 + SpellRand(60);
-            p[7] = 106 + SpellRand(10);
-            p[8] = 300 + SpellRand(300);
-            p[9] = 1200 + SpellRand(1200);
-            p[10] = 76 + SpellRand(12);
-        }
-    }
+    bursts::SpawnRays(spell, {kRayFirst, kRayEnd}, x, y, groups, perGroup, widthRand);
 }
 
 void SpawnStreaks(CSpell& spell, int64_t x, int64_t y, int groups, int perGroup, int64_t widthRand) {
-    for (int g = 0; g < groups; ++g) {
-        const int b = 200 + SpellRand(50), w = 24 + SpellRand(widthRand), d = SpellRand(3599);
-        for (int i = 0; i < perGroup; ++i) {
-            SpellInt* p = spell.SpawnRecord(kStreakFirst, kStreakEnd);
-            if (!p) return;
-            p[1] = x;
-            p[2] = y;
-            p[3] = (b - 10 + SpellRand(20)) * 100;
-            p[4] = w - 22 + SpellRand(44);
-            p[5] = 100 + SpellRand(1500);
-            p[6] = d - 30 + SpellRand(60);
-            p[7] = 80 - SpellRand(20);
-            p[8] = 300 + SpellRand(300);
-            p[9] = 1200 + SpellRand(2400);
-            p[10] = 90 + SpellRand(12);
-        }
-    }
+    bursts::SpawnStreaks(spell, {kStreakFirst, kStreakEnd}, x, y, groups, perGroup, widthRand);
 }
 
 void UpdateAfterimages(CSpell& spell) {
