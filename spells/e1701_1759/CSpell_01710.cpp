@@ -200,23 +200,8 @@ private:
                     t[trail::kAlpha] = 300;
                 }
             for (int64_t i = 0; i < 10 - age / 2; ++i)
-                ShedSpark(r);
+                queuedskills::ShedStreakSpark(*this, kStreakSparkFirst, kStreakSparkEnd, r, 6400, 640, 4);
         });
-    }
-    void ShedSpark(SpellInt* s) {
-        using namespace mote;
-        SpellInt* r = SpawnRecord(kStreakSparkFirst, kStreakSparkEnd);
-        if (!r) return;
-        r[PARTICLE_X] = s[PARTICLE_X] + 1000 - SpellRand(2000);
-        r[PARTICLE_Y] = s[PARTICLE_Y] + 4000 - SpellRand(8000);
-        r[kSpeed] = 100 + SpellRand(6400);
-        r[kSpeedDivisor] = 110 + SpellRand(15);
-        r[kDirection] = s[streak::kDirection] / 10 + 100 - SpellRand(200);
-        r[kRotation] = SpellRand(3599);
-        r[kScale] = 160 + SpellRand(640);
-        r[kRotationStep] = 10 + SpellRand(30);
-        r[kScaleDivisor] = 106 + SpellRand(10);
-        r[kDirectionStep] = 4 - SpellRand(8);
     }
     void Trails() {
         using namespace trail;

@@ -107,6 +107,10 @@ inline constexpr MoteSpawn kSparkle = {.speedRand = 7500,
 void SpawnMote(CSpell& spell, int first, int end, int64_t x, int64_t y, const MoteSpawn& m, int spread = 0);
 // The same within 20 pixels of a point in pixels (x drawn first).
 void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const MoteSpawn& m);
+// A spark shed by a streak record (direction in field 5, ten times the motes' unit): within 10 pixels across and 40
+// along it (x drawn first), heading its direction +/- 10 degrees, speed 100 + random 0..speedRand, scale 160 + random
+// 0..scaleRand, direction step turn - random 0..2 turn; nothing drawn when [first, end) is full.
+void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, int speedRand, int scaleRand, int turn);
 // Ages a mote and moves it along its direction, slowing and turning; then shrinks it (freed below scale 10) and
 // spins it.
 void MoveMote(SpellInt* r);

@@ -43,6 +43,24 @@ void SpawnMoteNear(CSpell& spell, int first, int end, int cx, int cy, const Mote
     SpawnMote(spell, first, end, x, y, m);
 }
 
+void ShedStreakSpark(CSpell& spell, int first, int end, const SpellInt* streak, int speedRand, int scaleRand,
+                     int turn) {
+    using namespace mote;
+    constexpr int kStreakDirection = 5;
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = streak[PARTICLE_X] + 1000 - SpellRand(2000);
+    r[PARTICLE_Y] = streak[PARTICLE_Y] + 4000 - SpellRand(8000);
+    r[kSpeed] = 100 + SpellRand(speedRand);
+    r[kSpeedDivisor] = 110 + SpellRand(15);
+    r[kDirection] = streak[kStreakDirection] / 10 + 100 - SpellRand(200);
+    r[kRotation] = SpellRand(3599);
+    r[kScale] = 160 + SpellRand(scaleRand);
+    r[kRotationStep] = 10 + SpellRand(30);
+    r[kScaleDivisor] = 106 + SpellRand(10);
+    r[kDirectionStep] = turn - SpellRand(int64_t{2} * turn);
+}
+
 void MoveMote(SpellInt* r) {
     using namespace mote;
     ++r[PARTICLE_AGE];

@@ -57,22 +57,6 @@ void PlaceStreaks(CSpell& s, const StrikeStyle& st, int64_t x, int64_t y, int d)
     }
 }
 
-void SpawnSpark(CSpell& s, const SpellInt* from) {
-    using namespace mote;
-    SpellInt* r = s.SpawnRecord(kSparkFirst, kSparkEnd);
-    if (!r) return;
-    r[PARTICLE_X] = from[PARTICLE_X] + 1000 - SpellRand(2000);
-    r[PARTICLE_Y] = from[PARTICLE_Y] + 4000 - SpellRand(8000);
-    r[kSpeed] = 100 + SpellRand(3200);
-    r[kSpeedDivisor] = 110 + SpellRand(15);
-    r[kDirection] = from[streak::kDirection] / 10 + 100 - SpellRand(200);
-    r[kRotation] = SpellRand(3599);
-    r[kScale] = 160 + SpellRand(480);
-    r[kRotationStep] = 10 + SpellRand(30);
-    r[kScaleDivisor] = 106 + SpellRand(10);
-    r[kDirectionStep] = 2 - SpellRand(4);
-}
-
 void Streaks(CSpell& s, const StrikeStyle& st, int f) {
     using namespace streak;
     s.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -101,7 +85,7 @@ void Streaks(CSpell& s, const StrikeStyle& st, int f) {
                 a[after::kAlpha] = 500;
             }
         for (int i = 0; i < 25 - f; ++i)
-            SpawnSpark(s, r);
+            queuedskills::ShedStreakSpark(s, kSparkFirst, kSparkEnd, r, 3200, 480, 2);
     });
     BlendNone();
 }
