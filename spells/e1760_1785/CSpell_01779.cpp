@@ -2,6 +2,7 @@
 // bursts in orbs, swirling waves and sparks.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/TargetLayers.h"
 #include "spells/e1760_1785/EnemySkill1760Cards.h"
 #include "spells/e1760_1785/Spells.h"
 #include "system/Angles.h"
@@ -18,11 +19,15 @@ constexpr int kBurstFirst = 4000, kBurstEnd = 6000;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kCenterX = 96000, kCenterY = 54000;
 
-// An orb of the blast: drifts, turns and shrinks, spraying glows while it is large (angles in tenths of a degree).
-namespace orb {
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
-              kSizeDivisor = 9;
-}
+// The orbs of the blast drift, turn and shrink, spraying glows while they are large.
+constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
+                                         .end = kOrbEnd,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .shadow = 10,
+                                         .core = 11,
+                                         .halo = 12,
+                                         .glowFirst = kGlowFirst,
+                                         .glowImage = 2};
 // A wave spinning flat on the centre ever faster (hundredths of a degree), flaring up to its peak, then fading.
 namespace wave {
 constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kWidth = 8, kWidthFactor = 9, kHeight = 10,
@@ -67,8 +72,7 @@ public:
         if (f >= 50 && f <= 72)
             for (int i = 0; i < 10; ++i)
                 SpawnOrb(f - 50);
-        OrbShadows();
-        Orbs();
+        targetlayers::UpdateShadowOrbs(s_, kOrbs);
         if (f >= 48 && f <= 55)
             for (int i = 0; i < 4; ++i)
                 SpawnWave(i < 2);
@@ -107,69 +111,10 @@ public:
 
 private:
     void SpawnOrb(int64_t k) {
-        SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd);
-        if (!r) return;
-        using namespace orb;
-        r[PARTICLE_X] = (960 + SpellRandSigned(66 * k + 120)) * 100;
-        r[PARTICLE_Y] = (540 + SpellRandSigned(40 * k + 80)) * 100;
-        r[kSpeed] = SpellRand(400);
-        r[kSpeedDivisor] = SpellRand(15) + 110;
-        r[kDirection] = SpellRand(3599);
-        r[kRotation] = SpellRand(3599);
-        r[kSize] = 40 * k + SpellRand(100 * k + 2000) + 400;
-        r[kRotationStep] = SpellRand(4) + 20;
-        r[kSizeDivisor] = SpellRand(18) + 112;
+        const int64_t x = (960 + SpellRandSigned(66 * k + 120)) * 100;
+        const int64_t y = (540 + SpellRandSigned(40 * k + 80)) * 100;
+        targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, 40 * k + 400, 100 * k + 2000);
     }
-    void OrbShadows() {
-        using namespace orb;
-        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](const SpellInt* r) {
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(50, 50, 50);
-            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            DrawRotatedAt(s_, r, size / 800, turn, 10);
-            DrawRotatedAt(s_, r, size / 660, turn, 10);
-            SpellBlend(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-    }
-    void Orbs() {
-        using namespace orb;
-        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t size = r[kSize];
-            const double sz = static_cast<double>(size), turn = Tenths(r[kRotation]);
-            SpellBlend(plat::kBlendAdd, 33);
-            DrawRotatedAt(s_, r, sz / 660, turn, 12);
-            SpellBlend(plat::kBlendAdd, 66);
-            DrawRotatedAt(s_, r, sz / 800, turn, 10);
-            SpellBlend(plat::kBlendAdd, 255);
-            DrawRotatedAt(s_, r, sz / 1000, turn, 11);
-            if (size > 330)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           .speed = SpellRand(3 * size) + 100,
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(size) + 100,
-                           .scaleDivisor = SpellRand(8) + 116,
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 2});
-            ++r[PARTICLE_AGE];
-            const double d = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], d);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kSize] = int64_t{ScaleDiv(r[kSize], 100, r[kSizeDivisor])} - 33;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-            r[kRotation] += r[kRotationStep];
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     void SpawnWave(bool kindA) {
         SpellInt* r = s_.SpawnRecord(kWaveFirst, kWaveEnd);
         if (!r) return;
