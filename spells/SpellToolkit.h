@@ -3,6 +3,7 @@
 // overflow: every int of the area saturates at the int range, and arithmetic on it is done in 64 bits.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "system/Angles.h"
 #include "system/SafeMath.h"
 

@@ -23,17 +23,17 @@ namespace tl = targetlayers;
 constexpr int kEnd = 50;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
-constexpr ImageFile kImages81[] = {
+constexpr SpellFile kImages81[] = {
     {0, "CLine01_BL"},  {1, "Blur01_CY"},   {2, "SRing01Big_CY"},  {3, "Ball01_BL"},  {4, "SlashMoon02_CY"},
     {5, "SRing03_BL"},  {6, "CLine02_BL"},  {7, "Yinyang02_GL"},   {8, "Fog01_CY"},   {9, "Yinyang01_BL"},
     {10, "SRing03_CY"}, {11, "Blur01_BL"},  {12, "SRing02Big_BL"}, {13, "Ball01_WH"}, {20, "Blur01_BL"},
     {21, "Spark01_CY"}, {22, "Spark02_WH"}, {30, "Blur01_BL"},     {31, "Ball02_CY"}, {32, "Blur01_CY"}};
-constexpr SoundFile kSounds81[] = {
+constexpr SpellFile kSounds81[] = {
     {0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash008_1.mp3"}, {3, "wind004_1.mp3"}};
 constexpr SoundCue kCues81[] = {{1, 2, {0, 3}}, {20, 2, {1, 2}}};
 
 // Spell 83: its own images, three colour series (crescents, lines, glows) and nine spark triples.
-constexpr ImageFile kImages83[] = {
+constexpr SpellFile kImages83[] = {
     {0, "CLine01_BL"},      {1, "Blur01_CY"},       {2, "SRing01_CY"},      {3, "Ball01_BL"},
     {4, "SlashMoon02_CY"},  {5, "SRing03_BL"},      {6, "CLine02_BL"},      {7, "Yinyang02_GL"},
     {8, "Fog01_CY"},        {9, "Yinyang01_BL"},    {10, "SRing03_CY"},     {11, "Blur01_BL"},
@@ -53,7 +53,7 @@ constexpr ImageFile kImages83[] = {
     {68, "Blur01_BL"},      {69, "Spark01_CY"},     {70, "Spark02_WH"},     {71, "Blur01_PU"},
     {72, "Spark01_BL"},     {73, "Spark02_WH"},     {74, "Blur01_PI"},      {75, "Spark01_PU"},
     {76, "Spark02_WH"}};
-constexpr SoundFile kSounds83[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash008_1.mp3"},
+constexpr SpellFile kSounds83[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash008_1.mp3"},
                                    {3, "wind004_1.mp3"},  {4, "bomb001_1.mp3"},  {5, "impact006.mp3"}};
 constexpr SoundCue kCues83[] = {{1, 2, {0, 3}}, {20, 4, {1, 2, 4, 5}}};
 
@@ -71,8 +71,8 @@ constexpr int kLife = 50;
 
 struct Spec {
     int hit;
-    std::span<const ImageFile> images;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     converginglines::Spec lines;
     int linesPerFrame;
@@ -194,7 +194,10 @@ public:
     void Run(int f) {
         const int x = s_.TargetCenterX(), y = s_.TargetCenterY();
         s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) LoadFiles(s_, spec_.images, spec_.sounds);
+        if (f == 1) {
+            LoadImageFiles(s_, spec_.images, kSpellImageStems);
+            LoadSoundFiles(s_, spec_.sounds, kSpellSounds);
+        }
         PlayCues(s_, f, spec_.cues);
         if (f >= 1 && f <= 19) GatheringLight(s_, f, x, y, 400, 20, 2);
         if (f >= 20) Circle(f, x, y);

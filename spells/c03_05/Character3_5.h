@@ -5,7 +5,6 @@
 
 #include "system/Angles.h"
 
-#include <climits>
 #include <cstdint>
 #include <span>
 
@@ -114,22 +113,7 @@ int AnimateDollPairs(CSpell& spell, int frame, DollPairsSpell which);
 // Spell 110: three diving dolls, a ground glow, rising lines and floating balls at the target.
 int AnimateSpell110(CSpell& spell, int frame);
 
-// ---- The frame-1 files, the sound cues and the layers these animations share
-// An image under Content/img1/Spell/ (".png" added) and a sound under Content/se1/Spell/ (extension given), with
-// the pitch in cents to set before its load (kPitchKept: leave it).
-struct ImageFile {
-    int slot;
-    const char* name;
-};
-constexpr int kPitchKept = INT_MIN;
-struct SoundFile {
-    int slot;
-    const char* name;
-    int pitch = kPitchKept;
-};
-// Loads the images, then the sounds in order, setting the pitch where a sound asks; a pitch left set is put back
-// to 0 after the last load, so later sounds of other code load at their own pitch.
-void LoadFiles(CSpell& spell, std::span<const ImageFile> images, std::span<const SoundFile> sounds);
+// ---- The sound cues and the layers these animations share
 // The sounds that start on one frame, in order: the first `count` slots.
 struct SoundCue {
     int frame;

@@ -1,4 +1,4 @@
-// The frame-1 loads and the sound cues of the animations of characters 3 to 5.
+// The sound cues of the animations of characters 3 to 5.
 #include "spells/c03_05/Character3_5.h"
 
 #include "platform/plat.h"
@@ -8,23 +8,7 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <string>
-
 namespace character3_5 {
-
-void LoadFiles(CSpell& spell, std::span<const ImageFile> images, std::span<const SoundFile> sounds) {
-    for (const ImageFile& image : images)
-        spell.LoadImageAt(image.slot, (std::string("Content/img1/Spell/") + image.name + ".png").c_str());
-    int pitch = 0;
-    for (const SoundFile& sound : sounds) {
-        if (sound.pitch != kPitchKept) {
-            pitch = sound.pitch;
-            plat::SetCreateSoundPitch(pitch);
-        }
-        spell.LoadSoundAt(sound.slot, (std::string("Content/se1/Spell/") + sound.name).c_str());
-    }
-    if (pitch != 0) plat::SetCreateSoundPitch(0);
-}
 
 void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues) {
     for (const SoundCue& cue : cues) {

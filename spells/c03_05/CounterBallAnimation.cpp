@@ -23,7 +23,7 @@ constexpr int kShortInts = 10;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kLand = 20; // the ball reaches the target's base
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_GR"},       {1, "YinyangCircle01_GR"}, {2, "SRing02Big_GR"},   {3, "Blur01_OL"},
     {4, "Fragment01_OL"},   {5, "Fog01_CY"},           {6, "Line02_GR"},       {7, "Fog01_OR"},
     {10, "SlashMoon02_RE"}, {11, "SlashMoon02_OR"},    {12, "SlashMoon02_YE"}, {13, "SlashMoon02_OL"},
@@ -38,11 +38,11 @@ constexpr ImageFile kImages[] = {
     {48, "Blur01_BL"},      {49, "Spark01_CY"},        {50, "Spark02_WH"},     {51, "Blur01_PU"},
     {52, "Spark01_BL"},     {53, "Spark02_WH"},        {54, "Blur01_PI"},      {55, "Spark01_PU"},
     {56, "Spark02_WH"}};
-constexpr ImageFile kImages84Only[] = {{60, "Blur01_BL"}, {61, "Ball02_CY"}, {62, "Blur01_CY"}};
-constexpr SoundFile kSounds84[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"},
+constexpr SpellFile kImages84Only[] = {{60, "Blur01_BL"}, {61, "Ball02_CY"}, {62, "Blur01_CY"}};
+constexpr SpellFile kSounds84[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"},
                                    {3, "wind004_2.mp3"},  {4, "bash004.mp3"},    {5, "bash007.mp3"},
                                    {6, "light002_1.mp3"}, {7, "impact003.mp3"}};
-constexpr SoundFile kSounds86[] = {{0, "light006_3.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"},
+constexpr SpellFile kSounds86[] = {{0, "light006_3.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"},
                                    {3, "wind004_2.mp3"},  {4, "bash004.mp3"},    {5, "bash007.mp3"},
                                    {6, "light002_1.mp3"}, {7, "impact003.mp3"}};
 constexpr SoundCue kCues84[] = {{1, 3, {0, 3, 6}}, {20, 4, {1, 2, 4, 7}}};
@@ -51,8 +51,8 @@ constexpr SoundCue kCues86[] = {{1, 3, {0, 3, 6}}, {20, 5, {1, 2, 4, 7, 0}}};
 // What spell 86 changes.
 struct Variant {
     int endFrame, hitFrame, dimAlpha;
-    std::span<const ImageFile> extraImages;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> extraImages;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     int burstLast; // burst crescents from frame 20 to this
     int burstFade, burstAddFade, burstTurn;
@@ -96,8 +96,9 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, v_.endFrame, v_.dimAlpha);
         if (f == 1) {
-            LoadFiles(s_, kImages, {});
-            LoadFiles(s_, v_.extraImages, v_.sounds);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
         }
         PlayCues(s_, f, v_.cues);
         const int tx = s_.TargetX(), ty = s_.TargetY();

@@ -23,7 +23,7 @@ namespace tl = targetlayers;
 constexpr int kShortInts = 10;
 constexpr int kStreaksUntil = 40; // streaks still alive at this frame are never drawn again
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball01_WH"},       {1, "SRing02Big_SP1"},  {2, "CLine01_CY"},      {10, "SlashMoon02_RE"},
     {11, "SlashMoon02_OR"}, {12, "SlashMoon02_YE"}, {13, "SlashMoon02_OL"}, {14, "SlashMoon02_GR"},
     {15, "SlashMoon02_CY"}, {16, "SlashMoon02_BL"}, {17, "SlashMoon02_PU"}, {18, "SlashMoon02_PI"},
@@ -34,9 +34,9 @@ constexpr ImageFile kImages[] = {
     {37, "Fragment01_PU"},  {38, "Fragment01_PI"},  {40, "Blur01_RE"},      {41, "Blur01_OR"},
     {42, "Blur01_YE"},      {43, "Blur01_OL"},      {44, "Blur01_GR"},      {45, "Blur01_CY"},
     {46, "Blur01_BL"},      {47, "Blur01_PU"},      {48, "Blur01_PI"},      {49, "Blur01_WH"}};
-constexpr ImageFile kImages87Only[] = {{3, "LINE04_SP1"}};
-constexpr SoundFile kSounds85[] = {{0, "light002_1.mp3"}, {1, "charge001.mp3"}, {2, "impact005.mp3"}};
-constexpr SoundFile kSounds87[] = {
+constexpr SpellFile kImages87Only[] = {{3, "LINE04_SP1"}};
+constexpr SpellFile kSounds85[] = {{0, "light002_1.mp3"}, {1, "charge001.mp3"}, {2, "impact005.mp3"}};
+constexpr SpellFile kSounds87[] = {
     {0, "light002_1.mp3"}, {1, "charge001.mp3"}, {2, "impact005.mp3"}, {3, "light006_3.mp3"}, {4, "bomb001_1.mp3"}};
 constexpr SoundCue kCues85[] = {{1, 2, {0, 1}}, {35, 2, {0, 2}}};
 constexpr SoundCue kCues87[] = {{1, 3, {0, 3, 1}}, {35, 3, {0, 2, 4}}, {45, 1, {2}}};
@@ -51,8 +51,8 @@ constexpr LateBall kLateBalls87[] = {{36, 30, -200}, {44, 32, 240}};
 // What spell 87 changes.
 struct Variant {
     int endFrame, hitFrame, dimAlpha;
-    std::span<const ImageFile> extraImages;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> extraImages;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     bool lightBand;
     std::span<const LateBall> lateBalls;
@@ -103,8 +103,9 @@ public:
         const int64_t t = f;
         s_.DrawScreenDim(f, v_.endFrame, v_.dimAlpha);
         if (f == 1) {
-            LoadFiles(s_, kImages, {});
-            LoadFiles(s_, v_.extraImages, v_.sounds);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
         }
         PlayCues(s_, f, v_.cues);
         if (v_.lightBand && f < 70) {

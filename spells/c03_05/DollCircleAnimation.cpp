@@ -23,18 +23,18 @@ namespace spark = dollspark;
 
 constexpr int kCircleY = 432;
 
-constexpr ImageFile kImages103[] = {{0, "MagicCircle02_PH"}, {1, "Blur01_PH"},  {10, "Doll02_CY"},  {11, "Blur01_PH"},
+constexpr SpellFile kImages103[] = {{0, "MagicCircle02_PH"}, {1, "Blur01_PH"},  {10, "Doll02_CY"},  {11, "Blur01_PH"},
                                     {12, "SRing01_PH"},      {20, "Blur01_PH"}, {21, "Spark01_BL"}, {22, "Spark02_WH"},
                                     {30, "Wave02_PH"},       {31, "Wave01B_PH"}};
-constexpr ImageFile kImages104[] = {
+constexpr SpellFile kImages104[] = {
     {0, "MagicCircle02_PH"}, {1, "Blur01_PH"},    {2, "MagicCircle03_PH"}, {10, "Doll02_CY"},  {11, "Blur01_PH"},
     {12, "SRing01_PH"},      {20, "Blur01_PH"},   {21, "Spark01_BL"},      {22, "Spark02_WH"}, {30, "Wave02_PH"},
     {31, "Wave01B_PH"},      {40, "SRing01_BL"},  {41, "Blur01_BL"},       {42, "CLine01_BL"}, {43, "CLine02_BL"},
     {44, "SRing02_PH"},      {45, "Ball01_PH"},   {46, "CLine02_PH"},      {47, "Blur01_BL"},  {48, "Spark01_BL"},
     {49, "Spark02_PH"},      {50, "SRing01B_BL"}, {60, "CLine01_BL"},      {61, "CLine01_PH"}, {62, "Blur01_PH"},
     {63, "Spark01_BR"},      {64, "Spark02_WH"},  {65, "Fog01_PH"}};
-constexpr SoundFile kSounds103[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"}};
-constexpr SoundFile kSounds104[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"},
+constexpr SpellFile kSounds103[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"}};
+constexpr SpellFile kSounds104[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"},
                                     {3, "wind010.mp3"}, {4, "ss001_2.ogg"}, {5, "curse002_1.ogg"}};
 constexpr SoundCue kCues103[] = {{1, 2, {0, 1}}};
 constexpr SoundCue kCues104[] = {{1, 4, {0, 3, 1, 5}}};
@@ -42,8 +42,8 @@ constexpr SoundCue kCues104[] = {{1, 4, {0, 3, 1, 5}}};
 // What spell 104 changes.
 struct Variant {
     int endFrame, hitFrame;
-    std::span<const ImageFile> images;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     int pulseLast; // sounds[2] every 8 frames from 16 to this
     int circleBase;
@@ -93,7 +93,10 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, v_.endFrame, 210);
-        if (f == 1) LoadFiles(s_, v_.images, v_.sounds);
+        if (f == 1) {
+            LoadImageFiles(s_, v_.images, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
+        }
         PlayCues(s_, f, v_.cues);
         if (f >= 12 && f <= v_.pulseLast && f % 8 == 0) s_.PlaySound(2);
         if (v_.strikes && f >= 12 && f <= 60 && f % 14 == 0) s_.PlaySound(4);

@@ -19,12 +19,12 @@ namespace dolldive {
 namespace tl = targetlayers;
 namespace spark = dollspark;
 
-constexpr ImageFile kImages[] = {{0, "Line01_RE"},  {1, "Line02_WH"},        {2, "Ball01_RE"},   {3, "Fog01C_PU"},
+constexpr SpellFile kImages[] = {{0, "Line01_RE"},  {1, "Line02_WH"},        {2, "Ball01_RE"},   {3, "Fog01C_PU"},
                                  {10, "Blur01_PI"}, {11, "Spark01_PU"},      {12, "Spark02_WH"}, {20, "Doll01_CY"},
                                  {21, "Blur01_PI"}, {22, "MagicCircle02_PI"}};
-constexpr SoundFile kSounds105[] = {
+constexpr SpellFile kSounds105[] = {
     {0, "laser002_2.mp3"}, {1, "magic005.mp3"}, {2, "fire003_1.ogg"}, {3, "curse007.mp3"}};
-constexpr SoundFile kSounds106[] = {{0, "laser002_3.mp3"}, {1, "magic005.mp3"},   {2, "fire003_1.ogg"},
+constexpr SpellFile kSounds106[] = {{0, "laser002_3.mp3"}, {1, "magic005.mp3"},   {2, "fire003_1.ogg"},
                                     {3, "curse007.mp3"},   {4, "laser002_2.mp3"}, {5, "fire004.ogg"},
                                     {6, "charge004.mp3"}};
 constexpr SoundCue kCues105[] = {{8, 2, {3, 1}}, {12, 1, {0}}, {20, 1, {2}}};
@@ -35,7 +35,7 @@ constexpr int kDolls106[] = {8, 14, 20};
 // What spell 106 changes.
 struct Variant {
     int endFrame, hitFrame;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     std::span<const int> dollFrames;
     bool fromTheLeft; // dolls from a random x on the left aiming further left, else from above the target
@@ -65,7 +65,10 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, v_.endFrame, 210);
-        if (f == 1) LoadFiles(s_, kImages, v_.sounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
+        }
         PlayCues(s_, f, v_.cues);
         for (const int at : v_.dollFrames)
             if (f == at) SpawnDoll();

@@ -19,13 +19,13 @@ namespace dollpairs {
 namespace tl = targetlayers;
 namespace spark = dollspark;
 
-constexpr ImageFile kImages[] = {{0, "IconDef01_PH"}, {1, "Blur01_CY"},         {2, "CLight01_CY"}, {3, "Ring01_PH"},
+constexpr SpellFile kImages[] = {{0, "IconDef01_PH"}, {1, "Blur01_CY"},         {2, "CLight01_CY"}, {3, "Ring01_PH"},
                                  {10, "Blur01_BL"},   {11, "Spark01_CY"},       {12, "Spark02_WH"}, {20, "Doll02_CY"},
                                  {21, "Blur01_CY"},   {22, "MagicCircle02_CY"}, {40, "Blur01_PH"},  {41, "SRing01_PH"},
                                  {42, "SRing02_PH"}};
-constexpr ImageFile kImages109Only[] = {{4, "CLine01_PH"}, {5, "HLight01_CY"}};
-constexpr SoundFile kSounds108[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}};
-constexpr SoundFile kSounds109[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "00023.ogg"}};
+constexpr SpellFile kImages109Only[] = {{4, "CLine01_PH"}, {5, "HLight01_CY"}};
+constexpr SpellFile kSounds108[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}};
+constexpr SpellFile kSounds109[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "00023.ogg"}};
 constexpr SoundCue kCues108[] = {{1, 2, {0, 1}}, {24, 1, {2}}};
 constexpr SoundCue kCues109[] = {{1, 3, {0, 1, 2}}};
 constexpr int kDolls108[] = {1, 6, 12, 18};
@@ -34,8 +34,8 @@ constexpr int kDolls109[] = {1, 5, 10, 15, 20, 25};
 // What spell 109 changes.
 struct Variant {
     int endFrame, hitFrame, dimAlpha;
-    std::span<const ImageFile> extraImages;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> extraImages;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     std::span<const int> dollFrames;
     int glowRise, glowFrom; // additive glowRise x (frame - glowFrom) on frames 10..29
@@ -77,8 +77,9 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, v_.endFrame, v_.dimAlpha);
         if (f == 1) {
-            LoadFiles(s_, kImages, {});
-            LoadFiles(s_, v_.extraImages, v_.sounds);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
         }
         PlayCues(s_, f, v_.cues);
         const int tx = s_.TargetCenterX(), ty = s_.TargetCenterY();

@@ -20,13 +20,13 @@ namespace tl = targetlayers;
 constexpr int kHit = 30;
 constexpr int kSpawnFrame = 8;
 
-constexpr ImageFile kImages[] = {{0, "Doll02_CY"},   {1, "Blur01_OR"},  {2, "Fog01_YE"},
+constexpr SpellFile kImages[] = {{0, "Doll02_CY"},   {1, "Blur01_OR"},  {2, "Fog01_YE"},
                                  {3, "Blur01_RE"},   {10, "Blur01_OR"}, {11, "Spark01_RE"},
                                  {12, "Spark02_WH"}, {20, "Blur01_YE"}, {21, "Ball02_RE"}};
-constexpr ImageFile kImages102Only[] = {{4, "Ball02_OR"}, {5, "SRing02Big_OR"}};
-constexpr SoundFile kSounds101[] = {
+constexpr SpellFile kImages102Only[] = {{4, "Ball02_OR"}, {5, "SRing02Big_OR"}};
+constexpr SpellFile kSounds101[] = {
     {0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"}, {3, "bomb001_2.mp3"}};
-constexpr SoundFile kSounds102[] = {{0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"},
+constexpr SpellFile kSounds102[] = {{0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"},
                                     {3, "bomb001_2.mp3"}, {4, "impact005.mp3"}, {5, "impact003.mp3"}};
 constexpr SoundCue kCues101[] = {{1, 1, {0}}, {32, 3, {1, 2, 3}}};
 constexpr SoundCue kCues102[] = {{1, 1, {0}}, {32, 5, {1, 2, 3, 4, 5}}};
@@ -34,8 +34,8 @@ constexpr SoundCue kCues102[] = {{1, 1, {0}}, {32, 5, {1, 2, 3, 4, 5}}};
 // What spell 102 changes.
 struct Variant {
     int endFrame;
-    std::span<const ImageFile> extraImages;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> extraImages;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     bool ballAndRing, rain;
     int trailSparks, burstFrames, burst1SpeedRange, burst2Count, burst3Spread;
@@ -63,8 +63,9 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, v_.endFrame, 210);
         if (f == 1) {
-            LoadFiles(s_, kImages, {});
-            LoadFiles(s_, v_.extraImages, v_.sounds);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
         }
         PlayCues(s_, f, v_.cues);
         if (f == kSpawnFrame) SpawnDoll();

@@ -21,18 +21,18 @@ namespace tl = targetlayers;
 constexpr int kEnd = 40, kHit = 12;
 constexpr int kShortInts = 10;
 
-constexpr ImageFile kImages88[] = {{0, "YinyangCircle01_GR"}, {1, "Blur01_OL"}, {2, "CLight01_GR"}, {3, "Fog01_OL"}};
-constexpr ImageFile kImages90[] = {
+constexpr SpellFile kImages88[] = {{0, "YinyangCircle01_GR"}, {1, "Blur01_OL"}, {2, "CLight01_GR"}, {3, "Fog01_OL"}};
+constexpr SpellFile kImages90[] = {
     {0, "YinyangCircle01_CY"}, {1, "Blur01_BL"}, {2, "Ball01_CY"}, {3, "Fog01_CY"}, {4, "CLine01_CY"}};
-constexpr SoundFile kSounds88[] = {{1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}};
-constexpr SoundFile kSounds90[] = {{0, "buff004.ogg"}};
+constexpr SpellFile kSounds88[] = {{1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}};
+constexpr SpellFile kSounds90[] = {{0, "buff004.ogg"}};
 constexpr SoundCue kCues88[] = {{1, 3, {1, 2, 3}}};
 constexpr SoundCue kCues90[] = {{1, 1, {0}}};
 
 // What spell 90 changes.
 struct Variant {
-    std::span<const ImageFile> images;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     int glowRise, glowBase, glowFall;
     int lightScaleRange, lightScaleBase, lightShrink, lightScaleFall;
@@ -79,7 +79,10 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) LoadFiles(s_, v_.images, v_.sounds);
+        if (f == 1) {
+            LoadImageFiles(s_, v_.images, kSpellImageStems);
+            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
+        }
         PlayCues(s_, f, v_.cues);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         sys_.BeginScreenBlend();

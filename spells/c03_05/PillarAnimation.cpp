@@ -22,7 +22,7 @@ constexpr int kEnd = 44, kHit = 12;
 constexpr int kShortInts = 10;
 constexpr int kColours = 9;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "CLine01_RE"},      {1, "Line02_WH"},       {2, "YinyangCircle01_GR"}, {3, "Line02_OL"},
     {10, "SlashMoon02_RE"}, {11, "SlashMoon02_OR"}, {12, "SlashMoon02_YE"},    {13, "SlashMoon02_OL"},
     {14, "SlashMoon02_GR"}, {15, "SlashMoon02_CY"}, {16, "SlashMoon02_BL"},    {17, "SlashMoon02_PU"},
@@ -31,7 +31,7 @@ constexpr ImageFile kImages[] = {
     {27, "Blur01_PU"},      {28, "Blur01_PI"},      {30, "CLight01_RE"},       {31, "CLight01_OR"},
     {32, "CLight01_YE"},    {33, "CLight01_OL"},    {34, "CLight01_GR"},       {35, "CLight01_CY"},
     {36, "CLight01_BL"},    {37, "CLight01_PU"},    {38, "CLight01_PI"}};
-constexpr SoundFile kSounds[] = {{0, "buff004a.ogg"}, {1, "buff002.ogg"},    {2, "buff003.ogg"},
+constexpr SpellFile kSounds[] = {{0, "buff004a.ogg"}, {1, "buff002.ogg"},    {2, "buff003.ogg"},
                                  {3, "hl002.ogg"},    {5, "light002_1.mp3"}, {6, "light006_3.mp3"}};
 constexpr SoundCue kCues[] = {{1, 6, {0, 1, 2, 3, 5, 6}}};
 
@@ -53,7 +53,10 @@ public:
     void Run(int f) {
         const int64_t t = f;
         s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) LoadFiles(s_, kImages, kSounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
+        }
         PlayCues(s_, f, kCues);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         sys_.BeginScreenBlend();

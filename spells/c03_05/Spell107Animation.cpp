@@ -22,11 +22,11 @@ namespace spark = dollspark;
 constexpr int kEnd = 66, kHit = 38;
 constexpr int kCircleY = 432;
 
-constexpr ImageFile kImages[] = {{0, "MagicCircle02_PH"}, {1, "Blur01_PH"},    {2, "SRing01B_PH"},  {3, "SRing04_PH"},
+constexpr SpellFile kImages[] = {{0, "MagicCircle02_PH"}, {1, "Blur01_PH"},    {2, "SRing01B_PH"},  {3, "SRing04_PH"},
                                  {10, "Doll02_CY"},       {11, "Blur01_PH"},   {12, "CLine01C_CY"}, {13, "CLine01_CY"},
                                  {14, "Fog01_PH"},        {15, "SRing01B_PH"}, {16, "SRing04_PH"},  {20, "Blur01_PH"},
                                  {21, "Spark01_BL"},      {22, "Spark02_WH"},  {30, "Blood01_RE"}};
-constexpr SoundFile kSounds[] = {{0, "string001.mp3"}, {1, "impact005.mp3"}};
+constexpr SpellFile kSounds[] = {{0, "string001.mp3"}, {1, "impact005.mp3"}};
 constexpr SoundCue kCues[] = {{1, 1, {0}}, {30, 1, {1}}};
 
 namespace doll {
@@ -53,7 +53,10 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEnd, 210);
-        if (f == 1) LoadFiles(s_, kImages, kSounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
+        }
         PlayCues(s_, f, kCues);
         DrawMagicCircle(s_, f, 650);
         DrawCircleHalos(s_, f);

@@ -22,11 +22,11 @@ namespace spark = dollspark;
 constexpr int kEnd = 64, kHit = 30;
 constexpr int kShortInts = 10;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {10, "Blur01_PH"},        {11, "Spark01_BL"},     {12, "Spark02_WH"}, {20, "Doll01_CY"}, {21, "Blur01_BL"},
     {22, "MagicCircle02_BL"}, {30, "SlashMoon01_CY"}, {31, "Line02_BL"},  {32, "Blur01_BL"}, {33, "Ball01_CY"},
     {34, "SlashMoon01_BL"},   {40, "Blur01_PH"},      {41, "SRing01_PH"}, {42, "SRing02_PH"}};
-constexpr SoundFile kSounds[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}, {3, "buff003.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}, {3, "buff003.ogg"}};
 constexpr SoundCue kCues[] = {{1, 2, {0, 1}}, {3, 1, {3}}, {24, 1, {2}}};
 
 namespace doll = divingdoll;
@@ -48,7 +48,10 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEnd, 210);
-        if (f == 1) LoadFiles(s_, kImages, kSounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
+        }
         PlayCues(s_, f, kCues);
         const int tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         GatherAtTarget(s_, f, tx, ty);

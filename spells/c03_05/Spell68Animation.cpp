@@ -22,13 +22,13 @@ namespace tl = targetlayers;
 constexpr int kEnd = 58, kHit = 20;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Blur01_PU"},     {2, "Blur01_PU"},         {10, "Blur01_BL"},  {11, "Spark01_PU"},
     {12, "Spark02_WH"},   {20, "Eye02_PU"},         {21, "Blur01_PU"},  {30, "CLine01_PU"},
     {31, "IconEva01_WH"}, {32, "MagicCircle03_PU"}, {33, "Ball02_PU"},  {40, "Blur01_BL"},
     {41, "Ball02_PU"},    {42, "Blur01_PU"},        {50, "CLine01_PU"}, {60, "Paralys01_PU"}};
 // The first two sounds are lowered by two octaves and one.
-constexpr SoundFile kSounds[] = {{11, "00025.ogg", -2400},
+constexpr SpellFile kSounds[] = {{11, "00025.ogg", -2400},
                                  {12, "debuff001.mp3", -1200},
                                  {13, "fire002.ogg", 0},
                                  {14, "bash002.mp3"},
@@ -73,7 +73,10 @@ public:
     void Run(int f) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
         s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) LoadFiles(s_, kImages, kSounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
+        }
         PlayCues(s_, f, kCues);
         if (f >= 8) TargetLayers(f, tx, ty);
         if (f >= 16 && f <= 34)

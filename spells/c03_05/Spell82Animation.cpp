@@ -22,11 +22,11 @@ constexpr int kEnd = 50, kHit = 18;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kShortInts = 10;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_GR"},  {1, "YinyangCircle01_GR"}, {2, "SRing02Big_GR"}, {3, "Blur01_OL"},      {4, "Fragment01_OL"},
     {5, "Fog01_CY"},   {6, "Line02_GR"},          {7, "Fog01_OR"},      {8, "SlashMoon02_GR"}, {9, "SlashMoon02_YE"},
     {10, "Blur01_GR"}, {11, "Spark01_OL"},        {12, "Spark02_WH"}};
-constexpr SoundFile kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"}, {3, "wind004_2.mp3"}, {4, "bash004.mp3"}};
 constexpr SoundCue kCues[] = {{1, 2, {0, 3}}, {20, 3, {1, 2, 4}}};
 
@@ -75,7 +75,10 @@ public:
     void Run(int f) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
         s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) LoadFiles(s_, kImages, kSounds);
+        if (f == 1) {
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
+        }
         PlayCues(s_, f, kCues);
         if (f >= 1 && f <= 19) {
             SpellBlend(plat::kBlendAdd, 12 * int64_t{f});

@@ -29,10 +29,10 @@ constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kSmokeFirst = 7000, kSmokeEnd = 8000;
 constexpr int kShortInts = 10;
 
-constexpr ImageFile kImages61[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},
+constexpr SpellFile kImages61[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},
                                    {3, "Fog01_PU"},           {4, "CLine01_PU"},  {5, "Slash01_PU"},
                                    {10, "Blur01_PU"},         {11, "Spark01_PI"}, {12, "Spark02_WH"}};
-constexpr SoundFile kSounds61[] = {{0, "magic012_2.mp3"}, {1, "magic003_1.mp3"}, {2, "debuff002_1.ogg"}};
+constexpr SpellFile kSounds61[] = {{0, "magic012_2.mp3"}, {1, "magic003_1.mp3"}, {2, "debuff002_1.ogg"}};
 constexpr SoundCue kCues61[] = {{8, 3, {2, 0, 1}}, {14, 2, {0, 1}}, {20, 2, {0, 1}}, {26, 2, {0, 1}}};
 
 // The files of spells 62 to 65 begin alike.
@@ -43,31 +43,31 @@ constexpr SoundCue kCues61[] = {{8, 3, {2, 0, 1}}, {14, 2, {0, 1}}, {20, 2, {0, 
         {26, "SRing02Big_PH"}, {                                                                                       \
         27, "Slash01_PU"                                                                                               \
     }
-constexpr ImageFile kImages62[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_PU", "Blur01_PH")};
-constexpr ImageFile kImages63[] = {
+constexpr SpellFile kImages62[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_PU", "Blur01_PH")};
+constexpr SpellFile kImages63[] = {
     MIREHOLD_YINYANG_BASE_IMAGES("Blur01_PU", "Blur01_PH"), {28, "Eye02_PU"}, {30, "CLine01_PU"}, {31, "Fog01C_BL"}};
-constexpr ImageFile kImages64[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_PU", "Blur01_PH"),
+constexpr SpellFile kImages64[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_PU", "Blur01_PH"),
                                    {28, "Blur01_YE"},
                                    {29, "Moon01_OR"},
                                    {30, "Blur01_YE"},
                                    {31, "Ball02_PU"},
                                    {32, "Blur01_PU"}};
-constexpr ImageFile kImages65[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_BL", "Blur01_BL"),
+constexpr SpellFile kImages65[] = {MIREHOLD_YINYANG_BASE_IMAGES("Blur01_BL", "Blur01_BL"),
                                    {30, "CLine01_PU"},
                                    {31, "Fog01C_BL"},
                                    {40, "Paralys01_PU"}};
 #undef MIREHOLD_YINYANG_BASE_IMAGES
 
-constexpr SoundFile kSounds62[] = {
+constexpr SpellFile kSounds62[] = {
     {0, "magic012_1.mp3"}, {1, "magic003_1.mp3"}, {2, "bubble001_1.ogg"}, {3, "magic005.mp3"}, {4, "curse002_2.ogg"}};
-constexpr SoundFile kSounds63[] = {
+constexpr SpellFile kSounds63[] = {
     {0, "magic012_1.mp3"}, {1, "magic003_1.mp3"}, {2, "bubble001_1.ogg"}, {3, "magic005.mp3"}, {4, "curse002_2.ogg"},
     {5, "dark001.mp3"},    {6, "dark001.mp3"},    {7, "dark001.mp3"},     {8, "dark002.mp3"},  {9, "dark002.mp3"}};
-constexpr SoundFile kSounds64[] = {{0, "magic012_1.mp3"}, {1, "magic003_1.mp3"}, {2, "bubble001_1.ogg"},
+constexpr SpellFile kSounds64[] = {{0, "magic012_1.mp3"}, {1, "magic003_1.mp3"}, {2, "bubble001_1.ogg"},
                                    {3, "magic005.mp3"},   {4, "curse002_2.ogg"}, {5, "light007_1.ogg"},
                                    {6, "light007_1.ogg"}, {7, "light001.ogg"},   {8, "light001.ogg"}};
 // Spell 65's sounds are lowered by one or two octaves.
-constexpr SoundFile kSounds65[] = {{0, "magic012_2.mp3"},  {1, "magic012_1.mp3"},    {2, "magic012.mp3"},
+constexpr SpellFile kSounds65[] = {{0, "magic012_2.mp3"},  {1, "magic012_1.mp3"},    {2, "magic012.mp3"},
                                    {10, "magic003_1.mp3"}, {11, "00025.ogg", -2400}, {12, "debuff001.mp3", -1200},
                                    {13, "fire002.ogg", 0}, {14, "bash002.mp3", 0},   {15, "00003.ogg", -1200},
                                    {16, "fire002.ogg", 0}};
@@ -80,19 +80,19 @@ constexpr SoundCue kCues64[] = {{1, 3, {4, 5, 6}},        {8, 4, {2, 0, 1, 3}}, 
 constexpr SoundCue kCues65[] = {{1, 2, {12, 16}}, {9, 3, {11, 13, 14}}, {12, 2, {0, 10}}, {18, 2, {0, 10}},
                                 {24, 2, {1, 10}}, {30, 2, {1, 10}},     {36, 2, {1, 10}}, {39, 3, {2, 10, 15}}};
 
-constexpr ImageFile kImages66[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},
+constexpr SpellFile kImages66[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},
                                    {3, "Fog01_PU"},           {4, "CLine01_PU"},  {5, "MagicCircle01_PI"},
                                    {6, "SRing01_PI"},         {7, "Ball01_WH"},   {8, "CLight01_PI"},
                                    {10, "Blur01_BL"},         {11, "Spark01_PU"}, {12, "Spark02_WH"}};
-constexpr SoundFile kSounds66[] = {{0, "magic012_2.mp3"}, {1, "light001.mp3"}, {2, "debuff002_1.ogg"}};
+constexpr SpellFile kSounds66[] = {{0, "magic012_2.mp3"}, {1, "light001.mp3"}, {2, "debuff002_1.ogg"}};
 constexpr SoundCue kCues66[] = {{8, 1, {2}}, {20, 2, {0, 1}}};
 
-constexpr ImageFile kImages67[] = {
+constexpr SpellFile kImages67[] = {
     {0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},   {3, "Fog01_PU"},    {4, "CLine01_PU"},
     {5, "MagicCircle02_PU"},   {6, "SRing01_PI"},  {7, "Ball01_WH"},   {8, "CLight01_PI"}, {9, "MagicCircle02_PU"},
     {10, "Blur01_BL"},         {11, "Spark01_PU"}, {12, "Spark02_WH"}, {13, "CLine01_PU"}};
 // Spell 67's first two sounds are lowered by an octave.
-constexpr SoundFile kSounds67[] = {{0, "magic012_1.mp3"},
+constexpr SpellFile kSounds67[] = {{0, "magic012_1.mp3"},
                                    {1, "light001.mp3"},
                                    {2, "debuff002_1.ogg"},
                                    {3, "buff002.ogg", -1200},
@@ -109,8 +109,8 @@ struct Shake {
 
 struct Spec {
     int end, hit;
-    std::span<const ImageFile> images;
-    std::span<const SoundFile> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const SoundCue> cues;
     tl::Circles circles;
     int64_t backdropBase; // the backdrop glow fades as 10 f, then base - 2 f
@@ -363,7 +363,10 @@ public:
         const int x = atMiddle ? s_.ScreenCenterX() : s_.TargetCenterX();
         const int y = atMiddle ? s_.TargetBaseY() : s_.TargetCenterY();
         s_.DrawScreenDim(f, spec_.end, 220);
-        if (f == 1) LoadFiles(s_, spec_.images, spec_.sounds);
+        if (f == 1) {
+            LoadImageFiles(s_, spec_.images, kSpellImageStems);
+            LoadSoundFiles(s_, spec_.sounds, kSpellSounds);
+        }
         PlayCues(s_, f, spec_.cues);
         if (Flares()) {
             if (atMiddle)

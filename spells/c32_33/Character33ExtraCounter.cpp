@@ -23,7 +23,7 @@ constexpr int kBubbleSpeed = 3, kBubbleFactor = 4, kBubbleDirection = 5, kBubble
 // Afterimages (records 5000-5099): the streak's fields 2-7 copied into 3-8.
 constexpr int kAfterAngle = 9, kAfterAlpha = 10;
 
-constexpr character34::SpellFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SRing01_PH"},   {1, "Blur01_PH"},    {2, "CLine01_PU"},  {3, "CLine02_PU"}, {4, "SRing02_PH"},
     {5, "Ball01_PH"},    {6, "CLine02_PU"},   {7, "Blur01_PU"},   {8, "Spark01_PH"}, {9, "Spark02_WH"},
     {10, "SRing01B_PU"}, {20, "CLine01_PH"},  {21, "CLine01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},
@@ -55,7 +55,7 @@ public:
 private:
     void Start(int64_t tx, int64_t ty) {
         s_.LoadSoundAt(0, "Content/se1/Spell/00679.ogg");
-        character34::LoadImages(s_, kImages);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         const double up = Degrees(-75);
         a_[kX] = tx * 100 + PolarX(64000, up);
         a_[kY] = ty * 100 + PolarY(64000, up);

@@ -136,7 +136,7 @@ void Run(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 100, 220);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00667.ogg");
-        LoadImages(s, kImages);
+        LoadImageFiles(s, kImages, kSpellImageStems);
     }
     Circles(s, f);
     if (f == 10) SpawnOrbAt(s, 96000, 64800, 4800, 88, 2400, 4800);

@@ -87,7 +87,7 @@ void Run(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 56, 220);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00668.ogg");
-        LoadImages(s, kImages);
+        LoadImageFiles(s, kImages, kSpellImageStems);
     }
     const double turn = Degrees(12 * f), grow = static_cast<double>(f);
     auto ease = [&](double target, int duration, double exponent) {

@@ -30,7 +30,7 @@ public:
         s_.DrawScreenDim(frame, 40, 210);
         if (frame == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00681.ogg");
-            LoadImages(s_, kImages);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
         }
         if (frame == 2) Spawn();
         s_.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Step(r); });

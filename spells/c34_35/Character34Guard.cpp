@@ -118,7 +118,7 @@ void Run(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 58, 210);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
-        LoadImages(s, kImages);
+        LoadImageFiles(s, kImages, kSpellImageStems);
     }
     const int64_t tx = s.TargetCenterX(), ty = s.TargetCenterY();
     Motes(s, f, tx, ty);

@@ -61,7 +61,7 @@ public:
 private:
     void Start(int64_t ax, int64_t ay) {
         s_.LoadSoundAt(0, "Content/se1/Spell/00699.ogg");
-        LoadImages(s_, kImages);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         const double a = Hundredths(27000);
         for (int k = 0; k < 3; ++k) {
             SpellInt* r = s_.SpawnRecord(5000, 5100);

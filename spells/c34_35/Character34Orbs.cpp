@@ -74,7 +74,7 @@ void Rising(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 80, f < 30 ? 250 : 210);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00683.ogg");
-        LoadImages(s, kRisingImages);
+        LoadImageFiles(s, kRisingImages, kSpellImageStems);
     }
     const int64_t px = 960, py = int64_t{s.TargetY()} - 240;
     CGameSystem& sys = *s.system;
@@ -160,7 +160,7 @@ void Arc(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 88, 220);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00684.ogg");
-        LoadImages(s, kArcImages);
+        LoadImageFiles(s, kArcImages, kSpellImageStems);
     }
     CGameSystem& sys = *s.system;
     s.UpdateGlowParticles(8000, 10000, 50, 50);

@@ -6,8 +6,6 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
-#include <string>
-
 namespace character34 {
 
 namespace parts34 {
@@ -26,15 +24,6 @@ bool FreeBelow(SpellInt* r, int64_t value, int64_t floor) {
 }
 
 } // namespace parts34
-
-void LoadImages(CSpell& s, const SpellFile* files, int count) {
-    for (int i = 0; i < count; ++i) {
-        std::string path = "Content/img1/Spell/";
-        path += files[i].stem;
-        path += ".png";
-        s.LoadImageAt(files[i].slot, path.c_str());
-    }
-}
 
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot) {
     DrawTransformed(s, SaturateInt(x), SaturateInt(y), scaleX, scaleX / 3, angle, slot);

@@ -12,16 +12,6 @@ class CSpell;
 
 namespace character34 {
 
-// An image of the spell folder: its slot and its stem ("Blur01_PU" is Content/img1/Spell/Blur01_PU.png).
-struct SpellFile {
-    int slot;
-    const char* stem;
-};
-void LoadImages(CSpell& s, const SpellFile* files, int count);
-template <int N> void LoadImages(CSpell& s, const SpellFile (&files)[N]) {
-    LoadImages(s, files, N);
-}
-
 // A magic circle flattened to a third, turned by `angle` radians (no shake).
 void FlatCircle(CSpell& s, int64_t x, int64_t y, double scaleX, double angle, int slot);
 // An alpha that the platform clamps: rise x f on frames below `until`, else base - fall x f.

@@ -77,7 +77,7 @@ void Rhythm(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 56, 190);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00682.ogg");
-        LoadImages(s, kRhythmImages);
+        LoadImageFiles(s, kRhythmImages, kSpellImageStems);
     }
     TwinCircles(s, f, 696);
     GlowAndBall(s, f, 648, 2.0, 1.0);
@@ -110,7 +110,7 @@ void Heal(CSpell& s, int frame) {
     s.DrawScreenDim(frame, 56, 220);
     if (f == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00685.ogg");
-        LoadImages(s, kHealImages);
+        LoadImageFiles(s, kHealImages, kSpellImageStems);
     }
     const int64_t by = s.TargetBaseY();
     TwinCircles(s, f, by + 48);

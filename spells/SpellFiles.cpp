@@ -1,0 +1,36 @@
+// The frame-1 file tables of the animations.
+#include "spells/SpellFiles.h"
+
+#include "platform/plat.h"
+#include "spells/CSpell.h"
+
+#include <string>
+
+namespace {
+
+std::string FilePath(SpellFileNames names, const char* name) {
+    std::string path = names.folder;
+    path += name;
+    path += names.extension;
+    return path;
+}
+
+} // namespace
+
+void LoadImageFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNames names) {
+    for (const SpellFile& file : files)
+        if (file.name) spell.LoadImageAt(file.slot, FilePath(names, file.name).c_str());
+}
+
+void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNames names) {
+    int pitch = 0;
+    for (const SpellFile& file : files) {
+        if (!file.name) continue;
+        if (file.pitch != kSoundPitchKept) {
+            pitch = file.pitch;
+            plat::SetCreateSoundPitch(pitch);
+        }
+        spell.LoadSoundAt(file.slot, FilePath(names, file.name).c_str());
+    }
+    if (pitch != 0) plat::SetCreateSoundPitch(0);
+}
