@@ -34,3 +34,13 @@ void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
     }
     if (pitch != 0) plat::SetCreateSoundPitch(0);
 }
+
+void LoadImagesBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i]) spell.LoadImageAt(static_cast<int>(i), FilePath(naming, names[i]).c_str());
+}
+
+void LoadSoundsBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i]) spell.LoadSoundAt(static_cast<int>(i), FilePath(naming, names[i]).c_str());
+}

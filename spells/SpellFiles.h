@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <initializer_list>
 #include <span>
 
 class CSpell;
@@ -34,3 +35,20 @@ void LoadImageFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
 // pitch sets the creation pitch before it loads; a pitch left set is put back to 0 after the table, so the next
 // sounds load at their own pitch.
 void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNames names = kFullPaths);
+// A table written out at the call.
+inline void LoadImageFiles(CSpell& spell, std::initializer_list<SpellFile> files, SpellFileNames names = kFullPaths) {
+    LoadImageFiles(spell, std::span<const SpellFile>(files.begin(), files.size()), names);
+}
+inline void LoadSoundFiles(CSpell& spell, std::initializer_list<SpellFile> files, SpellFileNames names = kFullPaths) {
+    LoadSoundFiles(spell, std::span<const SpellFile>(files.begin(), files.size()), names);
+}
+// A table of names by slot: names[i] into slot i; a null name loads nothing.
+void LoadImagesBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming = kSpellImageStems);
+void LoadSoundsBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming = kSpellSounds);
+// The usual frame 1: the images, then the sounds, by their names in the spell folders (images by their stems unless
+// told otherwise).
+inline void LoadSpellFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds,
+                           SpellFileNames imageNames = kSpellImageStems, SpellFileNames soundNames = kSpellSounds) {
+    LoadImageFiles(spell, images, imageNames);
+    LoadSoundFiles(spell, sounds, soundNames);
+}

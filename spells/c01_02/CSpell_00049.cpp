@@ -23,12 +23,11 @@ namespace spell00049 {
 constexpr int kAilments[] = {11, 13, 15};
 
 constexpr int kEndFrame = 64, kHitFrame = 24;
-constexpr character2::FileSlot kImages[] = {{0, "Mandara_02Osmi_01.png"}, {1, "Blur01_BL.png"},  {3, "Fog01_CY.png"},
-                                            {4, "CLine01_CY.png"},        {10, "Blur01_BL.png"}, {11, "Spark01_PU.png"},
-                                            {12, "Spark02_WH.png"},       {20, "Gear01_PU.png"}, {22, "Ring02_BL.png"},
-                                            {30, "CLine01_PU.png"},       {31, "Fog01C_PU.png"}};
-constexpr character2::FileSlot kSounds[] = {
-    {0, "ice002_1.ogg"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Mandara_02Osmi_01.png"}, {1, "Blur01_BL.png"},  {3, "Fog01_CY.png"},
+                                 {4, "CLine01_CY.png"},        {10, "Blur01_BL.png"}, {11, "Spark01_PU.png"},
+                                 {12, "Spark02_WH.png"},       {20, "Gear01_PU.png"}, {22, "Ring02_BL.png"},
+                                 {30, "CLine01_PU.png"},       {31, "Fog01C_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "ice002_1.ogg"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
 
 constexpr int kFogFirst = 1, kFogEnd = 200;
 constexpr int kLineFirst = 300, kLineEnd = 500;

@@ -5,6 +5,7 @@
 #include "spells/SpellToolkit.h"
 
 #include <cstdint>
+#include <span>
 
 class CSpell;
 
@@ -34,27 +35,10 @@ constexpr int kGrowth = 7; // percent of scale x each frame
 constexpr int kAngle = 8;  // hundredths of a degree; only spell 41 keeps one
 } // namespace streak
 
-// The frame-1 files of one spell: image and sound slots with their names under the spell folders (a null name ends
-// the list).
-struct FileSlot {
-    int slot;
-    const char* name;
-};
-
-// The common frame: sets the end and hit frames, dims the screen and, on frame 1, loads the files (a list ends at
-// its first entry without a name) and plays every loaded sound in slot order.
-void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, const FileSlot* images, int imageCount,
-                const FileSlot* sounds, int soundCount);
-template <int I, int S>
-void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, const FileSlot (&images)[I],
-                const FileSlot (&sounds)[S]) {
-    int imageCount = 0, soundCount = 0;
-    while (imageCount < I && images[imageCount].name)
-        ++imageCount;
-    while (soundCount < S && sounds[soundCount].name)
-        ++soundCount;
-    BeginFrame(spell, frame, endFrame, hitFrame, images, imageCount, sounds, soundCount);
-}
+// The common frame: sets the end and hit frames, dims the screen and, on frame 1, loads the files (names under the
+// spell folders; an entry without a name is unused) and plays every loaded sound in slot order.
+void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, std::span<const SpellFile> images,
+                std::span<const SpellFile> sounds);
 
 // A free record of 10 ints in [first, end), or null; *index gets its index.
 SpellInt* SpawnShort(CSpell& spell, int first, int end, int* index = nullptr);

@@ -8,20 +8,15 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <string>
-
 namespace character2 {
 
-void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, const FileSlot* images, int imageCount,
-                const FileSlot* sounds, int soundCount) {
+void BeginFrame(CSpell& spell, int frame, int endFrame, int hitFrame, std::span<const SpellFile> images,
+                std::span<const SpellFile> sounds) {
     spell.endFrame = endFrame;
     spell.hitFrame = hitFrame;
     spell.DrawScreenDim(frame, spell.endFrame, 220);
     if (frame != 1) return;
-    for (int i = 0; i < imageCount; ++i)
-        spell.LoadImageAt(images[i].slot, (std::string("Content/img1/Spell/") + images[i].name).c_str());
-    for (int i = 0; i < soundCount; ++i)
-        spell.LoadSoundAt(sounds[i].slot, (std::string("Content/se1/Spell/") + sounds[i].name).c_str());
+    LoadSpellFiles(spell, images, sounds, kSpellImages, kSpellSounds);
     for (int slot = 0; slot < SPELL_SOUND_COUNT; ++slot)
         if (spell.sounds[slot] != 0) spell.PlaySound(slot);
 }

@@ -47,8 +47,8 @@ constexpr FogStyle kThinFog{.perFrame = 2, .alphaRange = 60, .alphaBase = 50, .a
 constexpr FogStyle kDenseFog{.perFrame = 3, .alphaRange = 350, .alphaBase = 350, .alphaDivisor = 10, .alphaStep = 13};
 
 struct Style {
-    FileSlot images[20];
-    FileSlot sounds[6];
+    SpellFile images[20];
+    SpellFile sounds[6];
     const Timing& timing;
     const FogStyle& fog;
     bool circlesAndPetals; // spell 48

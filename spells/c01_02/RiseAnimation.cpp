@@ -93,8 +93,8 @@ constexpr GlowGroup kGlowsD{.first = 1200,
 
 struct Style {
     int endFrame;
-    FileSlot images[9];
-    FileSlot sounds[5];
+    SpellFile images[9];
+    SpellFile sounds[5];
     bool streakAngleField;  // spell 41 keeps the streaks' angle in a field
     bool secondGroups;      // spell 43: crescents B and glows D
     const GlowGroup* glows; // null: spell 41's glows

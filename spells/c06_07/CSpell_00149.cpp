@@ -38,11 +38,11 @@ constexpr int kScaleYKept = 13;
 constexpr int kImage = 14;
 } // namespace column
 
-constexpr character7::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Blur01_CY"},   {2, "Line01_CY"},     {10, "Blur01_CY"},        {11, "Spark01_YE"}, {12, "Spark02_WH"},
     {30, "CLine01_CY"}, {31, "IconAgl01_WH"}, {32, "MagicCircle03_YE"}, {33, "Ball02_YE"},
 };
-constexpr character7::FileSlot kSounds[] = {{0, "buff004.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "buff004.ogg"}};
 
 class Animation {
 public:
@@ -51,7 +51,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 58, 210);
         if (f == 1) {
-            character7::LoadFiles(s_, kImages, kSounds);
+            LoadSpellFiles(s_, kImages, kSounds);
             s_.PlaySound(0);
         }
         const int tx = s_.TargetX(), ty = s_.TargetY();

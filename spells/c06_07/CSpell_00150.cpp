@@ -37,15 +37,14 @@ constexpr int kRotationStep = 11;
 constexpr int kAlpha = 12; // 12 less each frame from frame 32
 } // namespace feather
 
-constexpr character7::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Yinyang04_PU"},         {1, "Blur01_PU"},         {2, "Ball01_PI"},         {3, "Fog01_PU"},
     {4, "CLine01_PU"},           {10, "Blur01_PU"},        {11, "Spark01_PI"},       {12, "Spark02_WH"},
     {20, "Ze_MagicCircle01_01"}, {21, "MagicCircle03_PI"}, {22, "MagicCircle04_CY"}, {30, "Feather01_YE"},
     {31, "Blur01_CY"},           {32, "Blur01_PI"},        {33, "Spark01_PI"},       {34, "Spark02_WH"},
     {40, "CLine01_CY"},
 };
-constexpr character7::FileSlot kSounds[] = {
-    {0, "curse002.mp3"}, {1, "light008_2.mp3"}, {2, "wind010.ogg"}, {3, "00026_4.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "curse002.mp3"}, {1, "light008_2.mp3"}, {2, "wind010.ogg"}, {3, "00026_4.ogg"}};
 
 class Animation {
 public:
@@ -54,7 +53,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 72, 210);
         if (f == 1) {
-            character7::LoadFiles(s_, kImages, kSounds);
+            LoadSpellFiles(s_, kImages, kSounds);
             for (int slot = 0; slot < 4; ++slot)
                 s_.PlaySound(slot);
         }

@@ -9,7 +9,6 @@
 #include "system/SafeMath.h"
 
 #include <cstdint>
-#include <span>
 
 namespace character6 {
 
@@ -43,15 +42,6 @@ enum class OrbRise { Crystal, BlendedCrystal, Trails };
 int AnimateOrbRise(CSpell& spell, int frame, OrbRise kind);
 
 // ---- Files and drawing helpers shared by the animation files
-
-// An image of the spell folder by its stem ("Blur01_CY" is Content/img1/Spell/Blur01_CY.png), for a slot.
-struct SpellImageFile {
-    int slot;
-    const char* stem;
-};
-void LoadImages(CSpell& spell, std::span<const SpellImageFile> files);
-// A sound of the spell folder by its file name with extension ("fire001.ogg"); null loads nothing.
-void LoadSound(CSpell& spell, int slot, const char* file);
 
 inline int R(int64_t n) {
     return SpellRand(n);

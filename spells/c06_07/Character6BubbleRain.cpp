@@ -52,10 +52,10 @@ public:
 
 private:
     void Load() {
-        static constexpr SpellImageFile kImages[] = {{0, "Ball02_BL"},   {10, "Blur01_BL"}, {11, "Spark01_CY"},
-                                                     {12, "Spark02_WH"}, {20, "Blur01_CY"}, {21, "Bubble01_CY"}};
-        LoadImages(s_, kImages);
-        LoadSound(s_, 0, "water001.mp3");
+        static constexpr SpellFile kImages[] = {{0, "Ball02_BL"},   {10, "Blur01_BL"}, {11, "Spark01_CY"},
+                                                {12, "Spark02_WH"}, {20, "Blur01_CY"}, {21, "Bubble01_CY"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        s_.LoadSoundAt(0, "Content/se1/Spell/water001.mp3");
     }
 
     void SpawnBubble() {

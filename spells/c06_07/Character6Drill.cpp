@@ -68,14 +68,13 @@ public:
 
 private:
     void Load() {
-        static constexpr SpellImageFile kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "SRing01_YE"},  {1, "Blur01_OR"},   {2, "Blur01_RE"},  {3, "SRing01B_YE"},     {10, "CLine01_OR"},
             {11, "Fog01_OR"},   {20, "Drill01_BL"}, {21, "Blur01_CY"}, {22, "SlashMoon01_CY"}, {30, "CLine02_RE"},
             {31, "CLine02_OR"}, {32, "Blur01_OR"},  {40, "Blur01_RE"}, {41, "Spark01_YE"},     {42, "Spark02_WH"}};
-        LoadImages(s_, kImages);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         const char* sounds[] = {"charge004_1.mp3", "00025_4.mp3", "00026_2.ogg", "impact005.mp3"};
-        for (int i = 0; i < 4; ++i)
-            LoadSound(s_, i, sounds[i]);
+        LoadSoundsBySlot(s_, sounds);
     }
 
     void Glow(const GlowSpawn& g) { SpawnGlow(s_, kGlowFirst, kGlowEnd, g); }

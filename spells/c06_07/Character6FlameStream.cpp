@@ -172,13 +172,12 @@ public:
 
 private:
     void Load() {
-        static constexpr SpellImageFile kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Line01_RE"},   {1, "Line02_WH"},   {2, "Ball01_RE"},  {3, "Fog01C_PU"},  {10, "Blur01_RE"},
             {11, "Spark01_YE"}, {12, "Spark02_WH"}, {20, "Blur01_YE"}, {21, "Blur01_OR"}, {22, "MagicCircle02_OR"},
             {30, "Fog03_OR"},   {31, "Fog03_RE"},   {32, "Fog03_YE"}};
-        LoadImages(s_, kImages);
-        for (int i = 0; i < 4; ++i)
-            LoadSound(s_, i, k_.sounds[i]);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        LoadSoundsBySlot(s_, k_.sounds);
     }
 
     int Shake(int f) const {

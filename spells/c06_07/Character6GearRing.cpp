@@ -153,13 +153,12 @@ public:
 
 private:
     void Load() {
-        static constexpr SpellImageFile kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Blur01_GR"},   {1, "MagicCircle02_GR"}, {2, "Ball02_GR"},  {3, "Blur01_CY"},  {10, "Blur01_OR"},
             {11, "Spark01_GR"}, {12, "Spark02_WH"},      {20, "Fog01C_GR"}, {30, "Gear01_GR"}, {40, "Blur01_OL"},
             {41, "Spark01_GR"}, {42, "Spark02_WH"},      {50, "CLine01_GR"}};
-        LoadImages(s_, kImages);
-        for (int i = 0; i < 4; ++i)
-            LoadSound(s_, i, k_.sounds[i]);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        LoadSoundsBySlot(s_, k_.sounds);
     }
 
     // Spell 124 holds the shake at 0 outside its fall; spell 125 leaves the request alone there.

@@ -75,17 +75,16 @@ public:
 
 private:
     void Load() {
-        static constexpr SpellImageFile kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Blur01_RE"},         {1, "Spark01_OR"},        {2, "Spark02_WH"},     {10, "Lockon01_WH"},
             {11, "Lockon02_WH"},      {12, "Lockon03_WH"},      {13, "Lockon04_WH"},   {20, "Ring02_PH"},
             {21, "MagicCircle03_PH"}, {22, "MagicCircle02_OR"}, {23, "Seal01_PH"},     {30, "Ball04_WH"},
             {31, "Blur01_OR"},        {32, "Blur01_OR"},        {33, "SRing02Big_OR"}, {34, "Exp02_OR"},
             {35, "Exp01_RE"},         {40, "Wave02_OR"},        {41, "Wave01B_OR"}};
-        LoadImages(s_, kImages);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         const char* sounds[] = {"zp_ves_003.mp3", "bash006.mp3", "impact005.mp3",
                                 "impact005.mp3",  "00004.ogg",   "charge001.mp3"};
-        for (int i = 0; i < 6; ++i)
-            LoadSound(s_, i, sounds[i]);
+        LoadSoundsBySlot(s_, sounds);
     }
 
     void Sounds(int f) {

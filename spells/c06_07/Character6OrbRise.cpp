@@ -55,12 +55,12 @@ constexpr int kImage = 14;
 } // namespace ribbon
 
 // The crystal spells' files, and spell 130's in its olive and green shades.
-constexpr SpellImageFile kCrystalImages[] = {
+constexpr SpellFile kCrystalImages[] = {
     {0, "Jewel01_SP1"},       {1, "Blur01_CY"},    {2, "Blur01_CY"},  {10, "Blur01_CY"},  {11, "Spark01_YE"},
     {12, "Spark02_WH"},       {20, "Lockon02_WH"}, {21, "Blur01_PH"}, {30, "CLine01_CY"}, {31, "IconEva01_WH"},
     {32, "MagicCircle03_CY"}, {33, "Ball02_BL"},   {40, "Blur01_YE"}, {41, "Ball02_PH"},  {42, "Blur01_PH"},
     {50, "Blur01_YE"},        {51, "CLight01_CY"}};
-constexpr SpellImageFile kOrbImages[] = {
+constexpr SpellFile kOrbImages[] = {
     {1, "Blur01_OL"},    {2, "Blur01_OL"},  {10, "Blur01_OL"},  {11, "Spark01_YE"},   {12, "Spark02_WH"},
     {20, "Lockon02_WH"}, {21, "Blur01_GR"}, {30, "CLine01_OL"}, {31, "IconEva01_WH"}, {32, "MagicCircle03_OL"},
     {33, "Ball02_GR"},   {40, "Blur01_GR"}, {41, "Ball02_OL"},  {42, "Blur01_OL"},    {50, "CLine01_GR"}};
@@ -96,12 +96,12 @@ public:
 private:
     void Load() {
         if (kind_ == OrbRise::Trails)
-            LoadImages(s_, kOrbImages);
+            LoadImageFiles(s_, kOrbImages, kSpellImageStems);
         else
-            LoadImages(s_, kCrystalImages);
-        LoadSound(s_, 0, "buff004.ogg");
-        if (kind_ != OrbRise::Trails) LoadSound(s_, 1, "ice003.mp3");
-        if (kind_ == OrbRise::BlendedCrystal) LoadSound(s_, 2, "light009.ogg");
+            LoadImageFiles(s_, kCrystalImages, kSpellImageStems);
+        s_.LoadSoundAt(0, "Content/se1/Spell/buff004.ogg");
+        if (kind_ != OrbRise::Trails) s_.LoadSoundAt(1, "Content/se1/Spell/ice003.mp3");
+        if (kind_ == OrbRise::BlendedCrystal) s_.LoadSoundAt(2, "Content/se1/Spell/light009.ogg");
         const int sounds = kind_ == OrbRise::Trails ? 1 : kind_ == OrbRise::BlendedCrystal ? 3 : 2;
         for (int i = 0; i < sounds; ++i)
             s_.PlaySound(i);

@@ -115,17 +115,6 @@ int SteadyShake(int frame);
 
 // ---- Animations
 
-// A file of an animation: its slot, and its name under Content/img1/Spell/ (".png" added) or Content/se1/Spell/.
-struct FileSlot {
-    int slot;
-    const char* name;
-};
-// Loads the images and sounds of a frame-1 table (the spells' images, then their sounds with 3 playback buffers).
-void LoadFileList(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount);
-template <int I, int S> void LoadFiles(CSpell& spell, const FileSlot (&images)[I], const FileSlot (&sounds)[S]) {
-    LoadFileList(spell, images, I, sounds, S);
-}
-
 enum class CometSpell { Spell141, Spell142, Spell143 };
 int AnimateComet(CSpell& spell, int frame, CometSpell which);
 enum class BladeSpell { Spell144, Spell145 };

@@ -38,20 +38,20 @@ constexpr int kRotationStep = 8;
 constexpr int kSizeDivisor = 9; // size x 100 / this - 33 each frame
 } // namespace orb
 
-constexpr FileSlot kBladeImages[] = {
+constexpr SpellFile kBladeImages[] = {
     {0, "Blur01_CY"},   {1, "Spark01_YE"},  {2, "Spark02_WH"}, {10, "Ball02_PU"},    {11, "Blur01_BL"},
     {30, "CLine02_BL"}, {31, "CLine02_YE"}, {40, "Blur01_CY"}, {41, "Feather01_YE"}, {50, "Line02_YE"},
 };
-constexpr FileSlot kSounds144[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"}, {3, "wind010.mp3"}};
-constexpr FileSlot kSounds145[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"},
-                                   {3, "wind010.mp3"}, {4, "bash006.mp3"}, {5, "impact006.mp3"}};
-constexpr FileSlot kImages146[] = {
+constexpr SpellFile kSounds144[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"}, {3, "wind010.mp3"}};
+constexpr SpellFile kSounds145[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"}, {2, "bash004.mp3"},
+                                    {3, "wind010.mp3"}, {4, "bash006.mp3"}, {5, "impact006.mp3"}};
+constexpr SpellFile kImages146[] = {
     {0, "Blur01_CY"},     {1, "Spark01_YE"}, {2, "Spark02_WH"},  {3, "MagicCircle02_CY"}, {4, "SRing02Big_CY"},
     {10, "Ball02_CY"},    {11, "Blur01_CY"}, {30, "CLine02_BL"}, {31, "CLine02_YE"},      {40, "Blur01_CY"},
     {41, "Feather01_YE"}, {50, "Line02_YE"}, {60, "Blur01_BL"},  {61, "Ball02_CY"},       {62, "Blur01_CY"},
 };
-constexpr FileSlot kSounds146[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"},   {2, "hit001.mp3"},    {3, "wind010.mp3"},
-                                   {4, "bash006.mp3"}, {5, "impact006.mp3"}, {6, "impact006.mp3"}, {7, "00026_1.ogg"}};
+constexpr SpellFile kSounds146[] = {{0, "wind002.ogg"}, {1, "wind004.mp3"},   {2, "hit001.mp3"},    {3, "wind010.mp3"},
+                                    {4, "bash006.mp3"}, {5, "impact006.mp3"}, {6, "impact006.mp3"}, {7, "00026_1.ogg"}};
 
 // The numbers that differ between spells 144 and 145.
 struct Style {
@@ -98,9 +98,9 @@ public:
         s_.DrawScreenDim(f, style_.endFrame, style_.dimAlpha);
         if (f == 1) {
             if (style_.great)
-                LoadFiles(s_, kBladeImages, kSounds145);
+                LoadSpellFiles(s_, kBladeImages, kSounds145);
             else
-                LoadFiles(s_, kBladeImages, kSounds144);
+                LoadSpellFiles(s_, kBladeImages, kSounds144);
         }
         Sounds(f);
         if (f >= 1 && (f - 1) % style_.emitStep == 0 && (f - 1) / style_.emitStep < style_.emitCount) SpawnBlade();
@@ -209,7 +209,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, 94, 220);
-        if (f == 1) LoadFiles(s_, kImages146, kSounds146);
+        if (f == 1) LoadSpellFiles(s_, kImages146, kSounds146);
         Sounds(f);
         Circles(f);
         if (f >= 1 && f <= 22 && (f - 1) % 3 == 0) SpawnBlade();

@@ -80,22 +80,22 @@ constexpr Pools kPools[] = {
      .sparkEnd = 10000}, // 143
 };
 
-constexpr FileSlot kImages141[] = {
+constexpr SpellFile kImages141[] = {
     {0, "Blur01_CY"},  {1, "Spark01_YE"},    {2, "Spark02_WH"},  {10, "Ball02_OR"},
     {11, "Blur01_OR"}, {30, "CLine02_BL"},   {31, "CLine02_YE"}, {32, "Blur01_BL"},
     {40, "Blur01_BL"}, {41, "Feather01_YE"}, {50, "Wave02_CY"},  {51, "Wave01B_CY"},
 };
-constexpr FileSlot kSounds141[] = {{0, "wind004.mp3"}, {1, "ss001_2.ogg"}, {2, "bash004.mp3"}, {4, "wind004_1.mp3"}};
-constexpr FileSlot kImages142[] = {
+constexpr SpellFile kSounds141[] = {{0, "wind004.mp3"}, {1, "ss001_2.ogg"}, {2, "bash004.mp3"}, {4, "wind004_1.mp3"}};
+constexpr SpellFile kImages142[] = {
     {0, "Blur01_CY"},  {1, "Spark01_YE"},    {2, "Spark02_WH"},     {6, "Slash01_PH"},  {10, "Ball02_OR"},
     {11, "Blur01_OR"}, {20, "SRing01_PH"},   {21, "Blur01_BL"},     {22, "Blur01_PH"},  {23, "CLine01_PH"},
     {24, "Fog01_BL"},  {25, "Blur01_PH"},    {26, "SRing02Big_PH"}, {30, "CLine02_BL"}, {31, "CLine02_YE"},
     {40, "Blur01_BL"}, {41, "Feather01_YE"}, {50, "Wave02_CY"},     {51, "Wave01B_CY"},
 };
-constexpr FileSlot kSounds142[] = {
+constexpr SpellFile kSounds142[] = {
     {0, "wind004.mp3"}, {1, "hit001_1.mp3"}, {2, "bash006.mp3"}, {3, "impact005.mp3"}, {4, "wind004_1.mp3"}};
-constexpr FileSlot kSounds143[] = {{0, "wind004.mp3"},   {1, "hit001_1.mp3"}, {2, "bash006.mp3"}, {3, "impact005.mp3"},
-                                   {4, "wind004_1.mp3"}, {5, "wind010.mp3"},  {6, "00026_1.ogg"}};
+constexpr SpellFile kSounds143[] = {{0, "wind004.mp3"},   {1, "hit001_1.mp3"}, {2, "bash006.mp3"}, {3, "impact005.mp3"},
+                                    {4, "wind004_1.mp3"}, {5, "wind010.mp3"},  {6, "00026_1.ogg"}};
 
 // The cut lines and their afterimages move, fade and spark as the slash strokes of the card spells do.
 slashstroke::Numbers CutLineNumbers(const Pools& p) {
@@ -151,11 +151,11 @@ public:
 private:
     void Open() {
         if (slash_ && large_)
-            LoadFiles(s_, kImages142, kSounds143);
+            LoadSpellFiles(s_, kImages142, kSounds143);
         else if (slash_)
-            LoadFiles(s_, kImages142, kSounds142);
+            LoadSpellFiles(s_, kImages142, kSounds142);
         else
-            LoadFiles(s_, kImages141, kSounds141);
+            LoadSpellFiles(s_, kImages141, kSounds141);
         if (large_) s_.PlaySound(5);
         s_.PlaySound(4);
         s_.PlaySound(0);

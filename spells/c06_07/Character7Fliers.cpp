@@ -6,8 +6,6 @@
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 
-#include <string>
-
 namespace character7 {
 
 namespace character7fliers {} // namespace character7fliers
@@ -41,13 +39,6 @@ const ShedStyle kShedGreater{.sparkSpeedDivisorRange = 10,
                              .featherAlpha = 600,
                              .featherFadeRange = 20,
                              .featherFadeBase = 20};
-
-void LoadFileList(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
-    for (int i = 0; i < imageCount; ++i)
-        spell.LoadImageAt(images[i].slot, (std::string("Content/img1/Spell/") + images[i].name + ".png").c_str());
-    for (int i = 0; i < soundCount; ++i)
-        spell.LoadSoundAt(sounds[i].slot, (std::string("Content/se1/Spell/") + sounds[i].name).c_str());
-}
 
 void SetFlight(SpellInt* r, int speed, int speedFactor, int direction, int scale, int alpha) {
     using namespace flier;

@@ -46,12 +46,12 @@ constexpr int kRotation = 12;
 constexpr int kRotationStep = 13;
 } // namespace feather
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "YinyangCircle01_CY"}, {1, "Blur01_CY"},   {2, "Ball01_YE"},     {3, "Fog01_PH"},   {10, "Blur01_YE"},
     {11, "Spark01_CY"},        {12, "Spark02_WH"}, {20, "Feather01_CY"}, {21, "Blur01_CY"}, {22, "CLine01_CY"},
 };
-constexpr FileSlot kSounds147[] = {{0, "buff004.ogg"}};
-constexpr FileSlot kSounds148[] = {{0, "buff004.ogg"}, {1, "wind004_1.mp3"}};
+constexpr SpellFile kSounds147[] = {{0, "buff004.ogg"}};
+constexpr SpellFile kSounds148[] = {{0, "buff004.ogg"}, {1, "wind004_1.mp3"}};
 
 class Animation {
 public:
@@ -62,9 +62,9 @@ public:
         s_.DrawScreenDim(f, s_.endFrame, 220);
         if (f == 1) {
             if (extra_)
-                LoadFiles(s_, kImages, kSounds148);
+                LoadSpellFiles(s_, kImages, kSounds148);
             else
-                LoadFiles(s_, kImages, kSounds147);
+                LoadSpellFiles(s_, kImages, kSounds147);
             s_.PlaySound(0);
             if (extra_) s_.PlaySound(1);
         }

@@ -81,15 +81,15 @@ public:
 
 private:
     void Load() {
-        static constexpr character9::FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "SRing01_PH"},  {1, "Blur01_BL"},     {2, "Blur01_PH"},   {3, "CLine01_PH"},  {4, "Fog01_BL"},
             {5, "Blur01_PH"},   {6, "SRing02Big_PH"}, {20, "CLine02_PH"}, {21, "CLine02_BL"}, {22, "Blur01_PH"},
             {30, "Slash01_PH"}, {40, "Blur01_BL"},    {41, "Spark01_PH"}, {42, "Spark02_WH"}, {50, "Blur01_BL"},
             {52, "Ice05_BL"},   {53, "Blur01_BL"},    {55, "Ice06_BL"},   {56, "Blur01_BL"},  {58, "Ice07_BL"},
         };
-        static constexpr character9::FileSlot kSounds[] = {{0, "ice005.ogg"}, {1, "ice001_1.mp3"}};
-        character9::LoadImages(s_, kImages);
-        character9::LoadSounds(s_, kSounds);
+        static constexpr SpellFile kSounds[] = {{0, "ice005.ogg"}, {1, "ice001_1.mp3"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
     }
 
     void Draw(int64_t x, int64_t y, double scale, int image) { character9::DrawAt(s_, x, y, scale, 0, image); }

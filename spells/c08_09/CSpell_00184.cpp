@@ -58,14 +58,14 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         if (f == 1) {
-            static constexpr character9::FileSlot kImages[] = {
+            static constexpr SpellFile kImages[] = {
                 {0, "Blur01_BL"},  {1, "Spark01_CY"},     {2, "Spark02_WH"},     {3, "CLine02_BL"}, {4, "CLine02_CY"},
                 {5, "Blur01_BL"},  {10, "Ice05_BL"},      {11, "Ice06_BL"},      {12, "Ice07_BL"},  {20, "CLine01_CY"},
                 {21, "Fog01C_BL"}, {30, "SRing02Big_CY"}, {31, "SRing02Big_BL"},
             };
-            static constexpr character9::FileSlot kSounds[] = {{0, "zp_bel_001.mp3"}};
-            character9::LoadImages(s_, kImages);
-            character9::LoadSounds(s_, kSounds);
+            static constexpr SpellFile kSounds[] = {{0, "zp_bel_001.mp3"}};
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             s_.PlaySound(0);
         }
         if (f >= 1 && f <= 56) {

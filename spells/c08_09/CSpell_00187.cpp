@@ -60,14 +60,14 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
         if (f == 1) {
-            static constexpr character9::FileSlot kImages[] = {
+            static constexpr SpellFile kImages[] = {
                 {0, "Ball02_CY"},  {1, "Blur01_BL"},         {2, "Ring02_CY"},         {3, "Blur01_BL"},
                 {4, "Spark01_CY"}, {5, "Ice07_BL"},          {7, "Blur01_WH"},         {10, "Shine01_CY"},
                 {20, "Blur01_CY"}, {22, "MagicCircle02_CY"}, {23, "MagicCircle03_CY"}, {30, "Ice04_BL"},
             };
-            static constexpr character9::FileSlot kSounds[] = {{0, "zp_bel_003_1.mp3"}};
-            character9::LoadImages(s_, kImages);
-            character9::LoadSounds(s_, kSounds);
+            static constexpr SpellFile kSounds[] = {{0, "zp_bel_003_1.mp3"}};
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             s_.PlaySound(0);
         }
         circle_.SummonCircle(f);

@@ -19,12 +19,10 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 64, 210);
         if (f == 1) {
-            static constexpr character9::FileSlot kImages[] = {
-                {10, "Blur01_BL"}, {11, "Spark01_CY"}, {12, "Spark02_WH"}};
-            static constexpr character9::FileSlot kSounds[] = {
-                {0, "wind010.mp3"}, {1, "wind003.mp3"}, {2, "zp_bel_001_1.mp3"}};
-            character9::LoadImages(s_, kImages);
-            character9::LoadSounds(s_, kSounds);
+            static constexpr SpellFile kImages[] = {{10, "Blur01_BL"}, {11, "Spark01_CY"}, {12, "Spark02_WH"}};
+            static constexpr SpellFile kSounds[] = {{0, "wind010.mp3"}, {1, "wind003.mp3"}, {2, "zp_bel_001_1.mp3"}};
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             for (int slot = 0; slot < 3; ++slot)
                 s_.PlaySound(slot);
         }

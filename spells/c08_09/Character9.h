@@ -1,4 +1,4 @@
-// What the classes of character 9's spells share: their frame-1 file lists, the falling-icicle animation of spells
+// What the classes of character 9's spells share: the falling-icicle animation of spells
 // 181 and 183, the shield animation of spells 185 and 186, and the rules several of them run.
 #pragma once
 
@@ -9,21 +9,6 @@
 class CSpell;
 
 namespace character9 {
-
-// An image or sound slot and its file: an image stem under Content/img1/Spell/ (".png" is added) or a whole sound
-// file name under Content/se1/Spell/.
-struct FileSlot {
-    int slot;
-    const char* name;
-};
-void LoadImages(CSpell& spell, const FileSlot* files, int count);
-void LoadSounds(CSpell& spell, const FileSlot* files, int count);
-template <int N> void LoadImages(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadImages(spell, files, N);
-}
-template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadSounds(spell, files, N);
-}
 
 // Draws spell image `image` centred at (x, y), transparent, unmirrored and shaken; the angle in degrees.
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image);

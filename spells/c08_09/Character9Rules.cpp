@@ -1,4 +1,4 @@
-// The file loading, drawing and rules that character 9's spell classes share.
+// The drawing and rules that character 9's spell classes share.
 #include "spells/c08_09/Character9.h"
 
 #include "battle/CBattle.h"
@@ -7,22 +7,10 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <string>
-
 namespace character9 {
 
 constexpr int kBuffAilmentAtk = 11;
 constexpr int kBuffStock = 323;
-
-void LoadImages(CSpell& spell, const FileSlot* files, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadImageAt(files[i].slot, (std::string("Content/img1/Spell/") + files[i].name + ".png").c_str());
-}
-
-void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadSoundAt(files[i].slot, (std::string("Content/se1/Spell/") + files[i].name).c_str());
-}
 
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image) {
     if (!spell.system) return;

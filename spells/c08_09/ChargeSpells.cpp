@@ -25,6 +25,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 
 namespace character8 {
 
@@ -227,125 +228,121 @@ constexpr int kDivisor = 7;   // percent, of distance, length and width
 constexpr int kImage = 19;    // the streak; the next slot is its glow
 } // namespace streak
 
-using character9::FileSlot;
-
 // The files every charge spell loads in slots 0..23, by colour of the spell.
 struct SpellFiles {
-    const FileSlot* images;
-    int imageCount;
-    const FileSlot* sounds;
-    int soundCount;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     int impactFirst, impactCount;       // the sounds played on frame 60
     int chimeFrame = 0, chimeSound = 0; // one more sound on a frame of the charge (frame 0: none)
     unsigned openingSlots = 0b111;      // the sound slots played on frame 1, in slot order
 };
 
-constexpr FileSlot kImages161[] = {
+constexpr SpellFile kImages161[] = {
     {0, "Ball02_OR"},         {1, "Blur01_RE"},         {2, "Ring02_OR"},   {3, "Blur01_RE"},  {4, "Spark01_YE"},
     {5, "Spark02_WH"},        {7, "Blur01_WH"},         {10, "Shine01_OR"}, {20, "Blur01_OR"}, {21, "SRing02Big_OR"},
     {22, "MagicCircle02_OR"}, {23, "MagicCircle03_OR"}, {30, "Blur01_RE"},  {31, "Ball02_YE"}, {32, "Blur01_OR"},
 };
-constexpr FileSlot kSounds161[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {3, "impact005.mp3"},  {4, "fire004_1.mp3"}, {5, "fire001.ogg"}};
-constexpr FileSlot kImages162[] = {
+constexpr SpellFile kSounds161[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {3, "impact005.mp3"},  {4, "fire004_1.mp3"}, {5, "fire001.ogg"}};
+constexpr SpellFile kImages162[] = {
     {0, "Ball02_CY"},         {1, "Blur01_BL"},         {2, "Ring02_CY"},   {3, "Blur01_BL"},     {4, "Spark01_CY"},
     {5, "Spark02_WH"},        {7, "Blur01_WH"},         {10, "Shine01_CY"}, {20, "Blur01_CY"},    {21, "SRing02Big_CY"},
     {22, "MagicCircle02_CY"}, {23, "MagicCircle03_CY"}, {40, "Blur01_BL"},  {41, "Bubble02_SP1"}, {42, "Bubble03_SP1"},
 };
-constexpr FileSlot kSounds162[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {4, "water002.mp3"},   {5, "water004.mp3"},  {6, "water001.mp3"}};
-constexpr FileSlot kImages163[] = {
+constexpr SpellFile kSounds162[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {4, "water002.mp3"},   {5, "water004.mp3"},  {6, "water001.mp3"}};
+constexpr SpellFile kImages163[] = {
     {0, "Ball02_OR"},         {1, "Blur01_OR"},         {2, "Ring02_OR"},   {3, "Blur01_PU"},   {4, "Spark01_OR"},
     {5, "Spark02_WH"},        {7, "Blur01_WH"},         {10, "Shine01_OR"}, {20, "Blur01_OR"},  {21, "SRing02Big_OR"},
     {22, "MagicCircle02_OR"}, {23, "MagicCircle03_OR"}, {40, "Wave02_PU"},  {41, "Wave01B_OR"},
 };
 // The last wind sound's name is the one the spell has always loaded.
-constexpr FileSlot kSounds163[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {4, "wind001_1.mp3"},  {5, "wind005.mp3"},   {6, "wind010.mp33"}};
+constexpr SpellFile kSounds163[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {4, "wind001_1.mp3"},  {5, "wind005.mp3"},   {6, "wind010.mp33"}};
 
-constexpr FileSlot kImages164[] = {
+constexpr SpellFile kImages164[] = {
     {0, "Ball02_OL"},         {1, "Blur01_GR"},         {2, "Ring02_OL"},   {3, "Blur01_GR"},  {4, "Spark01_OL"},
     {5, "Spark02_WH"},        {7, "Blur01_WH"},         {10, "Shine01_OL"}, {20, "Blur01_OL"}, {21, "SRing02Big_OL"},
     {22, "MagicCircle02_OL"}, {23, "MagicCircle03_OL"}, {30, "Petal05_PI"}, {31, "Blur01_PI"},
 };
-constexpr FileSlot kSounds164[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {3, "water004.mp3"},   {4, "water002.mp3"},  {5, "wind005.mp3"},
-                                   {6, "magic008_1.mp3"}};
-constexpr FileSlot kImages165[] = {
+constexpr SpellFile kSounds164[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {3, "water004.mp3"},   {4, "water002.mp3"},  {5, "wind005.mp3"},
+                                    {6, "magic008_1.mp3"}};
+constexpr SpellFile kImages165[] = {
     {0, "Ball02_PH"},         {1, "Blur01_PU"},         {2, "Ring02_PH"},   {3, "Blur01_PU"},  {4, "Spark01_PH"},
     {5, "Spark02_WH"},        {7, "Blur01_WH"},         {10, "Shine01_PH"}, {20, "Blur01_PU"}, {21, "SRing02Big_PH"},
     {22, "MagicCircle02_PH"}, {23, "MagicCircle03_PH"}, {30, "Fog01C_PH"},  {31, "Gear01_PH"},
 };
-constexpr FileSlot kSounds165[] = {
+constexpr SpellFile kSounds165[] = {
     {0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"}, {3, "00026_2.ogg"}, {4, "bomb001_1.ogg"}};
-constexpr FileSlot kImages166[] = {
+constexpr SpellFile kImages166[] = {
     {0, "Ball02_CY"},          {1, "Blur01_BL"},      {2, "Ring02_CY"},         {3, "Blur01_BL"},
     {4, "Spark01_CY"},         {5, "Spark02_WH"},     {7, "Blur01_WH"},         {10, "Shine01_RE"},
     {20, "Blur01_OR"},         {21, "SRing02Big_OR"}, {22, "MagicCircle02_OR"}, {23, "MagicCircle03_OR"},
     {24, "MagicCircle06_SP1"}, {30, "Blur01_BL"},     {31, "Ball02_CY"},        {32, "Blur01_BL"},
     {43, "Fog01_RE"},
 };
-constexpr FileSlot kSounds166[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {4, "water002.mp3"},   {5, "water004.mp3"},  {6, "water001.mp3"},
-                                   {7, "fire004_1.mp3"},  {8, "fire001.ogg"}};
-constexpr FileSlot kImages167[] = {
+constexpr SpellFile kSounds166[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {4, "water002.mp3"},   {5, "water004.mp3"},  {6, "water001.mp3"},
+                                    {7, "fire004_1.mp3"},  {8, "fire001.ogg"}};
+constexpr SpellFile kImages167[] = {
     {0, "Ball02_CY"},          {1, "Blur01_BL"},      {2, "Ring02_CY"},         {3, "Blur01_PH"},
     {4, "Spark01_PU"},         {5, "Spark02_WH"},     {7, "Blur01_WH"},         {10, "Shine01_PU"},
     {20, "Blur01_PU"},         {21, "SRing02Big_BL"}, {22, "MagicCircle02_PH"}, {23, "MagicCircle03_BL"},
     {24, "MagicCircle06_SP1"}, {40, "Blur01_PU"},     {41, "Bubble02_SP1"},     {42, "Bubble03_SP1"},
     {60, "Blur01_PU"},         {61, "Ball02_PU"},     {62, "Blur01_PH"},
 };
-constexpr FileSlot kSounds167[] = {{0, "zp_sen_001.mp3"},  {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {4, "water002.mp3"},    {5, "water004.mp3"},  {6, "water001.mp3"},
-                                   {7, "poison001_1.ogg"}, {8, "poison002.ogg"}, {9, "poison003.ogg"}};
-constexpr FileSlot kImages168[] = {
+constexpr SpellFile kSounds167[] = {{0, "zp_sen_001.mp3"},  {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {4, "water002.mp3"},    {5, "water004.mp3"},  {6, "water001.mp3"},
+                                    {7, "poison001_1.ogg"}, {8, "poison002.ogg"}, {9, "poison003.ogg"}};
+constexpr SpellFile kImages168[] = {
     {0, "Ball02_OL"},         {1, "Blur01_GR"},         {2, "Ring02_OL"},          {3, "Blur01_GR"},
     {4, "Spark01_OL"},        {5, "Spark02_WH"},        {10, "Shine01_OL"},        {21, "SRing02Big_OL"},
     {22, "MagicCircle02_OL"}, {23, "MagicCircle03_OL"}, {24, "MagicCircle06_SP1"}, {30, "Petal05_OL"},
     {31, "Blur01_OL"},        {40, "Wave02_PU"},        {41, "Wave01B_OR"},
 };
-constexpr FileSlot kSounds168[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {3, "water004.mp3"},   {4, "water002.mp3"},  {5, "wind005.mp3"},
-                                   {6, "magic008_2.mp3"}, {7, "wind001_1.mp3"}, {8, "wind010.mp33"}};
-constexpr FileSlot kImages169[] = {
+constexpr SpellFile kSounds168[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {3, "water004.mp3"},   {4, "water002.mp3"},  {5, "wind005.mp3"},
+                                    {6, "magic008_2.mp3"}, {7, "wind001_1.mp3"}, {8, "wind010.mp33"}};
+constexpr SpellFile kImages169[] = {
     {0, "Ball02_OR"},          {1, "Blur01_RE"},      {2, "Ring02_OR"},         {3, "Blur01_GR"},
     {4, "Spark01_OL"},         {5, "Spark02_WH"},     {7, "Blur01_WH"},         {10, "Shine01_RE"},
     {20, "Blur01_OLRE"},       {21, "SRing02Big_OR"}, {22, "MagicCircle02_OR"}, {23, "MagicCircle03_RE"},
     {24, "MagicCircle06_SP1"}, {30, "Petal05_OL"},    {31, "Blur01_GR"},        {41, "Fog01_RE"},
     {50, "Blur01_RE"},         {51, "Ball02_OR"},     {52, "Blur01_RE"},
 };
-constexpr FileSlot kSounds169[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {4, "water002.mp3"},   {5, "fire004_1.mp3"}, {6, "magic008_2.mp3"},
-                                   {7, "fire001_1.ogg"}};
-constexpr FileSlot kImages170[] = {
+constexpr SpellFile kSounds169[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {4, "water002.mp3"},   {5, "fire004_1.mp3"}, {6, "magic008_2.mp3"},
+                                    {7, "fire001_1.ogg"}};
+constexpr SpellFile kImages170[] = {
     {0, "Ball02_PH"},          {1, "Blur01_PU"},      {2, "Ring02_PH"},         {3, "Blur01_PU"},
     {4, "Spark01_PH"},         {5, "Spark02_WH"},     {7, "Blur01_WH"},         {10, "Shine01_PH"},
     {20, "Blur01_PU"},         {21, "SRing02Big_PH"}, {22, "MagicCircle02_PH"}, {23, "MagicCircle03_PH"},
     {24, "MagicCircle06_SP1"}, {30, "Fog01C_PH"},     {31, "Gear01_PH"},        {40, "Wave02_PU"},
     {41, "Wave01B_OR"},
 };
-constexpr FileSlot kSounds170[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
-                                   {3, "00026_2.ogg"},    {4, "bomb001_1.ogg"}, {5, "wind001_1.mp3"},
-                                   {6, "wind005.mp3"},    {7, "wind010.mp33"}};
-constexpr FileSlot kImages171[] = {
+constexpr SpellFile kSounds170[] = {{0, "zp_sen_001.mp3"}, {1, "charge002.mp3"}, {2, "light003.mp3"},
+                                    {3, "00026_2.ogg"},    {4, "bomb001_1.ogg"}, {5, "wind001_1.mp3"},
+                                    {6, "wind005.mp3"},    {7, "wind010.mp33"}};
+constexpr SpellFile kImages171[] = {
     {1, "Blur01_OR"},         {2, "Ring02_CY"},          {3, "Blur01_RE"},      {4, "Spark01_YE"},
     {5, "Spark02_WH"},        {10, "Shine01_OR"},        {14, "Shine01_RE2"},   {15, "Moon01_OR"},
     {16, "Blur01_OR"},        {20, "Blur01_PU"},         {21, "SRing02Big_CY"}, {22, "MagicCircle02_OR"},
     {23, "MagicCircle03_OR"}, {24, "MagicCircle06_SP1"}, {30, "Fog01C_CY"},     {31, "Gear01_CY"},
     {40, "Wave02_CY"},        {41, "Wave01B_CY"},        {50, "Blur01_PU"},     {51, "Ball02_OR"},
 };
-constexpr FileSlot kSounds171[] = {
+constexpr SpellFile kSounds171[] = {
     {0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"}, {3, "magic007.ogg"}, {4, "thunder003.mp3"}};
-constexpr FileSlot kImages172[] = {
+constexpr SpellFile kImages172[] = {
     {2, "Ring02_CY"},      {3, "Blur01_BL"},         {4, "Spark01_PU"},        {5, "Spark02_WH"},
     {10, "Shine01_OR"},    {15, "Moon01_OR"},        {16, "Blur01_BL"},        {17, "Fog01C_BL"},
     {21, "SRing02Big_CY"}, {22, "MagicCircle02_BL"}, {23, "MagicCircle03_BL"}, {24, "MagicCircle06_SP1"},
     {30, "Fog01C_PU"},     {31, "Gear01_CY"},
 };
-constexpr FileSlot kSounds172[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
-                                   {3, "magic007.ogg"},   {4, "zp_sen_002.mp3"},  {5, "light009.ogg"},
-                                   {6, "light007_1.ogg"}};
-constexpr FileSlot kImages173[] = {
+constexpr SpellFile kSounds172[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
+                                    {3, "magic007.ogg"},   {4, "zp_sen_002.mp3"},  {5, "light009.ogg"},
+                                    {6, "light007_1.ogg"}};
+constexpr SpellFile kImages173[] = {
     {0, "Ball02_PH"},         {1, "Blur01_OR"},          {2, "Ring02_CY"},        {3, "Blur01_OR"},
     {4, "Spark01_YE"},        {5, "Spark02_WH"},         {6, "MagicCircle02_PU"}, {10, "Shine01_OR"},
     {11, "Blur01_YE"},        {12, "Blur01_OR"},         {14, "Shine01_RE2"},     {15, "Moon01_OR"},
@@ -356,12 +353,12 @@ constexpr FileSlot kImages173[] = {
     {64, "Shine01_GR"},       {65, "Shine01_CY"},        {66, "Shine01_BL"},      {67, "Shine01_PU"},
     {68, "Shine01_PI"},       {70, "CLine01_OR"},        {71, "Fog01C_CY"},
 };
-constexpr FileSlot kSounds173[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
-                                   {3, "light004.mp3"},   {4, "light007.mp3"},    {5, "light009_1.ogg"},
-                                   {6, "thunder003.mp3"}};
+constexpr SpellFile kSounds173[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
+                                    {3, "light004.mp3"},   {4, "light007.mp3"},    {5, "light009_1.ogg"},
+                                    {6, "thunder003.mp3"}};
 
 // The jewels' five colour groups of five slots from 40: jewel, its glow, the spark halo and two spark cores.
-constexpr FileSlot kImages174[] = {
+constexpr SpellFile kImages174[] = {
     {0, "Ball02_PH"},         {1, "Blur01_BL"},         {2, "Ring02_PH"},          {3, "Blur01_PU"},
     {4, "Spark01_PU"},        {5, "Spark02_WH"},        {6, "MagicCircle02_PU"},   {7, "Blur01_WH"},
     {10, "Shine01_PH"},       {11, "Blur01_BL"},        {12, "Blur01_PU"},         {13, "Blur01_WH"},
@@ -375,13 +372,12 @@ constexpr FileSlot kImages174[] = {
     {59, "Spark02_WH"},       {60, "Jewel01_SP1"},      {61, "Blur01_PH"},         {62, "Blur01_PH"},
     {63, "Spark01_PU"},       {64, "Spark02_WH"},
 };
-constexpr FileSlot kSounds174[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
-                                   {4, "light007.mp3"},   {5, "light009_1.ogg"},  {6, "thunder003.mp3"},
-                                   {7, "00026_2.ogg"}};
+constexpr SpellFile kSounds174[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"}, {2, "light003.mp3"},
+                                    {4, "light007.mp3"},   {5, "light009_1.ogg"},  {6, "thunder003.mp3"},
+                                    {7, "00026_2.ogg"}};
 
-template <int I, int S>
-constexpr SpellFiles Files(const FileSlot (&i)[I], const FileSlot (&s)[S], int first, int count) {
-    return {i, I, s, S, first, count};
+constexpr SpellFiles Files(std::span<const SpellFile> images, std::span<const SpellFile> sounds, int first, int count) {
+    return {images, sounds, first, count};
 }
 constexpr SpellFiles WithOpening(SpellFiles files, unsigned slots) {
     files.openingSlots = slots;
@@ -419,8 +415,7 @@ public:
         const SpellFiles& files = kFiles[static_cast<int>(which_)];
         s_.DrawScreenDim(f, kEndFrame, 220);
         if (f == 1) {
-            character9::LoadImages(s_, files.images, files.imageCount);
-            character9::LoadSounds(s_, files.sounds, files.soundCount);
+            LoadSpellFiles(s_, files.images, files.sounds);
             for (int slot = 0; slot < 32; ++slot)
                 if (files.openingSlots & (1u << slot)) s_.PlaySound(slot);
         }

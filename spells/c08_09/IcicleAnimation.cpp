@@ -229,18 +229,18 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Ice04_BL"},   {1, "Blur01_BL"},   {2, "YinyangCircle01_CY"}, {3, "SRing02Big_CY"},
             {10, "Blur01_BL"}, {11, "Spark01_CY"}, {12, "Spark02_WH"},        {40, "Blur01_BL"},
             {41, "Blur01_CY"}, {42, "IceC04_CY"},  {50, "Line02_BL"},
         };
-        static constexpr FileSlot kSounds181[] = {{0, "zp_bel_002_1.mp3"}, {1, "ice001.mp3"}};
-        static constexpr FileSlot kSounds183[] = {{0, "zp_bel_002.mp3"}};
-        LoadImages(s_, kImages);
+        static constexpr SpellFile kSounds181[] = {{0, "zp_bel_002_1.mp3"}, {1, "ice001.mp3"}};
+        static constexpr SpellFile kSounds183[] = {{0, "zp_bel_002.mp3"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         if (volley_)
-            LoadSounds(s_, kSounds183);
+            LoadSoundFiles(s_, kSounds183, kSpellSounds);
         else
-            LoadSounds(s_, kSounds181);
+            LoadSoundFiles(s_, kSounds181, kSpellSounds);
     }
 
     int Shake(int f) const {

@@ -61,14 +61,14 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, s_.endFrame, 210);
         if (f == 1) {
-            static constexpr FileSlot kImages[] = {
+            static constexpr SpellFile kImages[] = {
                 {0, "MagicCircle02_CY"}, {1, "Blur01_BL"},  {2, "Ball01_CY"},   {3, "Fog01_CY"},
                 {4, "CLine01_CY"},       {10, "Blur01_BL"}, {11, "Spark01_CY"}, {12, "Spark02_WH"},
                 {20, "Ice04_BL"},        {21, "Blur01_BL"}, {22, "Blur01_CY"},  {30, "IconDef01_PH"},
             };
-            static constexpr FileSlot kSounds[] = {{0, "zp_bel_003.mp3"}};
-            LoadImages(s_, kImages);
-            LoadSounds(s_, kSounds);
+            static constexpr SpellFile kSounds[] = {{0, "zp_bel_003.mp3"}};
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             s_.PlaySound(0);
         }
         const int64_t g = f;

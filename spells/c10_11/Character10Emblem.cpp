@@ -10,12 +10,10 @@ namespace character10 {
 
 namespace character10emblem {
 
-using c1011draw::File;
-
 // What differs between the emblems (the large forms take the spear's, bead's and mirror's columns).
 struct Look {
-    File images[8];      // slots 1, 10, 11, 12, 32, 90, 91 (path null: none) and the large forms' ring (4)
-    File line;           // the large forms' stream line (70)
+    SpellFile images[8]; // slots 1, 10, 11, 12, 32, 90, 91 (path null: none) and the large forms' ring (4)
+    SpellFile line;      // the large forms' stream line (70)
     double circleScale;  // first circle draw: (scale, scale / 3)
     bool additiveEmblem; // else alpha
     double emblemScale, emblemGrowth, emblemAngle;
@@ -98,19 +96,19 @@ const Look kLooks[3] = {
 #undef C10_IMG
 
 #define C10_SE(name) "Content/se1/Spell/" name
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, C10_SE("00023.ogg")}, {2, C10_SE("00021_2.ogg")}, {3, C10_SE("00021_1.ogg")}, {4, C10_SE("00023_1.ogg")}};
-constexpr File kSmallFirst{0, C10_SE("00022.ogg")};
-constexpr File kLargeFirst{0, C10_SE("buff004.ogg")};
+constexpr SpellFile kSmallFirst{0, C10_SE("00022.ogg")};
+constexpr SpellFile kLargeFirst{0, C10_SE("buff004.ogg")};
 #undef C10_SE
 
 void LoadFiles(CSpell& s, const Look& look, bool large) {
-    for (const File& file : look.images)
-        if (file.path && (large || file.slot != 4)) s.LoadImageAt(file.slot, file.path);
-    if (large) s.LoadImageAt(look.line.slot, look.line.path);
-    c1011draw::LoadSounds(s, kSounds);
-    const File& first = large ? kLargeFirst : kSmallFirst;
-    s.LoadSoundAt(first.slot, first.path);
+    for (const SpellFile& file : look.images)
+        if (file.name && (large || file.slot != 4)) s.LoadImageAt(file.slot, file.name);
+    if (large) s.LoadImageAt(look.line.slot, look.line.name);
+    LoadSoundFiles(s, kSounds);
+    const SpellFile& first = large ? kLargeFirst : kSmallFirst;
+    s.LoadSoundAt(first.slot, first.name);
 }
 
 void PlaySounds(CSpell& s, int f, bool large) {

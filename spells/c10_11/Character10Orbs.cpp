@@ -8,50 +8,49 @@ namespace character10 {
 
 namespace character10orbs {
 
-using c1011draw::File;
 using namespace orblayers;
 
 #define C10_IMG(name) "Content/img1/Spell/" name ".png"
 #define C10_SE(name) "Content/se1/Spell/" name
 
-constexpr File kPurpleImages[] = {
+constexpr SpellFile kPurpleImages[] = {
     {0, C10_IMG("Blur01_PU")},         {1, C10_IMG("Spark01_PI")},  {2, C10_IMG("Spark02_WH")},
     {10, C10_IMG("MagicCircle05_PU")}, {11, C10_IMG("Blur01_PU")},  {12, C10_IMG("Ball01_PU")},
     {13, C10_IMG("SRing02Big_PU")},    {20, C10_IMG("CLine01_PU")}, {21, C10_IMG("Fog01C_PU")},
     {30, C10_IMG("SRing02_PU")},       {31, C10_IMG("Blur01_PI")},
 };
 // 203 and 205 add the collapsing circle and the orbs' body.
-constexpr File kPurpleCircleImages[] = {{14, C10_IMG("MagicCircle03_PU")}, {32, C10_IMG("Ball01_PU")}};
-constexpr File kCyanImages[] = {
+constexpr SpellFile kPurpleCircleImages[] = {{14, C10_IMG("MagicCircle03_PU")}, {32, C10_IMG("Ball01_PU")}};
+constexpr SpellFile kCyanImages[] = {
     {0, C10_IMG("Blur01_CY")},         {1, C10_IMG("Spark01_YE")},  {2, C10_IMG("Spark02_WH")},
     {10, C10_IMG("MagicCircle05_BL")}, {11, C10_IMG("Blur01_CY")},  {12, C10_IMG("Ball01_CY")},
     {13, C10_IMG("SRing02Big_CY")},    {14, C10_IMG("Ball01_WH")},  {30, C10_IMG("SRing02_CY")},
     {31, C10_IMG("Blur01_YE")},        {40, C10_IMG("CLine01_OR")}, {41, C10_IMG("Fog01C_OR")},
 };
-constexpr File kCyanCircleImages[] = {{15, C10_IMG("MagicCircle03_CY")}};
+constexpr SpellFile kCyanCircleImages[] = {{15, C10_IMG("MagicCircle03_CY")}};
 // 205's cyan half, in slots of its own.
-constexpr File kTwinCyanImages[] = {
+constexpr SpellFile kTwinCyanImages[] = {
     {50, C10_IMG("Blur01_CY")}, {51, C10_IMG("Spark01_YE")},       {52, C10_IMG("Spark02_WH")},
     {62, C10_IMG("Ball01_CY")}, {65, C10_IMG("MagicCircle03_CY")}, {70, C10_IMG("CLine01_OR")},
     {71, C10_IMG("Fog01C_OR")}, {80, C10_IMG("SRing02_CY")},       {81, C10_IMG("Blur01_YE")},
 };
 
-constexpr File kSounds201[] = {{0, C10_SE("zp_tor_001.mp3")}, {1, C10_SE("dark002.mp3")}};
-constexpr File kSounds202[] = {{0, C10_SE("zp_tor_002.mp3")}, {1, C10_SE("light005_1.mp3")}};
-constexpr File kSounds203[] = {{0, C10_SE("zp_tor_001.mp3")},
-                               {1, C10_SE("dark002.mp3")},
-                               {2, C10_SE("impact005.mp3")},
-                               {3, C10_SE("charge004.mp3")}};
-constexpr File kSounds204[] = {{0, C10_SE("zp_tor_002.mp3")},
-                               {1, C10_SE("light005_1.mp3")},
-                               {2, C10_SE("light002_1.mp3")},
-                               {3, C10_SE("light003.mp3")},
-                               {4, C10_SE("wind004_3.mp3")}};
-constexpr File kTwinCyanSounds[] = {{10, C10_SE("zp_tor_002.mp3")},
-                                    {11, C10_SE("light005_1.mp3")},
-                                    {12, C10_SE("light002_1.mp3")},
-                                    {13, C10_SE("light003.mp3")},
-                                    {14, C10_SE("wind004_3.mp3")}};
+constexpr SpellFile kSounds201[] = {{0, C10_SE("zp_tor_001.mp3")}, {1, C10_SE("dark002.mp3")}};
+constexpr SpellFile kSounds202[] = {{0, C10_SE("zp_tor_002.mp3")}, {1, C10_SE("light005_1.mp3")}};
+constexpr SpellFile kSounds203[] = {{0, C10_SE("zp_tor_001.mp3")},
+                                    {1, C10_SE("dark002.mp3")},
+                                    {2, C10_SE("impact005.mp3")},
+                                    {3, C10_SE("charge004.mp3")}};
+constexpr SpellFile kSounds204[] = {{0, C10_SE("zp_tor_002.mp3")},
+                                    {1, C10_SE("light005_1.mp3")},
+                                    {2, C10_SE("light002_1.mp3")},
+                                    {3, C10_SE("light003.mp3")},
+                                    {4, C10_SE("wind004_3.mp3")}};
+constexpr SpellFile kTwinCyanSounds[] = {{10, C10_SE("zp_tor_002.mp3")},
+                                         {11, C10_SE("light005_1.mp3")},
+                                         {12, C10_SE("light002_1.mp3")},
+                                         {13, C10_SE("light003.mp3")},
+                                         {14, C10_SE("wind004_3.mp3")}};
 
 #undef C10_IMG
 #undef C10_SE
@@ -195,11 +194,11 @@ int AnimateOrb(CSpell& s, int f, OrbPalette palette) {
     const bool cyan = palette == OrbPalette::Cyan;
     if (f == 1) {
         if (cyan) {
-            c1011draw::LoadImages(s, kCyanImages);
-            c1011draw::LoadSounds(s, kSounds202);
+            LoadImageFiles(s, kCyanImages);
+            LoadSoundFiles(s, kSounds202);
         } else {
-            c1011draw::LoadImages(s, kPurpleImages);
-            c1011draw::LoadSounds(s, kSounds201);
+            LoadImageFiles(s, kPurpleImages);
+            LoadSoundFiles(s, kSounds201);
         }
         s.PlaySound(0);
         if (!cyan) s.PlaySound(1);
@@ -233,16 +232,16 @@ int AnimateCircleOrb(CSpell& s, int f, OrbPalette palette) {
     const bool cyan = palette == OrbPalette::Cyan;
     if (f == 1) {
         if (cyan) {
-            c1011draw::LoadImages(s, kCyanImages);
-            c1011draw::LoadImages(s, kCyanCircleImages);
-            c1011draw::LoadSounds(s, kSounds204);
+            LoadImageFiles(s, kCyanImages);
+            LoadImageFiles(s, kCyanCircleImages);
+            LoadSoundFiles(s, kSounds204);
             s.PlaySound(0);
             s.PlaySound(3);
             s.PlaySound(4);
         } else {
-            c1011draw::LoadImages(s, kPurpleImages);
-            c1011draw::LoadImages(s, kPurpleCircleImages);
-            c1011draw::LoadSounds(s, kSounds203);
+            LoadImageFiles(s, kPurpleImages);
+            LoadImageFiles(s, kPurpleCircleImages);
+            LoadSoundFiles(s, kSounds203);
             s.PlaySound(0);
             s.PlaySound(1);
             s.PlaySound(3);
@@ -282,11 +281,11 @@ int AnimateTwinOrb(CSpell& s, int f) {
     using namespace character10orbs;
     if (!Begin(s, f, 60, 112)) return s.FrameResult(f);
     if (f == 1) {
-        c1011draw::LoadImages(s, kPurpleImages);
-        c1011draw::LoadImages(s, kPurpleCircleImages);
-        c1011draw::LoadImages(s, kTwinCyanImages);
-        c1011draw::LoadSounds(s, kSounds203);
-        c1011draw::LoadSounds(s, kTwinCyanSounds);
+        LoadImageFiles(s, kPurpleImages);
+        LoadImageFiles(s, kPurpleCircleImages);
+        LoadImageFiles(s, kTwinCyanImages);
+        LoadSoundFiles(s, kSounds203);
+        LoadSoundFiles(s, kTwinCyanSounds);
         s.PlaySound(0);
         s.PlaySound(1);
         s.PlaySound(3);

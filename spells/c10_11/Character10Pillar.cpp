@@ -8,14 +8,12 @@ namespace character10 {
 
 namespace character10pillar {
 
-using c1011draw::File;
-
 #define C10_IMG(name) "Content/img1/Spell/" name ".png"
 #define C10_SE(name) "Content/se1/Spell/" name
-constexpr File kImages[] = {{1, C10_IMG("Line02_GR")},  {2, C10_IMG("Blur01_CY")},   {3, C10_IMG("CLight01_GR")},
-                            {10, C10_IMG("Blur01_OL")}, {11, C10_IMG("Spark01_GR")}, {12, C10_IMG("Spark02_WH")},
-                            {20, C10_IMG("Blur01_GR")}, {21, C10_IMG("Blur01_CY")},  {22, C10_IMG("CLine01_GR")}};
-constexpr File kSounds[] = {
+constexpr SpellFile kImages[] = {{1, C10_IMG("Line02_GR")},  {2, C10_IMG("Blur01_CY")},   {3, C10_IMG("CLight01_GR")},
+                                 {10, C10_IMG("Blur01_OL")}, {11, C10_IMG("Spark01_GR")}, {12, C10_IMG("Spark02_WH")},
+                                 {20, C10_IMG("Blur01_GR")}, {21, C10_IMG("Blur01_CY")},  {22, C10_IMG("CLine01_GR")}};
+constexpr SpellFile kSounds[] = {
     {1, C10_SE("00023.ogg")}, {2, C10_SE("00021_2.ogg")}, {3, C10_SE("00021_1.ogg")}, {4, C10_SE("00023_1.ogg")}};
 #undef C10_IMG
 #undef C10_SE
@@ -118,8 +116,8 @@ int AnimatePillar(CSpell& s, int frame) {
     const int64_t f = frame;
     s.DrawScreenDim(frame, 44, 220);
     if (frame == 1) {
-        c1011draw::LoadImages(s, kImages);
-        c1011draw::LoadSounds(s, kSounds);
+        LoadImageFiles(s, kImages);
+        LoadSoundFiles(s, kSounds);
         s.PlaySound(2);
         s.PlaySound(3);
     }

@@ -1,4 +1,4 @@
-// Small drawing and loading helpers of the spell timelines of characters 10 and 11: every draw goes through the
+// Small drawing helpers of the spell timelines of characters 10 and 11: every draw goes through the
 // game system with the spells' usual flags (transparent, not mirrored, shaken), blend parameters are clamped.
 #pragma once
 
@@ -11,27 +11,6 @@
 #include <cstdint>
 
 namespace c1011draw {
-
-// An image or sound file of a spell and the slot it loads into.
-struct File {
-    int slot;
-    const char* path;
-};
-
-inline void LoadImages(CSpell& s, const File* files, int count) {
-    for (int i = 0; i < count; ++i)
-        s.LoadImageAt(files[i].slot, files[i].path);
-}
-inline void LoadSounds(CSpell& s, const File* files, int count) {
-    for (int i = 0; i < count; ++i)
-        s.LoadSoundAt(files[i].slot, files[i].path);
-}
-template <int N> void LoadImages(CSpell& s, const File (&files)[N]) {
-    LoadImages(s, files, N);
-}
-template <int N> void LoadSounds(CSpell& s, const File (&files)[N]) {
-    LoadSounds(s, files, N);
-}
 
 inline void Tint(int r, int g, int b) {
     plat::SetDrawBright(r, g, b);

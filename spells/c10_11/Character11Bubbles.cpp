@@ -8,24 +8,22 @@ namespace character11 {
 
 namespace character11bubbles {
 
-using c1011draw::File;
-
 #define C11_IMG(name) "Content/img1/Spell/" name ".png"
 #define C11_SE(name) "Content/se1/Spell/" name
-constexpr File kRedImages[] = {
+constexpr SpellFile kRedImages[] = {
     {30, C11_IMG("Bubble01_RE")}, {31, C11_IMG("Blur01_RE")},  {40, C11_IMG("Blur01_PU")},
     {41, C11_IMG("Spark01_RE")},  {42, C11_IMG("Spark02_WH")}, {50, C11_IMG("CLine01_RE")},
     {60, C11_IMG("Blur01_PI")},   {61, C11_IMG("Ball02_RE")},  {70, C11_IMG("MagicCircle02_PI")}};
-constexpr File kBlueImages[] = {
+constexpr SpellFile kBlueImages[] = {
     {30, C11_IMG("Bubble01_BL")}, {31, C11_IMG("Blur01_BL")},  {40, C11_IMG("Blur01_BL")},
     {41, C11_IMG("Spark01_PU")},  {42, C11_IMG("Spark02_WH")}, {50, C11_IMG("CLine01_BL")},
     {60, C11_IMG("Blur01_PU")},   {61, C11_IMG("Ball02_BL")},  {70, C11_IMG("MagicCircle02_PU")}};
-constexpr File kSounds[] = {{0, C11_SE("pan001.mp3")},
-                            {1, C11_SE("debuff001_1.mp3")},
-                            {2, C11_SE("magic002.ogg")},
-                            {4, C11_SE("bubble02_2.mp3")}};
-constexpr File kFire{3, C11_SE("fire001.ogg")};
-constexpr File kIce{3, C11_SE("ice002_2.ogg")};
+constexpr SpellFile kSounds[] = {{0, C11_SE("pan001.mp3")},
+                                 {1, C11_SE("debuff001_1.mp3")},
+                                 {2, C11_SE("magic002.ogg")},
+                                 {4, C11_SE("bubble02_2.mp3")}};
+constexpr SpellFile kFire{3, C11_SE("fire001.ogg")};
+constexpr SpellFile kIce{3, C11_SE("ice002_2.ogg")};
 #undef C11_IMG
 #undef C11_SE
 
@@ -155,12 +153,12 @@ int AnimateBubbleBurst(CSpell& s, int frame, Deepen kind) {
     s.DrawScreenDim(frame, 72, 210);
     if (frame == 1) {
         if (blue)
-            c1011draw::LoadImages(s, kBlueImages);
+            LoadImageFiles(s, kBlueImages);
         else
-            c1011draw::LoadImages(s, kRedImages);
-        c1011draw::LoadSounds(s, kSounds);
-        const File& element = blue ? kIce : kFire;
-        s.LoadSoundAt(element.slot, element.path);
+            LoadImageFiles(s, kRedImages);
+        LoadSoundFiles(s, kSounds);
+        const SpellFile& element = blue ? kIce : kFire;
+        s.LoadSoundAt(element.slot, element.name);
         s.PlaySound(1);
     }
     if (frame == (blue ? 10 : 1)) s.PlaySound(3);

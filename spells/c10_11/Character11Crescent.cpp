@@ -9,18 +9,17 @@ namespace character11 {
 
 namespace character11crescent {
 
-using c1011draw::File;
-
 #define C11_IMG(name) "Content/img1/Spell/" name ".png"
 #define C11_SE(name) "Content/se1/Spell/" name
-constexpr File kImages[] = {{0, C11_IMG("SlashMoon02_PH")}, {1, C11_IMG("Blur01_PU")},   {2, C11_IMG("Blur01_BL")},
-                            {3, C11_IMG("Spark01_PU")},     {4, C11_IMG("Spark02_WH")},  {6, C11_IMG("Fog02_PH")},
-                            {10, C11_IMG("CLine02_PH")},    {11, C11_IMG("CLine02_PU")}, {30, C11_IMG("CLine01_BL")},
-                            {40, C11_IMG("Circle02_PU")}};
-constexpr File kSounds[] = {{0, C11_SE("zp_ask_001.mp3")},
-                            {1, C11_SE("curse008.mp3")},
-                            {2, C11_SE("curse002_1.ogg")},
-                            {3, C11_SE("hit001.mp3")}};
+constexpr SpellFile kImages[] = {{0, C11_IMG("SlashMoon02_PH")}, {1, C11_IMG("Blur01_PU")},
+                                 {2, C11_IMG("Blur01_BL")},      {3, C11_IMG("Spark01_PU")},
+                                 {4, C11_IMG("Spark02_WH")},     {6, C11_IMG("Fog02_PH")},
+                                 {10, C11_IMG("CLine02_PH")},    {11, C11_IMG("CLine02_PU")},
+                                 {30, C11_IMG("CLine01_BL")},    {40, C11_IMG("Circle02_PU")}};
+constexpr SpellFile kSounds[] = {{0, C11_SE("zp_ask_001.mp3")},
+                                 {1, C11_SE("curse008.mp3")},
+                                 {2, C11_SE("curse002_1.ogg")},
+                                 {3, C11_SE("hit001.mp3")}};
 #undef C11_IMG
 #undef C11_SE
 
@@ -333,8 +332,8 @@ int AnimateCrescent(CSpell& s, int frame) {
     const int64_t f = frame;
     s.DrawScreenDim(frame, 62, 210);
     if (frame == 1) {
-        c1011draw::LoadImages(s, kImages);
-        c1011draw::LoadSounds(s, kSounds);
+        LoadImageFiles(s, kImages);
+        LoadSoundFiles(s, kSounds);
         s.PlaySound(2);
     }
     if (frame == 12) {

@@ -9,19 +9,18 @@ namespace character11 {
 
 namespace character11eye {
 
-using c1011draw::File;
-
 #define C11_IMG(name) "Content/img1/Spell/" name ".png"
 #define C11_SE(name) "Content/se1/Spell/" name
-constexpr File kImages[] = {{2, C11_IMG("Blur01_BL")},     {3, C11_IMG("Ball02_PU")},   {4, C11_IMG("Ring01_BL")},
-                            {5, C11_IMG("SRing02Big_BL")}, {10, C11_IMG("Blur01_BL")},  {11, C11_IMG("Spark01_PU")},
-                            {12, C11_IMG("Spark02_WH")},   {20, C11_IMG("CLine01_PU")}, {30, C11_IMG("CLine02_BL")},
-                            {31, C11_IMG("CLine02_PU")},   {32, C11_IMG("Blur01_BL")},  {40, C11_IMG("Eye02_PU")},
-                            {41, C11_IMG("Blur01_PU")},    {50, C11_IMG("Blur01_BL")},  {52, C11_IMG("Blur01_PU")}};
-constexpr File kSounds[] = {{0, C11_SE("magic009.ogg")},
-                            {1, C11_SE("impact005.mp3")},
-                            {2, C11_SE("charge004.mp3")},
-                            {3, C11_SE("curse001.mp3")}};
+constexpr SpellFile kImages[] = {
+    {2, C11_IMG("Blur01_BL")},     {3, C11_IMG("Ball02_PU")},   {4, C11_IMG("Ring01_BL")},
+    {5, C11_IMG("SRing02Big_BL")}, {10, C11_IMG("Blur01_BL")},  {11, C11_IMG("Spark01_PU")},
+    {12, C11_IMG("Spark02_WH")},   {20, C11_IMG("CLine01_PU")}, {30, C11_IMG("CLine02_BL")},
+    {31, C11_IMG("CLine02_PU")},   {32, C11_IMG("Blur01_BL")},  {40, C11_IMG("Eye02_PU")},
+    {41, C11_IMG("Blur01_PU")},    {50, C11_IMG("Blur01_BL")},  {52, C11_IMG("Blur01_PU")}};
+constexpr SpellFile kSounds[] = {{0, C11_SE("magic009.ogg")},
+                                 {1, C11_SE("impact005.mp3")},
+                                 {2, C11_SE("charge004.mp3")},
+                                 {3, C11_SE("curse001.mp3")}};
 #undef C11_IMG
 #undef C11_SE
 
@@ -192,8 +191,8 @@ int AnimateEyeMark(CSpell& s, int frame) {
     const int64_t f = frame;
     s.DrawScreenDim(frame, 80, 220);
     if (frame == 1) {
-        c1011draw::LoadImages(s, kImages);
-        c1011draw::LoadSounds(s, kSounds);
+        LoadImageFiles(s, kImages);
+        LoadSoundFiles(s, kSounds);
         s.PlaySound(2);
         s.PlaySound(3);
     }

@@ -8,8 +8,6 @@ namespace character11 {
 
 namespace character11rocks {
 
-using c1011draw::File;
-
 // A colour set b: glows from images[b..b+2], bursts from images[b+5..b+7].
 struct ColourSet {
     int base;
@@ -30,16 +28,16 @@ constexpr ColourSet kSets[] = {
     {60, C11_IMG("Blur01_PI"), C11_IMG("Spark01_RE"), C11_IMG("CLine02_PI"), C11_IMG("CLine02_RE")},
 };
 constexpr const char* kWhiteSpark = C11_IMG("Spark02_WH");
-constexpr File kRocks[] = {{70, C11_IMG("Rock01_BR")}, {71, C11_IMG("Rock02_BR")}, {72, C11_IMG("Rock03_BR")}};
-constexpr File kSounds[] = {{0, C11_SE("00026_2.ogg")},
-                            {1, C11_SE("impact005.mp3")},
-                            {2, C11_SE("charge004.mp3")},
-                            {3, C11_SE("curse001.mp3")},
-                            {4, C11_SE("bash004.mp3")}};
-constexpr File kRainbowSounds[] = {{5, C11_SE("00025_3.mp3")},
-                                   {6, C11_SE("00026_2.ogg")},
-                                   {7, C11_SE("light006_3.mp3")},
-                                   {8, C11_SE("light009_1.mp3")}};
+constexpr SpellFile kRocks[] = {{70, C11_IMG("Rock01_BR")}, {71, C11_IMG("Rock02_BR")}, {72, C11_IMG("Rock03_BR")}};
+constexpr SpellFile kSounds[] = {{0, C11_SE("00026_2.ogg")},
+                                 {1, C11_SE("impact005.mp3")},
+                                 {2, C11_SE("charge004.mp3")},
+                                 {3, C11_SE("curse001.mp3")},
+                                 {4, C11_SE("bash004.mp3")}};
+constexpr SpellFile kRainbowSounds[] = {{5, C11_SE("00025_3.mp3")},
+                                        {6, C11_SE("00026_2.ogg")},
+                                        {7, C11_SE("light006_3.mp3")},
+                                        {8, C11_SE("light009_1.mp3")}};
 #undef C11_IMG
 #undef C11_SE
 
@@ -58,9 +56,9 @@ void LoadFiles(CSpell& s, bool rainbow) {
         s.LoadImageAt(set.base + 6, set.lineShadow);
         s.LoadImageAt(set.base + 7, set.blur);
     }
-    c1011draw::LoadImages(s, kRocks);
-    c1011draw::LoadSounds(s, kSounds);
-    if (rainbow) c1011draw::LoadSounds(s, kRainbowSounds);
+    LoadImageFiles(s, kRocks);
+    LoadSoundFiles(s, kSounds);
+    if (rainbow) LoadSoundFiles(s, kRainbowSounds);
 }
 
 void SpawnRock(CSpell& s, bool rainbow, int set) {

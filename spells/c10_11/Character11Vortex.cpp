@@ -7,24 +7,22 @@ namespace character11 {
 
 namespace character11vortex {
 
-using c1011draw::File;
-
 #define C11_IMG(name) "Content/img1/Spell/" name ".png"
 #define C11_SE(name) "Content/se1/Spell/" name
-constexpr File kBlueImages[] = {{0, C11_IMG("Blur01_BL")},     {1, C11_IMG("Spark01_PU")},
-                                {2, C11_IMG("Spark02_WH")},    {11, C11_IMG("Fog01C_BL")},
-                                {20, C11_IMG("Blur01_BL")},    {21, C11_IMG("Bubble02_SP1")},
-                                {22, C11_IMG("Bubble03_SP1")}, {30, C11_IMG("MagicCircle02_CY")}};
-constexpr File kPinkImages[] = {{0, C11_IMG("Blur01_PI")},     {1, C11_IMG("Spark01_RE")},
-                                {2, C11_IMG("Spark02_WH")},    {11, C11_IMG("Fog01C_PI")},
-                                {20, C11_IMG("Blur01_PI")},    {21, C11_IMG("Bubble02_SP1")},
-                                {22, C11_IMG("Bubble03_SP1")}, {30, C11_IMG("MagicCircle02_CH")}};
-constexpr File kSounds[] = {{3, C11_SE("impact005.mp3")},
-                            {4, C11_SE("water002.mp3")},
-                            {5, C11_SE("water004.mp3")},
-                            {6, C11_SE("water001.mp3")}};
-constexpr File kBlueFirst{0, C11_SE("magic002_1.mp3")};
-constexpr File kPinkFirst{0, C11_SE("magic002_2.mp3")};
+constexpr SpellFile kBlueImages[] = {{0, C11_IMG("Blur01_BL")},     {1, C11_IMG("Spark01_PU")},
+                                     {2, C11_IMG("Spark02_WH")},    {11, C11_IMG("Fog01C_BL")},
+                                     {20, C11_IMG("Blur01_BL")},    {21, C11_IMG("Bubble02_SP1")},
+                                     {22, C11_IMG("Bubble03_SP1")}, {30, C11_IMG("MagicCircle02_CY")}};
+constexpr SpellFile kPinkImages[] = {{0, C11_IMG("Blur01_PI")},     {1, C11_IMG("Spark01_RE")},
+                                     {2, C11_IMG("Spark02_WH")},    {11, C11_IMG("Fog01C_PI")},
+                                     {20, C11_IMG("Blur01_PI")},    {21, C11_IMG("Bubble02_SP1")},
+                                     {22, C11_IMG("Bubble03_SP1")}, {30, C11_IMG("MagicCircle02_CH")}};
+constexpr SpellFile kSounds[] = {{3, C11_SE("impact005.mp3")},
+                                 {4, C11_SE("water002.mp3")},
+                                 {5, C11_SE("water004.mp3")},
+                                 {6, C11_SE("water001.mp3")}};
+constexpr SpellFile kBlueFirst{0, C11_SE("magic002_1.mp3")};
+constexpr SpellFile kPinkFirst{0, C11_SE("magic002_2.mp3")};
 #undef C11_IMG
 #undef C11_SE
 
@@ -137,12 +135,12 @@ int AnimateBubbleVortex(CSpell& s, int frame, Strip kind) {
     s.DrawScreenDim(frame, 75, 220);
     if (frame == 1) {
         if (pink)
-            c1011draw::LoadImages(s, kPinkImages);
+            LoadImageFiles(s, kPinkImages);
         else
-            c1011draw::LoadImages(s, kBlueImages);
-        c1011draw::LoadSounds(s, kSounds);
-        const File& first = pink ? kPinkFirst : kBlueFirst;
-        s.LoadSoundAt(first.slot, first.path);
+            LoadImageFiles(s, kBlueImages);
+        LoadSoundFiles(s, kSounds);
+        const SpellFile& first = pink ? kPinkFirst : kBlueFirst;
+        s.LoadSoundAt(first.slot, first.name);
         s.PlaySound(0);
     }
     if (frame == 15)

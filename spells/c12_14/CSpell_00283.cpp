@@ -13,14 +13,14 @@ constexpr int kEnd = 78;
 constexpr int kDistance = 3, kDistanceFactor = 4, kDistanceStep = 5, kDirection = 6, kDirectionStep = 7, kWidth = 8,
               kWidthFactor = 9, kHeight = 10, kHeightFactor = 11, kAlpha = 12;
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Ghost01C_DA.png"},   {1, "Content/img1/Spell/Blur01_PU.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},    {22, "Content/img1/Spell/Blur01_PU.png"},
     {3, "Content/img1/Spell/SRing02Big_PU.png"}, {11, "Content/img1/Spell/Spark01_BL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},   {20, "Content/img1/Spell/CLine02_PU.png"},
     {21, "Content/img1/Spell/CLine02_BL.png"},   {41, "Content/img1/Spell/Ghost01_DA.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/curse001.mp3"},
     {1, "Content/se1/Spell/curse002.mp3"},
     {2, "Content/se1/Spell/bash004.mp3"},

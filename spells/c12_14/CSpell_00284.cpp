@@ -19,7 +19,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeFactor = 9, kDirectionStep = 10, kAlpha = 11, kAlphaStep = 12, kSplashImage = 13, kDropImage = 19;
 }
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},
     {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Blur01_PH.png"},
@@ -52,7 +52,7 @@ constexpr character14::FileSlot kImages[] = {
     {41, "Content/img1/Spell/Splash02_RE.png"},
     {42, "Content/img1/Spell/Blood01_RE.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/curse001.mp3"},   {1, "Content/se1/Spell/curse002.mp3"},
     {2, "Content/se1/Spell/shout001_1.mp3"}, {3, "Content/se1/Spell/slash002_1.mp3"},
     {4, "Content/se1/Spell/slash002.mp3"},   {5, "Content/se1/Spell/00026_2.ogg"},

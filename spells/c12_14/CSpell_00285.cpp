@@ -13,7 +13,7 @@ constexpr int kCenterX = 960, kCenterY = 540;
 constexpr int kRadius = 3, kAngle = 4, kSize = 5, kRotation = 6, kRotationStep = 7, kRadiusFactor = 8, kSizeFactor = 9,
               kRadiusStep = 10, kAngleStep = 11, kImageBase = 19;
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {10, "Content/img1/Spell/Ball01_PU.png"},  {11, "Content/img1/Spell/SRing02_PU.png"},
     {12, "Content/img1/Spell/Blur01_PI.png"},  {13, "Content/img1/Spell/Blur01_PU.png"},
     {14, "Content/img1/Spell/Blur01_BL.png"},  {15, "Content/img1/Spell/Heart01_PI.png"},
@@ -25,7 +25,7 @@ constexpr character14::FileSlot kImages[] = {
     {42, "Content/img1/Spell/Ball01_OL.png"},  {43, "Content/img1/Spell/Blur01_YE.png"},
     {44, "Content/img1/Spell/Spark01_OL.png"}, {45, "Content/img1/Spell/Spark02_WH.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/hl001.ogg"},       {1, "Content/se1/Spell/debuff001_2.mp3"},
     {2, "Content/se1/Spell/debuff001_2.mp3"}, {3, "Content/se1/Spell/charge001.mp3"},
     {4, "Content/se1/Spell/impact005.mp3"},

@@ -12,7 +12,7 @@ constexpr int kEnd = 84;
 constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleStep = 6, kWidth = 7, kWidthFactor = 8, kHeight = 9,
               kHeightFactor = 10, kRotation = 11, kRotationStep = 12, kAlpha = 13, kAlphaStep = 14;
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_PI.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/Blur01_CY.png"},
     {4, "Content/img1/Spell/Spark01_BL.png"},  {5, "Content/img1/Spell/Spark02_WH.png"},
@@ -22,7 +22,7 @@ constexpr character14::FileSlot kImages[] = {
     {40, "Content/img1/Spell/Blur01_BL.png"},  {41, "Content/img1/Spell/Ball02_CY.png"},
     {42, "Content/img1/Spell/Blur01_CY.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/hl001.ogg"},       {1, "Content/se1/Spell/light001_2.mp3"},
     {2, "Content/se1/Spell/debuff001_2.mp3"}, {3, "Content/se1/Spell/charge001.mp3"},
     {5, "Content/se1/Spell/impact005.mp3"},

@@ -32,14 +32,14 @@ constexpr int kRadius = 3, kRadiusFactor = 4, kRadiusStep = 5, kAngle = 6, kAngl
               kSize = 9, kSizeFactor = 10, kAlpha = 11, kRotation = 12, kRotationStep = 13;
 }
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/YinyangCircle01_PI.png"}, {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/Ball01_PI.png"},          {3, "Content/img1/Spell/Fog01_PU.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},         {11, "Content/img1/Spell/Spark01_BL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},        {20, "Content/img1/Spell/Heart01_PU_Small.png"},
     {21, "Content/img1/Spell/Blur01_PI.png"},         {22, "Content/img1/Spell/CLine01_PU.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
 };

@@ -22,14 +22,14 @@ namespace heart {
 constexpr int kRise = 3, kSize = 4, kRotation = 5, kRiseFactor = 6, kSizeFactor = 7;
 }
 
-constexpr character14::FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SlashMoon01_RE.png"},   {1, "Content/img1/Spell/Line02_PI.png"},
     {2, "Content/img1/Spell/Blur01_PU.png"},        {10, "Content/img1/Spell/Blur01_PU.png"},
     {3, "Content/img1/Spell/Heart01_PU_Small.png"}, {4, "Content/img1/Spell/SlashMoon01_PU.png"},
     {11, "Content/img1/Spell/Spark01_RE.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/Blur01_RE.png"},       {21, "Content/img1/Spell/Blur01_WH.png"},
 };
-constexpr character14::FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/buff002.ogg"},
     {2, "Content/se1/Spell/buff003.ogg"},
     {3, "Content/se1/Spell/hl002.ogg"},

@@ -28,14 +28,6 @@ void AnimateFallingCard(CSpell& spell, int f);      // 244
 void AnimateMarks(CSpell& spell, int f, bool cyan); // 245 (purple) and 246 (cyan and yellow)
 void AnimateGaugeCircle(CSpell& spell, int f);      // 247
 
-// ---- Files: images "Content/img1/Spell/<stem>.png" and sounds "Content/se1/Spell/<file>" into their slots.
-struct FileSlot {
-    int slot;
-    const char* name;
-};
-void LoadImages(CSpell& spell, std::initializer_list<FileSlot> images);
-void LoadSounds(CSpell& spell, std::initializer_list<FileSlot> sounds);
-
 // ---- Drawing shorthands shared by the animations (transparent, not mirrored, shaken).
 void Rot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int image);
 void RotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int image);

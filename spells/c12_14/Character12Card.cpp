@@ -34,25 +34,29 @@ int CardY(int base, int t) {
 }
 
 void LoadFiles(CSpell& s) {
-    LoadImages(s, {{0, "Card02_PU"},
-                   {1, "CLight01_PU"},
-                   {2, "Blur01_PI"},
-                   {3, "SRing02_PI"},
-                   {4, "YinyangCircle01_PU"},
-                   {5, "Line02_PU"},
-                   {6, "Yinyang01_PU"},
-                   {9, "Line02_PI"},
-                   {10, "Blur01_PI"},
-                   {11, "Spark01_PU"},
-                   {12, "Spark02_WH"}});
-    LoadSounds(s, {{1, "00026_1.ogg"},
-                   {2, "00021_1.ogg"},
-                   {3, "00012.ogg"},
-                   {4, "00012.ogg"},
-                   {11, "00025_2.ogg"},
-                   {12, "debuff001.mp3"},
-                   {13, "bash002.mp3"},
-                   {14, "fire002.ogg"}});
+    LoadImageFiles(s,
+                   {{0, "Card02_PU"},
+                    {1, "CLight01_PU"},
+                    {2, "Blur01_PI"},
+                    {3, "SRing02_PI"},
+                    {4, "YinyangCircle01_PU"},
+                    {5, "Line02_PU"},
+                    {6, "Yinyang01_PU"},
+                    {9, "Line02_PI"},
+                    {10, "Blur01_PI"},
+                    {11, "Spark01_PU"},
+                    {12, "Spark02_WH"}},
+                   kSpellImageStems);
+    LoadSoundFiles(s,
+                   {{1, "00026_1.ogg"},
+                    {2, "00021_1.ogg"},
+                    {3, "00012.ogg"},
+                    {4, "00012.ogg"},
+                    {11, "00025_2.ogg"},
+                    {12, "debuff001.mp3"},
+                    {13, "bash002.mp3"},
+                    {14, "fire002.ogg"}},
+                   kSpellSounds);
     s.particles[kCardWidth] = 1000;
     s.particles[kCardPhase] = 0;
 }

@@ -41,22 +41,24 @@ double Ease(double target, int duration, double exponent, int f) {
 }
 
 void LoadFiles(CSpell& s) {
-    LoadImages(s, {{0, "Yinyang04_PU"},
-                   {1, "Blur01_PU"},
-                   {2, "Ball01_PI"},
-                   {3, "Fog01_PU"},
-                   {4, "CLine01_PU"},
-                   {10, "Blur01_PU"},
-                   {11, "Spark01_PI"},
-                   {12, "Spark02_WH"},
-                   {20, "Gear01_PI"},
-                   {22, "Ring02_PU"},
-                   {30, "Petal05_PI"},
-                   {31, "Blur01_PI"},
-                   {32, "Blur01_PI"},
-                   {33, "Spark01_PI"},
-                   {34, "Spark02_WH"}});
-    LoadSounds(s, {{0, "curse002.mp3"}, {1, "00021_1.ogg"}, {2, "magic008.mp3"}, {3, "00026_4.ogg"}});
+    LoadImageFiles(s,
+                   {{0, "Yinyang04_PU"},
+                    {1, "Blur01_PU"},
+                    {2, "Ball01_PI"},
+                    {3, "Fog01_PU"},
+                    {4, "CLine01_PU"},
+                    {10, "Blur01_PU"},
+                    {11, "Spark01_PI"},
+                    {12, "Spark02_WH"},
+                    {20, "Gear01_PI"},
+                    {22, "Ring02_PU"},
+                    {30, "Petal05_PI"},
+                    {31, "Blur01_PI"},
+                    {32, "Blur01_PI"},
+                    {33, "Spark01_PI"},
+                    {34, "Spark02_WH"}},
+                   kSpellImageStems);
+    LoadSoundFiles(s, {{0, "curse002.mp3"}, {1, "00021_1.ogg"}, {2, "magic008.mp3"}, {3, "00026_4.ogg"}}, kSpellSounds);
 }
 
 void DrawCircle(CSpell& s, CGameSystem& sys, int f, int c, int b) {

@@ -17,26 +17,30 @@ constexpr int kAimX = 1, kAimY = 2, kDistance = 3, kApproach = 4, kDirection = 6
               kHeading = 12, kAlpha = 14, kFlash = 16;
 
 void LoadFiles(CSpell& s) {
-    LoadImages(s, {{0, "Blur01_BL"},
-                   {1, "Spark01_CY"},
-                   {2, "Spark02_WH"},
-                   {10, "CLine01_CY"},
-                   {11, "Blur01_BL"},
-                   {20, "CLine02_BL"},
-                   {21, "CLine02_CY"},
-                   {22, "Blur01_BL"},
-                   {30, "_Foxtail01_YE"},
-                   {32, "MagicCircle03_BL"},
-                   {33, "Blur01_CY"},
-                   {40, "Blur01_YE"},
-                   {41, "Spark01_OR"},
-                   {42, "Spark02_WH"}});
-    LoadSounds(s, {{0, "impact006.mp3"},
-                   {1, "impact005.mp3"},
-                   {2, "light008.mp3"},
-                   {11, "00025_2.ogg"},
-                   {13, "bash002.mp3"},
-                   {14, "fire002.ogg"}});
+    LoadImageFiles(s,
+                   {{0, "Blur01_BL"},
+                    {1, "Spark01_CY"},
+                    {2, "Spark02_WH"},
+                    {10, "CLine01_CY"},
+                    {11, "Blur01_BL"},
+                    {20, "CLine02_BL"},
+                    {21, "CLine02_CY"},
+                    {22, "Blur01_BL"},
+                    {30, "_Foxtail01_YE"},
+                    {32, "MagicCircle03_BL"},
+                    {33, "Blur01_CY"},
+                    {40, "Blur01_YE"},
+                    {41, "Spark01_OR"},
+                    {42, "Spark02_WH"}},
+                   kSpellImageStems);
+    LoadSoundFiles(s,
+                   {{0, "impact006.mp3"},
+                    {1, "impact005.mp3"},
+                    {2, "light008.mp3"},
+                    {11, "00025_2.ogg"},
+                    {13, "bash002.mp3"},
+                    {14, "fire002.ogg"}},
+                   kSpellSounds);
 }
 
 void PlaySounds(CSpell& s, int f) {

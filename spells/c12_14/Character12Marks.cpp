@@ -30,44 +30,47 @@ constexpr int kLineSpeed = 3, kLineSpeedPercent = 4, kLineDirection = 5, kLineDi
 
 void LoadFiles(CSpell& s, bool cyan) {
     if (!cyan) {
-        LoadImages(s, {{0, "Eye02_PU"},
-                       {1, "Blur01_PU"},
-                       {2, "CLight01_PU"},
-                       {3, "Ring02_PU"},
-                       {10, "Blur01_PU"},
-                       {11, "Spark01_BL"},
-                       {12, "Spark02_WH"},
-                       {20, "Yinyang01_PU"},
-                       {21, "Blur01_PU"},
-                       {30, "Fog03_PU"},
-                       {31, "Fog03_PU"},
-                       {32, "Fog03_PU"},
-                       {40, "Blur01_PU"},
-                       {41, "SRing01_PU"},
-                       {42, "SRing02_PU"},
-                       {70, "CLine01_PU"}});
-        LoadSounds(s, {{0, "light001.mp3"}, {11, "00025_2.ogg"}});
+        LoadImageFiles(s,
+                       {{0, "Eye02_PU"},
+                        {1, "Blur01_PU"},
+                        {2, "CLight01_PU"},
+                        {3, "Ring02_PU"},
+                        {10, "Blur01_PU"},
+                        {11, "Spark01_BL"},
+                        {12, "Spark02_WH"},
+                        {20, "Yinyang01_PU"},
+                        {21, "Blur01_PU"},
+                        {30, "Fog03_PU"},
+                        {31, "Fog03_PU"},
+                        {32, "Fog03_PU"},
+                        {40, "Blur01_PU"},
+                        {41, "SRing01_PU"},
+                        {42, "SRing02_PU"},
+                        {70, "CLine01_PU"}},
+                       kSpellImageStems);
+        LoadSoundFiles(s, {{0, "light001.mp3"}, {11, "00025_2.ogg"}}, kSpellSounds);
     } else {
-        LoadImages(s, {{0, "Eye02_CY"},
-                       {2, "CLight01_YE"},
-                       {3, "Ring02_YE"},
-                       {10, "Blur01_CY"},
-                       {11, "Spark01_YE"},
-                       {12, "Spark02_WH"},
-                       {20, "Yinyang01_CY"},
-                       {21, "Blur01_YE"},
-                       {30, "Fog03_CY"},
-                       {31, "Fog03_YE"},
-                       {32, "Fog03_CY"},
-                       {41, "SRing01_CY"},
-                       {42, "SRing02_CY"},
-                       {70, "CLine01_CY"}});
-        LoadSounds(s, {{0, "light004.mp3"}, {1, "light007.mp3"}});
-        plat::SetCreateSoundPitch(kDeepChimePitch);
-        LoadSounds(s, {{11, "00025.ogg"}});
-        plat::SetCreateSoundPitch(0);
+        LoadImageFiles(s,
+                       {{0, "Eye02_CY"},
+                        {2, "CLight01_YE"},
+                        {3, "Ring02_YE"},
+                        {10, "Blur01_CY"},
+                        {11, "Spark01_YE"},
+                        {12, "Spark02_WH"},
+                        {20, "Yinyang01_CY"},
+                        {21, "Blur01_YE"},
+                        {30, "Fog03_CY"},
+                        {31, "Fog03_YE"},
+                        {32, "Fog03_CY"},
+                        {41, "SRing01_CY"},
+                        {42, "SRing02_CY"},
+                        {70, "CLine01_CY"}},
+                       kSpellImageStems);
+        LoadSoundFiles(s, {{0, "light004.mp3"}, {1, "light007.mp3"}}, kSpellSounds);
+        LoadSoundFiles(s, {{11, "00025.ogg", kDeepChimePitch}}, kSpellSounds);
     }
-    LoadSounds(s, {{12, "debuff001.mp3"}, {13, "fire002.ogg"}, {14, "bash002.mp3"}, {16, "fire002.ogg"}});
+    LoadSoundFiles(s, {{12, "debuff001.mp3"}, {13, "fire002.ogg"}, {14, "bash002.mp3"}, {16, "fire002.ogg"}},
+                   kSpellSounds);
 }
 
 void PlaySounds(CSpell& s, int f, bool cyan) {

@@ -35,27 +35,31 @@ constexpr Launch kLaunches[] = {
 };
 
 void LoadFiles(CSpell& s) {
-    LoadImages(s, {{0, "Blur01_OR"},
-                   {1, "MagicCircle02_YE"},
-                   {2, "Ball02_YE"},
-                   {10, "Blur01_OR"},
-                   {11, "Spark01_YE"},
-                   {12, "Spark02_WH"},
-                   {20, "Fog01C_YE"},
-                   {30, "Blur01_PU"},
-                   {31, "MagicCircle02_PU"},
-                   {32, "Ball02_PU"},
-                   {40, "Blur01_PU"},
-                   {41, "Spark01_PI"},
-                   {42, "Spark02_WH"},
-                   {50, "Fog01C_PU"}});
-    LoadSounds(s, {{0, "magic003_1.mp3"},
-                   {1, "light005.mp3"},
-                   {2, "impact007.mp3"},
-                   {11, "00025_2.ogg"},
-                   {12, "debuff001.mp3"},
-                   {13, "bash002.mp3"},
-                   {14, "fire002.ogg"}});
+    LoadImageFiles(s,
+                   {{0, "Blur01_OR"},
+                    {1, "MagicCircle02_YE"},
+                    {2, "Ball02_YE"},
+                    {10, "Blur01_OR"},
+                    {11, "Spark01_YE"},
+                    {12, "Spark02_WH"},
+                    {20, "Fog01C_YE"},
+                    {30, "Blur01_PU"},
+                    {31, "MagicCircle02_PU"},
+                    {32, "Ball02_PU"},
+                    {40, "Blur01_PU"},
+                    {41, "Spark01_PI"},
+                    {42, "Spark02_WH"},
+                    {50, "Fog01C_PU"}},
+                   kSpellImageStems);
+    LoadSoundFiles(s,
+                   {{0, "magic003_1.mp3"},
+                    {1, "light005.mp3"},
+                    {2, "impact007.mp3"},
+                    {11, "00025_2.ogg"},
+                    {12, "debuff001.mp3"},
+                    {13, "bash002.mp3"},
+                    {14, "fire002.ogg"}},
+                   kSpellSounds);
 }
 
 void PlaySounds(CSpell& s, int f) {

@@ -6,7 +6,6 @@
 #include "system/CGameSystem.h"
 
 #include <cmath>
-#include <string>
 
 namespace character12 {
 
@@ -46,16 +45,6 @@ void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness) {
         character12rules::RaiseByHalf(battle->pendingDamage[slot]);
         battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, 1, 255, 255, 255);
     }
-}
-
-void LoadImages(CSpell& spell, std::initializer_list<FileSlot> images) {
-    for (const FileSlot& i : images)
-        spell.LoadImageAt(i.slot, (std::string("Content/img1/Spell/") + i.name + ".png").c_str());
-}
-
-void LoadSounds(CSpell& spell, std::initializer_list<FileSlot> sounds) {
-    for (const FileSlot& i : sounds)
-        spell.LoadSoundAt(i.slot, (std::string("Content/se1/Spell/") + i.name).c_str());
 }
 
 void Rot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int image) {

@@ -68,29 +68,33 @@ void SpawnSpark(CSpell& s, int first, int end, const SparkSpawn& k) {
 }
 
 void LoadFiles(CSpell& s) {
-    LoadImages(s, {{0, "SRing01_PH"},
-                   {1, "Blur01_PH"},
-                   {2, "CLine01_PH"},
-                   {7, "Blur01_BL"},
-                   {8, "Spark01_PH"},
-                   {9, "Spark02_WH"},
-                   {10, "SRing01B_PH"},
-                   {21, "CLine01_PH"},
-                   {22, "Blur01_BL"},
-                   {23, "Spark01_PH"},
-                   {24, "Spark02_WH"},
-                   {30, "CLine01_CY"},
-                   {31, "Blur01_BL"},
-                   {32, "Spark01_CY"},
-                   {33, "Spark02_WH"},
-                   {40, "CLine02_BL"},
-                   {41, "CLine02_CY"}});
-    LoadSounds(s, {{0, "00025_3.mp3"},
-                   {1, "ss001.ogg"},
-                   {11, "00025_2.ogg"},
-                   {12, "debuff001.mp3"},
-                   {13, "bash002.mp3"},
-                   {14, "fire002.ogg"}});
+    LoadImageFiles(s,
+                   {{0, "SRing01_PH"},
+                    {1, "Blur01_PH"},
+                    {2, "CLine01_PH"},
+                    {7, "Blur01_BL"},
+                    {8, "Spark01_PH"},
+                    {9, "Spark02_WH"},
+                    {10, "SRing01B_PH"},
+                    {21, "CLine01_PH"},
+                    {22, "Blur01_BL"},
+                    {23, "Spark01_PH"},
+                    {24, "Spark02_WH"},
+                    {30, "CLine01_CY"},
+                    {31, "Blur01_BL"},
+                    {32, "Spark01_CY"},
+                    {33, "Spark02_WH"},
+                    {40, "CLine02_BL"},
+                    {41, "CLine02_CY"}},
+                   kSpellImageStems);
+    LoadSoundFiles(s,
+                   {{0, "00025_3.mp3"},
+                    {1, "ss001.ogg"},
+                    {11, "00025_2.ogg"},
+                    {12, "debuff001.mp3"},
+                    {13, "bash002.mp3"},
+                    {14, "fire002.ogg"}},
+                   kSpellSounds);
 }
 
 // ---- Line bursts

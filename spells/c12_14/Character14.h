@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace character14 {
 
@@ -53,18 +54,11 @@ inline int64_t OrbitX(const SpellInt* r, int64_t radius, double radians) {
 inline int64_t OrbitY(const SpellInt* r, int64_t radius, double radians, int flatten = 1) {
     return r[PARTICLE_Y] + int64_t{PolarY(radius, radians)} / flatten;
 }
-// Frame 1: loads image (sound) files into their slots; a null path ends the list.
-struct FileSlot {
-    int slot;
-    const char* path;
-};
-void LoadFiles(CSpell& s, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount);
-// The start of every frame: the screen dim over the action, and the files on frame 1.
-template <size_t N, size_t M>
-void FrameStart(CSpell& s, int frame, int endFrame, int dimAlpha, const FileSlot (&images)[N],
-                const FileSlot (&sounds)[M]) {
+// The start of every frame: the screen dim over the action, and the files (by their paths) on frame 1.
+inline void FrameStart(CSpell& s, int frame, int endFrame, int dimAlpha, std::span<const SpellFile> images,
+                       std::span<const SpellFile> sounds) {
     s.DrawScreenDim(frame, endFrame, dimAlpha);
-    if (frame == 1) LoadFiles(s, images, static_cast<int>(N), sounds, static_cast<int>(M));
+    if (frame == 1) LoadSpellFiles(s, images, sounds, kFullPaths, kFullPaths);
 }
 // Plays the sound slots, in order, on one frame.
 void PlayOn(CSpell& s, int frame, int on, std::initializer_list<int> slots);

@@ -1,14 +1,7 @@
-// The small pieces every animation of character 14 shares: file loading, sounds on a frame, rising streaks.
+// The small pieces every animation of character 14 shares: sounds on a frame, rising streaks.
 #include "spells/c12_14/Character14.h"
 
 namespace character14 {
-
-void LoadFiles(CSpell& s, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
-    for (int i = 0; i < imageCount; ++i)
-        s.LoadImageAt(images[i].slot, images[i].path);
-    for (int i = 0; i < soundCount; ++i)
-        s.LoadSoundAt(sounds[i].slot, sounds[i].path);
-}
 
 void PlayOn(CSpell& s, int frame, int on, std::initializer_list<int> slots) {
     if (frame != on) return;

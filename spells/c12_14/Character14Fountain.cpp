@@ -37,25 +37,25 @@ constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleStep = 6, kWidth
               kRotation = 10, kRotationStep = 11, kAlpha = 12, kImage = 19;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},  {11, "Content/img1/Spell/Blur01_PI.png"},
     {40, "Content/img1/Spell/Blur01_PI.png"}, {1, "Content/img1/Spell/Spark01_OR.png"},
     {4, "Content/img1/Spell/Spark01_OR.png"}, {2, "Content/img1/Spell/Spark02_WH.png"},
     {5, "Content/img1/Spell/Spark02_WH.png"}, {3, "Content/img1/Spell/Blur01_RE.png"},
     {10, "Content/img1/Spell/Fog02_RE.png"},  {41, "Content/img1/Spell/Heart01_PI.png"},
 };
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/impact005.mp3"},
     {5, "Content/se1/Spell/fire001.ogg"}, {6, "Content/se1/Spell/fire004_1.mp3"},
 };
-constexpr FileSlot kBouquetImages[] = {
+constexpr SpellFile kBouquetImages[] = {
     {13, "Content/img1/Spell/Fog01_OR.png"},   {14, "Content/img1/Spell/Blur01_PI.png"},
     {17, "Content/img1/Spell/Blur01_PI.png"},  {19, "Content/img1/Spell/Blur01_PI.png"},
     {15, "Content/img1/Spell/Line02_RE.png"},  {16, "Content/img1/Spell/Bouquet01_RE.png"},
     {18, "Content/img1/Spell/Petal05_PI.png"}, {20, "Content/img1/Spell/CLine01_RE.png"},
 };
-constexpr FileSlot kBouquetSounds[] = {
+constexpr SpellFile kBouquetSounds[] = {
     {7, "Content/se1/Spell/light006_3.mp3"},
     {8, "Content/se1/Spell/buff004_1.mp3"},
     {9, "Content/se1/Spell/fire005.mp3"},
@@ -143,9 +143,7 @@ public:
 private:
     void Start(int f) {
         FrameStart(s_, f, kEnd, 220, kImages, kSounds);
-        if (f == 1 && bouquet_)
-            LoadFiles(s_, kBouquetImages, static_cast<int>(std::size(kBouquetImages)), kBouquetSounds,
-                      static_cast<int>(std::size(kBouquetSounds)));
+        if (f == 1 && bouquet_) LoadSpellFiles(s_, kBouquetImages, kBouquetSounds, kFullPaths, kFullPaths);
         PlayOn(s_, f, 1, {2, 3});
         PlayOn(s_, f, 6, {1});
         PlayOn(s_, f, 15, {2});

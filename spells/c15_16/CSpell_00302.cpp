@@ -64,11 +64,10 @@ public:
 private:
     void Load() {
         character15::LoadCardFiles(s_);
-        const character15::FileSlot images[] = {
-            {20, "MagicCircle02_PH.png"}, {30, "Ball01_WH.png"}, {31, "Blur01_PU.png"}};
-        character15::LoadImages(s_, images);
-        const character15::FileSlot sounds[] = {{4, "ss001_1.ogg"}};
-        character15::LoadSounds(s_, sounds);
+        const SpellFile images[] = {{20, "MagicCircle02_PH.png"}, {30, "Ball01_WH.png"}, {31, "Blur01_PU.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{4, "ss001_1.ogg"}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     void PlaySounds(int64_t f) {

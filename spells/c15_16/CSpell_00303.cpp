@@ -65,14 +65,14 @@ public:
 
 private:
     void Load() {
-        const character15::FileSlot images[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "Spark02_WH.png"},
-                                                {5, "CLine02_PU.png"}, {6, "CLine02_PI.png"}, {10, "Blur01_PI.png"},
-                                                {11, "Ball02_PI.png"}, {12, "Blur01_PU.png"}, {21, "Fog01C_PU.png"},
-                                                {30, "Wave02_PU.png"}, {31, "Wave01B_PU.png"}};
-        character15::LoadImages(s_, images);
-        const character15::FileSlot sounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
-                                                {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
-        character15::LoadSounds(s_, sounds);
+        const SpellFile images[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "Spark02_WH.png"},
+                                    {5, "CLine02_PU.png"}, {6, "CLine02_PI.png"}, {10, "Blur01_PI.png"},
+                                    {11, "Ball02_PI.png"}, {12, "Blur01_PU.png"}, {21, "Fog01C_PU.png"},
+                                    {30, "Wave02_PU.png"}, {31, "Wave01B_PU.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
+                                    {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     void PlaySounds(int64_t f) {

@@ -103,40 +103,40 @@ public:
 
 private:
     void Load() {
-        const character15::FileSlot images[] = {{0, "Blur01_PU.png"},
-                                                {1, "Spark01_PU.png"},
-                                                {2, "Spark02_WH.png"},
-                                                {3, "Mandara_15Jadrine_01.png"},
-                                                {4, "MagicCircle02_PU.png"},
-                                                {5, "CLine01_PU.png"},
-                                                {10, "Mandara_15Jadrine_02.png"},
-                                                {11, "Blur01_OL.png"},
-                                                {12, "Mandara_15Jadrine_03.png"},
-                                                {13, "Blur01_PI.png"},
-                                                {14, "Mandara_15Jadrine_04.png"},
-                                                {15, "Blur01_YE.png"},
-                                                {16, "Mandara_15Jadrine_05.png"},
-                                                {17, "Blur01_BL.png"},
-                                                {18, "Mandara_15Jadrine_06.png"},
-                                                {19, "Blur01_PU.png"},
-                                                {20, "Mandara_15Jadrine_07.png"},
-                                                {21, "Blur01_RE.png"},
-                                                {22, "Mandara_15Jadrine_08.png"},
-                                                {23, "Blur01_CY.png"},
-                                                {30, "Ball01_NA.png"},
-                                                {31, "Ball01_PU.png"},
-                                                {32, "CLine01_PU.png"},
-                                                {33, "Fog01C_PU.png"},
-                                                {40, "SRing01B_PU.png"},
-                                                {41, "SRing04_WH.png"},
-                                                {50, "Blur01_PI.png"},
-                                                {51, "Ball02_PI.png"},
-                                                {52, "Blur01_PU.png"}};
-        character15::LoadImages(s_, images);
-        const character15::FileSlot sounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
-                                                {4, "light006_1.mp3"}, {11, "bomb001_1.ogg"},   {12, "impact005.mp3"},
-                                                {13, "water004.mp3"},  {21, "flare001.mp3"},    {22, "fire005.mp3"}};
-        character15::LoadSounds(s_, sounds);
+        const SpellFile images[] = {{0, "Blur01_PU.png"},
+                                    {1, "Spark01_PU.png"},
+                                    {2, "Spark02_WH.png"},
+                                    {3, "Mandara_15Jadrine_01.png"},
+                                    {4, "MagicCircle02_PU.png"},
+                                    {5, "CLine01_PU.png"},
+                                    {10, "Mandara_15Jadrine_02.png"},
+                                    {11, "Blur01_OL.png"},
+                                    {12, "Mandara_15Jadrine_03.png"},
+                                    {13, "Blur01_PI.png"},
+                                    {14, "Mandara_15Jadrine_04.png"},
+                                    {15, "Blur01_YE.png"},
+                                    {16, "Mandara_15Jadrine_05.png"},
+                                    {17, "Blur01_BL.png"},
+                                    {18, "Mandara_15Jadrine_06.png"},
+                                    {19, "Blur01_PU.png"},
+                                    {20, "Mandara_15Jadrine_07.png"},
+                                    {21, "Blur01_RE.png"},
+                                    {22, "Mandara_15Jadrine_08.png"},
+                                    {23, "Blur01_CY.png"},
+                                    {30, "Ball01_NA.png"},
+                                    {31, "Ball01_PU.png"},
+                                    {32, "CLine01_PU.png"},
+                                    {33, "Fog01C_PU.png"},
+                                    {40, "SRing01B_PU.png"},
+                                    {41, "SRing04_WH.png"},
+                                    {50, "Blur01_PI.png"},
+                                    {51, "Ball02_PI.png"},
+                                    {52, "Blur01_PU.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
+                                    {4, "light006_1.mp3"}, {11, "bomb001_1.ogg"},   {12, "impact005.mp3"},
+                                    {13, "water004.mp3"},  {21, "flare001.mp3"},    {22, "fire005.mp3"}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     void PlaySounds(int64_t f) {

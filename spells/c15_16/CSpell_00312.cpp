@@ -99,25 +99,25 @@ public:
 
 private:
     void Load() {
-        const character15::FileSlot images[] = {{1, "Wave01B_PU.png"},
-                                                {2, "Blur01_PU.png"},
-                                                {3, "Ball02_PU.png"},
-                                                {10, "Blur01_PU.png"},
-                                                {11, "Spark01_BL.png"},
-                                                {12, "Spark02_WH.png"},
-                                                {20, "Blur01_PU.png"},
-                                                {21, "SRing01_PI.png"},
-                                                {30, "YinyangCircle01_PU.png"},
-                                                {40, "Ring01_CPU.png"},
-                                                {50, "Mandara_15Jadrine_01.png"},
-                                                {51, "Blur01_PU.png"},
-                                                {60, "Blur01_PU.png"},
-                                                {61, "Ball01_PU.png"},
-                                                {70, "Blur01_PU.png"},
-                                                {71, "CLight01_PI.png"}};
-        character15::LoadImages(s_, images);
-        const character15::FileSlot sounds[] = {{1, "diffusion001.mp3"}, {2, "ice002_3.mp3"}};
-        character15::LoadSounds(s_, sounds);
+        const SpellFile images[] = {{1, "Wave01B_PU.png"},
+                                    {2, "Blur01_PU.png"},
+                                    {3, "Ball02_PU.png"},
+                                    {10, "Blur01_PU.png"},
+                                    {11, "Spark01_BL.png"},
+                                    {12, "Spark02_WH.png"},
+                                    {20, "Blur01_PU.png"},
+                                    {21, "SRing01_PI.png"},
+                                    {30, "YinyangCircle01_PU.png"},
+                                    {40, "Ring01_CPU.png"},
+                                    {50, "Mandara_15Jadrine_01.png"},
+                                    {51, "Blur01_PU.png"},
+                                    {60, "Blur01_PU.png"},
+                                    {61, "Ball01_PU.png"},
+                                    {70, "Blur01_PU.png"},
+                                    {71, "CLight01_PI.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{1, "diffusion001.mp3"}, {2, "ice002_3.mp3"}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     void Draw(double scale, double degrees, int image) {

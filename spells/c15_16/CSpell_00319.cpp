@@ -100,30 +100,29 @@ public:
 
 private:
     void Load() {
-        const character15::FileSlot images[] = {{2, "Blur01_BL.png"},
-                                                {3, "Spark01_PU.png"},
-                                                {4, "Spark02_WH.png"},
-                                                {5, "CLine02_PU.png"},
-                                                {6, "CLine02_YE.png"},
-                                                {10, "Blur01_YE.png"},
-                                                {11, "Ball02_PU.png"},
-                                                {12, "Blur01_YE.png"},
-                                                {30, "Wave02_YE.png"},
-                                                {31, "Wave01B_PU.png"},
-                                                {40, "SRing02Big_PU.png"},
-                                                {41, "YinyangCircle01_YE.png"},
-                                                {42, "Blur01_PU.png"},
-                                                {50, "LightningBlur01_PU.png"},
-                                                {51, "Lightning01A_YE.png"},
-                                                {52, "Lightning01B_YE.png"},
-                                                {53, "Lightning01C_YE.png"},
-                                                {54, "Lightning01D_YE.png"},
-                                                {60, "Mandara_15Jadrine_04.png"}};
-        character15::LoadImages(s_, images);
-        const character15::FileSlot sounds[] = {{1, "diffusion001.mp3"}, {2, "thunder001.ogg"},
-                                                {3, "thunder001_1.ogg"}, {11, "thunder003.mp3"},
-                                                {12, "thunder002.ogg"},  {13, "thunder002.ogg"}};
-        character15::LoadSounds(s_, sounds);
+        const SpellFile images[] = {{2, "Blur01_BL.png"},
+                                    {3, "Spark01_PU.png"},
+                                    {4, "Spark02_WH.png"},
+                                    {5, "CLine02_PU.png"},
+                                    {6, "CLine02_YE.png"},
+                                    {10, "Blur01_YE.png"},
+                                    {11, "Ball02_PU.png"},
+                                    {12, "Blur01_YE.png"},
+                                    {30, "Wave02_YE.png"},
+                                    {31, "Wave01B_PU.png"},
+                                    {40, "SRing02Big_PU.png"},
+                                    {41, "YinyangCircle01_YE.png"},
+                                    {42, "Blur01_PU.png"},
+                                    {50, "LightningBlur01_PU.png"},
+                                    {51, "Lightning01A_YE.png"},
+                                    {52, "Lightning01B_YE.png"},
+                                    {53, "Lightning01C_YE.png"},
+                                    {54, "Lightning01D_YE.png"},
+                                    {60, "Mandara_15Jadrine_04.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{1, "diffusion001.mp3"}, {2, "thunder001.ogg"},  {3, "thunder001_1.ogg"},
+                                    {11, "thunder003.mp3"},  {12, "thunder002.ogg"}, {13, "thunder002.ogg"}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     // A flat ring at the bearer's feet (x scale g, y scale g / 3), turning.

@@ -35,20 +35,6 @@ void SpendCharges(CSpell& spell, int charges);
 // While the actor bears the area state, a mark spell reaches a whole side.
 void AreaRule(CSpell& spell, int areaRange);
 
-// ---- The frame-1 files of an animation: slots and names under Content/img1/Spell/ or Content/se1/Spell/.
-struct FileSlot {
-    int slot;
-    const char* name;
-};
-void LoadImages(CSpell& spell, const FileSlot* files, int count);
-void LoadSounds(CSpell& spell, const FileSlot* files, int count);
-template <int N> void LoadImages(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadImages(spell, files, N);
-}
-template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadSounds(spell, files, N);
-}
-
 // ---- Spells 301 and 302: cards struck by slashes.
 // The numbers of their strokes (302 also draws its cards while they fly in, and its puffs are fainter).
 enum class CardSpell { Spell301, Spell302 };

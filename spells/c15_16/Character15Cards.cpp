@@ -50,14 +50,14 @@ const slashstroke::Numbers& CardNumbers(CardSpell which) {
 
 void LoadCardFiles(CSpell& spell) {
     // The glows draw 0 as halo and 1, 2 as cores; the bursts 3 and 4 (their ring, 5, stays empty); 6 is the smoke.
-    const FileSlot images[] = {{0, "Blur01_PH.png"},      {1, "Spark01_PU.png"}, {2, "Spark02_WH.png"},
-                               {3, "CLine02_PU.png"},     {4, "CLine02_PH.png"}, {6, "Slash01_PH.png"},
-                               {10, "SRing01_PH.png"},    {11, "Blur01_PU.png"}, {12, "Blur01_PH.png"},
-                               {13, "CLine01_PH.png"},    {14, "Fog01_PU.png"},  {15, "Blur01_PH.png"},
-                               {16, "SRing02Big_PH.png"}, {17, "Card01_PH.png"}};
-    LoadImages(spell, images);
-    const FileSlot sounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
-    LoadSounds(spell, sounds);
+    const SpellFile images[] = {{0, "Blur01_PH.png"},      {1, "Spark01_PU.png"}, {2, "Spark02_WH.png"},
+                                {3, "CLine02_PU.png"},     {4, "CLine02_PH.png"}, {6, "Slash01_PH.png"},
+                                {10, "SRing01_PH.png"},    {11, "Blur01_PU.png"}, {12, "Blur01_PH.png"},
+                                {13, "CLine01_PH.png"},    {14, "Fog01_PU.png"},  {15, "Blur01_PH.png"},
+                                {16, "SRing02Big_PH.png"}, {17, "Card01_PH.png"}};
+    LoadImageFiles(spell, images, kSpellImages);
+    const SpellFile sounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
+    LoadSoundFiles(spell, sounds, kSpellSounds);
 }
 
 void SideStreaks(CSpell& spell, int f) {

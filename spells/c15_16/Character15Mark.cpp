@@ -110,21 +110,21 @@ public:
 
 private:
     void Load() {
-        const FileSlot images[] = {{0, "CLine01_PU.png"},
-                                   {1, "Blur01_PU.png"},
-                                   {2, "SRing01_PU.png"},
-                                   {3, "Ball01_PU.png"},
-                                   {4, "Mandara_15Jadrine_01.png"},
-                                   {5, "SRing02_PU.png"},
-                                   {6, m_.mandala},
-                                   {7, m_.blur},
-                                   {8, m_.circle},
-                                   {10, m_.halo},
-                                   {11, m_.spark},
-                                   {12, "Spark02_WH.png"}};
-        LoadImages(s_, images);
-        const FileSlot sounds[] = {{0, m_.opening}, {1, m_.burst}};
-        LoadSounds(s_, sounds);
+        const SpellFile images[] = {{0, "CLine01_PU.png"},
+                                    {1, "Blur01_PU.png"},
+                                    {2, "SRing01_PU.png"},
+                                    {3, "Ball01_PU.png"},
+                                    {4, "Mandara_15Jadrine_01.png"},
+                                    {5, "SRing02_PU.png"},
+                                    {6, m_.mandala},
+                                    {7, m_.blur},
+                                    {8, m_.circle},
+                                    {10, m_.halo},
+                                    {11, m_.spark},
+                                    {12, "Spark02_WH.png"}};
+        LoadImageFiles(s_, images, kSpellImages);
+        const SpellFile sounds[] = {{0, m_.opening}, {1, m_.burst}};
+        LoadSoundFiles(s_, sounds, kSpellSounds);
     }
 
     void Draw(double scale, double degrees, int image) {

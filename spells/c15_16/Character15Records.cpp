@@ -1,4 +1,4 @@
-// The record kinds several of character 15's animations keep, and their file loading.
+// The record kinds several of character 15's animations keep.
 #include "spells/c15_16/Character15.h"
 
 #include "platform/plat.h"
@@ -6,22 +6,9 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <cstdio>
-
 namespace character15 {
 
 namespace character15records {
-
-void LoadFiles(CSpell& spell, const FileSlot* files, int count, bool sounds) {
-    char path[160];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(path, sizeof path, "Content/%s/Spell/%s", sounds ? "se1" : "img1", files[i].name);
-        if (sounds)
-            spell.LoadSoundAt(files[i].slot, path);
-        else
-            spell.LoadImageAt(files[i].slot, path);
-    }
-}
 
 int Pixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
@@ -30,14 +17,6 @@ int Pixels(int64_t hundredths) {
 } // namespace character15records
 
 using character15records::Pixels;
-
-void LoadImages(CSpell& spell, const FileSlot* files, int count) {
-    character15records::LoadFiles(spell, files, count, false);
-}
-
-void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
-    character15records::LoadFiles(spell, files, count, true);
-}
 
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image) {
     if (spell.system) DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, radians, image);

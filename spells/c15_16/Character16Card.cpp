@@ -60,7 +60,7 @@ constexpr Style kStyles[] = {
     {.red = false, .grand = true, .ice = "Content/se1/Spell/ice001.mp3", .haloAlpha = 33},
 };
 
-constexpr File kRedImages[] = {
+constexpr SpellFile kRedImages[] = {
     {0, "Content/img1/Spell/Card02_OR.png"},          {1, "Content/img1/Spell/CLight01_RE.png"},
     {2, "Content/img1/Spell/Blur01_OR.png"},          {3, "Content/img1/Spell/SRing02_OR.png"},
     {4, "Content/img1/Spell/YinyangCircle01_RE.png"}, {5, "Content/img1/Spell/Line02_RE.png"},
@@ -69,7 +69,7 @@ constexpr File kRedImages[] = {
     {12, "Content/img1/Spell/Spark02_WH.png"},        {13, "Content/img1/Spell/Mantra01_RE.png"},
     {14, "Content/img1/Spell/Yinyang04_RE2.png"},     {15, "Content/img1/Spell/MagicCircle04_RE.png"},
 };
-constexpr File kBlueImages[] = {
+constexpr SpellFile kBlueImages[] = {
     {0, "Content/img1/Spell/Card02_BL.png"},          {1, "Content/img1/Spell/CLight01_BL.png"},
     {2, "Content/img1/Spell/Blur01_CY.png"},          {3, "Content/img1/Spell/SRing02_CY.png"},
     {4, "Content/img1/Spell/YinyangCircle01_BL.png"}, {5, "Content/img1/Spell/Line02_BL.png"},
@@ -79,14 +79,15 @@ constexpr File kBlueImages[] = {
     {14, "Content/img1/Spell/Yinyang04_BL2.png"},     {15, "Content/img1/Spell/MagicCircle04_BL.png"},
 };
 constexpr int kGrandImages = 2; // the last two of a table: 328 and 329 only
-constexpr File kCommonSounds[] = {
+constexpr SpellFile kCommonSounds[] = {
     {0, "Content/se1/Spell/00027.ogg"},
     {1, "Content/se1/Spell/00026_1.ogg"},
     {2, "Content/se1/Spell/00021_1.ogg"},
     {3, "Content/se1/Spell/00012.ogg"},
 };
-constexpr File kFireSounds[] = {{4, "Content/se1/Spell/fire003.mp3"}, {5, "Content/se1/Spell/fire001_1.ogg"}};
-constexpr File kGrandSounds[] = {{10, "Content/se1/Spell/magic002_1.mp3"}, {11, "Content/se1/Spell/buff004_1.mp3"}};
+constexpr SpellFile kFireSounds[] = {{4, "Content/se1/Spell/fire003.mp3"}, {5, "Content/se1/Spell/fire001_1.ogg"}};
+constexpr SpellFile kGrandSounds[] = {{10, "Content/se1/Spell/magic002_1.mp3"},
+                                      {11, "Content/se1/Spell/buff004_1.mp3"}};
 constexpr Mantras kMantras{.first = 400,
                            .end = 500,
                            .image = 13,
@@ -135,14 +136,14 @@ public:
 
 private:
     void LoadFiles() {
-        const File* images = st_.red ? kRedImages : kBlueImages;
-        const int imageCount = static_cast<int>(std::size(kRedImages)) - (st_.grand ? 0 : kGrandImages);
-        draw::LoadFiles(s_, images, imageCount, kCommonSounds, static_cast<int>(std::size(kCommonSounds)));
+        const std::span<const SpellFile> images(st_.red ? kRedImages : kBlueImages);
+        LoadSpellFiles(s_, images.first(images.size() - (st_.grand ? 0 : kGrandImages)), kCommonSounds, kFullPaths,
+                       kFullPaths);
         if (st_.red)
-            draw::LoadFiles(s_, nullptr, 0, kFireSounds, static_cast<int>(std::size(kFireSounds)));
+            LoadSoundFiles(s_, kFireSounds);
         else
             s_.LoadSoundAt(4, st_.ice);
-        if (st_.grand) draw::LoadFiles(s_, nullptr, 0, kGrandSounds, static_cast<int>(std::size(kGrandSounds)));
+        if (st_.grand) LoadSoundFiles(s_, kGrandSounds);
     }
 
     // A draw inside a screen-blend pass.

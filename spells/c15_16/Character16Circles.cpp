@@ -206,7 +206,7 @@ constexpr int kAlpha = 13;
 constexpr int kAlphaStep = 14;
 } // namespace petal
 
-constexpr File kImages321[] = {
+constexpr SpellFile kImages321[] = {
     {0, "Content/img1/Spell/Blur01_BL.png"},   {1, "Content/img1/Spell/MagicCircle02_BL.png"},
     {2, "Content/img1/Spell/Ball02_BL.png"},   {3, "Content/img1/Spell/Blur01_CY.png"},
     {10, "Content/img1/Spell/Blur01_BL.png"},  {11, "Content/img1/Spell/Spark01_CY.png"},
@@ -215,7 +215,7 @@ constexpr File kImages321[] = {
     {41, "Content/img1/Spell/Spark01_PU.png"}, {42, "Content/img1/Spell/Spark02_WH.png"},
     {50, "Content/img1/Spell/CLine01_PI.png"},
 };
-constexpr File kSounds321[] = {
+constexpr SpellFile kSounds321[] = {
     {1, "Content/se1/Spell/zp_oke_001.mp3"}, {2, "Content/se1/Spell/diffusion002.mp3"},
     {11, "Content/se1/Spell/charge002.mp3"}, {21, "Content/se1/Spell/zp_oke_002.mp3"},
     {22, "Content/se1/Spell/impact005.mp3"},
@@ -228,7 +228,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 100, 210);
         if (f == 1) {
-            Load(s_, kImages321, kSounds321);
+            LoadSpellFiles(s_, kImages321, kSounds321, kFullPaths, kFullPaths);
             s_.PlaySound(1);
             s_.PlaySound(2);
         }
@@ -351,7 +351,7 @@ constexpr int kAlpha = 11;
 constexpr int kSet = 12;
 } // namespace comet
 
-constexpr File kImages322[] = {
+constexpr SpellFile kImages322[] = {
     {0, "Content/img1/Spell/Blur01_BL.png"},   {1, "Content/img1/Spell/MagicCircle02_BL.png"},
     {2, "Content/img1/Spell/Ball02_BL.png"},   {3, "Content/img1/Spell/Blur01_CY.png"},
     {10, "Content/img1/Spell/Blur01_BL.png"},  {11, "Content/img1/Spell/Spark01_CY.png"},
@@ -361,7 +361,7 @@ constexpr File kImages322[] = {
     {40, "Content/img1/Spell/Blur01_RE.png"},  {41, "Content/img1/Spell/Spark01_YE.png"},
     {42, "Content/img1/Spell/Spark02_WH.png"}, {50, "Content/img1/Spell/Fog01C_RE.png"},
 };
-constexpr File kSounds322[] = {{1, "Content/se1/Spell/zp_oke_003.mp3"}};
+constexpr SpellFile kSounds322[] = {{1, "Content/se1/Spell/zp_oke_003.mp3"}};
 
 class Comets {
 public:
@@ -370,7 +370,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 68, 210);
         if (f == 1) {
-            Load(s_, kImages322, kSounds322);
+            LoadSpellFiles(s_, kImages322, kSounds322, kFullPaths, kFullPaths);
             s_.PlaySound(1);
         }
         const int64_t b = s_.TargetBaseY();

@@ -9,13 +9,6 @@
 
 namespace character16::draw {
 
-void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* sounds, int soundCount) {
-    for (int i = 0; i < imageCount; ++i)
-        spell.LoadImageAt(images[i].slot, images[i].path);
-    for (int i = 0; i < soundCount; ++i)
-        spell.LoadSoundAt(sounds[i].slot, sounds[i].path);
-}
-
 void Flash(CSpell& spell, int64_t param) {
     FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
 }

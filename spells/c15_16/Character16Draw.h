@@ -1,4 +1,4 @@
-// The drawing vocabulary of character 16's animations: file tables, the platform's draws with positions and blend
+// The drawing vocabulary of character 16's animations: the platform's draws with positions and blend
 // parameters computed in 64 bits, and the mantras that several of the spells let rise over the screen.
 #pragma once
 
@@ -9,16 +9,6 @@
 class CSpell;
 
 namespace character16::draw {
-
-// One file of a spell's frame-1 table: the slot and the path under the program's folder.
-struct File {
-    int slot;
-    const char* path;
-};
-void LoadFiles(CSpell& spell, const File* images, int imageCount, const File* sounds, int soundCount);
-template <int I, int S> void Load(CSpell& spell, const File (&images)[I], const File (&sounds)[S]) {
-    LoadFiles(spell, images, I, sounds, S);
-}
 
 // A white additive box over the whole screen.
 void Flash(CSpell& spell, int64_t param);

@@ -54,7 +54,7 @@ constexpr int kScaleDivisor = 9;
 constexpr int kDirectionStep = 10;
 } // namespace spark
 
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/YinyangCircle01_CY.png"}, {1, "Content/img1/Spell/MagicCircle03_CY.png"},
     {2, "Content/img1/Spell/SRing01B_BL.png"},        {3, "Content/img1/Spell/Ball02_BL.png"},
     {5, "Content/img1/Spell/Blur01_CY.png"},          {6, "Content/img1/Spell/Spark01_YE.png"},
@@ -62,7 +62,7 @@ constexpr File kImages[] = {
     {11, "Content/img1/Spell/Line02_CY.png"},         {12, "Content/img1/Spell/Line02_WH.png"},
     {13, "Content/img1/Spell/Ball02_CY.png"},         {20, "Content/img1/Spell/Mantra01_CY.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/light006_3.mp3"},
     {2, "Content/se1/Spell/light006_1.mp3"},
     {3, "Content/se1/Spell/charge001.mp3"},
@@ -82,7 +82,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 80, 220);
         if (f == 1) {
-            Load(s_, kImages, kSounds);
+            LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
             for (int slot : {1, 2, 3})
                 s_.PlaySound(slot);
         }

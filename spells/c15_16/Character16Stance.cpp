@@ -48,22 +48,22 @@ constexpr int kScaleFactor = 10;
 constexpr int kAlpha = 11;
 } // namespace figure
 
-constexpr File kImages330[] = {
+constexpr SpellFile kImages330[] = {
     {0, "Content/img1/Spell/YinyangCircle01_RE.png"}, {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Ball01_OR.png"},          {3, "Content/img1/Spell/Fog01_OR.png"},
     {4, "Content/img1/Spell/CLine01_OR.png"},         {10, "Content/img1/Spell/Blur01_OR.png"},
     {11, "Content/img1/Spell/Spark01_RE.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/Shikigami01_WH.png"},    {21, "Content/img1/Spell/Blur01_RE.png"},
 };
-constexpr File kSounds330[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/fire001.ogg"}};
-constexpr File kImages331[] = {
+constexpr SpellFile kSounds330[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/fire001.ogg"}};
+constexpr SpellFile kImages331[] = {
     {0, "Content/img1/Spell/YinyangCircle01_BL.png"}, {1, "Content/img1/Spell/Blur01_BL.png"},
     {2, "Content/img1/Spell/Ball01_CY.png"},          {3, "Content/img1/Spell/Fog01_CY.png"},
     {4, "Content/img1/Spell/CLine01_CY.png"},         {10, "Content/img1/Spell/Blur01_CY.png"},
     {11, "Content/img1/Spell/Spark01_BL.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/Shikigami01_WH.png"},    {21, "Content/img1/Spell/Blur01_BL.png"},
 };
-constexpr File kSounds331[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/ice002_1.ogg"}};
+constexpr SpellFile kSounds331[] = {{0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/ice002_1.ogg"}};
 
 class Stance {
 public:
@@ -75,9 +75,9 @@ public:
         s_.DrawScreenDim(f, 44, 220);
         if (f == 1) {
             if (is331_)
-                Load(s_, kImages331, kSounds331);
+                LoadSpellFiles(s_, kImages331, kSounds331, kFullPaths, kFullPaths);
             else
-                Load(s_, kImages330, kSounds330);
+                LoadSpellFiles(s_, kImages330, kSounds330, kFullPaths, kFullPaths);
             s_.PlaySound(0);
             s_.PlaySound(1);
         }

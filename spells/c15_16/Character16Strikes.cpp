@@ -55,7 +55,7 @@ constexpr StrikeStyle kStyle323{
 constexpr StrikeStyle kStyle324{
     .spread = 12000, .centredStrike = 8, .lateFrame = 47, .shadow = true, .shakeBase = 28, .shakeLastCount = 7};
 
-constexpr File kImages323[] = {
+constexpr SpellFile kImages323[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/CLine01_YE.png"},
     {11, "Content/img1/Spell/Blur01_RE.png"},  {20, "Content/img1/Spell/CLine02_RE.png"},
@@ -65,9 +65,9 @@ constexpr File kImages323[] = {
     {41, "Content/img1/Spell/Blur01_BL.png"},  {50, "Content/img1/Spell/CLine02_BL.png"},
     {51, "Content/img1/Spell/CLine02_CY.png"}, {52, "Content/img1/Spell/Blur01_BL.png"},
 };
-constexpr File kSounds323[] = {{1, "Content/se1/Spell/zp_oke_004.mp3"}, {11, "Content/se1/Spell/bash006.mp3"}};
+constexpr SpellFile kSounds323[] = {{1, "Content/se1/Spell/zp_oke_004.mp3"}, {11, "Content/se1/Spell/bash006.mp3"}};
 
-constexpr File kImages324[] = {
+constexpr SpellFile kImages324[] = {
     {0, "Content/img1/Spell/Blur01_BL.png"},         {1, "Content/img1/Spell/Spark01_CY.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},        {10, "Content/img1/Spell/CLine01_CY.png"},
     {11, "Content/img1/Spell/Blur01_BL.png"},        {20, "Content/img1/Spell/CLine02_BL.png"},
@@ -75,7 +75,7 @@ constexpr File kImages324[] = {
     {30, "Content/img1/Spell/MagicCircle04_CY.png"}, {40, "Content/img1/Spell/Mantra01_BL.png"},
     {50, "Content/img1/Spell/Pillar01_BL.png"},      {51, "Content/img1/Spell/SRing02Big_CY.png"},
 };
-constexpr File kSounds324[] = {
+constexpr SpellFile kSounds324[] = {
     {0, "Content/se1/Spell/00324.ogg"},      {1, "Content/se1/Spell/zp_oke_004.mp3"},
     {2, "Content/se1/Spell/zp_oke_003.mp3"}, {3, "Content/se1/Spell/light003.mp3"},
     {11, "Content/se1/Spell/bash006.mp3"},   {12, "Content/se1/Spell/impact005.mp3"},
@@ -98,9 +98,9 @@ public:
         s_.DrawScreenDim(f, is324_ ? 90 : 76, 210);
         if (f == 1) {
             if (is324_)
-                Load(s_, kImages324, kSounds324);
+                LoadSpellFiles(s_, kImages324, kSounds324, kFullPaths, kFullPaths);
             else
-                Load(s_, kImages323, kSounds323);
+                LoadSpellFiles(s_, kImages323, kSounds323, kFullPaths, kFullPaths);
         }
         if (is324_)
             Run324(f);

@@ -16,8 +16,6 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
-#include <string>
-
 namespace character16 {
 
 namespace summon16 {
@@ -57,14 +55,13 @@ constexpr int kAlpha = 6;
 } // namespace column
 
 struct Style {
-    bool onTarget;    // 332: at the target, else the middle of the ground
-    bool fiveCircles; // 333-335
-    bool beams;       // 334, 335
-    bool finale;      // 335: portrait, hearts, shake, the cat
-    File images[11];  // empty path: nothing in the slot
-    File sounds[5];
+    bool onTarget;        // 332: at the target, else the middle of the ground
+    bool fiveCircles;     // 333-335
+    bool beams;           // 334, 335
+    bool finale;          // 335: portrait, hearts, shake, the cat
+    SpellFile images[11]; // empty path: nothing in the slot
+    SpellFile sounds[5];
 };
-constexpr const char* kImg = "Content/img1/Spell/";
 constexpr Style kStyles[] = {
     {.onTarget = true,
      .fiveCircles = false,
@@ -185,12 +182,7 @@ public:
     }
 
 private:
-    void LoadFiles() {
-        for (const File& file : st_.images)
-            if (file.path) s_.LoadImageAt(file.slot, (std::string(kImg) + file.path).c_str());
-        for (const File& file : st_.sounds)
-            if (file.path) s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.path).c_str());
-    }
+    void LoadFiles() { LoadSpellFiles(s_, st_.images, st_.sounds, kSpellImages, kSpellSounds); }
 
     void Layers(int f) {
         const int64_t ff = f;

@@ -2,6 +2,8 @@
 // fill and spend, the constructor numbers of the thirteen classes, and the routines their animations share.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 class CSpell;
 class CBattle;
 
@@ -24,18 +26,14 @@ void CounterRule(CSpell& spell, bool mark, int cost);
 
 // ---- The frame-1 files of an animation: slots and names under Content/img1/Spell/ or Content/se1/Spell/, and the
 // frames on which the sounds play (a sound played twice is listed twice).
-struct FileSlot {
-    int slot;
-    const char* name;
-};
 struct SoundCue {
     int frame;
     int slot;
 };
 struct FileTable {
-    const FileSlot* images;
+    const SpellFile* images;
     int imageCount;
-    const FileSlot* sounds;
+    const SpellFile* sounds;
     int soundCount;
     const SoundCue* cues;
     int cueCount;

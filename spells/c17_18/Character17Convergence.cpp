@@ -33,11 +33,11 @@ constexpr converginglines::Spec kLines{.first = kLineFirst,
                                        .image = kLine,
                                        .imageRange = 0};
 
-constexpr FileSlot kImages[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},  {2, "Spark02_WH.png"},
-                                {10, "Cat01_YE.png"},   {11, "Blur01_OR.png"},  {12, "SRing02Big_YE.png"},
-                                {20, "CLine01_OR.png"}, {21, "Blur01_OR.png"},  {22, "SRing01_OR.png"},
-                                {30, "CLine02_OR.png"}, {31, "CLine02_YE.png"}, {32, "Blur01_OR.png"}};
-constexpr FileSlot kSounds[] = {{1, "bash004.mp3"}, {2, "bash004_1.mp3"}, {3, "wind004_3.mp3"}, {4, "impact005.mp3"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},  {2, "Spark02_WH.png"},
+                                 {10, "Cat01_YE.png"},   {11, "Blur01_OR.png"},  {12, "SRing02Big_YE.png"},
+                                 {20, "CLine01_OR.png"}, {21, "Blur01_OR.png"},  {22, "SRing01_OR.png"},
+                                 {30, "CLine02_OR.png"}, {31, "CLine02_YE.png"}, {32, "Blur01_OR.png"}};
+constexpr SpellFile kSounds[] = {{1, "bash004.mp3"}, {2, "bash004_1.mp3"}, {3, "wind004_3.mp3"}, {4, "impact005.mp3"}};
 constexpr SoundCue kCues[] = {{1, 3}, {15, 1}, {20, 1}, {25, 1}, {30, 2}, {30, 4}, {30, 1}};
 constexpr FileTable kFiles{kImages, 12, kSounds, 4, kCues, 7};
 

@@ -27,10 +27,10 @@ constexpr int kVy = 3, kSparkleSize = 4, kSpin = 5;
 constexpr int kCrescent = 0, kLine = 1, kGlow = 2, kYellowLight = 3, kCrescentShade = 4, kCyanLight = 5,
               kSparkGlow = 10;
 
-constexpr FileSlot kImages[] = {{0, "SlashMoon01_YE.png"}, {1, "Line02_CY.png"},      {2, "Blur01_CY.png"},
-                                {3, "CLight01_YE.png"},    {4, "SlashMoon01_YE.png"}, {10, "Blur01_CY.png"},
-                                {11, "Spark01_YE.png"},    {12, "Spark02_WH.png"},    {5, "CLight01_CY.png"}};
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kImages[] = {{0, "SlashMoon01_YE.png"}, {1, "Line02_CY.png"},      {2, "Blur01_CY.png"},
+                                 {3, "CLight01_YE.png"},    {4, "SlashMoon01_YE.png"}, {10, "Blur01_CY.png"},
+                                 {11, "Spark01_YE.png"},    {12, "Spark02_WH.png"},    {5, "CLight01_CY.png"}};
+constexpr SpellFile kSounds[] = {
     {0, "buff004a.ogg"}, {1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}, {4, "hl001.ogg"}};
 constexpr SoundCue kCues[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};
 

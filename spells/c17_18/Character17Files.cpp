@@ -1,4 +1,4 @@
-// File loading, sound cues and scattered glows of character 17's animations.
+// Frame-1 files, sound cues and scattered glows of character 17's animations.
 #include "spells/c17_18/Character17.h"
 
 #include "platform/plat.h"
@@ -6,30 +6,14 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <cstdio>
+#include <span>
 
 namespace character17 {
 
-namespace character17files {
-
-void Load(CSpell& spell, const FileSlot* files, int count, bool sounds) {
-    char path[160];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(path, sizeof path, "Content/%s/Spell/%s", sounds ? "se1" : "img1", files[i].name);
-        if (sounds)
-            spell.LoadSoundAt(files[i].slot, path);
-        else
-            spell.LoadImageAt(files[i].slot, path);
-    }
-}
-
-} // namespace character17files
-
 void LoadAndPlay(CSpell& spell, const FileTable& files, int frame) {
-    if (frame == 1) {
-        character17files::Load(spell, files.images, files.imageCount, false);
-        character17files::Load(spell, files.sounds, files.soundCount, true);
-    }
+    if (frame == 1)
+        LoadSpellFiles(spell, std::span(files.images, static_cast<size_t>(files.imageCount)),
+                       std::span(files.sounds, static_cast<size_t>(files.soundCount)), kSpellImages, kSpellSounds);
     for (int i = 0; i < files.cueCount; ++i)
         if (files.cues[i].frame == frame) spell.PlaySound(files.cues[i].slot);
 }

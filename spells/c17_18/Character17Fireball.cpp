@@ -43,17 +43,17 @@ struct Numbers {
     FileTable files;
 };
 
-constexpr FileSlot kImages343[] = {{0, "Blur01_RE.png"},    {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
-                                   {10, "Ball02_OR.png"},   {11, "Blur01_OR.png"}, {30, "CLine02_RE.png"},
-                                   {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"}, {40, "Blur01_OR.png"},
-                                   {41, "Feather01_RE.png"}};
-constexpr FileSlot kSounds343[] = {{0, "fire006.mp3"}, {1, "fire005.mp3"}};
+constexpr SpellFile kImages343[] = {{0, "Blur01_RE.png"},    {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
+                                    {10, "Ball02_OR.png"},   {11, "Blur01_OR.png"}, {30, "CLine02_RE.png"},
+                                    {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"}, {40, "Blur01_OR.png"},
+                                    {41, "Feather01_RE.png"}};
+constexpr SpellFile kSounds343[] = {{0, "fire006.mp3"}, {1, "fire005.mp3"}};
 constexpr SoundCue kCues343[] = {{1, 0}, {12, 1}};
-constexpr FileSlot kImages344[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},   {2, "Spark02_WH.png"},
-                                   {10, "Blur01_RE.png"},  {11, "Blur01_OR.png"},   {20, "Line01_OR.png"},
-                                   {30, "CLine02_RE.png"}, {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"},
-                                   {40, "Blur01_OR.png"},  {41, "Feather01_RE.png"}};
-constexpr FileSlot kSounds344[] = {{1, "fire006.mp3"}, {2, "fire005.mp3"}, {11, "fire005.mp3"}, {12, "fire005.mp3"}};
+constexpr SpellFile kImages344[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"},   {2, "Spark02_WH.png"},
+                                    {10, "Blur01_RE.png"},  {11, "Blur01_OR.png"},   {20, "Line01_OR.png"},
+                                    {30, "CLine02_RE.png"}, {31, "CLine02_OR.png"},  {32, "Blur01_RE.png"},
+                                    {40, "Blur01_OR.png"},  {41, "Feather01_RE.png"}};
+constexpr SpellFile kSounds344[] = {{1, "fire006.mp3"}, {2, "fire005.mp3"}, {11, "fire005.mp3"}, {12, "fire005.mp3"}};
 constexpr SoundCue kCues344[] = {{1, 1}, {12, 2}, {20, 11}, {24, 12}};
 
 constexpr Numbers kFireballs[] = {

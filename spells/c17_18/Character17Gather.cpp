@@ -31,10 +31,10 @@ constexpr converginglines::Spec kLines{.first = kLineFirst,
                                        .image = kLine,
                                        .imageRange = 0};
 
-constexpr FileSlot kImages348[] = {{0, "YinyangCircle01_RE.png"}, {1, "Blur01_RE.png"},   {2, "Ball01_OR.png"},
-                                   {3, "Fog01_OR.png"},           {4, "CLine01_OR.png"},  {10, "Blur01_RE.png"},
-                                   {11, "Spark01_OR.png"},        {12, "Spark02_WH.png"}, {20, "Circle01_SP1.png"}};
-constexpr FileSlot kSounds348[] = {{0, "buff004.ogg"}, {1, "fire001.ogg"}};
+constexpr SpellFile kImages348[] = {{0, "YinyangCircle01_RE.png"}, {1, "Blur01_RE.png"},   {2, "Ball01_OR.png"},
+                                    {3, "Fog01_OR.png"},           {4, "CLine01_OR.png"},  {10, "Blur01_RE.png"},
+                                    {11, "Spark01_OR.png"},        {12, "Spark02_WH.png"}, {20, "Circle01_SP1.png"}};
+constexpr SpellFile kSounds348[] = {{0, "buff004.ogg"}, {1, "fire001.ogg"}};
 constexpr SoundCue kCues348[] = {{1, 0}, {1, 1}};
 // 349 loads the rings and the second sound too: the tables' first entries are 348's.
 constexpr FileTable kFiles[] = {{kImages348, 8, kSounds348, 1, kCues348, 1},

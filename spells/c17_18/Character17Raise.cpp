@@ -22,15 +22,15 @@ constexpr int kRadius = 3, kPlace = 4, kSpeed = 5, kSpeedKeep = 6, kHeading = 7,
 
 constexpr int kGroundGlow = 1, kGlow = 10, kEmblem = 20, kStroke = 30, kCircle = 32, kBall = 33;
 
-constexpr FileSlot kImages347[] = {{1, "Blur01_OR.png"},         {10, "Blur01_RE.png"},    {11, "Spark01_RE.png"},
-                                   {12, "Spark02_WH.png"},       {20, "Yinyang03_RE.png"}, {30, "CLine01_RE.png"},
-                                   {32, "MagicCircle03_RE.png"}, {33, "Ball02_RE.png"}};
-constexpr FileSlot kSounds347[] = {{0, "buff006.mp3"}, {1, "fire001.ogg"}};
+constexpr SpellFile kImages347[] = {{1, "Blur01_OR.png"},         {10, "Blur01_RE.png"},    {11, "Spark01_RE.png"},
+                                    {12, "Spark02_WH.png"},       {20, "Yinyang03_RE.png"}, {30, "CLine01_RE.png"},
+                                    {32, "MagicCircle03_RE.png"}, {33, "Ball02_RE.png"}};
+constexpr SpellFile kSounds347[] = {{0, "buff006.mp3"}, {1, "fire001.ogg"}};
 constexpr SoundCue kCues347[] = {{1, 0}, {1, 1}};
-constexpr FileSlot kImages358[] = {{1, "Blur01_CY.png"},   {10, "Blur01_CY.png"},  {11, "Spark01_YE.png"},
-                                   {12, "Spark02_WH.png"}, {30, "CLine01_CY.png"}, {32, "MagicCircle03_YE.png"},
-                                   {33, "Ball02_YE.png"}};
-constexpr FileSlot kSounds358[] = {{0, "buff004.ogg"}};
+constexpr SpellFile kImages358[] = {{1, "Blur01_CY.png"},   {10, "Blur01_CY.png"},  {11, "Spark01_YE.png"},
+                                    {12, "Spark02_WH.png"}, {30, "CLine01_CY.png"}, {32, "MagicCircle03_YE.png"},
+                                    {33, "Ball02_YE.png"}};
+constexpr SpellFile kSounds358[] = {{0, "buff004.ogg"}};
 constexpr SoundCue kCues358[] = {{1, 0}};
 
 struct Numbers {

@@ -18,9 +18,9 @@ constexpr int kAngle = 3, kSize = 4, kShrink = 5, kAlpha = 6, kRing = 7;
 
 constexpr int kGlow = 0, kEmblem = 10, kHalo = 11, kRingImage = 12;
 
-constexpr FileSlot kImages[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
-                                {10, "Cat01_YE.png"}, {11, "Blur01_OR.png"}, {12, "SRing02Big_YE.png"}};
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kImages[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
+                                 {10, "Cat01_YE.png"}, {11, "Blur01_OR.png"}, {12, "SRing02Big_YE.png"}};
+constexpr SpellFile kSounds[] = {
     {1, "ss001_2.ogg"}, {2, "bash004_1.mp3"}, {3, "wind004.mp3"}, {4, "wind002.ogg"}, {5, "ss001_3.mp3"}};
 constexpr SoundCue kCues[] = {{1, 4}, {5, 5}, {10, 5}, {15, 5}, {20, 5}, {36, 1}, {36, 2}, {36, 3}};
 constexpr FileTable kFiles{kImages, 6, kSounds, 5, kCues, 8};

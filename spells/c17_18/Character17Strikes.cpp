@@ -38,16 +38,17 @@ struct Numbers {
     FileTable files;
 };
 
-constexpr FileSlot kImages341[] = {{0, "Blur01_YE.png"},   {1, "Spark01_OR.png"}, {2, "Spark02_WH.png"},
-                                   {10, "CLine01_YE.png"}, {11, "Blur01_OR.png"}, {20, "Koukasen02_SP1.png"}};
-constexpr FileSlot kSounds341[] = {{0, "zp_wix_001.mp3"}, {1, "bash007.mp3"}, {2, "bash008.mp3"}};
+constexpr SpellFile kImages341[] = {{0, "Blur01_YE.png"},   {1, "Spark01_OR.png"}, {2, "Spark02_WH.png"},
+                                    {10, "CLine01_YE.png"}, {11, "Blur01_OR.png"}, {20, "Koukasen02_SP1.png"}};
+constexpr SpellFile kSounds341[] = {{0, "zp_wix_001.mp3"}, {1, "bash007.mp3"}, {2, "bash008.mp3"}};
 constexpr SoundCue kCues341[] = {{10, 0}, {15, 1}, {20, 1}, {30, 2}};
-constexpr FileSlot kImages342[] = {{0, "Blur01_YE.png"},   {1, "Spark01_OR.png"},
-                                   {2, "Spark02_WH.png"},  {10, "CLine01_YE.png"},
-                                   {11, "Blur01_OR.png"},  {20, "Koukasen02_SP1.png"},
-                                   {30, "CLine02_YE.png"}, {31, "CLine02_OR.png"},
-                                   {32, "Blur01_OR.png"},  {40, "Mandara_17Wixley_01_OR.png"}};
-constexpr FileSlot kSounds342[] = {{1, "zp_wix_002.mp3"}, {2, "bash006.mp3"}, {3, "wind005.mp3"}, {4, "wind004_3.mp3"}};
+constexpr SpellFile kImages342[] = {{0, "Blur01_YE.png"},   {1, "Spark01_OR.png"},
+                                    {2, "Spark02_WH.png"},  {10, "CLine01_YE.png"},
+                                    {11, "Blur01_OR.png"},  {20, "Koukasen02_SP1.png"},
+                                    {30, "CLine02_YE.png"}, {31, "CLine02_OR.png"},
+                                    {32, "Blur01_OR.png"},  {40, "Mandara_17Wixley_01_OR.png"}};
+constexpr SpellFile kSounds342[] = {
+    {1, "zp_wix_002.mp3"}, {2, "bash006.mp3"}, {3, "wind005.mp3"}, {4, "wind004_3.mp3"}};
 constexpr SoundCue kCues342[] = {{6, 1}, {6, 3}, {6, 4}, {50, 2}};
 
 constexpr Numbers kStrikes[] = {

@@ -15,8 +15,7 @@ namespace character18 {
 
 // The frame-1 files of an animation and their cues, from whole tables.
 template <std::size_t I, std::size_t S, std::size_t C>
-constexpr character17::FileTable Files(const character17::FileSlot (&images)[I],
-                                       const character17::FileSlot (&sounds)[S],
+constexpr character17::FileTable Files(const SpellFile (&images)[I], const SpellFile (&sounds)[S],
                                        const character17::SoundCue (&cues)[C]) {
     return {images, static_cast<int>(I), sounds, static_cast<int>(S), cues, static_cast<int>(C)};
 }

@@ -14,7 +14,6 @@ namespace character18 {
 
 namespace character18beams {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kAcrossFirst = 1000, kDownFirst = 1050, kBeamEnd = 1100;
@@ -29,11 +28,11 @@ namespace streak {
 constexpr int kAngle = 3, kScaleX = 4, kScaleY = 5, kScaleXPercent = 6, kAlpha = 8, kAlphaStep = 9, kGroup = 10;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Blur01_YE.png"},  {1, "Spark01_OR.png"},  {2, "Spark02_WH.png"},  {3, "Fog01C_YE.png"},
     {10, "Blur01_PI.png"}, {11, "Spark01_PU.png"}, {12, "Spark02_WH.png"}, {13, "Fog01C_PI.png"},
 };
-constexpr FileSlot kSounds[] = {{0, "zp_hol_002.mp3"}};
+constexpr SpellFile kSounds[] = {{0, "zp_hol_002.mp3"}};
 constexpr SoundCue kCues[] = {{1, 0}};
 constexpr character17::FileTable kFiles = Files(kImages, kSounds, kCues);
 

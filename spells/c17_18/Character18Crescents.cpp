@@ -14,7 +14,6 @@ namespace character18 {
 
 namespace character18crescents {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kSmallFirst = 1, kSmallEnd = 100;
@@ -33,14 +32,14 @@ namespace spark {
 constexpr int kSpeed = 3, kScale = 4, kRotation = 5, kSpeedKept = 6, kScaleKept = 7;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SlashMoon01_OL.png"}, {1, "Line02_GR.png"},  {2, "Blur01_GR.png"},   {3, "CLight01_GR.png"},
     {4, "SlashMoon01_GR.png"}, {10, "Blur01_GR.png"}, {11, "Spark01_OL.png"}, {12, "Spark02_WH.png"},
     {20, "Blur01_OL.png"},     {21, "Blur01_WH.png"},
 };
-constexpr FileSlot kSounds367[] = {{1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}};
+constexpr SpellFile kSounds367[] = {{1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}};
 constexpr SoundCue kCues367[] = {{1, 1}, {1, 2}, {1, 3}};
-constexpr FileSlot kSounds368[] = {
+constexpr SpellFile kSounds368[] = {
     {0, "buff004a.ogg"}, {1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}, {4, "hl001.ogg"},
 };
 constexpr SoundCue kCues368[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}};

@@ -14,7 +14,6 @@ namespace character18 {
 
 namespace character18emblem {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kEmblemFirst = 0, kEmblemEnd = 100;
@@ -50,7 +49,7 @@ namespace impact {
 constexpr int kDirection = 3, kSpeed = 4, kSize = 5, kFlag = 19;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Mandara_19Irvel_01C_BR.png"},
     {1, "Blur01_CY.png"},
     {2, "Mandara_18Holt_01_OR.png"},
@@ -73,8 +72,8 @@ constexpr FileSlot kImages[] = {
     {91, "CLine02_PH.png"},
     {93, "Slash01_PH.png"},
 };
-constexpr FileSlot kSounds[] = {{1, "light009.ogg"},   {2, "light007.mp3"}, {3, "wind003.mp3"},
-                                {11, "impact005.mp3"}, {12, "bash007.ogg"}, {13, "light001_2.mp3"}};
+constexpr SpellFile kSounds[] = {{1, "light009.ogg"},   {2, "light007.mp3"}, {3, "wind003.mp3"},
+                                 {11, "impact005.mp3"}, {12, "bash007.ogg"}, {13, "light001_2.mp3"}};
 constexpr SoundCue kCues[] = {{1, 1}, {1, 2}, {1, 3}, {30, 11}, {30, 12}, {30, 13}};
 constexpr character17::FileTable kFiles = Files(kImages, kSounds, kCues);
 

@@ -14,7 +14,6 @@ namespace character18 {
 
 namespace character18laststand {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kOrbitFirst = 500, kOrbitEnd = 1000;
@@ -30,13 +29,13 @@ constexpr LightRing kOrbits = {.first = kOrbitFirst,
                                .glowImage = 10,
                                .rises = false};
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Yinyang04_CY.png"}, {1, "Blur01_CY.png"},         {2, "Ball01_YE.png"},   {3, "Fog01_CY.png"},
     {4, "CLine01_CY.png"},   {10, "Blur01_CY.png"},        {11, "Spark01_YE.png"}, {12, "Spark02_WH.png"},
     {20, "Gear01_CY.png"},   {21, "MagicCircle03_CY.png"}, {22, "Ring02_CY.png"},  {30, "CLight01_YE.png"},
     {31, "Blur01_CY.png"},   {40, "CLine01_CY.png"},
 };
-constexpr FileSlot kSounds[] = {{0, "hl001.ogg"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "hl001.ogg"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
 constexpr SoundCue kCues[] = {{1, 0}, {1, 1}, {1, 2}, {1, 3}};
 constexpr character17::FileTable kFiles = Files(kImages, kSounds, kCues);
 

@@ -14,7 +14,6 @@ namespace character18 {
 
 namespace character18laststrike {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kBlastFirst = 0, kBlastEnd = 100;
@@ -58,7 +57,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kDirectionStep = 10, kAlpha = 11, kAlphaStep = 12;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Blur01_CY.png"},         {1, "Spark01_YE.png"},     {2, "Spark02_WH.png"},
     {3, "CLine02_CY.png"},        {4, "CLine02_YE.png"},     {10, "Mandara_18Holt_01_OR.png"},
     {11, "MagicCircle02_PH.png"}, {20, "SRing01_PH.png"},    {21, "Blur01_BL.png"},
@@ -66,7 +65,7 @@ constexpr FileSlot kImages[] = {
     {25, "Blur01_PH.png"},        {26, "SRing02Big_PH.png"}, {30, "Blood01_RE.png"},
     {35, "CLine01_PH.png"},       {40, "CLight01_YE.png"},   {50, "Ball02_CY.png"},
 };
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "blast001.mp3"}, {2, "light007.mp3"}, {3, "wind003.mp3"}, {5, "ice003.mp3"}, {6, "ice002_1.ogg"},
 };
 constexpr SoundCue kCues[] = {{1, 2},  {1, 3},  {12, 3}, {12, 5}, {16, 3}, {16, 5}, {20, 3},

@@ -15,7 +15,6 @@ namespace character18 {
 
 namespace character18orbs {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kOrbFirst = 0, kOrbEnd = 10;
@@ -32,7 +31,7 @@ namespace bubble { // angles in 1/10 degree
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kSpin = 8, kSizeDivisor = 9;
 }
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball03_BL.png"},
     {1, "Ring02_BL.png"},
     {2, "Blur01_BL.png"},
@@ -47,9 +46,9 @@ constexpr FileSlot kImages[] = {
     {31, "Wave01B_CY.png"},
     {40, "Ze_MagicCircle01_CY.png.png"},
 };
-constexpr FileSlot kSounds[] = {{1, "bubble02.mp3"},  {2, "water004.mp3"},  {3, "water001_1.mp3"},
-                                {4, "charge002.mp3"}, {11, "water002.mp3"}, {12, "impact005.mp3"},
-                                {13, "magic002.ogg"}, {14, "magic002.ogg"}};
+constexpr SpellFile kSounds[] = {{1, "bubble02.mp3"},  {2, "water004.mp3"},  {3, "water001_1.mp3"},
+                                 {4, "charge002.mp3"}, {11, "water002.mp3"}, {12, "impact005.mp3"},
+                                 {13, "magic002.ogg"}, {14, "magic002.ogg"}};
 constexpr SoundCue kCues[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {50, 11}, {50, 12}, {50, 13}, {50, 14}};
 constexpr character17::FileTable kFiles = Files(kImages, kSounds, kCues);
 

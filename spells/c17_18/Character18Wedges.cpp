@@ -15,7 +15,6 @@ namespace character18 {
 
 namespace character18wedges {
 
-using character17::FileSlot;
 using character17::SoundCue;
 
 constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
@@ -51,18 +50,18 @@ namespace band {
 constexpr int kScaleX = 4, kScaleY = 5, kAlpha = 6;
 }
 
-constexpr FileSlot kImages361[] = {
+constexpr SpellFile kImages361[] = {
     {0, "CLine01_PH.png"},   {1, "Blur01_PH.png"},   {2, "Spark01_PU.png"},  {3, "Spark02_WH.png"},
     {10, "CLine02_PH.png"},  {11, "CLine02_PU.png"}, {20, "SRing01_PH.png"}, {21, "Blur01_PH.png"},
     {22, "SRing01B_PH.png"}, {30, "Shine01_PH.png"},
 };
-constexpr FileSlot kImages362[] = {
+constexpr SpellFile kImages362[] = {
     {0, "CLine01_PH.png"},   {1, "Blur01_PH.png"},   {2, "Spark01_PU.png"},  {3, "Spark02_WH.png"},
     {10, "CLine02_PU.png"},  {11, "CLine02_PH.png"}, {20, "SRing01_PH.png"}, {21, "Blur01_PH.png"},
     {22, "SRing01B_PH.png"}, {30, "Shine01_PH.png"},
 };
-constexpr FileSlot kSound361[] = {{0, "zp_hol_001.mp3"}};
-constexpr FileSlot kSound362[] = {{0, "zp_hol_001_1.mp3"}};
+constexpr SpellFile kSound361[] = {{0, "zp_hol_001.mp3"}};
+constexpr SpellFile kSound362[] = {{0, "zp_hol_001_1.mp3"}};
 constexpr SoundCue kCues[] = {{1, 0}};
 
 struct Numbers {

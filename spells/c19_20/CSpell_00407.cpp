@@ -59,7 +59,7 @@ public:
 
 private:
     void Load() {
-        static constexpr character20::FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/SRing01_OL.png"},  {1, "Content/img1/Spell/Blur01_GR.png"},
             {2, "Content/img1/Spell/Blur01_OL.png"},   {3, "Content/img1/Spell/SRing01_RE.png"},
             {4, "Content/img1/Spell/Blur01_PU.png"},   {5, "Content/img1/Spell/Blur01_RE.png"},
@@ -76,13 +76,13 @@ private:
             {44, "Content/img1/Spell/Spark01_PI.png"}, {45, "Content/img1/Spell/Spark02_WH.png"},
             {50, "Content/img1/Spell/Eye03_RE.png"},
         };
-        static constexpr character20::FileSlot kSounds[] = {
+        static constexpr SpellFile kSounds[] = {
             {1, "Content/se1/Spell/slash002_1.mp3"}, {2, "Content/se1/Spell/bomb001_1.mp3"},
             {3, "Content/se1/Spell/curse005.mp3"},   {11, "Content/se1/Spell/slash002.mp3"},
             {12, "Content/se1/Spell/impact007.mp3"},
         };
-        character20::LoadImages(s_, kImages);
-        character20::LoadSounds(s_, kSounds);
+        LoadImageFiles(s_, kImages);
+        LoadSoundFiles(s_, kSounds);
     }
 
     void Sounds(int f) {

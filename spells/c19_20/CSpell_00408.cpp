@@ -82,7 +82,7 @@ private:
     }
 
     void Load() {
-        static constexpr character20::FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/SRing01_RE.png"},        {1, "Content/img1/Spell/Blur01_PU.png"},
             {2, "Content/img1/Spell/Blur01_RE.png"},         {10, "Content/img1/Spell/CLine01_RE.png"},
             {11, "Content/img1/Spell/Fog01_RE.png"},         {12, "Content/img1/Spell/Blur01_RE.png"},
@@ -92,15 +92,15 @@ private:
             {42, "Content/img1/Spell/Spark02_WH.png"},       {50, "Content/img1/Spell/Face01_PU.png"},
             {51, "Content/img1/Spell/MagicCircle04_RE.png"},
         };
-        static constexpr character20::FileSlot kSounds[] = {
+        static constexpr SpellFile kSounds[] = {
             {1, "Content/se1/Spell/slash002.mp3"},   {2, "Content/se1/Spell/bomb001_1.mp3"},
             {3, "Content/se1/Spell/curse005.mp3"},   {4, "Content/se1/Spell/wind006.mp3"},
             {5, "Content/se1/Spell/charge002.mp3"},  {11, "Content/se1/Spell/slash002_2.mp3"},
             {12, "Content/se1/Spell/impact007.mp3"}, {13, "Content/se1/Spell/impact005.mp3"},
             {14, "Content/se1/Spell/down001.mp3"},
         };
-        character20::LoadImages(s_, kImages);
-        character20::LoadSounds(s_, kSounds);
+        LoadImageFiles(s_, kImages);
+        LoadSoundFiles(s_, kSounds);
     }
 
     void Sounds(int f) {

@@ -31,19 +31,19 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, s_.endFrame, 210);
         if (f == 1) {
-            static constexpr character20::FileSlot kImages[] = {
+            static constexpr SpellFile kImages[] = {
                 {0, "Content/img1/Spell/YinyangCircle01_GR.png"}, {1, "Content/img1/Spell/Blur01_GR.png"},
                 {2, "Content/img1/Spell/Ball01_OL.png"},          {3, "Content/img1/Spell/Fog01_OL.png"},
                 {4, "Content/img1/Spell/CLine01_OL.png"},         {10, "Content/img1/Spell/Blur01_GR.png"},
                 {11, "Content/img1/Spell/Spark01_OL.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
                 {20, "Content/img1/Spell/Moon01_GR.png"},
             };
-            static constexpr character20::FileSlot kSounds[] = {
+            static constexpr SpellFile kSounds[] = {
                 {0, "Content/se1/Spell/buff006.mp3"},
                 {1, "Content/se1/Spell/fire001.ogg"},
             };
-            character20::LoadImages(s_, kImages);
-            character20::LoadSounds(s_, kSounds);
+            LoadImageFiles(s_, kImages);
+            LoadSoundFiles(s_, kSounds);
             s_.PlaySound(0);
             s_.PlaySound(1);
         }

@@ -35,7 +35,7 @@ constexpr int kFlashOffset = 4;
 constexpr int kFlashSize = 5;     // 1/1000 of the glow, 1/100 of the light
 constexpr int kFlashRotation = 6; // 1/10 degree
 
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Wave02_CY.png"},    {1, "Content/img1/Spell/Wave01B_CY.png"},
     {2, "Content/img1/Spell/Blur01_CY.png"},    {3, "Content/img1/Spell/Ball02_CY.png"},
     {10, "Content/img1/Spell/Blur01_BL.png"},   {11, "Content/img1/Spell/Spark01_CY.png"},
@@ -46,7 +46,7 @@ constexpr File kImages[] = {
     {61, "Content/img1/Spell/Ball01_BL.png"},   {70, "Content/img1/Spell/Blur01_BL.png"},
     {71, "Content/img1/Spell/CLight01_CY.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/diffusion001.mp3"},
     {2, "Content/se1/Spell/ice002_3.mp3"},
 };
@@ -61,7 +61,7 @@ public:
         const int64_t v = f;
         s_.DrawScreenDim(f, 60, 220);
         if (f == 1) {
-            LoadFiles(s_, kImages, static_cast<int>(std::size(kImages)), kSounds, static_cast<int>(std::size(kSounds)));
+            LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
             s_.PlaySound(1);
         }
         if (f == 20) s_.PlaySound(2);

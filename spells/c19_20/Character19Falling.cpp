@@ -49,7 +49,7 @@ constexpr int kSymbolsEnd = 200;
 constexpr int kGlowEnd = 10000;
 constexpr int kBelowScreen = 118800;
 
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Mandara_19Irvel_01C_BR.png"},
     {1, "Content/img1/Spell/Blur01_BR.png"},
     {3, "Content/img1/Spell/SRing02Big_OR.png"},
@@ -62,17 +62,17 @@ constexpr File kImages[] = {
     {30, "Content/img1/Spell/SRing01_PI.png"},
     {31, "Content/img1/Spell/SRing01B_PI.png"},
 };
-constexpr File kSymbolImages[] = {
+constexpr SpellFile kSymbolImages[] = {
     {40, "Content/img1/Spell/Mantra01_OR.png"},
     {41, "Content/img1/Spell/YinyangCircle01_OR.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {3, "Content/se1/Spell/wind003.mp3"},
     {11, "Content/se1/Spell/impact005.mp3"},
     {12, "Content/se1/Spell/bash007.ogg"},
     {13, "Content/se1/Spell/light001_2.mp3"},
 };
-constexpr File kHeavySounds[] = {
+constexpr SpellFile kHeavySounds[] = {
     {0, "Content/se1/Spell/00381.ogg"},       {1, "Content/se1/Spell/light006_1.mp3"},
     {2, "Content/se1/Spell/charge001.mp3"},   {3, "Content/se1/Spell/wind003.mp3"},
     {11, "Content/se1/Spell/impact005.mp3"},  {12, "Content/se1/Spell/bash007.ogg"},
@@ -202,12 +202,11 @@ public:
 
 private:
     void Load() {
-        LoadFiles(s_, kImages, static_cast<int>(std::size(kImages)), nullptr, 0);
+        LoadImageFiles(s_, kImages);
         if (heavy_) {
-            LoadFiles(s_, kSymbolImages, static_cast<int>(std::size(kSymbolImages)), kHeavySounds,
-                      static_cast<int>(std::size(kHeavySounds)));
+            LoadSpellFiles(s_, kSymbolImages, kHeavySounds, kFullPaths, kFullPaths);
         } else {
-            LoadFiles(s_, nullptr, 0, kSounds, static_cast<int>(std::size(kSounds)));
+            LoadSoundFiles(s_, kSounds);
         }
     }
 
@@ -357,8 +356,8 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 78, 210);
         if (f == 1) {
-            LoadFiles(s_, kImages, static_cast<int>(std::size(kImages)), kSounds, static_cast<int>(std::size(kSounds)));
-            LoadFiles(s_, kSymbolImages, static_cast<int>(std::size(kSymbolImages)), nullptr, 0);
+            LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
+            LoadImageFiles(s_, kSymbolImages);
             s_.PlaySound(3);
         }
         if (f == 45) {

@@ -33,14 +33,14 @@ constexpr int kAlpha = 12;
 constexpr int kAlphaStep = 13;
 constexpr int kImage = 19; // additive copy; the alpha-blended copy is the next slot
 
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_OR.png"},  {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"}, {3, "Content/img1/Spell/Wave02_OR.png"},
     {4, "Content/img1/Spell/Wave01B_OR.png"}, {5, "Content/img1/Spell/CLine01_OR.png"},
     {6, "Content/img1/Spell/CLine02_CY.png"}, {7, "Content/img1/Spell/CLine02_YE.png"},
     {8, "Content/img1/Spell/Blur01_CY.png"},  {10, "Content/img1/Spell/MagicCircle02_OR.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/wind001_1.mp3"},     {2, "Content/se1/Spell/wind003.mp3"},
     {11, "Content/se1/Spell/zp_hol_001_2.mp3"}, {12, "Content/se1/Spell/impact005.mp3"},
     {13, "Content/se1/Spell/light001_2.mp3"},   {14, "Content/se1/Spell/light008_2.mp3"},
@@ -54,7 +54,7 @@ public:
         const int64_t v = f;
         s_.DrawScreenDim(f, 90, 220);
         if (f == 1) {
-            LoadFiles(s_, kImages, static_cast<int>(std::size(kImages)), kSounds, static_cast<int>(std::size(kSounds)));
+            LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
             s_.PlaySound(1);
         }
         if (f == 12) s_.PlaySound(2);

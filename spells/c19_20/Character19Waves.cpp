@@ -37,7 +37,7 @@ constexpr int kSize = 9;
 constexpr int kSizeFactor = 10;
 constexpr int kJewelAlpha = 11;
 
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Wave02_CY.png"},   {1, "Content/img1/Spell/Wave01B_CY.png"},
     {2, "Content/img1/Spell/Blur01_CY.png"},   {3, "Content/img1/Spell/Ball02_CY.png"},
     {4, "Content/img1/Spell/Ring01_CY.png"},   {5, "Content/img1/Spell/SRing02Big_CY.png"},
@@ -46,16 +46,16 @@ constexpr File kImages[] = {
     {30, "Content/img1/Spell/CLine02_BL.png"}, {31, "Content/img1/Spell/CLine02_CY.png"},
     {32, "Content/img1/Spell/Blur01_BL.png"},
 };
-constexpr File kJewelImages[] = {
+constexpr SpellFile kJewelImages[] = {
     {40, "Content/img1/Spell/Jewel01_SP1.png"},
     {41, "Content/img1/Spell/Blur01_CY.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/buff006.mp3"},     {11, "Content/se1/Spell/water002.mp3"},
     {12, "Content/se1/Spell/water004_1.mp3"}, {13, "Content/se1/Spell/impact005.mp3"},
     {14, "Content/se1/Spell/light001_2.mp3"},
 };
-constexpr File kJewelSounds[] = {
+constexpr SpellFile kJewelSounds[] = {
     {15, "Content/se1/Spell/light008_2.mp3"},
     {16, "Content/se1/Spell/diffusion002.mp3"},
     {17, "Content/se1/Spell/bash001.mp3"},
@@ -214,10 +214,8 @@ public:
 
 private:
     void Load() {
-        LoadFiles(s_, kImages, static_cast<int>(std::size(kImages)), kSounds, static_cast<int>(std::size(kSounds)));
-        if (jewels_)
-            LoadFiles(s_, kJewelImages, static_cast<int>(std::size(kJewelImages)), kJewelSounds,
-                      static_cast<int>(std::size(kJewelSounds)));
+        LoadSpellFiles(s_, kImages, kSounds, kFullPaths, kFullPaths);
+        if (jewels_) LoadSpellFiles(s_, kJewelImages, kJewelSounds, kFullPaths, kFullPaths);
     }
 
     void Sounds(int f) {
@@ -351,14 +349,14 @@ private:
     Timing t_;
 };
 
-constexpr File kRisingImages[] = {
+constexpr SpellFile kRisingImages[] = {
     {0, "Content/img1/Spell/Wave02_CY.png"},   {1, "Content/img1/Spell/Wave01B_CY.png"},
     {10, "Content/img1/Spell/Blur01_PH.png"},  {11, "Content/img1/Spell/Spark01_YE.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/CLine01_CY.png"},
     {30, "Content/img1/Spell/CLine02_CY.png"}, {31, "Content/img1/Spell/CLine02_YE.png"},
     {32, "Content/img1/Spell/Blur01_CY.png"},
 };
-constexpr File kRisingSounds[] = {
+constexpr SpellFile kRisingSounds[] = {
     {1, "Content/se1/Spell/water004.mp3"},    {2, "Content/se1/Spell/diffusion002.mp3"},
     {11, "Content/se1/Spell/water004_1.mp3"}, {12, "Content/se1/Spell/impact005.mp3"},
     {13, "Content/se1/Spell/light001_2.mp3"}, {14, "Content/se1/Spell/light008_2.mp3"},
@@ -393,8 +391,7 @@ public:
         const int64_t cy = int64_t{s_.TargetCenterY()} * 100;
         s_.DrawScreenDim(f, 94, 220);
         if (f == 1) {
-            LoadFiles(s_, kRisingImages, static_cast<int>(std::size(kRisingImages)), kRisingSounds,
-                      static_cast<int>(std::size(kRisingSounds)));
+            LoadSpellFiles(s_, kRisingImages, kRisingSounds, kFullPaths, kFullPaths);
             s_.PlaySound(2);
         }
         if (f == 10 || f == 18 || f == 26) s_.PlaySound(1);

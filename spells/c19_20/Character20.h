@@ -31,20 +31,6 @@ void ImpactRule(CSpell& spell);
 // in 1/100 pixel). Images: 1 halo and 2 core of the orbiters, 3 fog; their glows use image 10.
 namespace character20 {
 
-// The files of an animation, loaded on its first frame: slot and path.
-struct FileSlot {
-    int slot;
-    const char* path;
-};
-void LoadImages(CSpell& spell, const FileSlot* files, int count);
-void LoadSounds(CSpell& spell, const FileSlot* files, int count);
-template <int N> void LoadImages(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadImages(spell, files, N);
-}
-template <int N> void LoadSounds(CSpell& spell, const FileSlot (&files)[N]) {
-    LoadSounds(spell, files, N);
-}
-
 // A ray of image `image` pointing at a centre (in pixels), closing in and shrinking; freed at age 20 (the converging
 // lines).
 void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image);

@@ -123,7 +123,7 @@ private:
     int64_t Cy() const { return s_.TargetCenterY(); }
 
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {1, "Content/img1/Spell/Blur01_BL.png"},    {2, "Content/img1/Spell/Ball01_BL.png"},
             {3, "Content/img1/Spell/Fog01_BL.png"},     {4, "Content/img1/Spell/CLine01_BL.png"},
             {10, "Content/img1/Spell/Blur01_BL.png"},   {11, "Content/img1/Spell/Spark01_CY.png"},
@@ -131,27 +131,27 @@ private:
             {14, "Content/img1/Spell/CLine02_CY.png"},  {15, "Content/img1/Spell/Blur01_BL.png"},
             {20, "Content/img1/Spell/Circle01_BL.png"},
         };
-        static constexpr FileSlot kSounds[] = {
+        static constexpr SpellFile kSounds[] = {
             {1, "Content/se1/Spell/wind004.mp3"},
             {2, "Content/se1/Spell/charge005.mp3"},
             {3, "Content/se1/Spell/ice002_2.ogg"},
         };
-        static constexpr FileSlot kSpikeImages[] = {
+        static constexpr SpellFile kSpikeImages[] = {
             {30, "Content/img1/Spell/Spike01C_GR.png"},
             {31, "Content/img1/Spell/Blur01C_OL.png"},
             {32, "Content/img1/Spell/Blur01_GR.png"},
             {33, "Content/img1/Spell/Blur01_WH.png"},
         };
-        static constexpr FileSlot kSpikeSounds[] = {
+        static constexpr SpellFile kSpikeSounds[] = {
             {4, "Content/se1/Spell/ice001_1.ogg"},
             {11, "Content/se1/Spell/impact005.mp3"},
             {12, "Content/se1/Spell/impact003.mp3"},
         };
-        LoadImages(s_, kImages);
-        LoadSounds(s_, kSounds);
+        LoadImageFiles(s_, kImages);
+        LoadSoundFiles(s_, kSounds);
         if (!n_.spikes) return;
-        LoadImages(s_, kSpikeImages);
-        LoadSounds(s_, kSpikeSounds);
+        LoadImageFiles(s_, kSpikeImages);
+        LoadSoundFiles(s_, kSpikeSounds);
     }
 
     void Sounds(int f) {

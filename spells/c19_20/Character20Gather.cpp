@@ -1,4 +1,4 @@
-// The file tables and the rays closing in on a point.
+// The rays closing in on a point.
 #include "spells/c19_20/Character20.h"
 
 #include "spells/CSpell.h"
@@ -6,16 +6,6 @@
 #include "spells/SpellToolkit.h"
 
 namespace character20 {
-
-void LoadImages(CSpell& spell, const FileSlot* files, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadImageAt(files[i].slot, files[i].path);
-}
-
-void LoadSounds(CSpell& spell, const FileSlot* files, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadSoundAt(files[i].slot, files[i].path);
-}
 
 void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {
     converginglines::Spawn(spell, {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, image, 0}, SaturateInt(centreX),

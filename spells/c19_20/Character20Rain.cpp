@@ -15,6 +15,8 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
+#include <span>
+
 namespace character20 {
 
 namespace rain {
@@ -37,7 +39,7 @@ struct Burst {
 // What sets the two spells apart.
 struct Numbers {
     int endFrame;
-    const FileSlot* sounds;
+    const SpellFile* sounds;
     int soundCount;
     int openingSounds[3]; // frame 1 (0: none)
     int impactFrame;      // when the impact sounds play
@@ -51,12 +53,12 @@ struct Numbers {
     Burst burst;
 };
 
-constexpr FileSlot kSounds401[] = {
+constexpr SpellFile kSounds401[] = {
     {1, "Content/se1/Spell/buff006.mp3"},     {11, "Content/se1/Spell/water002.mp3"},
     {12, "Content/se1/Spell/water004_1.mp3"}, {13, "Content/se1/Spell/impact005.mp3"},
     {14, "Content/se1/Spell/light001_2.mp3"},
 };
-constexpr FileSlot kSounds402[] = {
+constexpr SpellFile kSounds402[] = {
     {2, "Content/se1/Spell/buff006.mp3"},       {3, "Content/se1/Spell/koto001.mp3"},
     {4, "Content/se1/Spell/magic008.mp3"},      {11, "Content/se1/Spell/water002.mp3"},
     {12, "Content/se1/Spell/water004_1.mp3"},   {13, "Content/se1/Spell/impact005.mp3"},
@@ -197,7 +199,7 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/Blur01_OL.png"},     {1, "Content/img1/Spell/Spark01_CY.png"},
             {2, "Content/img1/Spell/Spark02_WH.png"},    {3, "Content/img1/Spell/CLine02_GR.png"},
             {4, "Content/img1/Spell/CLine02_OL.png"},    {5, "Content/img1/Spell/Blur01_GR.png"},
@@ -205,14 +207,14 @@ private:
             {10, "Content/img1/Spell/CLine01_OL.png"},   {20, "Content/img1/Spell/Wave02_OL.png"},
             {21, "Content/img1/Spell/Wave01B_OL.png"},
         };
-        static constexpr FileSlot kPetalImages[] = {
+        static constexpr SpellFile kPetalImages[] = {
             {30, "Content/img1/Spell/Petal05_PI.png"}, {31, "Content/img1/Spell/Blur01_PI.png"},
             {32, "Content/img1/Spell/Blur01_PI.png"},  {33, "Content/img1/Spell/Spark01_PI.png"},
             {34, "Content/img1/Spell/Spark02_WH.png"},
         };
-        LoadImages(s_, kImages);
-        if (n_.rings402) LoadImages(s_, kPetalImages);
-        LoadSounds(s_, n_.sounds, n_.soundCount);
+        LoadImageFiles(s_, kImages);
+        if (n_.rings402) LoadImageFiles(s_, kPetalImages);
+        LoadSoundFiles(s_, std::span(n_.sounds, static_cast<size_t>(n_.soundCount)));
     }
 
     void Sounds(int f) {

@@ -15,6 +15,7 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character20 {
 
@@ -66,7 +67,7 @@ constexpr int kShadow = 17;
 // What sets the two spells apart.
 struct Numbers {
     int endFrame, hitFrame;
-    const FileSlot* sounds;
+    const SpellFile* sounds;
     int soundCount;
     int columnSounds[4]; // on frame 30 (0: none)
     int lateSound;       // on frame 40 (0: none)
@@ -85,12 +86,12 @@ struct Numbers {
     int shakeRiseLast, shakeFallBase;
 };
 
-constexpr FileSlot kSounds405[] = {
+constexpr SpellFile kSounds405[] = {
     {0, "Content/se1/Spell/00405.ogg"},     {1, "Content/se1/Spell/water006.mp3"},
     {2, "Content/se1/Spell/wind010.mp3"},   {3, "Content/se1/Spell/charge005.mp3"},
     {11, "Content/se1/Spell/water002.mp3"},
 };
-constexpr FileSlot kSounds406[] = {
+constexpr SpellFile kSounds406[] = {
     {1, "Content/se1/Spell/water006.mp3"},    {2, "Content/se1/Spell/wind010.mp3"},
     {3, "Content/se1/Spell/charge005.mp3"},   {11, "Content/se1/Spell/water002.mp3"},
     {12, "Content/se1/Spell/impact005.mp3"},  {13, "Content/se1/Spell/water005_1.mp3"},
@@ -244,7 +245,7 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/Blur01_BL.png"},     {1, "Content/img1/Spell/Spark01_CY.png"},
             {2, "Content/img1/Spell/Spark02_WH.png"},    {3, "Content/img1/Spell/CLine02_BL.png"},
             {4, "Content/img1/Spell/CLine02_CY.png"},    {5, "Content/img1/Spell/Blur01_BL.png"},
@@ -256,8 +257,8 @@ private:
             {44, "Content/img1/Spell/Spark02_WH.png"},   {50, "Content/img1/Spell/Fog03_CY.png"},
             {51, "Content/img1/Spell/Blur01_PH.png"},    {52, "Content/img1/Spell/SRing01_PH.png"},
         };
-        LoadImages(s_, kImages);
-        LoadSounds(s_, n_.sounds, n_.soundCount);
+        LoadImageFiles(s_, kImages);
+        LoadSoundFiles(s_, std::span(n_.sounds, static_cast<size_t>(n_.soundCount)));
     }
 
     void Flat(double s, double radians, int image) {

@@ -15,8 +15,6 @@
 
 namespace spell00442 {
 
-using character22::FileSlot;
-
 constexpr int kSkillEvenTurns = 3179;
 
 constexpr character22::Knives kKnives{.first = 0,
@@ -108,17 +106,17 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "Blur01_BL.png"},   {1, "Spark01_CY.png"},        {2, "Spark02_WH.png"}, {3, "CLine02_BL.png"},
             {4, "CLine02_CY.png"},  {5, "Blur01_BL.png"},         {6, "Slash01_PH.png"}, {10, "Knife01C_BL.png"},
             {20, "Ball01_WH.png"},  {21, "Blur01_BL.png"},        {22, "Blur01_BL.png"}, {23, "Spark01_CY.png"},
             {24, "Spark02_WH.png"}, {30, "MagicCircle02_PH.png"}, {31, "Blur01_PH.png"}, {32, "SRing01B_PH.png"},
             {33, "SRing04_PH.png"}, {40, "SRing01_PH.png"},       {41, "Blur01_BL.png"}, {43, "CLine01_PH.png"},
             {44, "Fog01_BL.png"},   {45, "Blur01_PH.png"},        {50, "Blood01_RE.png"}};
-        static constexpr FileSlot kSounds[] = {{1, "curse008.mp3"}, {2, "charge002.mp3"}, {11, "impact005.mp3"},
-                                               {12, "00026_2.ogg"}, {13, "ss001_1.ogg"},  {14, "slash003.mp3"},
-                                               {15, "slash002.mp3"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        static constexpr SpellFile kSounds[] = {{1, "curse008.mp3"}, {2, "charge002.mp3"}, {11, "impact005.mp3"},
+                                                {12, "00026_2.ogg"}, {13, "ss001_1.ogg"},  {14, "slash003.mp3"},
+                                                {15, "slash002.mp3"}};
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
     }
     void PlaySounds(int64_t f) {
         if (f == 1) {

@@ -8,8 +8,6 @@
 
 namespace spell00443 {
 
-using character22::FileSlot;
-
 constexpr const character22::Flurry& kFlurry = character22::kTargetFlurry;
 
 class Animation {
@@ -38,12 +36,12 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {{0, "SRing01_PH.png"},  {1, "Blur01_BL.png"},   {10, "CLine01_PH.png"},
-                                               {11, "Fog01_BL.png"},   {12, "Blur01_PH.png"},  {20, "CLine02_PH.png"},
-                                               {21, "CLine02_BL.png"}, {22, "Blur01_PH.png"},  {30, "Slash01_PH.png"},
-                                               {40, "Blur01_BL.png"},  {41, "Spark01_PH.png"}, {42, "Spark02_WH.png"}};
-        static constexpr FileSlot kSounds[] = {{1, "slash002_3.mp3"}, {2, "slash002_2.mp3"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        static constexpr SpellFile kImages[] = {{0, "SRing01_PH.png"},  {1, "Blur01_BL.png"},   {10, "CLine01_PH.png"},
+                                                {11, "Fog01_BL.png"},   {12, "Blur01_PH.png"},  {20, "CLine02_PH.png"},
+                                                {21, "CLine02_BL.png"}, {22, "Blur01_PH.png"},  {30, "Slash01_PH.png"},
+                                                {40, "Blur01_BL.png"},  {41, "Spark01_PH.png"}, {42, "Spark02_WH.png"}};
+        static constexpr SpellFile kSounds[] = {{1, "slash002_3.mp3"}, {2, "slash002_2.mp3"}};
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
     }
 
     CSpell& s_;

@@ -11,8 +11,6 @@
 
 namespace spell00444 {
 
-using character22::FileSlot;
-
 // Larger bursts, lasting a frame longer, and twice the sparks.
 constexpr character22::Flurry kFlurry = [] {
     character22::Flurry f = character22::kTargetFlurry;
@@ -58,13 +56,13 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {{0, "SRing01_RE.png"},  {1, "Blur01_RE.png"},   {10, "CLine01_RE.png"},
-                                               {11, "Fog01_PI.png"},   {12, "Blur01_RE.png"},  {20, "CLine02_RE.png"},
-                                               {21, "CLine02_PI.png"}, {22, "Blur01_RE.png"},  {30, "Slash01_RE.png"},
-                                               {40, "Blur01_PI.png"},  {41, "Spark01_RE.png"}, {42, "Spark02_WH.png"}};
-        static constexpr FileSlot kSounds[] = {{1, "slash002_3.mp3"}, {2, "slash002_2.mp3"}, {3, "00026_2.ogg"},
-                                               {4, "impact005.mp3"},  {5, "charge001.mp3"},  {6, "charge006.mp3"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        static constexpr SpellFile kImages[] = {{0, "SRing01_RE.png"},  {1, "Blur01_RE.png"},   {10, "CLine01_RE.png"},
+                                                {11, "Fog01_PI.png"},   {12, "Blur01_RE.png"},  {20, "CLine02_RE.png"},
+                                                {21, "CLine02_PI.png"}, {22, "Blur01_RE.png"},  {30, "Slash01_RE.png"},
+                                                {40, "Blur01_PI.png"},  {41, "Spark01_RE.png"}, {42, "Spark02_WH.png"}};
+        static constexpr SpellFile kSounds[] = {{1, "slash002_3.mp3"}, {2, "slash002_2.mp3"}, {3, "00026_2.ogg"},
+                                                {4, "impact005.mp3"},  {5, "charge001.mp3"},  {6, "charge006.mp3"}};
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
     }
     void PlaySounds(int64_t f) {
         if (f == 1) {

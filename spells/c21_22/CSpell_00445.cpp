@@ -14,8 +14,6 @@
 
 namespace spell00445 {
 
-using character22::FileSlot;
-
 constexpr character22::Numerals kNumerals{
     .yDivisor = 3, .haloDivisor = 2, .spinFactor = 2, .sparks = false, .freeWhenDark = false};
 
@@ -65,11 +63,11 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {1, "Blur01_BL.png"},       {10, "Blur01_BL.png"},  {11, "Spark01_CY.png"},       {12, "Spark02_WH.png"},
             {20, "Clockface01_BL.png"}, {30, "CLine01_BL.png"}, {32, "MagicCircle03_BL.png"}, {33, "Ball02_BL.png"}};
-        static constexpr FileSlot kSounds[] = {{1, "zp_pel_001.mp3"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        static constexpr SpellFile kSounds[] = {{1, "zp_pel_001.mp3"}};
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
         character22::LoadNumerals(s_);
     }
     // Balls and magic circles rising from the target, and sparks bursting from them.

@@ -15,8 +15,6 @@
 
 namespace spell00446 {
 
-using character22::FileSlot;
-
 constexpr int kSkillLateHaste = 3162;
 constexpr int kLateHasteTurns = 10;
 
@@ -72,9 +70,9 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kSounds[] = {{1, "zp_pel_001_1.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}};
-        static constexpr FileSlot kImages[] = {{30, "CLine01_BL.png"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        static constexpr SpellFile kSounds[] = {{1, "zp_pel_001_1.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}};
+        static constexpr SpellFile kImages[] = {{30, "CLine01_BL.png"}};
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
         character22::LoadSideClockImages(s_);
     }
 

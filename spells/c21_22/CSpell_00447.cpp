@@ -14,8 +14,6 @@
 
 namespace spell00447 {
 
-using character22::FileSlot;
-
 constexpr int kSkillMastery = 3175;
 constexpr int kAilmentSlow = 12;
 constexpr int kStopFrame = 40; // time stands still from here
@@ -48,10 +46,10 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {{60, "Ball03_WH.png"}};
-        static constexpr FileSlot kSounds[] = {
+        static constexpr SpellFile kImages[] = {{60, "Ball03_WH.png"}};
+        static constexpr SpellFile kSounds[] = {
             {1, "zp_pel_001_2.mp3"}, {2, "00026_2.ogg"}, {3, "buff004_1.mp3"}, {4, "buff002.ogg"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
         character22::LoadSideClockImages(s_);
     }
 

@@ -15,7 +15,6 @@
 
 namespace spell00448 {
 
-using character22::FileSlot;
 using targetlayers::Ramp;
 
 class Animation {
@@ -63,8 +62,8 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kSounds[] = {{0, "buff006.mp3"}, {1, "zp_pel_001.mp3"}};
-        character22::LoadFiles(s_, nullptr, 0, kSounds, static_cast<int>(std::size(kSounds)));
+        static constexpr SpellFile kSounds[] = {{0, "buff006.mp3"}, {1, "zp_pel_001.mp3"}};
+        LoadSoundFiles(s_, kSounds, kSpellSounds);
         character22::LoadGatheringImages(s_);
     }
     // Centred on the target, taken afresh at each draw.

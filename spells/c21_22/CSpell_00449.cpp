@@ -17,7 +17,6 @@
 
 namespace spell00449 {
 
-using character22::FileSlot;
 using targetlayers::Ramp;
 
 constexpr int kSkillTp = 3178;
@@ -77,10 +76,10 @@ public:
 
 private:
     void Load() {
-        static constexpr FileSlot kImages[] = {{22, "Ring02_BL.png"}};
-        static constexpr FileSlot kSounds[] = {
+        static constexpr SpellFile kImages[] = {{22, "Ring02_BL.png"}};
+        static constexpr SpellFile kSounds[] = {
             {0, "zp_pel_001_1.mp3"}, {1, "00021_1.ogg"}, {2, "00021_2.ogg"}, {3, "00026_4.ogg"}};
-        character22::LoadFiles(s_, kImages, kSounds);
+        LoadSpellFiles(s_, kImages, kSounds, kSpellImages, kSpellSounds);
         character22::LoadGatheringImages(s_);
     }
     // An eased turn in radians.

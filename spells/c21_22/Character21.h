@@ -23,16 +23,6 @@ void CastRule(CSpell& spell);
 // The impact rule of every spell 421 to 433.
 void ImpactRule(CSpell& spell);
 
-// ---- Files: a slot and its path, loaded on the first frame.
-struct FileSlot {
-    int slot;
-    const char* path;
-};
-void LoadFiles(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount);
-template <int I, int S> void LoadFiles(CSpell& spell, const FileSlot (&images)[I], const FileSlot (&sounds)[S]) {
-    LoadFiles(spell, images, I, sounds, S);
-}
-
 // ---- Animations: each sets the frames, draws frame f (when a game system is linked) and gives the result.
 int AnimateSpear(CSpell& spell, int f);          // 421: one spear thrust
 int AnimateTripleSpear(CSpell& spell, int f);    // 422: three thrusts and crossed spears

@@ -19,7 +19,7 @@ constexpr int kBurstFirst = 3000, kBurstEnd = 5000;
 constexpr int kTrailFirst = 5000, kTrailEnd = 6000;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
-constexpr FileSlot kSwarmImages[] = {
+constexpr SpellFile kSwarmImages[] = {
     {1, "Content/img1/Spell/Blur01_BL.png"},    {2, "Content/img1/Spell/Spark01_PU.png"},
     {3, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/CLine02_PU.png"},
     {11, "Content/img1/Spell/CLine02_RE.png"},  {12, "Content/img1/Spell/Blur01_PU.png"},
@@ -28,28 +28,28 @@ constexpr FileSlot kSwarmImages[] = {
     {40, "Content/img1/Spell/CLine01_PU.png"},  {50, "Content/img1/Spell/Bat01_00.png"},
     {51, "Content/img1/Spell/Blur01_RE.png"},
 };
-constexpr FileSlot kSwarmSounds[] = {
+constexpr SpellFile kSwarmSounds[] = {
     {0, "Content/se1/Spell/shout003.mp3"},  {1, "Content/se1/Spell/wing001_1.mp3"},
     {2, "Content/se1/Spell/wind004_1.mp3"}, {3, "Content/se1/Spell/curse002_2.ogg"},
     {4, "Content/se1/Spell/impact005.mp3"}, {5, "Content/se1/Spell/ss001_2.ogg"},
 };
-constexpr FileSlot kLineImages[] = {
+constexpr SpellFile kLineImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},
     {1, "Content/img1/Spell/Spark01_PI.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},
     {10, "Content/img1/Spell/CLine01_RE.png"},
 };
-constexpr FileSlot kLineBatImages[] = {
+constexpr SpellFile kLineBatImages[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},  {1, "Content/img1/Spell/Spark01_PI.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"}, {10, "Content/img1/Spell/CLine01_PU.png"},
     {11, "Content/img1/Spell/Bat01_00.png"},  {12, "Content/img1/Spell/Blur01_RE.png"},
 };
-constexpr FileSlot kLineSounds[] = {
+constexpr SpellFile kLineSounds[] = {
     {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
 };
 // The bats' wings: only the lines with bats load them.
-constexpr FileSlot kLineBatSounds[] = {
+constexpr SpellFile kLineBatSounds[] = {
     {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"}, {5, "Content/se1/Spell/wing001_1.mp3"},
 };
@@ -117,7 +117,7 @@ void DrawSwarmFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 64, 220);
     if (f == 1) {
-        LoadFiles(spell, kSwarmImages, kSwarmSounds);
+        LoadSpellFiles(spell, kSwarmImages, kSwarmSounds, kFullPaths, kFullPaths);
         for (int s = 0; s <= 4; ++s)
             spell.PlaySound(s);
     }
@@ -135,8 +135,8 @@ void DrawSwarmFrame(CSpell& spell, int f) {
     }
     if (f >= 2 && f <= 22 && f % 2 == 0)
         if (SpellInt* r = spell.SpawnRecord(kShineFirst, kShineEnd))
-            FillShine(r, {1000 + SpellRand(1000), SpellRand(4) + (f - 16) / 2 + 6, SpellRand(35999), SpellRandSigned(100),
-                          0, 200 + SpellRand(200), 13 + SpellRand(13), SpellRandSigned(20)});
+            FillShine(r, {1000 + SpellRand(1000), SpellRand(4) + (f - 16) / 2 + 6, SpellRand(35999),
+                          SpellRandSigned(100), 0, 200 + SpellRand(200), 13 + SpellRand(13), SpellRandSigned(20)});
     if (f >= 1 && f <= 31)
         for (int i = 0; i < 12; ++i)
             if (SpellInt* r = spell.SpawnRecord(kShineFirst, kShineEnd))
@@ -189,9 +189,9 @@ void DrawLinesFrame(CSpell& spell, int f, bool bats) {
     spell.DrawScreenDim(f, 48, 220);
     if (f == 1) {
         if (bats)
-            LoadFiles(spell, kLineBatImages, kLineBatSounds);
+            LoadSpellFiles(spell, kLineBatImages, kLineBatSounds, kFullPaths, kFullPaths);
         else
-            LoadFiles(spell, kLineImages, kLineSounds);
+            LoadSpellFiles(spell, kLineImages, kLineSounds, kFullPaths, kFullPaths);
         if (bats) spell.PlaySound(5);
         for (int s : {0, 2, 3})
             spell.PlaySound(s);

@@ -13,7 +13,7 @@ namespace character21 {
 
 namespace character21_blood {
 
-constexpr FileSlot kEmblemImages[] = {
+constexpr SpellFile kEmblemImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},
     {1, "Content/img1/Spell/Spark01_RE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},
@@ -24,10 +24,10 @@ constexpr FileSlot kEmblemImages[] = {
     {20, "Content/img1/Spell/Wave02_RE.png"},
     {21, "Content/img1/Spell/Wave01B_RE.png"},
 };
-constexpr FileSlot kEmblemSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
-                                      {1, "Content/se1/Spell/blast003_1.mp3"},
-                                      {2, "Content/se1/Spell/blast002.mp3"}};
-constexpr FileSlot kSlashImages[] = {
+constexpr SpellFile kEmblemSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
+                                       {1, "Content/se1/Spell/blast003_1.mp3"},
+                                       {2, "Content/se1/Spell/blast002.mp3"}};
+constexpr SpellFile kSlashImages[] = {
     {1, "Content/img1/Spell/Blur01_PI.png"},    {2, "Content/img1/Spell/Blur01_RE.png"},
     {3, "Content/img1/Spell/SRing01B_PH.png"},  {4, "Content/img1/Spell/CLine01_RE.png"},
     {20, "Content/img1/Spell/Splash01_RE.png"}, {21, "Content/img1/Spell/Splash02_RE.png"},
@@ -37,9 +37,9 @@ constexpr FileSlot kSlashImages[] = {
     {42, "Content/img1/Spell/Spark02_WH.png"},  {50, "Content/img1/Spell/Blur01_PU.png"},
     {51, "Content/img1/Spell/CLight01_PU.png"},
 };
-constexpr FileSlot kSlashSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
-                                     {1, "Content/se1/Spell/slash002_1.mp3"},
-                                     {2, "Content/se1/Spell/blast002.mp3"}};
+constexpr SpellFile kSlashSounds[] = {{0, "Content/se1/Spell/charge004_1.mp3"},
+                                      {1, "Content/se1/Spell/slash002_1.mp3"},
+                                      {2, "Content/se1/Spell/blast002.mp3"}};
 
 constexpr uint32_t kViolet = 0x8000FF;
 
@@ -212,7 +212,7 @@ void DrawEmblemFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 60, 220);
     if (f == 1) {
-        LoadFiles(spell, kEmblemImages, kEmblemSounds);
+        LoadSpellFiles(spell, kEmblemImages, kEmblemSounds, kFullPaths, kFullPaths);
         spell.PlaySound(0);
         spell.PlaySound(1);
     }
@@ -433,7 +433,7 @@ void DrawSlashFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 50, 220);
     if (f == 1) {
-        LoadFiles(spell, kSlashImages, kSlashSounds);
+        LoadSpellFiles(spell, kSlashImages, kSlashSounds, kFullPaths, kFullPaths);
         spell.PlaySound(0);
     }
     if (f == 16) {

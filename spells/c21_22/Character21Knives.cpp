@@ -22,7 +22,7 @@ constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kCentreX = 96000, kCentreY = 54000;
 constexpr int kSecondPhase = 30;
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},    {1, "Content/img1/Spell/Spark01_PU.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Knife01C_RE.png"},
     {13, "Content/img1/Spell/Chain01_RE.png"},  {14, "Content/img1/Spell/Chain02_RE.png"},
@@ -32,7 +32,7 @@ constexpr FileSlot kImages[] = {
     {30, "Content/img1/Spell/Gear01_RE.png"},   {31, "Content/img1/Spell/Blur01_PU.png"},
     {32, "Content/img1/Spell/SRing01B_RE.png"}, {33, "Content/img1/Spell/SRing04_RE.png"},
 };
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {1, "Content/se1/Spell/curse008.mp3"},   {2, "Content/se1/Spell/charge002.mp3"},
     {11, "Content/se1/Spell/impact005.mp3"}, {12, "Content/se1/Spell/00026_2.ogg"},
     {13, "Content/se1/Spell/ss001_1.ogg"},
@@ -197,7 +197,7 @@ void DrawFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 80, 220);
     if (f == 1) {
-        LoadFiles(spell, kImages, kSounds);
+        LoadSpellFiles(spell, kImages, kSounds, kFullPaths, kFullPaths);
         spell.PlaySound(1);
         spell.PlaySound(2);
     }

@@ -23,7 +23,7 @@ constexpr int kCircleFirst = 500, kCircleEnd = 600;
 constexpr int kEvenFirst = 600, kOddFirst = 800, kChainEnd = 1000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-constexpr FileSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/YinyangCircle01_RE.png"}, {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Ball01_RE.png"},          {3, "Content/img1/Spell/Fog01_PI.png"},
     {4, "Content/img1/Spell/CLine01_RE.png"},         {10, "Content/img1/Spell/Blur01_RE.png"},
@@ -31,7 +31,7 @@ constexpr FileSlot kImages[] = {
     {20, "Content/img1/Spell/Moon01_RE.png"},         {30, "Content/img1/Spell/Chain01_RE.png"},
     {31, "Content/img1/Spell/Chain02_RE.png"},
 };
-constexpr FileSlot kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/buff006.mp3"}, {1, "Content/se1/Spell/fire001.ogg"}, {13, "Content/se1/Spell/ss001_1.ogg"}};
 
 // Rising circle: 3 speed, 4 direction (1/100 degree), 5 alpha. Chain: 3 scale, 4 angle, 5 alpha, 6 alpha step,
@@ -94,7 +94,7 @@ void DrawFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 44, 210);
     if (f == 1) {
-        LoadFiles(spell, kImages, kSounds);
+        LoadSpellFiles(spell, kImages, kSounds, kFullPaths, kFullPaths);
         spell.PlaySound(0);
         spell.PlaySound(1);
     }

@@ -271,14 +271,3 @@ void ImpactRule(CSpell& spell) {
 }
 
 } // namespace character21
-
-namespace character21 {
-
-void LoadFiles(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
-    for (int i = 0; i < imageCount; ++i)
-        spell.LoadImageAt(images[i].slot, images[i].path);
-    for (int i = 0; i < soundCount; ++i)
-        spell.LoadSoundAt(sounds[i].slot, sounds[i].path);
-}
-
-} // namespace character21

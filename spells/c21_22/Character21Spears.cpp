@@ -17,7 +17,7 @@ constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
 constexpr int kAfterFirst = 100, kAfterEnd = 200;
 constexpr wedge::Rings kRings{.base = 8.8, .step = 0.9, .ages = 12, .turned = true, .first = 21, .second = 20};
 
-constexpr FileSlot kSpearImages[] = {
+constexpr SpellFile kSpearImages[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},  {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},  {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},   {10, "Content/img1/Spell/CLine02_PI.png"},
@@ -25,9 +25,9 @@ constexpr FileSlot kSpearImages[] = {
     {20, "Content/img1/Spell/SRing01_PI.png"}, {21, "Content/img1/Spell/SRing01B_PI.png"},
     {30, "Content/img1/Spell/Spear01_RE.png"},
 };
-constexpr FileSlot kSpearSounds[] = {{0, "Content/se1/Spell/impact008_1.mp3"}};
+constexpr SpellFile kSpearSounds[] = {{0, "Content/se1/Spell/impact008_1.mp3"}};
 
-constexpr FileSlot kTripleImages[] = {
+constexpr SpellFile kTripleImages[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},      {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},      {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},       {10, "Content/img1/Spell/CLine02_PI.png"},
@@ -35,7 +35,7 @@ constexpr FileSlot kTripleImages[] = {
     {21, "Content/img1/Spell/SRing01B_PI.png"},    {30, "Content/img1/Spell/Spear01_RE.png"},
     {40, "Content/img1/Spell/Koukasen02_SP1.png"}, {41, "Content/img1/Spell/Blur01_WH.png"},
 };
-constexpr FileSlot kTripleSounds[] = {{0, "Content/se1/Spell/zp_van_001.mp3"}};
+constexpr SpellFile kTripleSounds[] = {{0, "Content/se1/Spell/zp_van_001.mp3"}};
 
 // The part of a thrust every spear draws the same way: rings, glow, wedge, spear, then the advance.
 Corners DrawThrust(CSpell& spell, SpellInt* r) {
@@ -69,7 +69,7 @@ void DrawSpearFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 44, 210);
     if (f == 1) {
-        LoadFiles(spell, kSpearImages, kSpearSounds);
+        LoadSpellFiles(spell, kSpearImages, kSpearSounds, kFullPaths, kFullPaths);
         spell.PlaySound(0);
     }
     if (f == 10) wedge::LaunchWedge(spell, kWedgeFirst, kWedgeEnd, Thrust(spell, 7000, 60000, 2000, 35, -10000));
@@ -132,7 +132,7 @@ void DrawTripleFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     spell.DrawScreenDim(f, 74, 210);
     if (f == 1) {
-        LoadFiles(spell, kTripleImages, kTripleSounds);
+        LoadSpellFiles(spell, kTripleImages, kTripleSounds, kFullPaths, kFullPaths);
         spell.PlaySound(0);
     }
     if (f >= 40) DrawCrossedSpears(spell, f);

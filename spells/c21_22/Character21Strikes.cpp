@@ -17,17 +17,17 @@ using namespace arcstreak;
 constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
 constexpr int kAfterFirst = 100, kAfterEnd = 200;
 
-constexpr FileSlot kCrossingImages[] = {
+constexpr SpellFile kCrossingImages[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},   {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},   {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},    {10, "Content/img1/Spell/CLine02_PI.png"},
     {11, "Content/img1/Spell/CLine02_PI.png"},  {20, "Content/img1/Spell/SRing01_PI.png"},
     {21, "Content/img1/Spell/SRing01B_PI.png"}, {30, "Content/img1/Spell/Spear01_RE.png"},
 };
-constexpr FileSlot kCrossingSounds[] = {{0, "Content/se1/Spell/impact008_2.mp3"},
-                                        {1, "Content/se1/Spell/impact008_1.mp3"}};
+constexpr SpellFile kCrossingSounds[] = {{0, "Content/se1/Spell/impact008_2.mp3"},
+                                         {1, "Content/se1/Spell/impact008_1.mp3"}};
 
-constexpr FileSlot kArcImages[] = {
+constexpr SpellFile kArcImages[] = {
     {0, "Content/img1/Spell/CLine01_RE.png"},  {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},  {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},   {10, "Content/img1/Spell/SRing01_RE.png"},
@@ -36,15 +36,15 @@ constexpr FileSlot kArcImages[] = {
     {21, "Content/img1/Spell/CLine02_PU.png"}, {30, "Content/img1/Spell/HLight01_RE.png"},
     {31, "Content/img1/Spell/Blur01_PU.png"},
 };
-constexpr FileSlot kArcSounds[] = {{0, "Content/se1/Spell/impact008_3.mp3"},
-                                   {1, "Content/se1/Spell/impact008_2.mp3"},
-                                   {2, "Content/se1/Spell/impact008.mp3"}};
+constexpr SpellFile kArcSounds[] = {{0, "Content/se1/Spell/impact008_3.mp3"},
+                                    {1, "Content/se1/Spell/impact008_2.mp3"},
+                                    {2, "Content/se1/Spell/impact008.mp3"}};
 
 void DrawCrossingFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     constexpr int kSparkFirst = 3000, kSparkEnd = 5500;
     spell.DrawScreenDim(f, 60, 220);
-    if (f == 1) LoadFiles(spell, kCrossingImages, kCrossingSounds);
+    if (f == 1) LoadSpellFiles(spell, kCrossingImages, kCrossingSounds, kFullPaths, kFullPaths);
     if (f == 10 || f == 15 || f == 20) spell.PlaySound(0);
     if (f == 25) spell.PlaySound(1);
     if (f == 10 || f == 15 || f == 20 || f == 25) {
@@ -140,7 +140,7 @@ void DrawArcFrame(CSpell& spell, int f) {
     CGameSystem& sys = *spell.system;
     constexpr int kSparkFirst = 200, kSparkEnd = 1000;
     spell.DrawScreenDim(f, 60, 210);
-    if (f == 1) LoadFiles(spell, kArcImages, kArcSounds);
+    if (f == 1) LoadSpellFiles(spell, kArcImages, kArcSounds, kFullPaths, kFullPaths);
     if (f == 10) spell.PlaySound(0);
     if (f == 20) spell.PlaySound(1);
     if (f == 30) spell.PlaySound(2);

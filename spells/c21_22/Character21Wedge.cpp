@@ -59,7 +59,7 @@ constexpr Variant kSpell426{.end = 70,
                             .hitStopMs = 50,
                             .large = true};
 
-constexpr FileSlot kImages425[] = {
+constexpr SpellFile kImages425[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},   {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/Spark01_RE.png"},   {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},    {10, "Content/img1/Spell/CLine02_PU.png"},
@@ -67,7 +67,7 @@ constexpr FileSlot kImages425[] = {
     {21, "Content/img1/Spell/SRing01B_PU.png"}, {30, "Content/img1/Spell/MagicCircle02_RE.png"},
     {31, "Content/img1/Spell/SRing02_RE.png"},
 };
-constexpr FileSlot kImages426[] = {
+constexpr SpellFile kImages426[] = {
     {0, "Content/img1/Spell/CLine01_PI.png"},   {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/Spark01_RE.png"},   {3, "Content/img1/Spell/Spark02_WH.png"},
     {4, "Content/img1/Spell/Blur01_RE.png"},    {10, "Content/img1/Spell/CLine02_PU.png"},
@@ -75,13 +75,13 @@ constexpr FileSlot kImages426[] = {
     {21, "Content/img1/Spell/SRing01B_PU.png"}, {30, "Content/img1/Spell/MagicCircle02_PU.png"},
     {31, "Content/img1/Spell/SRing02_PU.png"},  {32, "Content/img1/Spell/Koukasen02_SP1.png"},
 };
-constexpr FileSlot kSounds425[] = {
+constexpr SpellFile kSounds425[] = {
     {0, "Content/se1/Spell/impact008_4.mp3"},
     {1, "Content/se1/Spell/charge004_1.mp3"},
     {2, "Content/se1/Spell/impact001.mp3"},
     {3, "Content/se1/Spell/wind003_1.mp3"},
 };
-constexpr FileSlot kSounds426[] = {
+constexpr SpellFile kSounds426[] = {
     {0, "Content/se1/Spell/impact008_5.mp3"}, {1, "Content/se1/Spell/charge004_1.mp3"},
     {2, "Content/se1/Spell/impact001.mp3"},   {3, "Content/se1/Spell/wind003_1.mp3"},
     {4, "Content/se1/Spell/impact005.mp3"},   {5, "Content/se1/Spell/charge001.mp3"},
@@ -273,11 +273,11 @@ void DrawFrame(CSpell& spell, int f, const Variant& v) {
     spell.DrawScreenDim(f, v.end, 210);
     if (f == 1) {
         if (v.large) {
-            LoadFiles(spell, kImages426, kSounds426);
+            LoadSpellFiles(spell, kImages426, kSounds426, kFullPaths, kFullPaths);
             for (int s : {1, 3, 5, 6})
                 spell.PlaySound(s);
         } else {
-            LoadFiles(spell, kImages425, kSounds425);
+            LoadSpellFiles(spell, kImages425, kSounds425, kFullPaths, kFullPaths);
             spell.PlaySound(1);
             spell.PlaySound(3);
         }

@@ -23,15 +23,6 @@ void RaiseTurnCountsOfHits(CSpell& spell);
 // The action ends with a slot's popup fired by a skill of the actor; true when it fired.
 bool SkillRule(CSpell& spell, int skillId);
 
-// ---- Files: one image or sound per slot, loaded on frame 1.
-struct FileSlot {
-    int slot;
-    const char* name; // under Content/img1/Spell/ or Content/se1/Spell/
-};
-void LoadFiles(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount);
-template <int I, int S> void LoadFiles(CSpell& spell, const FileSlot (&images)[I], const FileSlot (&sounds)[S]) {
-    LoadFiles(spell, images, I, sounds, S);
-}
 // images[40 + n] the numeral n (numeral 12 in 40), images[52] their glow.
 void LoadNumerals(CSpell& spell);
 

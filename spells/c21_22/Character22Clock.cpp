@@ -111,11 +111,11 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance) {
 }
 
 void LoadSideClockImages(CSpell& spell) {
-    static constexpr FileSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {0, "Clockface01_BL.png"}, {1, "Blur01_BL.png"},   {3, "MagicCircle02_BL.png"}, {4, "Blur01_CY.png"},
         {10, "Blur01_BL.png"},     {11, "Spark01_CY.png"}, {12, "Spark02_WH.png"},      {20, "Clockface01_BL.png"},
         {21, "SRing02Big_BL.png"}, {57, "Blur01_OR.png"},  {58, "Spark01_YE.png"},      {59, "Spark02_WH.png"}};
-    LoadFiles(spell, kImages, static_cast<int>(std::size(kImages)), nullptr, 0);
+    LoadImageFiles(spell, kImages, kSpellImages);
     LoadNumerals(spell);
 }
 

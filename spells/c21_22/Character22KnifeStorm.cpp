@@ -73,22 +73,22 @@ void KnifeStormAnimation::Run(int frame) {
 }
 
 void KnifeStormAnimation::Load() {
-    static constexpr FileSlot kCentreImages[] = {
+    static constexpr SpellFile kCentreImages[] = {
         {0, "Blur01_BL.png"},   {1, "Spark01_CY.png"},        {2, "Spark02_WH.png"}, {10, "Knife01C_BL.png"},
         {20, "Ball01_WH.png"},  {21, "Blur01_BL.png"},        {22, "Blur01_BL.png"}, {23, "Spark01_CY.png"},
         {24, "Spark02_WH.png"}, {30, "MagicCircle02_PH.png"}, {31, "Blur01_PH.png"}, {32, "SRing01B_PH.png"},
         {33, "SRing04_PH.png"}};
-    static constexpr FileSlot kActorImages[] = {
+    static constexpr SpellFile kActorImages[] = {
         {0, "Blur01_RE.png"},   {1, "Spark01_PI.png"},        {2, "Spark02_WH.png"}, {10, "Knife01C_RE.png"},
         {20, "Ball01_WH.png"},  {21, "Blur01_RE.png"},        {22, "Blur01_RE.png"}, {23, "Spark01_OR.png"},
         {24, "Spark02_WH.png"}, {30, "MagicCircle02_PI.png"}, {31, "Blur01_PI.png"}, {32, "SRing01B_PI.png"},
         {33, "SRing04_PI.png"}, {40, "Blood01_RE.png"}};
-    static constexpr FileSlot kSounds[] = {
+    static constexpr SpellFile kSounds[] = {
         {1, "curse008.mp3"}, {2, "charge002.mp3"}, {11, "impact005.mp3"}, {12, "00026_2.ogg"}, {13, "ss001_1.ogg"}};
     if (kind_ == KnifeStorm::Actor)
-        LoadFiles(s_, kActorImages, kSounds);
+        LoadSpellFiles(s_, kActorImages, kSounds, kSpellImages, kSpellSounds);
     else
-        LoadFiles(s_, kCentreImages, kSounds);
+        LoadSpellFiles(s_, kCentreImages, kSounds, kSpellImages, kSpellSounds);
 }
 
 // The circle, its glow discs and (from frame 20) the rings: upright at the screen centre, or lying flat at the actor

@@ -135,10 +135,10 @@ void UpdateFog(CSpell& spell) {
 }
 
 void LoadGatheringImages(CSpell& spell) {
-    static constexpr FileSlot kImages[] = {{0, "Clockface01_BL.png"}, {1, "Blur01_BL.png"},   {2, "Ball01_CY.png"},
-                                           {3, "Fog01_CY.png"},       {4, "CLine01_CY.png"},  {10, "Blur01_BL.png"},
-                                           {11, "Spark01_CY.png"},    {12, "Spark02_WH.png"}, {20, "Gear01_CY.png"}};
-    LoadFiles(spell, kImages, static_cast<int>(std::size(kImages)), nullptr, 0);
+    static constexpr SpellFile kImages[] = {{0, "Clockface01_BL.png"}, {1, "Blur01_BL.png"},   {2, "Ball01_CY.png"},
+                                            {3, "Fog01_CY.png"},       {4, "CLine01_CY.png"},  {10, "Blur01_BL.png"},
+                                            {11, "Spark01_CY.png"},    {12, "Spark02_WH.png"}, {20, "Gear01_CY.png"}};
+    LoadImageFiles(spell, kImages, kSpellImages);
 }
 
 void SpawnConvergingLines(CSpell& spell, int cx, int cy, int count) {

@@ -30,13 +30,6 @@ bool SkillRule(CSpell& spell, int skillId) {
     return true;
 }
 
-void LoadFiles(CSpell& spell, const FileSlot* images, int imageCount, const FileSlot* sounds, int soundCount) {
-    for (int i = 0; i < imageCount; ++i)
-        spell.LoadImageAt(images[i].slot, (std::string("Content/img1/Spell/") + images[i].name).c_str());
-    for (int i = 0; i < soundCount; ++i)
-        spell.LoadSoundAt(sounds[i].slot, (std::string("Content/se1/Spell/") + sounds[i].name).c_str());
-}
-
 void LoadNumerals(CSpell& spell) {
     spell.LoadImageAt(40, "Content/img1/Spell/Clock12_YE.png");
     for (int n = 1; n <= 11; ++n) {

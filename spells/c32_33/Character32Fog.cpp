@@ -70,10 +70,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00644.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {1, "Content/img1/Spell/Blur01_CY.png"},    {2, "Content/img1/Spell/Ball01_BL.png"},
             {3, "Content/img1/Spell/Fog01_PU.png"},     {4, "Content/img1/Spell/CLine01_CY.png"},
             {10, "Content/img1/Spell/Blur01_CY.png"},   {11, "Content/img1/Spell/Spark01_PU.png"},
@@ -81,8 +78,7 @@ private:
             {14, "Content/img1/Spell/CLine02_PI.png"},  {15, "Content/img1/Spell/Blur01_CY.png"},
             {20, "Content/img1/Spell/Circle01_CY.png"}, {30, "Content/img1/Spell/Ring02_CY.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     void Draw(int64_t x, int64_t y, double scale, double radians, int image) {

@@ -82,10 +82,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00647.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/Press01_PU.png"},    {1, "Content/img1/Spell/Blur01_PU.png"},
             {3, "Content/img1/Spell/SRing02Big_PU.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
             {11, "Content/img1/Spell/Spark01_BL.png"},   {12, "Content/img1/Spell/Spark02_WH.png"},
@@ -95,8 +92,7 @@ private:
             {41, "Content/img1/Spell/Fog01C_PU.png"},    {50, "Content/img1/Spell/SRing03_PU.png"},
             {60, "Content/img1/Spell/Ball01_PU.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     // The orb of light gathering above the target: a ring and a ball over a darkened copy.

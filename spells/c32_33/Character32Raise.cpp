@@ -142,10 +142,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00645.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {1, "Content/img1/Spell/Blur01_PU.png"},     {2, "Content/img1/Spell/Line01_BL.png"},
             {10, "Content/img1/Spell/Blur01_PU.png"},    {11, "Content/img1/Spell/Spark01_BL.png"},
             {12, "Content/img1/Spell/Spark02_WH.png"},   {30, "Content/img1/Spell/CLine01_PU.png"},
@@ -155,24 +152,19 @@ private:
             {51, "Content/img1/Spell/SRing02_PU.png"},   {52, "Content/img1/Spell/Blur01_PI.png"},
             {53, "Content/img1/Spell/Blur01_PU.png"},    {54, "Content/img1/Spell/Blur01_BL.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     void LoadMiddle() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00646.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/CLine01_PU.png"},  {1, "Content/img1/Spell/Fog01C_PU.png"},
             {10, "Content/img1/Spell/Ball01_PU.png"},  {11, "Content/img1/Spell/SRing02_PU.png"},
             {12, "Content/img1/Spell/Blur01_PI.png"},  {13, "Content/img1/Spell/Blur01_PU.png"},
             {14, "Content/img1/Spell/Blur01_BL.png"},  {20, "Content/img1/Spell/Blur01_PU.png"},
             {21, "Content/img1/Spell/Spark01_BL.png"}, {22, "Content/img1/Spell/Spark02_WH.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     struct OrbAlphas {

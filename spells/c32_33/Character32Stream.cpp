@@ -45,18 +45,14 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00642.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {10, "Content/img1/Spell/Blur01_WH.png"},  {11, "Content/img1/Spell/Spark01_PU.png"},
             {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/Vajra01_YE.png"},
             {21, "Content/img1/Spell/Blur01_OR.png"},  {22, "Content/img1/Spell/MagicCircle02_OR.png"},
             {30, "Content/img1/Spell/Fog03_PU.png"},   {31, "Content/img1/Spell/Fog03_PU.png"},
             {32, "Content/img1/Spell/Fog03_PU.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     void SpawnHead() {

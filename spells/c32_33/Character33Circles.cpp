@@ -75,34 +75,26 @@ private:
             return;
         }
         s_.LoadSoundAt(0, four_ ? "Content/se1/Spell/00665.ogg" : "Content/se1/Spell/00664.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/MagicCircle02_GR.png"}, {1, "Content/img1/Spell/MagicCircle03_GR.png"},
             {2, "Content/img1/Spell/SRing01B_GR.png"},      {3, "Content/img1/Spell/SRing04_GR.png"},
             {10, "Content/img1/Spell/Ball02_GR.png"},       {11, "Content/img1/Spell/Blur01_GR.png"},
             {20, "Content/img1/Spell/Blur01_GR.png"},       {21, "Content/img1/Spell/Spark01_OL.png"},
             {22, "Content/img1/Spell/Spark02_WH.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     void LoadPurple() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00666.ogg");
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/MagicCircle02_PI.png"}, {1, "Content/img1/Spell/MagicCircle03_PU.png"},
             {2, "Content/img1/Spell/SRing01B_PI.png"},      {3, "Content/img1/Spell/SRing04_PI.png"},
             {10, "Content/img1/Spell/Ball02_PU.png"},       {11, "Content/img1/Spell/Blur01_PU.png"},
             {20, "Content/img1/Spell/Blur01_PU.png"},       {21, "Content/img1/Spell/Spark01_PI.png"},
             {22, "Content/img1/Spell/Spark02_WH.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
     }
 
     // An orb rising straight up from (x, y); `index` gets the record's index (-1 when the range is full).

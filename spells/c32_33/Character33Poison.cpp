@@ -211,10 +211,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, p_.sound);
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/CLine02_OL.png"},   {1, "Content/img1/Spell/CLine02_CY.png"},
             {11, "Content/img1/Spell/Blur01_GR.png"},   {12, "Content/img1/Spell/SRing01B_GR.png"},
             {20, "Content/img1/Spell/Ball02_OL.png"},   {21, "Content/img1/Spell/Ball01_GR.png"},
@@ -224,8 +221,7 @@ private:
             {32, "Content/img1/Spell/Ball01_PU.png"},   {33, "Content/img1/Spell/Blur01_PU.png"},
             {34, "Content/img1/Spell/Spark01_PI.png"},  {35, "Content/img1/Spell/Spark02_WH.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
         s_.LoadImageAt(10, p_.ringImage);
     }
 

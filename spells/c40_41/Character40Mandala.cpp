@@ -173,10 +173,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, m_.sound);
-        constexpr struct {
-            int slot;
-            const char* path;
-        } kImages[] = {
+        constexpr SpellFile kImages[] = {
             {0, "Content/img1/Spell/Blur01_PI.png"},
             {1, "Content/img1/Spell/Spark01_PI.png"},
             {2, "Content/img1/Spell/Spark02_WH.png"},
@@ -190,8 +187,7 @@ private:
             {50, "Content/img1/Spell/Mandara_40Pendrel_03_CH.png"},
             {51, "Content/img1/Spell/Mandara_40Pendrel_02_PU.png"},
         };
-        for (const auto& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
         s_.LoadImageAt(52, m_.circle);
         s_.LoadImageAt(53, "Content/img1/Spell/LINE03_CH.png");
         s_.LoadImageAt(60, "Content/img1/Spell/CLine01_PI.png");

@@ -192,10 +192,7 @@ constexpr Step kSteps[] = {
      .tangentAlways = true},
 };
 
-constexpr struct {
-    int slot;
-    const char* path;
-} kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},
     {1, "Content/img1/Spell/Spark01_PI.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},
@@ -227,8 +224,7 @@ public:
         s_.DrawScreenDim(frame, st_.end, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, st_.sound);
-            for (const auto& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         if (st_.portrait != 0 && f >= 40) Portrait(f - 40);
         if (f >= 40) {
