@@ -65,10 +65,8 @@ public:
 
 private:
     void Load() {
-        for (const File& file : files_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-        for (const File& file : files_.sounds)
-            s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+        LoadImageFiles(s_, files_.images, kSpellImages);
+        LoadSoundFiles(s_, files_.sounds, kSpellSounds);
     }
 
     void SwellingRings(int f) {

@@ -3,28 +3,25 @@
 // and a shake. Hit 10, done 48. A spell gives its files; the frames are shared.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <span>
 
 class CSpell;
 
 namespace implosion {
 
-struct File {
-    int slot;
-    const char* name; // under Content/img1/Spell/ or Content/se1/Spell/
-};
-
 struct Files {
-    std::span<const File> images; // slots 0-4, 31, 32, 34-36, 40, 41
-    std::span<const File> sounds; // slot 0 plays on frame 1, slots 1-4 in order on frame 10
+    std::span<const SpellFile> images; // slots 0-4, 31, 32, 34-36, 40, 41
+    std::span<const SpellFile> sounds; // slot 0 plays on frame 1, slots 1-4 in order on frame 10
 };
 
 // The violet files the special spell 1301 and the boss curse 1763 both play.
-inline constexpr File kVioletImages[] = {{0, "Blur01_PU.png"},   {1, "Spark01_PU.png"},   {2, "Spark02_WH.png"},
-                                         {3, "CLine01_PI.png"},  {4, "Fog01C_PU.png"},    {31, "SRing01B_PI.png"},
-                                         {32, "SRing04_PU.png"}, {34, "Blur01_PU.png"},   {35, "Ball02_PU.png"},
-                                         {36, "Blur01_PI.png"},  {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
-inline constexpr File kVioletSounds[] = {
+inline constexpr SpellFile kVioletImages[] = {{0, "Blur01_PU.png"},   {1, "Spark01_PU.png"},   {2, "Spark02_WH.png"},
+                                              {3, "CLine01_PI.png"},  {4, "Fog01C_PU.png"},    {31, "SRing01B_PI.png"},
+                                              {32, "SRing04_PU.png"}, {34, "Blur01_PU.png"},   {35, "Ball02_PU.png"},
+                                              {36, "Blur01_PI.png"},  {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
+inline constexpr SpellFile kVioletSounds[] = {
     {0, "diffusion001_1.mp3"}, {1, "flare001_3.mp3"}, {2, "00026_2.ogg"}, {3, "impact005.mp3"}, {4, "curse008.mp3"}};
 inline constexpr Files kViolet = {kVioletImages, kVioletSounds};
 

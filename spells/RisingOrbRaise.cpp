@@ -39,11 +39,7 @@ constexpr int kRadius = 3, kRingAngle = 4, kRise = 5, kRiseFactor = 6, kRiseDire
               kScaleY = 10, kAlpha3 = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
 }
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PI.png"},         {2, "Content/img1/Spell/Blur01_RE.png"},
     {10, "Content/img1/Spell/Blur01_RE.png"},        {11, "Content/img1/Spell/Spark01_RE.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Ze_MagicCircle01_01.png"},
@@ -53,7 +49,7 @@ constexpr File kImages[] = {
     {42, "Content/img1/Spell/Blur01_PI.png"},        {50, "Content/img1/Spell/Blur01_RE.png"},
     {51, "Content/img1/Spell/CLight01_RE.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {0, "Content/se1/Spell/00022.ogg"},   {1, "Content/se1/Spell/00023.ogg"},   {2, "Content/se1/Spell/00021_2.ogg"},
     {3, "Content/se1/Spell/00021_1.ogg"}, {4, "Content/se1/Spell/00023_1.ogg"},
 };
@@ -112,20 +108,19 @@ public:
 
 private:
     void Load() {
-        for (const File& file : kImages) {
-            const char* path = file.path;
+        for (const SpellFile& file : kImages) {
+            const char* path = file.name;
             for (int i = 0; i < v_.imageChangeCount; ++i)
-                if (v_.imageChanges[i].slot == file.slot) path = v_.imageChanges[i].path;
+                if (v_.imageChanges[i].slot == file.slot) path = v_.imageChanges[i].name;
             if (path) s_.LoadImageAt(file.slot, path);
         }
         for (int i = 0; i < v_.imageChangeCount; ++i) {
             bool inBase = false;
-            for (const File& file : kImages)
+            for (const SpellFile& file : kImages)
                 inBase = inBase || file.slot == v_.imageChanges[i].slot;
-            if (!inBase && v_.imageChanges[i].path) s_.LoadImageAt(v_.imageChanges[i].slot, v_.imageChanges[i].path);
+            if (!inBase && v_.imageChanges[i].name) s_.LoadImageAt(v_.imageChanges[i].slot, v_.imageChanges[i].name);
         }
-        for (const File& file : kSounds)
-            s_.LoadSoundAt(file.slot, file.path);
+        LoadSoundFiles(s_, kSounds);
     }
 
     void Sounds(int f) {

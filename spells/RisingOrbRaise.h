@@ -4,18 +4,14 @@
 // share it, with a variant's files and its few layers and numbers of its own.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 class CSpell;
 
 namespace risingorb {
 
-// A file of the variant: the slot and its path; a null path leaves the slot unloaded.
-struct FileChange {
-    int slot;
-    const char* path;
-};
-
 struct Variant {
-    const FileChange* imageChanges; // applied over the base image table
+    const SpellFile* imageChanges; // applied over the base image table
     int imageChangeCount;
     bool circleAbove;    // the turning circle and its glow above the target
     int lateSoundFrame;  // the frame of sound 4

@@ -3,6 +3,7 @@
 // animations share.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
 

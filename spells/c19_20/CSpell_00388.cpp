@@ -10,7 +10,7 @@
 
 namespace spell00388 {
 
-constexpr risingorb::FileChange kImageChanges[] = {
+constexpr SpellFile kImageChanges[] = {
     {10, "Content/img1/Spell/Blur01_PI.png"},
     {40, "Content/img1/Spell/Blur01_PI.png"},
     {41, "Content/img1/Spell/Ball02_PI.png"},

@@ -11,7 +11,7 @@ namespace character23 {
 
 namespace mandala23 {
 
-constexpr risingorb::FileChange kCyan[] = {
+constexpr SpellFile kCyan[] = {
     {1, "Content/img1/Spell/Blur01_PH.png"},         {2, "Content/img1/Spell/Blur01_PH.png"},
     {10, "Content/img1/Spell/Blur01_PH.png"},        {11, "Content/img1/Spell/Spark01_PU.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Mandara_24Omberly_01_CY.png"},
@@ -21,7 +21,7 @@ constexpr risingorb::FileChange kCyan[] = {
     {42, "Content/img1/Spell/Blur01_PH.png"},        {50, "Content/img1/Spell/Blur01_PH.png"},
     {51, "Content/img1/Spell/CLight01_CY.png"},
 };
-constexpr risingorb::FileChange kViolet[] = {
+constexpr SpellFile kViolet[] = {
     {1, "Content/img1/Spell/Blur01_BL.png"},         {2, "Content/img1/Spell/Blur01_PU.png"},
     {10, "Content/img1/Spell/Blur01_BL.png"},        {11, "Content/img1/Spell/Spark01_PU.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Mandara_24Omberly_01_OR.png"},
@@ -32,7 +32,7 @@ constexpr risingorb::FileChange kViolet[] = {
     {51, "Content/img1/Spell/CLight01_PU.png"},
 };
 
-constexpr risingorb::Variant Blessing(const risingorb::FileChange* files, int count) {
+constexpr risingorb::Variant Blessing(const SpellFile* files, int count) {
     return {.imageChanges = files,
             .imageChangeCount = count,
             .circleAbove = true,

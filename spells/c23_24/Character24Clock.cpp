@@ -40,14 +40,9 @@ constexpr int kAlphaStep = 13;
 constexpr int kRise = 14; // 1/100 pixel per frame of age
 } // namespace orbit
 
-struct File {
-    int slot;
-    const char* path;
-};
-
 // One spell of the family: its files and the numbers that differ.
 struct Member {
-    File images[12];
+    SpellFile images[12];
     const char* diffusion; // sound 1
     int hit, fade;         // fade: the circle's blend from frame 20 is fade - 15 (f - 20)
     bool clock;            // clock face, gears and ring records
@@ -198,8 +193,7 @@ public:
 
 private:
     void Load() {
-        for (const File& i : m_.images)
-            if (i.path) s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, m_.images);
         s_.LoadSoundAt(10, "Content/se1/Spell/curse002_1.ogg");
         s_.LoadSoundAt(0, "Content/se1/Spell/diffusion001_3.mp3");
         s_.LoadSoundAt(2, "Content/se1/Spell/charge002.mp3");

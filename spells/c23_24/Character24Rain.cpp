@@ -60,11 +60,7 @@ constexpr int kScaleY = 5;
 constexpr int kAlpha = 6;
 } // namespace band
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/CLine01_RE.png"},   {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},   {3, "Content/img1/Spell/Spark02_WH.png"},
     {10, "Content/img1/Spell/CLine02_RE.png"},  {11, "Content/img1/Spell/CLine02_PH.png"},
@@ -152,8 +148,7 @@ public:
 
 private:
     void Load() {
-        for (const File& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
         s_.LoadSoundAt(0, v_.rush);
         s_.LoadSoundAt(1, "Content/se1/Spell/zp_wix_001.mp3");
         s_.LoadSoundAt(2, "Content/se1/Spell/magic009_1.ogg");

@@ -33,11 +33,7 @@ constexpr int kSpeedFactor = 6;
 constexpr int kScaleFactor = 7;
 } // namespace flare
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_CY.png"},    {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Ring02_CY.png"},
     {11, "Content/img1/Spell/CLine01_CY.png"},  {12, "Content/img1/Spell/Bubble02_SP1.png"},
@@ -45,7 +41,7 @@ constexpr File kImages[] = {
     {15, "Content/img1/Spell/Wave01B_CY.png"},  {16, "Content/img1/Spell/Blur01_YE.png"},
     {17, "Content/img1/Spell/CLight01_CY.png"},
 };
-constexpr File kSounds[] = {
+constexpr SpellFile kSounds[] = {
     {11, "Content/se1/Spell/charge006.mp3"},  {12, "Content/se1/Spell/light003.mp3"},
     {13, "Content/se1/Spell/light001_3.mp3"}, {1, "Content/se1/Spell/buff002.ogg"},
     {2, "Content/se1/Spell/buff003.ogg"},     {3, "Content/se1/Spell/hl002.ogg"},
@@ -63,10 +59,8 @@ const waverings::RingSpawn kWave = {.speedBound = 5,
                                     .decrementSpread = 15};
 
 void Load(CSpell& spell) {
-    for (const File& f : kImages)
-        spell.LoadImageAt(f.slot, f.path);
-    for (const File& f : kSounds)
-        spell.LoadSoundAt(f.slot, f.path);
+    LoadImageFiles(spell, kImages);
+    LoadSoundFiles(spell, kSounds);
 }
 
 // The three rings, each flattened to a third and turning its own way to a stop over 50 frames.

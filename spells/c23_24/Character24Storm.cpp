@@ -27,12 +27,8 @@ constexpr int kBurstFirst = 4000, kBurstEnd = 6000;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kSkyY = -216;
 
-struct File {
-    int slot;
-    const char* path;
-};
 // Slot 12 (the bursts' ring) stays empty: the bursts draw no ring.
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/CLine01_CY.png"},        {1, "Content/img1/Spell/Blur01_BL.png"},
     {2, "Content/img1/Spell/Spark01_CY.png"},        {3, "Content/img1/Spell/Spark02_WH.png"},
     {10, "Content/img1/Spell/CLine02_PU.png"},       {11, "Content/img1/Spell/CLine02_BL.png"},
@@ -41,18 +37,19 @@ constexpr File kImages[] = {
     {40, "Content/img1/Spell/Moon01_OR.png"},        {41, "Content/img1/Spell/Blur01_YE.png"},
     {42, "Content/img1/Spell/MagicCircle03_YE.png"},
 };
-constexpr File kOrbImages[] = {{50, "Content/img1/Spell/SRing02Big_YE.png"}, {51, "Content/img1/Spell/Blur01_BR.png"}};
+constexpr SpellFile kOrbImages[] = {{50, "Content/img1/Spell/SRing02Big_YE.png"},
+                                    {51, "Content/img1/Spell/Blur01_BR.png"}};
 // 483's files where they differ (the rest as 482).
-constexpr File kMoonImages[] = {
+constexpr SpellFile kMoonImages[] = {
     {0, "Content/img1/Spell/CLine01_RE.png"},      {1, "Content/img1/Spell/Blur01_RE.png"},
     {2, "Content/img1/Spell/Spark01_PI.png"},      {10, "Content/img1/Spell/CLine02_RE.png"},
     {11, "Content/img1/Spell/CLine02_PI.png"},     {20, "Content/img1/Spell/SRing01_RE.png"},
     {22, "Content/img1/Spell/SRing01B_RE.png"},    {30, "Content/img1/Spell/Shine01_PI.png"},
     {52, "Content/img1/Spell/SlashMoon02_PI.png"}, {53, "Content/img1/Spell/SlashMoon02_RE.png"},
 };
-constexpr File kMoonSounds[] = {{6, "Content/se1/Spell/light002.mp3"},
-                                {7, "Content/se1/Spell/blast001.mp3"},
-                                {8, "Content/se1/Spell/bomb001_1.ogg"}};
+constexpr SpellFile kMoonSounds[] = {{6, "Content/se1/Spell/light002.mp3"},
+                                     {7, "Content/se1/Spell/blast001.mp3"},
+                                     {8, "Content/se1/Spell/bomb001_1.ogg"}};
 constexpr int kMoonOnlySlots = 52; // 483's slashes: the slots from here on are its own
 constexpr int kSlashFirst = 1300, kSlashEnd = 1400;
 constexpr int kMoonBurstFirst = 3000;
@@ -63,12 +60,12 @@ constexpr int kSize = 5;  // drawn as size / 800 by size / 2400, and size / 1000
 constexpr int kAngle = 6; // tenths of a degree
 } // namespace slash
 
-constexpr File kSounds[] = {{0, "Content/se1/Spell/rush001_1.mp3"},
-                            {1, "Content/se1/Spell/charge001.mp3"},
-                            {2, "Content/se1/Spell/light006_1.mp3"}};
-constexpr File kOrbSounds[] = {{3, "Content/se1/Spell/blast003_1.mp3"},
-                               {4, "Content/se1/Spell/bash006.mp3"},
-                               {5, "Content/se1/Spell/bash002.mp3"}};
+constexpr SpellFile kSounds[] = {{0, "Content/se1/Spell/rush001_1.mp3"},
+                                 {1, "Content/se1/Spell/charge001.mp3"},
+                                 {2, "Content/se1/Spell/light006_1.mp3"}};
+constexpr SpellFile kOrbSounds[] = {{3, "Content/se1/Spell/blast003_1.mp3"},
+                                    {4, "Content/se1/Spell/bash006.mp3"},
+                                    {5, "Content/se1/Spell/bash002.mp3"}};
 
 class Storm {
 public:
@@ -123,29 +120,25 @@ public:
 
 private:
     // 483 takes its own file where it has one, so each slot loads exactly one file.
-    const char* ImagePath(const File& base) const {
+    const char* ImagePath(const SpellFile& base) const {
         if (moon_)
-            for (const File& i : kMoonImages)
-                if (i.slot == base.slot) return i.path;
-        return base.path;
+            for (const SpellFile& i : kMoonImages)
+                if (i.slot == base.slot) return i.name;
+        return base.name;
     }
     void Load() {
-        for (const File& i : kImages)
+        for (const SpellFile& i : kImages)
             s_.LoadImageAt(i.slot, ImagePath(i));
         if (orb_)
-            for (const File& i : kOrbImages)
+            for (const SpellFile& i : kOrbImages)
                 s_.LoadImageAt(i.slot, ImagePath(i));
         if (moon_)
-            for (const File& i : kMoonImages)
-                if (i.slot >= kMoonOnlySlots) s_.LoadImageAt(i.slot, i.path);
-        for (const File& i : kSounds)
-            s_.LoadSoundAt(i.slot, i.path);
-        if (orb_)
-            for (const File& i : kOrbSounds)
-                s_.LoadSoundAt(i.slot, i.path);
+            for (const SpellFile& i : kMoonImages)
+                if (i.slot >= kMoonOnlySlots) s_.LoadImageAt(i.slot, i.name);
+        LoadSoundFiles(s_, kSounds);
+        if (orb_) LoadSoundFiles(s_, kOrbSounds);
         if (moon_) {
-            for (const File& i : kMoonSounds)
-                s_.LoadSoundAt(i.slot, i.path);
+            LoadSoundFiles(s_, kMoonSounds);
             s_.PlaySound(6);
         }
         s_.PlaySound(1);

@@ -53,11 +53,7 @@ constexpr int kAlpha = 6;
 constexpr int kGrowth = 7; // percent applied to scaleX each frame
 } // namespace shaft
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[2][10] = {
+constexpr SpellFile kFiles[2][10] = {
     {{0, "Content/img1/Spell/Card02_PI.png"},
      {2, "Content/img1/Spell/Blur01_PI.png"},
      {3, "Content/img1/Spell/SRing02_PI.png"},
@@ -88,8 +84,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEnd, 220);
         if (f == 1) {
-            for (const File& i : kFiles[variant_])
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kFiles[variant_]);
             s_.LoadSoundAt(0, "Content/se1/Spell/buff004.ogg");
             s_.PlaySound(0);
         }

@@ -47,7 +47,7 @@ constexpr PointThrow kThrow{.smokeSize = kC / 60 + 30,
                             .largeCount = 12,
                             .glowImage = 0};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_BL.png"},   {1, "Content/img1/Spell/Spark01_PH.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/CLine02_PH.png"},
     {4, "Content/img1/Spell/CLine02_BL.png"},  {5, "Content/img1/Spell/Blur01_PH.png"},

@@ -21,7 +21,7 @@ constexpr int kStreakFirst = 1000, kStreakEnd = 1500;
 constexpr int kGlowImage = 40;
 
 // The bursts draw no ring: slot 22 is left empty.
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_OR.png"},     {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/Blur01_RE.png"},      {10, "Content/img1/Spell/CLine01_OR.png"},
     {11, "Content/img1/Spell/Fog01_RE.png"},      {12, "Content/img1/Spell/Blur01_OR.png"},

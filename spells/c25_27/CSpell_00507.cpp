@@ -22,7 +22,7 @@ constexpr int kDriftFirst = 600, kDriftEnd = 1000;
 constexpr int kGlintFirst = 7000, kGlintEnd = 8000, kSparkFirst = 8000;
 constexpr int kGlintImage = 10;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Press01_RE.png"},         {1, "Content/img1/Spell/Blur01_PI.png"},
     {2, "Content/img1/Spell/YinyangCircle01_OR.png"}, {3, "Content/img1/Spell/SRing02Big_RE.png"},
     {10, "Content/img1/Spell/Blur01_PI.png"},         {11, "Content/img1/Spell/Spark01_RE.png"},

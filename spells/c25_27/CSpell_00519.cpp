@@ -15,7 +15,7 @@ using namespace character25;
 constexpr int kHitFrame = 12, kEndFrame = 48;
 constexpr int kTrailFirst = 5000, kTrailEnd = 6000, kGlowFirst = 6000;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_CY.png"},
     {1, "Content/img1/Spell/Spark01_CY.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},

@@ -17,7 +17,7 @@ using namespace character27;
 
 constexpr int kHitFrame = 40, kEndFrame = 80;
 
-constexpr character25::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Line01_PI.png"},         {10, "Content/img1/Spell/Blur01_PI.png"},
     {11, "Content/img1/Spell/MagicCircle02_PI.png"}, {12, "Content/img1/Spell/Ball02_PI.png"},
     {20, "Content/img1/Spell/Fog02_PU.png"},         {30, "Content/img1/Spell/Blur01_PU.png"},

@@ -16,7 +16,7 @@ using namespace character27;
 
 constexpr int kHitFrame = 30, kEndFrame = 70;
 
-constexpr character25::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Wave02_RE.png"},   {1, "Content/img1/Spell/Wave01B_RE.png"},
     {10, "Content/img1/Spell/Eye02_RE.png"},   {11, "Content/img1/Spell/SRing02Big_RE.png"},
     {40, "Content/img1/Spell/Blur01_BL.png"},  {41, "Content/img1/Spell/Spark01_CY.png"},

@@ -16,7 +16,7 @@ using namespace character25;
 constexpr int kHitFrame = 20, kEndFrame = 64;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PU.png"},     {1, "Content/img1/Spell/Blur01_PH.png"},
     {2, "Content/img1/Spell/Blur01_PU.png"},      {10, "Content/img1/Spell/CLine01_PU.png"},
     {11, "Content/img1/Spell/Fog01_PU.png"},      {12, "Content/img1/Spell/Blur01_PH.png"},

@@ -20,7 +20,7 @@ constexpr int kHitFrame = 13, kEndFrame = 40;
 constexpr double kSpearAngle = -1.30899675; // 75 degrees above the rightward direction
 constexpr double kSpearHeading = 1.83259545;
 
-constexpr character25::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
     {2, "Content/img1/Spell/CLine01_PH.png"},   {3, "Content/img1/Spell/CLine02_PH.png"},
     {4, "Content/img1/Spell/SRing02_PH.png"},   {5, "Content/img1/Spell/Ball01_PH.png"},

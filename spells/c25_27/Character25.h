@@ -24,15 +24,10 @@ constexpr int kBuffSummonCharge = 370;
 constexpr int kDoubleId = 9997; // the summoned double
 
 // Frame 1 of a spell: its sound in slot 0 and its images (never played: the spells stay silent).
-struct ImageSlot {
-    int slot;
-    const char* path;
-};
-template <int N> void LoadOnFirst(CSpell& s, int frame, const char* sound, const ImageSlot (&images)[N]) {
+template <int N> void LoadOnFirst(CSpell& s, int frame, const char* sound, const SpellFile (&images)[N]) {
     if (frame != 1) return;
     s.LoadSoundAt(0, sound);
-    for (const ImageSlot& i : images)
-        s.LoadImageAt(i.slot, i.path);
+    LoadImageFiles(s, images);
 }
 
 // ---- Rules (Character25Rules.cpp)
@@ -158,7 +153,7 @@ struct RingCircle {
 struct RingStrike {
     int hit, end;
     const char* sound;
-    const ImageSlot* images;
+    const SpellFile* images;
     int imageCount;
     int glowLast, glowPeak, glowRise, glowDraws; // screen-blend glow frames 8..last, rise x (f - 30) below the peak
     int ringTo, ringFrom2;                       // rings from frame 12 to ringTo; the second from ringFrom2 (0: none)
@@ -183,7 +178,7 @@ struct RingStrike {
 int AnimateRingStrike(CSpell& s, int frame, const RingStrike& n);
 
 // The files of the single line strikes (501, 505).
-inline constexpr ImageSlot kLineImages[] = {
+inline constexpr SpellFile kLineImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},     {1, "Content/img1/Spell/Blur01_BL.png"},
     {2, "Content/img1/Spell/Blur01_PH.png"},      {10, "Content/img1/Spell/CLine01_PH.png"},
     {11, "Content/img1/Spell/Fog01_BL.png"},      {12, "Content/img1/Spell/Blur01_PH.png"},

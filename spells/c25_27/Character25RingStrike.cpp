@@ -24,8 +24,7 @@ public:
         s_.DrawScreenDim(f, n_.end, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, n_.sound);
-            for (const ImageSlot& i : std::span(n_.images, static_cast<size_t>(n_.imageCount)))
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, std::span(n_.images, static_cast<size_t>(n_.imageCount)));
         }
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         TopGlow(f, cx);

@@ -17,7 +17,7 @@ constexpr int kPillarFirst = 5000, kPillarEnd = 5100, kMoteFirst = 5100, kMoteEn
 constexpr int kGlowImage = 10;
 constexpr int kOrbFreeFrame = 44;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Ball02_PH.png"},        {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/MagicCircle03_PH.png"}, {3, "Content/img1/Spell/Blur01_PH.png"},
     {10, "Content/img1/Spell/Blur01_BL.png"},       {11, "Content/img1/Spell/Spark01_PH.png"},

@@ -10,7 +10,6 @@ class CBattle;
 
 namespace character26 {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
 constexpr int kBuffSecondMag = 52;

@@ -18,7 +18,7 @@ using namespace spin;
 constexpr int kColour = 10; // image base: ball, ring, blur, spark, white spark
 } // namespace orbit
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Ball03_RE.png"},   {1, "Content/img1/Spell/Ring02_RE.png"},
     {2, "Content/img1/Spell/Blur01_RE.png"},   {3, "Content/img1/Spell/Spark01_OR.png"},
     {4, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ball03_GR.png"},

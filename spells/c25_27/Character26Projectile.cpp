@@ -48,14 +48,14 @@ constexpr int kRotationStep = 8;
 constexpr int kSizeDivisor = 9;
 } // namespace ball
 
-constexpr ImageSlot kImages523[] = {
+constexpr SpellFile kImages523[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},   {1, "Content/img1/Spell/Spark01_BL.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ball02_PU.png"},
     {11, "Content/img1/Spell/Blur01_BL.png"},  {30, "Content/img1/Spell/CLine02_PU.png"},
     {31, "Content/img1/Spell/CLine02_BL.png"}, {32, "Content/img1/Spell/Blur01_PU.png"},
     {40, "Content/img1/Spell/Blur01_BL.png"},  {41, "Content/img1/Spell/Feather01_PU.png"},
 };
-constexpr ImageSlot kImages524[] = {
+constexpr SpellFile kImages524[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},   {1, "Content/img1/Spell/Spark01_BL.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ball02_PU.png"},
     {11, "Content/img1/Spell/Blur01_BL.png"},  {30, "Content/img1/Spell/CLine02_PU.png"},

@@ -64,14 +64,14 @@ constexpr int kWidthFactor = 9;
 } // namespace stroke
 
 // Images 3..5, 10 and (526) 30 are loaded but never drawn: no burst is spawned.
-constexpr ImageSlot kImages525[] = {
+constexpr SpellFile kImages525[] = {
     {0, "Content/img1/Spell/Blur01_OR.png"},         {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},        {3, "Content/img1/Spell/CLine02_PU.png"},
     {4, "Content/img1/Spell/CLine02_BL.png"},        {5, "Content/img1/Spell/Blur01_PU.png"},
     {6, "Content/img1/Spell/Slash01_OR.png"},        {10, "Content/img1/Spell/CLine01_OR.png"},
     {12, "Content/img1/Spell/MagicCircle02_OR.png"}, {13, "Content/img1/Spell/SRing02Big_OR.png"},
 };
-constexpr ImageSlot kImages526[] = {
+constexpr SpellFile kImages526[] = {
     {0, "Content/img1/Spell/Blur01_OR.png"},      {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {3, "Content/img1/Spell/CLine02_PU.png"},
     {4, "Content/img1/Spell/CLine02_BL.png"},     {5, "Content/img1/Spell/Blur01_PU.png"},

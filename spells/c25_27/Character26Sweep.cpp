@@ -51,7 +51,7 @@ constexpr int kLength = 8;
 constexpr int kLengthFactor = 9;
 } // namespace pillar
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_OR.png"},      {1, "Content/img1/Spell/MagicCircle02_YE.png"},
     {2, "Content/img1/Spell/Ball02_YE.png"},      {10, "Content/img1/Spell/Blur01_OR.png"},
     {11, "Content/img1/Spell/Spark01_YE.png"},    {12, "Content/img1/Spell/Spark02_WH.png"},
@@ -82,7 +82,7 @@ public:
         else if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00521.ogg");
             for (int i = 0; i < kFirstImageCount; ++i)
-                s_.LoadImageAt(kImages[i].slot, kImages[i].path);
+                s_.LoadImageAt(kImages[i].slot, kImages[i].name);
         }
         if (f == 1) s_.particles[kSweepAngle] = 1000;
         cx_ = s_.TargetCenterX();

@@ -85,7 +85,7 @@ void DrawFlatCircle(CSpell& s, int frame, int x, int y, int image, double target
 // a white flash, a shake and a hit stop; 546 adds waves swirling on the target.
 // The glows (40..42), unused lines (45..47), streaks (70), orbs (80, 81), magic circle (90) and ellipse (91); 546
 // adds its waves (0, 1).
-inline constexpr character25::ImageSlot kRainImages[] = {
+inline constexpr SpellFile kRainImages[] = {
     {40, "Content/img1/Spell/Blur01_BL.png"},  {41, "Content/img1/Spell/Spark01_CY.png"},
     {42, "Content/img1/Spell/Spark02_WH.png"}, {45, "Content/img1/Spell/CLine02_BL.png"},
     {46, "Content/img1/Spell/CLine02_CY.png"}, {47, "Content/img1/Spell/Blur01_BL.png"},
@@ -93,7 +93,7 @@ inline constexpr character25::ImageSlot kRainImages[] = {
     {81, "Content/img1/Spell/Ball02_CY.png"},  {90, "Content/img1/Spell/MagicCircle02_BL.png"},
     {91, "Content/img1/Spell/Blur01_CY.png"},
 };
-inline constexpr character25::ImageSlot kWaveImages[] = {
+inline constexpr SpellFile kWaveImages[] = {
     {0, "Content/img1/Spell/Wave02_PU.png"},
     {1, "Content/img1/Spell/Wave01B_PU.png"},
 };

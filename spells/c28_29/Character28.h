@@ -16,15 +16,10 @@ constexpr int kBuffSecond = 375; // 0..4
 constexpr int kScreenCentreX = 960, kScreenCentreY = 432;
 
 // Frame 1 of a spell: its images (and a sound in slot 0 when given; the spells never play it).
-struct ImageSlot {
-    int slot;
-    const char* path;
-};
-template <int N> void LoadOnFirst(CSpell& s, int frame, const char* sound, const ImageSlot (&images)[N]) {
+template <int N> void LoadOnFirst(CSpell& s, int frame, const char* sound, const SpellFile (&images)[N]) {
     if (frame != 1) return;
     if (sound) s.LoadSoundAt(0, sound);
-    for (const ImageSlot& i : images)
-        s.LoadImageAt(i.slot, i.path);
+    LoadImageFiles(s, images);
 }
 
 // ---- Rules (Character28Rules.cpp). Every spend goes through the battle's buff rule, which never leaves a counter

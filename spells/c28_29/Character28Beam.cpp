@@ -23,7 +23,7 @@ constexpr int kDriverLife = 60;
 constexpr int kAx = 1, kAy = 2, kASpeed = 3, kADirection = 4, kBx = 5, kBy = 6, kBSpeed = 7, kBPercent = 8,
               kBDirection = 9, kBTurn = 10;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {3, "Content/img1/Spell/Fog01C_PI.png"},      {10, "Content/img1/Spell/Blur01_RE.png"},
     {11, "Content/img1/Spell/Spark01_PI.png"},    {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/SRing02Big_RE.png"}, {21, "Content/img1/Spell/Line02_PI.png"},

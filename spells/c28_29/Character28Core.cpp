@@ -20,7 +20,7 @@ constexpr int kNear = 60000; // the core glows and counts from this distance in
 // The core's fields.
 constexpr int kDistance = 3, kLineScale = 4, kFade = 5, kGlow = 6, kNearCount = 7;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_RE.png"},   {2, "Content/img1/Spell/Spark01_PI.png"},
     {3, "Content/img1/Spell/Spark02_WH.png"},  {4, "Content/img1/Spell/Blur01_RE.png"},
     {10, "Content/img1/Spell/CLine02_PI.png"}, {11, "Content/img1/Spell/CLine02_PI.png"},

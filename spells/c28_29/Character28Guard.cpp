@@ -8,13 +8,15 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
+#include <span>
+
 namespace character28 {
 
 namespace character28guard {
 
 constexpr int kStreakFirst = 7000, kStreakEnd = 8000;
 constexpr int kSparkFirst = 8000, kSparkEnd = 10000;
-constexpr ImageSlot kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
+constexpr SpellFile kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
                                  {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ring03_RE.png"},
                                  {20, "Content/img1/Spell/CLine01_PI.png"}, {21, "Content/img1/Spell/Eye01_RE.png"},
                                  {22, "Content/img1/Spell/Moon01_OR.png"},  {23, "Content/img1/Spell/SRing01B_RE.png"},
@@ -38,9 +40,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, s_.endFrame, 210);
-        if (frame == 1)
-            for (int k = 0; k < (strong_ ? 9 : kBaseImages); ++k)
-                s_.LoadImageAt(kImages[k].slot, kImages[k].path);
+        if (frame == 1) LoadImageFiles(s_, std::span(kImages).first(strong_ ? 9 : kBaseImages));
         tx_ = s_.TargetCenterX();
         ty_ = s_.TargetCenterY();
         if (strong_) {

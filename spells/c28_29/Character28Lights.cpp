@@ -19,13 +19,13 @@ constexpr int kBlurFirst = 7500, kBlurEnd = 8000;
 constexpr int kSparkFirst = 8000, kSparkEnd = 10000;
 constexpr int kBottomEdge = 118800; // 108 pixels below the screen
 
-constexpr ImageSlot kRaiseImages[] = {
+constexpr SpellFile kRaiseImages[] = {
     {0, "Content/img1/Spell/CLine01_OL.png"}, {1, "Content/img1/Spell/Blur01_GR.png"},
     {2, "Content/img1/Spell/SRing01_OL.png"}, {3, "Content/img1/Spell/Ball01_OL.png"},
     {5, "Content/img1/Spell/SRing02_GR.png"}, {6, "Content/img1/Spell/CLight01_OL.png"},
     {20, "Content/img1/Spell/Wave02_OL.png"}, {21, "Content/img1/Spell/Wave01B_OL.png"},
 };
-constexpr ImageSlot kFollowImages[] = {
+constexpr SpellFile kFollowImages[] = {
     {0, "Content/img1/Spell/CLine01_OL.png"},  {1, "Content/img1/Spell/Blur01_GR.png"},
     {5, "Content/img1/Spell/SRing02_GR.png"},  {6, "Content/img1/Spell/CLight01_OL.png"},
     {7, "Content/img1/Spell/Exp02_GR.png"},    {8, "Content/img1/Spell/Exp01_OL.png"},

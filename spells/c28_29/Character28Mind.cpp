@@ -17,7 +17,7 @@ constexpr int kSparkFirst = 1500, kSparkEnd = 3000;
 constexpr int kDarkFirst = 3000, kDarkEnd = 3500;
 constexpr int64_t kCx = int64_t{kScreenCentreX} * 100, kCy = int64_t{kScreenCentreY} * 100;
 
-constexpr ImageSlot kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
+constexpr SpellFile kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
                                  {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ring02_PI.png"},
                                  {20, "Content/img1/Spell/CLine01_RE.png"}, {21, "Content/img1/Spell/Eye01_RE.png"}};
 constexpr SparkLook kSparks{.halo = 0,
@@ -130,8 +130,8 @@ void Run(CSpell& s, int frame, bool strong) {
     s.DrawScreenDim(frame, v.end, 210);
     if (frame == 1) {
         s.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
-        for (const ImageSlot& i : kImages)
-            if (strong || i.slot != 21) s.LoadImageAt(i.slot, i.path);
+        for (const SpellFile& i : kImages)
+            if (strong || i.slot != 21) s.LoadImageAt(i.slot, i.name);
     }
     if (strong) EyeLayers(s, f, true);
     if (f >= 6 && f <= v.lastSpawn)

@@ -39,7 +39,7 @@ constexpr int kDistance = 3, kRadialSpeed = 4, kRadialAccel = 5, kAngle = 6, kTu
 // Trail glow fields.
 constexpr int kTrailSize = 3, kTrailFactor = 4, kTrailAlpha = 5;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/CLine02_RE.png"},      {1, "Content/img1/Spell/CLine02_PI.png"},
     {10, "Content/img1/Spell/SRing01_RE.png"},     {11, "Content/img1/Spell/Blur01_PI.png"},
     {12, "Content/img1/Spell/SRing01B_RE.png"},    {13, "Content/img1/Spell/CLine01_PI.png"},
@@ -85,7 +85,7 @@ public:
             s_.LoadSoundAt(0, "Content/se1/Spell/00000.ogg");
             const int count = kind_ == Kind::Burst ? 15 : kind_ == Kind::Shards ? 16 : 20;
             for (int k = 0; k < count; ++k)
-                if (kind_ == Kind::Burst || kImages[k].slot != 2) s_.LoadImageAt(kImages[k].slot, kImages[k].path);
+                if (kind_ == Kind::Burst || kImages[k].slot != 2) s_.LoadImageAt(kImages[k].slot, kImages[k].name);
         }
         tcx_ = s_.TargetCenterX();
         tcy_ = s_.TargetCenterY();

@@ -55,12 +55,11 @@ void Impact598(CSpell& s);
 
 // ---- Shared records (Character29Parts.cpp)
 // Images and the sound of frame 1 (the loader character 25's spells use).
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 // The start of every frame of these animations: the hit and end frames; then, with a game system, the screen dim of
 // 210 and the loads of frame 1. False without a game system (nothing to draw).
 template <int N>
-bool BeginFrame(CSpell& s, int frame, int hit, int end, const char* sound, const ImageSlot (&images)[N]) {
+bool BeginFrame(CSpell& s, int frame, int hit, int end, const char* sound, const SpellFile (&images)[N]) {
     s.hitFrame = hit;
     s.endFrame = end;
     if (!s.system) return false;

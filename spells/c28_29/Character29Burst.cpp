@@ -18,7 +18,7 @@ constexpr int kSplashFirst = 500, kSplashEnd = 700;
 constexpr int kRayFirst = 700, kRayEnd = 800;
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {2, "Content/img1/Spell/Fog01_YE.png"},    {3, "Content/img1/Spell/Blur01_RE.png"},
     {4, "Content/img1/Spell/Ball02_OR.png"},   {5, "Content/img1/Spell/SRing02Big_OR.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},  {11, "Content/img1/Spell/Spark01_OR.png"},

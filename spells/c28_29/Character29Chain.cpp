@@ -24,7 +24,7 @@ constexpr int kGlowFirst = 6000, kSkullGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kFading = 11; // of the skull orb
 constexpr sinkingorb::OrbLook kLook{31, 30};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PH.png"},         {2, "Content/img1/Spell/Blur01_PU.png"},
     {3, "Content/img1/Spell/SRing01B_PH.png"},       {4, "Content/img1/Spell/CLine01_PH.png"},
     {10, "Content/img1/Spell/CLine02_PH.png"},       {11, "Content/img1/Spell/CLine02_PU.png"},

@@ -26,7 +26,7 @@ constexpr int kBurstFirst = 9990, kBurstEnd = 10000;
 constexpr int kFading = 11; // of 588's orb
 constexpr sinkingorb::OrbLook kLook{31, 30};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
     {2, "Content/img1/Spell/CLine01_PH.png"},   {3, "Content/img1/Spell/CLine02_PH.png"},
     {4, "Content/img1/Spell/SRing02_PH.png"},   {5, "Content/img1/Spell/Ball01_PH.png"},
@@ -39,7 +39,7 @@ constexpr ImageSlot kImages[] = {
     {40, "Content/img1/Spell/Blur01_PU.png"},   {41, "Content/img1/Spell/Spark01_PI.png"},
     {42, "Content/img1/Spell/Spark02_WH.png"},
 };
-constexpr ImageSlot kCircleImages[] = {
+constexpr SpellFile kCircleImages[] = {
     {50, "Content/img1/Spell/MagicCircle03_PU.png"},
     {51, "Content/img1/Spell/MagicCircle02_PU.png"},
 };
@@ -159,9 +159,7 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     using namespace character29orb;
     constexpr int kHit = 24, kEnd = 64;
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00588.ogg", kImages)) return s.FrameResult(frame);
-    if (frame == 1)
-        for (const ImageSlot& i : kCircleImages)
-            s.LoadImageAt(i.slot, i.path);
+    if (frame == 1) LoadImageFiles(s, kCircleImages);
     FootGlow(s, frame, 31);
     SpellBlend(plat::kBlendAdd, frame <= 19 ? 250 : 1250 - 25 * int64_t{frame});
     const double size = CGameSystem::TweenReal(3.0, 30, TWEEN_EASE_OUT, 3.0, frame - 10);

@@ -25,7 +25,7 @@ constexpr int kFading = 11;   // of the skull orb
 constexpr int kRingAngle = 3; // 1/100 degree
 constexpr int kRingSize = 4;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PH.png"},   {2, "Content/img1/Spell/Blur01_PU.png"},
     {3, "Content/img1/Spell/SRing01B_PH.png"}, {4, "Content/img1/Spell/CLine01_PH.png"},
     {10, "Content/img1/Spell/CLine02_PH.png"}, {11, "Content/img1/Spell/CLine02_PU.png"},
@@ -151,7 +151,7 @@ constexpr int kHead = 17;
 // Fields of an afterimage: the four corners, then alpha and its step.
 constexpr int kCorners = 1, kTrailAlpha = 9, kTrailStep = 10;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/CLine01_RE.png"},   {1, "Content/img1/Spell/Spear01_DA.png"},
     {4, "Content/img1/Spell/Blur01_PU.png"},    {10, "Content/img1/Spell/CLine02_RE.png"},
     {11, "Content/img1/Spell/CLine02_RE.png"},  {20, "Content/img1/Spell/SRing01_PU.png"},

@@ -19,14 +19,14 @@ constexpr int kMoteFirst = 5100, kMoteEnd = 6000;
 constexpr int kEmberFirst = 6000, kEmberEnd = 6100;
 constexpr int kFading = 11; // of a skull orb of 589
 
-constexpr ImageSlot kRaiseImages[] = {
+constexpr SpellFile kRaiseImages[] = {
     {0, "Content/img1/Spell/Skull02_DA.png"},       {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/MagicCircle03_PU.png"}, {3, "Content/img1/Spell/Blur01_GR.png"},
     {4, "Content/img1/Spell/MagicCircle03_GR.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
     {11, "Content/img1/Spell/Spark01_PI.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/Blur01_GR.png"},       {21, "Content/img1/Spell/CLight01_OL.png"},
 };
-constexpr ImageSlot kSummonImages[] = {
+constexpr SpellFile kSummonImages[] = {
     {0, "Content/img1/Spell/Skull02_DA.png"},       {1, "Content/img1/Spell/Blur01_PU.png"},
     {2, "Content/img1/Spell/MagicCircle03_PU.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
     {11, "Content/img1/Spell/Spark01_PI.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},

@@ -21,7 +21,7 @@ constexpr int kFogFirst = 5100, kFogEnd = 5200;
 constexpr int kStreakFirst = 5200, kStreakEnd = 5300;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Wheel01_RE.png"},  {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/Blur01_RE.png"},   {3, "Content/img1/Spell/Spark01_OR.png"},
     {4, "Content/img1/Spell/Spark02_WH.png"},  {6, "Content/img1/Spell/Fog02_OR.png"},
@@ -29,7 +29,7 @@ constexpr ImageSlot kImages[] = {
     {9, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/CLine02_OR.png"},
     {11, "Content/img1/Spell/CLine02_OR.png"}, {20, "Content/img1/Spell/Blur01_PU.png"},
 };
-constexpr ImageSlot kCircleImages[] = {
+constexpr SpellFile kCircleImages[] = {
     {21, "Content/img1/Spell/YinyangCircle01_PI.png"},
     {22, "Content/img1/Spell/MagicCircle02_PU.png"},
     {23, "Content/img1/Spell/SRing02Big_OR.png"},
@@ -346,9 +346,7 @@ int AnimateWheelCircles(CSpell& s, int frame) {
     constexpr int kHit = 36, kEnd = 80;
     constexpr WheelLook kLook{true, true};
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00584.ogg", kImages)) return s.FrameResult(frame);
-    if (frame == 1)
-        for (const ImageSlot& i : kCircleImages)
-            s.LoadImageAt(i.slot, i.path);
+    if (frame == 1) LoadImageFiles(s, kCircleImages);
     const int cx = s.ScreenCenterX(), base = s.TargetBaseY();
     Edge(s, cx, cx, 1080, frame < 36 ? 10 * int64_t{frame} - 100 : 456 - 6 * int64_t{frame});
     if (frame >= 40) {

@@ -65,7 +65,7 @@ public:
         s_.HitStop(f, 23, 26, 50);
     }
 
-    static constexpr ImageSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Press01_RE.png"},  {3, "Content/img1/Spell/SRing02Big_RE.png"},
         {10, "Content/img1/Spell/Blur01_PI.png"},  {11, "Content/img1/Spell/Spark01_RE.png"},
         {12, "Content/img1/Spell/Spark02_WH.png"}, {40, "Content/img1/Spell/CLine01_PI.png"},

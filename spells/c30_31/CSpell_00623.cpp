@@ -69,7 +69,7 @@ public:
         s_.HitStop(f, 18, 22, 50);
     }
 
-    static constexpr ImageSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Press01_OR.png"},    {1, "Content/img1/Spell/Blur01_RE.png"},
         {3, "Content/img1/Spell/SRing02Big_RE.png"}, {10, "Content/img1/Spell/Blur01_RE.png"},
         {11, "Content/img1/Spell/Spark01_OR.png"},   {12, "Content/img1/Spell/Spark02_WH.png"},

@@ -46,7 +46,7 @@ public:
         s_.HitStop(f, 25, 28, 50);
     }
 
-    static constexpr ImageSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {20, "Content/img1/Spell/Drill01_YE.png"},     {21, "Content/img1/Spell/Blur01_OR.png"},
         {22, "Content/img1/Spell/SlashMoon01_OR.png"}, {30, "Content/img1/Spell/Blur01_RE.png"},
         {31, "Content/img1/Spell/Spark01_YE.png"},     {32, "Content/img1/Spell/Spark02_WH.png"},

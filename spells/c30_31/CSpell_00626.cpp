@@ -96,7 +96,7 @@ public:
         s_.HitStop(f, 25, 29, 50);
     }
 
-    static constexpr ImageSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/SRing01_PU.png"},     {1, "Content/img1/Spell/Blur01_PH.png"},
         {2, "Content/img1/Spell/Blur01_PU.png"},      {10, "Content/img1/Spell/CLine01_PU.png"},
         {11, "Content/img1/Spell/Fog01_RE.png"},      {12, "Content/img1/Spell/Blur01_PH.png"},

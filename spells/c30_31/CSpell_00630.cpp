@@ -39,7 +39,7 @@ public:
         s_.HitStop(f, 24, 30, 50);
     }
 
-    static constexpr ImageSlot kImages[] = {
+    static constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Rock01_BR.png"},   {1, "Content/img1/Spell/Rock02_BR.png"},
         {2, "Content/img1/Spell/Rock03_BR.png"},   {7, "Content/img1/Spell/Blur01_PH.png"},
         {8, "Content/img1/Spell/Blur01_PU.png"},   {10, "Content/img1/Spell/Blur01_PU.png"},

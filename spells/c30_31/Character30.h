@@ -12,7 +12,6 @@
 
 namespace character30 {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
 // ---- 601, 604, 612

@@ -24,25 +24,25 @@ constexpr int kRise = 3, kWidth = 4, kHeight = 5, kAlpha = 6, kWidthFactor = 7, 
 struct AscentLook {
     int id;
     const char* sound;
-    const ImageSlot* images;
+    const SpellFile* images;
     int imageCount;
     int mandalaLift; // 0: 609's yin-yang sign instead of a mandala
     double mandalaScale, mandalaGrowth;
 };
 
-constexpr ImageSlot kImages609[] = {
+constexpr SpellFile kImages609[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},         {10, "Content/img1/Spell/Blur01_PU.png"},
     {11, "Content/img1/Spell/Spark01_BL.png"},       {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/Yinyang03_PU.png"},     {30, "Content/img1/Spell/CLine01_PU.png"},
     {32, "Content/img1/Spell/MagicCircle03_PU.png"}, {33, "Content/img1/Spell/Ball02_PU.png"},
 };
-constexpr ImageSlot kImages616[] = {
+constexpr SpellFile kImages616[] = {
     {1, "Content/img1/Spell/Blur01_OL.png"},   {10, "Content/img1/Spell/Blur01_GR.png"},
     {11, "Content/img1/Spell/Spark01_OL.png"}, {12, "Content/img1/Spell/Spark02_WH.png"},
     {30, "Content/img1/Spell/CLine01_GR.png"}, {32, "Content/img1/Spell/MagicCircle03_GR.png"},
     {33, "Content/img1/Spell/Ball02_GR.png"},  {40, "Content/img1/Spell/Mandara_30Dulva_02_SP1.png"},
 };
-constexpr ImageSlot kImages617[] = {
+constexpr SpellFile kImages617[] = {
     {1, "Content/img1/Spell/Blur01_OR.png"},   {10, "Content/img1/Spell/Blur01_RE.png"},
     {11, "Content/img1/Spell/Spark01_RE.png"}, {12, "Content/img1/Spell/Spark02_WH.png"},
     {30, "Content/img1/Spell/CLine01_RE.png"}, {32, "Content/img1/Spell/MagicCircle03_RE.png"},
@@ -86,7 +86,7 @@ public:
         if (f == 1) {
             s_.LoadSoundAt(0, k_.sound);
             for (int i = 0; i < k_.imageCount; ++i)
-                s_.LoadImageAt(k_.images[i].slot, k_.images[i].path);
+                s_.LoadImageAt(k_.images[i].slot, k_.images[i].name);
         }
         if (k_.mandalaLift > 0 && f >= 16) Mandala(f);
         const int tx = s_.TargetX(), ty = s_.TargetY();

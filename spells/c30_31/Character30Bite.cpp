@@ -96,7 +96,7 @@ int64_t Quotient(int64_t a, int64_t d) {
     return d != 0 ? a / d : a;
 }
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},    {1, "Content/img1/Spell/Blur01_BL.png"},
     {2, "Content/img1/Spell/Blur01_PH.png"},     {3, "Content/img1/Spell/CLine01_PH.png"},
     {4, "Content/img1/Spell/Fog01_BL.png"},      {5, "Content/img1/Spell/Blur01_PH.png"},

@@ -23,7 +23,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kBoltHeading = 5, kHeadingFactor = 6
 // Afterimage fields.
 constexpr int kTrailScaleX = 4, kTrailScaleY = 5, kTrailAngle = 9, kTrailAlpha = 10;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},
     {1, "Content/img1/Spell/Blur01_PH.png"},
     {2, "Content/img1/Spell/CLine01_PH.png"},

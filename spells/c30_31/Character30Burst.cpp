@@ -223,7 +223,7 @@ void UpdateSplashes(CSpell& s, int first, int end, int image) {
 
 namespace character30burst {
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
     {2, "Content/img1/Spell/CLine01_PH.png"},   {3, "Content/img1/Spell/CLine02_PH.png"},
     {6, "Content/img1/Spell/CLine02_PU.png"},   {7, "Content/img1/Spell/Blur01_PU.png"},
@@ -232,7 +232,7 @@ constexpr ImageSlot kImages[] = {
     {32, "Content/img1/Spell/Blood01_RE.png"},  {40, "Content/img1/Spell/SRing01B_PU.png"},
     {41, "Content/img1/Spell/SRing04_WH.png"},
 };
-constexpr ImageSlot kMandalaImages[] = {
+constexpr SpellFile kMandalaImages[] = {
     {22, "Content/img1/Spell/Blur01_PU.png"},
     {50, "Content/img1/Spell/Mandara_30Dulva_01_YE.png"},
 };
@@ -245,9 +245,7 @@ public:
         s_.DrawScreenDim(f, look_.endFrame, look_.dim);
         LoadOnFirst(s_, f, look_.sound, kImages);
         if (look_.mandala) {
-            if (f == 1)
-                for (const ImageSlot& i : kMandalaImages)
-                    s_.LoadImageAt(i.slot, i.path);
+            if (f == 1) LoadImageFiles(s_, kMandalaImages);
             Mandala(f);
         }
         const int y0 = s_.TargetBaseY();

@@ -116,13 +116,13 @@ constexpr CometLook k608 = {.id = 608,
                             .stop2Last = 30,
                             .stop2Ms = 50};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},   {3, "Content/img1/Spell/SRing02Big_PU.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},  {11, "Content/img1/Spell/Spark01_BL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/CLine02_PU.png"},
     {21, "Content/img1/Spell/CLine02_BL.png"}, {50, "Content/img1/Spell/Mandara_30Dulva_05_SP1.png"},
 };
-constexpr ImageSlot kExtraImages[] = {
+constexpr SpellFile kExtraImages[] = {
     {30, "Content/img1/Spell/Wave02_CY.png"},  {31, "Content/img1/Spell/Wave01B_CY.png"},
     {40, "Content/img1/Spell/CLine01_PU.png"}, {41, "Content/img1/Spell/Fog01C_PU.png"},
     {60, "Content/img1/Spell/Ball01_PU.png"},
@@ -135,9 +135,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
         LoadOnFirst(s_, f, k_.sound, kImages);
-        if (k_.extras && f == 1)
-            for (const ImageSlot& i : kExtraImages)
-                s_.LoadImageAt(i.slot, i.path);
+        if (k_.extras && f == 1) LoadImageFiles(s_, kExtraImages);
         HitLayers(f);
         if (f == 2) SpawnComet();
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);

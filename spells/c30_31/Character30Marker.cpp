@@ -18,19 +18,19 @@ constexpr int kPillarFirst = 5000, kPillarEnd = 5100, kSparkFirst = 5100, kSpark
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kOrbGlowImage = 10;
 
-constexpr ImageSlot kImages601[] = {
+constexpr SpellFile kImages601[] = {
     {0, "Content/img1/Spell/Ball02_PH.png"},        {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/MagicCircle03_OR.png"}, {3, "Content/img1/Spell/Blur01_OR.png"},
     {10, "Content/img1/Spell/Blur01_OR.png"},       {11, "Content/img1/Spell/Spark01_RE.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},      {20, "Content/img1/Spell/Mandara_30Dulva_01_YE.png"},
 };
-constexpr ImageSlot kImages604[] = {
+constexpr SpellFile kImages604[] = {
     {0, "Content/img1/Spell/Ball02_PH.png"},        {1, "Content/img1/Spell/Blur01_OL.png"},
     {2, "Content/img1/Spell/MagicCircle03_CY.png"}, {3, "Content/img1/Spell/Blur01_GR.png"},
     {10, "Content/img1/Spell/Blur01_GR.png"},       {11, "Content/img1/Spell/Spark01_OL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},      {20, "Content/img1/Spell/Mandara_30Dulva_02_SP1.png"},
 };
-constexpr ImageSlot kImages612[] = {
+constexpr SpellFile kImages612[] = {
     {0, "Content/img1/Spell/Ball02_PH.png"},
     {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/MagicCircle03_OR.png"},

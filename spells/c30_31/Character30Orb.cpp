@@ -196,7 +196,7 @@ namespace character30orb {
 
 using namespace flyingorb;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_GR.png"},      {1, "Content/img1/Spell/Spark01_OL.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/Mandara_30Dulva_02_SP1.png"},
     {11, "Content/img1/Spell/Blur01_GR.png"},     {30, "Content/img1/Spell/CLine02_GR.png"},
@@ -206,7 +206,7 @@ constexpr ImageSlot kImages[] = {
     {61, "Content/img1/Spell/Yinyang04_OL2.png"}, {62, "Content/img1/Spell/MagicCircle04_GR.png"},
 };
 // 614 loads its own mandala and none of the images 60..62.
-constexpr ImageSlot kImages614[] = {
+constexpr SpellFile kImages614[] = {
     {0, "Content/img1/Spell/Blur01_GR.png"},      {1, "Content/img1/Spell/Spark01_OL.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/Mandara_30Dulva_03_SP1.png"},
     {11, "Content/img1/Spell/Blur01_GR.png"},     {30, "Content/img1/Spell/CLine02_GR.png"},

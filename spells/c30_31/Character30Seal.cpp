@@ -24,7 +24,7 @@ constexpr converginglines::Spec kLines = {.first = kLineFirst,
                                           .image = 10,
                                           .imageRange = 0};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_GR.png"},         {1, "Content/img1/Spell/Spark01_CY.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},        {10, "Content/img1/Spell/CLine01_GR.png"},
     {11, "Content/img1/Spell/Fog01C_GR.png"},        {12, "Content/img1/Spell/Mandara_30Dulva_04_SP1.png"},

@@ -19,11 +19,10 @@ constexpr int kMarkerCut = 386;     // after 626: 627 and 628 usable
 constexpr int kMarkerLight = 387;   // after 627 or 628: 629 and 630 usable
 
 // Frame 1 of a spell: its sound in slot 0 (never played) and its images.
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
 // The files of 622 and 624.
-inline constexpr ImageSlot kPressImages[] = {
+inline constexpr SpellFile kPressImages[] = {
     {0, "Content/img1/Spell/Press01_RE.png"},  {3, "Content/img1/Spell/SRing02Big_RE.png"},
     {10, "Content/img1/Spell/Blur01_PI.png"},  {11, "Content/img1/Spell/Spark01_RE.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"}, {40, "Content/img1/Spell/CLine01_PI.png"},

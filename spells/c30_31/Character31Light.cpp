@@ -24,7 +24,7 @@ constexpr converginglines::Spec kRays{.first = 300,
                                       .image = 4,
                                       .imageRange = 0};
 
-constexpr ImageSlot kImages627[] = {
+constexpr SpellFile kImages627[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},    {2, "Content/img1/Spell/Ball01_PU.png"},
     {3, "Content/img1/Spell/Fog01_PU.png"},     {4, "Content/img1/Spell/CLine01_PU.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},   {11, "Content/img1/Spell/Spark01_PI.png"},
@@ -32,7 +32,7 @@ constexpr ImageSlot kImages627[] = {
     {14, "Content/img1/Spell/CLine02_PI.png"},  {15, "Content/img1/Spell/Blur01_PU.png"},
     {20, "Content/img1/Spell/Circle01_PU.png"}, {30, "Content/img1/Spell/Ring02_OR.png"},
 };
-constexpr ImageSlot kImages628[] = {
+constexpr SpellFile kImages628[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},    {2, "Content/img1/Spell/Ball01_PH.png"},
     {3, "Content/img1/Spell/Fog01_PU.png"},     {4, "Content/img1/Spell/CLine01_PH.png"},
     {10, "Content/img1/Spell/Blur01_PH.png"},   {11, "Content/img1/Spell/Spark01_PU.png"},

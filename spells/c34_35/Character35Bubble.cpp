@@ -19,11 +19,7 @@ namespace bubble35 {
 constexpr int kAngle = 3, kAngleStep = 4, kAngleStepFactor = 5, kRadius = 6, kRadiusFactor = 7, kWidth = 8,
               kWidthFactor = 9, kHeight = 10, kHeightFactor = 11, kAlpha = 12, kFade = 13;
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_CY.png"},    {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Ring02_CY.png"},
     {11, "Content/img1/Spell/CLine01_CY.png"},  {12, "Content/img1/Spell/Bubble02_SP1.png"},
@@ -85,8 +81,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00709.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
     }
 
     void SpawnWave() {

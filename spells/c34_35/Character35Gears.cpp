@@ -24,11 +24,7 @@ constexpr int kSeedRadius = 3, kSeedRadiusFactor = 4, kSeedAngle = 5, kSeedAngle
 constexpr int kFlareScale = 3, kFlareFlatten = 4, kFlareAngle = 5, kFlareSpin = 6, kFlareImage = 7, kFlareAlpha = 8,
               kFlarePeak = 9, kFlareFalling = 10, kFlareAlphaStep = 11, kFlareScaleStep = 12;
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {1, "Content/img1/Spell/Blur01_BL.png"},   {2, "Content/img1/Spell/Ball01_BL.png"},
     {3, "Content/img1/Spell/Fog01_CY.png"},    {4, "Content/img1/Spell/CLine01_CY.png"},
     {5, "Content/img1/Spell/Fog01_PU.png"},    {10, "Content/img1/Spell/Blur01_BL.png"},
@@ -144,8 +140,7 @@ private:
 
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00703.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
     }
 
     void GearLayer(int64_t f) {

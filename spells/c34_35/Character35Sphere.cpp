@@ -28,11 +28,7 @@ constexpr int kRingAngle = 3, kRingDistance = 4, kRingScale = 5, kRingTurn = 6;
 constexpr int kSparkDistance = 3, kSparkAngle = 4, kSparkScale = 5, kSparkRotation = 6, kSparkSpin = 7,
               kSparkDistanceFactor = 8, kSparkScaleFactor = 9, kSparkDistanceAdd = 10, kSparkAngleStep = 11;
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},   {1, "Content/img1/Spell/Spark01_PI.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ball02_PU.png"},
     {11, "Content/img1/Spell/Gear01_PU.png"},  {12, "Content/img1/Spell/CLine01_PU.png"},
@@ -106,8 +102,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00704.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
     }
 
     SpellInt* Take(int first, int end, int* index = nullptr) {

@@ -19,16 +19,12 @@ namespace stars35 {
 constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleSpeed = 6, kSize = 7, kSizeFactor = 9, kRotation = 10,
               kRotationStep = 11, kAlpha = 12;
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kStarFiles[] = {
+constexpr SpellFile kStarFiles[] = {
     {1, "Content/img1/Spell/Blur01_CY.png"},    {10, "Content/img1/Spell/Blur01_CY.png"},
     {11, "Content/img1/Spell/Spark01_YE.png"},  {12, "Content/img1/Spell/Spark02_WH.png"},
     {30, "Content/img1/Spell/CLight01_YE.png"}, {40, "Content/img1/Spell/CLine01_CY.png"},
 };
-constexpr File kSigilFiles[] = {
+constexpr SpellFile kSigilFiles[] = {
     {2, "Content/img1/Spell/Ball01_YE.png"},  {3, "Content/img1/Spell/Fog01_CY.png"},
     {4, "Content/img1/Spell/CLine01_CY.png"}, {20, "Content/img1/Spell/Gear01_CY.png"},
     {22, "Content/img1/Spell/Ring02_CY.png"},
@@ -75,11 +71,8 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, sigil_ ? "Content/se1/Spell/00708.ogg" : "Content/se1/Spell/00707.ogg");
-        for (const File& file : kStarFiles)
-            s_.LoadImageAt(file.slot, file.path);
-        if (sigil_)
-            for (const File& file : kSigilFiles)
-                s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kStarFiles);
+        if (sigil_) LoadImageFiles(s_, kSigilFiles);
     }
 
     // The sigil's orbs, fog and lines, gathering on the point above the base line.

@@ -33,11 +33,7 @@ constexpr VajraEmitter kEmitters[] = {
 };
 constexpr VajraKind kKind{1500, 600, -50, 60, 8, 23, 20, kEmitters, 6};
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_WH.png"},   {1, "Content/img1/Spell/Spark01_WH.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Blur01_WH.png"},
     {20, "Content/img1/Spell/Vajra01_YE.png"}, {21, "Content/img1/Spell/Blur01_OR.png"},
@@ -103,8 +99,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00722.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
         LoadScrollImages(s_, 11);
     }
 

@@ -16,11 +16,7 @@ namespace character36 {
 
 namespace eye36 {
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_WH.png"},    {1, "Content/img1/Spell/Spark01_WH.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Blur01_WH.png"},
     {30, "Content/img1/Spell/SRing01B_PH.png"}, {31, "Content/img1/Spell/SRing04_PH.png"},
@@ -105,8 +101,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, wheel_ ? "Content/se1/Spell/00726.ogg" : "Content/se1/Spell/00725.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
         s_.LoadImageAt(20, wheel_ ? "Content/img1/Spell/Eye02_RA.png" : "Content/img1/Spell/Eye02_CY.png");
         LoadScrollImages(s_, 11);
     }

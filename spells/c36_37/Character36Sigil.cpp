@@ -22,15 +22,11 @@ constexpr int kRadius = 3, kPlace = 4, kSpeed = 5, kSpeedPercent = 6, kDirection
 // RisingBlur fields.
 constexpr int kRise = 3, kBlurWidth = 4, kBlurHeight = 5, kBlurAlpha = 6, kBlurWidthPercent = 7, kBlurAngle = 8;
 
-struct File {
-    int slot;
-    const char* path;
-};
 struct Look {
     int classId;
     int streakFirst; // the streak range holds 100 (729) or 200 records
     const char* sound;
-    File files[9];
+    SpellFile files[9];
 };
 constexpr Look kLooks[] = {
     {729,
@@ -118,8 +114,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, look_.sound);
-        for (const File& file : look_.files)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, look_.files);
         if (comets_) {
             s_.LoadImageAt(52, "Content/img1/Spell/Spark02_WH.png");
             LoadScrollImages(s_, 41);

@@ -43,11 +43,7 @@ constexpr Timing kTimings[] = {
     {724, 70, 40, -15, 3, 12, 4, 16, 4, 4, 12000, 6, 40, 480, 40, 44, 50},
 };
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_WH.png"},    {1, "Content/img1/Spell/Spark01_WH.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/Blur01_WH.png"},
     {20, "Content/img1/Spell/SRing01_PH.png"},  {21, "Content/img1/Spell/Blur01_PH.png"},
@@ -100,8 +96,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, wide_ ? "Content/se1/Spell/00724.ogg" : "Content/se1/Spell/00723.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
         LoadScrollImages(s_, 11);
     }
 

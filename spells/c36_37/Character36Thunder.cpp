@@ -67,11 +67,7 @@ constexpr BurstRow kBursts[] = {
     {3, 40, 32000, 6000, 100, 3000, 120, -9000, 1000, 240, 50, 1500},
 };
 
-struct File {
-    int slot;
-    const char* path;
-};
-constexpr File kFiles[] = {
+constexpr SpellFile kFiles[] = {
     {0, "Content/img1/Spell/Blur01_WH.png"},      {1, "Content/img1/Spell/Spark01_WH.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/Blur01_WH.png"},
     {20, "Content/img1/Spell/Vajra01_YE.png"},    {30, "Content/img1/Spell/Blur01_YE.png"},
@@ -79,7 +75,7 @@ constexpr File kFiles[] = {
     {40, "Content/img1/Spell/Thunder01_YE.png"},  {50, "Content/img1/Spell/Blur01_OR.png"},
     {51, "Content/img1/Spell/SRing02Big_OR.png"},
 };
-constexpr File kChargeFiles[] = {
+constexpr SpellFile kChargeFiles[] = {
     {21, "Content/img1/Spell/Blur01_OR.png"},        {22, "Content/img1/Spell/MagicCircle02_OR.png"},
     {52, "Content/img1/Spell/MagicCircle02_OR.png"}, {60, "Content/img1/Spell/Fog01C_OR.png"},
     {61, "Content/img1/Spell/Blur01_RE.png"},
@@ -148,11 +144,8 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, charge_ ? "Content/se1/Spell/00728.ogg" : "Content/se1/Spell/00727.ogg");
-        for (const File& file : kFiles)
-            s_.LoadImageAt(file.slot, file.path);
-        if (charge_)
-            for (const File& file : kChargeFiles)
-                s_.LoadImageAt(file.slot, file.path);
+        LoadImageFiles(s_, kFiles);
+        if (charge_) LoadImageFiles(s_, kChargeFiles);
         LoadScrollImages(s_, 11);
     }
 

@@ -65,11 +65,7 @@ int SpawnRising(CSpell& spell, int first, int end, int64_t x, int64_t y, int alp
 void RisingStreaks(CSpell& spell, int64_t frame, int first, int end, int draws);
 
 // The files of a timeline: sounds[0] = "Content/se1/Spell/<five-digit id>.ogg", then each image into its slot.
-struct File {
-    int slot;
-    const char* path;
-};
-void LoadFiles(CSpell& spell, int id, std::initializer_list<File> images);
+void LoadFiles(CSpell& spell, int id, std::initializer_list<SpellFile> images);
 
 // The turning ground seal of 743 and 744 (slot 41) with its ring (slot `ring`): the seal at `sealAlpha`; from
 // frame `from` a burst of the ring (`bursts` draws at additive burstBase - 45 f, widening by 1.5 a frame from frame

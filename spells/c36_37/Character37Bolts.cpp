@@ -9,12 +9,11 @@
 
 namespace character37 {
 
-void LoadFiles(CSpell& spell, int id, std::initializer_list<File> images) {
+void LoadFiles(CSpell& spell, int id, std::initializer_list<SpellFile> images) {
     char sound[40];
     std::snprintf(sound, sizeof sound, "Content/se1/Spell/%05d.ogg", id);
     spell.LoadSoundAt(0, sound);
-    for (const File& f : images)
-        spell.LoadImageAt(f.slot, f.path);
+    LoadImageFiles(spell, images);
 }
 
 void SpawnBolt(CSpell& spell, int first, int end, const BoltInit& b) {

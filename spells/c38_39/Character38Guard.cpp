@@ -29,7 +29,7 @@ constexpr Size kLarge = {.emblem = 1.5, .seal = 5, .yinyang = 1.5, .innerRing = 
 constexpr Size kSmall = {.emblem = 1, .seal = 4, .yinyang = 1, .innerRing = 0.7, .outerRing = 1.4};
 
 void Load(CSpell& s, int classId) {
-    constexpr character39::ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/CLine01_PH.png"},         {1, "Content/img1/Spell/Blur01_PH.png"},
         {2, "Content/img1/Spell/SRing01_PH.png"},         {3, "Content/img1/Spell/Ball01_PH.png"},
         {4, "Content/img1/Spell/IconDef01_PH.png"},       {5, "Content/img1/Spell/SRing02_PH.png"},

@@ -3,6 +3,8 @@
 // the spiral (764), the lure (786), the raise (787) and the shield (788), with the columns and edge glows they share.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <cstdint>
 #include <span>
 
@@ -10,13 +12,8 @@ class CSpell;
 
 namespace character39 {
 
-// One image of a spell's files: its slot and path.
-struct ImageFile {
-    int slot;
-    const char* path;
-};
 // Loads the sound into sounds[0], then the images in order.
-void LoadFiles(CSpell& spell, const char* sound, std::span<const ImageFile> images);
+void LoadFiles(CSpell& spell, const char* sound, std::span<const SpellFile> images);
 
 // The reserve timeline (impact 20, end 58); 784 plays it at the actor with a falling spear.
 int AnimateReserve(CSpell& spell, int frame, bool spear);

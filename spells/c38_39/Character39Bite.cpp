@@ -88,7 +88,7 @@ constexpr BiteSpec kSmall = {.speed = -4000, .acceleration = 500, .scale = 1000,
 constexpr BiteSpec kBig = {.speed = -6000, .acceleration = 750, .scale = 2000, .scaleStep = 45, .divisor = 2};
 
 void Load(CSpell& s, bool blood) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/SRing01_PH.png"},    {1, "Content/img1/Spell/Blur01_BL.png"},
         {2, "Content/img1/Spell/Blur01_PH.png"},     {3, "Content/img1/Spell/CLine01_PH.png"},
         {4, "Content/img1/Spell/Fog01_BL.png"},      {5, "Content/img1/Spell/Blur01_PH.png"},

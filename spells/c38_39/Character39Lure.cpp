@@ -39,7 +39,7 @@ constexpr int kHazeDirection = 3, kHazeSpeed = 4, kHazeScale = 5, kHazeRotation 
               kHazeRotationStep = 8;
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
         {2, "Content/img1/Spell/CLine01_PH.png"},   {3, "Content/img1/Spell/CLine02_PH.png"},
         {6, "Content/img1/Spell/CLine02_PU.png"},   {7, "Content/img1/Spell/Blur01_PU.png"},

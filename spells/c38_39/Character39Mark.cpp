@@ -45,7 +45,7 @@ constexpr SlashLook kLook = {.first = kSlash,
                              .recordDivisor = false};
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/SRing01_YE.png"},     {1, "Content/img1/Spell/Blur01_OR.png"},
         {2, "Content/img1/Spell/Blur01_RE.png"},      {10, "Content/img1/Spell/CLine01_OR.png"},
         {11, "Content/img1/Spell/Fog01_OR.png"},      {12, "Content/img1/Spell/Blur01_OR.png"},

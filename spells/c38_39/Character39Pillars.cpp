@@ -26,7 +26,7 @@ constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kAngle = 6, kAngl
               kHeight = 10, kHeightFactor = 11, kAlpha = 12;
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/RockPiller01_BR.png"}, {1, "Content/img1/Spell/Blur01_BR.png"},
         {2, "Content/img1/Spell/Seal01_OL.png"},       {3, "Content/img1/Spell/Blur01_OL.png"},
         {8, "Content/img1/Spell/Line02_OL.png"},       {9, "Content/img1/Spell/SRing02Big_OR.png"},
@@ -277,7 +277,7 @@ void Draw(CSpell& s, int64_t f) {
 }
 
 void LoadDrop(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/RockPiller01_BR.png"}, {1, "Content/img1/Spell/Blur01_BR.png"},
         {2, "Content/img1/Spell/Seal01_OL.png"},       {3, "Content/img1/Spell/Blur01_OL.png"},
         {9, "Content/img1/Spell/SRing02Big_OR.png"},   {10, "Content/img1/Spell/Blur01_OR.png"},
@@ -322,10 +322,9 @@ void DrawDrop(CSpell& s, int64_t f) {
 
 } // namespace pillars39
 
-void LoadFiles(CSpell& spell, const char* sound, std::span<const ImageFile> images) {
+void LoadFiles(CSpell& spell, const char* sound, std::span<const SpellFile> images) {
     spell.LoadSoundAt(0, sound);
-    for (const ImageFile& image : images)
-        spell.LoadImageAt(image.slot, image.path);
+    LoadImageFiles(spell, images);
 }
 
 void SpawnEdgeGlow(CSpell& spell, int first, int end, int64_t x, int image) {

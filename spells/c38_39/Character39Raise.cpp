@@ -36,7 +36,7 @@ int EaseOut(int target, int duration, double exponent, int64_t t) {
 }
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {1, "Content/img1/Spell/Blur01_GR.png"},         {2, "Content/img1/Spell/Blur01_OL.png"},
         {10, "Content/img1/Spell/Blur01_GR.png"},        {11, "Content/img1/Spell/Spark01_OL.png"},
         {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Earth01_BL.png"},

@@ -25,7 +25,7 @@ int EaseOut(int target, int duration, double exponent, int t) {
 }
 
 void Load(CSpell& s, bool spear) {
-    const ImageFile images[] = {
+    const SpellFile images[] = {
         {1, "Content/img1/Spell/Blur01_OL.png"},
         {10, "Content/img1/Spell/Blur01_OL.png"},
         {11, "Content/img1/Spell/Spark01_YE.png"},

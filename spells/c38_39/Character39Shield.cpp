@@ -27,7 +27,7 @@ constexpr int kRadius = 3, kAngle = 4, kRotation = 5, kSize = 6, kAlpha = 7, kRi
 constexpr int kMAngle = 3, kMRadius = 4, kMAngleStep = 5, kMSize = 6, kMSpeed = 7, kMRise = 8, kMImageAngle = 9;
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Magatama01_DA.png"},
         {2, "Content/img1/Spell/Blur01_CY.png"},
         {3, "Content/img1/Spell/SRing02_CY.png"},

@@ -51,7 +51,7 @@ int EaseOut(int target, int duration, double exponent, int64_t t) {
 }
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Press01_GR.png"},    {1, "Content/img1/Spell/Blur01_OL.png"},
         {3, "Content/img1/Spell/SRing02Big_OR.png"}, {10, "Content/img1/Spell/Blur01_OL.png"},
         {11, "Content/img1/Spell/Spark01_YE.png"},   {12, "Content/img1/Spell/Spark02_WH.png"},

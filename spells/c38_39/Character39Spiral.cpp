@@ -30,7 +30,7 @@ constexpr int kDistance = 3, kLength = 4, kWidth = 5, kLineAngle = 6, kDistanceF
               kWidthFactor = 9;
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/Blur01_OR.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
         {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/Blur01_RE.png"},
         {4, "Content/img1/Spell/Spark01_RE.png"},  {10, "Content/img1/Spell/Ball05_YE.png"},

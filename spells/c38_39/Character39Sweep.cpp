@@ -21,7 +21,7 @@ constexpr double kUp = -1.5707961;
 constexpr int kLength = 3, kGrowth = 4, kFullLength = 5, kWidth = 6, kWidthFactor = 7, kFullWidth = 8, kFlare = 10;
 
 void Load(CSpell& s) {
-    constexpr ImageFile kImages[] = {
+    constexpr SpellFile kImages[] = {
         {0, "Content/img1/Spell/RockPiller01_BR.png"}, {1, "Content/img1/Spell/Blur01_BR.png"},
         {8, "Content/img1/Spell/Line02_OL.png"},       {9, "Content/img1/Spell/SRing02Big_OR.png"},
         {10, "Content/img1/Spell/Blur01_OL.png"},      {11, "Content/img1/Spell/Spark01_YE.png"},

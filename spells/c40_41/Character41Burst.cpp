@@ -21,7 +21,7 @@ constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kShrink = 7, k
 
 constexpr int kEmbers = 10, kStreaks = 500, kGlowsUp = 4000, kLines = 5000, kSparks = 6000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {7, "Content/img1/Spell/SRing02Big_OR.png"},
     {10, "Content/img1/Spell/Blur01_RE.png"},  {11, "Content/img1/Spell/Ball02_OR.png"},

@@ -31,7 +31,7 @@ constexpr int kBeamDistance = 3, kBeamAngle = 4, kWidth = 6, kWidthFactor = 7, k
 
 constexpr int kLines = 0, kBalls = 100, kRays = 200, kBeams = 500, kGlows = 6000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Ball02_GR.png"},
     {10, "Content/img1/Spell/Blur01_GR.png"},
     {11, "Content/img1/Spell/Spark01_OL.png"},

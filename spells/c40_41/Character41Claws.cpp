@@ -34,7 +34,7 @@ constexpr int kShardSpeed = 3, kShardSpeedFactor = 4, kShardHeading = 5, kShardH
 constexpr int kStreaks = 0, kPoints = 100, kLines = 200, kShades = 300, kShards = 1000, kFlames = 2000, kBurst = 6000,
               kGlows = 8000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_YE.png"},   {2, "Content/img1/Spell/Blur01_RE.png"},
     {3, "Content/img1/Spell/SRing01B_PH.png"}, {4, "Content/img1/Spell/CLine01_OR.png"},
     {10, "Content/img1/Spell/Blur01_OR.png"},  {30, "Content/img1/Spell/CLine02_RE.png"},
@@ -42,7 +42,7 @@ constexpr ImageFile kImages[] = {
     {40, "Content/img1/Spell/Blur01_RE.png"},  {41, "Content/img1/Spell/Spark01_YE.png"},
     {42, "Content/img1/Spell/Spark02_WH.png"},
 };
-constexpr ImageFile kMoreImages[] = {
+constexpr SpellFile kMoreImages[] = {
     {50, "Content/img1/Spell/Fog03_RE.png"},
     {51, "Content/img1/Spell/Fog03_OR.png"},
     {52, "Content/img1/Spell/Fog03_YE.png"},
@@ -125,10 +125,8 @@ public:
 
 private:
     void LoadImages() {
-        for (const ImageFile& i : kImages)
-            s_.LoadImageAt(i.slot, i.path);
-        for (const ImageFile& i : kMoreImages)
-            s_.LoadImageAt(i.slot, i.path);
+        LoadImageFiles(s_, kImages);
+        LoadImageFiles(s_, kMoreImages);
     }
 
     bool IsStrikeFrame(int64_t f) const {

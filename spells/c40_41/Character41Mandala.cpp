@@ -59,7 +59,7 @@ const MandalaStyle& StyleOf(int id) {
     return id == 823 ? kStyles[2] : id == 822 ? kStyles[1] : kStyles[0];
 }
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Mandara_41Vistra_01.png"}, {10, "Content/img1/Spell/Blur01_RE.png"},
     {11, "Content/img1/Spell/Spark01_YE.png"},         {12, "Content/img1/Spell/Spark02_WH.png"},
     {20, "Content/img1/Spell/CLine02_RE.png"},         {21, "Content/img1/Spell/CLine02_OR.png"},

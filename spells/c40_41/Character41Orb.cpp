@@ -26,7 +26,7 @@ constexpr int kOrbitRadius = 3, kOrbitAngle = 4, kRise = 5, kRiseFactor = 6, kHe
 
 constexpr int kGlowsUp = 100, kSplashes = 200, kLines = 7800, kSparks = 8000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_OR.png"},         {2, "Content/img1/Spell/Line01_RE.png"},
     {10, "Content/img1/Spell/Blur01_RE.png"},        {11, "Content/img1/Spell/Spark01_YE.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},       {20, "Content/img1/Spell/Mandara_41Vistra_01.png"},

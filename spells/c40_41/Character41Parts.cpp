@@ -8,6 +8,7 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
+#include <span>
 
 namespace character41 {
 
@@ -22,10 +23,9 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kHeading = 5, kHeadingStep = 6, kSiz
               kRotationStep = 10, kStreamAlpha = 11, kImage = 12, kStretch = 13, kGlowImage = 15;
 } // namespace parts41
 
-void LoadFiles(CSpell& s, const char* sound, const ImageFile* images, int count) {
+void LoadFiles(CSpell& s, const char* sound, const SpellFile* images, int count) {
     s.LoadSoundAt(0, sound);
-    for (int i = 0; i < count; ++i)
-        s.LoadImageAt(images[i].slot, images[i].path);
+    LoadImageFiles(s, std::span(images, static_cast<size_t>(count)));
 }
 
 void SpawnPillar(CSpell& s, int first, int end, int64_t x, int step, int alphaBase, int alphaRange, int storedTurn) {

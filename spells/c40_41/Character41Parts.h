@@ -1,20 +1,17 @@
 // Pieces that more than one of character 41's animations draw.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <cstdint>
 
 class CSpell;
 
 namespace character41 {
 
-// One image file for one image slot.
-struct ImageFile {
-    int slot;
-    const char* path;
-};
 // Frame 1's loads: the sound into sounds[0] (never played), then every image in the table's order.
-void LoadFiles(CSpell& spell, const char* sound, const ImageFile* images, int count);
-template <int N> void LoadFiles(CSpell& spell, const char* sound, const ImageFile (&images)[N]) {
+void LoadFiles(CSpell& spell, const char* sound, const SpellFile* images, int count);
+template <int N> void LoadFiles(CSpell& spell, const char* sound, const SpellFile (&images)[N]) {
     LoadFiles(spell, sound, images, N);
 }
 

@@ -28,7 +28,7 @@ constexpr int kMoteOrbit = 3, kMoteRadius = 4, kMoteStep = 5, kMoteScale = 6, kM
 
 constexpr int kSparks = 1, kRings = 200, kMotes = 300, kColumns = 1000, kGlows = 6000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Card02_BL.png"},
     {1, "Content/img1/Spell/CLight01_BL.png"},
     {2, "Content/img1/Spell/Blur01_PH.png"},

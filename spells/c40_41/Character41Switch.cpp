@@ -104,7 +104,7 @@ public:
 
 private:
     void Load() {
-        const ImageFile images[] = {
+        const SpellFile images[] = {
             {0, "Content/img1/Spell/SlashMoon01_RE.png"},
             {4, files_.crescent},
             {1, files_.line},

@@ -30,7 +30,7 @@ constexpr int kBallRadius = 3, kBallHeading = 4, kBallScale = 5, kFlameTurn = 6,
 
 constexpr int kOrbs = 10, kRipples = 200, kMist = 500, kGears = 1000, kFireballs = 1200, kGlows = 6000;
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {2, "Content/img1/Spell/Blur01_RE.png"},
     {3, "Content/img1/Spell/Spark01_YE.png"},
     {4, "Content/img1/Spell/Spark02_WH.png"},
@@ -61,8 +61,7 @@ public:
         s_.DrawScreenDim(frame, 104, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, low_ ? "Content/se1/Spell/00830.ogg" : "Content/se1/Spell/00826.ogg");
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         const double turn = Degrees(static_cast<double>(f) * 6);
         const double circle =

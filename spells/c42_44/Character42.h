@@ -12,7 +12,6 @@
 
 namespace character42 {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
 // ---- The mandala block (Character42Mandala.cpp): images 40..64 in every spell that uses it.
@@ -25,7 +24,7 @@ struct MandalaBlock {
     // Each record's anchor takes a zero-width random offset on x and then y: two draws of rnd(0) per record.
     bool zeroSpreads = false;
 };
-extern const ImageSlot kMandalaImages[15];
+extern const SpellFile kMandalaImages[15];
 void LoadMandalaImages(CSpell& s, int frame);
 void SpawnMandalas(CSpell& s, const MandalaBlock& b);
 void UpdateMandalas(CSpell& s, const MandalaBlock& b, int frame);

@@ -20,7 +20,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kTurn = 6, kTurnFact
               kAlpha = 10;
 } // namespace bolt
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_BL.png"},     {1, "Content/img1/Spell/Spark01_CY.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},    {10, "Content/img1/Spell/Ball02_CY.png"},
     {11, "Content/img1/Spell/Blur01_BL.png"},    {12, "Content/img1/Spell/Mandara_42nalmi_03.png"},
@@ -28,7 +28,7 @@ constexpr ImageSlot kImages[] = {
     {32, "Content/img1/Spell/Blur01_BL.png"},    {40, "Content/img1/Spell/Blur01_BL.png"},
     {41, "Content/img1/Spell/Feather01_CY.png"},
 };
-constexpr ImageSlot kLargeImages[] = {
+constexpr SpellFile kLargeImages[] = {
     {50, "Content/img1/Spell/Line02_BL.png"}, {51, "Content/img1/Spell/SRing02Big_CY.png"},
     {60, "Content/img1/Spell/Blur01_BL.png"}, {61, "Content/img1/Spell/Ball02_CY.png"},
     {62, "Content/img1/Spell/Blur01_CY.png"},
@@ -41,9 +41,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, large_ ? 60 : 56, large_ ? 220 : 210);
         LoadOnFirst(s_, f, large_ ? "Content/se1/Spell/00844.ogg" : "Content/se1/Spell/00523.ogg", kImages);
-        if (large_ && f == 1)
-            for (const ImageSlot& i : kLargeImages)
-                s_.LoadImageAt(i.slot, i.path);
+        if (large_ && f == 1) LoadImageFiles(s_, kLargeImages);
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();
         if (large_) Ring(f);

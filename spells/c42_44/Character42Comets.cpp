@@ -57,7 +57,7 @@ constexpr Family k845 = {.end = 92,
                          .sparkAges = 27,
                          .shakeLong = 70};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},           {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},          {10, "Content/img1/Spell/Fog01C_OR.png"},
     {11, "Content/img1/Spell/Mandara_42nalmi_02.png"}, {12, "Content/img1/Spell/Blur01_OR.png"},

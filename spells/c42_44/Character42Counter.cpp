@@ -27,7 +27,7 @@ constexpr StrikeBlock kStrike = {.first = 0,
                                  .glowImage = 0,
                                  .smoke = true};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},    {1, "Content/img1/Spell/Spark01_BL.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {10, "Content/img1/Spell/CLine01_BL.png"},
     {11, "Content/img1/Spell/Fog01C_PU.png"},   {20, "Content/img1/Spell/SRing01_PH.png"},

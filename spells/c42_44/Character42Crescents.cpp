@@ -43,7 +43,7 @@ constexpr Column kColumns[] = {{.first = 10,
                                 .addSlope = 16}};
 constexpr int kSize = 5, kAngle = 6; // slash record fields
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SlashMoon01_CY.png"}, {4, "Content/img1/Spell/SlashMoon01_YE.png"},
     {1, "Content/img1/Spell/Line02_CY.png"},      {2, "Content/img1/Spell/Blur01_YE.png"},
     {3, "Content/img1/Spell/CLight01_CY.png"},    {10, "Content/img1/Spell/Blur01_CY.png"},

@@ -32,7 +32,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9;
 } // namespace ember
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},         {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},        {10, "Content/img1/Spell/Mandara_42nalmi_01.png"},
     {11, "Content/img1/Spell/Blur01_OR.png"},        {12, "Content/img1/Spell/Mandara_43Brundle_04.png"},

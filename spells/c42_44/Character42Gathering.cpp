@@ -27,7 +27,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kRotation = 9, kRotationStep = 10, kAlpha = 11, kImage = 12, kStretch = 13;
 } // namespace line
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Wave02_CY.png"},   {1, "Content/img1/Spell/Wave01B_CY.png"},
     {2, "Content/img1/Spell/Blur01_CY.png"},   {3, "Content/img1/Spell/Ball02_CY.png"},
     {4, "Content/img1/Spell/Ring01_CY.png"},   {5, "Content/img1/Spell/SRing02Big_CY.png"},

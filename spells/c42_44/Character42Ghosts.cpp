@@ -27,7 +27,7 @@ constexpr int kScaleX = 3, kScaleXFactor = 4, kScaleXAddend = 5, kScaleY = 6, kS
               kAngle = 9, kAlpha = 10, kAlphaStep = 11;
 } // namespace ghost
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {10, "Content/img1/Spell/CLine02_PH.png"},       {11, "Content/img1/Spell/CLine02_PU.png"},
     {12, "Content/img1/Spell/Blur01_PH.png"},        {30, "Content/img1/Spell/Skull02_DA.png"},
     {31, "Content/img1/Spell/Blur01_BL.png"},        {40, "Content/img1/Spell/Blur01_BL.png"},

@@ -32,7 +32,7 @@ namespace ray {
 constexpr int kDistance = 3, kAngle = 4, kLength = 5, kWidth = 6, kAlpha = 7;
 } // namespace ray
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_CY.png"},      {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {3, "Content/img1/Spell/CLine02_PH.png"},
     {4, "Content/img1/Spell/CLine02_YE.png"},     {5, "Content/img1/Spell/Blur01_PH.png"},

@@ -58,7 +58,7 @@ public:
 
 private:
     void Load(int f) {
-        static constexpr ImageSlot kFog[] = {
+        static constexpr SpellFile kFog[] = {
             {0, "Content/img1/Spell/IconDef01_WH.png"}, {1, "Content/img1/Spell/Blur01_BL.png"},
             {2, "Content/img1/Spell/CLight01_CY.png"},  {3, "Content/img1/Spell/Ring01_BL.png"},
             {10, "Content/img1/Spell/Blur01_BL.png"},   {11, "Content/img1/Spell/Spark01_CY.png"},
@@ -68,7 +68,7 @@ private:
             {40, "Content/img1/Spell/Blur01_BL.png"},   {41, "Content/img1/Spell/SRing01_BL.png"},
             {42, "Content/img1/Spell/SRing02_BL.png"},
         };
-        static constexpr ImageSlot kWide[] = {
+        static constexpr SpellFile kWide[] = {
             {0, "Content/img1/Spell/IconDef01_PH.png"},        {1, "Content/img1/Spell/Blur01_CY.png"},
             {3, "Content/img1/Spell/Ring01_PH.png"},           {4, "Content/img1/Spell/CLine01_PH.png"},
             {5, "Content/img1/Spell/HLight01_CY.png"},         {10, "Content/img1/Spell/Blur01_BL.png"},

@@ -23,7 +23,7 @@ constexpr int kImageBase = 19; // mandala; + 1 blur, + 2 spark set
 
 } // namespace character42mandala
 
-const ImageSlot kMandalaImages[15] = {
+const SpellFile kMandalaImages[15] = {
     {40, "Content/img1/Spell/Mandara_42nalmi_01.png"}, {41, "Content/img1/Spell/Blur01_GR.png"},
     {42, "Content/img1/Spell/Blur01_GR.png"},          {43, "Content/img1/Spell/Spark01_OL.png"},
     {44, "Content/img1/Spell/Spark02_WH.png"},         {50, "Content/img1/Spell/Mandara_42nalmi_05.png"},
@@ -36,8 +36,7 @@ const ImageSlot kMandalaImages[15] = {
 
 void LoadMandalaImages(CSpell& s, int frame) {
     if (frame != 1) return;
-    for (const ImageSlot& i : kMandalaImages)
-        s.LoadImageAt(i.slot, i.path);
+    LoadImageFiles(s, kMandalaImages);
 }
 
 void SpawnMandalas(CSpell& s, const MandalaBlock& b) {

@@ -15,7 +15,7 @@ constexpr int kHitFrame = 12, kEndFrame = 64;
 constexpr int kSparkFirst = 10, kSparkEnd = 200, kOrbFirst = 200, kOrbEnd = 300, kRayFirst = 300, kRayEnd = 500;
 constexpr int kRingFirst = 600, kRingEnd = 700;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_OR.png"},   {2, "Content/img1/Spell/Ball01_YE.png"},
     {3, "Content/img1/Spell/Fog01_OR.png"},    {4, "Content/img1/Spell/CLine01_OR.png"},
     {5, "Content/img1/Spell/Fog01C_OR.png"},   {10, "Content/img1/Spell/Blur01_OR.png"},

@@ -14,7 +14,7 @@ constexpr int kHitFrame = 12, kEndFrame = 48;
 constexpr int kStreakFirst = 1500, kStreakEnd = 1800;
 constexpr stanceemblem::EmblemLook kLook = {3, 3330, 16};
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {10, "Content/img1/Spell/Blur01_PU.png"},  {11, "Content/img1/Spell/Spark01_BL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/Yinyang01_PU.png"},
     {21, "Content/img1/Spell/Blur01_PU.png"},  {30, "Content/img1/Spell/Fog03_PU.png"},

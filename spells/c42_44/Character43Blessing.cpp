@@ -26,14 +26,14 @@ constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kScaleXFactor =
 } // namespace beam
 
 // 864 in green and olive, 865 in purple.
-constexpr character42::ImageSlot k864Images[] = {
+constexpr SpellFile k864Images[] = {
     {1, "Content/img1/Spell/Blur01_GR.png"},     {2, "Content/img1/Spell/Line01_GR.png"},
     {10, "Content/img1/Spell/Blur01_OL.png"},    {11, "Content/img1/Spell/Spark01_GR.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},   {30, "Content/img1/Spell/CLine01_OL.png"},
     {31, "Content/img1/Spell/IconAtk01_WH.png"}, {32, "Content/img1/Spell/MagicCircle03_OL.png"},
     {33, "Content/img1/Spell/Ball02_GR.png"},
 };
-constexpr character42::ImageSlot k865Images[] = {
+constexpr SpellFile k865Images[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},     {2, "Content/img1/Spell/Line01_PU.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},    {11, "Content/img1/Spell/Spark01_PI.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},   {30, "Content/img1/Spell/CLine01_PU.png"},

@@ -21,7 +21,7 @@ constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleStep = 6, kScale
               kRotation = 10, kRotationStep = 11, kAlpha = 12; // angles in 1/100 degree, scales in 1/1000
 } // namespace petal
 
-constexpr character42::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},      {1, "Content/img1/Spell/Spark01_RE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/Bouquet01_RE.png"},
     {11, "Content/img1/Spell/Petal05_PI.png"},    {12, "Content/img1/Spell/Blur01_PI.png"},

@@ -29,7 +29,7 @@ constexpr int kAngle = 3, kLength = 4, kWidth = 5, kLengthFactor = 6, kWidthFact
               kImage = 19;
 } // namespace wisp
 
-constexpr character42::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {10, "Content/img1/Spell/Blur01_PU.png"},  {11, "Content/img1/Spell/Spark01_BL.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/Yinyang01_PU.png"},
     {21, "Content/img1/Spell/Blur01_PU.png"},  {30, "Content/img1/Spell/Fog03_PU.png"},

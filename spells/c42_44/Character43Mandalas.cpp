@@ -25,7 +25,7 @@ constexpr int kRotation = 3, kRotationStep = 4, kRotationStepFactor = 5, kScaleX
               kScaleYFactor = 11, kAlpha = 12, kAlphaStep = 13, kImage = 19;
 } // namespace wave
 
-constexpr character42::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Mandara_43Brundle_01.png"},
     {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/SRing02Big_OR.png"},

@@ -22,7 +22,7 @@ namespace fog {
 constexpr int kDirection = 3, kSpeed = 4, kSize = 5, kRotation = 6, kAlpha = 7, kRotationStep = 8;
 } // namespace fog
 
-constexpr character42::ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_GR.png"},   {2, "Content/img1/Spell/Ball01_OL.png"},
     {3, "Content/img1/Spell/Fog01_GR.png"},    {4, "Content/img1/Spell/CLine01_OL.png"},
     {10, "Content/img1/Spell/Blur01_GR.png"},  {11, "Content/img1/Spell/Spark01_OL.png"},

@@ -16,8 +16,6 @@ namespace character44 {
 
 namespace character44comets {
 
-using character25::ImageSlot;
-
 constexpr int kCometFirst = 0, kCometEnd = 100, kStreakFirst = 100, kStreakEnd = 500;
 constexpr int kBurstFirst = 4000, kBurstEnd = 6000, kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int kBlobFirst = 500, kBlobEnd = 800;
@@ -47,11 +45,11 @@ constexpr int kImageBase = 19;
 
 struct CometLook {
     bool many; // 888: sixteen fast-widening comets with blobs, streaks flying outwards
-    const ImageSlot* images;
+    const SpellFile* images;
     int imageCount;
 };
 
-constexpr ImageSlot kImages885[] = {
+constexpr SpellFile kImages885[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},  {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"}, {3, "Content/img1/Spell/CLine02_RE.png"},
     {4, "Content/img1/Spell/CLine02_OR.png"}, {5, "Content/img1/Spell/Blur01_RE.png"},
@@ -61,7 +59,7 @@ constexpr ImageSlot kImages885[] = {
     {23, "Content/img1/Spell/Ball02_OR.png"}, {30, "Content/img1/Spell/CLine01_OR.png"},
     {31, "Content/img1/Spell/Fog01C_OR.png"},
 };
-constexpr ImageSlot kImages888[] = {
+constexpr SpellFile kImages888[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/CLine02_RE.png"},
     {4, "Content/img1/Spell/CLine02_OR.png"},  {5, "Content/img1/Spell/Blur01_RE.png"},
@@ -86,7 +84,7 @@ public:
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00885.ogg");
             for (int i = 0; i < look_.imageCount; ++i)
-                s_.LoadImageAt(look_.images[i].slot, look_.images[i].path);
+                s_.LoadImageAt(look_.images[i].slot, look_.images[i].name);
         }
         SpellBlend(plat::kBlendAdd, f < 30 ? 10 * f64 : 900 - 10 * f64);
         sys_.DrawRotatedImage(960, 540, 0.33 + 0.01 * f, Degrees(8.0 * f), s_.Image(21), 1, 0, 1);

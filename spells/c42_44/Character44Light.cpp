@@ -14,9 +14,7 @@ namespace character44 {
 
 namespace character44light {
 
-using character25::ImageSlot;
-
-constexpr ImageSlot kRisingImages[] = {
+constexpr SpellFile kRisingImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},         {1, "Content/img1/Spell/Spark01_OR.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},        {3, "Content/img1/Spell/CLine02_RE.png"},
     {4, "Content/img1/Spell/CLine02_PU.png"},        {10, "Content/img1/Spell/Blur01_PI.png"},
@@ -26,16 +24,15 @@ constexpr ImageSlot kRisingImages[] = {
     {30, "Content/img1/Spell/CLine01_PI.png"},       {31, "Content/img1/Spell/SRing01_PI.png"},
     {40, "Content/img1/Spell/CLine01_PI.png"},
 };
-constexpr ImageSlot kOrbitImages[] = {
+constexpr SpellFile kOrbitImages[] = {
     {50, "Content/img1/Spell/MagicCircle02_OR.png"},
     {51, "Content/img1/Spell/Blur01_OR.png"},
     {52, "Content/img1/Spell/SRing01B_OR.png"},
     {53, "Content/img1/Spell/SRing04_OR.png"},
 };
 
-template <int N> void LoadImages(CSpell& s, const ImageSlot (&images)[N]) {
-    for (const ImageSlot& i : images)
-        s.LoadImageAt(i.slot, i.path);
+template <int N> void LoadImages(CSpell& s, const SpellFile (&images)[N]) {
+    LoadImageFiles(s, images);
 }
 
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;

@@ -13,7 +13,6 @@ namespace character44 {
 
 namespace character44orbs {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
@@ -150,7 +149,7 @@ constexpr int kAngleStep = 6;
 constexpr int kAlpha = 7;
 } // namespace slash
 
-constexpr ImageSlot kEdgeImages[] = {
+constexpr SpellFile kEdgeImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},    {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {3, "Content/img1/Spell/Blur01_CY.png"},
     {4, "Content/img1/Spell/Spark01_BL.png"},   {5, "Content/img1/Spell/Spark02_WH.png"},
@@ -223,7 +222,7 @@ private:
 };
 
 // ---- 887
-constexpr ImageSlot kCentreImages[] = {
+constexpr SpellFile kCentreImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/Blur01_CY.png"},
     {4, "Content/img1/Spell/Spark01_BL.png"},  {5, "Content/img1/Spell/Spark02_WH.png"},

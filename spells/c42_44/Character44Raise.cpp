@@ -13,10 +13,9 @@ namespace character44 {
 
 namespace character44raise {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_OR.png"},
     {2, "Content/img1/Spell/Line01_RE.png"},
     {10, "Content/img1/Spell/Blur01_RE.png"},

@@ -14,10 +14,9 @@ namespace character44 {
 
 namespace character44sacrifice {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},
     {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},

@@ -14,10 +14,9 @@ namespace character44 {
 
 namespace character44shield {
 
-using character25::ImageSlot;
 using character25::LoadOnFirst;
 
-constexpr ImageSlot kImages[] = {
+constexpr SpellFile kImages[] = {
     {2, "Content/img1/Spell/Blur01_OR.png"},    {3, "Content/img1/Spell/Ball02_OR.png"},
     {10, "Content/img1/Spell/Blur01_PI.png"},   {11, "Content/img1/Spell/Spark01_OR.png"},
     {12, "Content/img1/Spell/Spark02_WH.png"},  {20, "Content/img1/Spell/Blur01_PI.png"},

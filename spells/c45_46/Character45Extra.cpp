@@ -27,10 +27,6 @@ constexpr int kLineFirst = 0, kLineEnd = 200;
 constexpr int kLineCentreX = 1, kLineCentreY = 2, kLineRadius = 3, kLineAngle = 4, kLineScaleX = 5, kLineScaleY = 6,
               kLineAlpha = 7;
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
 constexpr int kMaxImages = 22;
 
 // What tells the two spells apart on screen.
@@ -40,7 +36,7 @@ struct Look {
     int gear, ring;
     bool wisps; // 911's wisps, else 912's ring burst
     int imageCount;
-    ImageFile images[kMaxImages];
+    SpellFile images[kMaxImages];
 };
 
 constexpr Look kLooks[2] = {
@@ -159,7 +155,7 @@ private:
     void Load() {
         s_.LoadSoundAt(0, look_.sound);
         for (int i = 0; i < look_.imageCount; ++i)
-            s_.LoadImageAt(look_.images[i].slot, look_.images[i].path);
+            s_.LoadImageAt(look_.images[i].slot, look_.images[i].name);
     }
 
     void Centre(int dx, int dy, double scale, double angle, int image) {

@@ -58,11 +58,7 @@ constexpr BeamLook kLook = {
 // The five waves of circles: start frame and sliding frames.
 constexpr int kWaves[5][2] = {{24, 24}, {36, 20}, {48, 16}, {60, 16}, {72, 16}};
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},   {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},  {3, "Content/img1/Spell/CLine02_PI.png"},
     {4, "Content/img1/Spell/CLine02_RE.png"},  {5, "Content/img1/Spell/Blur01_PI.png"},
@@ -83,8 +79,7 @@ public:
         s_.DrawScreenDim(frame, 100, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00925.ogg");
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         if (f >= 12) {
             SpellBlend(plat::kBlendAdd, 800 - 10 * f);

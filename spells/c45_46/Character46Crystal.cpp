@@ -27,11 +27,7 @@ constexpr int kX = 1, kY = 2, kRadius = 3, kRadiusDecay = 4, kAngle = 5, kAngleS
 constexpr int kSpeed = 3, kSpeedDecay = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXDecay = 8,
               kScaleY = 9, kScaleYDecay = 10, kAlpha = 11, kAlphaStep = 12;
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PU.png"},      {1, "Content/img1/Spell/Spark01_CY.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {10, "Content/img1/Spell/CLine01_PH.png"},
     {20, "Content/img1/Spell/Crystal01_SP1.png"}, {30, "Content/img1/Spell/CLine01_PH.png"},
@@ -61,8 +57,7 @@ public:
         s_.DrawScreenDim(frame, 80, 200);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00923.ogg");
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         CentralGlow(f);
         DrawRingBurst(s_, frame, 40, kCx, kCy);

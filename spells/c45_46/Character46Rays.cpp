@@ -25,11 +25,7 @@ constexpr int kX = 1, kY = 2, kSpeed = 3, kSpeedDecay = 4, kDirection = 5, kScal
 constexpr int kRayX = 1, kRayY = 2, kRadius = 3, kLength = 4, kWidth = 5, kAngle = 6, kRadiusGrowth = 7,
               kLengthGrowth = 8, kWidthGrowth = 9, kGlow = 10, kRayImage = 11;
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_PI.png"},    {1, "Content/img1/Spell/Spark01_RE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},   {3, "Content/img1/Spell/MagicCircle02_PI.png"},
     {4, "Content/img1/Spell/Blur01_PI.png"},    {5, "Content/img1/Spell/Jewel01_RE.png"},
@@ -52,8 +48,7 @@ public:
         s_.DrawScreenDim(frame, 76, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00922.ogg");
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         DrawRingBurst(s_, frame, 30, tx_, ty_);
         if (f >= 4 && f <= 16 && f % 4 == 0) SpawnOrb();

@@ -143,11 +143,7 @@ constexpr Emission kEmissions[6] = {
      .divisorRange = 5}, // F
 };
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {2, "Content/img1/Spell/Fog01_YE.png"},         {3, "Content/img1/Spell/Blur01_RE.png"},
     {6, "Content/img1/Spell/MagicCircle02_PI.png"}, {7, "Content/img1/Spell/Line02_PI.png"},
     {10, "Content/img1/Spell/Blur01_PU.png"},       {11, "Content/img1/Spell/Spark01_OR.png"},
@@ -165,8 +161,7 @@ public:
         s_.DrawScreenDim(frame, look_.endFrame, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, look_.sound);
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
             s_.LoadImageAt(20, look_.shardGlow);
             s_.LoadImageAt(21, look_.shardCore);
         }

@@ -62,11 +62,7 @@ constexpr int kScaleX = 3, kScaleY = 4, kSlashAngle = 5, kSlashAngleStep = 6, kS
 // The four points: top and bottom (red, first), left and right (blue, later), in 1/100 pixel.
 constexpr int64_t kPoints[4][2] = {{96000, 18000}, {96000, 90000}, {32000, 54000}, {160000, 54000}};
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},      {1, "Content/img1/Spell/Spark01_YE.png"},
     {2, "Content/img1/Spell/Spark02_WH.png"},     {3, "Content/img1/Spell/Blur01_BL.png"},
     {4, "Content/img1/Spell/Spark01_CY.png"},     {5, "Content/img1/Spell/Spark02_WH.png"},
@@ -98,8 +94,7 @@ public:
         s_.DrawScreenDim(frame, 94, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00924.ogg");
-            for (const ImageFile& i : kImages)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kImages);
         }
         // The red streaks are twice as wide as the usual ones, and so, their length following the width, twice as long.
         if (f >= 2 && f <= 70 && f % 2 == 0)

@@ -50,19 +50,15 @@ constexpr BeamLook kLook = {
     .largeSparks = 0,
 };
 
-struct ImageFile {
-    int slot;
-    const char* path;
-};
 // The first set; the second (slots 31..47) is loaded by spell 926 only.
-constexpr ImageFile kFirstSet[] = {
+constexpr SpellFile kFirstSet[] = {
     {1, "Content/img1/Spell/Blur01_PU.png"},   {2, "Content/img1/Spell/Blur01_PH.png"},
     {3, "Content/img1/Spell/CLine01_PH.png"},  {4, "Content/img1/Spell/Fog01_PU.png"},
     {5, "Content/img1/Spell/Blur01_PH.png"},   {10, "Content/img1/Spell/Blur01_PU.png"},
     {11, "Content/img1/Spell/Spark01_PI.png"}, {12, "Content/img1/Spell/Spark02_WH.png"},
     {17, "Content/img1/Spell/CLine01_PU.png"},
 };
-constexpr ImageFile kSecondSet[] = {
+constexpr SpellFile kSecondSet[] = {
     {31, "Content/img1/Spell/Blur01_BL.png"},  {32, "Content/img1/Spell/Blur01_PH.png"},
     {33, "Content/img1/Spell/CLine01_PH.png"}, {34, "Content/img1/Spell/Fog01_BL.png"},
     {35, "Content/img1/Spell/Blur01_PH.png"},  {40, "Content/img1/Spell/Blur01_BL.png"},
@@ -117,10 +113,8 @@ public:
         s_.DrawScreenDim(frame, 80, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00926.ogg");
-            for (const ImageFile& i : kFirstSet)
-                s_.LoadImageAt(i.slot, i.path);
-            for (const ImageFile& i : kSecondSet)
-                s_.LoadImageAt(i.slot, i.path);
+            LoadImageFiles(s_, kFirstSet);
+            LoadImageFiles(s_, kSecondSet);
         }
         if (f >= 3 && f <= 45 && f % 3 == 0) SpawnPillar(f);
         UpdateFlashBeams(s_, kLook);
@@ -162,9 +156,9 @@ public:
         s_.DrawScreenDim(frame, 36, 220);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00939.ogg");
-            for (const ImageFile& i : kFirstSet)
+            for (const SpellFile& i : kFirstSet)
                 for (int slot : kStrikeSlots)
-                    if (i.slot == slot) s_.LoadImageAt(i.slot, i.path);
+                    if (i.slot == slot) s_.LoadImageAt(i.slot, i.name);
         }
         if (f >= 1 && f <= 11) Stream(s_, f);
         Updaters(s_);

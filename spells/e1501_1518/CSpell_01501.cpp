@@ -7,11 +7,11 @@ namespace spell01501 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_OR.png"},  {2, "SRing02Big_OR.png"}, {3, "Blur01_YE.png"},      {5, "Fog01_RE.png"},
-    {6, "Line02_OR.png"},  {7, "Fog01_RE.png"},      {8, "SlashMoon02_OR.png"}, {9, "SlashMoon02_RE.png"},
-    {10, "Ball02_RE.png"}, {11, "Spark02_WH.png"},   {12, "Spark01_YE.png"},    {13, "Blur01_RE.png"},
-    {50, "CLine02_OR.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OR.png"},      {2, "SRing02Big_OR.png"},  {3, "Blur01_YE.png"},
+                                 {5, "Fog01_RE.png"},       {6, "Line02_OR.png"},      {7, "Fog01_RE.png"},
+                                 {8, "SlashMoon02_OR.png"}, {9, "SlashMoon02_RE.png"}, {10, "Ball02_RE.png"},
+                                 {11, "Spark02_WH.png"},    {12, "Spark01_YE.png"},    {13, "Blur01_RE.png"},
+                                 {50, "CLine02_OR.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash004.mp3", "fire001.ogg", "fire002.mp3"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 20}, {2, 20}, {3, 20}};
 constexpr fallingball::SparkKind kSparks[] = {

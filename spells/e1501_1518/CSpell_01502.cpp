@@ -6,11 +6,11 @@ namespace spell01502 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_CY.png"},      {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"}, {3, "Blur01_CY.png"},
-    {5, "Fog01_BL.png"},       {6, "Line02_CY.png"},          {7, "Fog01_CY.png"},      {8, "SlashMoon02_CY.png"},
-    {9, "SlashMoon02_BL.png"}, {10, "Ball02_BL.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_CY.png"},
-    {13, "Blur01_BL.png"},     {14, "Ice01_CY.png"},          {50, "CLine02_CY.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_CY.png"},  {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"},
+                                 {3, "Blur01_CY.png"},  {5, "Fog01_BL.png"},           {6, "Line02_CY.png"},
+                                 {7, "Fog01_CY.png"},   {8, "SlashMoon02_CY.png"},     {9, "SlashMoon02_BL.png"},
+                                 {10, "Ball02_BL.png"}, {11, "Spark02_WH.png"},        {12, "Spark01_CY.png"},
+                                 {13, "Blur01_BL.png"}, {14, "Ice01_CY.png"},          {50, "CLine02_CY.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash004.mp3", "ice001.mp3"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {2, 16}, {1, 20}};
 constexpr fallingball::Style kStyle =

@@ -6,11 +6,11 @@ namespace spell01504 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_OL.png"},      {1, "YinyangCircle01_OL.png"}, {2, "SRing02Big_OL.png"}, {3, "Blur01_OL.png"},
-    {5, "Fog01_GR.png"},       {6, "Line02_OL.png"},          {7, "Fog01_OL.png"},      {8, "SlashMoon02_OL.png"},
-    {9, "SlashMoon02_GR.png"}, {10, "Ball02_GR.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_OL.png"},
-    {13, "Blur01_GR.png"},     {14, "Ice01_CY.png"},          {50, "CLine02_OL.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OL.png"},  {1, "YinyangCircle01_OL.png"}, {2, "SRing02Big_OL.png"},
+                                 {3, "Blur01_OL.png"},  {5, "Fog01_GR.png"},           {6, "Line02_OL.png"},
+                                 {7, "Fog01_OL.png"},   {8, "SlashMoon02_OL.png"},     {9, "SlashMoon02_GR.png"},
+                                 {10, "Ball02_GR.png"}, {11, "Spark02_WH.png"},        {12, "Spark01_OL.png"},
+                                 {13, "Blur01_GR.png"}, {14, "Ice01_CY.png"},          {50, "CLine02_OL.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash004.mp3", "bash002.ogg"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 20}, {2, 20}};
 constexpr fallingball::Style kStyle =

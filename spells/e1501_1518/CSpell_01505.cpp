@@ -6,11 +6,11 @@ namespace spell01505 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_PI.png"},      {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"}, {3, "Blur01_PI.png"},
-    {5, "Fog01_PI.png"},       {6, "Line02_PI.png"},          {7, "Fog01_PI.png"},      {8, "SlashMoon02_PI.png"},
-    {9, "SlashMoon02_PI.png"}, {10, "Ball02_PI.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_PI.png"},
-    {13, "Blur01_PI.png"},     {14, "Ice01_CY.png"},          {50, "CLine02_PI.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_PI.png"},  {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"},
+                                 {3, "Blur01_PI.png"},  {5, "Fog01_PI.png"},           {6, "Line02_PI.png"},
+                                 {7, "Fog01_PI.png"},   {8, "SlashMoon02_PI.png"},     {9, "SlashMoon02_PI.png"},
+                                 {10, "Ball02_PI.png"}, {11, "Spark02_WH.png"},        {12, "Spark01_PI.png"},
+                                 {13, "Blur01_PI.png"}, {14, "Ice01_CY.png"},          {50, "CLine02_PI.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash004.mp3", "magic006_1.ogg"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 20}, {2, 20}};
 constexpr fallingball::Style kStyle =

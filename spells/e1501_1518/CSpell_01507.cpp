@@ -6,11 +6,11 @@ namespace spell01507 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_PU.png"},      {1, "YinyangCircle01_PU.png"}, {2, "SRing02Big_PU.png"}, {3, "Blur01_PU.png"},
-    {5, "Fog01_PU.png"},       {6, "Line02_PU.png"},          {7, "Fog01_PU.png"},      {8, "SlashMoon02_PU.png"},
-    {9, "SlashMoon02_PU.png"}, {10, "Ball02_PU.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_PU.png"},
-    {13, "Blur01_PU.png"},     {14, "Ice01_CY.png"},          {50, "CLine02_PU.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_PU.png"},  {1, "YinyangCircle01_PU.png"}, {2, "SRing02Big_PU.png"},
+                                 {3, "Blur01_PU.png"},  {5, "Fog01_PU.png"},           {6, "Line02_PU.png"},
+                                 {7, "Fog01_PU.png"},   {8, "SlashMoon02_PU.png"},     {9, "SlashMoon02_PU.png"},
+                                 {10, "Ball02_PU.png"}, {11, "Spark02_WH.png"},        {12, "Spark01_PU.png"},
+                                 {13, "Blur01_PU.png"}, {14, "Ice01_CY.png"},          {50, "CLine02_PU.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash004.mp3", "magic009.ogg"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 20}, {2, 20}};
 constexpr fallingball::Style kStyle =

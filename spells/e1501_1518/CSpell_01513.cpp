@@ -8,11 +8,11 @@ namespace spell01513 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_YE.png"},      {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"},  {3, "Blur01_YE.png"},
-    {5, "Fog01_PU.png"},       {6, "Line02_YE.png"},          {7, "Fog01_PU.png"},       {8, "SlashMoon02_YE.png"},
-    {9, "SlashMoon02_YE.png"}, {10, "Ball02_YE.png"},         {11, "Spark02_WH.png"},    {12, "Spark01_YE.png"},
-    {13, "Blur01_PU.png"},     {50, "CLine02_YE.png"},        {52, "Koukasen02_SP1.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_YE.png"},  {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"},
+                                 {3, "Blur01_YE.png"},  {5, "Fog01_PU.png"},           {6, "Line02_YE.png"},
+                                 {7, "Fog01_PU.png"},   {8, "SlashMoon02_YE.png"},     {9, "SlashMoon02_YE.png"},
+                                 {10, "Ball02_YE.png"}, {11, "Spark02_WH.png"},        {12, "Spark01_YE.png"},
+                                 {13, "Blur01_PU.png"}, {50, "CLine02_YE.png"},        {52, "Koukasen02_SP1.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash006.mp3", "bash005.ogg", "thunder001_2.ogg", "wind009.mp3"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 16}, {2, 20}, {3, 20}, {4, 20}};
 

@@ -7,12 +7,12 @@ namespace spell01514 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_OL.png"},      {1, "YinyangCircle01_OL.png"}, {2, "SRing02Big_OL.png"}, {3, "Blur01_OL.png"},
-    {5, "Fog01_GR.png"},       {6, "Line02_OL.png"},          {7, "Fog01_OL.png"},      {8, "SlashMoon02_OL.png"},
-    {9, "SlashMoon02_GR.png"}, {10, "Ball02_GR.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_OL.png"},
-    {13, "Blur01_GR.png"},     {14, "Ice01_CY.png"},          {20, "Petal01_GR.png"},   {50, "CLine02_OL.png"},
-    {52, "Koukasen02_SP1.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OL.png"},   {1, "YinyangCircle01_OL.png"}, {2, "SRing02Big_OL.png"},
+                                 {3, "Blur01_OL.png"},   {5, "Fog01_GR.png"},           {6, "Line02_OL.png"},
+                                 {7, "Fog01_OL.png"},    {8, "SlashMoon02_OL.png"},     {9, "SlashMoon02_GR.png"},
+                                 {10, "Ball02_GR.png"},  {11, "Spark02_WH.png"},        {12, "Spark01_OL.png"},
+                                 {13, "Blur01_GR.png"},  {14, "Ice01_CY.png"},          {20, "Petal01_GR.png"},
+                                 {50, "CLine02_OL.png"}, {52, "Koukasen02_SP1.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash006.mp3", "bash002.ogg", "debuff002_1.ogg"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 16}, {2, 20}, {3, 20}};
 

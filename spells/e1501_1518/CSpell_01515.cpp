@@ -7,12 +7,12 @@ namespace spell01515 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_PI.png"},      {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"},     {3, "Blur01_PI.png"},
-    {5, "Fog01_PI.png"},       {6, "Line02_PI.png"},          {7, "Fog01_PI.png"},          {8, "SlashMoon02_PI.png"},
-    {9, "SlashMoon02_PI.png"}, {10, "Ball02_PI.png"},         {11, "Spark02_WH.png"},       {12, "Spark01_PI.png"},
-    {13, "Blur01_PI.png"},     {14, "Ice01_CY.png"},          {20, "MagicCircle03_PI.png"}, {50, "CLine02_PI.png"},
-    {52, "Koukasen02_SP1.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_PI.png"},   {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"},
+                                 {3, "Blur01_PI.png"},   {5, "Fog01_PI.png"},           {6, "Line02_PI.png"},
+                                 {7, "Fog01_PI.png"},    {8, "SlashMoon02_PI.png"},     {9, "SlashMoon02_PI.png"},
+                                 {10, "Ball02_PI.png"},  {11, "Spark02_WH.png"},        {12, "Spark01_PI.png"},
+                                 {13, "Blur01_PI.png"},  {14, "Ice01_CY.png"},          {20, "MagicCircle03_PI.png"},
+                                 {50, "CLine02_PI.png"}, {52, "Koukasen02_SP1.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash006.mp3", "magic006_1.ogg", "magic005.mp3"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {1, 16}, {2, 20}, {3, 20}};
 

@@ -7,12 +7,12 @@ namespace spell01516 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
-    {0, "Ball02_CY.png"},      {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"}, {3, "Blur01_CY.png"},
-    {5, "Fog01_CY.png"},       {6, "Line02_CY.png"},          {7, "Fog01_CY.png"},      {8, "SlashMoon02_CY.png"},
-    {9, "SlashMoon02_CY.png"}, {10, "Ball02_CY.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_CY.png"},
-    {13, "Blur01_OL.png"},     {14, "Ice01_CY.png"},          {20, "CLight01_CY.png"},  {50, "CLine02_CY.png"},
-    {52, "Koukasen02_SP1.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"},
+                                 {3, "Blur01_CY.png"},   {5, "Fog01_CY.png"},           {6, "Line02_CY.png"},
+                                 {7, "Fog01_CY.png"},    {8, "SlashMoon02_CY.png"},     {9, "SlashMoon02_CY.png"},
+                                 {10, "Ball02_CY.png"},  {11, "Spark02_WH.png"},        {12, "Spark01_CY.png"},
+                                 {13, "Blur01_OL.png"},  {14, "Ice01_CY.png"},          {20, "CLight01_CY.png"},
+                                 {50, "CLine02_CY.png"}, {52, "Koukasen02_SP1.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "bash006.mp3", "light005.mp3", "light007_1.ogg"};
 constexpr fallingball::SoundCue kCues[] = {{0, 1}, {3, 14}, {1, 16}, {2, 20}};
 

@@ -7,7 +7,7 @@ namespace spell01517 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_PU.png"},      {1, "YinyangCircle01_PU.png"}, {2, "SRing02Big_PU.png"}, {3, "Blur01_PU.png"},
     {5, "Fog01_PU.png"},       {6, "Line02_PU.png"},          {7, "Fog01_PU.png"},      {8, "SlashMoon02_PU.png"},
     {9, "SlashMoon02_PU.png"}, {10, "Ball02_PU.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_PU.png"},

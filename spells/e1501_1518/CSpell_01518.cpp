@@ -7,7 +7,7 @@ namespace spell01518 {
 
 using namespace enemyskills::layers;
 
-constexpr fallingball::ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_PH.png"},      {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_PH.png"}, {3, "Blur01_PH.png"},
     {5, "Fog01_PH.png"},       {6, "Line02_PH.png"},          {7, "Fog01_PH.png"},      {8, "SlashMoon02_PH.png"},
     {9, "SlashMoon02_PH.png"}, {10, "Ball02_PH.png"},         {11, "Spark02_WH.png"},   {12, "Spark01_CY.png"},

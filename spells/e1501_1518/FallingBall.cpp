@@ -91,8 +91,7 @@ private:
     int BallY(int f) const { return s_.TargetY() - st_.drop + CGameSystem::Tween(st_.drop, 20, TWEEN_EASE_IN, 3.0, f); }
 
     void Load() {
-        for (const ImageFile& file : st_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+        LoadImageFiles(s_, st_.images, kSpellImages);
         for (size_t i = 0; i < st_.sounds.size(); ++i)
             s_.LoadSoundAt(static_cast<int>(i), (std::string("Content/se1/Spell/") + st_.sounds[i]).c_str());
         if (st_.quieter) sys_.sePercent = 90;

@@ -5,17 +5,14 @@
 // files and glow layers.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <span>
 
 class CSpell;
 
 namespace fallingball {
 
-// A file under Content/img1/Spell/ loaded into an image slot on frame 1.
-struct ImageFile {
-    int slot;
-    const char* name;
-};
 // A sound played on its frame; cues of one frame play in list order.
 struct SoundCue {
     int slot;
@@ -87,7 +84,7 @@ enum class Impact {
 struct Style {
     int dimAlpha;
     int drop; // pixels above the target the ball falls from
-    std::span<const ImageFile> images;
+    std::span<const SpellFile> images;
     std::span<const char* const> sounds; // slot i: Content/se1/Spell/<name>
     std::span<const SoundCue> cues;
     bool quieter;        // sound effects of the whole action at 90 percent
@@ -149,7 +146,7 @@ inline constexpr SparkKind kSparks[] = {
 inline constexpr OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120}};
 } // namespace seal
 
-constexpr Style SealMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+constexpr Style SealMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
                            std::span<const SoundCue> cues, int glowBase, int glowStep,
                            std::span<const Layer> sparkLayers, std::span<const OrbPass> orbPasses,
                            std::span<const Layer> shardLayers) {
@@ -232,7 +229,7 @@ inline constexpr OrbKind kOrbsTwoWide[] = {{.count = 4, .xRange = 640, .xOffset 
                                            {.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
 } // namespace high
 
-constexpr Style HighMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+constexpr Style HighMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
                            std::span<const SoundCue> cues, int red, int green, int blue,
                            std::span<const Layer> sparkLayers, std::span<const OrbKind> orbKinds,
                            std::span<const OrbPass> orbPasses, std::span<const Layer> shardLayers) {

@@ -7,10 +7,10 @@ namespace spell01541 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_OR.png"},   {1, "YinyangCircle01_OR.png"}, {2, "SRing02Big_OR.png"}, {3, "Blur01_YE.png"},
-    {5, "Fog01_RE.png"},    {6, "Line02_OR.png"},          {7, "Fog01_RE.png"},      {10, "Ball02_RE.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_YE.png"},        {13, "Blur01_RE.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OR.png"},   {1, "YinyangCircle01_OR.png"}, {2, "SRing02Big_OR.png"},
+                                 {3, "Blur01_YE.png"},   {5, "Fog01_RE.png"},           {6, "Line02_OR.png"},
+                                 {7, "Fog01_RE.png"},    {10, "Ball02_RE.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_YE.png"}, {13, "Blur01_RE.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "fire003_1.ogg", "fire003_1.ogg", "fire002.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}, {4, 20}};
 constexpr thrownorb::BlobGroup kEmbers[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120}};

@@ -7,10 +7,10 @@ namespace spell01542 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"}, {3, "Blur01_CY.png"},
-    {5, "Fog01_BL.png"},    {6, "Line02_CY.png"},          {7, "Fog01_CY.png"},      {10, "Ball02_BL.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_CY.png"},        {13, "Blur01_BL.png"},    {14, "Ice01_CY.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"},
+                                 {3, "Blur01_CY.png"},   {5, "Fog01_BL.png"},           {6, "Line02_CY.png"},
+                                 {7, "Fog01_CY.png"},    {10, "Ball02_BL.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_CY.png"}, {13, "Blur01_BL.png"},         {14, "Ice01_CY.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "ice001.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 16}};
 constexpr thrownorb::Style kStyle =

@@ -8,10 +8,10 @@ namespace spell01543 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_YE.png"},   {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"}, {3, "Blur01_YE.png"},
-    {5, "Fog01_PU.png"},    {6, "Line02_YE.png"},          {7, "Fog01_PU.png"},      {10, "Ball02_YE.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_YE.png"},        {13, "Blur01_PU.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_YE.png"},   {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"},
+                                 {3, "Blur01_YE.png"},   {5, "Fog01_PU.png"},           {6, "Line02_YE.png"},
+                                 {7, "Fog01_PU.png"},    {10, "Ball02_YE.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_YE.png"}, {13, "Blur01_PU.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "bash005.ogg", "thunder001_2.ogg"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}};
 constexpr thrownorb::BlobGroup kShards[] = {{.count = 2, .xRange = 960, .yRange = 160, .yOffset = -140}};

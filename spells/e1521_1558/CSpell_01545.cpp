@@ -7,10 +7,10 @@ namespace spell01545 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_PI.png"},   {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"}, {3, "Blur01_PI.png"},
-    {5, "Fog01_PI.png"},    {6, "Line02_PI.png"},          {7, "Fog01_PI.png"},      {10, "Ball02_PI.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_PI.png"},        {13, "Blur01_PI.png"},    {14, "Ice01_CY.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_PI.png"},   {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"},
+                                 {3, "Blur01_PI.png"},   {5, "Fog01_PI.png"},           {6, "Line02_PI.png"},
+                                 {7, "Fog01_PI.png"},    {10, "Ball02_PI.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_PI.png"}, {13, "Blur01_PI.png"},         {14, "Ice01_CY.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "magic006_1.ogg"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}};
 constexpr thrownorb::Style kStyle =

@@ -7,11 +7,11 @@ namespace spell01551 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_OR.png"},   {1, "YinyangCircle01_OR.png"}, {2, "SRing02Big_OR.png"}, {3, "Blur01_YE.png"},
-    {5, "Fog01_RE.png"},    {6, "Line02_OR.png"},          {7, "Fog01_RE.png"},      {10, "Ball02_RE.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_YE.png"},        {13, "Blur01_RE.png"},    {31, "LINE03_OR.png"},
-    {32, "CLine02_OR.png"}, {33, "LINE03_WH.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OR.png"},   {1, "YinyangCircle01_OR.png"}, {2, "SRing02Big_OR.png"},
+                                 {3, "Blur01_YE.png"},   {5, "Fog01_RE.png"},           {6, "Line02_OR.png"},
+                                 {7, "Fog01_RE.png"},    {10, "Ball02_RE.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_YE.png"}, {13, "Blur01_RE.png"},         {31, "LINE03_OR.png"},
+                                 {32, "CLine02_OR.png"}, {33, "LINE03_WH.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "fire001.ogg",
                                    "fire002.mp3", "fire003.mp3",    "water002_1.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}, {4, 6}, {5, 20}};

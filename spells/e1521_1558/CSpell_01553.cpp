@@ -8,11 +8,11 @@ namespace spell01553 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
-    {0, "Ball02_YE.png"},   {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"}, {3, "Blur01_YE.png"},
-    {5, "Fog01_PU.png"},    {6, "Line02_YE.png"},          {7, "Fog01_PU.png"},      {10, "Ball02_YE.png"},
-    {11, "Spark02_WH.png"}, {12, "Spark01_YE.png"},        {13, "Blur01_PU.png"},    {31, "LINE03_PU.png"},
-    {32, "CLine02_PU.png"}, {33, "LINE03_WH.png"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_YE.png"},   {1, "YinyangCircle01_YE.png"}, {2, "SRing02Big_YE.png"},
+                                 {3, "Blur01_YE.png"},   {5, "Fog01_PU.png"},           {6, "Line02_YE.png"},
+                                 {7, "Fog01_PU.png"},    {10, "Ball02_YE.png"},         {11, "Spark02_WH.png"},
+                                 {12, "Spark01_YE.png"}, {13, "Blur01_PU.png"},         {31, "LINE03_PU.png"},
+                                 {32, "CLine02_PU.png"}, {33, "LINE03_WH.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg",      "magic011_1.ogg", "bash005.ogg",
                                    "thunder001_2.ogg", "wind009.mp3",    "water002_1.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}, {4, 20}, {5, 20}};

@@ -7,7 +7,7 @@ namespace spell01554 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_OL.png"},   {1, "YinyangCircle01_OL.png"}, {2, "SRing02Big_OL.png"}, {3, "Blur01_OL.png"},
     {5, "Fog01_GR.png"},    {6, "Line02_OL.png"},          {7, "Fog01_OL.png"},      {10, "Ball02_GR.png"},
     {11, "Spark02_WH.png"}, {12, "Spark01_OL.png"},        {13, "Blur01_GR.png"},    {14, "Ice01_CY.png"},

@@ -7,7 +7,7 @@ namespace spell01555 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_PI.png"},         {1, "YinyangCircle01_PI.png"}, {2, "SRing02Big_PI.png"}, {3, "Blur01_PI.png"},
     {5, "Fog01_PI.png"},          {6, "Line02_PI.png"},          {7, "Fog01_PI.png"},      {10, "Ball02_PI.png"},
     {11, "Spark02_WH.png"},       {12, "Spark01_PI.png"},        {13, "Blur01_PI.png"},    {14, "Ice01_CY.png"},

@@ -8,7 +8,7 @@ namespace spell01556 {
 using namespace enemyskills::layers;
 using namespace enemyskills1521::layers;
 
-constexpr thrownorb::ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Ball02_CY.png"},      {1, "YinyangCircle01_CY.png"}, {2, "SRing02Big_CY.png"}, {3, "Blur01_CY.png"},
     {4, "Fragment01_CY.png"},  {5, "Fog01_CY.png"},           {6, "Line02_CY.png"},     {7, "Fog01_CY.png"},
     {8, "SlashMoon02_CY.png"}, {9, "SlashMoon02_CY.png"},     {10, "Ball02_CY.png"},    {11, "Spark02_WH.png"},

@@ -95,8 +95,7 @@ public:
 
 private:
     void Load() {
-        for (const ImageFile& file : st_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+        LoadImageFiles(s_, st_.images, kSpellImages);
         for (size_t i = 0; i < st_.sounds.size(); ++i)
             if (st_.sounds[i])
                 s_.LoadSoundAt(static_cast<int>(i), (std::string("Content/se1/Spell/") + st_.sounds[i]).c_str());

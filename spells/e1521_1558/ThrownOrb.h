@@ -6,6 +6,7 @@
 // layers.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "spells/e1501_1518/FallingBall.h"
 
 #include <span>
@@ -14,7 +15,6 @@ class CSpell;
 
 namespace thrownorb {
 
-using fallingball::ImageFile;
 using fallingball::Layer;
 using fallingball::OrbPass;
 using fallingball::SoundCue;
@@ -47,7 +47,7 @@ struct BigSparks {
 
 struct Style {
     int dimAlpha;
-    std::span<const ImageFile> images;
+    std::span<const SpellFile> images;
     std::span<const char* const> sounds; // slot i: Content/se1/Spell/<name>; a null name leaves the slot empty
     std::span<const SoundCue> cues;
     bool quieter;          // sound effects at 90 percent from frame 1 until the battle closes the action
@@ -152,7 +152,7 @@ inline constexpr BlobGroup kNearAndTwoWide[] = {{.count = 4, .xRange = 640, .yRa
 } // namespace common
 
 // A member thrown low that bursts with the top glow and big sparks (1542 to 1548): files, cues and layers differ.
-constexpr Style LowMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+constexpr Style LowMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
                           std::span<const SoundCue> cues, std::span<const Layer> sparkLayers,
                           std::span<const OrbPass> blobPasses, std::span<const Layer> bigSparkLayers) {
     Style s{};
@@ -180,7 +180,7 @@ constexpr Style LowMember(std::span<const ImageFile> images, std::span<const cha
 
 // A member thrown high with the beam, quieter sounds, three spark groups, big sparks and the longer shake (1553 to
 // 1558).
-constexpr Style HighMember(std::span<const ImageFile> images, std::span<const char* const> sounds,
+constexpr Style HighMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
                            std::span<const SoundCue> cues, std::span<const Layer> sparkLayers,
                            std::span<const BlobGroup> blobGroups, std::span<const OrbPass> blobPasses,
                            std::span<const Layer> bigSparkLayers) {

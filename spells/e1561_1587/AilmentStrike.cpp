@@ -152,10 +152,8 @@ private:
     }
 
     void Load() {
-        for (const File& file : st_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-        for (const File& file : st_.sounds)
-            s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+        LoadImageFiles(s_, st_.images, kSpellImages);
+        LoadSoundFiles(s_, st_.sounds, kSpellSounds);
         // The streak starts 640 pixels up and to the right of the target's centre.
         SpellInt* r = s_.Particle(0);
         using namespace streak;

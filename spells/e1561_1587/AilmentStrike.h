@@ -5,17 +5,14 @@
 // lines, or drifting orbs); the rest differs in files and a few numbers.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <span>
 
 class CSpell;
 
 namespace ailmentstrike {
 
-// A file loaded into a slot on frame 1 (images under Content/img1/Spell/, sounds under Content/se1/Spell/).
-struct File {
-    int slot;
-    const char* name;
-};
 // A sound slot started on a frame; cues of one frame play in list order.
 struct Cue {
     int slot;
@@ -35,8 +32,8 @@ struct Style {
     Extra extra;
     int endFrame;
     int dimAlpha;
-    std::span<const File> images;
-    std::span<const File> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const Cue> cues;
     int trailDivisor;                         // the trail's additive parameter is its alpha / this
     int streakScaleDivisorRand;               // streak sparks shrink by scale x 100 / (this + random 0..this) ...

@@ -4,11 +4,10 @@
 
 namespace spell01561 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_OR.png"},   {1, "Blur01_RE.png"},  {2, "Spark01_YE.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_RE.png"}, {5, "Blur01_OR.png"},
-                                         {6, "SRing02Big_OR.png"}};
-constexpr radialburst::File kSounds[] = {
-    {0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {10, "fire001_1.ogg"}, {11, "fire004.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR.png"},   {1, "Blur01_RE.png"},  {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_RE.png"}, {5, "Blur01_OR.png"},
+                                 {6, "SRing02Big_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {10, "fire001_1.ogg"}, {11, "fire004.ogg"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {10, 12}, {11, 12}};
 constexpr radialburst::Style kStyle =
     e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadRed, radialburst::sparks::kPlain, false);

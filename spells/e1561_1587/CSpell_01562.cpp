@@ -4,10 +4,10 @@
 
 namespace spell01562 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_CY.png"},   {1, "Blur01_BL.png"},  {2, "Spark01_CY.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_BL.png"}, {5, "Blur01_CY.png"},
-                                         {6, "SRing02Big_CY.png"}};
-constexpr radialburst::File kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {10, "ice004.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_CY.png"},   {1, "Blur01_BL.png"},  {2, "Spark01_CY.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_BL.png"}, {5, "Blur01_CY.png"},
+                                 {6, "SRing02Big_CY.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {10, "ice004.ogg"}};
 // Slot 11 is started on frame 24 but never loaded: it stays silent.
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {10, 12}, {11, 24}};
 constexpr radialburst::Style kStyle =

@@ -4,11 +4,10 @@
 
 namespace spell01563 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_OR.png"},   {1, "Blur01_YE.png"},  {2, "Spark01_OR.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_YE.png"}, {5, "Blur01_YE.png"},
-                                         {6, "SRing02Big_YE.png"}};
-constexpr radialburst::File kSounds[] = {
-    {0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash005.ogg"}, {3, "thunder001_2.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR.png"},   {1, "Blur01_YE.png"},  {2, "Spark01_OR.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_YE.png"}, {5, "Blur01_YE.png"},
+                                 {6, "SRing02Big_YE.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash005.ogg"}, {3, "thunder001_2.ogg"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}, {3, 12}};
 constexpr radialburst::Style kStyle =
     e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadViolet, radialburst::sparks::kWarm, false);

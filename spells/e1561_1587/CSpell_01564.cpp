@@ -4,11 +4,10 @@
 
 namespace spell01564 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_GR.png"},   {1, "Blur01_GR.png"},  {2, "Spark01_OL.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_CY.png"}, {5, "Blur01_GR.png"},
-                                         {6, "SRing02Big_GR.png"}};
-constexpr radialburst::File kSounds[] = {
-    {0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash002.ogg"}, {3, "debuff002_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_GR.png"},   {1, "Blur01_GR.png"},  {2, "Spark01_OL.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_CY.png"}, {5, "Blur01_GR.png"},
+                                 {6, "SRing02Big_GR.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash002.ogg"}, {3, "debuff002_1.ogg"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}, {3, 12}};
 constexpr radialburst::Style kStyle = e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadGreen,
                                                               radialburst::sparks::kDoubleSpark, false);

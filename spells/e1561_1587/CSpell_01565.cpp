@@ -4,10 +4,10 @@
 
 namespace spell01565 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_PI.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PI.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_PI.png"}, {5, "Blur01_PI.png"},
-                                         {6, "SRing02Big_PI.png"}};
-constexpr radialburst::File kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "magic006_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_PI.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PI.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_PI.png"}, {5, "Blur01_PI.png"},
+                                 {6, "SRing02Big_PI.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "magic006_1.ogg"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}};
 constexpr radialburst::Style kStyle = e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadMagenta,
                                                               radialburst::sparks::kPlain, false);

@@ -4,10 +4,10 @@
 
 namespace spell01566 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_YE.png"},   {1, "Blur01_CY.png"},  {2, "Spark01_YE.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_CY.png"}, {5, "Blur01_YE.png"},
-                                         {6, "SRing02Big_YE.png"}};
-constexpr radialburst::File kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "light005.mp3"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_YE.png"},   {1, "Blur01_CY.png"},  {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_CY.png"}, {5, "Blur01_YE.png"},
+                                 {6, "SRing02Big_YE.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "light005.mp3"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}};
 constexpr radialburst::Style kStyle = e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadTeal,
                                                               radialburst::sparks::kWideHalo, false);

@@ -4,10 +4,10 @@
 
 namespace spell01567 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_PU.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PU.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_PU.png"}, {5, "Blur01_PU.png"},
-                                         {6, "SRing02Big_PU.png"}};
-constexpr radialburst::File kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "magic009.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_PU.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PU.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_PU.png"}, {5, "Blur01_PU.png"},
+                                 {6, "SRing02Big_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "magic009.ogg"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}};
 constexpr radialburst::Style kStyle = e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadPurple,
                                                               radialburst::sparks::kShadowed, true);

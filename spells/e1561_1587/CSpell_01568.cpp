@@ -4,10 +4,10 @@
 
 namespace spell01568 {
 
-constexpr radialburst::File kImages[] = {{0, "CLine01_PH.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PH.png"},
-                                         {3, "Spark02_WH.png"},   {4, "CLine01_PH.png"}, {5, "Blur01_PH.png"},
-                                         {6, "SRing02Big_PH.png"}};
-constexpr radialburst::File kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash008.mp3"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_PH.png"},   {1, "Blur01_PU.png"},  {2, "Spark01_PH.png"},
+                                 {3, "Spark02_WH.png"},   {4, "CLine01_PH.png"}, {5, "Blur01_PH.png"},
+                                 {6, "SRing02Big_PH.png"}};
+constexpr SpellFile kSounds[] = {{0, "ss001.ogg"}, {1, "ss001_2.ogg"}, {2, "bash008.mp3"}};
 constexpr radialburst::Cue kCues[] = {{0, 1}, {1, 12}, {2, 12}};
 constexpr radialburst::Style kStyle =
     e1561skills::PlainBurst(kImages, kSounds, kCues, 1.0, e1561skills::kBroadSlate, radialburst::sparks::kFaint, false);

@@ -4,12 +4,12 @@
 
 namespace spell01571 {
 
-constexpr radialburst::File kImages[] = {
-    {0, "CLine01_OR.png"},        {1, "Blur01_RE.png"},   {2, "Spark01_YE.png"},    {3, "Spark02_WH.png"},
-    {4, "CLine01_RE.png"},        {5, "Blur01_OR.png"},   {6, "SRing02Big_OR.png"}, {10, "MagicCircle02_OR.png"},
-    {11, "MagicCircle03_OR.png"}, {12, "CLine01_OR.png"}, {13, "Fog01C_OR.png"},    {14, "MagicCircle02_OR.png"}};
-constexpr radialburst::File kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
-                                         {3, "wind010.ogg"},  {4, "fire001_1.ogg"},  {5, "fire004.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR.png"},    {1, "Blur01_RE.png"},         {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},    {4, "CLine01_RE.png"},        {5, "Blur01_OR.png"},
+                                 {6, "SRing02Big_OR.png"}, {10, "MagicCircle02_OR.png"}, {11, "MagicCircle03_OR.png"},
+                                 {12, "CLine01_OR.png"},   {13, "Fog01C_OR.png"},        {14, "MagicCircle02_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
+                                 {3, "wind010.ogg"},  {4, "fire001_1.ogg"},  {5, "fire004.ogg"}};
 constexpr radialburst::Style kStyle = e1561skills::MagicBurst(kImages, kSounds, false, 92, e1561skills::kBroadRed,
                                                               radialburst::sparks::kPlain, false, 480, 400);
 

@@ -4,12 +4,12 @@
 
 namespace spell01572 {
 
-constexpr radialburst::File kImages[] = {
-    {0, "CLine01_CY.png"},        {1, "Blur01_BL.png"},   {2, "Spark01_CY.png"},    {3, "Spark02_WH.png"},
-    {4, "CLine01_BL.png"},        {5, "Blur01_CY.png"},   {6, "SRing02Big_CY.png"}, {10, "MagicCircle02_CY.png"},
-    {11, "MagicCircle03_CY.png"}, {12, "CLine01_CY.png"}, {13, "Fog01C_BL.png"},    {14, "MagicCircle02_CY.png"}};
-constexpr radialburst::File kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
-                                         {3, "wind010.ogg"},  {4, "ice002_2.ogg"},   {5, "ice004.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_CY.png"},    {1, "Blur01_BL.png"},         {2, "Spark01_CY.png"},
+                                 {3, "Spark02_WH.png"},    {4, "CLine01_BL.png"},        {5, "Blur01_CY.png"},
+                                 {6, "SRing02Big_CY.png"}, {10, "MagicCircle02_CY.png"}, {11, "MagicCircle03_CY.png"},
+                                 {12, "CLine01_CY.png"},   {13, "Fog01C_BL.png"},        {14, "MagicCircle02_CY.png"}};
+constexpr SpellFile kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
+                                 {3, "wind010.ogg"},  {4, "ice002_2.ogg"},   {5, "ice004.ogg"}};
 constexpr radialburst::Style kStyle = e1561skills::MagicBurst(kImages, kSounds, true, 90, e1561skills::kBroadBlue,
                                                               radialburst::sparks::kPlain, false, 480, 400);
 

@@ -4,12 +4,12 @@
 
 namespace spell01573 {
 
-constexpr radialburst::File kImages[] = {
-    {0, "CLine01_OR.png"},        {1, "Blur01_YE.png"},   {2, "Spark01_OR.png"},    {3, "Spark02_WH.png"},
-    {4, "CLine01_YE.png"},        {5, "Blur01_YE.png"},   {6, "SRing02Big_YE.png"}, {10, "MagicCircle02_OR.png"},
-    {11, "MagicCircle03_OR.png"}, {12, "CLine01_YE.png"}, {13, "Fog01C_PU.png"},    {14, "MagicCircle02_PU.png"}};
-constexpr radialburst::File kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
-                                         {3, "wind010.ogg"},  {4, "thunder007.ogg"}, {5, "thunder001.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR.png"},    {1, "Blur01_YE.png"},         {2, "Spark01_OR.png"},
+                                 {3, "Spark02_WH.png"},    {4, "CLine01_YE.png"},        {5, "Blur01_YE.png"},
+                                 {6, "SRing02Big_YE.png"}, {10, "MagicCircle02_OR.png"}, {11, "MagicCircle03_OR.png"},
+                                 {12, "CLine01_YE.png"},   {13, "Fog01C_PU.png"},        {14, "MagicCircle02_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
+                                 {3, "wind010.ogg"},  {4, "thunder007.ogg"}, {5, "thunder001.ogg"}};
 constexpr radialburst::Style kStyle = e1561skills::MagicBurst(kImages, kSounds, true, 90, e1561skills::kBroadViolet,
                                                               radialburst::sparks::kWarm, false, 480, 400);
 

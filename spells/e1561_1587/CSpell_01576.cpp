@@ -4,12 +4,12 @@
 
 namespace spell01576 {
 
-constexpr radialburst::File kImages[] = {
-    {0, "CLine01_YE.png"},        {1, "Blur01_CY.png"},   {2, "Spark01_YE.png"},    {3, "Spark02_WH.png"},
-    {4, "CLine01_CY.png"},        {5, "Blur01_YE.png"},   {6, "SRing02Big_YE.png"}, {10, "MagicCircle02_CY.png"},
-    {11, "MagicCircle03_CY.png"}, {12, "CLine01_CY.png"}, {13, "Fog01C_YE.png"},    {14, "MagicCircle02_YE.png"}};
-constexpr radialburst::File kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
-                                         {3, "wind010.ogg"},  {4, "light005.mp3"},   {5, "light007_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_YE.png"},    {1, "Blur01_CY.png"},         {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},    {4, "CLine01_CY.png"},        {5, "Blur01_YE.png"},
+                                 {6, "SRing02Big_YE.png"}, {10, "MagicCircle02_CY.png"}, {11, "MagicCircle03_CY.png"},
+                                 {12, "CLine01_CY.png"},   {13, "Fog01C_YE.png"},        {14, "MagicCircle02_YE.png"}};
+constexpr SpellFile kSounds[] = {{0, "magic012.ogg"}, {1, "magic009_1.ogg"}, {2, "bomb001_1.ogg"},
+                                 {3, "wind010.ogg"},  {4, "light005.mp3"},   {5, "light007_1.ogg"}};
 constexpr radialburst::Style kStyle = e1561skills::MagicBurst(kImages, kSounds, true, 90, e1561skills::kBroadTeal,
                                                               radialburst::sparks::kWideHalo, false, 480, 800);
 

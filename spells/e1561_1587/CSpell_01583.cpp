@@ -4,13 +4,13 @@
 
 namespace spell01583 {
 
-constexpr ailmentstrike::File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SRing01_CY.png"},  {1, "Blur01_CY.png"},         {2, "CLine01_BL.png"},        {3, "CLine02_BL.png"},
     {4, "SRing02_CY.png"},  {5, "Ball01_CY.png"},         {6, "CLine02_BL.png"},        {7, "Blur01_BL.png"},
     {8, "Spark01_CY.png"},  {9, "Spark02_WH.png"},        {10, "SRing01B_BL.png"},      {20, "CLine01_CY.png"},
     {21, "CLine01_BL.png"}, {22, "Blur01_BL.png"},        {23, "Spark01_CY.png"},       {24, "Spark02_WH.png"},
     {30, "CLine01_CY.png"}, {31, "MagicCircle01_BL.png"}, {32, "MagicCircle03_BL.png"}, {33, "Ball02_CY.png"}};
-constexpr ailmentstrike::File kSounds[] = {{0, "00010.ogg"}, {1, "bash005_1.ogg"}, {2, "debuff002_1.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "00010.ogg"}, {1, "bash005_1.ogg"}, {2, "debuff002_1.ogg"}};
 constexpr ailmentstrike::Cue kCues[] = {{0, 1}, {1, 14}, {1, 14}};
 constexpr ailmentstrike::Style MakeStyle() {
     ailmentstrike::Style s = e1561skills::BrightStrike(ailmentstrike::Extra::Circles, 52, 200, kImages, kSounds, kCues);

@@ -4,13 +4,13 @@
 
 namespace spell01585 {
 
-constexpr ailmentstrike::File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},         {2, "CLine01_PI.png"},        {3, "CLine02_PI.png"},
     {4, "SRing02_PH.png"},  {5, "Ball01_PH.png"},         {6, "CLine02_PI.png"},        {7, "Blur01_PI.png"},
     {8, "Spark01_PH.png"},  {9, "Spark02_WH.png"},        {10, "SRing01B_PI.png"},      {20, "CLine01_PH.png"},
     {21, "CLine01_PU.png"}, {22, "Blur01_PU.png"},        {23, "Spark01_PH.png"},       {24, "Spark02_WH.png"},
     {30, "CLine01_PI.png"}, {31, "MagicCircle01_PU.png"}, {32, "MagicCircle03_PU.png"}, {33, "Ball02_PI.png"}};
-constexpr ailmentstrike::File kSounds[] = {{0, "00010.ogg"}, {1, "magic002.ogg"}, {2, "debuff002_1.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "00010.ogg"}, {1, "magic002.ogg"}, {2, "debuff002_1.ogg"}};
 constexpr ailmentstrike::Cue kCues[] = {{0, 1}, {1, 12}, {1, 14}};
 constexpr ailmentstrike::Style kStyle =
     e1561skills::SoftStrike(ailmentstrike::Extra::Circles, 54, kImages, kSounds, kCues, false);

@@ -4,13 +4,13 @@
 
 namespace spell01586 {
 
-constexpr ailmentstrike::File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},  {2, "CLine01_CY.png"},   {3, "CLine02_CY.png"},
     {4, "SRing02_PH.png"},  {5, "Ball01_PH.png"},  {6, "CLine02_CY.png"},   {7, "Blur01_CY.png"},
     {8, "Spark01_PH.png"},  {9, "Spark02_WH.png"}, {10, "SRing01B_PU.png"}, {20, "CLine01_PH.png"},
     {21, "CLine01_CY.png"}, {22, "Blur01_CY.png"}, {23, "Spark01_PH.png"},  {24, "Spark02_WH.png"},
     {30, "Blur01_PH.png"},  {31, "Ball02_PH.png"}, {32, "Blur01_PU.png"}};
-constexpr ailmentstrike::File kSounds[] = {{0, "00010.ogg"}, {1, "00026_1.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "00010.ogg"}, {1, "00026_1.ogg"}};
 constexpr ailmentstrike::Cue kCues[] = {{0, 1}, {1, 10}};
 constexpr ailmentstrike::Style kStyle =
     e1561skills::SoftStrike(ailmentstrike::Extra::CoreOrb, 48, kImages, kSounds, kCues, true);

@@ -80,10 +80,8 @@ public:
 
 private:
     void Load() {
-        for (const File& file : st_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-        for (const File& file : st_.sounds)
-            s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+        LoadImageFiles(s_, st_.images, kSpellImages);
+        LoadSoundFiles(s_, st_.sounds, kSpellSounds);
     }
     void Cues(int f) {
         for (const Cue& cue : st_.cues)

@@ -5,17 +5,14 @@
 // only in the numbers and files of their Style.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <span>
 
 class CSpell;
 
 namespace radialburst {
 
-// A file loaded into a slot on frame 1 (images under Content/img1/Spell/, sounds under Content/se1/Spell/).
-struct File {
-    int slot;
-    const char* name;
-};
 // A sound slot started on a frame; cues of one frame play in list order.
 struct Cue {
     int slot;
@@ -35,8 +32,8 @@ struct SparkLayer {
 struct Style {
     bool magic; // the magic-circle timeline (circles, rings, fog, hit stop)
     int dimAlpha;
-    std::span<const File> images;
-    std::span<const File> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const Cue> cues;
     int sePercent; // level of every sound started after frame 1 (magic members)
     double glowScale;

@@ -59,8 +59,7 @@ inline constexpr BroadStreaks kBroadPurple{.blend = 2, .param = 128, .bright = 0
 inline constexpr BroadStreaks kBroadSlate{.blend = 1, .param = 50, .bright = 0x468CA0, .image = 4};
 
 // A member of 1561 to 1568: the plain burst.
-constexpr radialburst::Style PlainBurst(std::span<const radialburst::File> images,
-                                        std::span<const radialburst::File> sounds,
+constexpr radialburst::Style PlainBurst(std::span<const SpellFile> images, std::span<const SpellFile> sounds,
                                         std::span<const radialburst::Cue> cues, double glowScale,
                                         const BroadStreaks& broad, std::span<const radialburst::SparkLayer> sparkLayers,
                                         bool sparkShadow) {
@@ -90,10 +89,10 @@ inline constexpr radialburst::Cue kMagicCues[] = {{1, 20}, {2, 20}, {3, 20}, {4,
 inline constexpr radialburst::Cue kMagicCuesReplay[] = {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {5, 20}, {5, 40}};
 // A member of 1571 to 1578: the burst inside magic circles, with fog and a hit stop. `thinWideRand` 0 makes 12 thin
 // streaks a frame from frame 12 and 30 spark attempts (1578's counts).
-constexpr radialburst::Style MagicBurst(std::span<const radialburst::File> images,
-                                        std::span<const radialburst::File> sounds, bool replay, int sePercent,
-                                        const BroadStreaks& broad, std::span<const radialburst::SparkLayer> sparkLayers,
-                                        bool sparkShadow, int ringsBase, int thinWideRand) {
+constexpr radialburst::Style MagicBurst(std::span<const SpellFile> images, std::span<const SpellFile> sounds,
+                                        bool replay, int sePercent, const BroadStreaks& broad,
+                                        std::span<const radialburst::SparkLayer> sparkLayers, bool sparkShadow,
+                                        int ringsBase, int thinWideRand) {
     radialburst::Style s = PlainBurst(images, sounds, {}, 1.0, broad, sparkLayers, sparkShadow);
     s.magic = true;
     s.dimAlpha = 220;
@@ -116,17 +115,15 @@ constexpr radialburst::Style MagicBurst(std::span<const radialburst::File> image
 // A member of 1581 to 1587 with the bright target glow (12 x f, then 480 - 20 x f), bright streak sparks (128, 255)
 // and lines at 200, its afterglow drawn once.
 constexpr ailmentstrike::Style BrightStrike(ailmentstrike::Extra extra, int endFrame, int dimAlpha,
-                                            std::span<const ailmentstrike::File> images,
-                                            std::span<const ailmentstrike::File> sounds,
+                                            std::span<const SpellFile> images, std::span<const SpellFile> sounds,
                                             std::span<const ailmentstrike::Cue> cues) {
     return {extra, endFrame, dimAlpha, images, sounds, cues,  10,  10,  106,  128,
             255,   false,    12,       480,    20,     false, 200, 128, false};
 }
 // A member with the soft target glow (8 x f, then 240 - 5 x f), soft streak sparks (80, 200) and lines at 128.
-constexpr ailmentstrike::Style SoftStrike(ailmentstrike::Extra extra, int endFrame,
-                                          std::span<const ailmentstrike::File> images,
-                                          std::span<const ailmentstrike::File> sounds,
-                                          std::span<const ailmentstrike::Cue> cues, bool afterglowTwice) {
+constexpr ailmentstrike::Style SoftStrike(ailmentstrike::Extra extra, int endFrame, std::span<const SpellFile> images,
+                                          std::span<const SpellFile> sounds, std::span<const ailmentstrike::Cue> cues,
+                                          bool afterglowTwice) {
     return {extra, endFrame, 200, images, sounds, cues,           10,  10,  106,  80,
             200,   false,    8,   240,    5,      afterglowTwice, 128, 128, false};
 }

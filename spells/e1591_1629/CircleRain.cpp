@@ -13,12 +13,12 @@ constexpr int kCircle = 0, kSecondCircle = 1, kStreak = 22, kGlow = 90;
 
 // Loads the member's files in slot order: images 0, 1, 22, 90, 91, 92, then sounds 0 to 4.
 void Load(CSpell& s, const Style& st) {
-    const File images[] = {{kCircle, st.circle},   {kSecondCircle, "MagicCircle03_PU.png"},
-                           {kStreak, st.streak},   {kGlow, st.glow},
-                           {91, "Spark01_PU.png"}, {92, "Spark02_WH.png"}};
-    const File sounds[] = {
+    const SpellFile images[] = {{kCircle, st.circle},   {kSecondCircle, "MagicCircle03_PU.png"},
+                                {kStreak, st.streak},   {kGlow, st.glow},
+                                {91, "Spark01_PU.png"}, {92, "Spark02_WH.png"}};
+    const SpellFile sounds[] = {
         {0, "magic009_1.ogg"}, {1, "curse002_2.ogg"}, {2, "curse002_2.ogg"}, {3, st.impact}, {4, st.impactAfter}};
-    LoadFiles(s, images, std::span<const File>(sounds, st.impactAfter ? 5 : 4));
+    LoadFiles(s, images, std::span<const SpellFile>(sounds, st.impactAfter ? 5 : 4));
 }
 
 } // namespace circlerain_timeline

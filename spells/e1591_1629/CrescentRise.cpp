@@ -26,14 +26,14 @@ double Real(int64_t v) {
 }
 
 void Load(CSpell& s, const Style& st, bool fifthImage, const char* sound0, const char* sound1) {
-    const File images[] = {{0, st.image[0]},  {1, st.image[1]},  {2, st.image[2]},
-                           {3, st.image[3]},  {4, st.image[4]},  {5, st.image[5]},
-                           {10, st.glowHalo}, {11, st.glowCore}, {12, "Spark02_WH.png"}};
-    const File noFifth[] = {{0, st.image[0]}, {1, st.image[1]},  {2, st.image[2]},  {3, st.image[3]},
-                            {4, st.image[4]}, {10, st.glowHalo}, {11, st.glowCore}, {12, "Spark02_WH.png"}};
-    const File sounds[] = {{0, sound0}, {1, sound1}};
-    LoadFiles(s, fifthImage ? std::span<const File>(images) : std::span<const File>(noFifth),
-              std::span<const File>(sounds, sound1 ? 2 : 1));
+    const SpellFile images[] = {{0, st.image[0]},  {1, st.image[1]},  {2, st.image[2]},
+                                {3, st.image[3]},  {4, st.image[4]},  {5, st.image[5]},
+                                {10, st.glowHalo}, {11, st.glowCore}, {12, "Spark02_WH.png"}};
+    const SpellFile noFifth[] = {{0, st.image[0]}, {1, st.image[1]},  {2, st.image[2]},  {3, st.image[3]},
+                                 {4, st.image[4]}, {10, st.glowHalo}, {11, st.glowCore}, {12, "Spark02_WH.png"}};
+    const SpellFile sounds[] = {{0, sound0}, {1, sound1}};
+    LoadFiles(s, fifthImage ? std::span<const SpellFile>(images) : std::span<const SpellFile>(noFifth),
+              std::span<const SpellFile>(sounds, sound1 ? 2 : 1));
 }
 
 // A wide glow laid over the target, fading in over 5 frames and out by frame 36.

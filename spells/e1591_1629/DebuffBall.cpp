@@ -123,9 +123,9 @@ private:
             const std::string name = m.stem ? std::string(m.stem) + "_" + code + ".png" : std::string(st_.icon);
             s_.LoadImageAt(m.slot, (folder + name).c_str());
         }
-        const File sounds[] = {
+        const SpellFile sounds[] = {
             {0, "magic011_1.ogg"}, {1, "debuff001.mp3"}, {2, st_.sound2}, {3, st_.sound3}, {10, "SS001_1.ogg"}};
-        for (const File& f : sounds)
+        for (const SpellFile& f : sounds)
             if (f.name) s_.LoadSoundAt(f.slot, (std::string("Content/se1/Spell/") + f.name).c_str());
         SpellInt* b = s_.Particle(kBall);
         b[PARTICLE_X] = int64_t{TX()} * 100 + 38000;

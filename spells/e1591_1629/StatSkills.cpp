@@ -12,11 +12,9 @@ void Construct(CSpell& spell, CBattle* battle, int spellId, int param, const Cha
         spell.AddEffect(buff, SaturateInt(change.amount), 0, change.chance);
 }
 
-void LoadFiles(CSpell& spell, std::span<const File> images, std::span<const File> sounds) {
-    for (const File& f : images)
-        spell.LoadImageAt(f.slot, (std::string("Content/img1/Spell/") + f.name).c_str());
-    for (const File& f : sounds)
-        spell.LoadSoundAt(f.slot, (std::string("Content/se1/Spell/") + f.name).c_str());
+void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds) {
+    LoadImageFiles(spell, images, kSpellImages);
+    LoadSoundFiles(spell, sounds, kSpellSounds);
 }
 
 } // namespace statskills

@@ -13,12 +13,6 @@
 
 namespace statskills {
 
-// A file loaded into an image (or sound) slot on frame 1; the name is under Content/img1/Spell/ (Content/se1/Spell/).
-struct File {
-    int slot;
-    const char* name;
-};
-
 // The buffs a member changes (-1: none) and how: {amount, 0, chance} is added to each entry.
 struct Change {
     int buffs[2];
@@ -36,7 +30,7 @@ constexpr Change Raise(int buffA, int buffB, int64_t amount) {
 void Construct(CSpell& spell, CBattle* battle, int spellId, int param, const Change& change);
 
 // Loads the files of a member into their slots.
-void LoadFiles(CSpell& spell, std::span<const File> images, std::span<const File> sounds);
+void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds);
 
 // ---- 1591-1597: the ball and the stat icon.
 namespace debuffball {

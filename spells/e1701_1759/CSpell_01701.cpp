@@ -9,10 +9,9 @@
 
 namespace spell01701 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_OL.png"}, {1, "Ball01_GR.png"},  {2, "Petal02_GR.png"},
-                            {3, "Blur01_OL.png"}, {4, "Spark01_OL.png"}, {5, "Spark02_WH.png"}};
-constexpr File kSounds[] = {{0, "00000.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_OL.png"}, {1, "Ball01_GR.png"},  {2, "Petal02_GR.png"},
+                                 {3, "Blur01_OL.png"}, {4, "Spark01_OL.png"}, {5, "Spark02_WH.png"}};
+constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 
 // Records of 20 ints, never freed; directions in hundredths of a degree.
 constexpr int kPetalFirst = 10, kPetalEnd = 500;

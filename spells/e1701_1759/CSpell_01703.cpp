@@ -10,14 +10,13 @@
 
 namespace spell01703 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_YE.png"}, {1, "Blur01_YE.png"},    {2, "CLine01_YE.png"},
-                            {3, "CLine02_YE.png"}, {4, "SRing02_YE.png"},   {5, "Ball01_YE.png"},
-                            {6, "CLine02_OR.png"}, {7, "Blur01_OR.png"},    {8, "Spark01_YE.png"},
-                            {9, "Spark02_WH.png"}, {10, "SRing01B_YE.png"}, {20, "Walnut01_BR.png"},
-                            {21, "Blur01_OR.png"}, {22, "Spark01_YE.png"},  {23, "Spark02_WH.png"},
-                            {30, "Blur01_OL.png"}, {31, "Petal02_OL.png"}};
-constexpr File kSounds[] = {{0, "zp_ene_001.mp3"}, {1, "impact005.mp3"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_YE.png"}, {1, "Blur01_YE.png"},    {2, "CLine01_YE.png"},
+                                 {3, "CLine02_YE.png"}, {4, "SRing02_YE.png"},   {5, "Ball01_YE.png"},
+                                 {6, "CLine02_OR.png"}, {7, "Blur01_OR.png"},    {8, "Spark01_YE.png"},
+                                 {9, "Spark02_WH.png"}, {10, "SRing01B_YE.png"}, {20, "Walnut01_BR.png"},
+                                 {21, "Blur01_OR.png"}, {22, "Spark01_YE.png"},  {23, "Spark02_WH.png"},
+                                 {30, "Blur01_OL.png"}, {31, "Petal02_OL.png"}};
+constexpr SpellFile kSounds[] = {{0, "zp_ene_001.mp3"}, {1, "impact005.mp3"}};
 constexpr int kArrival = 24;
 
 // Record ranges (20 ints) besides the shared lines, streaks and sparkles; angles of the sparks and petals in tenths of

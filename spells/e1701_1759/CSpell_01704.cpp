@@ -9,13 +9,12 @@
 
 namespace spell01704 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_YE.png"},  {1, "Blur01_YE.png"},     {2, "CLine01_YE.png"},
-                            {3, "CLine02_YE.png"},  {6, "CLine02_OR.png"},    {7, "Blur01_OR.png"},
-                            {8, "Spark01_YE.png"},  {9, "Spark02_WH.png"},    {10, "SRing01B_YE.png"},
-                            {20, "CLine01_OR.png"}, {30, "Paralys01_YE.png"}, {31, "Paralys02_YE.png"},
-                            {32, "Blur01_OR.png"}};
-constexpr File kSounds[] = {{0, "zp_ene_002.mp3"}, {1, "thunder001_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_YE.png"},  {1, "Blur01_YE.png"},     {2, "CLine01_YE.png"},
+                                 {3, "CLine02_YE.png"},  {6, "CLine02_OR.png"},    {7, "Blur01_OR.png"},
+                                 {8, "Spark01_YE.png"},  {9, "Spark02_WH.png"},    {10, "SRing01B_YE.png"},
+                                 {20, "CLine01_OR.png"}, {30, "Paralys01_YE.png"}, {31, "Paralys02_YE.png"},
+                                 {32, "Blur01_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "zp_ene_002.mp3"}, {1, "thunder001_1.ogg"}};
 constexpr int kBurst = 14;
 
 class CSpell_01704 final : public queuedskills::QueuedSkill {

@@ -9,12 +9,11 @@
 
 namespace spell01705 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_PI.png"},  {1, "Blur01_PI.png"},    {2, "CLine01_PI.png"},
-                            {3, "CLine02_PI.png"},  {6, "CLine02_PU.png"},   {7, "Blur01_PU.png"},
-                            {8, "Spark01_PI.png"},  {9, "Spark02_WH.png"},   {10, "SRing01B_PI.png"},
-                            {20, "CLine01_PI.png"}, {30, "Bubble01_DA.png"}, {31, "Blur01_PI.png"},
-                            {32, "Ball01_PU.png"},  {33, "Blur01_PU.png"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_PI.png"},  {1, "Blur01_PI.png"},    {2, "CLine01_PI.png"},
+                                 {3, "CLine02_PI.png"},  {6, "CLine02_PU.png"},   {7, "Blur01_PU.png"},
+                                 {8, "Spark01_PI.png"},  {9, "Spark02_WH.png"},   {10, "SRing01B_PI.png"},
+                                 {20, "CLine01_PI.png"}, {30, "Bubble01_DA.png"}, {31, "Blur01_PI.png"},
+                                 {32, "Ball01_PU.png"},  {33, "Blur01_PU.png"}};
 constexpr int kBurst = 14;
 
 // Bubbles: records of 20 ints besides the shared wedge, lines, streaks and sparkles; their direction in hundredths

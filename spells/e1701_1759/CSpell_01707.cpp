@@ -8,10 +8,10 @@
 
 namespace spell01707 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_PU.png"},  {1, "Spark01_PI.png"}, {2, "Spark02_WH.png"}, {3, "Blur01_PU.png"},
-                            {4, "Spark01_PI.png"}, {5, "Spark02_PU.png"}, {6, "Blur01_PU.png"}};
-constexpr File kSounds[] = {{0, "00000.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_PU.png"}, {1, "Spark01_PI.png"}, {2, "Spark02_WH.png"},
+                                 {3, "Blur01_PU.png"}, {4, "Spark01_PI.png"}, {5, "Spark02_PU.png"},
+                                 {6, "Blur01_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 
 // Drops and trails use the mote fields; a drop's direction step changes by kWeave each frame, a trail is drawn at
 // kTrailAlpha. The drifting glows are the shared ones (1000-1499).

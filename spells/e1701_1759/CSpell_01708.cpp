@@ -5,14 +5,13 @@
 
 namespace spell01708 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
-                            {3, "CLine02_PH.png"},  {4, "SRing02_PH.png"},     {5, "Ball01_PH.png"},
-                            {6, "CLine02_PH.png"},  {7, "Blur01_PU.png"},      {8, "Spark01_PH.png"},
-                            {9, "Spark02_WH.png"},  {10, "SRing01B_PH.png"},   {20, "CLine01_PU.png"},
-                            {21, "CLine01_PH.png"}, {22, "Blur01_PU.png"},     {23, "Spark01_PH.png"},
-                            {24, "Spark02_WH.png"}, {25, "Koukasen02_SP1.png"}};
-constexpr File kSounds[] = {{0, "00000.ogg"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
+                                 {3, "CLine02_PH.png"},  {4, "SRing02_PH.png"},     {5, "Ball01_PH.png"},
+                                 {6, "CLine02_PH.png"},  {7, "Blur01_PU.png"},      {8, "Spark01_PH.png"},
+                                 {9, "Spark02_WH.png"},  {10, "SRing01B_PH.png"},   {20, "CLine01_PU.png"},
+                                 {21, "CLine01_PH.png"}, {22, "Blur01_PU.png"},     {23, "Spark01_PH.png"},
+                                 {24, "Spark02_WH.png"}, {25, "Koukasen02_SP1.png"}};
+constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 constexpr unqueuedstrike::StrikeStyle kStyle = {.endFrame = 40,
                                                 .hitFrame = 13,
                                                 .images = kImages,

@@ -10,12 +10,11 @@
 
 namespace spell01709 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "CLine01_RE.png"},   {1, "Blur01_RE.png"},   {4, "Blur01_RE.png"},
-                            {2, "Spark01_RE.png"},   {3, "Spark02_WH.png"},  {10, "CLine02_RE.png"},
-                            {11, "CLine02_RE.png"},  {20, "SRing01_RE.png"}, {21, "SRing01B_RE.png"},
-                            {30, "Splash01_RE.png"}, {31, "Splash02_RE.png"}};
-constexpr File kSounds[] = {{0, "charge004_1.mp3"}, {1, "slash002_1.mp3"}, {2, "blast002.mp3"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_RE.png"},   {1, "Blur01_RE.png"},   {4, "Blur01_RE.png"},
+                                 {2, "Spark01_RE.png"},   {3, "Spark02_WH.png"},  {10, "CLine02_RE.png"},
+                                 {11, "CLine02_RE.png"},  {20, "SRing01_RE.png"}, {21, "SRing01B_RE.png"},
+                                 {30, "Splash01_RE.png"}, {31, "Splash02_RE.png"}};
+constexpr SpellFile kSounds[] = {{0, "charge004_1.mp3"}, {1, "slash002_1.mp3"}, {2, "blast002.mp3"}};
 
 // Records of 20 ints: the arc 1-99, its trails 100-199, sparks 200-999, short rays 1000-1999, long rays 2000-2999,
 // splashes 3000-3499. The arc's angles are in hundredths of a degree, the sparks' in tenths.

@@ -10,14 +10,13 @@
 
 namespace spell01710 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_YE.png"},   {1, "Blur01_OR.png"},   {2, "CLine01_YE.png"},
-                            {3, "CLine02_OR.png"},   {6, "CLine02_OR.png"},  {4, "SRing02_OR.png"},
-                            {5, "Ball01_OR.png"},    {7, "Blur01_RE.png"},   {22, "Blur01_RE.png"},
-                            {8, "Spark01_OR.png"},   {9, "Spark02_WH.png"},  {24, "Spark02_WH.png"},
-                            {10, "SRing01B_YE.png"}, {20, "CLine01_RE.png"}, {21, "CLine01_OR.png"},
-                            {23, "Spark01_YE.png"},  {25, "Fog01_OR.png"}};
-constexpr File kSounds[] = {{0, "slash002_1.mp3"}, {1, "slash002_3.mp3"}, {2, "debuff002_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_YE.png"},   {1, "Blur01_OR.png"},   {2, "CLine01_YE.png"},
+                                 {3, "CLine02_OR.png"},   {6, "CLine02_OR.png"},  {4, "SRing02_OR.png"},
+                                 {5, "Ball01_OR.png"},    {7, "Blur01_RE.png"},   {22, "Blur01_RE.png"},
+                                 {8, "Spark01_OR.png"},   {9, "Spark02_WH.png"},  {24, "Spark02_WH.png"},
+                                 {10, "SRing01B_YE.png"}, {20, "CLine01_RE.png"}, {21, "CLine01_OR.png"},
+                                 {23, "Spark01_YE.png"},  {25, "Fog01_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "slash002_1.mp3"}, {1, "slash002_3.mp3"}, {2, "debuff002_1.ogg"}};
 
 // Records of 20 ints: long rays 100-1999, short rays 2100-2999, burst sparks 3000-3099 (the shared sparkles),
 // streaks 5000-5099, their trails 5100-5699 and sparks 5700-6699, slash points 9980-9999. Streak angles are in

@@ -11,13 +11,12 @@
 
 namespace spell01711 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Ball02_OR.png"},      {1, "Blur01_RE.png"},         {2, "Ring02_OR.png"},
-                            {3, "Blur01_RE.png"},      {4, "Spark01_YE.png"},        {5, "Spark02_WH.png"},
-                            {7, "Blur01_WH.png"},      {10, "Shine01_OR.png"},       {20, "Blur01_OR.png"},
-                            {21, "SRing02Big_OR.png"}, {23, "MagicCircle03_OR.png"}, {30, "CLine01_OR.png"},
-                            {31, "CLine01_RE.png"},    {40, "Blur01_YE.png"},        {41, "Ball02_RE.png"}};
-constexpr File kSounds[] = {{0, "zp_ene_003.mp3"}, {1, "bash001.mp3"}};
+constexpr SpellFile kImages[] = {{0, "Ball02_OR.png"},      {1, "Blur01_RE.png"},         {2, "Ring02_OR.png"},
+                                 {3, "Blur01_RE.png"},      {4, "Spark01_YE.png"},        {5, "Spark02_WH.png"},
+                                 {7, "Blur01_WH.png"},      {10, "Shine01_OR.png"},       {20, "Blur01_OR.png"},
+                                 {21, "SRing02Big_OR.png"}, {23, "MagicCircle03_OR.png"}, {30, "CLine01_OR.png"},
+                                 {31, "CLine01_RE.png"},    {40, "Blur01_YE.png"},        {41, "Ball02_RE.png"}};
+constexpr SpellFile kSounds[] = {{0, "zp_ene_003.mp3"}, {1, "bash001.mp3"}};
 constexpr int kBlast = 60;
 constexpr int kCx = 960, kCy = 432;
 

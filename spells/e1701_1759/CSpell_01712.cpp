@@ -8,10 +8,10 @@
 
 namespace spell01712 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Spike01C_OL.png"}, {3, "Blur01C_OL.png"}, {5, "Blur01_GR.png"}, {6, "Blur01_WH.png"},
-                            {7, "Blur01_PI.png"},   {8, "Spark01_RE.png"}, {9, "Spark02_WH.png"}};
-constexpr File kSounds[] = {{0, "rush001_1.mp3"}};
+constexpr SpellFile kImages[] = {{0, "Spike01C_OL.png"}, {3, "Blur01C_OL.png"}, {5, "Blur01_GR.png"},
+                                 {6, "Blur01_WH.png"},   {7, "Blur01_PI.png"},  {8, "Spark01_RE.png"},
+                                 {9, "Spark02_WH.png"}};
+constexpr SpellFile kSounds[] = {{0, "rush001_1.mp3"}};
 constexpr int kReach = 64000; // the ring's half-width in 1/100 pixel
 
 // Records of 20 ints: spikes 10-99 (tilt in hundredths of a degree, -9000 upright), sparks 100-999 with the glow

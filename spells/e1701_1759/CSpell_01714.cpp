@@ -5,8 +5,8 @@
 
 namespace spell01714 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_GR.png"}, {1, "Spark01_OL.png"}, {2, "Spark02_WH.png"}, {6, "Blur01_GR.png"}};
+constexpr SpellFile kImages[] = {
+    {0, "Blur01_GR.png"}, {1, "Spark01_OL.png"}, {2, "Spark02_WH.png"}, {6, "Blur01_GR.png"}};
 constexpr queuedskills::ShowerStyle kStyle = {kImages, {}};
 
 class CSpell_01714 final : public queuedskills::ShowerSkill {

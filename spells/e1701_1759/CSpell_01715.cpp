@@ -11,11 +11,10 @@
 
 namespace spell01715 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Wave02_OL.png"},        {1, "Blur01_OL.png"},    {2, "Spark01_YE.png"},
-                            {3, "Spark02_WH.png"},       {4, "Ball02_OL.png"},    {5, "RhythmW01_OL.png"},
-                            {6, "RhythmW02_OL.png"},     {7, "RhythmW03_OL.png"}, {8, "RhythmW04_OL.png"},
-                            {9, "MagicCircle02_OL.png"}, {10, "Wave01B_OL.png"}};
+constexpr SpellFile kImages[] = {{0, "Wave02_OL.png"},        {1, "Blur01_OL.png"},    {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},       {4, "Ball02_OL.png"},    {5, "RhythmW01_OL.png"},
+                                 {6, "RhythmW02_OL.png"},     {7, "RhythmW03_OL.png"}, {8, "RhythmW04_OL.png"},
+                                 {9, "MagicCircle02_OL.png"}, {10, "Wave01B_OL.png"}};
 
 // Wave rings 10-199 (angles in hundredths of a degree) and their sparks 200-999 (tenths, the glow layout with an
 // alpha and its step).

@@ -9,12 +9,11 @@
 
 namespace spell01718 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Wave02_OL.png"},   {1, "Wave01B_OL.png"},  {2, "Blur01_OL.png"},
-                            {4, "Blur01_OL.png"},   {5, "Spark01_OL.png"},  {6, "Spark02_WH.png"},
-                            {20, "CLine01_GR.png"}, {21, "CLine01_OL.png"}, {22, "Blur01_GR.png"},
-                            {23, "Spark01_OL.png"}, {24, "Spark02_WH.png"}};
-constexpr File kSounds[] = {{0, "00000.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Wave02_OL.png"},   {1, "Wave01B_OL.png"},  {2, "Blur01_OL.png"},
+                                 {4, "Blur01_OL.png"},   {5, "Spark01_OL.png"},  {6, "Spark02_WH.png"},
+                                 {20, "CLine01_GR.png"}, {21, "CLine01_OL.png"}, {22, "Blur01_GR.png"},
+                                 {23, "Spark01_OL.png"}, {24, "Spark02_WH.png"}};
+constexpr SpellFile kSounds[] = {{0, "00000.ogg"}};
 constexpr int kBurst = 16;
 
 // Records of 20 ints besides the streak's afterimages and sparks (5100-5699). Streak and wave angles in hundredths

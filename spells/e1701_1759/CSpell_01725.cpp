@@ -9,13 +9,12 @@
 
 namespace spell01725 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Line01_RE.png"},         {1, "Line02_WH.png"},   {2, "Ball01_RE.png"},
-                            {3, "Fog01C_PU.png"},         {10, "Blur01_RE.png"},  {11, "Spark01_YE.png"},
-                            {12, "Spark02_WH.png"},       {20, "Vajra01_YE.png"}, {21, "Blur01_OR.png"},
-                            {22, "MagicCircle02_OR.png"}, {30, "Fog03_OR.png"},   {31, "Fog03_RE.png"},
-                            {32, "Fog03_YE.png"}};
-constexpr File kSounds[] = {{0, "01725.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Line01_RE.png"},         {1, "Line02_WH.png"},   {2, "Ball01_RE.png"},
+                                 {3, "Fog01C_PU.png"},         {10, "Blur01_RE.png"},  {11, "Spark01_YE.png"},
+                                 {12, "Spark02_WH.png"},       {20, "Vajra01_YE.png"}, {21, "Blur01_OR.png"},
+                                 {22, "MagicCircle02_OR.png"}, {30, "Fog03_OR.png"},   {31, "Fog03_RE.png"},
+                                 {32, "Fog03_YE.png"}};
+constexpr SpellFile kSounds[] = {{0, "01725.ogg"}};
 constexpr int kLeftEdge = -19200; // 192 pixels left of the screen, in 1/100 pixel
 
 // Records of 20 ints besides the glows (6000-9999). The blast (never drawn) holds its head in fields 1 and 2 and its

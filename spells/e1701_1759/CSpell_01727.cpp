@@ -5,14 +5,13 @@
 
 namespace spell01727 {
 
-using queuedskills::File;
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "SRing01_PH.png"},      {1, "Blur01_PH.png"},    {2, "CLine01_PH.png"},   {3, "CLine02_PH.png"},
     {4, "SRing02_PH.png"},      {5, "Ball01_PH.png"},    {6, "CLine02_PU.png"},   {7, "Blur01_PU.png"},
     {8, "Spark01_PH.png"},      {9, "Spark02_WH.png"},   {10, "SRing01B_PH.png"}, {20, "CLine01_PH.png"},
     {21, "CLine01_PU.png"},     {22, "Blur01_PU.png"},   {23, "Spark01_PH.png"},  {24, "Spark02_WH.png"},
     {25, "Koukasen02_SP1.png"}, {30, "Splash01_RE.png"}, {31, "Splash02_RE.png"}, {32, "Blood01_RE.png"}};
-constexpr File kSounds[] = {{0, "charge004_1.mp3"}, {1, "slash002_1.mp3"}, {2, "blast002.mp3"}};
+constexpr SpellFile kSounds[] = {{0, "charge004_1.mp3"}, {1, "slash002_1.mp3"}, {2, "blast002.mp3"}};
 constexpr unqueuedstrike::StrikeStyle kStyle = {.endFrame = 50,
                                                 .hitFrame = 16,
                                                 .images = kImages,

@@ -4,8 +4,7 @@
 
 namespace spell01731 {
 
-using queuedskills::File;
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Blur01_RE.png"},   {1, "Spark01_OR.png"},  {2, "Spark02_WH.png"},  {5, "CLine02_RE.png"},
     {6, "CLine02_OR.png"},  {7, "Blur01_RE.png"},   {10, "Blur01_YE.png"},  {11, "Spark01_OR.png"},
     {12, "Spark02_WH.png"}, {15, "CLine02_YE.png"}, {16, "CLine02_OR.png"}, {17, "Blur01_YE.png"},
@@ -18,7 +17,7 @@ constexpr File kImages[] = {
     {60, "Blur01_PI.png"},  {61, "Spark01_RE.png"}, {62, "Spark02_WH.png"}, {65, "CLine02_PI.png"},
     {66, "CLine02_RE.png"}, {67, "Blur01_PI.png"},  {70, "Rock01_BR.png"},  {71, "Rock02_BR.png"},
     {72, "Rock03_BR.png"}};
-constexpr File kSounds[] = {{0, "01731.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "01731.ogg"}};
 constexpr unqueuedrocks::RockStyle kStyle = {.images = kImages, .sounds = kSounds, .firstSet = 0, .lastSetChoice = 6};
 
 class CSpell_01731 final : public unqueuedrocks::RockSkill {

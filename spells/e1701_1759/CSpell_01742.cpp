@@ -11,11 +11,10 @@
 
 namespace spell01742 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "SRing01_PH.png"},      {1, "Blur01_PH.png"},    {2, "CLine01_PH.png"},
-                            {3, "CLine02_PH.png"},      {6, "CLine02_PU.png"},   {7, "Blur01_PU.png"},
-                            {8, "Spark01_PH.png"},      {9, "Spark02_WH.png"},   {10, "SRing01B_PH.png"},
-                            {25, "Koukasen02_SP1.png"}, {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
+constexpr SpellFile kImages[] = {{0, "SRing01_PH.png"},      {1, "Blur01_PH.png"},    {2, "CLine01_PH.png"},
+                                 {3, "CLine02_PH.png"},      {6, "CLine02_PU.png"},   {7, "Blur01_PU.png"},
+                                 {8, "Spark01_PH.png"},      {9, "Spark02_WH.png"},   {10, "SRing01B_PH.png"},
+                                 {25, "Koukasen02_SP1.png"}, {40, "SRing01B_PU.png"}, {41, "SRing04_WH.png"}};
 constexpr int kImpact = 16;
 constexpr queuedskills::MoteSpawn kSpark = {.speedRand = 4500,
                                             .speedDivisorBase = 115,

@@ -9,11 +9,10 @@
 
 namespace spell01745 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_CY.png"},     {1, "Spark01_BL.png"},    {2, "Spark02_WH.png"},
-                            {10, "CLine01_BL.png"},   {11, "Fog01C_BL.png"},    {20, "Blur01_BL.png"},
-                            {21, "Bubble02_SP1.png"}, {22, "Bubble03_SP1.png"}, {30, "MagicCircle02_CY.png"}};
-constexpr File kSounds[] = {{0, "01745.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_CY.png"},     {1, "Spark01_BL.png"},    {2, "Spark02_WH.png"},
+                                 {10, "CLine01_BL.png"},   {11, "Fog01C_BL.png"},    {20, "Blur01_BL.png"},
+                                 {21, "Bubble02_SP1.png"}, {22, "Bubble03_SP1.png"}, {30, "MagicCircle02_CY.png"}};
+constexpr SpellFile kSounds[] = {{0, "01745.ogg"}};
 constexpr int kCentreX = 96000, kCentreY = 54000;
 
 // Records of 20 ints besides the glows (6000-9999): mist streaks 0-299, bubbles 300-499 orbiting the centre (orbit

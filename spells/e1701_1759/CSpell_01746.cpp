@@ -11,12 +11,11 @@
 
 namespace spell01746 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "CLine01_OR.png"},    {1, "Blur01_RE.png"},         {2, "Spark01_YE.png"},
-                            {3, "Spark02_WH.png"},    {4, "CLine01_RE.png"},        {5, "Blur01_OR.png"},
-                            {6, "SRing02Big_OR.png"}, {10, "MagicCircle02_OR.png"}, {11, "MagicCircle03_OR.png"},
-                            {12, "CLine01_OR.png"},   {13, "Fog01C_OR.png"}};
-constexpr File kSounds[] = {{0, "01746.ogg"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR.png"},    {1, "Blur01_RE.png"},         {2, "Spark01_YE.png"},
+                                 {3, "Spark02_WH.png"},    {4, "CLine01_RE.png"},        {5, "Blur01_OR.png"},
+                                 {6, "SRing02Big_OR.png"}, {10, "MagicCircle02_OR.png"}, {11, "MagicCircle03_OR.png"},
+                                 {12, "CLine01_OR.png"},   {13, "Fog01C_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "01746.ogg"}};
 constexpr int kSealX = 960, kSealY = 432;
 
 // Records of 20 ints: light lines 1-999, sparks 1000-1499, shadow lines 1500-1999, mist streaks 2000-2299. Lines are

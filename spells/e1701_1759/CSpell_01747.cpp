@@ -10,14 +10,13 @@
 
 namespace spell01747 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "YinyangCircle01_PU.png"}, {1, "Blur01_PU.png"},   {2, "Ball01_PU.png"},
-                            {3, "Fog01_PU.png"},           {4, "CLine01_PU.png"},  {5, "Slash01_PU.png"},
-                            {10, "Blur01_PU.png"},         {11, "Spark01_PI.png"}, {12, "Spark02_WH.png"},
-                            {20, "SRing01_PH.png"},        {21, "Blur01_BL.png"},  {22, "Blur01_PH.png"},
-                            {23, "CLine01_PH.png"},        {24, "Fog01_BL.png"},   {25, "Blur01_PH.png"},
-                            {26, "SRing02Big_PH.png"},     {27, "Slash01_PH.png"}};
-constexpr File kSounds[] = {{0, "01747.ogg"}};
+constexpr SpellFile kImages[] = {{0, "YinyangCircle01_PU.png"}, {1, "Blur01_PU.png"},   {2, "Ball01_PU.png"},
+                                 {3, "Fog01_PU.png"},           {4, "CLine01_PU.png"},  {5, "Slash01_PU.png"},
+                                 {10, "Blur01_PU.png"},         {11, "Spark01_PI.png"}, {12, "Spark02_WH.png"},
+                                 {20, "SRing01_PH.png"},        {21, "Blur01_BL.png"},  {22, "Blur01_PH.png"},
+                                 {23, "CLine01_PH.png"},        {24, "Fog01_BL.png"},   {25, "Blur01_PH.png"},
+                                 {26, "SRing02Big_PH.png"},     {27, "Slash01_PH.png"}};
+constexpr SpellFile kSounds[] = {{0, "01747.ogg"}};
 
 // Nodes, bolts and afterimages are records of 20 ints (angles in hundredths of a degree); balls, speed lines and fog
 // puffs records of 10 ints (angles in tenths, a puff's heading in whole degrees). Sparks are glows in 8000-9999.

@@ -7,9 +7,8 @@
 
 namespace spell01748 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{30, "Paralys01_YE.png"}, {31, "Paralys02_YE.png"}, {32, "Blur01_OR.png"}};
-constexpr File kSounds[] = {{0, "thunder001_2.ogg"}, {1, "thunder001_2.ogg"}};
+constexpr SpellFile kImages[] = {{30, "Paralys01_YE.png"}, {31, "Paralys02_YE.png"}, {32, "Blur01_OR.png"}};
+constexpr SpellFile kSounds[] = {{0, "thunder001_2.ogg"}, {1, "thunder001_2.ogg"}};
 
 class CSpell_01748 final : public queuedskills::QueuedSkill {
 public:

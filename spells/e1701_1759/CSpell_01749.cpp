@@ -9,10 +9,9 @@
 
 namespace spell01749 {
 
-using queuedskills::File;
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Apple01_RE.png"}, {1, "Blur01_PI.png"}, {10, "Blur01_PU.png"}, {11, "Spark01_PI.png"}, {12, "Spark02_WH.png"}};
-constexpr File kSounds[] = {{0, "bomb001_1.mp3"}, {1, "bash007.mp3"}, {2, "poison003.ogg"}, {3, "poison001.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "bomb001_1.mp3"}, {1, "bash007.mp3"}, {2, "poison003.ogg"}, {3, "poison001.ogg"}};
 constexpr int kBuffPoison = 10;
 
 // Apples in records 0-99, never freed; angles in tenths of a degree.

@@ -7,9 +7,8 @@
 
 namespace spell01750 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_GR.png"}, {1, "Spark01_OL.png"}, {2, "Spark02_WH.png"}};
-constexpr File kSounds[] = {{0, "summon002.mp3"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_GR.png"}, {1, "Spark01_OL.png"}, {2, "Spark02_WH.png"}};
+constexpr SpellFile kSounds[] = {{0, "summon002.mp3"}};
 
 class CSpell_01750 final : public queuedskills::QueuedSkill {
 public:

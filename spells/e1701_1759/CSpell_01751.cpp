@@ -7,9 +7,8 @@
 
 namespace spell01751 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{30, "Blood01_RE.png"}};
-constexpr File kSounds[] = {{0, "down001_1.mp3"}, {1, "loar001.mp3"}, {2, "bash004.mp3"}};
+constexpr SpellFile kImages[] = {{30, "Blood01_RE.png"}};
+constexpr SpellFile kSounds[] = {{0, "down001_1.mp3"}, {1, "loar001.mp3"}, {2, "bash004.mp3"}};
 // Splats in records 1000-1099, appearing over and a little above the target's centre; they do not move.
 constexpr queuedskills::SplatStyle kSplat = {
     .spread = 24000, .yOffset = -8000, .speed = 0, .speedRand = 0, .scale = 200, .scaleRand = 1000, .angleStepRand = 0};

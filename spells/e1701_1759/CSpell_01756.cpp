@@ -4,10 +4,9 @@
 
 namespace spell01756 {
 
-using queuedskills::File;
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {3, "IceC04_CY.png"}, {4, "Blur01_BL.png"}};
-constexpr File kSounds[] = {{0, "ice005.ogg"}};
+constexpr SpellFile kSounds[] = {{0, "ice005.ogg"}};
 constexpr queuedskills::GlowBurstStyle kStyle = {.images = kImages,
                                                  .sounds = kSounds,
                                                  .largeY = 0,

@@ -6,9 +6,9 @@
 namespace spell01757 {
 
 using queuedskills::Cue;
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
-constexpr File kSounds[] = {{0, "ice002_2.ogg"}, {1, "down001_1.mp3"}, {2, "impact001.mp3"}};
+constexpr SpellFile kImages[] = {
+    {0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
+constexpr SpellFile kSounds[] = {{0, "ice002_2.ogg"}, {1, "down001_1.mp3"}, {2, "impact001.mp3"}};
 constexpr Cue kCues[] = {{0, 1}, {1, 16}, {2, 16}};
 constexpr queuedskills::ShardStyle kStyle = {.endFrame = 45,
                                              .dimAlpha = 220,

@@ -13,14 +13,13 @@
 
 namespace spell01759 {
 
-using queuedskills::File;
-constexpr File kImages[] = {{0, "Card02_OR.png"},    {1, "CLight01_RE.png"},        {2, "Blur01_OR.png"},
-                            {3, "SRing02_OR.png"},   {4, "YinyangCircle01_RE.png"}, {5, "Line02_RE.png"},
-                            {6, "Yinyang01_RE.png"}, {7, "Fragment01_RE.png"},      {8, "Ball01_OR.png"},
-                            {9, "Line02_PU.png"},    {10, "Blur01_PU.png"},         {11, "Spark01_PU.png"},
-                            {12, "Spark02_WH.png"},  {13, "Mantra01_PU.png"}};
-constexpr File kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
-                            {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Card02_OR.png"},    {1, "CLight01_RE.png"},        {2, "Blur01_OR.png"},
+                                 {3, "SRing02_OR.png"},   {4, "YinyangCircle01_RE.png"}, {5, "Line02_RE.png"},
+                                 {6, "Yinyang01_RE.png"}, {7, "Fragment01_RE.png"},      {8, "Ball01_OR.png"},
+                                 {9, "Line02_PU.png"},    {10, "Blur01_PU.png"},         {11, "Spark01_PU.png"},
+                                 {12, "Spark02_WH.png"},  {13, "Mantra01_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
+                                 {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
 constexpr int kCircleFrame = 30;
 constexpr double kUpright = -1.5707961;
 

@@ -32,11 +32,9 @@ void LowerDefenceAndMind(CSpell& spell) {
     spell.AddEffect(43, -36, 0, 72);
 }
 
-void LoadFiles(CSpell& spell, std::span<const File> images, std::span<const File> sounds) {
-    for (const File& file : images)
-        spell.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-    for (const File& file : sounds)
-        spell.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds) {
+    LoadImageFiles(spell, images, kSpellImages);
+    LoadSoundFiles(spell, sounds, kSpellSounds);
 }
 
 void PlayCues(CSpell& spell, std::span<const Cue> cues, int f) {

@@ -14,11 +14,6 @@ class CBattle;
 
 namespace queuedskills {
 
-// A file loaded into a slot on frame 1: images under Content/img1/Spell/, sounds under Content/se1/Spell/.
-struct File {
-    int slot;
-    const char* name;
-};
 // A sound slot started on a frame; cues of one frame play in list order.
 struct Cue {
     int slot;
@@ -30,7 +25,7 @@ void Construct(CSpell& spell, CBattle* battle, int spellId, int param);
 // The entries of 1714 and 1715: DEF and MND -36 at 72 %.
 void LowerDefenceAndMind(CSpell& spell);
 // Loads the files into their slots.
-void LoadFiles(CSpell& spell, std::span<const File> images, std::span<const File> sounds);
+void LoadFiles(CSpell& spell, std::span<const SpellFile> images, std::span<const SpellFile> sounds);
 // Starts the sounds cued on frame f.
 void PlayCues(CSpell& spell, std::span<const Cue> cues, int f);
 
@@ -157,16 +152,16 @@ void UpdateDriftingGlows(CSpell& spell, int image);
 // ---- The shower of 1714 and 1758: sparks fall across the whole screen curving one way and then the other while
 // soft glows drift; impact 18, done 56.
 struct ShowerStyle {
-    std::span<const File> images;
-    std::span<const File> sounds; // started on frame 1
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds; // started on frame 1
 };
 int AnimateShower(CSpell& spell, int frame, const ShowerStyle& style);
 
 // ---- The glow burst of 1752, 1753, 1755 and 1756: sparks burst around the target's centre for 19 frames; 1756
 // adds an ice glyph that fades. Impact 12, done 32.
 struct GlowBurstStyle {
-    std::span<const File> images;
-    std::span<const File> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     int largeY;                     // added to the large glows' y
     int largeSpeedRand;             // speed 100 + random 0..this
     int largeScale, largeScaleRand; // scale base + random 0..this
@@ -179,8 +174,8 @@ int AnimateGlowBurst(CSpell& spell, int frame, const GlowBurstStyle& style);
 // flash swells to the hit on frame 20.
 struct ShardStyle {
     int endFrame, dimAlpha;
-    std::span<const File> images;
-    std::span<const File> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     std::span<const Cue> cues;
     int firstShardFrame;
     SplatStyle shard;
@@ -233,8 +228,8 @@ public:
 };
 
 // The purple and blue burst of 1752, 1753 and 1755; 1755 starts its large sparks `largeY` lower.
-inline constexpr File kPurpleBurstImages[] = {{0, "Blur01_PU.png"}, {1, "Spark01_BL.png"}, {2, "Spark02_WH.png"}};
-inline constexpr File kPurpleBurstSounds[] = {{0, "diffusion002.mp3"}};
+inline constexpr SpellFile kPurpleBurstImages[] = {{0, "Blur01_PU.png"}, {1, "Spark01_BL.png"}, {2, "Spark02_WH.png"}};
+inline constexpr SpellFile kPurpleBurstSounds[] = {{0, "diffusion002.mp3"}};
 constexpr GlowBurstStyle PurpleBurst(int largeY) {
     return {kPurpleBurstImages, kPurpleBurstSounds, largeY, 2400, 200, 2000, 4, 4000, false};
 }

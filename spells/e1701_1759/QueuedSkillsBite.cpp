@@ -32,7 +32,7 @@ constexpr int kSmokeFirst = 4000, kSmokeEnd = 5000;
 constexpr int kBurstFirst = 5000, kBurstEnd = 6000;
 constexpr int kBiteGlowFirst = 6000, kBiteGlowEnd = 10000;
 
-constexpr File kBiteImages[] = {
+constexpr SpellFile kBiteImages[] = {
     {0, "SRing01_PH.png"},  {1, "Blur01_BL.png"},   {2, "Blur01_PH.png"},     {3, "CLine01_PH.png"},
     {4, "Fog01_BL.png"},    {5, "Blur01_PH.png"},   {6, "SRing02Big_PH.png"}, {10, "Blur01_OR.png"},
     {11, "Spark01_RE.png"}, {12, "Spark02_WH.png"}, {13, "CLine02_OR.png"},   {14, "CLine02_RE.png"},

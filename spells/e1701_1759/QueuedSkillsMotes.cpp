@@ -154,7 +154,7 @@ int AnimateShower(CSpell& spell, int f, const ShowerStyle& st) {
     spell.DrawScreenDim(f, 56, 220);
     if (f == 1) {
         LoadFiles(spell, st.images, st.sounds);
-        for (const File& sound : st.sounds)
+        for (const SpellFile& sound : st.sounds)
             spell.PlaySound(sound.slot);
     }
     if (f >= 4 && f <= 29) {

@@ -3,6 +3,7 @@
 // pauses around the hit. The two differ in their colour sets and their (never played) sound.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "spells/e1701_1759/QueuedSkills.h"
 
 #include <span>
@@ -10,8 +11,8 @@
 namespace unqueuedrocks {
 
 struct RockStyle {
-    std::span<const queuedskills::File> images; // colour sets (halo at c, cores at c + 1 and c + 2) and rocks 70-72
-    std::span<const queuedskills::File> sounds;
+    std::span<const SpellFile> images; // colour sets (halo at c, cores at c + 1 and c + 2) and rocks 70-72
+    std::span<const SpellFile> sounds;
     int firstSet, lastSetChoice; // a rock's colour set: firstSet + 10 x random 0..lastSetChoice
 };
 

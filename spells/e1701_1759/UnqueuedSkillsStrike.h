@@ -4,6 +4,7 @@
 // diagonally from two emitters; 1727 adds splashes, blood spots, sounds and a hit stop.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "spells/e1701_1759/QueuedSkills.h"
 
 #include <span>
@@ -12,8 +13,8 @@ namespace unqueuedstrike {
 
 struct StrikeStyle {
     int endFrame, hitFrame;
-    std::span<const queuedskills::File> images;
-    std::span<const queuedskills::File> sounds;
+    std::span<const SpellFile> images;
+    std::span<const SpellFile> sounds;
     int streakSpacing;        // x offset between the streaks of one set, in 1/100 pixel
     int startDistance;        // from the target (or emitter) back along the streak's direction, 1/100 pixel
     int speed, length, width; // start values of a streak (length and width in thousandths)

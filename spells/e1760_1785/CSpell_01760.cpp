@@ -34,16 +34,12 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAlpha = 13, kAlphaStep = 14, kFading = 15;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "Card02_BL.png"},    {1, "CLight01_BL.png"},        {2, "Blur01_CY.png"},
-                            {3, "SRing02_CY.png"},   {4, "YinyangCircle01_BL.png"}, {5, "Line02_BL.png"},
-                            {6, "Yinyang01_BL.png"}, {9, "Line02_PU.png"},          {10, "Blur01_PU.png"},
-                            {11, "Spark01_PU.png"},  {12, "Spark02_WH.png"},        {13, "Mantra01_PU.png"}};
-constexpr File kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
-                            {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Card02_BL.png"},    {1, "CLight01_BL.png"},        {2, "Blur01_CY.png"},
+                                 {3, "SRing02_CY.png"},   {4, "YinyangCircle01_BL.png"}, {5, "Line02_BL.png"},
+                                 {6, "Yinyang01_BL.png"}, {9, "Line02_PU.png"},          {10, "Blur01_PU.png"},
+                                 {11, "Spark01_PU.png"},  {12, "Spark02_WH.png"},        {13, "Mantra01_PU.png"}};
+constexpr SpellFile kSounds[] = {{0, "00027.ogg"}, {1, "00026_1.ogg"}, {2, "curse001.mp3"},
+                                 {3, "00012.ogg"}, {4, "fire003.mp3"}, {5, "fire001_1.ogg"}};
 
 class Timeline {
 public:
@@ -54,10 +50,8 @@ public:
         s_.DrawScreenDim(frame, 84, 220);
         SpellInt* flip = s_.Particle(kFlipRecord);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-            for (const File& file : kSounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             flip[kFlipWidth] = 1000;
             flip[kFlipPhase] = 0;
             s_.PlaySound(2);

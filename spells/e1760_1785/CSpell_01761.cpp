@@ -31,13 +31,9 @@ namespace ball {
 constexpr int kSpeedY = 3, kSize = 4;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "SlashMoon01_OL.png"}, {1, "Line02_CY.png"},      {2, "Blur01_CY.png"},
-                            {3, "Ball01_OL.png"},      {4, "SlashMoon01_CY.png"}, {10, "Blur01_OL.png"},
-                            {11, "Spark01_CY.png"},    {12, "Spark02_WH.png"}};
+constexpr SpellFile kImages[] = {{0, "SlashMoon01_OL.png"}, {1, "Line02_CY.png"},      {2, "Blur01_CY.png"},
+                                 {3, "Ball01_OL.png"},      {4, "SlashMoon01_CY.png"}, {10, "Blur01_OL.png"},
+                                 {11, "Spark01_CY.png"},    {12, "Spark02_WH.png"}};
 
 class Timeline {
 public:
@@ -47,8 +43,7 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 50, 220);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
             s_.LoadSoundAt(0, "Content/se1/Spell/buff004.ogg");
             s_.PlaySound(0);
         }

@@ -20,12 +20,9 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeFactor = 9, kDirectionStep = 10, kAlpha = 11, kAlphaStep = 12;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
-constexpr File kSounds[] = {{0, "ice002_2.ogg"}, {1, "bash008_1.mp3"}, {2, "00026_1.ogg"}};
+constexpr SpellFile kImages[] = {
+    {0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
+constexpr SpellFile kSounds[] = {{0, "ice002_2.ogg"}, {1, "bash008_1.mp3"}, {2, "00026_1.ogg"}};
 
 class Timeline {
 public:
@@ -35,10 +32,8 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 45, 220);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-            for (const File& file : kSounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             s_.PlaySound(0);
         }
         if (f == 16) {

@@ -36,14 +36,10 @@ constexpr int kX = 1, kY = 2, kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRo
               kRotationStep = 8, kSizeDivisor = 9;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "CLine01_OR"},  {1, "Blur01_RE"},     {2, "Fog01_YE"},   {3, "Blur01_RE"},
-                            {4, "Ball02_OR"},   {5, "SRing02Big_OR"}, {10, "Blur01_OR"}, {11, "Spark01_RE"},
-                            {12, "Spark02_WH"}, {20, "Blur01_YE"},    {21, "Ball02_RE"}, {30, "Wave02_OR"},
-                            {31, "Wave01B_RE"}};
+constexpr SpellFile kImages[] = {{0, "CLine01_OR"},  {1, "Blur01_RE"},     {2, "Fog01_YE"},   {3, "Blur01_RE"},
+                                 {4, "Ball02_OR"},   {5, "SRing02Big_OR"}, {10, "Blur01_OR"}, {11, "Spark01_RE"},
+                                 {12, "Spark02_WH"}, {20, "Blur01_YE"},    {21, "Ball02_RE"}, {30, "Wave02_OR"},
+                                 {31, "Wave01B_RE"}};
 constexpr const char* kSounds[] = {"wind004_2.mp3", "fire001_1.ogg", "fire004.ogg", "bomb001_2.mp3"};
 
 // One kind of explosion spark: how many a frame and the ranges of its numbers.
@@ -141,8 +137,7 @@ public:
 
 private:
     void Load() {
-        for (const File& file : kImages)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name + ".png").c_str());
+        LoadImageFiles(s_, kImages, kSpellImageStems);
         for (int i = 0; i < 4; ++i)
             s_.LoadSoundAt(i, (std::string("Content/se1/Spell/") + kSounds[i]).c_str());
     }

@@ -23,12 +23,8 @@ namespace ray {
 constexpr int kDistance = 3, kLength = 4, kWidth = 5, kAngle = 6, kGrowth = 7, kImage = 8;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "Blur01_PI"},   {1, "Spark01_PU"}, {2, "Spark02_WH"},   {10, "Ring03_PI"},
-                            {20, "CLine01_PI"}, {22, "Eye02_PI"},  {23, "SRing01B_PI"}, {24, "SRing04_PI"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_PI"},   {1, "Spark01_PU"}, {2, "Spark02_WH"},   {10, "Ring03_PI"},
+                                 {20, "CLine01_PI"}, {22, "Eye02_PI"},  {23, "SRing01B_PI"}, {24, "SRing04_PI"}};
 constexpr const char* kSounds[] = {"magic008_1.mp3", "magic009_2.mp3", "impact003.mp3"};
 
 class Timeline {
@@ -39,8 +35,7 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 56, 210);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name + ".png").c_str());
+            LoadImageFiles(s_, kImages, kSpellImageStems);
             for (int i = 0; i < 3; ++i)
                 s_.LoadSoundAt(i, (std::string("Content/se1/Spell/") + kSounds[i]).c_str());
             s_.PlaySound(0);

@@ -20,14 +20,10 @@ namespace cat {
 constexpr int kTilt = 3, kSize = 4, kShrink = 5, kAlpha = 6, kRing = 7;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "Blur01_PU.png"},  {1, "Spark01_BL.png"}, {2, "Spark02_WH.png"},
-                            {10, "Cat01_PU.png"},  {11, "Blur01_PU.png"}, {12, "SRing02Big_BL.png"},
-                            {33, "CLine01_BL.png"}};
-constexpr File kSounds[] = {
+constexpr SpellFile kImages[] = {{0, "Blur01_PU.png"},  {1, "Spark01_BL.png"}, {2, "Spark02_WH.png"},
+                                 {10, "Cat01_PU.png"},  {11, "Blur01_PU.png"}, {12, "SRing02Big_BL.png"},
+                                 {33, "CLine01_BL.png"}};
+constexpr SpellFile kSounds[] = {
     {1, "ss001_2.ogg"}, {2, "bash004_1.mp3"}, {3, "wind004.mp3"}, {4, "wind002.ogg"}, {5, "ss001_3.mp3"}};
 
 class Timeline {
@@ -38,10 +34,8 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 50, 210);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-            for (const File& file : kSounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             s_.PlaySound(4);
         }
         if (f == 20)

@@ -39,15 +39,12 @@ constexpr int kDistance = 3, kWidth = 4, kHeight = 5, kAngle = 6, kDistanceFacto
               kHeightFactor = 9;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "Spark02_WH.png"}, {5, "CLine02_PU.png"},
-                            {6, "CLine02_PI.png"}, {10, "Blur01_PI.png"}, {11, "Ball02_PI.png"}, {12, "Blur01_PU.png"},
-                            {21, "Fog01C_PU.png"}, {30, "Wave02_PU.png"}, {31, "Wave01B_PU.png"}};
-constexpr File kSounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
-                            {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
+constexpr SpellFile kImages[] = {{2, "Blur01_PI.png"},  {3, "Spark01_PU.png"}, {4, "Spark02_WH.png"},
+                                 {5, "CLine02_PU.png"}, {6, "CLine02_PI.png"}, {10, "Blur01_PI.png"},
+                                 {11, "Ball02_PI.png"}, {12, "Blur01_PU.png"}, {21, "Fog01C_PU.png"},
+                                 {30, "Wave02_PU.png"}, {31, "Wave01B_PU.png"}};
+constexpr SpellFile kSounds[] = {{1, "charge002.mp3"},  {2, "curse001.mp3.mp3"}, {3, "light003.mp3"},
+                                 {11, "bomb001_1.ogg"}, {12, "impact005.mp3"},   {13, "flare001.mp3"}};
 
 class Timeline {
 public:
@@ -57,10 +54,8 @@ public:
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 92, 220);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-            for (const File& file : kSounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             for (int slot = 1; slot <= 3; ++slot)
                 s_.PlaySound(slot);
         }

@@ -28,17 +28,13 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9, kImageBase = 19;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "Blur01_RE.png"},  {1, "Spark01_OR.png"},   {2, "Spark02_WH.png"},  {3, "Blur01_RE.png"},
     {4, "Ball01_OR.png"},  {5, "Blur01_OR.png"},    {6, "Ball02_OR.png"},   {7, "SRing02Big_OR.png"},
     {9, "Blur01_RE.png"},  {10, "Fog01_OR.png"},    {11, "Blur01_PI.png"},  {30, "MagicCircle02_PI.png"},
     {31, "Blur01_RE.png"}, {32, "SRing01B_OR.png"}, {33, "SRing04_OR.png"}, {41, "Hex01_WH.png"}};
-constexpr File kSounds[] = {{0, "zp_ene_005.mp3"}, {2, "bash004.mp3"}, {3, "bash008.mp3"},
-                            {4, "bash001.mp3"},    {5, "wind006.mp3"}, {6, "light007_2.mp3"}};
+constexpr SpellFile kSounds[] = {{0, "zp_ene_005.mp3"}, {2, "bash004.mp3"}, {3, "bash008.mp3"},
+                                 {4, "bash001.mp3"},    {5, "wind006.mp3"}, {6, "light007_2.mp3"}};
 
 // One shower of sparks of a burst: offsets, speed and scale in multiples of the body's size.
 struct Shower {
@@ -83,10 +79,8 @@ public:
         const double t = static_cast<double>(f);
         s_.DrawScreenDim(frame, 66, 220);
         if (f == 1) {
-            for (const File& file : kImages)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name).c_str());
-            for (const File& file : kSounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+            LoadImageFiles(s_, kImages, kSpellImages);
+            LoadSoundFiles(s_, kSounds, kSpellSounds);
             for (int slot : {4, 5, 6})
                 s_.PlaySound(slot);
         }

@@ -29,17 +29,13 @@ namespace line {
 constexpr int kDistance = 3, kAngle = 4, kWidth = 6, kWidthFactor = 7, kLength = 8, kLengthFactor = 9;
 }
 
-struct File {
-    int slot;
-    const char* name;
-};
-constexpr File kImages[] = {{0, "Blur01_PH"},      {1, "Spark01_PU"},  {2, "Spark02_WH"},  {3, "CLine02_PU"},
-                            {4, "CLine02_PH"},     {6, "Slash01_PH"},  {10, "SRing01_PH"}, {11, "Blur01_PU"},
-                            {12, "Blur01_PH"},     {13, "CLine01_PH"}, {14, "Fog01_PU"},   {15, "Blur01_PH"},
-                            {16, "SRing02Big_PH"}, {17, "Card01_PH"}};
-constexpr File kStormImages[] = {{20, "MagicCircle02_PH"}, {30, "Ball01_WH"}, {31, "Blur01_PU"}};
-constexpr File kSounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
-constexpr File kStormSounds[] = {{4, "ss001_1.ogg"}};
+constexpr SpellFile kImages[] = {{0, "Blur01_PH"},      {1, "Spark01_PU"},  {2, "Spark02_WH"},  {3, "CLine02_PU"},
+                                 {4, "CLine02_PH"},     {6, "Slash01_PH"},  {10, "SRing01_PH"}, {11, "Blur01_PU"},
+                                 {12, "Blur01_PH"},     {13, "CLine01_PH"}, {14, "Fog01_PU"},   {15, "Blur01_PH"},
+                                 {16, "SRing02Big_PH"}, {17, "Card01_PH"}};
+constexpr SpellFile kStormImages[] = {{20, "MagicCircle02_PH"}, {30, "Ball01_WH"}, {31, "Blur01_PU"}};
+constexpr SpellFile kSounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
+constexpr SpellFile kStormSounds[] = {{4, "ss001_1.ogg"}};
 
 class Timeline {
 public:
@@ -68,11 +64,9 @@ public:
 
 private:
     void Load() {
-        const auto load = [&](std::span<const File> images, std::span<const File> sounds) {
-            for (const File& file : images)
-                s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name + ".png").c_str());
-            for (const File& file : sounds)
-                s_.LoadSoundAt(file.slot, (std::string("Content/se1/Spell/") + file.name).c_str());
+        const auto load = [&](std::span<const SpellFile> images, std::span<const SpellFile> sounds) {
+            LoadImageFiles(s_, images, kSpellImageStems);
+            LoadSoundFiles(s_, sounds, kSpellSounds);
         };
         load(kImages, kSounds);
         if (m_.storm) load(kStormImages, kStormSounds);

@@ -98,8 +98,7 @@ private:
     int Ay() const { return m_.row ? s_.TargetBaseY() : s_.TargetCenterY(); }
 
     void Load() {
-        for (const File& file : m_.images)
-            s_.LoadImageAt(file.slot, (std::string("Content/img1/Spell/") + file.name + ".png").c_str());
+        LoadImageFiles(s_, m_.images, kSpellImageStems);
         s_.LoadSoundAt(0, "Content/se1/Spell/diffusion001_1.mp3");
         s_.LoadSoundAt(1, "Content/se1/Spell/magic009_3.mp3");
         if (m_.row) {
@@ -184,15 +183,15 @@ private:
     const Member& m_;
 };
 
-constexpr File kImages1774[] = {
+constexpr SpellFile kImages1774[] = {
     {0, "CLine01_PU"},           {1, "Blur01_PU"},   {2, "SRing01_PU"}, {3, "Ball01_PU"},
     {4, "Mandara_15Jadrine_01"}, {5, "SRing02_PU"},  {7, "Blur01_PI"},  {8, "MagicCircle02_CH"},
     {10, "Blur01_PI"},           {11, "Spark01_PI"}, {12, "Spark02_WH"}};
-constexpr File kImages1775[] = {
+constexpr SpellFile kImages1775[] = {
     {0, "CLine01_PU"},           {1, "Blur01_PU"},   {2, "SRing01_PU"}, {3, "Ball01_PU"},
     {4, "Mandara_15Jadrine_01"}, {5, "SRing02_PU"},  {7, "Blur01_BL"},  {8, "MagicCircle02_PU"},
     {10, "Blur01_PU"},           {11, "Spark01_BL"}, {12, "Spark02_WH"}};
-constexpr File kImages1781[] = {
+constexpr SpellFile kImages1781[] = {
     {0, "CLine01_PU"},           {1, "Blur01_PU"},  {2, "SRing01_PU"},  {3, "Ball01_PU"},
     {4, "Mandara_15Jadrine_01"}, {5, "SRing02_PU"}, {7, "Blur01_BL"},   {8, "MagicCircle02_PU"},
     {9, "MagicCircle02_PI"},     {10, "Blur01_PU"}, {11, "Spark01_BL"}, {12, "Spark02_WH"},

@@ -3,6 +3,8 @@
 // passes. 1781 is anchored on the middle of the party row, with a second larger circle and light rising from below.
 #pragma once
 
+#include "spells/SpellFiles.h"
+
 #include <span>
 
 class CSpell;
@@ -10,14 +12,9 @@ class CBattle;
 
 namespace enemyskill1760marks {
 
-struct File {
-    int slot;
-    const char* name;
-};
-
 struct Member {
-    std::span<const File> images; // under Content/img1/Spell/
-    bool row;                     // 1781: anchored on the party row, with its extra layers and sounds
+    std::span<const SpellFile> images; // under Content/img1/Spell/
+    bool row;                          // 1781: anchored on the party row, with its extra layers and sounds
 };
 
 // Links the skill with no cut-in and its table row, then gives it the marks: buff 166, buff 167, or both.

@@ -17,7 +17,6 @@
 
 namespace spell01950 {
 
-using enemyskill1950blasts::ImageFile;
 using enemyskill1950wedge::RayGroup;
 using enemyskill1950wedge::Spark;
 
@@ -41,7 +40,7 @@ namespace spark {
 constexpr int kRotation = 6, kSize = 7, kStrength = 11, kImage = 13;
 }
 
-constexpr ImageFile kImages[] = {{1, "Blur01_PH.png"},   {3, "CLine02_PH.png"},   {6, "CLine02_PH.png"},
+constexpr SpellFile kImages[] = {{1, "Blur01_PH.png"},   {3, "CLine02_PH.png"},   {6, "CLine02_PH.png"},
                                  {7, "Blur01_PU.png"},   {10, "SRing01B_PH.png"}, {21, "CLine01_PH.png"},
                                  {22, "Blur01_PU.png"},  {23, "Spark01_PH.png"},  {24, "Spark02_WH.png"},
                                  {30, "Skull02_DA.png"}, {31, "Blur01_PU.png"},   {40, "Blur01_PU.png"},
@@ -100,7 +99,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 74, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f >= 1 && f <= 43) enemyskill1950orb::GroundGlow(s_, f, 31);
         if (f == 8) enemyskill1950orb::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         Orbs(f);

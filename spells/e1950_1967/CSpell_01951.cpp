@@ -13,8 +13,6 @@
 
 namespace spell01951 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kCometFirst = 0, kCometEnd = 100;
 constexpr int kLineFirst = 100, kLineEnd = 300;
 constexpr int kFlakeFirst = 7500, kFlakeEnd = 8000;
@@ -29,7 +27,7 @@ namespace rising {
 constexpr int kSpeedY = 3, kLength = 4, kThickness = 5, kStrength = 6, kLengthFactor = 7, kAngle = 8;
 }
 
-constexpr ImageFile kImages[] = {{3, "SRing02Big_CY.png"}, {10, "Blur01_BL.png"}, {11, "Spark01_CY.png"},
+constexpr SpellFile kImages[] = {{3, "SRing02Big_CY.png"}, {10, "Blur01_BL.png"}, {11, "Spark01_CY.png"},
                                  {12, "Spark02_WH.png"},   {40, "Blur01_BL.png"}, {41, "Blur01_CY.png"},
                                  {42, "IceC04_CY.png"},    {50, "Line02_BL.png"}};
 
@@ -63,7 +61,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 66, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f >= 3 && f <= 18 && f % 3 == 0) SpawnComet(f);
         Comets(f);
         if (f >= 2 && f <= 22 && f % 2 == 0)

@@ -13,8 +13,6 @@
 
 namespace spell01955 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kSpikeFirst = 10, kSpikeEnd = 300;
 constexpr int kSparkFirst = 300, kSparkEnd = 2000;
 
@@ -29,7 +27,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9, kDirectionStep = 10, kStrength = 11, kStrengthStep = 12;
 }
 
-constexpr ImageFile kImages[] = {{0, "Spike01C_OL.png"}, {3, "Blur01C_OL.png"}, {5, "Blur01_GR.png"},
+constexpr SpellFile kImages[] = {{0, "Spike01C_OL.png"}, {3, "Blur01C_OL.png"}, {5, "Blur01_GR.png"},
                                  {6, "Blur01_WH.png"},   {7, "Blur01_PI.png"},  {8, "Spark01_RE.png"},
                                  {9, "Spark02_WH.png"}};
 
@@ -55,7 +53,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 220);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f >= 6 && f <= 29) SpawnSpikes(f);
         Spikes();
         plat::SetDrawBright(255, 255, 255);

@@ -13,7 +13,6 @@
 
 namespace spell01956 {
 
-using enemyskill1950blasts::ImageFile;
 using namespace enemyskill1950wedge;
 
 constexpr int kSlashFirst = 1, kSlashEnd = 100;
@@ -22,7 +21,7 @@ constexpr int kShortFirst = 1000, kShortEnd = 2000;
 constexpr int kLongFirst = 2000, kLongEnd = 3000;
 constexpr int kSparkFirst = 3000, kSparkEnd = 5500;
 
-constexpr ImageFile kImages[] = {{0, "CLine01_PI.png"}, {1, "Blur01_RE.png"}, {2, "Spark01_PI.png"},
+constexpr SpellFile kImages[] = {{0, "CLine01_PI.png"}, {1, "Blur01_RE.png"}, {2, "Spark01_PI.png"},
                                  {3, "Spark02_WH.png"}, {4, "Blur01_RE.png"}, {10, "CLine02_PI.png"},
                                  {11, "CLine02_PI.png"}};
 
@@ -51,7 +50,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         UpdateShortRays(s_, kShortFirst, kShortEnd, 10, 11);
         UpdateLongRays(s_, kLongFirst, kLongEnd, 10);
         if (f >= 2 && f <= 30 && f % 2 == 0) SpawnSlash();

@@ -28,7 +28,7 @@ namespace trailspark {
 constexpr int kRotation = 6, kSize = 7, kRotationStep = 8, kSizeFactor = 9, kStrength = 11, kImage = 12;
 }
 
-constexpr ImageFile kImages[] = {{1, "Blur01_OR.png"},     {2, "Blur01_RE.png"},     {10, "CLine01_OR.png"},
+constexpr SpellFile kImages[] = {{1, "Blur01_OR.png"},     {2, "Blur01_RE.png"},     {10, "CLine01_OR.png"},
                                  {11, "Fog01_OR.png"},     {12, "Blur01_RE.png"},    {20, "CLine02_OR.png"},
                                  {21, "CLine02_RE.png"},   {22, "Blur01_OR.png"},    {30, "Slash01_OR.png"},
                                  {40, "Blur01_YE.png"},    {41, "Spark01_RE.png"},   {42, "Spark02_WH.png"},
@@ -58,7 +58,7 @@ public:
 
     void Run(int frame) {
         s_.DrawScreenDim(frame, 48, 220);
-        if (frame == 1) LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (frame == 1) LoadImageFiles(s_, kImages, kSpellImages);
         RunBlasts(s_, frame, kStyle, &SpawnEmber);
         Embers();
         Sparks();

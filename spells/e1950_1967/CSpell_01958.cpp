@@ -24,7 +24,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kRotation = 9, kRotationStep = 10, kStrength = 11, kImage = 12, kStretch = 13;
 }
 
-constexpr ImageFile kImages[] = {{0, "SRing01_OR.png"},     {1, "Blur01_OR.png"},   {2, "Blur01_RE.png"},
+constexpr SpellFile kImages[] = {{0, "SRing01_OR.png"},     {1, "Blur01_OR.png"},   {2, "Blur01_RE.png"},
                                  {10, "CLine01_OR.png"},    {11, "Fog01_OR.png"},   {12, "Blur01_RE.png"},
                                  {13, "SRing02Big_OR.png"}, {20, "CLine02_OR.png"}, {21, "CLine02_RE.png"},
                                  {22, "Blur01_OR.png"},     {30, "Slash01_OR.png"}, {40, "Blur01_YE.png"},
@@ -40,7 +40,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 48, 220);
-        if (f == 1) LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         RunBlasts(s_, frame, kStyle, nullptr);
         if (f >= 8 && f <= 26)
             for (int i = 0; i < 2; ++i)

@@ -11,7 +11,7 @@ namespace spell01959 {
 
 using namespace enemyskill1950blasts;
 
-constexpr ImageFile kImages[] = {{0, "SRing01_PH.png"},     {1, "Blur01_PU.png"},   {2, "Blur01_PH.png"},
+constexpr SpellFile kImages[] = {{0, "SRing01_PH.png"},     {1, "Blur01_PU.png"},   {2, "Blur01_PH.png"},
                                  {10, "CLine01_PH.png"},    {11, "Fog01_PU.png"},   {12, "Blur01_PH.png"},
                                  {13, "SRing02Big_PH.png"}, {20, "CLine02_PH.png"}, {21, "CLine02_PU.png"},
                                  {22, "Blur01_PH.png"},     {30, "Slash01_PH.png"}, {40, "Blur01_PU.png"},
@@ -25,7 +25,7 @@ public:
 
     void Run(int frame) {
         s_.DrawScreenDim(frame, 48, 220);
-        if (frame == 1) LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (frame == 1) LoadImageFiles(s_, kImages, kSpellImages);
         RunBlasts(s_, frame, kStyle, nullptr);
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);

@@ -13,7 +13,6 @@
 
 namespace spell01960 {
 
-using enemyskill1950blasts::ImageFile;
 using namespace enemyskill1950wedge;
 
 constexpr int kWedgeFirst = 1, kWedgeEnd = 100;
@@ -29,7 +28,7 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
               kSizeDivisor = 9, kDirectionStep = 10, kAlpha = 11, kAlphaStep = 12, kChoice = 13;
 }
 
-constexpr ImageFile kImages[] = {{0, "CLine01_RE.png"},   {1, "Blur01_RE.png"},   {2, "Spark01_RE.png"},
+constexpr SpellFile kImages[] = {{0, "CLine01_RE.png"},   {1, "Blur01_RE.png"},   {2, "Spark01_RE.png"},
                                  {3, "Spark02_WH.png"},   {4, "Blur01_RE.png"},   {10, "CLine02_RE.png"},
                                  {11, "CLine02_RE.png"},  {20, "SRing01_RE.png"}, {21, "SRing01B_RE.png"},
                                  {30, "Splash01_RE.png"}, {31, "Splash02_RE.png"}};
@@ -59,7 +58,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 44, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f == 10) SpawnWedge();
         Wedges(frame);
         UpdateTraces(s_, kTraceFirst, kTraceEnd, 0);

@@ -15,8 +15,6 @@
 
 namespace spell01961 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kOrbFirst = 0, kOrbEnd = 10;
 constexpr int kMistFirst = 10, kMistEnd = 200;
 constexpr int kColumnFirst = 200, kColumnEnd = 300;
@@ -42,7 +40,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kAlphaStep = 15, kImage = 16, kDark = 17;
 }
 
-constexpr ImageFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"}, {12, "Blur01_PH.png"},
+constexpr SpellFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"}, {12, "Blur01_PH.png"},
                                  {31, "Blur01_PU.png"},  {40, "Blur01_PU.png"},  {41, "Spark01_PI.png"},
                                  {42, "Spark02_WH.png"}, {50, "Fog03_PU.png"}};
 
@@ -53,7 +51,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 74, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f >= 1 && f <= 43) enemyskill1950orb::GroundGlow(s_, f, 31);
         if (f == 8) enemyskill1950orb::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         Orbs(f);

@@ -14,8 +14,6 @@
 
 namespace spell01962 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kLineFirst = 0, kLineEnd = 100;
 constexpr int kBlastFirst = 100, kBlastEnd = 200;
 constexpr int kStreakFirst = 200, kStreakEnd = 300;
@@ -28,7 +26,7 @@ namespace blast {
 constexpr int kAngle = 3, kSize = 4;
 }
 
-constexpr ImageFile kImages[] = {{1, "Blur01_YE.png"},   {2, "Blur01_RE.png"},   {3, "SRing01B_PH.png"},
+constexpr SpellFile kImages[] = {{1, "Blur01_YE.png"},   {2, "Blur01_RE.png"},   {3, "SRing01B_PH.png"},
                                  {4, "CLine01_OR.png"},  {10, "CLine02_OR.png"}, {30, "CLine02_RE.png"},
                                  {31, "CLine02_OR.png"}, {32, "Blur01_RE.png"},  {40, "Blur01_RE.png"},
                                  {41, "Spark01_YE.png"}, {42, "Spark02_WH.png"}};
@@ -58,7 +56,7 @@ public:
 
     void Run(int frame) {
         s_.DrawScreenDim(frame, 60, 210);
-        if (frame == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (frame == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (frame >= 10 && frame <= 30 && frame % 2 == 0) enemyskill1950rake::SpawnPillar(s_, kLineFirst, kLineEnd);
         enemyskill1950rake::UpdatePillars(s_, kLineFirst, kLineEnd, 10);
         if (frame == 6 || frame == 12 || frame == 24) SpawnBlast(frame);

@@ -13,8 +13,6 @@
 
 namespace spell01963 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kFlierFirst = 0, kFlierEnd = 100;
 constexpr int kStrikeFirst = 100, kStrikeEnd = 200;
 constexpr int kBurstFirst = 3000, kBurstEnd = 5000;
@@ -31,7 +29,7 @@ constexpr int kScaleX = 7, kScaleXFactor = 8, kScaleY = 9, kScaleYFactor = 10, k
               kStrength = 13, kStrengthStep = 14, kGroup = 15, kAimX = 17, kAimY = 18;
 }
 
-constexpr ImageFile kImages[] = {{0, "Mandara_41Vistra_01.png"}, {10, "Blur01_PI.png"},  {11, "Spark01_PI.png"},
+constexpr SpellFile kImages[] = {{0, "Mandara_41Vistra_01.png"}, {10, "Blur01_PI.png"},  {11, "Spark01_PI.png"},
                                  {12, "Spark02_WH.png"},         {20, "CLine02_PI.png"}, {21, "CLine02_PU.png"},
                                  {22, "Blur01_PI.png"},          {30, "Blur01_YE.png"},  {31, "Ball02_RE.png"},
                                  {40, "CLine01_RE.png"}};
@@ -43,7 +41,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 64, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f == 1 || f == 5)
             for (int i = 0; i < (f == 1 ? 2 : 1); ++i)
                 SpawnFlier((20 * f - 40) * 100, 0, -200 - 20 * f);

@@ -14,7 +14,6 @@
 
 namespace spell01964 {
 
-using enemyskill1950blasts::ImageFile;
 namespace wedge = enemyskill1950wedge::wedge;
 
 constexpr int kBeamFirst = 1, kBeamEnd = 100;
@@ -36,7 +35,7 @@ namespace wave {
 constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kStrength = 6;
 }
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {0, "CLine01_PH.png"}, {1, "Blur01_PH.png"}, {2, "Spark01_PU.png"}, {3, "Spark02_WH.png"}};
 
 class Timeline {
@@ -46,7 +45,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 60, 220);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         SpellBlend(plat::kBlendAdd, f < 8 ? 30 * f : 400 - 10 * (f - 8));
         sys_.DrawRotatedImage(-96, s_.TargetCenterY(), 3.0 + 0.2 * static_cast<double>(f), 0, s_.Image(1), 1, 0, 1);
         if (f >= 8 && f <= 36 && f % 2 == 0) SpawnBeam(f);

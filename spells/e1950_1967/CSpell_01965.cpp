@@ -14,8 +14,6 @@
 
 namespace spell01965 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kRayFirst = 1, kRayEnd = 100;
 constexpr int kTrailFirst = 100, kTrailEnd = 1000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
@@ -29,7 +27,7 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kTurn = 6, kTurnFact
 // The tint r, g, b of a trail mark or a spark.
 constexpr int kTintR = 14;
 
-constexpr ImageFile kImages[] = {{0, "Blur01_WH.png"},   {1, "Spark01_WH.png"},   {2, "Spark02_WH.png"},
+constexpr SpellFile kImages[] = {{0, "Blur01_WH.png"},   {1, "Spark01_WH.png"},   {2, "Spark02_WH.png"},
                                  {10, "CLine01_YE.png"}, {11, "Scroll01_WH.png"}, {12, "Blur01_WH.png"}};
 
 constexpr int kWheel[12][3] = {{255, 0, 0}, {255, 127, 0}, {255, 255, 0}, {127, 255, 0},
@@ -52,7 +50,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 76, 210);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f >= 10 && f <= 29) SpawnRay();
         Rays();
         Trails();

@@ -14,8 +14,6 @@
 
 namespace spell01967 {
 
-using enemyskill1950blasts::ImageFile;
-
 constexpr int kSlashFirst = 1, kSlashEnd = 100;
 constexpr int kBandFirst = 100, kBandEnd = 500;
 constexpr int kSpotFirst = 500, kSpotEnd = 1000;
@@ -39,7 +37,7 @@ namespace spark {
 constexpr int kRotation = 6, kSize = 7;
 }
 
-constexpr ImageFile kImages[] = {
+constexpr SpellFile kImages[] = {
     {3, "Fog01C_PI.png"}, {10, "Blur01_RE.png"}, {11, "Spark01_PI.png"}, {12, "Spark02_WH.png"}};
 
 class Timeline {
@@ -49,7 +47,7 @@ public:
     void Run(int frame) {
         const int64_t f = frame;
         s_.DrawScreenDim(frame, 64, 200);
-        if (f == 1) enemyskill1950blasts::LoadImages(s_, kImages, static_cast<int>(std::size(kImages)));
+        if (f == 1) LoadImageFiles(s_, kImages, kSpellImages);
         if (f == 10) SpawnSlash();
         Slashes(f);
         Bands();

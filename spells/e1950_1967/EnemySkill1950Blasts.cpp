@@ -7,8 +7,6 @@
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-#include <string>
-
 namespace enemyskill1950blasts {
 
 namespace blast {
@@ -160,11 +158,6 @@ void RunBlasts(CSpell& spell, int frame, const BlastStyle& style, void (*spawnEm
                                  {.band = 11, .haze = 12, .core = 10, .afterimage = 10, .glow = 40});
     else
         PlainStreakPass(spell);
-}
-
-void LoadImages(CSpell& spell, const ImageFile* files, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadImageAt(files[i].slot, (std::string("Content/img1/Spell/") + files[i].name).c_str());
 }
 
 void ShakeAndPause(CSpell& spell, int frame) {

@@ -17,13 +17,6 @@ struct BlastStyle {
     int smokeDoubleChance;
 };
 
-// An image of Content/img1/Spell/ loaded into a slot on the first frame.
-struct ImageFile {
-    int slot;
-    const char* name;
-};
-void LoadImages(CSpell& spell, const ImageFile* files, int count);
-
 // Slots of the records: blasts 0..99, streaks 100..199, afterimages 200..999.
 constexpr int kBlastFirst = 0, kBlastEnd = 100;
 constexpr int kStreakFirst = 100, kStreakEnd = 200;
