@@ -48,4 +48,13 @@ void Update(CSpell& spell, const Spec& spec) {
     });
 }
 
+void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image) {
+    Spawn(spell, {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, image, 0}, SaturateInt(centreX),
+          SaturateInt(centreY), 1);
+}
+
+void UpdateRays(CSpell& spell, int first, int end) {
+    Update(spell, {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, 0, 0});
+}
+
 } // namespace converginglines

@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RingWaves.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 
@@ -37,11 +38,11 @@ public:
         character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 10, 2);
         if (f >= 48 && f <= 55) {
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, character15::WaveShape::Wide);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Wide);
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, character15::WaveShape::Narrow);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Narrow);
         }
-        character15::UpdateWaves(s_, kWaveFirst, kWaveEnd);
+        ringwave::Update(s_, kWaveFirst, kWaveEnd);
         if (f >= 1 && f <= 49)
             for (int i = 0; i < f / 4 + 1; ++i)
                 SpawnFog(f);

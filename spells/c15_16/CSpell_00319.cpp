@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RingWaves.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -73,13 +74,13 @@ public:
         character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 10, 2);
         if (f >= 28 && f <= 35) {
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
-                                       character15::WaveShape::Wide);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
+                                ringwave::Shape::Wide);
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
-                                       character15::WaveShape::Narrow);
+                ringwave::Spawn(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,
+                                ringwave::Shape::Narrow);
         }
-        character15::UpdateWaves(s_, kWaveFirst, kWaveEnd);
+        ringwave::Update(s_, kWaveFirst, kWaveEnd);
         if (f >= 4 && f <= 20 && f % 4 == 0) SpawnBolt(false);
         if (f == 30 || f == 32 || f == 34)
             for (int i = 0; i < 5; ++i)

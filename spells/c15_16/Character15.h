@@ -64,25 +64,6 @@ void SpawnShadowedOrb(CSpell& spell, int first, int end, int64_t x, int64_t y, i
 // Shadows of all, then the glow pass (images base, base + 1, base + 2); glows go to 6000..9999 with glowImage.
 void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int glowImage);
 
-// ---- Ring wave (records of 20 ints): a ring that spins faster every frame, fades in to its peak and out again.
-namespace wave {
-constexpr int kAngle = 3; // hundredths of a degree
-constexpr int kSpin = 4;
-constexpr int kSpinGrowth = 5; // percent
-constexpr int kWidth = 8;      // 1/1000
-constexpr int kWidthGrowth = 9;
-constexpr int kHeight = 10;
-constexpr int kHeightGrowth = 11;
-constexpr int kAlpha = 12;
-constexpr int kAlphaStep = 13;
-constexpr int kFading = 14;
-constexpr int kPeak = 15;
-} // namespace wave
-enum class WaveShape { Wide, Narrow };
-void SpawnWave(CSpell& spell, int first, int end, int64_t x, int64_t y, WaveShape shape);
-// Drawn at each record's own point with images 31 (x 1/960) and 30 (x 1/1000).
-void UpdateWaves(CSpell& spell, int first, int end);
-
 // The draw every animation here makes (transparent, shaken); nothing without a game system.
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
 

@@ -3,7 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character15.h"
+#include "spells/RingWaves.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -230,11 +230,11 @@ private:
         const int64_t x = int64_t{cx_} * 100, y = int64_t{cy_} * 100;
         if (f >= 48 && f <= 55) {
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kRingFirst, kRingEnd, x, y, character15::WaveShape::Wide);
+                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Wide);
             for (int i = 0; i < 2; ++i)
-                character15::SpawnWave(s_, kRingFirst, kRingEnd, x, y, character15::WaveShape::Narrow);
+                ringwave::Spawn(s_, kRingFirst, kRingEnd, x, y, ringwave::Shape::Narrow);
         }
-        character15::UpdateWaves(s_, kRingFirst, kRingEnd);
+        ringwave::Update(s_, kRingFirst, kRingEnd);
     }
 
     CSpell& s_;

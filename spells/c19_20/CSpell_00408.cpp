@@ -8,6 +8,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c19_20/Character20.h"
 #include "system/Angles.h"
@@ -57,8 +58,8 @@ public:
         character20::UpdateSlashes(s_, 7);
         if (f >= 30 && f <= 59)
             for (int i = 0; i < (f - 30) / 10 + 1; ++i)
-                character20::SpawnRay(s_, kStreakFirst, kStreakEnd, cx, cy, 51);
-        character20::UpdateRays(s_, kStreakFirst, kStreakEnd);
+                converginglines::SpawnRay(s_, kStreakFirst, kStreakEnd, cx, cy, 51);
+        converginglines::UpdateRays(s_, kStreakFirst, kStreakEnd);
         if (f >= 60) {
             SpellBlend(plat::kBlendAlpha, 320 - 16 * (g - 60));
             Draw(cx, cy - 200, 1.0, 0, 50);

@@ -8,6 +8,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/GatheringOrbs.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c19_20/Character20.h"
@@ -63,8 +64,8 @@ public:
         gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f < 20)
             for (int i = 0; i < 6; ++i)
-                character20::SpawnRay(s_, kRayFirst, kRayEnd, CentreX(), CentreY(), 4);
-        character20::UpdateRays(s_, kRayFirst, kRayEnd);
+                converginglines::SpawnRay(s_, kRayFirst, kRayEnd, CentreX(), CentreY(), 4);
+        converginglines::UpdateRays(s_, kRayFirst, kRayEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 31 ? 32 - f : 0;
     }

@@ -27,17 +27,6 @@ void ImpactRule(CSpell& spell);
 
 } // namespace character20
 
-// ---- Light gathering on a point: the record kinds spells 403, 404 and 409 share (records of 20 ints; positions
-// in 1/100 pixel). Images: 1 halo and 2 core of the orbiters, 3 fog; their glows use image 10.
-namespace character20 {
-
-// A ray of image `image` pointing at a centre (in pixels), closing in and shrinking; freed at age 20 (the converging
-// lines).
-void SpawnRay(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int image);
-void UpdateRays(CSpell& spell, int first, int end);
-
-} // namespace character20
-
 namespace character20 {
 
 // ---- Spells 403 and 404: orbs, fog, streaks and imploding rings converge on the target; 404 runs longer and adds

@@ -11,6 +11,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/GatheringOrbs.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
@@ -97,8 +98,8 @@ public:
         gatheringorbs::UpdateFog(s_, kFogFirst, kFogEnd);
         if (f >= 1 && f <= 37)
             for (int i = 0; i < 6; ++i)
-                SpawnRay(s_, kStreakFirst, kStreakEnd, Cx(), Cy(), 4);
-        UpdateRays(s_, kStreakFirst, kStreakEnd);
+                converginglines::SpawnRay(s_, kStreakFirst, kStreakEnd, Cx(), Cy(), 4);
+        converginglines::UpdateRays(s_, kStreakFirst, kStreakEnd);
         for (int ringFrame : n_.ringFrames)
             if (f == ringFrame) SpawnRing();
         s_.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ring(r); });

@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/GatheringOrbs.h"
-#include "spells/c19_20/Character20.h"
 #include "spells/c21_22/Character21Parts.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -120,8 +120,8 @@ void DrawFrame(CSpell& spell, int f) {
     gatheringorbs::UpdateFog(spell, kFogFirst, kFogEnd);
     if (f >= 1 && f <= 19)
         for (int i = 0; i < 6; ++i)
-            character20::SpawnRay(spell, kLineFirst, kLineEnd, tx, ty - 100, 4);
-    character20::UpdateRays(spell, kLineFirst, kLineEnd);
+            converginglines::SpawnRay(spell, kLineFirst, kLineEnd, tx, ty - 100, 4);
+    converginglines::UpdateRays(spell, kLineFirst, kLineEnd);
     if (f >= 2 && f <= 14 && f % 2 == 0) SpawnCircle(spell);
     UpdateCircles(spell);
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
