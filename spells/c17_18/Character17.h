@@ -40,8 +40,6 @@ struct FileTable {
 };
 // Loads the files on frame 1, then plays the sounds whose frame it is.
 void LoadAndPlay(CSpell& spell, const FileTable& files, int frame);
-// Sets a blend mode with its parameter (clamped to 0..255 by the platform).
-void Blend(int mode, long long param);
 
 // ---- Spells 341 and 342: strikes shooting in from afar through aim points at the target.
 enum class StrikeSpell { Spell341, Spell342 };

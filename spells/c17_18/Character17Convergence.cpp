@@ -50,12 +50,12 @@ public:
         LoadAndPlay(s_, kFiles, f);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         if (f <= 19) {
-            Blend(plat::kBlendAdd, 12 * f);
+            BlendAdd(12 * f);
             sys_.DrawRotatedImage(cx, cy, 10 - 0.5 * f, 0, s_.Image(kGlowBig), 1, 0, 1);
             sys_.DrawRotatedImage(cx, cy, 0.1 * f, 0, s_.Image(kGlowBig), 1, 0, 1);
-            Blend(plat::kBlendAdd, 300 - 10 * f);
+            BlendAdd(300 - 10 * f);
             sys_.DrawRotatedImage(cx, cy, 13.3 - 0.66 * f, 0, s_.Image(kRingBig), 1, 0, 1);
-            Blend(plat::kBlendNone, 255);
+            BlendNone();
         }
         if (f <= 23) converginglines::Spawn(s_, kLines, cx, cy, 6);
         converginglines::Update(s_, kLines);
@@ -65,7 +65,7 @@ public:
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 100);
         sys_.shakeRequest = f >= 16 && f <= 39 ? 16 : 0;
         s_.HitStop(f, 17, 21, 35);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -85,10 +85,10 @@ private:
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double angle = Hundredths(r[kAngle]);
         const double size = static_cast<double>(r[kSize]);
-        Blend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         sys_.DrawRotatedImage(x, y, size / 330, angle, s_.Image(kHalo), 1, 0, 1);
         sys_.DrawRotatedImage(x, y, size / 1000, angle, s_.Image(kEmblem), 1, 0, 1);
-        Blend(plat::kBlendAdd, r[kAlpha] / 2);
+        BlendAdd(r[kAlpha] / 2);
         if (r[PARTICLE_AGE] >= 10)
             sys_.DrawRotatedImage(x, y, static_cast<double>(r[kRing]) / 1000, angle, s_.Image(kRingImage), 1, 0, 1);
         ++r[PARTICLE_AGE];

@@ -101,9 +101,9 @@ public:
         LoadAndPlay(s_, n_.files, f);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         if (f <= 35) {
-            Blend(plat::kBlendAdd, f <= 5 ? 50 * f : 295 - 8 * f);
+            BlendAdd(f <= 5 ? 50 * f : 295 - 8 * f);
             sys_.DrawRotatedImageXY(cx, cy + 100, 3, 1, 0, s_.Image(kGlow), 1);
-            Blend(plat::kBlendNone, 255);
+            BlendNone();
         }
         if (f >= 4 && f <= 11) SpawnCrescent(kLowerFirst, kLowerEnd, cx, cy + 100, 30, 1000);
         UpdateCrescents(kLowerFirst, kLowerEnd, kLower);
@@ -127,7 +127,7 @@ public:
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, n_.haloAlpha, n_.haloScale);
         if (f <= n_.shakeLast) sys_.shakeRequest = f;
         s_.HitStop(f, 6, 10, n_.stopMs);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -150,11 +150,11 @@ private:
             const int64_t age = r[PARTICLE_AGE];
             const double size = static_cast<double>(r[kSize]);
             const double angle = Tenths(r[kAngle]);
-            Blend(plat::kBlendAlpha, kind.shadeAlpha - kind.shadeFade * age);
+            BlendAlpha(kind.shadeAlpha - kind.shadeFade * age);
             sys_.DrawTransformedImage(x, y, size / 800, size / 2400, angle, s_.Image(kCrescentShade));
-            Blend(plat::kBlendAdd, kind.lightAlpha - kind.lightFade * age);
+            BlendAdd(kind.lightAlpha - kind.lightFade * age);
             sys_.DrawTransformedImage(x, y, size / 1000, size / 3000, angle, s_.Image(kCrescent));
-            Blend(plat::kBlendNone, 255);
+            BlendNone();
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] >= 20) {
                 r[PARTICLE_AGE] = 0;
@@ -179,10 +179,10 @@ private:
         s_.ForEachLive(kind.first, kind.end, kWidth, [&](SpellInt* r) {
             const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
             const double size = static_cast<double>(r[kSparkleSize]);
-            Blend(plat::kBlendAdd, 255);
+            BlendAdd(255);
             sys_.DrawRotatedImage(x, y, size / 1000, 0, s_.Image(kGlow), 1, 0, 1);
             sys_.DrawRotatedImage(x, y, size / 100, Tenths(r[kSpin]), s_.Image(kind.light), 1, 0, 1);
-            Blend(plat::kBlendNone, 255);
+            BlendNone();
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kVy].Get();
             r[kVy] = ScaleDiv(r[kVy], 100, 110);

@@ -18,10 +18,6 @@ void LoadAndPlay(CSpell& spell, const FileTable& files, int frame) {
         if (files.cues[i].frame == frame) spell.PlaySound(files.cues[i].slot);
 }
 
-void Blend(int mode, long long param) {
-    plat::SetDrawBlendMode(mode, SaturateInt(param));
-}
-
 void ScatterGlows(CSpell& spell, int first, int end, long long x, long long y, const ScatterShape& shape) {
     for (int i = 0; i < 20; ++i)
         SpawnGlow(spell, first, end,
@@ -82,11 +78,11 @@ void UpdateClimbs(CSpell& spell, int first, int end, int width, int image) {
     using namespace character17files;
     CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, width, [&](SpellInt* r) {
-        Blend(plat::kBlendAdd, r[kClimbAlpha]);
+        BlendAdd(r[kClimbAlpha]);
         sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                static_cast<double>(r[kClimbSx]) / 1000, static_cast<double>(r[kClimbSy]) / 1000,
                                kUpright, spell.Image(image), 1);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kClimbVy].Get();
         r[kClimbSx] = ScaleDiv(r[kClimbSx], r[kClimbGrow], 100);

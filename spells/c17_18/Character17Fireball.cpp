@@ -123,7 +123,7 @@ public:
         if (f >= 18 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 18));
         sys_.shakeRequest = Shake(f);
         if (n_.hitStop) s_.HitStop(f, 20, 22, 75);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -151,12 +151,12 @@ private:
         const double angle = Hundredths(r[kHeading]);
         const double size = static_cast<double>(r[kSize]);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y];
-        Blend(plat::kBlendAdd, 128);
+        BlendAdd(128);
         DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / 100, angle, kHalo);
         if (n_.blendedCore) sys_.BeginScreenBlend();
-        Blend(plat::kBlendAdd, 128);
+        BlendAdd(128);
         DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / 100, angle, kHalo);
-        Blend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         DrawRotated(s_, SpellPixels(x), SpellPixels(y), size / n_.coreDivisor, angle, kCore);
         if (n_.blendedCore) sys_.EndScreenBlend();
 
@@ -263,7 +263,7 @@ private:
     }
 
     void Ribbon(SpellInt* r) {
-        Blend(plat::kBlendAdd, r[kRibbonAlpha]);
+        BlendAdd(r[kRibbonAlpha]);
         sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                 static_cast<double>(r[kRibbonSx]) / 1000, static_cast<double>(r[kRibbonSy]) / 1000,
                                 Hundredths(r[kRibbonAngle]), s_.Image(kRibbon), 1);

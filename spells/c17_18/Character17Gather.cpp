@@ -48,18 +48,18 @@ public:
         s_.DrawScreenDim(f, 44, 210);
         LoadAndPlay(s_, kFiles[rings_ ? 1 : 0], f);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
-        Blend(plat::kBlendAdd, f < 10 ? 12LL * f : 180 - 6LL * f);
+        BlendAdd(f < 10 ? 12LL * f : 180 - 6LL * f);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 6, 0, kGlow);
         sys_.BeginScreenBlend();
         const double turn = Degrees(CGameSystem::TweenReal(1200.0, 40, TWEEN_EASE_OUT, 4, f));
-        Blend(plat::kBlendAdd, f < 10 ? 30LL * f : 400 - 10LL * f);
+        BlendAdd(f < 10 ? 30LL * f : 400 - 10LL * f);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1.5 + 0.01 * f, turn, kCircle);
         if (rings_) {
             DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 0.9 + 0.02 * f, -turn, kRings);
             DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 1 + 0.04 * f, turn, kRings);
         }
         sys_.EndScreenBlend();
-        Blend(plat::kBlendAdd, f < 10 ? 25LL * f : 315 - 6LL * f);
+        BlendAdd(f < 10 ? 25LL * f : 315 - 6LL * f);
         DrawRotated(s_, SaturateInt(cx), SaturateInt(cy), 4, 0, kGlow);
         if (f <= 23) gatheringorbs::SpawnOrb(s_, kOrbFirst, kOrbEnd, cx, cy, 24000);
         gatheringorbs::UpdateOrbs(s_, kOrbFirst, kOrbEnd, kGlowFirst, kGlowEnd);
@@ -71,7 +71,7 @@ public:
         converginglines::Update(s_, kLines);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         sys_.shakeRequest = f <= 23 ? 8 : f <= 31 ? 32 - f : 0;
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:

@@ -54,10 +54,10 @@ public:
         LoadAndPlay(s_, n_.files, f);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         if (f >= 8) {
-            Blend(plat::kBlendAdd, f <= 17 ? 25LL * (f - 8) : 960 - 20LL * f);
+            BlendAdd(f <= 17 ? 25LL * (f - 8) : 960 - 20LL * f);
             for (const double scale : {1.0, 2.0, 8.0})
                 sys_.DrawRotatedImageXY(tx, ty, scale, scale / 3, 0, s_.Image(kGroundGlow), 1);
-            Blend(plat::kBlendAdd, f <= 17 ? 20LL * (f - 8) : 516 - 12LL * f);
+            BlendAdd(f <= 17 ? 20LL * (f - 8) : 516 - 12LL * f);
             DrawRotated(s_, tx, ty - 280, 4, 0, kGlow);
             DrawRotated(s_, tx, ty - 280, 2, 0, kGlow);
             if (n_.emblem)
@@ -68,11 +68,11 @@ public:
             const double turn = Degrees(12.0 * f);
             const int k = f - 16;
             const int yb = ty + 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3, k);
-            Blend(plat::kBlendAdd, 920 - 20LL * f);
+            BlendAdd(920 - 20LL * f);
             DrawRotated(s_, tx, yb, 1.33, 0, kBall);
             DrawRotated(s_, tx, yb, 1.33, 0, kBall);
             sys_.DrawTransformedImage(tx, yb, 0.75, 0.25, turn, s_.Image(kCircle));
-            Blend(plat::kBlendAdd, 720 - 20LL * f);
+            BlendAdd(720 - 20LL * f);
             const double inner = 1.2 + 0.012 * k, outer = 1.6 + 0.018 * k;
             sys_.DrawTransformedImage(tx, ty - 20, inner, inner / 3, turn, s_.Image(kCircle));
             sys_.DrawTransformedImage(tx, ty - 40, outer, outer / 3, turn, s_.Image(kCircle));
@@ -95,7 +95,7 @@ public:
                 RisingSpark(s_, (int64_t{s_.TargetCenterX()} * 100) + SpellRandSigned(32000), kGlow);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -164,7 +164,7 @@ private:
         const double place = Hundredths(r[kPlace]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
         const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
-        Blend(plat::kBlendAdd, r[kAlpha3] / 3);
+        BlendAdd(r[kAlpha3] / 3);
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSx]) / 1000,
                                 static_cast<double>(r[kSy]) / 1000, Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
         ++r[PARTICLE_AGE];

@@ -40,7 +40,7 @@ public:
         if (f >= 46 && f <= 53) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 428 - 8 * f);
         sys_.shakeRequest = f >= 16 && f <= 35 ? 10 : f >= 46 && f <= 55 ? 3 * (56 - f) : 0;
         s_.HitStop(f, 48, 51, 35);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -60,7 +60,7 @@ private:
     void Streak(SpellInt* r, int f) {
         const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
         const double size = static_cast<double>(r[kSize]), ring = static_cast<double>(r[kRing]);
-        Blend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
         sys_.DrawRotatedImageXY(x, y, size / 1000, size / 3000, 0, s_.Image(kHalo), 1);
         if (r[PARTICLE_AGE] >= 10) {

@@ -88,7 +88,7 @@ public:
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         if (f >= n_.closeFrame) {
             plat::SetDrawBright(255, 255, 0);
-            Blend(plat::kBlendAdd, 255 - 50LL * (f - n_.closeFrame));
+            BlendAdd(255 - 50LL * (f - n_.closeFrame));
             sys_.DrawRotatedImage(cx, cy, 4, 0, s_.Image(kBurstImage), 1, 0, 1);
         }
         plat::SetDrawBright(255, 255, 255);
@@ -101,7 +101,7 @@ public:
         if (const int k = f - n_.closeFrame; k >= 0 && k < n_.flashLength)
             FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, n_.flashAlpha - n_.flashStep * k);
         s_.HitStop(f, n_.closeFrame, n_.closeFrame + 4, 50);
-        Blend(plat::kBlendNone, 255);
+        BlendNone();
     }
 
 private:
@@ -109,14 +109,14 @@ private:
         const int k = f - 48;
         sys_.BeginScreenBlend();
         if (k >= 0) {
-            Blend(plat::kBlendAdd, 360 - 36LL * k);
+            BlendAdd(360 - 36LL * k);
             sys_.DrawRotatedImage(cx, cy, 1 + 0.1 * k, Degrees(8.0 * f), s_.Image(kEmblem), 1, 0, 1);
         }
         sys_.EndScreenBlend();
         if (k < 0) return;
-        Blend(plat::kBlendAdd, 255 - 25LL * k);
+        BlendAdd(255 - 25LL * k);
         sys_.DrawRotatedImage(cx, cy, 0.5 + 0.005 * k, 0, s_.Image(kEmblem), 1, 0, 1);
-        Blend(plat::kBlendAdd, 300 - 15LL * k);
+        BlendAdd(300 - 15LL * k);
         sys_.DrawRotatedImage(cx, cy, 3 + 0.1 * k, 0, s_.Image(kGlow), 1, 0, 1);
     }
 
@@ -160,7 +160,7 @@ private:
         const double heading = Hundredths(r[kHeading]);
         const int64_t hx = x + PolarX(r[kRadius], bearing), hy = y + PolarY(r[kRadius], bearing);
 
-        Blend(plat::kBlendAdd, age < 10 ? 30 * age : 300 - 30 * (age - 10));
+        BlendAdd(age < 10 ? 30 * age : 300 - 30 * (age - 10));
         if (age < 10) {
             DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), 15, 5, heading, kGlow);
         } else {
@@ -168,22 +168,22 @@ private:
             DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), scale, scale / 3, heading, kGlow);
         }
         if (age < 15) {
-            Blend(plat::kBlendAdd, 20 * age - 100);
+            BlendAdd(20 * age - 100);
             DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.5, 1.5, bearing, kGlint);
-            Blend(plat::kBlendAdd, 60 * age - 300);
+            BlendAdd(60 * age - 300);
             DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.2, 0.6, bearing, kGlint);
             DrawRotatedXY(s_, SpellPixels(x), SpellPixels(y), 0.2, 0.6, bearing, kGlint);
         }
         const int64_t impact = r[kImpact];
         if (impact >= 1 && impact <= 12) {
-            Blend(plat::kBlendAdd, 200 - 16 * impact);
+            BlendAdd(200 - 16 * impact);
             DrawRotated(s_, SpellPixels(x), SpellPixels(y), 4, 0, kGlint);
         }
         if (impact >= 1) {
-            Blend(plat::kBlendAdd, 240 - 8 * impact);
+            BlendAdd(240 - 8 * impact);
             DrawRotated(s_, SpellPixels(x), SpellPixels(y), 1, 0, kGlint);
         }
-        Blend(plat::kBlendAdd, r[kAlpha]);
+        BlendAdd(r[kAlpha]);
         DrawRotatedXY(s_, SpellPixels(hx), SpellPixels(hy), static_cast<double>(r[kScaleX]) / 1000,
                       static_cast<double>(r[kScaleY]) / 1000, heading, kStreak);
 

@@ -84,8 +84,7 @@ void UpdateShines(CSpell& spell) {
     spell.ForEachLive(kShineFirst, kShineEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         const double size = static_cast<double>(r[kSize]) / 1000;
-        DrawRotXY(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], size, size * static_cast<double>(r[kStretch]) / 100,
-                  Hundredths(r[kAngle]), spell.Image(30));
+        DrawRotatedXYAt(spell, r, size, size * static_cast<double>(r[kStretch]) / 100, Hundredths(r[kAngle]), 30);
         r[PARTICLE_AGE] += 1;
         r[kAngle] += r[kAngleStep];
         r[kSize] += r[kSizeStep];

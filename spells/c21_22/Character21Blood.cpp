@@ -95,7 +95,7 @@ void UpdateBloodSplats(CSpell& spell, int first, int end, int image, bool flat) 
             sys.DrawTransformedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), scale, scale / 3, angle,
                                      spell.Image(image));
         else
-            DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], scale, angle, spell.Image(image));
+            DrawRotatedAt(spell, r, scale, angle, image);
         AdvanceSplat(r, true);
     });
     SpellBlend(plat::kBlendNone, 255);
@@ -285,21 +285,20 @@ void SpawnSlashes(CSpell& spell, const SpellInt* point) {
 }
 
 void UpdateLightPoint(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kPointFirst, kPointEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         r[PARTICLE_AGE] += 1;
         const int64_t age = r[PARTICLE_AGE];
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], length = r[kPointLength];
         if (age <= 9) {
             SpellBlend(plat::kBlendAdd, 50 * age);
-            DrawRot(sys, x, y, 1.0, 0, spell.Image(1));
-            DrawRot(sys, x, y, 0.5, 0, spell.Image(1));
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), 1.0, 0, 1);
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
             SpellBlend(plat::kBlendAdd, 1000 - 200 * age);
-            DrawRot(sys, x, y, 10 - 1.8 * static_cast<double>(age), 0, spell.Image(3));
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), 10 - 1.8 * static_cast<double>(age), 0, 3);
         } else {
             SpellBlend(plat::kBlendAdd, 300 - 20 * (age - 10));
-            DrawRot(sys, x, y, 3 + 0.1 * static_cast<double>(age - 10), 0, spell.Image(2));
-            DrawRot(sys, x, y, 0.5, 0, spell.Image(1));
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), 3 + 0.1 * static_cast<double>(age - 10), 0, 2);
+            DrawRotated(spell, SpellPixels(x), SpellPixels(y), 0.5, 0, 1);
         }
         SpellBlend(plat::kBlendNone, 255);
         if (age == 2) SpawnSlashes(spell, r);
@@ -318,12 +317,11 @@ void UpdateLightPoint(CSpell& spell) {
 }
 
 void UpdateSlashes(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kSlashFirst, kSlashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kSlashAlpha]);
         const double a = Hundredths(r[kSlashDirection]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSlashLength]) / 1000,
-                  static_cast<double>(r[kSlashWidth]) / 1000, a, spell.Image(4));
+        DrawRotatedXYAt(spell, r, static_cast<double>(r[kSlashLength]) / 1000,
+                        static_cast<double>(r[kSlashWidth]) / 1000, a, 4);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_X] += PolarX(r[kSlashSpeed], a);
         r[PARTICLE_Y] += PolarY(r[kSlashSpeed], a);
@@ -355,8 +353,8 @@ void UpdateSlashes(CSpell& spell) {
     });
     spell.ForEachLive(kTraceFirst, kTraceEnd, SPELL_PARTICLE_INTS, [&](SpellInt* t) {
         SpellBlend(plat::kBlendAdd, t[kTraceAlpha] / 2);
-        DrawRotXY(sys, t[PARTICLE_X], t[PARTICLE_Y], static_cast<double>(t[kTraceLength]) / 1000 + 0.1,
-                  static_cast<double>(t[kTraceWidth]) / 1000, Hundredths(t[kTraceDirection]), spell.Image(4));
+        DrawRotatedXYAt(spell, t, static_cast<double>(t[kTraceLength]) / 1000 + 0.1,
+                        static_cast<double>(t[kTraceWidth]) / 1000, Hundredths(t[kTraceDirection]), 4);
         t[PARTICLE_AGE] += 1;
         t[kTraceAlpha] -= 30;
         if (t[kTraceAlpha] < 0) t[PARTICLE_AGE] = 0;
@@ -384,8 +382,8 @@ void SpawnSplash(CSpell& spell) {
 void UpdateSplashes(CSpell& spell) {
     spell.ForEachLive(kSplashFirst, kSplashEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(r[glow::kAlpha]);
-        DrawRot(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[glow::kScale]) / 800,
-                Tenths(r[glow::kRotation]), spell.Image(20 + r[glow::kImage]));
+        DrawRotatedAt(spell, r, static_cast<double>(r[glow::kScale]) / 800, Tenths(r[glow::kRotation]),
+                      20 + r[glow::kImage]);
         AdvanceSplat(r, false);
     });
     BlendNone();
@@ -404,13 +402,12 @@ void SpawnOrb(CSpell& spell) {
 }
 
 void UpdateOrbs(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, 255);
         const double size = static_cast<double>(r[kOrbSize]);
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, 0, spell.Image(50));
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 100, Tenths(r[kOrbAngle]), spell.Image(51));
+        DrawRotatedAt(spell, r, size / 1000, 0, 50);
+        DrawRotatedAt(spell, r, size / 1000, 0, 50);
+        DrawRotatedAt(spell, r, size / 100, Tenths(r[kOrbAngle]), 51);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kOrbRise];

@@ -91,16 +91,15 @@ void KnifeSparks(CSpell& spell, const SpellInt* r) {
 }
 
 void UpdateKnives(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kKnifeFirst, kKnifeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t age = r[PARTICLE_AGE];
         double angle = static_cast<double>(r[kAngle]);
         if (age < kSecondPhase) angle -= CGameSystem::TweenReal(36000, 30, TWEEN_EASE_OUT, 3.0, static_cast<int>(age));
         const double w = static_cast<double>(r[kWidth]) / 1000, h = static_cast<double>(r[kHeight]) / 1000;
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, Hundredths(angle), spell.Image(10));
+        DrawRotatedXYAt(spell, r, w, h, Hundredths(angle), 10);
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], w, h, Hundredths(angle), spell.Image(10));
+        DrawRotatedXYAt(spell, r, w, h, Hundredths(angle), 10);
         if (age < 50) KnifeSparks(spell, r);
         if (age >= kSecondPhase) {
             const bool even = age % 2 == 0;
@@ -139,11 +138,9 @@ void UpdateKnives(CSpell& spell) {
 }
 
 void UpdateChains(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kEvenFirst, kChainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         SpellBlend(plat::kBlendAlpha, c[kChainAlpha]);
-        DrawRot(sys, c[PARTICLE_X], c[PARTICLE_Y], static_cast<double>(c[kChainScale]) / 1000,
-                Hundredths(c[kChainAngle]), spell.Image(c[kChainImage]));
+        DrawRotatedAt(spell, c, static_cast<double>(c[kChainScale]) / 1000, Hundredths(c[kChainAngle]), c[kChainImage]);
         c[PARTICLE_AGE] += 1;
         c[kChainAlpha] += c[kChainStep];
         if (c[kChainAlpha] < 0) c[PARTICLE_AGE] = 0;
@@ -151,8 +148,7 @@ void UpdateChains(CSpell& spell) {
     spell.ForEachLive(kEvenFirst, kChainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* c) {
         SpellBlend(plat::kBlendAdd, c[kChainAlpha]);
         const double scale = static_cast<double>(c[kChainScale]);
-        DrawRotXY(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 2000, scale / 4000, Hundredths(c[kChainAngle]),
-                  spell.Image(15));
+        DrawRotatedXYAt(spell, c, scale / 2000, scale / 4000, Hundredths(c[kChainAngle]), 15);
     });
 }
 
@@ -171,14 +167,13 @@ void SpawnRadialStreak(CSpell& spell) {
 }
 
 void UpdateRadialStreaks(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Hundredths(r[kRayAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a);
         const double width = static_cast<double>(r[kRayWidth]), length = static_cast<double>(r[kRayLength]) / 1000;
         SpellBlend(plat::kBlendAdd, 255);
-        DrawRotXY(sys, px, py, width / 500, length, a, spell.Image(r[kRayImage]));
-        DrawRotXY(sys, px, py, width / 1000, length, a, spell.Image(20));
+        DrawRotatedXY(spell, SpellPixels(px), SpellPixels(py), width / 500, length, a, r[kRayImage]);
+        DrawRotatedXY(spell, SpellPixels(px), SpellPixels(py), width / 1000, length, a, 20);
         r[PARTICLE_AGE] += 1;
         r[kRayWidth] = ScaleDiv(r[kRayWidth], r[kRayWidthPercent], 100);
         r[kRayWidth] -= 2;
@@ -208,17 +203,17 @@ void DrawFrame(CSpell& spell, int f) {
     if (f >= 30 && f <= 64 && f % 4 == 0) spell.PlaySound(13);
     SpellBlend(plat::kBlendAdd, f < 10 ? 25 * int64_t{f} : 600 - 10 * int64_t{f});
     const double turn = Degrees(12.0 * f);
-    DrawRot(sys, kCentreX, kCentreY, 0.01 * f + CGameSystem::TweenReal(1.2, 20, TWEEN_EASE_OUT, 2.0, f), turn,
-            spell.Image(30));
-    DrawRot(sys, kCentreX, kCentreY, 4.2 - 0.01 * f - CGameSystem::TweenReal(3.0, 12, TWEEN_EASE_OUT, 2.0, f), -turn,
-            spell.Image(30));
+    DrawRotated(spell, SpellPixels(kCentreX), SpellPixels(kCentreY),
+                0.01 * f + CGameSystem::TweenReal(1.2, 20, TWEEN_EASE_OUT, 2.0, f), turn, 30);
+    DrawRotated(spell, SpellPixels(kCentreX), SpellPixels(kCentreY),
+                4.2 - 0.01 * f - CGameSystem::TweenReal(3.0, 12, TWEEN_EASE_OUT, 2.0, f), -turn, 30);
     for (double base : {1.5, 0.75, 0.33})
-        DrawRot(sys, kCentreX, kCentreY, base + 0.01 * f, 0, spell.Image(31));
+        DrawRotated(spell, SpellPixels(kCentreX), SpellPixels(kCentreY), base + 0.01 * f, 0, 31);
     if (f >= 20) {
         SpellBlend(plat::kBlendAdd, f <= 29 ? 15 * (f - 20) : 900 - 20 * int64_t{f});
         const double scale = 0.5 + CGameSystem::TweenReal(8.0, 20, TWEEN_EASE_IN, 4.0, f - 20);
         for (int image : {32, 32, 33})
-            DrawRot(sys, kCentreX, kCentreY, scale, 0, spell.Image(image));
+            DrawRotated(spell, SpellPixels(kCentreX), SpellPixels(kCentreY), scale, 0, image);
     }
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 30, 30);
     if (f >= 3 && f <= 24 && f % 3 == 0)

@@ -56,11 +56,10 @@ void SpawnCircle(CSpell& spell) {
 }
 
 void UpdateCircles(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kCircleFirst, kCircleEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double a = Hundredths(r[kDirection]);
         SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], static_cast<double>(r[kSpeed]) / 50000, a, spell.Image(0));
+        DrawRotatedAt(spell, r, static_cast<double>(r[kSpeed]) / 50000, a, 0);
         const bool even = r[PARTICLE_AGE] % 2 == 0;
         if (SpellInt* c = spell.SpawnRecord(even ? kEvenFirst : kOddFirst, even ? kOddFirst : kChainEnd)) {
             c[PARTICLE_X] = r[PARTICLE_X];
@@ -80,9 +79,9 @@ void UpdateCircles(CSpell& spell) {
         const double scale = static_cast<double>(c[kChainScale]);
         const double a = Hundredths(c[kChainAngle]);
         SpellBlend(plat::kBlendAdd, c[kChainAlpha]);
-        DrawRotXY(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 2000, scale / 4000, a, spell.Image(10));
+        DrawRotatedXYAt(spell, c, scale / 2000, scale / 4000, a, 10);
         SpellBlend(plat::kBlendAlpha, c[kChainAlpha]);
-        DrawRot(sys, c[PARTICLE_X], c[PARTICLE_Y], scale / 1000, a, spell.Image(c[kChainImage]));
+        DrawRotatedAt(spell, c, scale / 1000, a, c[kChainImage]);
         c[PARTICLE_AGE] += 1;
         c[kChainAlpha] += c[kChainStep];
         if (c[kChainAlpha] < 0) c[PARTICLE_AGE] = 0;

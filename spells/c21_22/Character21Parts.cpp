@@ -49,14 +49,6 @@ void FillStreak(SpellInt* r, int64_t x, int64_t y, const Streak& s) {
 
 } // namespace character21_parts
 
-void DrawRot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int handle) {
-    sys.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale, angle, handle, 1, 0, 1);
-}
-
-void DrawRotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int handle) {
-    sys.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), scaleX, scaleY, angle, handle, 1);
-}
-
 void WhiteFlash(CSpell& spell, int64_t alpha) {
     FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(alpha));
 }
@@ -79,21 +71,21 @@ SpellInt* LaunchWedge(CSpell& spell, int first, int end, const Launch& l) {
 
 void DrawRings(CSpell& spell, const SpellInt* r, const Rings& rings) {
     using namespace character21_parts;
-    CGameSystem& sys = *spell.system;
     const int64_t age = r[PARTICLE_AGE];
     SpellBlend(plat::kBlendAdd, 360 - 30 * age);
     if (age >= rings.ages) return;
     const double scale = rings.base - rings.step * static_cast<double>(age);
     const double angle = rings.turned ? Hundredths(static_cast<double>(r[kAngle]) - 9000) : 0.0;
-    DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.first));
-    DrawRot(sys, r[kPointX], r[kPointY], scale, angle, spell.Image(rings.second));
+    DrawRotated(spell, SpellPixels(r[kPointX]), SpellPixels(r[kPointY]), scale, angle, rings.first);
+    DrawRotated(spell, SpellPixels(r[kPointX]), SpellPixels(r[kPointY]), scale, angle, rings.second);
 }
 
 void DrawGlow(CSpell& spell, const SpellInt* r, double scale, int image) {
     BlendAdd(r[arcstreak::kGlowAlpha]);
     if (!Arrived(r)) return;
-    DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], scale, scale, 0, spell.Image(image));
-    DrawRotXY(*spell.system, r[arcstreak::kPointX], r[arcstreak::kPointY], 0.33, 0.33, 0, spell.Image(image));
+    DrawRotatedXY(spell, SpellPixels(r[arcstreak::kPointX]), SpellPixels(r[arcstreak::kPointY]), scale, scale, 0,
+                  image);
+    DrawRotatedXY(spell, SpellPixels(r[arcstreak::kPointX]), SpellPixels(r[arcstreak::kPointY]), 0.33, 0.33, 0, image);
 }
 
 void DrawQuad(CSpell& spell, const arcstreak::Corners& c, int image) {
@@ -118,8 +110,8 @@ void DrawSpear(CSpell& spell, SpellInt* r, int image, int step, int fade, double
     const double a = Hundredths(r[kAngle]);
     SpellBlend(plat::kBlendAdd, 400 - int64_t{fade} * r[arcstreak::kSinceArrival]);
     plat::SetDrawBright(255, 255, 255);
-    DrawRot(*spell.system, r[kPointX] + PolarX(r[kHead], a), r[kPointY] + PolarY(r[kHead], a), scale, a,
-            spell.Image(image));
+    DrawRotated(spell, SpellPixels(r[kPointX] + PolarX(r[kHead], a)), SpellPixels(r[kPointY] + PolarY(r[kHead], a)),
+                scale, a, image);
 }
 
 void Advance(CSpell& spell, SpellInt* r, int pauseMs) {
@@ -162,14 +154,13 @@ void FillSpark(SpellInt* r, const Spark& s) {
 }
 
 void UpdateSparks(CSpell& spell, int first, int end, int halo) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, 255);
         const double size = static_cast<double>(r[glow::kScale]);
         const double turn = Tenths(r[glow::kRotation]);
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 2000, 0, spell.Image(halo));
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 800, turn, spell.Image(halo + 1));
-        DrawRot(sys, r[PARTICLE_X], r[PARTICLE_Y], size / 1000, turn, spell.Image(halo + 2));
+        DrawRotatedAt(spell, r, size / 2000, 0, halo);
+        DrawRotatedAt(spell, r, size / 800, turn, halo + 1);
+        DrawRotatedAt(spell, r, size / 1000, turn, halo + 2);
         SpellBlend(plat::kBlendNone, 255);
         AdvanceSpark(r);
     });
@@ -256,9 +247,9 @@ void DrawConverging(CSpell& spell, const SpellInt* r, int times, int image) {
     using namespace character21_parts;
     const double a = Tenths(r[kLineAngle]);
     for (int i = 0; i < times; ++i)
-        DrawRotXY(*spell.system, r[PARTICLE_X] + PolarX(r[kLineDistance], a),
-                  r[PARTICLE_Y] + PolarY(r[kLineDistance], a), static_cast<double>(r[kLineWidth]) / 100,
-                  static_cast<double>(r[kLineHeight]) / 100, a, spell.Image(image));
+        DrawRotatedXY(spell, SpellPixels(r[PARTICLE_X] + PolarX(r[kLineDistance], a)),
+                      SpellPixels(r[PARTICLE_Y] + PolarY(r[kLineDistance], a)),
+                      static_cast<double>(r[kLineWidth]) / 100, static_cast<double>(r[kLineHeight]) / 100, a, image);
 }
 
 void AdvanceConverging(SpellInt* r, int widthDivisor) {
@@ -281,19 +272,18 @@ void UpdateConverging(CSpell& spell, int first, int end, int image, int widthDiv
 
 void UpdateShortStreaks(CSpell& spell, int first, int end, int shadow, int body) {
     using namespace character21_parts;
-    CGameSystem& sys = *spell.system;
     int64_t x = 0, y = 0;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAlpha, r[kStreakAlpha] / 4);
-        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kHeight]) / 92,
-                  Tenths(r[kDirection]), spell.Image(shadow));
+        DrawRotatedXY(spell, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kWidth]) / 92,
+                      static_cast<double>(r[kHeight]) / 92, Tenths(r[kDirection]), shadow);
     });
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
-        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 100,
-                  Tenths(r[kDirection]), spell.Image(body));
+        DrawRotatedXY(spell, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kWidth]) / 100,
+                      static_cast<double>(r[kHeight]) / 100, Tenths(r[kDirection]), body);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 10) r[PARTICLE_AGE] = 0;
         r[kDistance] += r[kSpeed];
@@ -306,13 +296,12 @@ void UpdateShortStreaks(CSpell& spell, int first, int end, int shadow, int body)
 
 void UpdateLongStreaks(CSpell& spell, int first, int end, int image) {
     using namespace character21_parts;
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         int64_t x = 0, y = 0;
         StreakPoint(r, &x, &y);
         SpellBlend(plat::kBlendAdd, r[kStreakAlpha]);
-        DrawRotXY(sys, x, y, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kHeight]) / 1000,
-                  Tenths(r[kDirection]), spell.Image(image));
+        DrawRotatedXY(spell, SpellPixels(x), SpellPixels(y), static_cast<double>(r[kWidth]) / 100,
+                      static_cast<double>(r[kHeight]) / 1000, Tenths(r[kDirection]), image);
         SpellBlend(plat::kBlendNone, 255);
         r[PARTICLE_AGE] += 1;
         if (r[PARTICLE_AGE] >= 20) r[PARTICLE_AGE] = 0;
@@ -326,18 +315,16 @@ void UpdateLongStreaks(CSpell& spell, int first, int end, int image) {
 }
 
 void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double wide = static_cast<double>(MulSaturate64(r[trail::kSize], r[trail::kStretch])) / 100;
         const double size = static_cast<double>(r[trail::kSize]);
         const double angle = Hundredths(r[trail::kRotation]);
         if (look.bat) {
             SpellBlend(plat::kBlendAlpha, r[trail::kAlpha]);
-            DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], wide / 200, size / 150, angle, spell.Image(r[trail::kImage]));
+            DrawRotatedXYAt(spell, r, wide / 200, size / 150, angle, r[trail::kImage]);
         }
         SpellBlend(plat::kBlendAdd, r[trail::kAlpha]);
-        DrawRotXY(sys, r[PARTICLE_X], r[PARTICLE_Y], wide / look.glowX, size / look.glowY, angle,
-                  spell.Image(r[trail::kImage] + look.glowOffset));
+        DrawRotatedXYAt(spell, r, wide / look.glowX, size / look.glowY, angle, r[trail::kImage] + look.glowOffset);
         for (int i = 0; i < look.children; ++i)
             SpawnGlow(spell, 6000, 10000,
                       {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),

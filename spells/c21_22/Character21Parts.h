@@ -117,7 +117,5 @@ void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look);
 
 // ---- Screen helpers.
 void WhiteFlash(CSpell& spell, int64_t alpha);
-void DrawRot(CGameSystem& sys, int64_t x, int64_t y, double scale, double angle, int handle);
-void DrawRotXY(CGameSystem& sys, int64_t x, int64_t y, double scaleX, double scaleY, double angle, int handle);
 
 } // namespace character21

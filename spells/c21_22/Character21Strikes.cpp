@@ -112,15 +112,12 @@ void SpawnArcGlow(CSpell& spell, const SpellInt* r, int f) {
 }
 
 void UpdateArcGlows(CSpell& spell) {
-    CGameSystem& sys = *spell.system;
     spell.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* g) {
         SpellBlend(plat::kBlendAdd, SpellRandSigned(50) + g[glow::kAlpha]);
         const double size = static_cast<double>(g[glow::kScale]);
         const double turn = Tenths(g[glow::kRotation]);
-        DrawRot(sys, g[PARTICLE_X], g[PARTICLE_Y], size / 500 * (1 + SpellRandSigned(50) / 100.0), turn,
-                spell.Image(31));
-        DrawRot(sys, g[PARTICLE_X], g[PARTICLE_Y], size / 1000 * (1 + SpellRandSigned(50) / 100.0), turn,
-                spell.Image(30));
+        DrawRotatedAt(spell, g, size / 500 * (1 + SpellRandSigned(50) / 100.0), turn, 31);
+        DrawRotatedAt(spell, g, size / 1000 * (1 + SpellRandSigned(50) / 100.0), turn, 30);
         SpellBlend(plat::kBlendNone, 255);
         g[PARTICLE_AGE] += 1;
         const double a = Tenths(g[glow::kDirection]);

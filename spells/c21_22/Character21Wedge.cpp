@@ -165,11 +165,11 @@ void DrawTargetGlow(CSpell& spell, int f, const Variant& v) {
 
 // The magic circles riding the wedge, and once it has arrived its head and the rings on the target.
 void DrawCircles(CSpell& spell, SpellInt* r, const Corners& c, const Variant& v) {
-    CGameSystem& sys = *spell.system;
     const double turn = Hundredths(static_cast<double>(r[kAngle]) + 9000);
-    DrawRotXY(sys, (c.x[0] + c.x[1] + c.x[2] + c.x[3]) / 4, (c.y[0] + c.y[1] + c.y[2] + c.y[3]) / 4, 0.5,
-              0.16666666666666666, turn, spell.Image(30));
-    DrawRotXY(sys, (c.x[1] + c.x[2]) / 2, (c.y[1] + c.y[2]) / 2, 1.0, 0.3333333333333333, turn, spell.Image(30));
+    DrawRotatedXY(spell, SpellPixels((c.x[0] + c.x[1] + c.x[2] + c.x[3]) / 4),
+                  SpellPixels((c.y[0] + c.y[1] + c.y[2] + c.y[3]) / 4), 0.5, 0.16666666666666666, turn, 30);
+    DrawRotatedXY(spell, SpellPixels((c.x[1] + c.x[2]) / 2), SpellPixels((c.y[1] + c.y[2]) / 2), 1.0,
+                  0.3333333333333333, turn, 30);
     SpellBlend(plat::kBlendAlpha, r[kAlpha]);
     plat::SetDrawBright(100, 100, 100);
     wedge::DrawQuad(spell, c, 0);
@@ -183,19 +183,19 @@ void DrawCircles(CSpell& spell, SpellInt* r, const Corners& c, const Variant& v)
             plat::SetDrawBright(255, 255, 255);
         }
         const double head = 1.5 + 0.05 * h;
-        DrawRotXY(sys, hx, hy, head, head / 3, turn, spell.Image(30));
+        DrawRotatedXY(spell, SpellPixels(hx), SpellPixels(hy), head, head / 3, turn, 30);
         if (v.large) {
             const double outer = 2.5 + 0.08 * h;
-            DrawRotXY(sys, hx, hy, outer, outer / 3, turn, spell.Image(30));
+            DrawRotatedXY(spell, SpellPixels(hx), SpellPixels(hy), outer, outer / 3, turn, 30);
         }
         const double ring = 9.0 + 0.35 * h;
-        DrawRotXY(sys, r[kPointX], r[kPointY], ring, ring / 3, turn, spell.Image(31));
+        DrawRotatedXY(spell, SpellPixels(r[kPointX]), SpellPixels(r[kPointY]), ring, ring / 3, turn, 31);
         if (v.large) {
             SpellBlend(plat::kBlendAdd, 400 - 30 * r[kSinceArrival]);
             plat::SetDrawBright(255, 255, 255);
             const double wide = 16.0 + 0.66 * h;
-            DrawRotXY(sys, r[kPointX], r[kPointY], wide, wide / 3, turn, spell.Image(31));
-            DrawRotXY(sys, r[kPointX], r[kPointY], wide, wide / 3, turn, spell.Image(31));
+            DrawRotatedXY(spell, SpellPixels(r[kPointX]), SpellPixels(r[kPointY]), wide, wide / 3, turn, 31);
+            DrawRotatedXY(spell, SpellPixels(r[kPointX]), SpellPixels(r[kPointY]), wide, wide / 3, turn, 31);
         }
     }
     plat::SetDrawBright(255, 255, 255);
@@ -244,8 +244,7 @@ void UpdateRingSparks(CSpell& spell) {
     spell.ForEachLive(kRingFirst, kRingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[glow::kAlpha]);
         const double scale = static_cast<double>(r[glow::kScale]) / 1000;
-        DrawRotXY(*spell.system, r[PARTICLE_X], r[PARTICLE_Y], scale, scale / 3, Tenths(r[glow::kRotation]),
-                  spell.Image(31));
+        DrawRotatedXYAt(spell, r, scale, scale / 3, Tenths(r[glow::kRotation]), 31);
         SpellBlend(plat::kBlendNone, 255);
         AdvanceSpark(r);
         r[glow::kAlpha] += r[glow::kAlphaStep];
