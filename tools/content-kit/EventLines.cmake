@@ -30,6 +30,18 @@ foreach(file IN LISTS files)
                 list(APPEND values ${token})
             endforeach()
         endif()
+        # The same rows written with the row builders: a run's first and last step, or a narration's step.
+        string(REGEX MATCHALL "[^A-Za-z0-9_](Dialogue|NextLine|NextLineIntoBanner|ThemeBanner)\\( *[A-Za-z0-9_]+, *[A-Za-z0-9_]+"
+               runs "${piece}")
+        foreach(r IN LISTS runs)
+            string(REGEX MATCH "\\( *([A-Za-z0-9_]+), *([A-Za-z0-9_]+)" _ "${r}")
+            list(APPEND values ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+        endforeach()
+        string(REGEX MATCHALL "[^A-Za-z0-9_](Narration|ThemeNarration)\\( *[A-Za-z0-9_]+" narrations "${piece}")
+        foreach(n IN LISTS narrations)
+            string(REGEX REPLACE ".*[(] *" "" token "${n}")
+            list(APPEND values ${token})
+        endforeach()
         # A barrier's explanation shows the lines after the one before it (or after the first), one per step.
         if(piece MATCHES "[jJ]oined = {\\.first = ([0-9]+), \\.last = ([0-9]+)(, \\.lineBefore = ([0-9]+))?")
             set(before 0)
