@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c34_35/Character34Parts.h"
+#include "spells/LightStrike.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -40,14 +40,14 @@ public:
         s_.DrawScreenDim(frame, 52, 220);
         const int64_t tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         if (f == 1) Start(tx, ty);
-        SpellBlend(plat::kBlendAdd, character34::Fade(f, 20, 12, 360, 6));
+        SpellBlend(plat::kBlendAdd, lightstrike::Fade(f, 20, 12, 360, 6));
         DrawRotated(s_, SaturateInt(s_.TargetX()), SaturateInt(int64_t{s_.TargetY()} - 60), 3.0, 0, 33);
         Bubbles(f, tx, ty);
         if (f >= 10) Streak(f);
         Afterimages();
         StreakSparks();
-        character34::GatherLight(s_, f, tx, ty);
-        character34::StrikeLines(s_, f, tx, ty);
+        lightstrike::GatherLight(s_, f, tx, ty);
+        lightstrike::StrikeLines(s_, f, tx, ty);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>(6 * (24 - f)) : 0;
     }
@@ -171,7 +171,7 @@ private:
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 800, 0, 23);
             DrawRotated(s_, SaturateInt(x), SaturateInt(y), size / 1000, Tenths(r[kRotation]), 24);
             SpellBlend(plat::kBlendNone, 255);
-            character34::AdvanceSpark(r);
+            lightstrike::AdvanceSpark(r);
         });
     }
 

@@ -6,7 +6,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c34_35/Character34Parts.h"
+#include "spells/ClampedDraws.h"
+#include "spells/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -17,8 +18,9 @@ namespace character33extra {
 
 namespace lastmark667 {
 
-using namespace character34;
-using namespace character34::orb;
+using clamped::FlatCircle;
+using namespace motesorbs;
+using namespace motesorbs::orb;
 constexpr int kHomeX = 11, kHomeY = 12, kSpread = 13;
 
 constexpr SpellFile kImages[] = {

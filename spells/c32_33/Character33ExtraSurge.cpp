@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c34_35/Character34Parts.h"
+#include "spells/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -15,7 +15,7 @@ namespace character33extra {
 
 namespace surge668 {
 
-using namespace character34;
+using namespace motesorbs;
 using namespace glow;           // sparks, trails and motes keep the glow layout, angles in tenths of a degree
 constexpr int kTurnChange = 11; // sparks; a trail keeps its alpha there
 

@@ -8,7 +8,6 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace character35 {
@@ -24,10 +23,6 @@ constexpr int kOrbDistance = 3, kOrbAngle = 4, kOrbSize = 5, kOrbRotation = 6, k
 // Rising orb fields.
 constexpr int kRiseSpeed = 3, kRiseSize = 4, kRiseRotation = 5, kRiseSpeedFactor = 6, kRiseSizeFactor = 7;
 
-int Pixels(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 } // namespace parts35
 
 int GlowSink::Spawn(const GlowSpawn& g) {
@@ -35,20 +30,6 @@ int GlowSink::Spawn(const GlowSpawn& g) {
     const int index = SpawnGlow(s_, next_, end_, g);
     next_ = index < 0 ? end_ : index + 1;
     return index;
-}
-
-int TweenTime(int64_t t) {
-    return static_cast<int>(std::clamp<int64_t>(t, -1000000, 1000000));
-}
-
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image) {
-    DrawRotated(s, parts35::Pixels(x), parts35::Pixels(y), scale, radians, image);
-}
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    DrawRotatedXY(s, parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, image);
-}
-void DrawFlat(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image) {
-    DrawTransformed(s, parts35::Pixels(x), parts35::Pixels(y), scaleX, scaleY, radians, image);
 }
 
 void SpawnDriftFog(CSpell& s, int first, int end, int64_t cx, int64_t cy, int spread, int image) {

@@ -1,8 +1,9 @@
-// The layers character 35's animations share: drawing shorthands, fog puffs drifting out from a point, orbs
+// The layers character 35's animations share: fog puffs drifting out from a point, orbs
 // converging on a point while shedding sparks, the converging light lines, the flat gear pair and ring trio, orbs
 // thrown up from the target, and streaks of light shooting up from below the screen.
 #pragma once
 
+#include "spells/ClampedDraws.h"
 #include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
 
@@ -25,14 +26,11 @@ private:
     int next_, end_;
 };
 
-// A frame number past an animation's end, held to what the tweens take.
-int TweenTime(int64_t t);
-
-// DrawRotatedImage (transparent, shake on), DrawRotatedImageXY (shake on) and DrawTransformedImage of image slot
-// `image`, at whole pixels.
-void Draw(CSpell& s, int64_t x, int64_t y, double scale, double radians, int image);
-void DrawXY(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
-void DrawFlat(CSpell& s, int64_t x, int64_t y, double scaleX, double scaleY, double radians, int image);
+// The animations draw, and time their tweens, through the clamped forms.
+using clamped::Draw;
+using clamped::DrawFlat;
+using clamped::DrawXY;
+using clamped::TweenTime;
 
 // A fog puff drifting out from (cx, cy) pixels within +-spread, slowing, turning, fading by 7 and growing by 2 % a
 // frame; drawn with the image slot it holds. Never freed: the saturating record keeps it bounded.

@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "spells/c36_37/Character36Vajra.h"
 #include "system/CGameSystem.h"
 
@@ -56,18 +56,18 @@ public:
         plat::SetDrawBright(255, 255, 255);
         if (f >= 15 && f <= 34) {
             SpellBlend(plat::kBlendAdd, 255);
-            character35::DrawXY(s_, tx, ty, 6 * r, 6 * r, 0, 21);
+            clamped::DrawXY(s_, tx, ty, 6 * r, 6 * r, 0, 21);
         }
         if (f >= 34) {
             SpellBlend(plat::kBlendAdd, 500 - 20 * (f - 34));
-            character35::DrawXY(s_, tx, ty, 6.0, 0, 0, 21); // flat: shows nothing, kept as it stands
-            character35::DrawXY(s_, tx, ty, 3.0, 1.0, 0, 21);
-            character35::DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
+            clamped::DrawXY(s_, tx, ty, 6.0, 0, 0, 21); // flat: shows nothing, kept as it stands
+            clamped::DrawXY(s_, tx, ty, 3.0, 1.0, 0, 21);
+            clamped::DrawXY(s_, tx, ty, 1.5, 0.5, 0, 21);
         }
         if (f >= 15) {
             SpellBlend(plat::kBlendAdd, 900 - 30 * (f - 15));
             const double scale = 0.12 * static_cast<double>(f);
-            character35::DrawFlat(s_, tx, ty, scale, scale / 3, Hundredths(f * 1200), 23);
+            clamped::DrawFlat(s_, tx, ty, scale, scale / 3, Hundredths(f * 1200), 23);
         }
         RisingCircles(f);
         UpdateVajraShines(s_, 10, 300);
@@ -123,8 +123,8 @@ private:
             SpellBlend(plat::kBlendAdd, c[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
             const double scale = static_cast<double>(c[kScale]) / 1000;
-            character35::DrawFlat(s_, c[PARTICLE_X] / 100, c[PARTICLE_Y] / 100, scale, scale / 3, Hundredths(c[kAngle]),
-                                  23);
+            clamped::DrawFlat(s_, c[PARTICLE_X] / 100, c[PARTICLE_Y] / 100, scale, scale / 3, Hundredths(c[kAngle]),
+                              23);
             ++c[PARTICLE_AGE];
             const double a = Hundredths(c[kDirection]);
             c[PARTICLE_X] += PolarX(c[kSpeed], a);
@@ -156,9 +156,9 @@ private:
             const int64_t x = o[PARTICLE_X] / 100, y = o[PARTICLE_Y] / 100;
             const double scale = static_cast<double>(o[kOrbScale]) / 1000, angle = Tenths(o[kOrbAngle]);
             SpellBlend(plat::kBlendAdd, 100);
-            character35::Draw(s_, x, y, scale, angle, 40);
+            clamped::Draw(s_, x, y, scale, angle, 40);
             SpellBlend(plat::kBlendAdd, 255);
-            character35::Draw(s_, x, y, scale, angle, 41);
+            clamped::Draw(s_, x, y, scale, angle, 41);
             SpellBlend(plat::kBlendNone, 255);
             ++o[PARTICLE_AGE];
             const double d = Tenths(o[kOrbDirection]);

@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -55,18 +55,18 @@ public:
         for (const RingSet& ring : kRings)
             if (f >= ring.from) {
                 const double scale = CGameSystem::TweenReal(ring.target, ring.duration, TWEEN_EASE_IN, 4.0,
-                                                            character35::TweenTime(f - ring.from)) +
+                                                            clamped::TweenTime(f - ring.from)) +
                                      0.5;
-                character35::Draw(s_, cx, cy, scale, 0, 30);
-                character35::Draw(s_, cx, cy, scale, 0, 30);
-                character35::Draw(s_, cx, cy, scale, 0, 31);
+                clamped::Draw(s_, cx, cy, scale, 0, 30);
+                clamped::Draw(s_, cx, cy, scale, 0, 30);
+                clamped::Draw(s_, cx, cy, scale, 0, 31);
             }
         if (f >= 30) {
             const double t = static_cast<double>(f - 30);
             SpellBlend(plat::kBlendAdd, 1000 - 20 * f);
-            character35::Draw(s_, cx, cy, 1.5 + t * 0.005, 0, 20);
+            clamped::Draw(s_, cx, cy, 1.5 + t * 0.005, 0, 20);
             SpellBlend(plat::kBlendAdd, 800 - 20 * f);
-            character35::Draw(s_, cx, cy, 15 + t * 0.1, 0, 20);
+            clamped::Draw(s_, cx, cy, 15 + t * 0.1, 0, 20);
         }
         if (wheel_) {
             if (f <= 11 && f >= 1) {

@@ -3,8 +3,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
 
 namespace character36 {
@@ -132,8 +132,8 @@ void UpdateScrollStamps(CSpell& s, int first, int end, int blurImage) {
         const double w = static_cast<double>(st[kWidth]), h = static_cast<double>(st[kHeight]);
         const double a = Hundredths(st[kDirection]);
         const int64_t x = st[PARTICLE_X] / 100, y = st[PARTICLE_Y] / 100;
-        character35::DrawXY(s, x, y, w / 3000, h / 3000, a, blurImage);
-        character35::DrawXY(s, x, y, w / 1000, h / 1000, a, st[kImage].Get());
+        clamped::DrawXY(s, x, y, w / 3000, h / 3000, a, blurImage);
+        clamped::DrawXY(s, x, y, w / 1000, h / 1000, a, st[kImage].Get());
         ++st[PARTICLE_AGE];
         st[kAlpha] += st[kAlphaStep];
     });

@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -85,10 +85,10 @@ public:
         SpellBlend(plat::kBlendAdd, f >= 8 && f <= 17 ? 25 * (f - 8) : 960 - 20 * f);
         if (f >= 8) {
             const double scale = 0.8 + 0.01 * static_cast<double>(f);
-            const int turn = CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, character35::TweenTime(f - 8));
-            character35::DrawFlat(s_, tx, ty, scale, scale / 3, turn * d_, 0);
+            const int turn = CGameSystem::Tween(800, 48, TWEEN_EASE_OUT, 4.0, clamped::TweenTime(f - 8));
+            clamped::DrawFlat(s_, tx, ty, scale, scale / 3, turn * d_, 0);
             for (const double sx : {1.0, 2.0, 4.0, 8.0})
-                character35::DrawXY(s_, tx, ty, sx, sx / 3, 0, 1);
+                clamped::DrawXY(s_, tx, ty, sx, sx / 3, 0, 1);
         }
         if (f >= 16) Raise(f, tx, ty);
         if (!comets_) s_.UpdateGlowParticles(8000, 10000, 20, 50);
@@ -127,23 +127,22 @@ private:
     // The icon (after slot 7's growing image, which no step loads), the ball and its small circle, the two circles
     // above the target, and the ball's glows.
     void Raise(int64_t f, int64_t tx, int64_t ty) {
-        const int t = character35::TweenTime(f - 16);
+        const int t = clamped::TweenTime(f - 16);
         const double td = static_cast<double>(f - 16), turn = static_cast<double>(f * 12) * d_;
         SpellBlend(plat::kBlendAdd, 920 - 20 * f);
-        character35::Draw(s_, tx, ty, 4 + td * 0.1, 0, 7);
+        clamped::Draw(s_, tx, ty, 4 + td * 0.1, 0, 7);
         const double icon = 1.5 + td * 0.012;
-        character35::DrawFlat(s_, tx, ty - CGameSystem::Tween(40, 30, TWEEN_EASE_OUT, 1.66, t), icon, icon / 3, turn,
-                              31);
+        clamped::DrawFlat(s_, tx, ty - CGameSystem::Tween(40, 30, TWEEN_EASE_OUT, 1.66, t), icon, icon / 3, turn, 31);
         if (!comets_) {
             const auto ball = [&] { return ty - 30 - CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, t); };
-            character35::Draw(s_, tx, ball(), 1.33, 0, 33);
-            character35::Draw(s_, tx, ball(), 1.33, 0, 33);
-            character35::DrawFlat(s_, tx, ball(), 0.75, 0.25, turn, 32);
+            clamped::Draw(s_, tx, ball(), 1.33, 0, 33);
+            clamped::Draw(s_, tx, ball(), 1.33, 0, 33);
+            clamped::DrawFlat(s_, tx, ball(), 0.75, 0.25, turn, 32);
         }
         SpellBlend(plat::kBlendAdd, 720 - 20 * f);
         const double near = 1.2 + td * 0.012, far = 1.6 + td * 0.018;
-        character35::DrawFlat(s_, tx, ty - 80, near, near / 3, turn, 32);
-        character35::DrawFlat(s_, tx, ty - 100, far, far / 3, turn, 32);
+        clamped::DrawFlat(s_, tx, ty - 80, near, near / 3, turn, 32);
+        clamped::DrawFlat(s_, tx, ty - 100, far, far / 3, turn, 32);
         if (comets_ || f > 34) return;
         for (int i = 0; i < 8; ++i) {
             const int64_t x = tx * 100 + SpellRandSigned(3000);
@@ -181,8 +180,8 @@ private:
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
             SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
-            character35::DrawXY(s_, px / 100, py / 100, static_cast<double>(r[kWidth]) / 1000,
-                                static_cast<double>(r[kHeight]) / 1000, Hundredths(r[kAngle]), r[kImage].Get());
+            clamped::DrawXY(s_, px / 100, py / 100, static_cast<double>(r[kWidth]) / 1000,
+                            static_cast<double>(r[kHeight]) / 1000, Hundredths(r[kAngle]), r[kImage].Get());
             ++r[PARTICLE_AGE];
             const double d = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
@@ -212,8 +211,8 @@ private:
     void UpdateBlurs() {
         s_.ForEachLive(100, 200, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpellBlend(plat::kBlendAdd, r[kBlurAlpha]);
-            character35::DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kBlurWidth]) / 1000,
-                                static_cast<double>(r[kBlurHeight]) / 1000, Hundredths(r[kBlurAngle]), 1);
+            clamped::DrawXY(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kBlurWidth]) / 1000,
+                            static_cast<double>(r[kBlurHeight]) / 1000, Hundredths(r[kBlurAngle]), 1);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             r[PARTICLE_Y] += r[kRise];

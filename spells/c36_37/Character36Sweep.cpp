@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
 
 #include <cstdint>
@@ -112,10 +112,10 @@ private:
         plat::SetDrawBright(255, 255, 255);
         if (f >= 10 && f <= 35) {
             SpellBlend(plat::kBlendAdd, 255);
-            character35::Draw(s_, -192, s_.TargetCenterY(), static_cast<double>(f - 20), 0, 42);
+            clamped::Draw(s_, -192, s_.TargetCenterY(), static_cast<double>(f - 20), 0, 42);
         } else if (f >= 36) {
             SpellBlend(plat::kBlendAdd, 1020 - 20 * f);
-            character35::Draw(s_, -192, s_.TargetCenterY(), 16.0, 0, 42);
+            clamped::Draw(s_, -192, s_.TargetCenterY(), 16.0, 0, 42);
         }
     }
 
@@ -147,14 +147,14 @@ private:
             plat::SetDrawBright(255, 255, 255);
             if (age >= 2 && age <= 9) {
                 SpellBlend(plat::kBlendAdd, age * 50);
-                character35::Draw(s_, x, y, 1.0, 0, 21);
-                character35::Draw(s_, x, y, 0.5, 0, 21);
+                clamped::Draw(s_, x, y, 1.0, 0, 21);
+                clamped::Draw(s_, x, y, 0.5, 0, 21);
                 SpellBlend(plat::kBlendAdd, age * 30);
-                character35::Draw(s_, x, y, 11 - static_cast<double>(age) * 1.2, 0, 30);
+                clamped::Draw(s_, x, y, 11 - static_cast<double>(age) * 1.2, 0, 30);
             } else if (age >= 10) {
                 SpellBlend(plat::kBlendAdd, 500 - age * 20);
-                character35::Draw(s_, x, y, 3 + static_cast<double>(age - 10) * 0.1, 0, 27);
-                character35::Draw(s_, x, y, 0.5, 0, 1);
+                clamped::Draw(s_, x, y, 3 + static_cast<double>(age - 10) * 0.1, 0, 27);
+                clamped::Draw(s_, x, y, 0.5, 0, 1);
             }
             SpellBlend(plat::kBlendNone, 255);
             if (age == 2) SpawnBeams(r);
@@ -250,8 +250,8 @@ private:
             const double a = Hundredths(b[kDirection]);
             SpellBlend(plat::kBlendAdd, b[kAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            character35::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100, static_cast<double>(b[kScaleX]) / 1000,
-                                static_cast<double>(b[kScaleY]) / 1000, a, 41);
+            clamped::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100, static_cast<double>(b[kScaleX]) / 1000,
+                            static_cast<double>(b[kScaleY]) / 1000, a, 41);
             ++b[PARTICLE_AGE];
             b[PARTICLE_X] += PolarX(b[kSpeed], a);
             b[PARTICLE_Y] += PolarY(b[kSpeed], a);
@@ -287,9 +287,9 @@ private:
     void Afterimages() {
         s_.ForEachLive(1200, 2000, SPELL_PARTICLE_INTS, [&](SpellInt* m) {
             SpellBlend(plat::kBlendAdd, m[kImageAlpha] / 2);
-            character35::DrawXY(s_, m[PARTICLE_X] / 100, m[PARTICLE_Y] / 100,
-                                static_cast<double>(m[kImageScaleX]) / 1000 + 0.1,
-                                static_cast<double>(m[kImageScaleY]) / 1000, Hundredths(m[kImageAngle]), 41);
+            clamped::DrawXY(s_, m[PARTICLE_X] / 100, m[PARTICLE_Y] / 100,
+                            static_cast<double>(m[kImageScaleX]) / 1000 + 0.1,
+                            static_cast<double>(m[kImageScaleY]) / 1000, Hundredths(m[kImageAngle]), 41);
             ++m[PARTICLE_AGE];
             m[kImageAlpha] -= 30;
             if (m[kImageAlpha] < 0) m[PARTICLE_AGE] = 0;
@@ -301,10 +301,10 @@ private:
             const int64_t x = r[PARTICLE_X] / 100, y = r[PARTICLE_Y] / 100;
             const double scale = static_cast<double>(r[kSparkScale]);
             SpellBlend(plat::kBlendAdd, 128);
-            character35::Draw(s_, x, y, scale / 2000, 0, 42);
+            clamped::Draw(s_, x, y, scale / 2000, 0, 42);
             SpellBlend(plat::kBlendAdd, 255);
-            character35::Draw(s_, x, y, scale / 800, 0, 43);
-            character35::Draw(s_, x, y, scale / 1000, Tenths(r[kSparkRotation]), 44);
+            clamped::Draw(s_, x, y, scale / 800, 0, 43);
+            clamped::Draw(s_, x, y, scale / 1000, Tenths(r[kSparkRotation]), 44);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             const double d = Tenths(r[kSparkDirection]);
@@ -330,14 +330,14 @@ private:
         s_.ForEachLive(2000, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAlpha, r[kStrength] / 4);
-            character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kLength]) / 92,
-                                Tenths(r[kAngle]), 23);
+            clamped::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 92, static_cast<double>(r[kLength]) / 92,
+                            Tenths(r[kAngle]), 23);
         });
         s_.ForEachLive(2000, 3000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAdd, r[kStrength] / 4);
-            character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 100,
-                                Tenths(r[kAngle]), 26);
+            clamped::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 100,
+                            Tenths(r[kAngle]), 26);
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] > 9) r[PARTICLE_AGE] = 0;
             r[kRadius] += r[kGrowth];
@@ -353,8 +353,8 @@ private:
         s_.ForEachLive(3000, 4000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             RingPoint(r, px, py);
             SpellBlend(plat::kBlendAdd, r[kStrength]);
-            character35::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100,
-                                static_cast<double>(r[kLength]) / 1000, Tenths(r[kAngle]), 23);
+            clamped::DrawXY(s_, px, py, static_cast<double>(r[kWidth]) / 100, static_cast<double>(r[kLength]) / 1000,
+                            Tenths(r[kAngle]), 23);
             SpellBlend(plat::kBlendNone, 255);
             ++r[PARTICLE_AGE];
             if (r[PARTICLE_AGE] > 19) r[PARTICLE_AGE] = 0;

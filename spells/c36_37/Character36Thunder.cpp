@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "spells/c36_37/Character36Vajra.h"
 #include "system/CGameSystem.h"
 
@@ -96,25 +96,25 @@ public:
         if (f >= strike) {
             const double t = static_cast<double>(f - strike), ring = t_.ringScale + t_.ringGrowth * t;
             SpellBlend(plat::kBlendAdd, 400 - t_.ringAlphaStep * (f - strike));
-            character35::DrawXY(s_, tx, ty, ring, ring / 3, 0, 51);
+            clamped::DrawXY(s_, tx, ty, ring, ring / 3, 0, 51);
         }
         if (charge_ && f >= 30 && f < 60) {
             SpellBlend(plat::kBlendAdd, 10 * (f - 30));
-            character35::DrawXY(s_, tx, ty, 0.33, 0.11, 0, 50);
-            character35::DrawXY(s_, tx, ty, 0.8, 0.8 / 3, 0, 50);
-            character35::DrawXY(s_, tx, ty, 2, 2.0 / 3, 0, 50);
+            clamped::DrawXY(s_, tx, ty, 0.33, 0.11, 0, 50);
+            clamped::DrawXY(s_, tx, ty, 0.8, 0.8 / 3, 0, 50);
+            clamped::DrawXY(s_, tx, ty, 2, 2.0 / 3, 0, 50);
         }
         if (f >= strike) {
             SpellBlend(plat::kBlendAdd, 450 - 15 * (f - strike));
             for (const double scale : {1.0, 2.0, 4.0})
-                character35::DrawXY(s_, tx, ty, scale, scale / 3, 0, 50);
+                clamped::DrawXY(s_, tx, ty, scale, scale / 3, 0, 50);
             SpellBlend(plat::kBlendAdd, 300 - 20 * (f - strike));
-            character35::DrawXY(s_, tx, ty - 150, 4, 4, 0, 50);
+            clamped::DrawXY(s_, tx, ty - 150, 4, 4, 0, 50);
         }
         if (charge_ && f >= 30 && f < 60) {
             SpellBlend(plat::kBlendAdd, 7 * (f - 30));
             const double scale = 1 + 0.01 * static_cast<double>(f - 30);
-            character35::DrawFlat(s_, tx, ty, scale, scale / 3, Degrees(static_cast<double>(f * 12)), 52);
+            clamped::DrawFlat(s_, tx, ty, scale, scale / 3, Degrees(static_cast<double>(f * 12)), 52);
         }
         Lightning(f, tx, ty);
         for (const BurstRow& row : kBursts)
@@ -160,9 +160,9 @@ private:
         const int64_t tx = s_.TargetX();
         const double td = static_cast<double>(t);
         BlendAdd(t < 30 ? 8 * t : 300 - 20 * (t - 30));
-        character35::DrawXY(s_, tx, -108, 4 + 0.1 * td, 4 + 0.1 * td, 0, 50);
+        clamped::DrawXY(s_, tx, -108, 4 + 0.1 * td, 4 + 0.1 * td, 0, 50);
         BlendAdd(t < 30 ? 10 * t - 120 : 300 - 30 * (t - 30));
-        character35::DrawXY(s_, tx, -108, 4 + 0.05 * td, 4 + 0.05 * td, 0, 50);
+        clamped::DrawXY(s_, tx, -108, 4 + 0.05 * td, 4 + 0.05 * td, 0, 50);
     }
 
     // One bolt through a screen blend, two through another, two plain; all from the strike on.
@@ -178,8 +178,8 @@ private:
                 const double d = t_.boltGrowth[p] * static_cast<double>(t);
                 SpellBlend(plat::kBlendAdd, passes[p].alpha - passes[p].alphaStep * t);
                 for (int i = 0; i < passes[p].draws; ++i)
-                    character35::DrawXY(s_, tx + passes[p].dx, ty, t_.boltScale[p] + d, t_.boltScale[p] - d,
-                                        t_.boltAngle, 40);
+                    clamped::DrawXY(s_, tx + passes[p].dx, ty, t_.boltScale[p] + d, t_.boltScale[p] - d, t_.boltAngle,
+                                    40);
             }
             if (p < 2) sys_.EndScreenBlend();
         }
@@ -287,9 +287,9 @@ private:
                                                            v[kFallAimY].Get());
             const int64_t px = v[PARTICLE_X] / 100, py = v[PARTICLE_Y] / 100;
             SpellBlend(plat::kBlendAdd, v[kFallAlpha]);
-            character35::DrawXY(s_, px, py, 1.2, 0.6, theta, 21);
-            character35::DrawXY(s_, px, py, 0.6, 0.2, theta + 1.5707961, 22);
-            character35::Draw(s_, px, py, 0.66, theta, 20);
+            clamped::DrawXY(s_, px, py, 1.2, 0.6, theta, 21);
+            clamped::DrawXY(s_, px, py, 0.6, 0.2, theta + 1.5707961, 22);
+            clamped::Draw(s_, px, py, 0.66, theta, 20);
             ++v[PARTICLE_AGE];
             const double d = Hundredths(v[kFallDirection]);
             v[PARTICLE_X] += PolarX(v[kFallSpeed], d);
@@ -373,10 +373,9 @@ private:
     void FallingBeams() {
         s_.ForEachLive(1100, 1500, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
             SpellBlend(plat::kBlendAdd, b[kBeamAlpha]);
-            character35::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100,
-                                static_cast<double>(b[kBeamLength]) / 1000,
-                                static_cast<double>(b[kBeamWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
-                                Hundredths(b[kBeamAngle]), 60);
+            clamped::DrawXY(s_, b[PARTICLE_X] / 100, b[PARTICLE_Y] / 100, static_cast<double>(b[kBeamLength]) / 1000,
+                            static_cast<double>(b[kBeamWidth]) / 1000 + CGameSystem::RandomStep(0.3, 0.001),
+                            Hundredths(b[kBeamAngle]), 60);
             ++b[PARTICLE_AGE];
             b[kBeamLength] = ScaleDiv(b[kBeamLength], b[kBeamLengthPercent], 100);
             b[kBeamWidth] = ScaleDiv(b[kBeamWidth], b[kBeamWidthPercent], 100);

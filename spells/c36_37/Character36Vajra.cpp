@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/ClampedDraws.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c34_35/Character35Parts.h"
 #include "spells/c36_37/Character36.h"
 #include "system/CGameSystem.h"
 
@@ -33,9 +33,9 @@ void UpdateVajraShines(CSpell& s, int first, int end) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        character35::DrawXY(s, s.particles[r[kXIndex].Get()] / 100, s.particles[r[kYIndex].Get()] / 100,
-                            static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
-                            Hundredths(r[kAngle]), 22);
+        clamped::DrawXY(s, s.particles[r[kXIndex].Get()] / 100, s.particles[r[kYIndex].Get()] / 100,
+                        static_cast<double>(r[kWidth]) / 1000, static_cast<double>(r[kHeight]) / 1000,
+                        Hundredths(r[kAngle]), 22);
         ++r[PARTICLE_AGE];
         r[kWidth] = ScaleDiv(r[kWidth], r[kWidthPercent], 100);
         r[kHeight] = ScaleDiv(r[kHeight], r[kHeightPercent], 100);
@@ -51,8 +51,8 @@ void DrawVajra(CSpell& s, const SpellInt* v, int glowImage) {
     plat::SetDrawBright(255, 255, 255);
     const int64_t x = v[PARTICLE_X] / 100, y = v[PARTICLE_Y] / 100;
     const double scale = static_cast<double>(v[kScale]), angle = Hundredths(v[kAngle]);
-    character35::DrawXY(s, x, y, scale / 330, scale / 330 / 3, angle, glowImage);
-    character35::Draw(s, x, y, scale / 1000, angle, 20);
+    clamped::DrawXY(s, x, y, scale / 330, scale / 330 / 3, angle, glowImage);
+    clamped::Draw(s, x, y, scale / 1000, angle, 20);
 }
 
 void EmitVajraSparks(CSpell& s, const SpellInt* v, int64_t age, int64_t tx, int64_t ty, const VajraKind& kind) {
@@ -160,12 +160,12 @@ public:
         plat::SetDrawBright(255, 255, 255);
         if (f >= 15 && f <= 24) {
             SpellBlend(plat::kBlendAdd, 255);
-            character35::DrawXY(s_, tcx, tcy, 6 * r, 6 * r, kTilt, 21);
+            clamped::DrawXY(s_, tcx, tcy, 6 * r, 6 * r, kTilt, 21);
         }
         if (f >= 24) {
             SpellBlend(plat::kBlendAdd, 300 - 30 * (f - 24));
-            character35::DrawXY(s_, tcx, tcy, 6.0, 0.8, kTilt, 21);
-            character35::DrawXY(s_, tcx, tcy, 2.0, 0.4, kTilt, 21);
+            clamped::DrawXY(s_, tcx, tcy, 6.0, 0.8, kTilt, 21);
+            clamped::DrawXY(s_, tcx, tcy, 2.0, 0.4, kTilt, 21);
         }
         UpdateVajraShines(s_, 10, 300);
         if (f == 8) SpawnVajra(s_, 1, 10, tcx, tcy, 120000, 15000, 7500);

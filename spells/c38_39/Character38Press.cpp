@@ -3,7 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
-#include "spells/c36_37/Character37.h"
+#include "spells/RisingSpark.h"
 #include "spells/c38_39/Character38.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -35,26 +35,37 @@ constexpr converginglines::Spec kLines = {.first = 100,
 
 struct Files {
     int id;
-    const char* images[8]; // slots 0, 1, 3, 10, 11, 12, 40, 50
+    const char* sound;
+    SpellFile images[8];
 };
-constexpr int kSlots[8] = {0, 1, 3, 10, 11, 12, 40, 50};
 constexpr Files kFiles[] = {
-    {761,
-     {"Content/img1/Spell/Press01_PH.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/SRing02Big_PH.png",
-      "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Spark01_PH.png", "Content/img1/Spell/Spark02_WH.png",
-      "Content/img1/Spell/CLine01_PH.png", "Content/img1/Spell/SRing03_PU.png"}},
-    {779,
-     {"Content/img1/Spell/Press01_PU.png", "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/SRing02Big_PU.png",
-      "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Spark01_PU.png", "Content/img1/Spell/Spark02_WH.png",
-      "Content/img1/Spell/CLine01_PU.png", "Content/img1/Spell/SRing03_PU.png"}},
+    {.id = 761,
+     .sound = "Content/se1/Spell/00761.ogg",
+     .images = {{0, "Press01_PH"},
+                {1, "Blur01_PU"},
+                {3, "SRing02Big_PH"},
+                {10, "Blur01_PU"},
+                {11, "Spark01_PH"},
+                {12, "Spark02_WH"},
+                {40, "CLine01_PH"},
+                {50, "SRing03_PU"}}},
+    {.id = 779,
+     .sound = "Content/se1/Spell/00779.ogg",
+     .images = {{0, "Press01_PU"},
+                {1, "Blur01_PU"},
+                {3, "SRing02Big_PU"},
+                {10, "Blur01_PU"},
+                {11, "Spark01_PU"},
+                {12, "Spark02_WH"},
+                {40, "CLine01_PU"},
+                {50, "SRing03_PU"}}},
 };
 
 void Load(CSpell& s, int id) {
     for (const Files& f : kFiles) {
         if (f.id != id) continue;
-        character37::LoadFiles(s, id, {});
-        for (int i = 0; i < 8; ++i)
-            s.LoadImageAt(kSlots[i], f.images[i]);
+        s.LoadSoundAt(0, f.sound);
+        LoadImageFiles(s, f.images, kSpellImageStems);
     }
 }
 
@@ -150,12 +161,11 @@ void Draw(CSpell& s, int64_t f, const Press& v) {
     });
     SpellBlend(plat::kBlendNone, 255);
     if (f >= 16 && f <= 19) {
-        constexpr int64_t kBelow = 118800;
         for (int i = 0; i < 4; ++i)
-            character37::SpawnRising(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, kBelow,
-                                     255, 0, kGlowImage);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, kGlowImage,
+                               255, 0);
         for (int i = 0; i < 3; ++i)
-            character37::SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, kGlowImage);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0);
     }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
     if (f >= 18 && f <= 27) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 100 - 12 * (f - 18));

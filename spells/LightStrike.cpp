@@ -1,14 +1,13 @@
-// The light gathering on a point and the strike bursting out of it: the counter-attack 679 at its target and the
-// last stand 699 at its actor.
-#include "spells/c34_35/Character34Parts.h"
+// The light gathering on a point and the strike bursting out of it (see the header).
+#include "spells/LightStrike.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 
-namespace character34 {
+namespace lightstrike {
 
-namespace strike34 {
+namespace strike {
 
 // Line and ray fields (tenths of a degree).
 constexpr int kCentreX = 1, kCentreY = 2, kDistance = 3, kWidth = 4, kLength = 5, kDirection = 6, kDivisor = 7,
@@ -155,7 +154,7 @@ void Sparks(CSpell& s, int64_t f, int64_t x, int64_t y) {
     });
 }
 
-} // namespace strike34
+} // namespace strike
 
 void AdvanceSpark(SpellInt* r) {
     using namespace glow;
@@ -168,6 +167,10 @@ void AdvanceSpark(SpellInt* r) {
     r[kScale] = ScaleDiv(r[kScale], 100, r[kScaleDivisor]) - 3;
     if (r[kScale] < 10) r[PARTICLE_AGE] = 0;
     r[kRotation] += r[kRotationStep];
+}
+
+int64_t Fade(int64_t f, int64_t until, int64_t rise, int64_t base, int64_t fall) {
+    return f < until ? rise * f : base - fall * f;
 }
 
 void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y) {
@@ -188,10 +191,10 @@ void GatherLight(CSpell& s, int64_t f, int64_t x, int64_t y) {
 }
 
 void StrikeLines(CSpell& s, int64_t f, int64_t x, int64_t y) {
-    strike34::ConvergingLines(s, f, x * 100, y * 100);
-    strike34::OutwardLines(s, f, x * 100, y * 100);
-    strike34::OutwardStreaks(s, f, x * 100, y * 100);
-    strike34::Sparks(s, f, x, y);
+    strike::ConvergingLines(s, f, x * 100, y * 100);
+    strike::OutwardLines(s, f, x * 100, y * 100);
+    strike::OutwardStreaks(s, f, x * 100, y * 100);
+    strike::Sparks(s, f, x, y);
 }
 
-} // namespace character34
+} // namespace lightstrike
