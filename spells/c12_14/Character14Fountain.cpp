@@ -3,6 +3,8 @@
 // target, a ring of fog spreading from it, petals circling it and streaks rising from below the screen.
 #include "spells/c12_14/Character14.h"
 
+#include "spells/FogFountain.h"
+
 #include <iterator>
 
 namespace character14 {
@@ -12,17 +14,9 @@ namespace character14fountain {
 constexpr int kHit = 30;
 constexpr int kEnd = 72;
 
-// Source record (0..9): the fountain's foot and its rising head.
-namespace source {
-constexpr int kSpeed = 3, kDirection = 4, kHeadX = 5, kHeadY = 6, kHeadSpeed = 7, kHeadSpeedFactor = 8,
-              kHeadDirection = 9, kHeadDirectionStep = 10, kLife = 11, kLifeStep = 12, kImage = 16;
-}
-// Fog record (10..999).
-namespace fog {
-constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kWidth = 7, kWidthFactor = 8,
-              kHeight = 9, kHeightFactor = 10, kRotation = 11, kRotationStep = 12, kRotationStepFactor = 13,
-              kAlpha = 14, kAlphaStep = 15, kImage = 16, kDark = 17;
-}
+// The fountain of fog: its source in records 0..9, its fog in 10..999 (wide in 10..499, thin in 500..999).
+constexpr fogfountain::Look kFountain{
+    .wideFirst = 10, .wideEnd = 500, .thinEnd = 1000, .glowFirst = 6000, .glowEnd = 10000, .glowImage = 0};
 // Orbit record (1000..1199), angles in tenths of a degree.
 namespace orbit {
 constexpr int kRadius = 3, kAngle = 4, kScale = 5, kRotation = 6, kAlpha = 7, kRise = 8, kAngleStep = 9;
@@ -86,13 +80,13 @@ public:
             DrawRotated(s_, SaturateInt(tx), SaturateInt(ty - 160), 0.75 + 0.005 * f, 0, 16);
             DrawRotatedXY(s_, SaturateInt(tx), SaturateInt(ty - 160), 6.0, 3.0, 0, 17);
         }
-        if (f == kHit) SpawnSource();
-        UpdateSources();
+        if (f == kHit)
+            fogfountain::SpawnSource(s_, 0, 10, int64_t{s_.TargetX()} * 100, (int64_t{s_.TargetY()} - 54) * 100, 10);
+        fogfountain::UpdateSources(s_, 0, 10, kFountain);
         for (int i = 0; f >= kHit && f < 40 && i < 6; ++i)
             SpawnOrbit();
         UpdateOrbits();
-        UpdateFog();
-        plat::SetDrawBright(255, 255, 255);
+        fogfountain::UpdateShards(s_, 10, 1000);
         if (bouquet_) {
             for (int i = 0; f >= 4 && f < 14 && i < 2; ++i)
                 SpawnRingFog(f);
@@ -149,128 +143,6 @@ private:
         PlayOn(s_, f, 15, {2});
         PlayOn(s_, f, kHit, {4, 5, 6});
         if (bouquet_) PlayOn(s_, f, kHit, {7, 8, 9});
-    }
-
-    void SpawnSource() {
-        using namespace source;
-        SpellInt* r = s_.SpawnRecord(0, 10);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 54) * 100;
-        r[kHeadX] = r[PARTICLE_X];
-        r[kHeadY] = r[PARTICLE_Y];
-        r[kHeadSpeed] = 24000;
-        r[kHeadSpeedFactor] = 90;
-        r[kHeadDirection] = -9000;
-        r[kLife] = 900;
-        r[kLifeStep] = -20;
-        r[kImage] = 10;
-    }
-
-    int Heading(const SpellInt* r) const {
-        return CGameSystem::AngleHundredths(r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), r[source::kHeadX].Get(),
-                                            r[source::kHeadY].Get());
-    }
-
-    void UpdateSources() {
-        using namespace source;
-        s_.ForEachLive(0, 10, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t age = ++r[PARTICLE_AGE];
-            r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
-            r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
-            r[kHeadX] += PolarX(r[kHeadSpeed], Hundredths(r[kHeadDirection]));
-            r[kHeadY] += PolarY(r[kHeadSpeed], Hundredths(r[kHeadDirection]));
-            r[kHeadSpeed] = ScaleDiv(r[kHeadSpeed], r[kHeadSpeedFactor], 100);
-            r[kHeadDirection] += r[kHeadDirectionStep];
-            r[kLife] += r[kLifeStep];
-            if (age < 20) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnFog(r, 10, 500, false);
-                for (int i = 0; i < 8; ++i)
-                    SpawnFog(r, 500, 1000, true);
-            }
-            if (age >= 5 && age < 20) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnGlow(s_, 6000, 10000,
-                              GlowSpawn{r[PARTICLE_X] + SpellRandSigned(12800), r[PARTICLE_Y] + SpellRandSigned(12800),
-                                        SpellRand(60000) + 3000, SpellRand(15) + 115, Heading(r), 0, SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 0});
-                for (int i = 0; i < 15; ++i) {
-                    const bool wide = SpellRand(3) == 0;
-                    const int index = SpawnGlow(s_, 6000, 10000,
-                                                GlowSpawn{.x = r[kHeadX] + SpellRandSigned(5000),
-                                                          .y = r[kHeadY] + SpellRandSigned(5000),
-                                                          .speed = SpellRand(16000) + 800,
-                                                          .speedDivisor = SpellRand(15) + 125,
-                                                          .direction = SpellRand(35999),
-                                                          .directionStep = SpellRandSigned(100),
-                                                          .rotation = SpellRand(35999),
-                                                          .rotationStep = SpellRand(400) + 100,
-                                                          .scale = SpellRand(8000) + 100,
-                                                          .scaleDivisor = SpellRand(8) + 112,
-                                                          .alpha = 255,
-                                                          .alphaStep = 0,
-                                                          .image = 0});
-                    if (!wide || index < 0) continue;
-                    SpellInt* p = s_.Particle(index);
-                    p[glow::kSpeed] *= 3;
-                    p[glow::kDirection] = SpellRandSigned(2400) - 4500;
-                    p[glow::kScale] *= 2;
-                }
-            }
-            if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    // Second kind: smaller, faster, always white.
-    void SpawnFog(const SpellInt* src, int first, int end, bool second) {
-        using namespace fog;
-        SpellInt* r = s_.SpawnRecord(first, end);
-        if (!r) return;
-        r[PARTICLE_X] = src[PARTICLE_X];
-        r[PARTICLE_Y] = src[PARTICLE_Y];
-        r[kSpeed] = second ? SpellRand(12000) + 6000 : SpellRand(8000) + 4000;
-        r[kSpeedFactor] = 94;
-        r[kDirection] = Heading(src);
-        r[kDirectionStep] = SpellRandSigned(second ? 100 : 200);
-        r[kWidth] = second ? SpellRand(300) + 150 : SpellRand(600) + 600;
-        r[kWidthFactor] = second ? 100 : SpellRand(4) + 102;
-        r[kHeight] = second ? SpellRand(500) + 250 : SpellRand(1000) + 500;
-        r[kHeightFactor] = r[kWidthFactor];
-        r[kRotation] = SpellRand(35999);
-        r[kRotationStep] = SpellRandSigned(second ? 100 : 800);
-        r[kRotationStepFactor] = 95;
-        r[kAlpha] = second ? SpellRand(48) + 48 : SpellRand(64) + 64;
-        r[kAlphaStep] = -4 - SpellRand(8);
-        r[kImage] = second ? 10 : src[source::kImage].Get();
-        r[kDark] = second ? 0 : SpellRand(1);
-    }
-
-    void UpdateFog() {
-        using namespace fog;
-        s_.ForEachLive(10, 1000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            if (r[kDark] == 0) {
-                SpellBlend(plat::kBlendAdd, r[kAlpha]);
-                plat::SetDrawBright(255, 255, 255);
-            } else {
-                SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-                plat::SetDrawBright(64, 0, 0);
-            }
-            DrawRotatedXY(s_, SaturateInt(r[PARTICLE_X] / 100), SaturateInt(r[PARTICLE_Y] / 100),
-                          Real(r[kWidth]) / 1000, Real(r[kHeight]) / 1000, Hundredths(r[kRotation]), r[kImage].Get());
-            ++r[PARTICLE_AGE];
-            r[PARTICLE_X] += PolarX(r[kSpeed], Hundredths(r[kDirection]));
-            r[PARTICLE_Y] += PolarY(r[kSpeed], Hundredths(r[kDirection]));
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-            r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
-            r[kRotation] += r[kRotationStep];
-            r[kRotationStep] = ScaleDiv(r[kRotationStep], r[kRotationStepFactor], 100);
-            r[kAlpha] += r[kAlphaStep];
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
     }
 
     void SpawnOrbit() {

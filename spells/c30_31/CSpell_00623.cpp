@@ -4,6 +4,7 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
+#include "spells/FogFountain.h"
 #include "spells/c30_31/Character31.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -35,10 +36,15 @@ constexpr PlateLook kPlates{.glowFirst = 6000,
                             .puffEnd = 200,
                             .fadeAfter = 23};
 
-// Fountain fields (records 200..299): 3, 4 anchor speed and direction; 5, 6 tip; 7 tip speed, 8 its percent; 9 tip
-// direction, 10 its step; 11 life, 12 life step; 16 image of its streaks. Streak fields (300..1499): 3 speed,
-// 4 percent, 5 direction, 6 step, 7 x scale, 8 percent, 9 y scale, 10 percent, 11 turn, 12 step, 13 step percent,
-// 14 alpha, 15 step, 16 image, 17 style (1 dark).
+// The fountain: its source in records 200..299, its streaks in 300..1499.
+constexpr fogfountain::Look kFountain{.wideFirst = 300,
+                                      .wideEnd = 1000,
+                                      .thinEnd = 1500,
+                                      .glowFirst = 8000,
+                                      .glowEnd = 10000,
+                                      .glowImage = 10,
+                                      .scatterDrawnAfter = true};
+
 class Animation {
 public:
     explicit Animation(CSpell& s) : s_(s), sys_(*s.system) {}
@@ -52,9 +58,9 @@ public:
         }
         UpdatePlates(s_, f, kPlates);
         UpdateRingPuffs(s_, 100, 200, 50);
-        if (f == 15) SpawnFountain(tx, ty);
-        UpdateFountains();
-        UpdateStreaks();
+        if (f == 15) fogfountain::SpawnSource(s_, 200, 300, int64_t{tx} * 100, (int64_t{ty} - 200) * 100, 70);
+        fogfountain::UpdateSources(s_, 200, 300, kFountain);
+        fogfountain::UpdateShards(s_, 300, 1500);
         if (f >= 16 && f <= 27)
             for (int i = 0; i < 2; ++i) {
                 const int64_t x = int64_t{tx} * 100 + SpellRandSigned(32000);
@@ -78,125 +84,6 @@ public:
     };
 
 private:
-    void SpawnFountain(int tx, int ty) {
-        SpellInt* r = s_.SpawnRecord(200, 300);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx} * 100;
-        r[PARTICLE_Y] = (int64_t{ty} - 200) * 100;
-        r[5] = r[PARTICLE_X];
-        r[6] = r[PARTICLE_Y];
-        r[7] = 24000;
-        r[8] = 90;
-        r[9] = -9000;
-        r[11] = 900;
-        r[12] = -20;
-        r[16] = 70;
-    }
-
-    void UpdateFountains() {
-        s_.ForEachLive(200, 300, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const int64_t age = ++r[PARTICLE_AGE];
-            const double anchorDirection = Hundredths(r[4]);
-            r[PARTICLE_X] += PolarX(r[3], anchorDirection);
-            r[PARTICLE_Y] += PolarY(r[3], anchorDirection);
-            const double tipDirection = Hundredths(r[9]);
-            r[5] += PolarX(r[7], tipDirection);
-            r[6] += PolarY(r[7], tipDirection);
-            r[7] = ScaleDiv(r[7], r[8], 100);
-            r[9] += r[10];
-            r[11] += r[12];
-            const int64_t ax = r[PARTICLE_X], ay = r[PARTICLE_Y], px = r[5], py = r[6];
-            const int d =
-                CGameSystem::AngleHundredths(SaturateInt(ax), SaturateInt(ay), SaturateInt(px), SaturateInt(py));
-            if (age < 20) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnStreak(300, 1000, ax, ay, d, r[16], false);
-                for (int i = 0; i < 8; ++i)
-                    SpawnStreak(1000, 1500, ax, ay, d, r[16], true);
-            }
-            if (age >= 5 && age <= 19) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnGlow(s_, 8000, 10000,
-                              GlowSpawn{ax + SpellRandSigned(12800), ay + SpellRandSigned(12800),
-                                        SpellRand(60000) + 3000, SpellRand(15) + 115, d, 0, SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 10});
-                for (int i = 0; i < 15; ++i) {
-                    const int index = SpawnGlow(s_, 8000, 10000,
-                                                GlowSpawn{.x = px + SpellRandSigned(5000),
-                                                          .y = py + SpellRandSigned(5000),
-                                                          .speed = SpellRand(16000) + 800,
-                                                          .speedDivisor = SpellRand(15) + 125,
-                                                          .direction = SpellRand(35999),
-                                                          .directionStep = SpellRandSigned(100),
-                                                          .rotation = SpellRand(35999),
-                                                          .rotationStep = SpellRand(400) + 100,
-                                                          .scale = SpellRand(8000) + 100,
-                                                          .scaleDivisor = SpellRand(8) + 112,
-                                                          .alpha = 255,
-                                                          .alphaStep = 0,
-                                                          .image = 10});
-                    if (SpellRand(3) != 0 || index < 0) continue;
-                    SpellInt* g = s_.Particle(index);
-                    g[glow::kSpeed] *= 3;
-                    g[glow::kDirection] = SpellRandSigned(2400) - 4500;
-                    g[glow::kScale] *= 2;
-                }
-            }
-            if (r[11] < 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-
-    void SpawnStreak(int first, int end, int64_t x, int64_t y, int direction, int64_t image, bool fine) {
-        SpellInt* r = s_.SpawnRecord(first, end);
-        if (!r) return;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = y;
-        r[3] = fine ? SpellRand(12000) + 6000 : SpellRand(8000) + 4000;
-        r[4] = 94;
-        r[5] = direction;
-        r[6] = SpellRandSigned(fine ? 100 : 200);
-        r[7] = fine ? SpellRand(300) + 150 : SpellRand(600) + 600;
-        r[8] = fine ? 100 : SpellRand(4) + 102;
-        r[9] = fine ? SpellRand(500) + 250 : SpellRand(1000) + 500;
-        r[10] = fine ? int64_t{100} : int64_t{r[8]};
-        r[11] = SpellRand(35999);
-        r[12] = SpellRandSigned(fine ? 100 : 800);
-        r[13] = 95;
-        r[14] = fine ? SpellRand(48) + 48 : SpellRand(64) + 64;
-        r[15] = -4 - SpellRand(8);
-        r[16] = image;
-        r[17] = fine ? 0 : SpellRand(1);
-    }
-
-    void UpdateStreaks() {
-        s_.ForEachLive(300, 1500, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            if (r[17] == 0) {
-                SpellBlend(plat::kBlendAdd, r[14]);
-                plat::SetDrawBright(255, 255, 255);
-            } else {
-                SpellBlend(plat::kBlendAlpha, r[14]);
-                plat::SetDrawBright(64, 0, 0);
-            }
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(r[7]) / 1000, static_cast<double>(r[9]) / 1000,
-                                    Hundredths(r[11]), s_.Image(r[16]), 1);
-            ++r[PARTICLE_AGE];
-            const double direction = Hundredths(r[5]);
-            r[PARTICLE_X] += PolarX(r[3], direction);
-            r[PARTICLE_Y] += PolarY(r[3], direction);
-            r[3] = ScaleDiv(r[3], r[4], 100);
-            r[5] += r[6];
-            r[7] = ScaleDiv(r[7], r[8], 100);
-            r[9] = ScaleDiv(r[9], r[10], 100);
-            r[11] += r[12];
-            r[12] = ScaleDiv(r[12], r[13], 100);
-            r[14] += r[15];
-            if (r[14] < 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-    }
-
     CSpell& s_;
     CGameSystem& sys_;
 };

@@ -2,6 +2,7 @@
 // middle point with rings, a rising spray of smoke, centre glows and a fog that spreads from the landing.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/FogFountain.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -35,14 +36,6 @@ constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kAngle = 6, kAngl
               kHeight = 10, kHeightFactor = 11, kAlpha = 12;
 // Ring fields.
 constexpr int kRingScale = 3, kRingFactor = 4, kRingAngle = 5, kRingAlpha = 6, kRingAlphaStep = 7;
-// Rising point fields.
-constexpr int kOriginSpeed = 3, kOriginDirection = 4, kPointX = 5, kPointY = 6, kPointSpeed = 7, kPointSpeedFactor = 8,
-              kPointDirection = 9, kPointDirectionStep = 10, kLife = 11, kLifeStep = 12;
-// Smoke fields.
-constexpr int kSmokeSpeed = 3, kSmokeSpeedFactor = 4, kSmokeDirection = 5, kSmokeDirectionStep = 6, kSmokeScaleX = 7,
-              kSmokeScaleXFactor = 8, kSmokeScaleY = 9, kSmokeScaleYFactor = 10, kSmokeRotation = 11,
-              kSmokeRotationStep = 12, kSmokeRotationFactor = 13, kSmokeAlpha = 14, kSmokeAlphaStep = 15,
-              kSmokeImage = 16, kSmokeStyle = 17;
 // Fog fields.
 constexpr int kFogAngle = 3, kFogRadius = 4, kFogSize = 5, kFogRotation = 6, kFogAlpha = 7;
 
@@ -218,122 +211,17 @@ void Ripples(CSpell& s, int64_t f) {
     });
 }
 
-void SpawnSmoke(CSpell& s, const SpellInt* p, bool wide) {
-    SpellInt* r = s.SpawnRecord(wide ? kWide : kWideEnd, wide ? kWideEnd : kNarrowEnd);
-    if (!r) return;
-    r[PARTICLE_X] = p[PARTICLE_X];
-    r[PARTICLE_Y] = p[PARTICLE_Y];
-    r[kSmokeSpeed] = wide ? SpellRand(8000) + 4000 : SpellRand(12000) + 6000;
-    r[kSmokeSpeedFactor] = 94;
-    r[kSmokeDirection] = CGameSystem::AngleHundredths(SaturateInt(p[PARTICLE_X]), SaturateInt(p[PARTICLE_Y]),
-                                                      SaturateInt(p[kPointX]), SaturateInt(p[kPointY]));
-    r[kSmokeDirectionStep] = SpellRandSigned(wide ? 200 : 100);
-    r[kSmokeScaleX] = wide ? SpellRand(600) + 600 : SpellRand(300) + 150;
-    r[kSmokeScaleXFactor] = wide ? SpellRand(4) + 102 : 100;
-    r[kSmokeScaleY] = wide ? SpellRand(1000) + 500 : SpellRand(500) + 250;
-    r[kSmokeScaleYFactor] = r[kSmokeScaleXFactor];
-    r[kSmokeRotation] = SpellRand(35999);
-    r[kSmokeRotationStep] = SpellRandSigned(wide ? 800 : 100);
-    r[kSmokeRotationFactor] = 95;
-    r[kSmokeAlpha] = wide ? SpellRand(64) + 64 : SpellRand(48) + 48;
-    r[kSmokeAlphaStep] = -4 - SpellRand(8);
-    r[kSmokeImage] = 60;
-    r[kSmokeStyle] = wide ? SpellRand(1) : 0;
-}
+// The rising spray of smoke: its source in kRising, wide smoke in kWide..kWideEnd, narrow smoke up to kNarrowEnd.
+constexpr fogfountain::Look kSpray{.wideFirst = kWide,
+                                   .wideEnd = kWideEnd,
+                                   .thinEnd = kNarrowEnd,
+                                   .glowFirst = kGlows,
+                                   .glowEnd = kGlowsEnd,
+                                   .glowImage = 10};
 
 void Rising(CSpell& s, int64_t f) {
-    if (f == 30)
-        if (SpellInt* r = s.SpawnRecord(kRising, kRisingEnd)) {
-            r[PARTICLE_X] = r[kPointX] = int64_t{kMiddleX} * 100;
-            r[PARTICLE_Y] = r[kPointY] = int64_t{kMiddleY} * 100;
-            r[kOriginSpeed] = 0;
-            r[kOriginDirection] = 0;
-            r[kPointSpeed] = 24000;
-            r[kPointSpeedFactor] = 90;
-            r[kPointDirection] = -9000;
-            r[kPointDirectionStep] = 0;
-            r[kLife] = 900;
-            r[kLifeStep] = -20;
-        }
-    s.ForEachLive(kRising, kRisingEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        r[PARTICLE_AGE] += 1;
-        const double origin = Hundredths(r[kOriginDirection]), point = Hundredths(r[kPointDirection]);
-        r[PARTICLE_X] += PolarX(r[kOriginSpeed], origin);
-        r[PARTICLE_Y] += PolarY(r[kOriginSpeed], origin);
-        r[kPointX] += PolarX(r[kPointSpeed], point);
-        r[kPointY] += PolarY(r[kPointSpeed], point);
-        r[kPointSpeed] = ScaleDiv(r[kPointSpeed], r[kPointSpeedFactor], 100);
-        r[kPointDirection] += r[kPointDirectionStep];
-        r[kLife] += r[kLifeStep];
-        const int64_t age = r[PARTICLE_AGE];
-        if (age < 20) {
-            for (int i = 0; i < 10; ++i)
-                SpawnSmoke(s, r, true);
-            for (int i = 0; i < 8; ++i)
-                SpawnSmoke(s, r, false);
-        }
-        if (age >= 5 && age <= 19) {
-            const int toward = CGameSystem::AngleHundredths(SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]),
-                                                            SaturateInt(r[kPointX]), SaturateInt(r[kPointY]));
-            for (int i = 0; i < 10; ++i)
-                SpawnGlow(s, kGlows, kGlowsEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(12800), r[PARTICLE_Y] + SpellRandSigned(12800),
-                           SpellRand(60000) + 3000, SpellRand(15) + 115, toward, 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(5000) + 10, SpellRand(8) + 112, 255, 0, 10});
-            for (int i = 0; i < 15; ++i) {
-                const bool scatter = SpellRand(3) == 0;
-                const int index = SpawnGlow(s, kGlows, kGlowsEnd,
-                                            {.x = r[kPointX] + SpellRandSigned(5000),
-                                             .y = r[kPointY] + SpellRandSigned(5000),
-                                             .speed = SpellRand(16000) + 800,
-                                             .speedDivisor = SpellRand(15) + 125,
-                                             .direction = SpellRand(35999),
-                                             .directionStep = SpellRandSigned(100),
-                                             .rotation = SpellRand(35999),
-                                             .rotationStep = SpellRand(400) + 100,
-                                             .scale = SpellRand(8000) + 100,
-                                             .scaleDivisor = SpellRand(8) + 112,
-                                             .alpha = 255,
-                                             .alphaStep = 0,
-                                             .image = 10});
-                if (!scatter || index < 0) continue;
-                SpellInt* g = s.Particle(index);
-                g[glow::kSpeed] = MulSaturate64(g[glow::kSpeed], 3);
-                g[glow::kDirection] = SpellRandSigned(2400) - 4500;
-                g[glow::kScale] = MulSaturate64(g[glow::kScale], 2);
-            }
-        }
-        if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
-    });
-}
-
-void Smoke(CSpell& s) {
-    CGameSystem& sys = *s.system;
-    s.ForEachLive(kWide, kNarrowEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        if (r[kSmokeStyle] == 0) {
-            SpellBlend(plat::kBlendAdd, r[kSmokeAlpha]);
-            plat::SetDrawBright(255, 255, 255);
-        } else {
-            SpellBlend(plat::kBlendAlpha, r[kSmokeAlpha]);
-            plat::SetDrawBright(64, 0, 0);
-        }
-        sys.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                               static_cast<double>(r[kSmokeScaleX]) / 1000, static_cast<double>(r[kSmokeScaleY]) / 1000,
-                               Hundredths(r[kSmokeRotation]), s.Image(r[kSmokeImage]), 1);
-        r[PARTICLE_AGE] += 1;
-        const double direction = Hundredths(r[kSmokeDirection]);
-        r[PARTICLE_X] += PolarX(r[kSmokeSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSmokeSpeed], direction);
-        r[kSmokeSpeed] = ScaleDiv(r[kSmokeSpeed], r[kSmokeSpeedFactor], 100);
-        r[kSmokeDirection] += r[kSmokeDirectionStep];
-        r[kSmokeScaleX] = ScaleDiv(r[kSmokeScaleX], r[kSmokeScaleXFactor], 100);
-        r[kSmokeScaleY] = ScaleDiv(r[kSmokeScaleY], r[kSmokeScaleYFactor], 100);
-        r[kSmokeRotation] += r[kSmokeRotationStep];
-        r[kSmokeRotationStep] = ScaleDiv(r[kSmokeRotationStep], r[kSmokeRotationFactor], 100);
-        r[kSmokeAlpha] += r[kSmokeAlphaStep];
-        if (r[kSmokeAlpha] < 0) r[PARTICLE_AGE] = 0;
-    });
-    plat::SetDrawBright(255, 255, 255);
+    if (f == 30) fogfountain::SpawnSource(s, kRising, kRisingEnd, int64_t{kMiddleX} * 100, int64_t{kMiddleY} * 100, 60);
+    fogfountain::UpdateSources(s, kRising, kRisingEnd, kSpray);
 }
 
 void CentreGlows(CSpell& s, int64_t f) {
@@ -382,7 +270,7 @@ void Draw(CSpell& s, int64_t f) {
     Press(s, f);
     Ripples(s, f);
     Rising(s, f);
-    Smoke(s);
+    fogfountain::UpdateShards(s, kWide, kNarrowEnd, false);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 30, 30);
     CentreGlows(s, f);
     Fog(s, f);

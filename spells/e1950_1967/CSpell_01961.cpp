@@ -3,6 +3,7 @@
 // pause.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/FogFountain.h"
 #include "spells/RisingSpark.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Orb.h"
@@ -28,17 +29,13 @@ namespace mist {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kSize = 7, kSizeDivisor = 9, kDirectionStep = 10,
               kAlpha = 11, kAlphaStep = 12;
 }
-// The column: a fixed origin and a head flying up; it throws shards along the line between them while young.
-namespace column {
-constexpr int kHeadX = 5, kHeadY = 6, kSpeed = 7, kSpeedFactor = 8, kDirection = 9, kDirectionStep = 10, kLife = 11,
-              kLifeStep = 12, kImage = 16;
-}
-// A fog shard: flies, turns ever slower, grows and fades; a dark one is drawn blended and tinted red-black.
-namespace shard {
-constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXFactor = 8,
-              kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAngleStepFactor = 13, kAlpha = 14,
-              kAlphaStep = 15, kImage = 16, kDark = 17;
-}
+// The column of fog shards: its source in records 200..299, wide shards in 300..999, thin ones in 1000..1499.
+constexpr fogfountain::Look kColumn{.wideFirst = kShardFirst,
+                                    .wideEnd = kShardMid,
+                                    .thinEnd = kShardEnd,
+                                    .glowFirst = kGlowFirst,
+                                    .glowEnd = kGlowEnd,
+                                    .glowImage = 10};
 
 constexpr SpellFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"}, {12, "Blur01_PH.png"},
                                  {31, "Blur01_PU.png"},  {40, "Blur01_PU.png"},  {41, "Spark01_PI.png"},
@@ -46,7 +43,7 @@ constexpr SpellFile kImages[] = {{10, "CLine02_PH.png"}, {11, "CLine02_PU.png"},
 
 class Timeline {
 public:
-    explicit Timeline(CSpell& spell) : s_(spell), sys_(*spell.system) {}
+    explicit Timeline(CSpell& spell) : s_(spell) {}
 
     void Run(int frame) {
         const int64_t f = frame;
@@ -56,10 +53,11 @@ public:
         if (f == 8) enemyskill1950orb::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         Orbs(f);
         Mist();
-        if (f == 24) SpawnColumn();
-        Columns();
-        Shards();
-        plat::SetDrawBright(255, 255, 255);
+        if (f == 24)
+            fogfountain::SpawnSource(s_, kColumnFirst, kColumnEnd, int64_t{s_.TargetX()} * 100,
+                                     (int64_t{s_.TargetY()} - 200) * 100, 50);
+        fogfountain::UpdateSources(s_, kColumnFirst, kColumnEnd, kColumn);
+        fogfountain::UpdateShards(s_, kShardFirst, kShardEnd);
         if (f >= 24 && f <= 35) RisingSparks();
         s_.UpdateGlowParticles(kSparkFirst, kGlowEnd, 33, 50);
     }
@@ -129,144 +127,6 @@ private:
         });
     }
 
-    void SpawnColumn() {
-        SpellInt* r = s_.SpawnRecord(kColumnFirst, kColumnEnd);
-        if (!r) return;
-        using namespace column;
-        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 200) * 100;
-        r[kHeadX] = r[PARTICLE_X];
-        r[kHeadY] = r[PARTICLE_Y];
-        r[kSpeed] = 24000;
-        r[kSpeedFactor] = 90;
-        r[kDirection] = -9000;
-        r[kDirectionStep] = 0;
-        r[kLife] = 900;
-        r[kLifeStep] = -20;
-        r[kImage] = 50;
-    }
-    void Columns() {
-        s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace column;
-            ++r[PARTICLE_AGE];
-            const double dir = Hundredths(r[kDirection]);
-            r[kHeadX] += PolarX(r[kSpeed], dir);
-            r[kHeadY] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kLife] += r[kLifeStep];
-            const int g = CGameSystem::AngleHundredths(r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), r[kHeadX].Get(),
-                                                       r[kHeadY].Get());
-            const int64_t age = r[PARTICLE_AGE];
-            if (age < 20) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnShard(r, g, kShardFirst, kShardMid, false);
-                for (int i = 0; i < 8; ++i)
-                    SpawnShard(r, g, kShardMid, kShardEnd, true);
-            }
-            if (age >= 5 && age <= 19) {
-                for (int i = 0; i < 10; ++i)
-                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              {.x = r[PARTICLE_X] + SpellRandSigned(12800),
-                               .y = r[PARTICLE_Y] + SpellRandSigned(12800),
-                               .speed = SpellRand(60000) + 3000,
-                               .speedDivisor = SpellRand(15) + 115,
-                               .direction = g,
-                               .directionStep = 0,
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(5000) + 10,
-                               .scaleDivisor = SpellRand(8) + 112,
-                               .alpha = 255,
-                               .alphaStep = 0,
-                               .image = 10});
-                for (int i = 0; i < 15; ++i)
-                    HeadGlow(r);
-            }
-            if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
-        });
-    }
-    void HeadGlow(const SpellInt* c) {
-        const int chance = SpellRand(3);
-        const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                                    {.x = c[column::kHeadX] + SpellRandSigned(5000),
-                                     .y = c[column::kHeadY] + SpellRandSigned(5000),
-                                     .speed = SpellRand(16000) + 800,
-                                     .speedDivisor = SpellRand(15) + 125,
-                                     .direction = SpellRand(35999),
-                                     .directionStep = SpellRandSigned(100),
-                                     .rotation = SpellRand(35999),
-                                     .rotationStep = SpellRand(400) + 100,
-                                     .scale = SpellRand(8000) + 100,
-                                     .scaleDivisor = SpellRand(8) + 112,
-                                     .alpha = 255,
-                                     .alphaStep = 0,
-                                     .image = 10});
-        if (chance != 0 || index < 0) return;
-        SpellInt* p = s_.Particle(index);
-        p[glow::kSpeed] *= 3;
-        p[glow::kDirection] = SpellRandSigned(2400) - 4500;
-        p[glow::kScale] *= 2;
-    }
-    // The wide shards (records 300..999) and the thin ones (1000..1499), both thrown along g from the origin.
-    void SpawnShard(const SpellInt* c, int g, int first, int end, bool thin) {
-        SpellInt* r = s_.SpawnRecord(first, end);
-        if (!r) return;
-        using namespace shard;
-        r[PARTICLE_X] = c[PARTICLE_X];
-        r[PARTICLE_Y] = c[PARTICLE_Y];
-        r[kSpeed] = thin ? SpellRand(12000) + 6000 : SpellRand(8000) + 4000;
-        r[kSpeedFactor] = 94;
-        r[kDirection] = g;
-        r[kDirectionStep] = SpellRandSigned(thin ? 100 : 200);
-        if (thin) {
-            r[kScaleX] = SpellRand(300) + 150;
-            r[kScaleXFactor] = 100;
-            r[kScaleY] = SpellRand(500) + 250;
-            r[kScaleYFactor] = 100;
-        } else {
-            r[kScaleX] = SpellRand(600) + 600;
-            r[kScaleXFactor] = SpellRand(4) + 102;
-            r[kScaleY] = SpellRand(1000) + 500;
-            r[kScaleYFactor] = r[kScaleXFactor];
-        }
-        r[kAngle] = SpellRand(35999);
-        r[kAngleStep] = SpellRandSigned(thin ? 100 : 800);
-        r[kAngleStepFactor] = 95;
-        r[kAlpha] = thin ? SpellRand(48) + 48 : SpellRand(64) + 64;
-        r[kAlphaStep] = -4 - SpellRand(8);
-        r[kImage] = c[column::kImage];
-        r[kDark] = thin ? 0 : SpellRand(1);
-    }
-    void Shards() {
-        s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace shard;
-            if (r[kDark] == 1) {
-                SpellBlend(plat::kBlendAlpha, r[kAlpha]);
-                plat::SetDrawBright(64, 0, 0);
-            } else {
-                SpellBlend(plat::kBlendAdd, r[kAlpha]);
-                plat::SetDrawBright(255, 255, 255);
-            }
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                    static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                    Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
-            ++r[PARTICLE_AGE];
-            const double dir = Hundredths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-            r[kAngle] += r[kAngleStep];
-            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
-            r[kAlpha] += r[kAlphaStep];
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     void RisingSparks() {
         for (int i = 0; i < 7; ++i) {
             // The first four rise beneath the target, the other three anywhere along the bottom.
@@ -277,7 +137,6 @@ private:
     }
 
     CSpell& s_;
-    CGameSystem& sys_;
 };
 
 class CSpell_01961 final : public CSpell {
