@@ -21,23 +21,12 @@ constexpr int kCrescentSize = 5, kCrescentRotation = 6;
 // Streak fields.
 constexpr int kStreakSpeed = 3, kStreakLength = 4, kStreakThickness = 5, kStreakAlpha = 6, kStreakGrowth = 7;
 
-struct Files {
-    int slot;
-    const char* bright; // 705 and 706
-    const char* dusk;   // 710
-};
-constexpr Files kFiles[] = {
-    {0, "Content/img1/Spell/SlashMoon01_CY.png", nullptr},
-    {1, "Content/img1/Spell/Line02_CY.png", "Content/img1/Spell/Line02_PU.png"},
-    {2, "Content/img1/Spell/Blur01_YE.png", "Content/img1/Spell/Blur01_PU.png"},
-    {3, "Content/img1/Spell/CLight01_CY.png", "Content/img1/Spell/CLight01_PI.png"},
-    {4, "Content/img1/Spell/SlashMoon01_YE.png", nullptr},
-    {10, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
-    {11, "Content/img1/Spell/Spark01_YE.png", "Content/img1/Spell/Spark01_BL.png"},
-    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
-    {20, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
-    {21, "Content/img1/Spell/Blur01_YE.png", "Content/img1/Spell/Blur01_BL.png"},
-};
+// The images of 705 and 706, and those of 710.
+constexpr SpellFile kBrightImages[] = {{0, "SlashMoon01_CY"}, {1, "Line02_CY"},  {2, "Blur01_YE"},   {3, "CLight01_CY"},
+                                       {4, "SlashMoon01_YE"}, {10, "Blur01_CY"}, {11, "Spark01_YE"}, {12, "Spark02_WH"},
+                                       {20, "Blur01_CY"},     {21, "Blur01_YE"}};
+constexpr SpellFile kDuskImages[] = {{1, "Line02_PU"},   {2, "Blur01_PU"},   {3, "CLight01_PI"}, {10, "Blur01_PU"},
+                                     {11, "Spark01_BL"}, {12, "Spark02_WH"}, {20, "Blur01_PU"},  {21, "Blur01_BL"}};
 
 // The crescents of one column: where they stack and how they fade and change size.
 struct Column {
@@ -114,8 +103,7 @@ private:
         static constexpr const char* kSounds[] = {"Content/se1/Spell/00705.ogg", "Content/se1/Spell/00706.ogg",
                                                   "Content/se1/Spell/00710.ogg"};
         s_.LoadSoundAt(0, kSounds[id_ == 705 ? 0 : id_ == 706 ? 1 : 2]);
-        for (const Files& file : kFiles)
-            if (const char* path = id_ == 710 ? file.dusk : file.bright) s_.LoadImageAt(file.slot, path);
+        LoadImageFiles(s_, id_ == 710 ? std::span<const SpellFile>(kDuskImages) : kBrightImages, kSpellImageStems);
         if (id_ == 706) s_.LoadImageAt(22, "Content/img1/Spell/CLine01_CY.png");
         if (id_ == 710) s_.LoadImageAt(22, "Content/img1/Spell/CLine01_PU.png");
     }

@@ -21,26 +21,14 @@ namespace sigil35 {
 constexpr int kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleSpeed = 6, kSizeRange = 7, kSizeRangeFactor = 9,
               kAlpha = 12;
 
-struct Files {
-    int slot;
-    const char* pink;
-    const char* blue;
-};
-constexpr Files kFiles[] = {
-    {0, "Content/img1/Spell/Yinyang04_PI.png", nullptr},
-    {1, "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Blur01_BL.png"},
-    {2, "Content/img1/Spell/Ball01_PI.png", "Content/img1/Spell/Ball01_BL.png"},
-    {3, "Content/img1/Spell/Fog01_PI.png", "Content/img1/Spell/Fog01_CY.png"},
-    {4, "Content/img1/Spell/CLine01_PU.png", "Content/img1/Spell/CLine01_CY.png"},
-    {10, "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Blur01_BL.png"},
-    {11, "Content/img1/Spell/Spark01_RE.png", "Content/img1/Spell/Spark01_CY.png"},
-    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
-    {20, "Content/img1/Spell/Gear01_PI.png", "Content/img1/Spell/Gear01_CY.png"},
-    {22, "Content/img1/Spell/Ring02_PI.png", "Content/img1/Spell/Ring02_BL.png"},
-    {32, "Content/img1/Spell/Blur01_PI.png", nullptr},
-    {33, "Content/img1/Spell/Spark01_PI.png", nullptr},
-    {34, "Content/img1/Spell/Spark02_WH.png", nullptr},
-};
+// The images of 701 (pink) and of 702 (blue).
+constexpr SpellFile kPinkImages[] = {{0, "Yinyang04_PI"}, {1, "Blur01_PI"},  {2, "Ball01_PI"},   {3, "Fog01_PI"},
+                                     {4, "CLine01_PU"},   {10, "Blur01_PI"}, {11, "Spark01_RE"}, {12, "Spark02_WH"},
+                                     {20, "Gear01_PI"},   {22, "Ring02_PI"}, {32, "Blur01_PI"},  {33, "Spark01_PI"},
+                                     {34, "Spark02_WH"}};
+constexpr SpellFile kBlueImages[] = {{1, "Blur01_BL"},   {2, "Ball01_BL"},  {3, "Fog01_CY"},
+                                     {4, "CLine01_CY"},  {10, "Blur01_BL"}, {11, "Spark01_CY"},
+                                     {12, "Spark02_WH"}, {20, "Gear01_CY"}, {22, "Ring02_BL"}};
 
 class Sigil {
 public:
@@ -112,8 +100,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, pink_ ? "Content/se1/Spell/00701.ogg" : "Content/se1/Spell/00702.ogg");
-        for (const Files& file : kFiles)
-            if (const char* path = pink_ ? file.pink : file.blue) s_.LoadImageAt(file.slot, path);
+        LoadImageFiles(s_, pink_ ? std::span<const SpellFile>(kPinkImages) : kBlueImages, kSpellImageStems);
     }
 
     void SpawnSwirl(int64_t cx, int64_t cy) {
