@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+// Where it starts: the screen's bottom edge, unless a spell makes it rise from a point of its own.
+inline constexpr int64_t kRisingSparkY = 118800;
+
 // Its numbers with the random ones drawn here, in field order. The image is left to the caller, for sparks whose
 // image is drawn after them.
-inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100) {
-    constexpr int64_t kBottomEdge = 118800;
+inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100, int64_t y = kRisingSparkY) {
     return {.x = x,
-            .y = kBottomEdge,
+            .y = y,
             .speed = 4000 + SpellRand(50000),
             .speedDivisor = 110 + SpellRand(15),
             .direction = -9000 + SpellRandSigned(500),
@@ -27,8 +29,8 @@ inline GlowSpawn RisingSparkAt(int64_t x, int alpha = 2000, int alphaStep = -100
 
 // Spawns it into the first free record of [first, end); the record's index, -1 when the range is full.
 inline int SpawnRisingSparkAt(CSpell& spell, int first, int end, int64_t x, int image, int alpha = 2000,
-                              int alphaStep = -100) {
-    GlowSpawn g = RisingSparkAt(x, alpha, alphaStep);
+                              int alphaStep = -100, int64_t y = kRisingSparkY) {
+    GlowSpawn g = RisingSparkAt(x, alpha, alphaStep, y);
     g.image = image;
     return SpawnGlow(spell, first, end, g);
 }

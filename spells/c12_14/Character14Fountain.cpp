@@ -4,6 +4,7 @@
 #include "spells/c12_14/Character14.h"
 
 #include "spells/FogFountain.h"
+#include "spells/RisingSpark.h"
 
 #include <iterator>
 
@@ -115,11 +116,7 @@ public:
                                 SpellRand(10) + 115, SpellRandSigned(500) - 9000, SpellRandSigned(100),
                                 SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110,
                                 2000, -100, 3});
-        if (f >= 25 && f < 38)
-            SpawnGlow(s_, riseFirst, 10000,
-                      GlowSpawn{(tx + SpellRandSigned(960)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 3});
+        if (f >= 25 && f < 38) SpawnRisingSparkAt(s_, riseFirst, 10000, (tx + SpellRandSigned(960)) * 100, 3);
         if (bouquet_) {
             for (int i = 0; f >= 28 && f < 44 && i < 6; ++i)
                 RisingStreak(s_, 4000, 5000, s_.TargetX(), 32 * int64_t{f}, f, f, 20, 0);

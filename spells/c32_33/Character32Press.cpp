@@ -1,6 +1,7 @@
 // The rock thrown up and dropped onto the target while a column of light presses down on it (641 and 643): ground
 // rings, smoke, glows rising from the screen's bottom edge, a white flash and a shake at the impact. The rock and the
 // column are never freed: they stay in their records without showing until the action closes.
+#include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
 
@@ -264,11 +265,7 @@ private:
         });
     }
 
-    void BottomGlow(int64_t x) {
-        Glow(8000, {x, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                    SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
-                    110 + SpellRand(10), 255, 0, 10});
-    }
+    void BottomGlow(int64_t x) { SpawnRisingSparkAt(s_, 8000, 10000, x, 10, 255, 0); }
 
     void BottomGlows(int f) {
         if (f >= 30 && f <= 39)

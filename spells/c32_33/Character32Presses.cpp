@@ -1,6 +1,7 @@
 // 647: two small presses slam down beside the target (landing on frames 11 and 26) and a large one on it (frame 60)
 // while an orb of light gathers above it; lines and orbs converge on the orb, the orbs leave shards, and glows rise
 // from the screen's bottom edge. The press records are never freed: they stay live and invisible.
+#include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
 
@@ -255,12 +256,7 @@ private:
         });
     }
 
-    void RisingGlow(int64_t x) {
-        SpawnGlow(s_, 6000, 10000,
-                  {x, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                   SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
-                   110 + SpellRand(10), 255, 0, 10});
-    }
+    void RisingGlow(int64_t x) { SpawnRisingSparkAt(s_, 6000, 10000, x, 10, 255, 0); }
 
     // Glows rising from the bottom edge near the target, then from anywhere along it, in six bursts of frames.
     void RisingGlows(int f) {

@@ -13,7 +13,9 @@ class CSpell_00741 final : public CSpell {
 public:
     CSpell_00741(int spellId, int param, CBattle* battle) { character37::Build(*this, battle, spellId, param, 741); }
 
-    int Animate(int frame) override { return character37::AnimateCircleStrike(*this, frame, {741, false}); }
+    int Animate(int frame) override {
+        return character37::AnimateCircleStrike(*this, frame, {.id = 741, .topOfScreen = false});
+    }
     void OnCast() override { character37::Cast(*this, 741); }
 };
 

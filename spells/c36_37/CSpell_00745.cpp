@@ -12,7 +12,9 @@ class CSpell_00745 final : public CSpell {
 public:
     CSpell_00745(int spellId, int param, CBattle* battle) { character37::Build(*this, battle, spellId, param, 745); }
 
-    int Animate(int frame) override { return character37::AnimateCircleStrike(*this, frame, {745, true}); }
+    int Animate(int frame) override {
+        return character37::AnimateCircleStrike(*this, frame, {.id = 745, .topOfScreen = true});
+    }
     void OnImpact() override { character37::Impact(*this, 745); }
 };
 

@@ -12,7 +12,9 @@ class CSpell_00746 final : public CSpell {
 public:
     CSpell_00746(int spellId, int param, CBattle* battle) { character37::Build(*this, battle, spellId, param, 746); }
 
-    int Animate(int frame) override { return character37::AnimateSealRaise(*this, frame, {746, false}); }
+    int Animate(int frame) override {
+        return character37::AnimateSealRaise(*this, frame, {.id = 746, .fallingBolts = false});
+    }
     void OnCast() override { character37::Cast(*this, 746); }
 };
 

@@ -12,7 +12,9 @@ class CSpell_00747 final : public CSpell {
 public:
     CSpell_00747(int spellId, int param, CBattle* battle) { character37::Build(*this, battle, spellId, param, 747); }
 
-    int Animate(int frame) override { return character37::AnimateSealRaise(*this, frame, {747, true}); }
+    int Animate(int frame) override {
+        return character37::AnimateSealRaise(*this, frame, {.id = 747, .fallingBolts = true});
+    }
     void OnCast() override { character37::Cast(*this, 747); }
 };
 

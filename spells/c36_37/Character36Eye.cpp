@@ -28,9 +28,36 @@ struct WheelHead {
     int distance, speed, speedRange, speedPercent, step, stepPercent, widthPercent, heightPercent, fadeAge,
         stampAlphaStep;
 };
-constexpr WheelHead kWide{120000, 30000, 0, 95, 1714, 98, 95, 95, 10, -30};
-constexpr WheelHead kNear{30000, 6000, 0, 100, 1500, 100, 100, 100, 20, -6};
-constexpr WheelHead kBurst{20000, 10000, 5000, 110, 200, 100, 110, 140, 10, -40};
+constexpr WheelHead kWide{.distance = 120000,
+                          .speed = 30000,
+                          .speedRange = 0,
+                          .speedPercent = 95,
+                          .step = 1714,
+                          .stepPercent = 98,
+                          .widthPercent = 95,
+                          .heightPercent = 95,
+                          .fadeAge = 10,
+                          .stampAlphaStep = -30};
+constexpr WheelHead kNear{.distance = 30000,
+                          .speed = 6000,
+                          .speedRange = 0,
+                          .speedPercent = 100,
+                          .step = 1500,
+                          .stepPercent = 100,
+                          .widthPercent = 100,
+                          .heightPercent = 100,
+                          .fadeAge = 20,
+                          .stampAlphaStep = -6};
+constexpr WheelHead kBurst{.distance = 20000,
+                           .speed = 10000,
+                           .speedRange = 5000,
+                           .speedPercent = 110,
+                           .step = 200,
+                           .stepPercent = 100,
+                           .widthPercent = 110,
+                           .heightPercent = 140,
+                           .fadeAge = 10,
+                           .stampAlphaStep = -40};
 
 // The three ring sets: from frame `from`, swelling to `target` over `duration` frames.
 struct RingSet {
@@ -38,7 +65,11 @@ struct RingSet {
     double target;
     int duration;
 };
-constexpr RingSet kRings[] = {{14, 16.0, 30}, {24, 8.0, 10}, {28, 12.0, 10}};
+constexpr RingSet kRings[] = {
+    {.from = 14, .target = 16.0, .duration = 30},
+    {.from = 24, .target = 8.0, .duration = 10},
+    {.from = 28, .target = 12.0, .duration = 10},
+};
 
 class Eye {
 public:
@@ -82,8 +113,24 @@ public:
                 const int theta = SpellRand(35999);
                 const double a = Hundredths(theta);
                 SpawnScrollHead(s_, 1, 100,
-                                {cx * 100 + PolarX(30000, a), cy * 100 + PolarY(30000, a), 6000, 100, theta + 9000,
-                                 1500, 100, 2000, 100, 800, 100, 40, 40, 3, 1, 0, 3, 8});
+                                {.x = cx * 100 + PolarX(30000, a),
+                                 .y = cy * 100 + PolarY(30000, a),
+                                 .speed = 6000,
+                                 .speedPercent = 100,
+                                 .direction = theta + 9000,
+                                 .step = 1500,
+                                 .stepPercent = 100,
+                                 .width = 2000,
+                                 .widthPercent = 100,
+                                 .height = 800,
+                                 .heightPercent = 100,
+                                 .alpha = 40,
+                                 .alphaStep = 40,
+                                 .colour = 3,
+                                 .counter = 1,
+                                 .fading = 0,
+                                 .firstColour = 3,
+                                 .lastColour = 8});
             }
             UpdateScrollHeads(s_, 1, 100, 100, 1000, -6, 11, 8000, 10000, 0);
         }
@@ -113,8 +160,24 @@ private:
         const int64_t y = int64_t{s_.TargetCenterY()} * 100 + PolarY(h.distance, a);
         const int speed = h.speed + (h.speedRange > 0 ? SpellRand(h.speedRange) : 0);
         SpawnScrollHead(s_, 1, 100,
-                        {x, y, speed, h.speedPercent, theta + 9000, h.step, h.stepPercent, speed / 3, h.widthPercent,
-                         800, h.heightPercent, 40, 40, 0, 1, 0, h.fadeAge, h.stampAlphaStep});
+                        {.x = x,
+                         .y = y,
+                         .speed = speed,
+                         .speedPercent = h.speedPercent,
+                         .direction = theta + 9000,
+                         .step = h.step,
+                         .stepPercent = h.stepPercent,
+                         .width = speed / 3,
+                         .widthPercent = h.widthPercent,
+                         .height = 800,
+                         .heightPercent = h.heightPercent,
+                         .alpha = 40,
+                         .alphaStep = 40,
+                         .colour = 0,
+                         .counter = 1,
+                         .fading = 0,
+                         .firstColour = h.fadeAge,
+                         .lastColour = h.stampAlphaStep});
     }
 
     // A glow of a random colour of the wheel, scattering from the target centre wider each frame.

@@ -36,8 +36,10 @@ struct TagBonus {
     int classId, tagA, tagB, percent; // tagB -1: one tag only
 };
 constexpr TagBonus kTagBonuses[] = {
-    {721, 4, -1, 66},   {722, 4, -1, 66},   {723, 5, -1, 50}, {724, 5, -1, 66},
-    {725, 10, -1, 100}, {726, 10, 11, 100}, {727, 9, -1, 66}, {728, 9, 10, 66},
+    {.classId = 721, .tagA = 4, .tagB = -1, .percent = 66},   {.classId = 722, .tagA = 4, .tagB = -1, .percent = 66},
+    {.classId = 723, .tagA = 5, .tagB = -1, .percent = 50},   {.classId = 724, .tagA = 5, .tagB = -1, .percent = 66},
+    {.classId = 725, .tagA = 10, .tagB = -1, .percent = 100}, {.classId = 726, .tagA = 10, .tagB = 11, .percent = 100},
+    {.classId = 727, .tagA = 9, .tagB = -1, .percent = 66},   {.classId = 728, .tagA = 9, .tagB = 10, .percent = 66},
 };
 
 bool Tagged(const CUnit& u, int tag) {
@@ -59,8 +61,10 @@ struct CounterChange {
     int classId, buffId, amount;
 };
 constexpr CounterChange kImpactCounters[] = {
-    {722, kCounterA, -3}, {723, kCounterA, 1},  {723, buff::kSpdPercent, 12}, {724, kCounterA, -2},
-    {725, kCounterB, 1},  {726, kCounterB, -2}, {728, kCounterB, -3},
+    {.classId = 722, .buffId = kCounterA, .amount = -3},         {.classId = 723, .buffId = kCounterA, .amount = 1},
+    {.classId = 723, .buffId = buff::kSpdPercent, .amount = 12}, {.classId = 724, .buffId = kCounterA, .amount = -2},
+    {.classId = 725, .buffId = kCounterB, .amount = 1},          {.classId = 726, .buffId = kCounterB, .amount = -2},
+    {.classId = 728, .buffId = kCounterB, .amount = -3},
 };
 
 // 723/724: a raised speed adds part of itself to the ATK share.

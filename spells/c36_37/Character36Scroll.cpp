@@ -113,14 +113,15 @@ void UpdateScrollHeads(CSpell& s, int first, int end, int stampFirst, int stampE
                        int stampImageFirst, int glowFirst, int glowEnd, int glowImage) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* h) {
         scroll36::StepHead(s, h, stampFirst, stampEnd, stampImageFirst, glowFirst, glowEnd, glowImage,
-                           {false, stampAlphaStep});
+                           {.wheel = false, .stampAlphaStep = stampAlphaStep});
     });
 }
 
 void UpdateWheelHeads(CSpell& s, int first, int end, int stampFirst, int stampEnd, int stampImageFirst, int glowFirst,
                       int glowEnd, int glowImage) {
     s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* h) {
-        scroll36::StepHead(s, h, stampFirst, stampEnd, stampImageFirst, glowFirst, glowEnd, glowImage, {true, 0});
+        scroll36::StepHead(s, h, stampFirst, stampEnd, stampImageFirst, glowFirst, glowEnd, glowImage,
+                           {.wheel = true, .stampAlphaStep = 0});
     });
 }
 

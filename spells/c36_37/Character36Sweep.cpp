@@ -39,8 +39,40 @@ struct Timing {
     int stopFirst, stopLast, stopMs;
 };
 constexpr Timing kTimings[] = {
-    {723, 54, 24, -10, 6, 15, 10, 25, 5, 8, 10000, 10, 30, 380, 30, 34, 35},
-    {724, 70, 40, -15, 3, 12, 4, 16, 4, 4, 12000, 6, 40, 480, 40, 44, 50},
+    {.classId = 723,
+     .endFrame = 54,
+     .hitFrame = 24,
+     .stampAlphaStep = -10,
+     .headFirst = 6,
+     .headLast = 15,
+     .flashFirst = 10,
+     .flashLast = 25,
+     .flashEvery = 5,
+     .flashOrigin = 8,
+     .flashSpacing = 10000,
+     .burstAge = 10,
+     .whiteFirst = 30,
+     .whiteBase = 380,
+     .stopFirst = 30,
+     .stopLast = 34,
+     .stopMs = 35},
+    {.classId = 724,
+     .endFrame = 70,
+     .hitFrame = 40,
+     .stampAlphaStep = -15,
+     .headFirst = 3,
+     .headLast = 12,
+     .flashFirst = 4,
+     .flashLast = 16,
+     .flashEvery = 4,
+     .flashOrigin = 4,
+     .flashSpacing = 12000,
+     .burstAge = 6,
+     .whiteFirst = 40,
+     .whiteBase = 480,
+     .stopFirst = 40,
+     .stopLast = 44,
+     .stopMs = 50},
 };
 
 constexpr SpellFile kFiles[] = {
@@ -124,9 +156,24 @@ private:
         const int speed = speedRange + SpellRand(speedRange);
         const int direction = SpellRandSigned(2000);
         SpawnScrollHead(s_, 1, 100,
-                        {-19200, y, speed, 100, direction, -direction / 4, 90, speed / 3, 100,
-                         heightBase + SpellRand(heightRange), 100, 40, 40, 1, 1, 0, lastColour == 4 ? 1 : 0,
-                         lastColour});
+                        {.x = -19200,
+                         .y = y,
+                         .speed = speed,
+                         .speedPercent = 100,
+                         .direction = direction,
+                         .step = -direction / 4,
+                         .stepPercent = 90,
+                         .width = speed / 3,
+                         .widthPercent = 100,
+                         .height = heightBase + SpellRand(heightRange),
+                         .heightPercent = 100,
+                         .alpha = 40,
+                         .alphaStep = 40,
+                         .colour = 1,
+                         .counter = 1,
+                         .fading = 0,
+                         .firstColour = lastColour == 4 ? 1 : 0,
+                         .lastColour = lastColour});
     }
 
     // direction -1 draws the beam direction; a size of 0 draws the beam size when the spell has one.
@@ -164,8 +211,14 @@ private:
                     const int64_t sx = r[PARTICLE_X] + SpellRandSigned(2000);
                     const int64_t sy = r[PARTICLE_Y] + SpellRandSigned(2000);
                     SpawnSpark(sx, sy,
-                               {500 + SpellRand(4500), 115 + SpellRand(15), SpellRand(3599), SpellRand(3599),
-                                10 + SpellRand(1500), 20 + SpellRand(100), 112 + SpellRand(8), 20 - SpellRand(40)});
+                               {.speed = 500 + SpellRand(4500),
+                                .divisor = 115 + SpellRand(15),
+                                .direction = SpellRand(3599),
+                                .rotation = SpellRand(3599),
+                                .scale = 10 + SpellRand(1500),
+                                .rotationStep = 20 + SpellRand(100),
+                                .scaleDivisor = 112 + SpellRand(8),
+                                .directionStep = 20 - SpellRand(40)});
                 }
         });
     }
@@ -206,17 +259,27 @@ private:
             const int a = SpellRand(40), b = SpellRand(4), c = SpellRand(3599);
             for (int i = 0; i < 8; ++i)
                 SpawnRing(flash, 2000, 3000,
-                          {(110 + a + SpellRand(20)) * 100, 4 + b + SpellRand(24), 5 + SpellRand(120),
-                           c - 30 + SpellRand(60), 110 + SpellRand(10), 300 + SpellRand(300), 1200 + SpellRand(1200),
-                           70 + SpellRand(12)});
+                          {.radius = (110 + a + SpellRand(20)) * 100,
+                           .width = 4 + b + SpellRand(24),
+                           .length = 5 + SpellRand(120),
+                           .angle = c - 30 + SpellRand(60),
+                           .lengthRule = 110 + SpellRand(10),
+                           .strength = 300 + SpellRand(300),
+                           .growth = 1200 + SpellRand(1200),
+                           .widthPercent = 70 + SpellRand(12)});
         }
         for (int g = 0; g < 8; ++g) {
             const int a = SpellRand(50), b = SpellRand(6), c = SpellRand(3599);
             for (int i = 0; i < 3; ++i)
                 SpawnRing(flash, 3000, 4000,
-                          {(190 + a + SpellRand(20)) * 100, 2 + b + SpellRand(44), 100 + SpellRand(1500),
-                           c - 30 + SpellRand(60), 80 - SpellRand(20), 300 + SpellRand(300), 1200 + SpellRand(2400),
-                           90 + SpellRand(12)});
+                          {.radius = (190 + a + SpellRand(20)) * 100,
+                           .width = 2 + b + SpellRand(44),
+                           .length = 100 + SpellRand(1500),
+                           .angle = c - 30 + SpellRand(60),
+                           .lengthRule = 80 - SpellRand(20),
+                           .strength = 300 + SpellRand(300),
+                           .growth = 1200 + SpellRand(2400),
+                           .widthPercent = 90 + SpellRand(12)});
         }
     }
 
@@ -277,9 +340,14 @@ private:
                 const int64_t sx = b[PARTICLE_X] + 1000 - SpellRand(2000);
                 const int64_t sy = b[PARTICLE_Y] + 4000 - SpellRand(8000);
                 SpawnSpark(sx, sy,
-                           {100 + SpellRand(3200), 110 + SpellRand(15), b[kDirection].Get() / 10 + 100 - SpellRand(200),
-                            SpellRand(3599), 160 + SpellRand(480), 10 + SpellRand(30), 106 + SpellRand(10),
-                            2 - SpellRand(4)});
+                           {.speed = 100 + SpellRand(3200),
+                            .divisor = 110 + SpellRand(15),
+                            .direction = b[kDirection].Get() / 10 + 100 - SpellRand(200),
+                            .rotation = SpellRand(3599),
+                            .scale = 160 + SpellRand(480),
+                            .rotationStep = 10 + SpellRand(30),
+                            .scaleDivisor = 106 + SpellRand(10),
+                            .directionStep = 2 - SpellRand(4)});
             }
         });
     }

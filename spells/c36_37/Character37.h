@@ -57,9 +57,6 @@ void UpdateBolts(CSpell& spell, int first, int end, int frame, const BoltShed& s
 void SpawnStreaks(CSpell& spell, int first, int end, int64_t cx, int64_t cy, int count, int image);
 void UpdateStreaks(CSpell& spell, int first, int end);
 
-// A glow rising fast from (x, y) in 1/100 pixel, fanned within 5 degrees of straight up.
-int SpawnRising(CSpell& spell, int first, int end, int64_t x, int64_t y, int alpha, int alphaStep, int image);
-
 // Streaks rising from below the screen about the target's centre (one a frame on frames 1..19, records of
 // [first, end)), each drawn `draws` times with slot 1, stretching wider and thinner.
 void RisingStreaks(CSpell& spell, int64_t frame, int first, int end, int draws);

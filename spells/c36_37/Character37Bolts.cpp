@@ -34,8 +34,17 @@ void SpawnBolt(CSpell& spell, int first, int end, const BoltInit& b) {
 
 void SpawnFallingBolt(CSpell& spell, int first, int end, int64_t x, int glow) {
     SpawnBolt(spell, first, end,
-              {x, -10800, 9000 + SpellRandSigned(1600), 2500, 100, 500 + SpellRand(2500), 99 - SpellRand(3), 400, -40,
-               glow, glow + 1 + SpellRand(3)});
+              {.x = x,
+               .y = -10800,
+               .angle = 9000 + SpellRandSigned(1600),
+               .scaleX = 2500,
+               .scaleXFactor = 100,
+               .scaleY = 500 + SpellRand(2500),
+               .scaleYFactor = 99 - SpellRand(3),
+               .alpha = 400,
+               .alphaStep = -40,
+               .glowImage = glow,
+               .boltImage = glow + 1 + SpellRand(3)});
 }
 
 void SpawnRisingBolts(CSpell& spell, int first, int end, int spread, int yScale, int yScaleRange, int alpha, int glow) {
@@ -43,8 +52,17 @@ void SpawnRisingBolts(CSpell& spell, int first, int end, int spread, int yScale,
         const int64_t x = (int64_t{spell.TargetX()} + SpellRandSigned(192)) * 100;
         const int64_t y = (int64_t{spell.TargetY()} + SpellRandSigned(54)) * 100;
         SpawnBolt(spell, first, end,
-                  {x, y, -9000 + SpellRandSigned(spread), 2500, 100, yScale + SpellRand(yScaleRange), 99 - SpellRand(3),
-                   alpha, -40, glow, glow + 1 + SpellRand(3)});
+                  {.x = x,
+                   .y = y,
+                   .angle = -9000 + SpellRandSigned(spread),
+                   .scaleX = 2500,
+                   .scaleXFactor = 100,
+                   .scaleY = yScale + SpellRand(yScaleRange),
+                   .scaleYFactor = 99 - SpellRand(3),
+                   .alpha = alpha,
+                   .alphaStep = -40,
+                   .glowImage = glow,
+                   .boltImage = glow + 1 + SpellRand(3)});
     }
 }
 
@@ -151,13 +169,6 @@ void UpdateStreaks(CSpell& spell, int first, int end) {
         r[kWidth] = ScaleDiv(r[kWidth], 100, shrink);
     });
     SpellBlend(plat::kBlendNone, 255);
-}
-
-int SpawnRising(CSpell& spell, int first, int end, int64_t x, int64_t y, int alpha, int alphaStep, int image) {
-    return SpawnGlow(spell, first, end,
-                     {x, y, 4000 + SpellRand(50000), 110 + SpellRand(15), -9000 + SpellRandSigned(500),
-                      SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
-                      110 + SpellRand(10), alpha, alphaStep, image});
 }
 
 } // namespace character37

@@ -4,6 +4,7 @@
 // it at the top centre of the screen, throws the bolts downwards and adds spinning slashes.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -143,31 +144,82 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
         auto around = [&](int count) {
             for (int i = 0; i < count; ++i)
                 SpawnBolt(s, kBolts, kBoltsEnd,
-                          {cx100, cy100, SpellRandSigned(35999), 3000 + SpellRandSigned(500), 100,
-                           300 + SpellRand(1700), 99 - SpellRand(3), 400, -60, 9, 10 + SpellRand(3)});
+                          {.x = cx100,
+                           .y = cy100,
+                           .angle = SpellRandSigned(35999),
+                           .scaleX = 3000 + SpellRandSigned(500),
+                           .scaleXFactor = 100,
+                           .scaleY = 300 + SpellRand(1700),
+                           .scaleYFactor = 99 - SpellRand(3),
+                           .alpha = 400,
+                           .alphaStep = -60,
+                           .glowImage = 9,
+                           .boltImage = 10 + SpellRand(3)});
         };
         if (f == 30 || f == 31) around(8);
         if (f >= 30 && f <= 49) around(1);
         if (f >= 30 && f <= 48 && f % 2 == 0)
             for (int i = 0; i < 3; ++i)
                 SpawnBolt(s, kBolts, kBoltsEnd,
-                          {cx100, cy100, 5500 + 3500 * i + SpellRandSigned(600), 1000 + SpellRandSigned(120), 100,
-                           300 + SpellRand(1700), 99 - SpellRand(3), 400, -60, 9, 10 + SpellRand(3)});
+                          {.x = cx100,
+                           .y = cy100,
+                           .angle = 5500 + 3500 * i + SpellRandSigned(600),
+                           .scaleX = 1000 + SpellRandSigned(120),
+                           .scaleXFactor = 100,
+                           .scaleY = 300 + SpellRand(1700),
+                           .scaleYFactor = 99 - SpellRand(3),
+                           .alpha = 400,
+                           .alphaStep = -60,
+                           .glowImage = 9,
+                           .boltImage = 10 + SpellRand(3)});
     }
     UpdateStreaks(s, kStreaks, kStreaksEnd);
     if (top) {
         auto down = [&](int count, int xs, int ys, int step) {
             for (int i = 0; i < count; ++i)
                 SpawnBolt(s, kBolts, kBoltsEnd,
-                          {cx100, cy100, 9000 + SpellRandSigned(9000), xs + SpellRandSigned(500), 100,
-                           300 + SpellRand(ys), 99 - SpellRand(3), 400, step, 9, 10 + SpellRand(3)});
+                          {.x = cx100,
+                           .y = cy100,
+                           .angle = 9000 + SpellRandSigned(9000),
+                           .scaleX = xs + SpellRandSigned(500),
+                           .scaleXFactor = 100,
+                           .scaleY = 300 + SpellRand(ys),
+                           .scaleYFactor = 99 - SpellRand(3),
+                           .alpha = 400,
+                           .alphaStep = step,
+                           .glowImage = 9,
+                           .boltImage = 10 + SpellRand(3)});
         };
         if (f == 30 || f == 31) down(8, 3000, 1700, -60);
         if (f >= 30 && f <= 56) down(2, 2800, 3700, -40);
-        UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 1, -300, 8, 0, 1, 4, 30, true, 3, 1});
+        UpdateBolts(s, kBolts, kBoltsEnd, f,
+                    {.glowFirst = kGlows,
+                     .glowEnd = kGlowsEnd,
+                     .along = 1,
+                     .alongStep = -300,
+                     .alongAges = 8,
+                     .alongImage = 0,
+                     .spray = 1,
+                     .sprayAges = 4,
+                     .sprayImage = 30,
+                     .sprayEvenFrames = true,
+                     .sprayDiv = 3,
+                     .sprayRandDiv = 1});
         Slashes(s, f, cx100, cy100);
     } else {
-        UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 1, -100, 4, 0, 3, 4, 0, false, 3, 1});
+        UpdateBolts(s, kBolts, kBoltsEnd, f,
+                    {.glowFirst = kGlows,
+                     .glowEnd = kGlowsEnd,
+                     .along = 1,
+                     .alongStep = -100,
+                     .alongAges = 4,
+                     .alongImage = 0,
+                     .spray = 3,
+                     .sprayAges = 4,
+                     .sprayImage = 0,
+                     .sprayEvenFrames = false,
+                     .sprayDiv = 3,
+                     .sprayRandDiv = 1});
     }
 
     if (f <= 27)
@@ -187,7 +239,7 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
         for (int i = 0; i < 2; ++i) {
             const int64_t x =
                 top ? 96000 + int64_t{SpellRandSigned(384)} * 100 : (int64_t{s.TargetX()} + SpellRandSigned(384)) * 100;
-            SpawnRising(s, kGlows, kGlowsEnd, x, top ? cy100 : int64_t{s.TargetY()} * 100, 2000, -100, 0);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, x, 0, 2000, -100, top ? cy100 : int64_t{s.TargetY()} * 100);
         }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
     if (f >= 30 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 570 - 15 * f);

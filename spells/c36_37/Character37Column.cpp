@@ -2,6 +2,7 @@
 // target; a white flash, strong shake and two hit stops. Also the ground seal it shares with 744.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -33,7 +34,6 @@ constexpr int kBolts = 100, kBoltsEnd = 300;
 constexpr int kGlows = 6000, kGlowsEnd = 10000;
 constexpr int kDistance = 3, kDistanceFactor = 4, kDistanceStep = 5, kDirection = 6, kDirectionStep = 7, kScale = 8,
               kScaleFactor = 9;
-constexpr int64_t kBelow = 118800;
 
 void Column(CSpell& s, SpellInt* r) {
     CGameSystem& sys = *s.system;
@@ -78,7 +78,8 @@ void Draw(CSpell& s, int64_t f) {
                    {53, "Content/img1/Spell/Lightning01C_BL.png"},
                    {54, "Content/img1/Spell/Lightning01D_BL.png"}});
     const int tx = s.TargetX(), ty = s.TargetY();
-    DrawGroundSeal(s, f, f <= 21 ? 20 * f : 630 - 15 * f, {22, 24, 1380, 1, 660, 3});
+    DrawGroundSeal(s, f, f <= 21 ? 20 * f : 630 - 15 * f,
+                   {.origin = 22, .from = 24, .burstBase = 1380, .bursts = 1, .fadeBase = 660, .ring = 3});
     if (f == 2)
         if (SpellInt* r = s.SpawnRecord(kColumn, kColumnEnd)) {
             r[PARTICLE_X] = int64_t{tx} * 100;
@@ -95,13 +96,25 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 2 && f <= 30 && f % 2 == 0)
         SpawnFallingBolt(s, kBolts, kBoltsEnd, (int64_t{tx} + SpellRandSigned(480)) * 100, 50);
     if (f == 20 || f == 22 || f == 24) SpawnRisingBolts(s, kBolts, kBoltsEnd, 1200, 500, 2500, 600, 50);
-    UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 0, 0, 0, 10, 3, 4, 10, false, 3, 1});
+    UpdateBolts(s, kBolts, kBoltsEnd, f,
+                {.glowFirst = kGlows,
+                 .glowEnd = kGlowsEnd,
+                 .along = 0,
+                 .alongStep = 0,
+                 .alongAges = 0,
+                 .alongImage = 10,
+                 .spray = 3,
+                 .sprayAges = 4,
+                 .sprayImage = 10,
+                 .sprayEvenFrames = false,
+                 .sprayDiv = 3,
+                 .sprayRandDiv = 1});
     if (f >= 20 && f <= 29)
         for (int i = 0; i < 6; ++i)
-            SpawnRising(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, kBelow, 255, 0, 10);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 10, 255, 0);
     if (f >= 20 && f <= 35)
         for (int i = 0; i < 3; ++i)
-            SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, 10);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 50, 33);
     if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
     sys.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;

@@ -205,9 +205,30 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 14 && f <= 24)
         for (int i = 0; i < 2; ++i)
             SpawnBolt(s, kBolts, kBoltsEnd,
-                      {tx100, ty100, SpellRandSigned(35999), 3000 + SpellRandSigned(500), 100, 300 + SpellRand(2700),
-                       99 - SpellRand(3), 400, -60, 40, 41 + SpellRand(3)});
-    UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 1, -100, 4, kGlowImage, 3, 4, kGlowImage, false, 3, 1});
+                      {.x = tx100,
+                       .y = ty100,
+                       .angle = SpellRandSigned(35999),
+                       .scaleX = 3000 + SpellRandSigned(500),
+                       .scaleXFactor = 100,
+                       .scaleY = 300 + SpellRand(2700),
+                       .scaleYFactor = 99 - SpellRand(3),
+                       .alpha = 400,
+                       .alphaStep = -60,
+                       .glowImage = 40,
+                       .boltImage = 41 + SpellRand(3)});
+    UpdateBolts(s, kBolts, kBoltsEnd, f,
+                {.glowFirst = kGlows,
+                 .glowEnd = kGlowsEnd,
+                 .along = 1,
+                 .alongStep = -100,
+                 .alongAges = 4,
+                 .alongImage = kGlowImage,
+                 .spray = 3,
+                 .sprayAges = 4,
+                 .sprayImage = kGlowImage,
+                 .sprayEvenFrames = false,
+                 .sprayDiv = 3,
+                 .sprayRandDiv = 1});
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
     if (f >= 22 && f <= 29) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 60 - 8 * (f - 22));
     sys.shakeRequest = f >= 14 && f <= 21 ? 20 : f >= 22 && f <= 31 ? 4 * (32 - f) : 0;

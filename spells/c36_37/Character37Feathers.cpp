@@ -149,7 +149,9 @@ void Draw(CSpell& s, int64_t f) {
     SpellBlend(plat::kBlendAdd, f < 10 ? 30 * f : 780 - 18 * f);
     const struct {
         double base, grow, turn, sign;
-    } circles[] = {{1.5, 0.02, 360, -1}, {1.8, 0.03, 300, 1}, {2.4, 0.04, 200, -1}};
+    } circles[] = {{.base = 1.5, .grow = 0.02, .turn = 360, .sign = -1},
+                   {.base = 1.8, .grow = 0.03, .turn = 300, .sign = 1},
+                   {.base = 2.4, .grow = 0.04, .turn = 200, .sign = -1}};
     for (const auto& c : circles) {
         const double k = c.base + c.grow * f;
         const double a = Degrees(c.sign * CGameSystem::TweenReal(c.turn, 50, TWEEN_EASE_OUT, 2.0, f));

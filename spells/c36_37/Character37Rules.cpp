@@ -19,10 +19,19 @@ struct EntryRow {
 };
 
 constexpr EntryRow kEntries[] = {
-    {741, 3901, 11, 8000, 50}, {741, 3902, 41, -24, 80}, {741, 3903, 41, -6, 8},  {743, 0, 11, 6600, 85},
-    {745, 0, 41, -20, 80},     {745, 0, 11, 1800, 48},   {746, 0, 40, 32, 10000}, {746, 0, 42, 32, 10000},
-    {746, 0, 11, 4000, 88},    {747, 0, 44, 40, 10000},  {747, 0, 11, 4000, 88},  {749, 0, 404, 1, 10000},
-    {750, 0, 11, -1, 10000},
+    {.classId = 741, .skillId = 3901, .buffId = 11, .amount = 8000, .chance = 50},
+    {.classId = 741, .skillId = 3902, .buffId = 41, .amount = -24, .chance = 80},
+    {.classId = 741, .skillId = 3903, .buffId = 41, .amount = -6, .chance = 8},
+    {.classId = 743, .skillId = 0, .buffId = 11, .amount = 6600, .chance = 85},
+    {.classId = 745, .skillId = 0, .buffId = 41, .amount = -20, .chance = 80},
+    {.classId = 745, .skillId = 0, .buffId = 11, .amount = 1800, .chance = 48},
+    {.classId = 746, .skillId = 0, .buffId = 40, .amount = 32, .chance = 10000},
+    {.classId = 746, .skillId = 0, .buffId = 42, .amount = 32, .chance = 10000},
+    {.classId = 746, .skillId = 0, .buffId = 11, .amount = 4000, .chance = 88},
+    {.classId = 747, .skillId = 0, .buffId = 44, .amount = 40, .chance = 10000},
+    {.classId = 747, .skillId = 0, .buffId = 11, .amount = 4000, .chance = 88},
+    {.classId = 749, .skillId = 0, .buffId = 404, .amount = 1, .chance = 10000},
+    {.classId = 750, .skillId = 0, .buffId = 11, .amount = -1, .chance = 10000},
 };
 
 int CutIn(int classId) {

@@ -138,17 +138,50 @@ void Bolts(CSpell& s, int64_t f, const SealRaise& v) {
     if (v.fallingBolts) {
         if (f >= 16 && f <= 32 && f % 4 == 0)
             SpawnFallingBolt(s, kBolts, kBoltsEnd, (tx + SpellRandSigned(320)) * 100, 40);
-        UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 0, 0, 0, 50, 3, 4, 50, false, 5, 2});
+        UpdateBolts(s, kBolts, kBoltsEnd, f,
+                    {.glowFirst = kGlows,
+                     .glowEnd = kGlowsEnd,
+                     .along = 0,
+                     .alongStep = 0,
+                     .alongAges = 0,
+                     .alongImage = 50,
+                     .spray = 3,
+                     .sprayAges = 4,
+                     .sprayImage = 50,
+                     .sprayEvenFrames = false,
+                     .sprayDiv = 5,
+                     .sprayRandDiv = 2});
         return;
     }
     if (f >= 16 && f <= 31)
         for (int i = 0; i < 2; ++i) {
             const int64_t y = int64_t{s.TargetY()} * 100 - 3000 - Lift(f) + SpellRandSigned(3000);
             SpawnBolt(s, kBolts, kBoltsEnd,
-                      {int64_t{s.TargetCenterX()} * 100, y, SpellRandSigned(35999), 3000 + SpellRandSigned(500), 100,
-                       300 + SpellRand(2700), 99 - SpellRand(3), 400, -60, 40, 41 + SpellRand(3)});
+                      {.x = int64_t{s.TargetCenterX()} * 100,
+                       .y = y,
+                       .angle = SpellRandSigned(35999),
+                       .scaleX = 3000 + SpellRandSigned(500),
+                       .scaleXFactor = 100,
+                       .scaleY = 300 + SpellRand(2700),
+                       .scaleYFactor = 99 - SpellRand(3),
+                       .alpha = 400,
+                       .alphaStep = -60,
+                       .glowImage = 40,
+                       .boltImage = 41 + SpellRand(3)});
         }
-    UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 1, -100, 4, 10, 3, 4, 10, false, 3, 1});
+    UpdateBolts(s, kBolts, kBoltsEnd, f,
+                {.glowFirst = kGlows,
+                 .glowEnd = kGlowsEnd,
+                 .along = 1,
+                 .alongStep = -100,
+                 .alongAges = 4,
+                 .alongImage = 10,
+                 .spray = 3,
+                 .sprayAges = 4,
+                 .sprayImage = 10,
+                 .sprayEvenFrames = false,
+                 .sprayDiv = 3,
+                 .sprayRandDiv = 1});
 }
 
 void Draw(CSpell& s, int64_t f, const SealRaise& v) {

@@ -2,6 +2,7 @@
 // screen, rising bursts with sparks, darting emitters that leave a trail of sparkles, and sparks from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -171,7 +172,7 @@ void Draw(CSpell& s, int64_t f) {
     Sparkles(s);
     if (f >= 1 && f <= 21)
         for (int i = 0; i < 2; ++i)
-            SpawnRising(s, kGlows, kGlowsEnd, (int64_t{tcx} + SpellRandSigned(384)) * 100, 118800, 2000, -100, 10);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tcx} + SpellRandSigned(384)) * 100, 10);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 50);
     if (f >= 1 && f <= 11) sys.shakeRequest = f;
     s.HitStop(f, 6, 10, 35);

@@ -2,6 +2,7 @@
 // spinning waves, rising bolts and spark bursts break out, with a growing white glow, shake and hit stops.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -16,7 +17,6 @@ constexpr int kWaves = 500, kWavesEnd = 600;
 constexpr int kBolts = 600, kBoltsEnd = 800;
 constexpr int kBursts = 4000, kBurstsEnd = 6000;
 constexpr int kGlows = 6000, kGlowsEnd = 10000;
-constexpr int64_t kBelow = 118800;
 
 namespace orb {
 constexpr int kDistance = 3, kDistanceFactor = 4, kAngle = 5, kSpin = 6, kSpinFactor = 7, kSize = 8, kSizeFactor = 9,
@@ -201,7 +201,8 @@ void Draw(CSpell& s, int64_t f) {
         sys.DrawRotatedImage(tx, -540, 12, 0, s.Image(42), 1, 0, 1);
     SpellBlend(plat::kBlendNone, 255);
     sys.EndScreenBlend();
-    DrawGroundSeal(s, f, f < 50 ? 10 * f : 800 - 10 * f, {48, 50, 2600, 2, 1050, 40});
+    DrawGroundSeal(s, f, f < 50 ? 10 * f : 800 - 10 * f,
+                   {.origin = 48, .from = 50, .burstBase = 2600, .bursts = 2, .fadeBase = 1050, .ring = 40});
     if (f == 1)
         for (int start : {3200, 15200, 27200})
             if (SpellInt* r = s.SpawnRecord(kOrbs, kOrbsEnd)) {
@@ -222,7 +223,19 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 4 && f <= 40 && f % 4 == 0)
         SpawnFallingBolt(s, kBolts, kBoltsEnd, (int64_t{tx} + SpellRandSigned(480)) * 100, 50);
     if (f == 50 || f == 52 || f == 54) SpawnRisingBolts(s, kBolts, kBoltsEnd, 2000, 1000, 5000, 920, 50);
-    UpdateBolts(s, kBolts, kBoltsEnd, f, {kGlows, kGlowsEnd, 0, 0, 0, 10, 2, 4, 10, false, 3, 1});
+    UpdateBolts(s, kBolts, kBoltsEnd, f,
+                {.glowFirst = kGlows,
+                 .glowEnd = kGlowsEnd,
+                 .along = 0,
+                 .alongStep = 0,
+                 .alongAges = 0,
+                 .alongImage = 10,
+                 .spray = 2,
+                 .sprayAges = 4,
+                 .sprayImage = 10,
+                 .sprayEvenFrames = false,
+                 .sprayDiv = 3,
+                 .sprayRandDiv = 1});
     if (f >= 1 && f <= 71)
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
@@ -231,10 +244,10 @@ void Draw(CSpell& s, int64_t f) {
                        100 + SpellRand(100 * int64_t{f} + 1000), 116 + SpellRand(8), 255, 0, 2});
     if (f >= 50 && f <= 59)
         for (int i = 0; i < 6; ++i)
-            SpawnRising(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, kBelow, 255, 0, 2);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 2, 255, 0);
     if (f >= 50 && f <= 65)
         for (int i = 0; i < 3; ++i)
-            SpawnRising(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, kBelow, 255, 0, 2);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 2, 255, 0);
     if (f >= 52 && f <= 56)
         s.SpawnBurst(kBursts, kBurstsEnd, tx * 100, ty * 100, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);

@@ -20,8 +20,6 @@ int AnimateReserve(CSpell& spell, int frame, bool spear);
 
 int AnimatePillars(CSpell& spell, int frame); // 798: five small rock pillars round the target, then a large one
 int AnimateDrop(CSpell& spell, int frame);    // 781: one rock pillar dropped onto the target
-// A glow shooting up from 108 pixels below the screen's bottom edge at x (1/100 pixel).
-void SpawnEdgeGlow(CSpell& spell, int first, int end, int64_t x, int image);
 
 int AnimateSpear(CSpell& spell, int frame);  // 799: a spear flies in and falls, a press drops at the screen's middle
 int AnimateRaise(CSpell& spell, int frame);  // 787: a disc and a magic circle over the target, a spiral of streaks

@@ -3,6 +3,7 @@
 // from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -250,11 +251,11 @@ void Draw(CSpell& s, int64_t f) {
     const bool firstNear = f >= 10 && f <= 29, secondNear = f >= 54 && f <= 69;
     if (firstNear || secondNear)
         for (int i = 0; i < (firstNear ? 2 : 6); ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0);
     const bool firstWide = f >= 10 && f <= 35, secondWide = f >= 54 && f <= 75;
     if (firstWide || secondWide)
         for (int i = 0; i < (firstWide ? 2 : 3); ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
     if (f >= 12 && f <= 21) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 12)));
@@ -307,10 +308,10 @@ void DrawDrop(CSpell& s, int64_t f) {
     s.ForEachLive(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawPillar(s, f, r, kDrop); });
     if (f >= 20 && f <= 29)
         for (int i = 0; i < 6; ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetX()} + SpellRandSigned(240)) * 100, 30, 255, 0);
     if (f >= 20 && f <= 35)
         for (int i = 0; i < 3; ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 50);
     if (f >= 22 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 22)));
@@ -325,13 +326,6 @@ void DrawDrop(CSpell& s, int64_t f) {
 void LoadFiles(CSpell& spell, const char* sound, std::span<const SpellFile> images) {
     spell.LoadSoundAt(0, sound);
     LoadImageFiles(spell, images);
-}
-
-void SpawnEdgeGlow(CSpell& spell, int first, int end, int64_t x, int image) {
-    SpawnGlow(spell, first, end,
-              {x, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-               SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-               SpellRand(10) + 110, 255, 0, image});
 }
 
 int AnimatePillars(CSpell& spell, int frame) {

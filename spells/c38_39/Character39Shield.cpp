@@ -2,6 +2,7 @@
 // discs spiral upward shedding glows, magatama swirl up and columns rise from below the screen.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -175,10 +176,7 @@ void Draw(CSpell& s, int64_t f) {
     UpdateColumns(s, kColumns, kColumnsEnd, 9);
     if (f >= 10 && f <= 39)
         for (int64_t i = 0; i < (f - 10) / 2; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {(int64_t{s.TargetCenterX()} + SpellRandSigned(480)) * 100, 118800, SpellRand(50000) + 4000,
-                       SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{s.TargetCenterX()} + SpellRandSigned(480)) * 100, 10);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 20);
     if (f >= 10 && f <= 49) s.system->shakeRequest = SaturateInt(f / 3);
     s.HitStop(SaturateInt(f), 13, 18, 35);

@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/FogFountain.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -276,7 +277,7 @@ void Draw(CSpell& s, int64_t f) {
     Fog(s, f);
     if (f >= 30 && f <= 55)
         for (int64_t i = 0; i < 8 - (f - 30) / 5; ++i)
-            SpawnEdgeGlow(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10);
+            SpawnRisingSparkAt(s, kEdgeGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
     if (f >= 32 && f <= 41) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 32)));
     int64_t shake = 0;
     if (f >= 12 && f <= 29)

@@ -2,6 +2,7 @@
 // each flaring with a ring and a light line once grown, under a swelling light from below and rising sparks.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/CGameSystem.h"
@@ -101,10 +102,10 @@ void Draw(CSpell& s, int64_t f) {
     s.ForEachLive(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DrawPillar(s, r); });
     if (f >= 8 && f <= 27)
         for (int i = 0; i < 4; ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, (f - 8) * 10000 + SpellRandSigned(36000), 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (f - 8) * 10000 + SpellRandSigned(36000), 30, 255, 0);
     if (f >= 10 && f <= 27)
         for (int i = 0; i < 2; ++i)
-            SpawnEdgeGlow(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30);
+            SpawnRisingSparkAt(s, kGlows, kGlowsEnd, int64_t{SpellRand(2112)} * 100, 30, 255, 0);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 25, 33);
     if (f >= 8 && f <= 17) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(100 - 10 * (f - 8)));
     sys.shakeRequest = f >= 8 && f <= 19 ? 40 : f >= 20 && f <= 39 ? SaturateInt(2 * (40 - f)) : 0;
