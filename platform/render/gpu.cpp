@@ -25,8 +25,9 @@ GLuint Compile(GLenum type, const char* a, const char* b, const char* c) {
     return s;
 }
 
-bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines) {
-    const GLuint v = Compile(GL_VERTEX_SHADER, vs);
+bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines,
+          const char* vsDefines) {
+    const GLuint v = vsDefines ? Compile(GL_VERTEX_SHADER, vsDefines, vs) : Compile(GL_VERTEX_SHADER, vs);
     const GLuint f =
         fsDefines ? Compile(GL_FRAGMENT_SHADER, fsDefines, fsCommon, fs) : Compile(GL_FRAGMENT_SHADER, fsCommon, fs);
     if (!v || !f) {
@@ -127,8 +128,8 @@ void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
 }
 
 bool GpuInit() {
-    if (!Link(&g.sprite, kSpriteFsVersion, kSpriteFs, kSpriteVs) ||
-        !Link(&g.solid, kSolidFsVersion, kSpriteFs, kSpriteVs))
+    if (!Link(&g.sprite, kSpriteVersion, kSpriteFs, kSpriteVs, nullptr, kSpriteVersion) ||
+        !Link(&g.solid, kSolidVersion, kSpriteFs, kSpriteVs, nullptr, kSolidVersion))
         return false;
     if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs, kPassVersion) ||
         !Link(&g.down, kPassCommon, kDownFs, kPassVs, kPassVersion) ||
@@ -136,15 +137,20 @@ bool GpuInit() {
         !Link(&g.alpha, kPassCommon, kAlphaFs, kPassVs, kPassVersion) ||
         !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
         return false;
+    // Without it, multiplied and added quads are drawn one after the other as ever.
+    g.pairs = Link(&g.pair, kPairVersion, kSpriteFs, kSpriteVs, nullptr, kPairVersion);
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
-    g.spriteScale = g.sprite.Loc("uScale");
     g.spriteKind = g.sprite.Loc("uKind");
     glUseProgram(g.sprite.id);
     glUniform1i(g.sprite.Loc("uTex"), 0);
-    g.solidScale = g.solid.Loc("uScale");
     g.solidKind = g.solid.Loc("uKind");
     glUseProgram(g.solid.id);
     glUniform4f(g.solid.Loc("uTexel"), 1.0f, 1.0f, 1.0f, 1.0f); // the white texel shapes are drawn with
+    if (g.pairs) {
+        glUseProgram(g.pair.id);
+        glUniform1i(g.pair.Loc("uTex"), 0);
+        glUniform1i(g.pair.Loc("uTex2"), 1);
+    }
     for (Program* p : {&g.alpha, &g.hsb}) {
         glUseProgram(p->id);
         glUniform1i(p->Loc("uBase"), 0);
@@ -173,6 +179,28 @@ bool GpuInit() {
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
     glEnableVertexAttribArray(4);
     glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, param)));
+    // The pair program's layout: the first quad's attributes, then the second's four vertices on.
+    glGenVertexArrays(1, &g.pairVao);
+    glBindVertexArray(g.pairVao);
+    for (GLuint set = 0; set < 2; ++set) {
+        const size_t on = set * 4 * sizeof(Vertex);
+        const GLuint at = set * 4;
+        if (set == 0) {
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+        }
+        glEnableVertexAttribArray(at + 1);
+        glVertexAttribPointer(at + 1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(on + offsetof(Vertex, u)));
+        glEnableVertexAttribArray(at + 2);
+        glVertexAttribPointer(at + 2, 4, GL_UNSIGNED_SHORT, GL_TRUE, stride,
+                              reinterpret_cast<void*>(on + offsetof(Vertex, c0)));
+        glEnableVertexAttribArray(at + 3);
+        glVertexAttribPointer(at + 3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(on + offsetof(Vertex, r)));
+        glEnableVertexAttribArray(at + 4);
+        glVertexAttribPointer(at + 4, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(on + offsetof(Vertex, param)));
+    }
     std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
     for (int q = 0; q < kMaxBatchQuads; ++q) {
         const auto base = static_cast<uint16_t>(q * 4);
@@ -188,6 +216,8 @@ bool GpuInit() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                  GL_STATIC_DRAW);
+    glBindVertexArray(g.spriteVao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBindVertexArray(0);
     g.verts.reserve(static_cast<size_t>(kMaxBatchQuads) * 4);
 
@@ -220,15 +250,18 @@ void GpuShutdown() {
         if (p.id) glDeleteProgram(p.id);
         p = Program{};
     }
-    for (Program* p : {&g.sprite, &g.solid, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
+    for (Program* p : {&g.sprite, &g.solid, &g.pair, &g.copy, &g.down, &g.blur, &g.alpha, &g.hsb}) {
         if (p->id) glDeleteProgram(p->id);
         p->id = 0;
     }
     if (g.vbo) glDeleteBuffers(1, &g.vbo);
     if (g.ibo) glDeleteBuffers(1, &g.ibo);
     if (g.spriteVao) glDeleteVertexArrays(1, &g.spriteVao);
+    if (g.pairVao) glDeleteVertexArrays(1, &g.pairVao);
     if (g.passVao) glDeleteVertexArrays(1, &g.passVao);
-    g.vbo = g.ibo = g.spriteVao = g.passVao = 0;
+    g.vbo = g.ibo = g.spriteVao = g.pairVao = g.passVao = 0;
+    g.pairs = false;
+    g.held = false;
     g.scratch.clear(); // the textures themselves go with DestroyAllTextures
     g.white = g.black = nullptr;
     g.convert = {};

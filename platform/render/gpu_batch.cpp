@@ -3,10 +3,171 @@
 // present, and draws only over the cells where its quads read ink.
 #include "platform/render/gpu_internal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 namespace plat::detail::render {
+
+namespace {
+
+bool SameCorners(const Vertex* a, const Vertex* b) {
+    for (int i = 0; i < 4; ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y) return false;
+    return true;
+}
+
+bool Empty(const Plan& plan) {
+    return !plan.whole && plan.rects.empty();
+}
+
+// Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
+void PlanQuads(Plan& plan, const Vertex* verts, size_t quads, const Texture* tex, BlendKind kind) {
+    const Rect& r = S().target.r;
+    if (S().shortcuts) {
+        PlanBatch(plan, verts, quads, tex, r.w, r.h, kind, S().target.tex->fmt == Fmt::Opaque);
+    } else {
+        plan.box = Rect{0, 0, r.w, r.h};
+        plan.whole = true;
+    }
+}
+
+// Streams the vertices into the ring buffer and draws the first quadCount quads over the plan.
+void DrawStreamed(const Vertex* verts, size_t count, size_t quadCount, const Plan& plan) {
+    const auto bytes = static_cast<GLsizeiptr>(count * sizeof(Vertex));
+    if (g.ring + bytes > kStreamBytes) {
+        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW); // orphan: no wait on the GPU
+        g.ring = 0;
+    }
+    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, g.ring, bytes,
+                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (dst) {
+        std::memcpy(dst, verts, static_cast<size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        const auto quads = static_cast<GLsizei>(quadCount);
+        const auto baseVertex = static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex)));
+        auto draw = [&] { glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, baseVertex); };
+        const Rect& r = S().target.r;
+        if (plan.whole) {
+            draw();
+            CountDraw();
+        } else {
+            DrawPlanned(plan, r.x, r.y, draw);
+        }
+    }
+    g.ring += bytes;
+}
+
+// Draws the quads of one batch into the current target (its framebuffer made) over their plan.
+void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
+    if (Empty(plan)) return;
+    Texture* tt = S().target.tex;
+    const Rect& r = S().target.r;
+    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
+    // rasteriser's code for another program in every blend state).
+    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
+    if (!plan.whole) {
+        area = 0;
+        for (const Rect& rc : plan.rects)
+            area += static_cast<int64_t>(rc.w) * rc.h;
+    }
+    const bool solid = tex == g.white && S().shortcuts && area >= kSolidPixels;
+    if (g.dirty || g.boundFbo != tt->fbo) {
+        BindFbo(tt->fbo);
+        glViewport(r.x, r.y, r.w, r.h);
+        glDisable(GL_SCISSOR_TEST);
+        const GLboolean alpha = tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE;
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
+        glEnable(GL_BLEND);
+        glBindVertexArray(g.spriteVao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        g.curSprite = 0;
+        g.dirty = false;
+    }
+    const Program& program = solid ? g.solid : g.sprite;
+    if (g.curSprite != program.id) {
+        g.curSprite = program.id;
+        glUseProgram(program.id);
+        glUniform2f(program.scale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
+        g.curKind = -1;
+    }
+    if (g.curKind != static_cast<int>(kind)) {
+        g.curKind = static_cast<int>(kind);
+        glUniform1i(solid ? g.solidKind : g.spriteKind, g.curKind);
+        glBlendEquation(kind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
+        switch (kind) {
+        case BlendKind::Add:
+        case BlendKind::AddBright:
+        case BlendKind::Max:
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
+            break;
+        case BlendKind::Mul:
+            glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+            break;
+        case BlendKind::Normal:
+            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        }
+    }
+    BindSampler(0, tex, filter);
+    DrawStreamed(verts, count, count / 4, plan);
+    MarkDrawn(tt);
+    InkMarkPlan(tt, plan, r.x, r.y);
+}
+
+// The held multiplied quad and the batch's lone added quad in one pass over both plans: the target times the first
+// quad's output plus the second's, each rounded as its own draw's would be. The alpha channel keeps the added
+// quad's sum (the multiplied draw keeps the target's alpha).
+void DrawPair() {
+    Texture* tt = S().target.tex;
+    const Rect& r = S().target.r;
+    UnitePlans(g.pairPlan, g.heldPlan, g.plan, r.w, r.h);
+    Vertex both[8];
+    std::copy(g.heldQuad, g.heldQuad + 4, both);
+    std::copy(g.verts.begin(), g.verts.begin() + 4, both + 4);
+    BindFbo(tt->fbo);
+    glViewport(r.x, r.y, r.w, r.h);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE);
+    glEnable(GL_BLEND);
+    glBindVertexArray(g.pairVao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glUseProgram(g.pair.id);
+    glUniform2f(g.pair.scale, 2.0f / static_cast<float>(r.w), 2.0f / static_cast<float>(r.h));
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_ONE, GL_SRC1_COLOR, GL_ONE, GL_ONE);
+    BindSampler(1, g.batchTex, g.batchFilter);
+    BindSampler(0, g.heldTex, g.heldFilter);
+    // The second quad's attributes are read four vertices on; only the first quad's indices are drawn.
+    DrawStreamed(both, 8, 1, g.pairPlan);
+    g.dirty = true; // the next batch sets its program, blending and vertex layout again
+    MarkDrawn(tt);
+    InkMarkPlan(tt, g.pairPlan, r.x, r.y);
+}
+
+// A white picture kept as its alpha, drawn with its alpha: what the pair program is shown to draw exactly (the veils'
+// gradations).
+bool PairsWith(const Texture* t, const Vertex& v, Fmt fmt) {
+    return t != g.white && t->coverage && !t->greyAlpha && !t->external && fmt == Fmt::Straight && v.opaque == 0;
+}
+
+// Holds the open batch back when it is a lone multiplied quad and the quad that ends it an added one over the same
+// corners (one texture is sampled with one filter at a time).
+bool HoldForPair(BlendKind kind, const Texture* sampled, GLint filter, const Vertex corners[4], Fmt fmt) {
+    if (!g.pairs || !S().shortcuts || g.held || g.verts.size() != 4 || g.batchKind != BlendKind::Mul ||
+        kind != BlendKind::Add || !PairsWith(sampled, corners[0], fmt) ||
+        !PairsWith(g.batchTex, g.verts[0], static_cast<Fmt>(static_cast<int>(g.verts[0].fmt))) ||
+        (sampled == g.batchTex && filter != g.batchFilter) || !SameCorners(g.verts.data(), corners))
+        return false;
+    std::copy(g.verts.begin(), g.verts.end(), g.heldQuad);
+    g.heldTex = g.batchTex;
+    g.heldFilter = g.batchFilter;
+    g.held = true;
+    g.verts.clear();
+    return true;
+}
+
+} // namespace
 
 void SetTarget(const Target& t) {
     Flush();
@@ -20,6 +181,7 @@ void ResetTargetToBackScreen() {
 
 void DiscardBatch() {
     g.verts.clear();
+    g.held = false;
     g.batchTex = nullptr;
 }
 
@@ -85,8 +247,10 @@ void SubmitQuad(Texture* tex, const Vertex corners[4], Fmt fmt) {
     const GLint filter = S().bilinear ? GL_LINEAR : GL_NEAREST;
     const BlendKind kind = CurrentBlendKind();
     const int param = CurrentBlendParam();
-    if (!g.verts.empty() && (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
-                             g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4))
+    if (!g.verts.empty() &&
+        (g.batchTex != sampled || g.batchFilter != filter || g.batchKind != kind ||
+         g.verts.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) &&
+        !HoldForPair(kind, sampled, filter, corners, fmt))
         Flush();
     g.batchTex = sampled;
     g.batchFilter = filter;
@@ -110,6 +274,8 @@ void SubmitShapeQuad(const float xy[8], uint32_t colour) {
 
 void Flush() {
     if (g.verts.empty()) return;
+    const bool held = g.held;
+    g.held = false;
     if (!Raster() || !S().target.tex) {
         g.verts.clear();
         return;
@@ -119,92 +285,20 @@ void Flush() {
         g.verts.clear();
         return;
     }
-    const Rect& r = S().target.r;
-    // Only the cells where the quads read ink: elsewhere they would leave every pixel as it is.
     const size_t quadCount = g.verts.size() / 4;
-    Plan& plan = g.plan;
-    if (S().shortcuts) {
-        PlanBatch(plan, g.verts.data(), quadCount, g.batchTex, r.w, r.h, g.batchKind, tt->fmt == Fmt::Opaque);
-    } else {
-        plan.box = Rect{0, 0, r.w, r.h};
-        plan.whole = true;
-    }
-    if (!plan.whole && plan.rects.empty()) {
-        g.verts.clear();
-        return;
-    }
-    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
-    // rasteriser's code for another program in every blend state).
-    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
-    if (!plan.whole) {
-        area = 0;
-        for (const Rect& rc : plan.rects)
-            area += static_cast<int64_t>(rc.w) * rc.h;
-    }
-    const bool solid = g.batchTex == g.white && S().shortcuts && area >= kSolidPixels;
-    if (g.dirty || g.boundFbo != tt->fbo) {
-        BindFbo(tt->fbo);
-        glViewport(r.x, r.y, r.w, r.h);
-        glDisable(GL_SCISSOR_TEST);
-        const GLboolean alpha = tt->fmt == Fmt::Opaque ? GL_FALSE : GL_TRUE;
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, alpha);
-        glEnable(GL_BLEND);
-        glBindVertexArray(g.spriteVao);
-        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        g.curSolid = -1;
-        g.dirty = false;
-    }
-    if (g.curSolid != (solid ? 1 : 0)) {
-        g.curSolid = solid ? 1 : 0;
-        glUseProgram(solid ? g.solid.id : g.sprite.id);
-        glUniform2f(solid ? g.solidScale : g.spriteScale, 2.0f / static_cast<float>(r.w),
-                    2.0f / static_cast<float>(r.h));
-        g.curKind = -1;
-    }
-    if (g.curKind != static_cast<int>(g.batchKind)) {
-        g.curKind = static_cast<int>(g.batchKind);
-        glUniform1i(solid ? g.solidKind : g.spriteKind, g.curKind);
-        glBlendEquation(g.batchKind == BlendKind::Max ? GL_MAX : GL_FUNC_ADD);
-        switch (g.batchKind) {
-        case BlendKind::Add:
-        case BlendKind::AddBright:
-        case BlendKind::Max:
-            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ONE, GL_ONE);
-            break;
-        case BlendKind::Mul:
-            glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
-            break;
-        case BlendKind::Normal:
-            glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
+    PlanQuads(g.plan, g.verts.data(), quadCount, g.batchTex, g.batchKind);
+    if (held) {
+        PlanQuads(g.heldPlan, g.heldQuad, 1, g.heldTex, BlendKind::Mul);
+        // A pair where either draw would change nothing is cheaper drawn as the other alone.
+        if (quadCount == 1 && !Empty(g.heldPlan) && !Empty(g.plan)) {
+            DrawPair();
+            g.verts.clear();
+            return;
         }
+        DrawQuads(g.heldQuad, 4, g.heldTex, g.heldFilter, BlendKind::Mul, g.heldPlan);
     }
-    BindSampler(0, g.batchTex, g.batchFilter);
-
-    const auto bytes = static_cast<GLsizeiptr>(g.verts.size() * sizeof(Vertex));
-    if (g.ring + bytes > kStreamBytes) {
-        glBufferData(GL_ARRAY_BUFFER, kStreamBytes, nullptr, GL_STREAM_DRAW); // orphan: no wait on the GPU
-        g.ring = 0;
-    }
-    void* dst = glMapBufferRange(GL_ARRAY_BUFFER, g.ring, bytes,
-                                 GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
-    if (dst) {
-        std::memcpy(dst, g.verts.data(), static_cast<size_t>(bytes));
-        glUnmapBuffer(GL_ARRAY_BUFFER);
-        const auto quads = static_cast<GLsizei>(quadCount);
-        const auto baseVertex = static_cast<GLint>(g.ring / static_cast<GLsizeiptr>(sizeof(Vertex)));
-        auto draw = [&] { glDrawElementsBaseVertex(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr, baseVertex); };
-        if (plan.whole) {
-            draw();
-            CountDraw();
-        } else {
-            DrawPlanned(plan, r.x, r.y, draw);
-        }
-    }
-    g.ring += bytes;
+    DrawQuads(g.verts.data(), g.verts.size(), g.batchTex, g.batchFilter, g.batchKind, g.plan);
     g.verts.clear();
-    MarkDrawn(tt);
-    InkMarkPlan(tt, plan, r.x, r.y);
 }
 
 } // namespace plat::detail::render

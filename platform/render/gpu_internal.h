@@ -22,7 +22,7 @@ struct Program {
     GLuint id = 0;
     GLint src = -1, src2 = -1, clamp = -1, clamp2 = -1, srcFmt = -1, dstFmt = -1, texel = -1, taps = -1, dir = -1,
           count = -1, offset = -1, weight = -1, baseFmt = -1, layerFmt = -1, ratio = -1, absolute = -1, hue = -1,
-          sat = -1, bright = -1;
+          sat = -1, bright = -1, scale = -1;
     GLint Loc(const char* name) const { return glGetUniformLocation(id, name); }
     void Resolve() {
         src = Loc("uSrc");
@@ -44,16 +44,18 @@ struct Program {
         hue = Loc("uHue");
         sat = Loc("uSat");
         bright = Loc("uBright");
+        scale = Loc("uScale");
     }
 };
 
 struct Gpu {
-    Program sprite, solid, copy, down, blur, alpha, hsb;
+    Program sprite, solid, pair, copy, down, blur, alpha, hsb;
     // By base and layer storage kind, whether the layer is read texel by texel and whether both are opaque at full
     // strength; built on use.
     Program dodge[36];
-    GLint spriteScale = -1, spriteKind = -1, solidScale = -1, solidKind = -1;
-    GLuint spriteVao = 0, passVao = 0, vbo = 0, ibo = 0;
+    GLint spriteKind = -1, solidKind = -1;
+    GLuint spriteVao = 0, pairVao = 0, passVao = 0, vbo = 0, ibo = 0;
+    bool pairs = false; // the pair program linked (dual-source blending)
     GLsizeiptr ring = 0;
     Texture* white = nullptr;
     Texture* black = nullptr;
@@ -66,6 +68,14 @@ struct Gpu {
     Texture* batchTex = nullptr;
     GLint batchFilter = GL_LINEAR;
     BlendKind batchKind = BlendKind::Normal;
+    // A lone multiplied quad held back while the open batch starts with an added quad: drawn with it in one pass
+    // when that quad stays alone and has the same corners, else on its own just before the batch. Only while a
+    // batch is open.
+    bool held = false;
+    Vertex heldQuad[4] = {};
+    Texture* heldTex = nullptr;
+    GLint heldFilter = GL_LINEAR;
+    Plan heldPlan, pairPlan;
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
     bool fullDecode = false;     // decode white pictures in full too
@@ -79,13 +89,14 @@ struct Gpu {
     bool dirty = true; // another path changed program, framebuffer, blending or viewport
     GLuint boundFbo = 0;
     int curKind = -1;
-    int curSolid = -1; // which sprite program is in use (-1: none set since the last change)
+    GLuint curSprite = 0; // which sprite program is in use (0: none set since the last change)
 };
 
 extern Gpu g;
 
 GLuint Compile(GLenum type, const char* a, const char* b = nullptr, const char* c = nullptr);
-bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines = nullptr);
+bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines = nullptr,
+          const char* vsDefines = nullptr);
 void SetFilter(Texture* t, GLint filter);
 void BindSampler(int unit, Texture* t, GLint filter);
 Texture* Sampled(Texture* t);

@@ -1,10 +1,11 @@
-// The GLSL sources of the GL back end: the sprite program (and its uniform-texel twin for large shapes) and the
-// full-rectangle passes with the storage-kind conversions they share.
+// The GLSL sources of the GL back end: the sprite program (with its uniform-texel twin for large shapes and its
+// twin drawing a multiplied and an added quad at once) and the full-rectangle passes with the storage-kind
+// conversions they share.
 #pragma once
 
 namespace plat::detail::render {
 
-inline constexpr const char* kSpriteVs = R"(#version 330 core
+inline constexpr const char* kSpriteVs = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aClamp;
@@ -16,6 +17,18 @@ out vec4 vClamp;
 out vec4 vColour;
 flat out float vParam;
 flat out float vFmt;
+#ifdef PAIR
+// The second quad's corners, four vertices on: the same positions, so its attributes interpolate as when drawn alone.
+layout(location = 5) in vec2 aUv2;
+layout(location = 6) in vec4 aClamp2;
+layout(location = 7) in vec4 aColour2;
+layout(location = 8) in vec2 aParamFmt2;
+out vec2 vUv2;
+out vec4 vClamp2;
+out vec4 vColour2;
+flat out float vParam2;
+flat out float vFmt2;
+#endif
 void main() {
     vUv = aUv;
     vClamp = aClamp;
@@ -23,14 +36,22 @@ void main() {
     vParam = aParamFmt.x;
     vFmt = aParamFmt.y;
     gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
+#ifdef PAIR
+    vUv2 = aUv2;
+    vClamp2 = aClamp2;
+    vColour2 = aColour2;
+    vParam2 = aParamFmt2.x;
+    vFmt2 = aParamFmt2.y;
+#endif
 }
 )";
 
 // Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway. Large shapes use
 // it with SOLID defined: they read their one white texel from a uniform instead of sampling it, every other step the
 // same, so they come out exactly as when sampled and skip the texture unit's work for every pixel.
-inline constexpr const char* kSpriteFsVersion = "#version 330 core\n";
-inline constexpr const char* kSolidFsVersion = "#version 330 core\n#define SOLID\n";
+inline constexpr const char* kSpriteVersion = "#version 330 core\n";
+inline constexpr const char* kSolidVersion = "#version 330 core\n#define SOLID\n";
+inline constexpr const char* kPairVersion = "#version 330 core\n#define PAIR\n";
 inline constexpr const char* kSpriteFs = R"(
 in vec2 vUv;
 in vec4 vClamp;
@@ -43,26 +64,46 @@ uniform vec4 uTexel;
 uniform sampler2D uTex;
 #endif
 uniform int uKind; // 0 normal, 1 add, 2 multiply, 3 bright add
+#ifdef PAIR
+in vec2 vUv2;
+in vec4 vClamp2;
+in vec4 vColour2;
+flat in float vParam2;
+flat in float vFmt2;
+uniform sampler2D uTex2;
+layout(location = 0, index = 0) out vec4 oColour;
+layout(location = 0, index = 1) out vec4 oFactor;
+#else
 out vec4 oColour;
+#endif
+vec4 Shade(vec4 t, int fmt, vec4 colour, float param, int kind) {
+    float a = fmt == 2 ? 1.0 : t.a;
+    vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
+    // Drawn opaque (alpha a = 1): the straight colour.
+    vec3 straight = fmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
+    pm = mix(pm, straight, colour.a);
+    a = mix(a, 1.0, colour.a);
+    pm *= colour.rgb * param;
+    a *= param;
+    vec4 normal = vec4(pm, a);
+    vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
+    vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
+    return kind == 2 ? mul : (kind == 3 ? bright : normal);
+}
 void main() {
-    int fmt = int(vFmt);
 #ifdef SOLID
     vec4 t = uTexel;
 #else
     vec4 t = texture(uTex, clamp(vUv, vClamp.xy, vClamp.zw));
 #endif
-    float a = fmt == 2 ? 1.0 : t.a;
-    vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
-    // Drawn opaque (alpha a = 1): the straight colour.
-    vec3 straight = fmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
-    pm = mix(pm, straight, vColour.a);
-    a = mix(a, 1.0, vColour.a);
-    pm *= vColour.rgb * vParam;
-    a *= vParam;
-    vec4 normal = vec4(pm, a);
-    vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
-    vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
-    oColour = uKind == 2 ? mul : (uKind == 3 ? bright : normal);
+#ifdef PAIR
+    // A multiplied quad and an added one over the same corners in one draw: the blend unit multiplies the target by
+    // the first quad's factor and adds the second's colour, as the two draws would one after the other.
+    oFactor = Shade(t, int(vFmt), vColour, vParam, 2);
+    oColour = Shade(texture(uTex2, clamp(vUv2, vClamp2.xy, vClamp2.zw)), int(vFmt2), vColour2, vParam2, 1);
+#else
+    oColour = Shade(t, int(vFmt), vColour, vParam, uKind);
+#endif
 }
 )";
 

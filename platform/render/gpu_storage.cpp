@@ -68,7 +68,7 @@ Texture* DecodedTwin(const Texture* t) {
 } // namespace
 
 void ForgetTexture(Texture* t) {
-    if (g.batchTex == t) Flush();
+    if (g.batchTex == t || (g.held && g.heldTex == t)) Flush();
     if (t->scratch) g.scratch.erase(std::remove(g.scratch.begin(), g.scratch.end(), t), g.scratch.end());
 }
 

@@ -501,6 +501,29 @@ void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sample
     FinishPlan(p, all);
 }
 
+void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h) {
+    StartPlan(out, w, h);
+    int x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (const Plan* p : {&a, &b}) {
+        if (!p->whole && p->rects.empty()) continue;
+        const Rect& box = p->box;
+        x0 = std::min(x0, box.x);
+        y0 = std::min(y0, box.y);
+        x1 = std::max(x1, box.x + box.w);
+        y1 = std::max(y1, box.y + box.h);
+        if (p->whole)
+            SetPlanCells(out, box.x, box.y, box.x + box.w, box.y + box.h);
+        else
+            for (const Rect& r : p->rects)
+                SetPlanCells(out, r.x, r.y, r.x + r.w, r.y + r.h);
+    }
+    if (x1 <= x0 || y1 <= y0) {
+        out.box = Rect{};
+        return;
+    }
+    FinishPlan(out, Rect{x0, y0, x1 - x0, y1 - y0});
+}
+
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr) {
     StartPlan(p, br.w, br.h);
     for (int r = 0; r < p.rows; ++r) {

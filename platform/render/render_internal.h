@@ -227,6 +227,8 @@ bool QuadLeavesClearAlone(const Vertex& v, const Texture* sampled, BlendKind kin
 // Plan of a batch of quads sampling `sampled` on a w x h target: the cells their inked texels reach.
 void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
                bool opaqueTarget);
+// Plan of drawing both a's and b's draws at once on a w x h target: the cells either may change.
+void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h);
 // Plan of a pass over base rectangle br (base-local pixels) that leaves the base as it is wherever the layer,
 // stretched from lr over it, is clear.
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr);

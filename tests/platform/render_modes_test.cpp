@@ -1,4 +1,5 @@
 // No-raster mode, the draw log, statistics, screenshots and display queries.
+#include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
 namespace rendertest {
@@ -68,6 +69,56 @@ TEST_F(RenderTest, RasterStatsCountBatchesAndFrames) {
     EXPECT_EQ(after.drawCalls - before.drawCalls, 101);
     EXPECT_EQ(after.batches - before.batches, 2);
     EXPECT_EQ(after.frames - before.frames, 1);
+}
+
+// A lone multiplied quad followed by a lone added one over the same corners is drawn as one batch; anything else
+// about them keeps the two batches (or one, where a draw would change nothing).
+TEST_F(RenderTest, MultipliedThenAddedQuadsShareABatchOnlyOverTheSameCorners) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no batches in no-raster mode";
+    const int down = Own(LoadPng("down.png", 8, 64, [](int, int y) { return Rgba{255, 255, 255, y * 4}; }));
+    const int up = Own(LoadPng("up.png", 8, 64, [](int, int y) { return Rgba{255, 255, 255, 255 - y * 4}; }));
+    // Pictures are decoded on first use, and a picture being decoded starts a batch of its own.
+    plat::DrawGraph(0, 0, down, true);
+    plat::DrawGraph(0, 0, up, true);
+    const struct Case {
+        const char* name;
+        int addShift;   // the added quad's corners moved right by this much
+        bool secondAdd; // another added quad of the same picture follows
+        bool addFirst;  // the added quad comes first
+        int addBright;  // 0: the added quad adds nothing
+        bool shortcuts;
+        int batches;
+    } kCases[] = {
+        {"same corners", 0, false, false, 200, true, 1},
+        {"corners a pixel apart", 1, false, false, 200, true, 2},
+        {"two added quads", 0, true, false, 200, true, 2},
+        {"added first", 0, false, true, 200, true, 2},
+        {"the added quad adds nothing", 0, false, false, 0, true, 1},
+        {"shortcuts off", 0, false, false, 200, false, 2},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        plat::detail::SetRenderShortcuts(c.shortcuts);
+        plat::ScreenFlip();
+        const plat::Stats before = plat::GetStats();
+        auto multiplied = [&] {
+            plat::SetDrawBlendMode(plat::kBlendMul, 200);
+            plat::SetDrawBright(100, 150, 200);
+            plat::DrawExtendGraph(0, 0, 1920, 1080, down, true);
+        };
+        auto added = [&](int shift) {
+            plat::SetDrawBlendMode(plat::kBlendAdd, 180);
+            plat::SetDrawBright(c.addBright, c.addBright / 2, c.addBright / 3);
+            plat::DrawExtendGraph(shift, 0, 1920 + shift, 1080, up, true);
+        };
+        if (c.addFirst) added(c.addShift);
+        multiplied();
+        if (!c.addFirst) added(c.addShift);
+        if (c.secondAdd) added(40);
+        plat::ScreenFlip();
+        EXPECT_EQ(plat::GetStats().batches - before.batches, c.batches);
+        plat::detail::SetRenderShortcuts(true);
+    }
 }
 
 TEST_F(RenderTest, ScreenshotIsFullScreenPng) {

@@ -89,6 +89,44 @@ void Blend(int mode, int param) {
     plat::SetDrawBlendMode(mode, param);
 }
 
+// Colours and strengths of a multiplied and an added draw over the same corners, how their pictures are drawn
+// (1:1 down or stretched, each filtered bilinear or not) and whether both draw one picture.
+struct Pair {
+    Rgba mul;
+    int mulStrength;
+    Rgba add;
+    int addStrength;
+    bool stretched, mulBilinear, addBilinear, onePicture;
+};
+constexpr int kSpreadPairs = 24; // rows spread over the colours and strengths
+
+const std::vector<Pair> kPairs = [] {
+    std::vector<Pair> pairs = {
+        {{0, 0, 0, 0}, 255, {255, 255, 255, 0}, 255, false, true, true, false},
+        {{255, 255, 255, 0}, 255, {0, 0, 0, 0}, 255, false, true, true, false},
+        {{60, 40, 20, 0}, 75, {120, 80, 40, 0}, 60, false, true, true, false}, // the veil three frames in
+        {{60, 40, 20, 0}, 255, {120, 80, 40, 0}, 200, false, true, true, false},
+        {{127, 64, 1, 0}, 25, {255, 129, 3, 0}, 20, false, true, true, false},
+        {{10, 100, 127, 0}, 150, {20, 200, 254, 0}, 120, true, true, true, false},
+        {{33, 66, 99, 0}, 225, {66, 132, 198, 0}, 180, true, false, false, false},
+        {{128, 90, 45, 0}, 200, {200, 180, 90, 0}, 255, false, false, false, false},
+        {{255, 0, 128, 0}, 1, {1, 128, 255, 0}, 254, true, true, true, false},
+        {{90, 30, 200, 0}, 190, {150, 250, 40, 0}, 170, true, true, false, true},
+        {{90, 30, 200, 0}, 190, {150, 250, 40, 0}, 170, true, true, true, true},
+    };
+    for (int i = 0; i < kSpreadPairs; ++i)
+        pairs.push_back({{(i * 37 + 11) % 256, (i * 91 + 3) % 256, (i * 53 + 140) % 256, 0},
+                         (i * 71 + 9) % 255 + 1,
+                         {(i * 29 + 200) % 256, (i * 113 + 77) % 256, (i * 17 + 5) % 256, 0},
+                         (i * 47 + 33) % 255 + 1,
+                         i % 3 == 0,
+                         i % 4 != 1,
+                         i % 5 != 2,
+                         false});
+    return pairs;
+}();
+const int kPairRows = static_cast<int>(kPairs.size()); // before the scenes: their sizes use it
+
 const struct Scene {
     const char* name;
     std::function<void(Stage&)> draw;
@@ -426,6 +464,54 @@ const struct Scene {
          plat::DrawGraph(0, 0, s.base, false);
      },
      256, 256},
+    {"MultipliedThenAddedOverTheSameCorners",
+     [](Stage& s) {
+         // Every target level in each channel (columns) under every gradation level (rows) of a multiplied white
+         // gradation followed by an added one over the same corners, as the command bar's veil draws them: the two
+         // rounded one after the other, whatever the colours and strengths, drawn 1:1 down or stretched, filtered
+         // or not, from two pictures or one, on a surface without alpha and on one with.
+         const int levels = s.LoadWith("levels", 256, 256, [](int x, int y) {
+             return Rgba{x, 255 - x, (x * 7) % 256, 255 - y % 128};
+         });
+         const int down = s.LoadWith("down", 4, 256, [](int, int y) { return Rgba{255, 255, 255, y}; });
+         const int mixed = s.LoadWith("mixed", 4, 256, [](int, int y) {
+             return Rgba{255, 255, 255, (y * 77 + 5) % 256};
+         });
+         const int up = s.LoadWith("up", 4, 64, [](int, int y) { return Rgba{255, 255, 255, 255 - y * 4}; });
+         const int rows = kPairRows;
+         // Decoded before the pairs: a picture being decoded starts a batch of its own.
+         plat::SetDrawTarget(s.work);
+         for (const int image : {down, mixed, up})
+             plat::DrawGraph(0, 0, image, true);
+         for (const int target : {s.screen, s.base}) {
+             plat::SetDrawTarget(target);
+             for (int i = 0; i < rows; ++i) {
+                 const Pair& pair = kPairs[i];
+                 const int y = i * 256;
+                 Blend(plat::kBlendNone, 255);
+                 plat::DrawGraph(0, y, levels, target == s.base);
+                 const int mulImage = pair.stretched ? up : down;
+                 const int addImage = pair.onePicture ? mulImage : pair.stretched ? down : mixed;
+                 plat::SetDrawFilterBilinear(pair.mulBilinear);
+                 Blend(plat::kBlendMul, pair.mulStrength);
+                 plat::SetDrawBright(pair.mul.r, pair.mul.g, pair.mul.b);
+                 plat::DrawExtendGraph(0, y, 256, y + 256, mulImage, true);
+                 plat::SetDrawFilterBilinear(pair.addBilinear);
+                 Blend(plat::kBlendAdd, pair.addStrength);
+                 plat::SetDrawBright(pair.add.r, pair.add.g, pair.add.b);
+                 plat::DrawExtendGraph(0, y, 256, y + 256, addImage, true);
+                 plat::SetDrawBright(255, 255, 255);
+                 plat::SetDrawFilterBilinear(true);
+             }
+         }
+         // The surface with alpha beside, over black: its colour and its alpha both show.
+         plat::SetDrawTarget(s.screen);
+         plat::DrawBox(256, 0, 512, rows * 256, plat::GetColour(0, 0, 0), true);
+         Blend(plat::kBlendAlpha, 255);
+         plat::DrawRectGraph(256, 0, 0, 0, 256, rows * 256, s.base, true, false);
+         Blend(plat::kBlendNone, 255);
+     },
+     512, 256 * kPairRows},
     {"ShapesInEveryModeAndStrength",
      [](Stage& s) {
          const int w = s.w, h = s.h;
