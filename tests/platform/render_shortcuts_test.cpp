@@ -645,6 +645,71 @@ TEST_P(RenderShortcuts, GiveThePixelsOfThePlainPath) {
 INSTANTIATE_TEST_SUITE_P(Scenes, RenderShortcuts, ::testing::ValuesIn(kScenes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A multiplied draw and an added one over the same corners give the pixels of the two drawn one after the other for
+// every texel alpha, colour level and strength of a white picture: the multiplied draw's factor shows over white
+// under an added draw that adds nothing, the added draw's colour over black under a multiplied draw that keeps it.
+TEST_F(RenderTest, MultipliedThenAddedGiveTheSeparateDrawsPixelsForEveryAlphaColourAndStrength) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kTriples = 86; // levels 3t, 3t + 1, 3t + 2 in red, green and blue
+    constexpr int kStripes = kTriples * 255, kPerRow = 16, kRows = (kStripes + kPerRow - 1) / kPerRow;
+    constexpr int kW = 256 * kPerRow, kH = 2 * kRows;
+    auto render = [&](bool shortcuts, int64_t* batches) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        // Loaded anew for each path: the shortcuts decide at load how a picture is kept.
+        const int ramp = Own(LoadPng(shortcuts ? "ramp_on.png" : "ramp_off.png", 256, 1, [](int x, int) {
+            return Rgba{255, 255, 255, x};
+        }));
+        const int target = plat::MakeScreen(kW, kH, false);
+        plat::SetDrawTarget(target);
+        Fill(0, 0, kW, kRows, {255, 255, 255, 255});
+        Fill(0, kRows, kW, kH, {0, 0, 0, 255});
+        plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+        plat::SetDrawBright(0, 0, 0);
+        plat::DrawGraph(0, 0, ramp, true); // adds nothing; the picture is decoded before the pairs
+        const int64_t before = plat::GetStats().batches;
+        auto draw = [](int mode, int strength, int r, int g, int b, int x, int y, int image) {
+            plat::SetDrawBlendMode(mode, strength);
+            plat::SetDrawBright(r, g, b);
+            plat::DrawExtendGraph(x, y, x + 256, y + 1, image, true);
+        };
+        for (int i = 0; i < kStripes; ++i) {
+            const int t = i % kTriples, strength = i / kTriples + 1;
+            const int r = 3 * t, g = std::min(3 * t + 1, 255), b = std::min(3 * t + 2, 255);
+            const int x = i % kPerRow * 256, y = i / kPerRow;
+            draw(plat::kBlendMul, strength, r, g, b, x, y, ramp);
+            draw(plat::kBlendAdd, 1, 1, 1, 1, x, y, ramp);
+            draw(plat::kBlendMul, 1, 254, 254, 254, x, kRows + y, ramp);
+            draw(plat::kBlendAdd, strength, r, g, b, x, kRows + y, ramp);
+        }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(target, &pixels));
+        *batches = plat::GetStats().batches - before;
+        plat::SetDrawTarget(plat::kBackScreen);
+        plat::DeleteImage(target);
+        return pixels;
+    };
+    int64_t plainBatches = 0, fastBatches = 0;
+    const std::vector<uint8_t> plain = render(false, &plainBatches);
+    const std::vector<uint8_t> fast = render(true, &fastBatches);
+    plat::detail::SetRenderShortcuts(true);
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4);
+    ASSERT_EQ(fast.size(), plain.size());
+    // The pairs were drawn as pairs, and the layout is as described: black at full strength multiplies by 1 - alpha.
+    EXPECT_LE(fastBatches * 10, plainBatches * 6);
+    const size_t fullBlack = static_cast<size_t>(254 * kTriples) / kPerRow * kW * 4;
+    for (const int x : {0, 1, 100, 254, 255})
+        EXPECT_EQ(plain[fullBlack + (static_cast<size_t>(254 * kTriples) % kPerRow * 256 + x) * 4], 255 - x) << x;
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != fast[i]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at (" << first % kW << "," << first / kW << ")";
+}
+
 // A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
 // after it is drawn, and a copy of it made on the GPU equals it too.
 TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
