@@ -44,3 +44,9 @@ void LoadSoundsBySlot(CSpell& spell, std::span<const char* const> names, SpellFi
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i]) spell.LoadSoundAt(static_cast<int>(i), FilePath(naming, names[i]).c_str());
 }
+
+void LoadOnFirst(CSpell& spell, int frame, const char* sound, std::span<const SpellFile> images) {
+    if (frame != 1) return;
+    if (sound) spell.LoadSoundAt(0, sound);
+    LoadImageFiles(spell, images);
+}

@@ -52,3 +52,5 @@ inline void LoadSpellFiles(CSpell& spell, std::span<const SpellFile> images, std
     LoadImageFiles(spell, images, imageNames);
     LoadSoundFiles(spell, sounds, soundNames);
 }
+// Frame 1 of a spell that keeps a single sound: that sound (when given) into slot 0, then its images in table order.
+void LoadOnFirst(CSpell& spell, int frame, const char* sound, std::span<const SpellFile> images);

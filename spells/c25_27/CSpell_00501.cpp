@@ -11,6 +11,7 @@
 namespace spell00501 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr int kHitFrame = 12, kEndFrame = 42;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12

@@ -10,6 +10,7 @@
 namespace spell00502 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr int kHitFrame = 26, kEndFrame = 56;
 constexpr int kImageBase = 10; // ring 10, glow 11, large glow 12, core 13, haze 14, stroke glows 15, large ring 16

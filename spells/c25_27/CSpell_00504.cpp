@@ -8,6 +8,7 @@
 namespace spell00504 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},     {1, "Content/img1/Spell/Blur01_BL.png"},

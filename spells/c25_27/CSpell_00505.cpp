@@ -10,6 +10,7 @@
 namespace spell00505 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr int kHitFrame = 14, kEndFrame = 56;
 constexpr int kImageBase = 7;

@@ -13,6 +13,7 @@
 namespace spell00506 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr int kHitFrame = 48, kEndFrame = 80;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12

@@ -52,7 +52,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
-        character25::LoadOnFirst(s_, f, "Content/se1/Spell/00541.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00541.ogg", kImages);
         Circle(f);
         if (f >= 25) Rings(f);
         if (f == 1) SpawnStrokes();

@@ -52,7 +52,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
-        character25::LoadOnFirst(s_, f, "Content/se1/Spell/00542.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00542.ogg", kImages);
         if (f >= 33) FillScreen(sys_, 0, plat::kBlendAlpha, SaturateInt(450 - (int64_t{f} - 32) * 15));
         DrawTargetEllipse(s_, f, tx_, ty_, Ellipse{12, f < 32 ? 91 : 93, f >= 32 ? 92 : -1, 2.0}, true);
         if (f >= 6 && f <= 40)

@@ -12,6 +12,7 @@
 namespace spell00544 {
 
 using namespace character25;
+using namespace linestrike;
 
 constexpr int kHitFrame = 20, kEndFrame = 64;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12

@@ -50,7 +50,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 180);
-        character25::LoadOnFirst(s_, f, "Content/se1/Spell/00559.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00559.ogg", kImages);
         if (f == 1) StartSpear();
         if (f >= 10) Spear(f);
         Trails();

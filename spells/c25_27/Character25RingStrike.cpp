@@ -12,6 +12,8 @@ namespace character25 {
 
 namespace character25ring {
 
+using namespace linestrike;
+
 constexpr int kSmokeFirst = 5000, kSmokeEnd = 6000, kBurstFirst = 6000, kBurstEnd = 8000, kGlowFirst = 8000;
 constexpr int kGlowImage = 40;
 constexpr int kImageBase = 7; // stroke core 10, haze 11, glows 12

@@ -10,6 +10,8 @@ namespace character25 {
 
 namespace character25strike {
 
+using namespace linestrike;
+
 constexpr int kStrikeFirst = 1000, kStrikeEnd = 1100;
 constexpr int kSmokeFirst = 4000, kSmokeEnd = 5000, kBurstFirst = 5000, kBurstEnd = 7000;
 constexpr int kSparkFirst = 8000;

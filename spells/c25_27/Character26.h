@@ -10,8 +10,6 @@ class CBattle;
 
 namespace character26 {
 
-using character25::LoadOnFirst;
-
 constexpr int kBuffSecondMag = 52;
 
 // A point turning round a centre (fields 1 and 2) on a shrinking or steady radius: the spiral points of 525 and

@@ -68,7 +68,7 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
     CGameSystem& sys = *s.system;
     const int f = frame;
     s.DrawScreenDim(f, n.end, 210);
-    character25::LoadOnFirst(s, f, kRainSound, kRainImages);
+    LoadOnFirst(s, f, kRainSound, kRainImages);
     if (n.waves && f == 1) LoadImageFiles(s, kWaveImages);
     const int cx = n.atTargetX ? s.TargetX() : 960, ty = s.TargetY();
     DrawTargetEllipse(s, f, cx, ty, Ellipse{15, 91, 90, n.circleTarget}, true);

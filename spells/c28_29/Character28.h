@@ -15,13 +15,6 @@ constexpr int kBuffStock = 374;  // 0..10
 constexpr int kBuffSecond = 375; // 0..4
 constexpr int kScreenCentreX = 960, kScreenCentreY = 432;
 
-// Frame 1 of a spell: its images (and a sound in slot 0 when given; the spells never play it).
-template <int N> void LoadOnFirst(CSpell& s, int frame, const char* sound, const SpellFile (&images)[N]) {
-    if (frame != 1) return;
-    if (sound) s.LoadSoundAt(0, sound);
-    LoadImageFiles(s, images);
-}
-
 // ---- Rules (Character28Rules.cpp). Every spend goes through the battle's buff rule, which never leaves a counter
 // below 0.
 void MindLoweringEntries(CSpell& s, int spellId); // 561 (with skill 3452) and 562

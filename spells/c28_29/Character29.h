@@ -8,7 +8,6 @@
 
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c25_27/Character25.h"
 
 #include <cstdint>
 
@@ -54,8 +53,6 @@ void Impact590(CSpell& s);
 void Impact598(CSpell& s);
 
 // ---- Shared records (Character29Parts.cpp)
-// Images and the sound of frame 1 (the loader character 25's spells use).
-using character25::LoadOnFirst;
 // The start of every frame of these animations: the hit and end frames; then, with a game system, the screen dim of
 // 210 and the loads of frame 1. False without a game system (nothing to draw).
 template <int N>

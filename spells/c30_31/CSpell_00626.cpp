@@ -4,8 +4,8 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
+#include "spells/LineStrike.h"
 #include "spells/SlashStroke.h"
-#include "spells/c25_27/Character25.h"
 #include "spells/c30_31/Character31.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -18,39 +18,39 @@ constexpr int kHitFrame = 20, kEndFrame = 58;
 constexpr int kImageBase = 7; // slash core 10, haze 11, glows 12
 constexpr int kPointSize = 1200;
 // What a cut point throws: smoke, a burst a frame and two groups of sparks, all scaled by its size.
-constexpr character25::GlowRow kSmall{.offset = 2000,
-                                      .speedBase = 500,
-                                      .speedSpread = kPointSize,
-                                      .divisorBase = 115,
-                                      .divisorSpread = 15,
-                                      .directionSpread = -1,
-                                      .scaleBase = 100,
-                                      .scaleSpread = kPointSize / 3,
-                                      .scaleDivisorBase = 115,
-                                      .scaleDivisorSpread = 10};
-constexpr character25::GlowRow kLarge{.offset = 2000,
-                                      .speedBase = 500,
-                                      .speedSpread = 4 * kPointSize,
-                                      .divisorBase = 120,
-                                      .divisorSpread = 15,
-                                      .directionSpread = -1,
-                                      .scaleBase = 500,
-                                      .scaleSpread = 2 * kPointSize,
-                                      .scaleDivisorBase = 115,
-                                      .scaleDivisorSpread = 10};
-constexpr character25::PointThrow kThrow{.smokeSize = kPointSize / 60 + 30,
-                                         .smokeImage = 30,
-                                         .radius = kPointSize / 40,
-                                         .length = kPointSize / 200,
-                                         .speed = kPointSize / 4,
-                                         .burstImage = 20,
-                                         .small = kSmall,
-                                         .smallLast = 9,
-                                         .smallCount = 16,
-                                         .large = kLarge,
-                                         .largeLast = 9,
-                                         .largeCount = 12,
-                                         .glowImage = 40};
+constexpr linestrike::GlowRow kSmall{.offset = 2000,
+                                     .speedBase = 500,
+                                     .speedSpread = kPointSize,
+                                     .divisorBase = 115,
+                                     .divisorSpread = 15,
+                                     .directionSpread = -1,
+                                     .scaleBase = 100,
+                                     .scaleSpread = kPointSize / 3,
+                                     .scaleDivisorBase = 115,
+                                     .scaleDivisorSpread = 10};
+constexpr linestrike::GlowRow kLarge{.offset = 2000,
+                                     .speedBase = 500,
+                                     .speedSpread = 4 * kPointSize,
+                                     .divisorBase = 120,
+                                     .divisorSpread = 15,
+                                     .directionSpread = -1,
+                                     .scaleBase = 500,
+                                     .scaleSpread = 2 * kPointSize,
+                                     .scaleDivisorBase = 115,
+                                     .scaleDivisorSpread = 10};
+constexpr linestrike::PointThrow kThrow{.smokeSize = kPointSize / 60 + 30,
+                                        .smokeImage = 30,
+                                        .radius = kPointSize / 40,
+                                        .length = kPointSize / 200,
+                                        .speed = kPointSize / 4,
+                                        .burstImage = 20,
+                                        .small = kSmall,
+                                        .smallLast = 9,
+                                        .smallCount = 16,
+                                        .large = kLarge,
+                                        .largeLast = 9,
+                                        .largeCount = 12,
+                                        .glowImage = 40};
 
 // Streak fields (records 1000..1499): 3 speed, 4 its percent, 5 direction, 6 step, 7 scale, 8 its percent, 9 angle,
 // 10 step, 11 alpha, 12 image, 13 length percent. Angles in hundredths of a degree.
@@ -66,12 +66,12 @@ public:
         if (f >= 9 && f <= 20 && (f - 8) % 3 == 0) {
             const int64_t x = (int64_t{f} - 9) * 15000 + SpellRandSigned(5000);
             const int64_t y = int64_t{ty} * 100 + SpellRandSigned(15000) - 10000;
-            character25::SpawnPoint(s_, x, y, 0, 36000, kPointSize);
+            linestrike::SpawnPoint(s_, x, y, 0, 36000, kPointSize);
         }
-        const slashstroke::Numbers strokes = character25::StrokeNumbers(8000, 40);
-        character25::UpdatePoints(
+        const slashstroke::Numbers strokes = linestrike::StrokeNumbers(8000, 40);
+        linestrike::UpdatePoints(
             s_, strokes, kImageBase, 1000, [&](const SpellInt* p, int64_t g, int) { DrawPoint(p, g); },
-            [&](const SpellInt* p, int64_t g, int) { character25::ThrowFromPoint(s_, p, g, kThrow); });
+            [&](const SpellInt* p, int64_t g, int) { linestrike::ThrowFromPoint(s_, p, g, kThrow); });
         slashstroke::UpdateSlashes(
             s_, strokes, [](void* self, const SpellInt* r, int64_t a) { static_cast<Animation*>(self)->Bleed(r, a); },
             this);
@@ -113,7 +113,7 @@ private:
     void DrawPoint(const SpellInt* p, int64_t g) {
         constexpr double s = kPointSize;
         if (g <= 5) {
-            character25::DrawYoungPoint(s_, p, g, 1, s / 5000, s / 10000, 0);
+            linestrike::DrawYoungPoint(s_, p, g, 1, s / 5000, s / 10000, 0);
             return;
         }
         SpellBlend(plat::kBlendAdd, 390 - 15 * g);

@@ -6,13 +6,10 @@
 
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c25_27/Character25.h"
 
 #include <cstdint>
 
 namespace character30 {
-
-using character25::LoadOnFirst;
 
 // ---- 601, 604, 612
 enum class MarkerKind { Mark601, Mark604, Convert612 };

@@ -4,7 +4,6 @@
 
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 
 #include <cstdint>
@@ -17,9 +16,6 @@ constexpr int kMarkerPlate = 384;   // after 621: 622 and 623 usable
 constexpr int kMarkerPressed = 385; // after 622 or 623: 624 and 625 usable
 constexpr int kMarkerCut = 386;     // after 626: 627 and 628 usable
 constexpr int kMarkerLight = 387;   // after 627 or 628: 629 and 630 usable
-
-// Frame 1 of a spell: its sound in slot 0 (never played) and its images.
-using character25::LoadOnFirst;
 
 // The files of 622 and 624.
 inline constexpr SpellFile kPressImages[] = {

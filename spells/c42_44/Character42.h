@@ -6,13 +6,10 @@
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/c25_27/Character25.h"
 
 #include <cstdint>
 
 namespace character42 {
-
-using character25::LoadOnFirst;
 
 // ---- The mandala block (Character42Mandala.cpp): images 40..64 in every spell that uses it.
 struct MandalaBlock {

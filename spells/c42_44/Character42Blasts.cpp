@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/LineStrike.h"
 #include "spells/SlashStroke.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -71,11 +72,11 @@ public:
             const SpellInt* r = s_.Particle(i);
             if (r[PARTICLE_AGE] < 1) continue;
             slashstroke::Numbers one =
-                character25::StrokeNumbers(6000, SaturateInt(r[slashstroke::slash::kImageBase] - 10));
+                linestrike::StrokeNumbers(6000, SaturateInt(r[slashstroke::slash::kImageBase] - 10));
             one.slashes = {i, i + 1};
             slashstroke::UpdateSlashes(s_, one);
         }
-        slashstroke::UpdateTrails(s_, character25::StrokeNumbers(6000, 0));
+        slashstroke::UpdateTrails(s_, linestrike::StrokeNumbers(6000, 0));
         const int glows = f <= 19 ? 8 : f <= 69 ? (70 - f) / 8 : 0;
         for (int i = 0; f >= 1 && i < glows; ++i)
             SpawnGlow(s_, 6000, 10000,
@@ -188,7 +189,7 @@ private:
         SpellBlend(plat::kBlendNone, 255);
         if (a == 1)
             slashstroke::LaunchSlash(
-                s_, character25::StrokeNumbers(6000, 0),
+                s_, linestrike::StrokeNumbers(6000, 0),
                 {x, y, r[kDirection].Get(), r[kSpeed].Get(), SaturateInt(size), SaturateInt(set + 10), 1000});
         if (a == 4)
             for (int i = 0; i < 30; ++i)

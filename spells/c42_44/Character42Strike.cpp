@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/LineStrike.h"
 #include "spells/SlashStroke.h"
 #include "system/CGameSystem.h"
 
@@ -76,7 +77,7 @@ void SpawnStrike(CSpell& s, const StrikeBlock& b, int64_t x, int64_t y) {
 
 void UpdateStrikes(CSpell& s, const StrikeBlock& b) {
     using namespace character42strike;
-    const slashstroke::Numbers strokes = character25::StrokeNumbers(b.glowFirst, b.glowImage);
+    const slashstroke::Numbers strokes = linestrike::StrokeNumbers(b.glowFirst, b.glowImage);
     s.ForEachLive(b.first, b.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (s.system) DrawStrike(s, r);
         if (r[PARTICLE_AGE] == 1)

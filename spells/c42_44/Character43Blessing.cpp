@@ -48,9 +48,9 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
         if (id_ == 865)
-            character42::LoadOnFirst(s_, f, "Content/se1/Spell/00865.ogg", k865Images);
+            LoadOnFirst(s_, f, "Content/se1/Spell/00865.ogg", k865Images);
         else
-            character42::LoadOnFirst(s_, f, "Content/se1/Spell/00864.ogg", k864Images);
+            LoadOnFirst(s_, f, "Content/se1/Spell/00864.ogg", k864Images);
         const int64_t f64 = f;
         const bool rising = f >= 8 && f <= 17;
         SpellBlend(plat::kBlendAdd, rising ? (f64 - 8) * 25 : 960 - f64 * 20);

@@ -35,7 +35,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        character42::LoadOnFirst(s_, f, "Content/se1/Spell/00862.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00862.ogg", kImages);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         if (f >= 24) {
             SpellBlend(plat::kBlendAdd, 1080 - int64_t{f} * 20);

@@ -101,7 +101,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        character42::LoadOnFirst(s_, f, "Content/se1/Spell/00866.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00866.ogg", kImages);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         if (f >= 1 && f <= 29) {
             for (int i = 0; i < 10; ++i)
@@ -134,7 +134,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        character42::LoadOnFirst(s_, f, "Content/se1/Spell/00866.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00866.ogg", kImages);
         if (f == 1) {
             s_.LoadImageAt(25, "Content/img1/Spell/Line02_BL.png");
             s_.LoadImageAt(26, "Content/img1/Spell/Fog01C_BL.png");

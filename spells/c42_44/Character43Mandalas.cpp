@@ -47,7 +47,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
-        character42::LoadOnFirst(s_, f, "Content/se1/Spell/00863.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00863.ogg", kImages);
         const double t = static_cast<double>(f) - 22;
         if (f >= 22) {
             SpellBlend(plat::kBlendAdd, 1020 - int64_t{f} * 10);

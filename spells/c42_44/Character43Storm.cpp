@@ -68,7 +68,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 220);
-        character42::LoadOnFirst(s_, f, "Content/se1/Spell/00861.ogg", kImages);
+        LoadOnFirst(s_, f, "Content/se1/Spell/00861.ogg", kImages);
         DrawStormRing(s_, f, 960, 540);
         if (f >= 1 && f <= 23) SpawnStormOrb(s_, kStorm);
         UpdateStormOrbs(s_, kStorm, f);

@@ -4,7 +4,6 @@
 #include "spells/c42_44/Character44.h"
 
 #include "platform/plat.h"
-#include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

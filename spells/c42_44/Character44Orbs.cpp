@@ -4,7 +4,6 @@
 #include "spells/c42_44/Character44.h"
 
 #include "platform/plat.h"
-#include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -12,8 +11,6 @@
 namespace character44 {
 
 namespace character44orbs {
-
-using character25::LoadOnFirst;
 
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 constexpr int64_t kTopY = 0, kBottomY = 108000, kMidX = 96000, kMidY = 54000;

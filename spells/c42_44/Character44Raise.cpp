@@ -3,7 +3,6 @@
 #include "spells/c42_44/Character44.h"
 
 #include "platform/plat.h"
-#include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -12,8 +11,6 @@
 namespace character44 {
 
 namespace character44raise {
-
-using character25::LoadOnFirst;
 
 constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_OR.png"},

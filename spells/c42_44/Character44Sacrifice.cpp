@@ -4,7 +4,6 @@
 #include "spells/c42_44/Character44.h"
 
 #include "platform/plat.h"
-#include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -13,8 +12,6 @@
 namespace character44 {
 
 namespace character44sacrifice {
-
-using character25::LoadOnFirst;
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Blur01_RE.png"},

@@ -1,12 +1,12 @@
-// The impact points of character 25's line strikes, the strokes they make and the glows they throw.
-#include "spells/c25_27/Character25.h"
+// The impact points of the line strikes, the strokes they make and the glows they throw.
+#include "spells/LineStrike.h"
 
 #include "platform/plat.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-namespace character25 {
+namespace linestrike {
 
 slashstroke::Numbers StrokeNumbers(int glowFirst, int glowImage) {
     return {{0, 0}, {100, 200}, {200, 1000}, {0, 0}, {0, 0}, {glowFirst, 10000}, 0, 0, glowImage, 0, false, nullptr, 0};
@@ -88,4 +88,4 @@ void UpdateLineStrokes(CSpell& s, const slashstroke::Numbers& n, int smokeFirst,
     s.UpdateGlowParticles(glowFirst, 10000, halo, halo);
 }
 
-} // namespace character25
+} // namespace linestrike
