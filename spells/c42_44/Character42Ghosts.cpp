@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/FogEmitter.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -16,11 +17,18 @@ constexpr int kGhostFirst = 10, kGhostEnd = 100, kColumnFirst = 200, kColumnEnd 
 constexpr int kFogAFirst = 300, kFogAEnd = 1000, kFogBFirst = 1000, kFogBEnd = 1500;
 constexpr int kTrailFirst = 3000, kTrailEnd = 4000, kBurstFirst = 4000, kBurstEnd = 6000;
 
-// A column: an unseen emitter whose head shoots up from its base, breathing out fog and sparks.
-namespace column {
-constexpr int kBaseSpeed = 3, kBaseDirection = 4, kHeadX = 5, kHeadY = 6, kHeadSpeed = 7, kHeadSpeedFactor = 8,
-              kHeadDirection = 9, kHeadTurn = 10, kLife = 11, kLifeStep = 12, kImage = 16;
-} // namespace column
+// The column: an emitter whose head shoots straight up from below the bottom edge, breathing fog and sparks.
+constexpr fogemitter::Breath kColumn{.fogAFirst = kFogAFirst,
+                                     .fogAEnd = kFogAEnd,
+                                     .fogBFirst = kFogBFirst,
+                                     .fogBEnd = kFogBEnd,
+                                     .fogImage = 50,
+                                     .fogImageSpread = 0,
+                                     .baseGlowFirst = 8000,
+                                     .headGlowFirst = 6000,
+                                     .glowEnd = 10000,
+                                     .glowImage = 40};
+
 // A ghost: a shape that widens, flattens and fades where it was made.
 namespace ghost {
 constexpr int kScaleX = 3, kScaleXFactor = 4, kScaleXAddend = 5, kScaleY = 6, kScaleYFactor = 7, kScaleYAddend = 8,
@@ -45,7 +53,8 @@ public:
         LoadOnFirst(s_, f, "Content/se1/Spell/00846.ogg", kImages);
         tx_ = s_.TargetX();
         if (f == 24) SpawnColumn();
-        s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Column(r); });
+        s_.ForEachLive(kColumnFirst, kColumnEnd, SPELL_PARTICLE_INTS,
+                       [&](SpellInt* r) { fogemitter::Update(s_, r, kColumn); });
         stanceemblem::UpdateFogRange(s_, kFogAFirst, kFogBEnd);
         GhostShapes(f);
         Emitters(f);
@@ -61,72 +70,15 @@ public:
 
 private:
     void SpawnColumn() {
-        using namespace column;
-        SpellInt* r = s_.SpawnRecord(kColumnFirst, kColumnEnd);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx_} * 100;
-        r[PARTICLE_Y] = 135000;
-        r[kBaseSpeed] = 0;
-        r[kBaseDirection] = 0;
-        r[kHeadX] = int64_t{tx_} * 100;
-        r[kHeadY] = 135000;
-        r[kHeadSpeed] = 24000;
-        r[kHeadSpeedFactor] = 90;
-        r[kHeadDirection] = -9000;
-        r[kHeadTurn] = 0;
-        r[kLife] = 900;
-        r[kLifeStep] = -20;
-        r[kImage] = 50;
-    }
-
-    void Column(SpellInt* r) {
-        using namespace column;
-        const int64_t age = ++r[PARTICLE_AGE];
-        const double base = Hundredths(r[kBaseDirection]), head = Hundredths(r[kHeadDirection]);
-        r[PARTICLE_X] += PolarX(r[kBaseSpeed], base);
-        r[PARTICLE_Y] += PolarY(r[kBaseSpeed], base);
-        r[kHeadX] += PolarX(r[kHeadSpeed], head);
-        r[kHeadY] += PolarY(r[kHeadSpeed], head);
-        r[kHeadSpeed] = ScaleDiv(r[kHeadSpeed], 90, 100);
-        r[kHeadDirection] += r[kHeadTurn];
-        r[kLife] += r[kLifeStep];
-        const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], hx = r[kHeadX], hy = r[kHeadY];
-        const int d = CGameSystem::AngleHundredths(SaturateInt(bx), SaturateInt(by), SaturateInt(hx), SaturateInt(hy));
-        const int image = r[kImage].Get();
-        for (int i = 0; age < 20 && i < 10; ++i)
-            stanceemblem::SpawnFog(s_, {kFogAFirst, kFogAEnd, bx, by, d, image, 0}, true);
-        for (int i = 0; age < 20 && i < 8; ++i)
-            stanceemblem::SpawnFog(s_, {kFogBFirst, kFogBEnd, bx, by, d, image, 0}, false);
-        if (age >= 5 && age < 20) {
-            for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{bx + SpellRandSigned(12800), by + SpellRandSigned(12800), 3000 + SpellRand(60000),
-                                    115 + SpellRand(15), d, 0, SpellRand(35999), 100 + SpellRand(400),
-                                    10 + SpellRand(5000), 112 + SpellRand(8), 255, 0, 40});
-            for (int i = 0; i < 15; ++i) {
-                const bool flung = SpellRand(3) == 0;
-                const int index = SpawnGlow(s_, 6000, 10000,
-                                            GlowSpawn{.x = hx + SpellRandSigned(5000),
-                                                      .y = hy + SpellRandSigned(5000),
-                                                      .speed = 800 + SpellRand(16000),
-                                                      .speedDivisor = 125 + SpellRand(15),
-                                                      .direction = SpellRand(35999),
-                                                      .directionStep = SpellRandSigned(100),
-                                                      .rotation = SpellRand(35999),
-                                                      .rotationStep = 100 + SpellRand(400),
-                                                      .scale = 100 + SpellRand(8000),
-                                                      .scaleDivisor = 112 + SpellRand(8),
-                                                      .alpha = 255,
-                                                      .alphaStep = 0,
-                                                      .image = 40});
-                if (!flung || index < 0) continue;
-                SpellInt* g = s_.Particle(index);
-                g[glow::kSpeed] *= 3;
-                g[glow::kDirection] = SpellRandSigned(2400) - 4500;
-                g[glow::kScale] *= 2;
-            }
-        }
-        if (r[kLife] < 0) r[PARTICLE_AGE] = 0;
+        fogemitter::Spawn(s_, kColumnFirst, kColumnEnd,
+                          {.x = int64_t{tx_} * 100,
+                           .y = 135000,
+                           .headX = int64_t{tx_} * 100,
+                           .headY = 135000,
+                           .headSpeed = 24000,
+                           .headSpread = 0,
+                           .headDirection = -9000,
+                           .headTurn = 0});
     }
 
     void GhostShapes(int f) {
