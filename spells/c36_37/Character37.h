@@ -57,6 +57,19 @@ void UpdateBolts(CSpell& spell, int first, int end, int frame, const BoltShed& s
 void SpawnStreaks(CSpell& spell, int first, int end, int64_t cx, int64_t cy, int count, int image);
 void UpdateStreaks(CSpell& spell, int first, int end);
 
+// ---- Turning ellipses (20 ints): 1, 2 centre; the fields below. Each frame the angle turns by the spin, the spin and
+// both scales change by their percents; the alpha rises by its step to the peak while the phase is 0, then falls by
+// it (phase 1 from the start: only falling); freed below alpha 0.
+namespace ellipse {
+constexpr int kAngle = 3; // 1/100 degree
+constexpr int kSpin = 4, kSpinFactor = 5;
+constexpr int kScaleX = 8, kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11; // 1/1000, percent
+constexpr int kAlpha = 12, kAlphaStep = 13, kPhase = 14, kPeak = 15;
+} // namespace ellipse
+// Draws the live ellipses of [first, end) additively, slot `inner` at scale / 960 under slot `outer` at scale /
+// 1000, then moves them on; ends with blend mode none.
+void UpdateEllipses(CSpell& spell, int first, int end, int inner, int outer);
+
 // Streaks rising from below the screen about the target's centre (one a frame on frames 1..19, records of
 // [first, end)), each drawn `draws` times with slot 1, stretching wider and thinner.
 void RisingStreaks(CSpell& spell, int64_t frame, int first, int end, int draws);

@@ -1,4 +1,4 @@
-// Character 37's shared records: lightning bolts, converging streaks, rising glows and the file loader.
+// Character 37's shared records: lightning bolts, converging streaks, turning ellipses and the file loader.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/c36_37/Character37.h"
@@ -167,6 +167,34 @@ void UpdateStreaks(CSpell& spell, int first, int end) {
         r[kDistance] = ScaleDiv(r[kDistance], 100, shrink);
         r[kLength] = ScaleDiv(r[kLength], 100, shrink);
         r[kWidth] = ScaleDiv(r[kWidth], 100, shrink);
+    });
+    SpellBlend(plat::kBlendNone, 255);
+}
+
+void UpdateEllipses(CSpell& spell, int first, int end, int inner, int outer) {
+    using namespace ellipse;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        plat::SetDrawBright(255, 255, 255);
+        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
+        const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
+        const double a = Hundredths(r[kAngle]);
+        sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, spell.Image(inner));
+        sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, spell.Image(outer));
+        r[PARTICLE_AGE] += 1;
+        r[kAngle] += r[kSpin];
+        r[kSpin] = ScaleDiv(r[kSpin], r[kSpinFactor], 100);
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
+        if (r[kPhase] == 0)
+            r[kAlpha] += r[kAlphaStep];
+        else
+            r[kAlpha] -= r[kAlphaStep];
+        if (r[kAlpha] < 0)
+            r[PARTICLE_AGE] = 0;
+        else if (r[kPhase] == 0 && r[kAlpha] >= r[kPeak])
+            r[kPhase] = 1;
     });
     SpellBlend(plat::kBlendNone, 255);
 }

@@ -17,18 +17,13 @@ constexpr int kBeams = 6000, kBeamsEnd = 7000;
 constexpr int kFeatherGlows = 7000, kFeatherGlowsEnd = 8000;
 constexpr int kGlows = 8000, kGlowsEnd = 10000;
 
-namespace swirl {
-constexpr int kAngle = 3, kSpin = 4, kSpinKeep = 5, kScaleX = 8, kScaleXKeep = 9, kScaleY = 10, kScaleYKeep = 11,
-              kLevel = 12, kLevelStep = 13;
-}
 namespace feather {
 constexpr int kRadius = 3, kRadiusGrow = 4, kPhase = 5, kPhaseStep = 6, kScaleX = 7, kScaleY = 8, kScaleGrow = 9,
               kAngle = 10, kAngleStep = 11, kLevel = 12;
 }
 
 void Swirls(CSpell& s, int64_t f, int by) {
-    using namespace swirl;
-    CGameSystem& sys = *s.system;
+    using namespace ellipse;
     if (f >= 10 && f <= 29)
         for (int i = 0; i < 5; ++i) {
             SpellInt* r = s.SpawnRecord(kSwirls, kSwirlsEnd);
@@ -38,40 +33,25 @@ void Swirls(CSpell& s, int64_t f, int by) {
             r[PARTICLE_Y] = int64_t{by} * 100 + (wide ? 0 : SpellRandSigned(10000));
             r[kAngle] = SpellRand(35999);
             r[kSpin] = wide ? 1200 + SpellRandSigned(8000) : SpellRand(20) * 1000;
-            r[kSpinKeep] = 90 - SpellRand(5);
+            r[kSpinFactor] = 90 - SpellRand(5);
+            r[kPhase] = 1; // a swirl only fades
             if (wide) {
                 r[kScaleX] = 200 + SpellRand(2000);
-                r[kScaleXKeep] = 100 + SpellRandSigned(12);
+                r[kScaleXFactor] = 100 + SpellRandSigned(12);
                 r[kScaleY] = 200 + SpellRand(2000);
-                r[kScaleYKeep] = 100 + SpellRandSigned(5);
-                r[kLevel] = 400;
-                r[kLevelStep] = 20 + SpellRand(20);
+                r[kScaleYFactor] = 100 + SpellRandSigned(5);
+                r[kAlpha] = 400;
+                r[kAlphaStep] = 20 + SpellRand(20);
             } else {
                 r[kScaleX] = 200 + SpellRand(1600);
-                r[kScaleXKeep] = 101 + SpellRandSigned(5);
+                r[kScaleXFactor] = 101 + SpellRandSigned(5);
                 r[kScaleY] = r[kScaleX] / 3;
-                r[kScaleYKeep] = r[kScaleXKeep];
-                r[kLevel] = 500;
-                r[kLevelStep] = 18 + SpellRand(15);
+                r[kScaleYFactor] = r[kScaleXFactor];
+                r[kAlpha] = 500;
+                r[kAlphaStep] = 18 + SpellRand(15);
             }
         }
-    s.ForEachLive(kSwirls, kSwirlsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[kLevel]);
-        plat::SetDrawBright(255, 255, 255);
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        const double a = Hundredths(r[kAngle]);
-        sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, s.Image(51));
-        sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, s.Image(50));
-        r[PARTICLE_AGE] += 1;
-        r[kAngle] += r[kSpin];
-        r[kSpin] = ScaleDiv(r[kSpin], r[kSpinKeep], 100);
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXKeep], 100);
-        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYKeep], 100);
-        r[kLevel] -= r[kLevelStep];
-        if (r[kLevel] < 0) r[PARTICLE_AGE] = 0;
-    });
-    SpellBlend(plat::kBlendNone, 255);
+    UpdateEllipses(s, kSwirls, kSwirlsEnd, 51, 50);
 }
 
 void Feathers(CSpell& s, int64_t f, int by) {

@@ -26,10 +26,6 @@ namespace storm {
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
               kSizeDivisor = 9;
 }
-namespace wave {
-constexpr int kAngle = 3, kSpin = 4, kSpinFactor = 5, kScaleX = 8, kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11,
-              kAlpha = 12, kAlphaStep = 13, kPhase = 14, kPeak = 15;
-}
 
 void Orb(CSpell& s, int64_t f, SpellInt* r) {
     using namespace orb;
@@ -116,8 +112,7 @@ void Storm(CSpell& s, int64_t f) {
 }
 
 void Waves(CSpell& s, int64_t f) {
-    using namespace wave;
-    CGameSystem& sys = *s.system;
+    using namespace ellipse;
     if (f >= 48 && f <= 55)
         for (int kind = 1; kind <= 2; ++kind)
             for (int i = 0; i < 2; ++i) {
@@ -146,29 +141,7 @@ void Waves(CSpell& s, int64_t f) {
                     r[kAlphaStep] = 24 + SpellRand(24);
                 }
             }
-    s.ForEachLive(kWaves, kWavesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        plat::SetDrawBright(255, 255, 255);
-        const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-        const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
-        const double a = Hundredths(r[kAngle]);
-        sys.DrawTransformedImage(x, y, sx / 960, sy / 960, a, s.Image(31));
-        sys.DrawTransformedImage(x, y, sx / 1000, sy / 1000, a, s.Image(30));
-        r[PARTICLE_AGE] += 1;
-        r[kAngle] += r[kSpin];
-        r[kSpin] = ScaleDiv(r[kSpin], r[kSpinFactor], 100);
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-        if (r[kPhase] == 0)
-            r[kAlpha] += r[kAlphaStep];
-        else
-            r[kAlpha] -= r[kAlphaStep];
-        if (r[kAlpha] < 0)
-            r[PARTICLE_AGE] = 0;
-        else if (r[kPhase] == 0 && r[kAlpha] >= r[kPeak])
-            r[kPhase] = 1;
-    });
-    SpellBlend(plat::kBlendNone, 255);
+    UpdateEllipses(s, kWaves, kWavesEnd, 31, 30);
 }
 
 void Draw(CSpell& s, int64_t f) {
