@@ -23,13 +23,13 @@ struct EntryRow {
 };
 
 constexpr EntryRow kEntries[] = {
-    {.classId = 642, .buffId = 46, .amount = -20, .chance = 77},
-    {.classId = 644, .buffId = 44, .amount = -12, .chance = 60},
+    {.classId = 642, .buffId = buff::kEvaPercent, .amount = -20, .chance = 77},
+    {.classId = 644, .buffId = buff::kSpdPercent, .amount = -12, .chance = 60},
     {.classId = 644, .buffId = 11, .amount = 3200, .chance = 60},
-    {.classId = 645, .buffId = 40, .amount = 30, .chance = 10000},
-    {.classId = 645, .buffId = 41, .amount = 30, .chance = 10000},
-    {.classId = 645, .buffId = 44, .amount = -20, .chance = 128},
-    {.classId = 645, .buffId = 46, .amount = -20, .chance = 128},
+    {.classId = 645, .buffId = buff::kAtkPercent, .amount = 30, .chance = 10000},
+    {.classId = 645, .buffId = buff::kDefPercent, .amount = 30, .chance = 10000},
+    {.classId = 645, .buffId = buff::kSpdPercent, .amount = -20, .chance = 128},
+    {.classId = 645, .buffId = buff::kEvaPercent, .amount = -20, .chance = 128},
 };
 
 int TurnPhase(const CSpell& spell) {
@@ -79,13 +79,13 @@ void Cast641(CSpell& s) {
 }
 
 void Cast642(CSpell& s) {
-    if (TurnPhase(s) == 2) s.effects[46].chance = AddSaturate(s.effects[46].chance, 33);
+    if (TurnPhase(s) == 2) s.effects[buff::kEvaPercent].chance = AddSaturate(s.effects[buff::kEvaPercent].chance, 33);
     if (!Has(s, 3667)) return;
     bool lowered = false;
     for (int slot = 12; slot <= 16; ++slot)
-        if (s.battle->targetFlags[slot] >= 1 && s.battle->GetBuff(slot, 46) < 0) lowered = true;
+        if (s.battle->targetFlags[slot] >= 1 && s.battle->GetBuff(slot, buff::kEvaPercent) < 0) lowered = true;
     if (!lowered) return;
-    for (int id : {40, 42}) {
+    for (int id : {buff::kAtkPercent, buff::kMagPercent}) {
         s.effects[id].amount = AddSaturate(s.effects[id].amount, -15);
         s.effects[id].chance = AddSaturate(s.effects[id].chance, 50);
     }
@@ -103,10 +103,10 @@ void Cast643(CSpell& s) {
 void Cast644(CSpell& s) {
     if (TurnPhase(s) == 1) {
         s.damageRatio = AddSaturate(s.damageRatio, 40);
-        s.effects[44].chance = AddSaturate(s.effects[44].chance, 40);
+        s.effects[buff::kSpdPercent].chance = AddSaturate(s.effects[buff::kSpdPercent].chance, 40);
         s.effects[11].chance = AddSaturate(s.effects[11].chance, 40);
     }
-    if (Has(s, 3677) && ActorBuff(s, 46) < 0) {
+    if (Has(s, 3677) && ActorBuff(s, buff::kEvaPercent) < 0) {
         s.effects[11].chance = AddSaturate(s.effects[11].chance, 20);
         s.ActorSkillPopup(3677, PopupColour::Cyan);
     }
@@ -114,7 +114,7 @@ void Cast644(CSpell& s) {
 
 void Cast645(CSpell& s) {
     if (TurnPhase(s) != 2) return;
-    for (int id : {40, 41, 44, 46})
+    for (int id : {buff::kAtkPercent, buff::kDefPercent, buff::kSpdPercent, buff::kEvaPercent})
         s.effects[id].amount = AddSaturate(s.effects[id].amount, s.effects[id].amount / 2);
 }
 
@@ -146,7 +146,7 @@ void Impact642(CSpell& s) {
     if (!Has(s, 3667)) return;
     CBattle& b = *s.battle;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
-        const int e = b.GetBuff(slot, 46);
+        const int e = b.GetBuff(slot, buff::kEvaPercent);
         if (e < 0 && b.pendingDamage[slot] >= 1) {
             Raise(b.pendingDamage[slot], -int64_t{e}, 100);
             SlotPopup(s, slot, 3667);
@@ -176,7 +176,7 @@ void Impact644(CSpell& s) {
             Raise(damage, 66, 100);
             raised = true;
         }
-        const int speed = b.GetBuff(slot, 44);
+        const int speed = b.GetBuff(slot, buff::kSpdPercent);
         if (speed < 0 && damage >= 1) {
             Raise(damage, -int64_t{speed}, 100);
             raised = true;

@@ -34,7 +34,7 @@ void Cast667(CSpell& s) {
     if (b.GetBuff(b.actorSlot, 395) >= 1) {
         s.power[0] = AddSaturate(s.power[0], s.power[0] / 2);
         // Doubles the chances of entries 45 and 46, which this spell leaves empty.
-        for (int id : {45, 46})
+        for (int id : {buff::kAccPercent, buff::kEvaPercent})
             s.effects[id].chance = SaturateInt(int64_t{s.effects[id].chance} * 2);
         s.range = 30;
         actor->buffs[395].turns = 0;
@@ -43,7 +43,7 @@ void Cast667(CSpell& s) {
     }
     if (Has(s, 3730) && poisoned >= 1) {
         const int64_t r = Has(s, 3731) ? 100 : 50;
-        for (int id = 40; id <= 44; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kSpdPercent; ++id)
             s.effects[id].chance = SaturateInt(s.effects[id].chance + int64_t{s.effects[id].chance} * r / 100);
     }
 }
@@ -61,15 +61,15 @@ void Impact667(CSpell& s) {
 }
 
 void Impact668(CSpell& s) {
-    for (int id = 40; id <= 44; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kSpdPercent; ++id)
         Give(s, id, 12, 0);
     if (!Has(s, 3732))
         Give(s, kPoison, 12800, 0);
     else
         s.ActorSkillPopup(3732, PopupColour::Cyan);
     if (Has(s, 3733)) {
-        Give(s, 89, -12, 1);
-        Give(s, 90, 12, 1);
+        Give(s, buff::kDamageTakenPercent, -12, 1);
+        Give(s, buff::kDamageDealtPercent, 12, 1);
         s.ActorSkillPopup(3733, PopupColour::Cyan);
     }
 }
@@ -94,7 +94,7 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
     spell.Bind(battle, spellId, param, classId == 679 ? CUTIN_MEDIUM : CUTIN_NONE);
     switch (classId) {
     case 667:
-        for (int id = 40; id <= 44; ++id)
+        for (int id = buff::kAtkPercent; id <= buff::kSpdPercent; ++id)
             spell.AddEffect(id, -16, 0, 32);
         break;
     case 668:

@@ -38,7 +38,7 @@ void SpendMark(CSpell& s, int markId, bool raiseLowerings) {
     if (!actor || s.battle->GetBuff(s.battle->actorSlot, markId) < 1) return;
     s.power[0] = AddSaturate(s.power[0], s.power[0] / 2);
     if (raiseLowerings)
-        for (int id : {45, 46})
+        for (int id : {buff::kAccPercent, buff::kEvaPercent})
             s.effects[id].chance = AddSaturate(s.effects[id].chance, s.effects[id].chance / 2);
     s.range = 30;
     actor->buffs[markId].turns = 0;
@@ -118,8 +118,8 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
         poison.chance = AddSaturate(poison.chance, 70);
         break;
     case 666:
-        spell.AddEffect(45, -16, 0, 50);
-        spell.AddEffect(46, -16, 0, 50);
+        spell.AddEffect(buff::kAccPercent, -16, 0, 50);
+        spell.AddEffect(buff::kEvaPercent, -16, 0, 50);
         break;
     default:
         break;

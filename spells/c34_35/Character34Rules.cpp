@@ -89,10 +89,10 @@ void Cast686(CSpell& s) {
     const int stacks = Stacks(s);
     if (Has(s, 3754) && stacks >= 1) {
         const int n = AtLeastThree(s, stacks, true);
-        SpellEffectEntry& taken = s.effects[89];
+        SpellEffectEntry& taken = s.effects[buff::kDamageTakenPercent];
         taken.amount = SaturateInt(int64_t{taken.amount} - 4 * int64_t{n});
         if (taken.amount < -66) taken.amount = -66;
-        SpellEffectEntry& dealt = s.effects[90];
+        SpellEffectEntry& dealt = s.effects[buff::kDamageDealtPercent];
         dealt.amount = SaturateInt(int64_t{dealt.amount} + 8 * int64_t{n});
     }
     RaiseActionValue(s);
@@ -165,10 +165,10 @@ void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) 
         break;
     case 686:
         spell.AddEffect(rules34::kAilment, 16000, 0, 100);
-        spell.AddEffect(89, -16, 1, 10000);
+        spell.AddEffect(buff::kDamageTakenPercent, -16, 1, 10000);
         if (spell.ActorHasSkill(3751)) rules34::RaiseChance(ailment, 200);
-        if (spell.ActorHasSkill(3752)) spell.AddEffect(89, -8, 0, 0);
-        if (spell.ActorHasSkill(3753)) spell.AddEffect(90, 24, 1, 10000);
+        if (spell.ActorHasSkill(3752)) spell.AddEffect(buff::kDamageTakenPercent, -8, 0, 0);
+        if (spell.ActorHasSkill(3753)) spell.AddEffect(buff::kDamageDealtPercent, 24, 1, 10000);
         break;
     case 699:
         spell.AddEffect(rules34::kAilment, 20000, 0, 500);

@@ -24,8 +24,20 @@ struct DebuffRules {
     int classId, debuff, power, chance, poisoned, drain, drainChance;
 };
 constexpr DebuffRules kDebuffRules[] = {
-    {.classId = 701, .debuff = 42, .power = 3818, .chance = 3819, .poisoned = 3820, .drain = 3821, .drainChance = 3822},
-    {.classId = 702, .debuff = 40, .power = 3823, .chance = 3824, .poisoned = 3825, .drain = 3826, .drainChance = 3827},
+    {.classId = 701,
+     .debuff = buff::kMagPercent,
+     .power = 3818,
+     .chance = 3819,
+     .poisoned = 3820,
+     .drain = 3821,
+     .drainChance = 3822},
+    {.classId = 702,
+     .debuff = buff::kAtkPercent,
+     .power = 3823,
+     .chance = 3824,
+     .poisoned = 3825,
+     .drain = 3826,
+     .drainChance = 3827},
 };
 
 bool Has(const CSpell& s, int skillId) {
@@ -126,7 +138,7 @@ void Impact706(CSpell& s) {
     b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], -(MulSaturate64(unit->stats[STAT_MAX_HP], 3) / 2));
     for (int id = 10; id <= 15; ++id)
         if (unit->buffs[id].value >= 1) unit->buffs[id] = {0, 0, unit->buffs[id].aux};
-    for (int id = 40; id <= 46; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         if (unit->buffs[id].value < 0) unit->buffs[id] = {0, 0, unit->buffs[id].aux};
 }
 

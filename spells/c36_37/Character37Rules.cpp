@@ -20,15 +20,15 @@ struct EntryRow {
 
 constexpr EntryRow kEntries[] = {
     {.classId = 741, .skillId = 3901, .buffId = 11, .amount = 8000, .chance = 50},
-    {.classId = 741, .skillId = 3902, .buffId = 41, .amount = -24, .chance = 80},
-    {.classId = 741, .skillId = 3903, .buffId = 41, .amount = -6, .chance = 8},
+    {.classId = 741, .skillId = 3902, .buffId = buff::kDefPercent, .amount = -24, .chance = 80},
+    {.classId = 741, .skillId = 3903, .buffId = buff::kDefPercent, .amount = -6, .chance = 8},
     {.classId = 743, .skillId = 0, .buffId = 11, .amount = 6600, .chance = 85},
-    {.classId = 745, .skillId = 0, .buffId = 41, .amount = -20, .chance = 80},
+    {.classId = 745, .skillId = 0, .buffId = buff::kDefPercent, .amount = -20, .chance = 80},
     {.classId = 745, .skillId = 0, .buffId = 11, .amount = 1800, .chance = 48},
-    {.classId = 746, .skillId = 0, .buffId = 40, .amount = 32, .chance = 10000},
-    {.classId = 746, .skillId = 0, .buffId = 42, .amount = 32, .chance = 10000},
+    {.classId = 746, .skillId = 0, .buffId = buff::kAtkPercent, .amount = 32, .chance = 10000},
+    {.classId = 746, .skillId = 0, .buffId = buff::kMagPercent, .amount = 32, .chance = 10000},
     {.classId = 746, .skillId = 0, .buffId = 11, .amount = 4000, .chance = 88},
-    {.classId = 747, .skillId = 0, .buffId = 44, .amount = 40, .chance = 10000},
+    {.classId = 747, .skillId = 0, .buffId = buff::kSpdPercent, .amount = 40, .chance = 10000},
     {.classId = 747, .skillId = 0, .buffId = 11, .amount = 4000, .chance = 88},
     {.classId = 749, .skillId = 0, .buffId = 404, .amount = 1, .chance = 10000},
     {.classId = 750, .skillId = 0, .buffId = 11, .amount = -1, .chance = 10000},
@@ -81,7 +81,7 @@ void Impact742(CSpell& s) {
     if (Has(s, 3905))
         for (int i = 0; i < UNIT_SLOT_COUNT; ++i) {
             int64_t& damage = b.pendingDamage[i];
-            if (b.GetBuff(i, 41) >= 0 || damage < 1) continue;
+            if (b.GetBuff(i, buff::kDefPercent) >= 0 || damage < 1) continue;
             damage = AddSaturate64(damage, MulSaturate64(damage, 33) / 100);
             SlotPopup(s, i, 3905);
         }
@@ -89,7 +89,7 @@ void Impact742(CSpell& s) {
     constexpr int kFloor = -15;
     if (Has(s, 3906))
         for (int i = 12; i <= 16; ++i) {
-            if (b.targetFlags[i] < 1 || b.GetBuff(i, 41) > -32 || b.GetBuff(i, 51) <= kFloor) continue;
+            if (b.targetFlags[i] < 1 || b.GetBuff(i, buff::kDefPercent) > -32 || b.GetBuff(i, 51) <= kFloor) continue;
             b.AddBuff(i, 51, -3, 0, 1);
             SlotPopup(s, i, 3906);
         }
@@ -100,9 +100,9 @@ void Impact748(CSpell& s) {
     Spend(s, 2);
     const bool strong = Has(s, 3930);
     for (int slot = 0; slot <= 3; ++slot)
-        if (b.units[slot]) b.AddBuff(slot, 89, strong ? -25 : -20, 1, 1);
+        if (b.units[slot]) b.AddBuff(slot, buff::kDamageTakenPercent, strong ? -25 : -20, 1, 1);
     for (int slot = 12; slot <= 16; ++slot)
-        if (b.units[slot]) b.AddBuff(slot, 89, strong ? 30 : 20, 1, 1);
+        if (b.units[slot]) b.AddBuff(slot, buff::kDamageTakenPercent, strong ? 30 : 20, 1, 1);
     if (strong) s.ActorSkillPopup(3930, PopupColour::Cyan);
 }
 
@@ -133,7 +133,8 @@ void Cast(CSpell& s, int classId) {
     switch (classId) {
     case 741:
         if (Has(s, 3904) && stacks >= 1) {
-            s.effects[41].chance = AddSaturate(s.effects[41].chance, int64_t{stacks} * 2 + 4);
+            s.effects[buff::kDefPercent].chance =
+                AddSaturate(s.effects[buff::kDefPercent].chance, int64_t{stacks} * 2 + 4);
             s.ActorSkillPopup(3904, PopupColour::Cyan);
         }
         break;
@@ -149,8 +150,8 @@ void Cast(CSpell& s, int classId) {
     case 746:
         if (Has(s, 3922) && stacks >= 1) {
             const int64_t bonus = Has(s, 3923) ? 8 + int64_t{stacks} * 4 : 8;
-            s.effects[40].amount = AddSaturate(s.effects[40].amount, bonus);
-            s.effects[42].amount = AddSaturate(s.effects[42].amount, bonus);
+            s.effects[buff::kAtkPercent].amount = AddSaturate(s.effects[buff::kAtkPercent].amount, bonus);
+            s.effects[buff::kMagPercent].amount = AddSaturate(s.effects[buff::kMagPercent].amount, bonus);
             s.ActorSkillPopup(3922, PopupColour::Cyan);
         }
         WeakenAilment(s);
@@ -158,7 +159,7 @@ void Cast(CSpell& s, int classId) {
     case 747:
         if (Has(s, 3924) && stacks >= 1) {
             const int64_t bonus = 10 + (Has(s, 3925) ? int64_t{stacks} * 5 : 0);
-            s.effects[44].amount = AddSaturate(s.effects[44].amount, bonus);
+            s.effects[buff::kSpdPercent].amount = AddSaturate(s.effects[buff::kSpdPercent].amount, bonus);
             s.ActorSkillPopup(3924, PopupColour::Cyan);
         }
         WeakenAilment(s);

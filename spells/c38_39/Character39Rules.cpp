@@ -95,7 +95,7 @@ void Steal(CSpell& s) {
         b.AddBuff(actor, id, share, 0, 1);
         b.AddBuff(target, id, -share, 0, 1);
     };
-    for (int id = 40; id <= 46; ++id)
+    for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         if (b.GetBuff(target, id) >= 1) take(id);
     for (int id = 50; id <= 56; ++id)
         if (b.GetBuff(target, id) >= 1 && b.GetBuff(actor, id) < 10) take(id);
