@@ -1,6 +1,7 @@
 // The rock thrown up and dropped onto the target while a column of light presses down on it (641 and 643): ground
 // rings, smoke, glows rising from the screen's bottom edge, a white flash and a shake at the impact. The rock and the
 // column are never freed: they stay in their records without showing until the action closes.
+#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
@@ -20,9 +21,10 @@ namespace rockpress {
 
 // Rock fields.
 constexpr int kRotation = 6, kSize = 9, kAlpha = 11, kBurst = 12;
-// Press column fields.
-constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kDirection = 6, kDirectionStep = 7, kScaleX = 8,
-              kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11, kColumnAlpha = 12;
+// Press column fields: a falling press.
+constexpr int kOffset = fallingpress::press::kOffset, kDirection = fallingpress::press::kAngle,
+              kScaleX = fallingpress::press::kScaleX, kScaleY = fallingpress::press::kScaleY,
+              kColumnAlpha = fallingpress::press::kAlpha;
 // Smoke fields.
 constexpr int kRise = 3, kSmokeX = 4, kSmokeY = 5, kSmokeAlpha = 6, kSmokeGrowth = 7, kSmokeAngle = 8;
 // Converging line fields (angles in tenths of a degree).
@@ -182,20 +184,7 @@ private:
     }
 
     void SpawnColumn() {
-        SpellInt* r = s_.SpawnRecord(50, 100);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx_} * 100;
-        r[PARTICLE_Y] = int64_t{ty_} * 100;
-        r[kOffset] = 320000;
-        r[kOffsetFactor] = 100;
-        r[kOffsetStep] = -16000;
-        r[kDirection] = -9000;
-        r[kDirectionStep] = 0;
-        r[kScaleX] = 660;
-        r[kScaleXFactor] = 100;
-        r[kScaleY] = 660;
-        r[kScaleYFactor] = 100;
-        r[kColumnAlpha] = 255;
+        fallingpress::Spawn(s_, 50, 100, int64_t{tx_} * 100, int64_t{ty_} * 100, 320000, -16000, 660);
     }
 
     void Columns() {
@@ -226,13 +215,7 @@ private:
                          {px + SpellRandSigned(4000), py + SpellRandSigned(2000), 100 + SpellRand(12000),
                           110 + SpellRand(15), SpellRandSigned(9000) - 9000, SpellRandSigned(100), SpellRand(35999),
                           100 + SpellRand(400), 100 + SpellRand(8800), 115 + SpellRand(10), 3000, -100, 10});
-            ++r[PARTICLE_AGE];
-            r[kOffset] = ScaleDiv(r[kOffset], r[kOffsetFactor], 100);
-            if (r[kOffset] > 0) r[kOffset] += r[kOffsetStep];
-            r[kDirection] += r[kDirectionStep];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-            if (r[PARTICLE_AGE] >= 24) r[kColumnAlpha] -= 20;
+            fallingpress::Advance(r, 24, 20);
         });
     }
 

@@ -1,6 +1,7 @@
 // 647: two small presses slam down beside the target (landing on frames 11 and 26) and a large one on it (frame 60)
 // while an orb of light gathers above it; lines and orbs converge on the orb, the orbs leave shards, and glows rise
 // from the screen's bottom edge. The press records are never freed: they stay live and invisible.
+#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
@@ -17,9 +18,10 @@ namespace character32 {
 
 namespace presses {
 
-// Press fields.
-constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kDirection = 6, kDirectionStep = 7, kScaleX = 8,
-              kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11, kAlpha = 12;
+// Press fields: a falling press.
+constexpr int kOffset = fallingpress::press::kOffset, kDirection = fallingpress::press::kAngle,
+              kScaleX = fallingpress::press::kScaleX, kScaleY = fallingpress::press::kScaleY,
+              kAlpha = fallingpress::press::kAlpha;
 constexpr int kDistance = 3;
 // Orb fields.
 constexpr int kOrbDirection = 4, kSize = 5, kSpinAngle = 6, kSpin = 7, kDistanceFactor = 8, kSizeFactor = 9,
@@ -107,20 +109,7 @@ private:
     }
 
     void SpawnPress(int64_t x, int64_t y, int offset, int step, int scale) {
-        SpellInt* r = s_.SpawnRecord(0, 100);
-        if (!r) return;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = y;
-        r[kOffset] = offset;
-        r[kOffsetFactor] = 100;
-        r[kOffsetStep] = step;
-        r[kDirection] = -9000;
-        r[kDirectionStep] = 0;
-        r[kScaleX] = scale;
-        r[kScaleXFactor] = 100;
-        r[kScaleY] = scale;
-        r[kScaleYFactor] = 100;
-        r[kAlpha] = 255;
+        fallingpress::Spawn(s_, 0, 100, x, y, offset, step, scale);
     }
 
     void Ring(int64_t x, int64_t y, int64_t alpha, double scaleX) {
@@ -161,13 +150,7 @@ private:
             if (i == 2 && age >= 12 && age <= 18)
                 s_.SpawnBurst(4000, 6000, x, y, 240, 32, 4800, 16, 8, 10, 5, 400, -20, 500, -25, 20);
             if (age >= 10 && age <= 12 + 3 * i) SpawnGroundRing(s_, 500, 600, r[PARTICLE_X], r[PARTICLE_Y], scale);
-            ++r[PARTICLE_AGE];
-            r[kOffset] = ScaleDiv(r[kOffset], r[kOffsetFactor], 100);
-            if (r[kOffset] > 0) r[kOffset] += r[kOffsetStep];
-            r[kDirection] += r[kDirectionStep];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-            if (r[PARTICLE_AGE] >= 24) r[kAlpha] -= 20;
+            fallingpress::Advance(r, 24, 20);
         }
     }
 

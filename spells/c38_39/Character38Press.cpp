@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c38_39/Character38.h"
 #include "system/Angles.h"
@@ -18,8 +19,9 @@ constexpr int kGlows = 6000, kGlowsEnd = 10000;
 constexpr int kGlowImage = 10;
 
 // Press record fields.
-constexpr int kDistance = 3, kDistanceFactor = 4, kDistanceStep = 5, kAngle = 6, kAngleStep = 7, kScaleX = 8,
-              kScaleXFactor = 9, kScaleY = 10, kScaleYFactor = 11, kAlpha = 12;
+constexpr int kDistance = fallingpress::press::kOffset, kAngle = fallingpress::press::kAngle,
+              kScaleX = fallingpress::press::kScaleX, kScaleY = fallingpress::press::kScaleY,
+              kAlpha = fallingpress::press::kAlpha;
 // Ripple record fields.
 constexpr int kRippleScale = 3, kRippleGrowth = 4, kRippleAngle = 5, kRippleAlpha = 6, kRippleAlphaStep = 7;
 
@@ -70,20 +72,8 @@ void Load(CSpell& s, int id) {
 }
 
 void SpawnPress(CSpell& s) {
-    SpellInt* r = s.SpawnRecord(kPress, kPressEnd);
-    if (!r) return;
-    r[PARTICLE_X] = int64_t{s.TargetX()} * 100;
-    r[PARTICLE_Y] = int64_t{s.TargetY()} * 100;
-    r[kDistance] = 240000;
-    r[kDistanceFactor] = 100;
-    r[kDistanceStep] = -24000;
-    r[kAngle] = -9000;
-    r[kAngleStep] = 0;
-    r[kScaleX] = 400;
-    r[kScaleXFactor] = 100;
-    r[kScaleY] = 400;
-    r[kScaleYFactor] = 100;
-    r[kAlpha] = 255;
+    fallingpress::Spawn(s, kPress, kPressEnd, int64_t{s.TargetX()} * 100, int64_t{s.TargetY()} * 100, 240000, -24000,
+                        400);
 }
 
 void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
@@ -132,13 +122,7 @@ void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
             w[kRippleAlpha] = 400;
             w[kRippleAlphaStep] = -40;
         }
-    r[PARTICLE_AGE] += 1;
-    r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
-    if (r[kDistance] > 0) r[kDistance] += r[kDistanceStep];
-    r[kAngle] += r[kAngleStep];
-    r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-    r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-    if (r[PARTICLE_AGE] >= 12) r[kAlpha] -= 20;
+    fallingpress::Advance(r, 12, 20);
 }
 
 void Draw(CSpell& s, int64_t f, const Press& v) {

@@ -3,6 +3,7 @@
 // from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
@@ -22,9 +23,10 @@ constexpr int kBursts = 6000, kBurstsEnd = 8000;
 constexpr int kGlows = 8000, kGlowsEnd = 10000;
 constexpr double kUp = -1.5707961;
 
-// Pillar record fields.
-constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kAngle = 6, kAngleStep = 7, kWidth = 8, kWidthFactor = 9,
-              kHeight = 10, kHeightFactor = 11, kAlpha = 12;
+// Pillar record fields: a falling press.
+constexpr int kOffset = fallingpress::press::kOffset, kAngle = fallingpress::press::kAngle,
+              kWidth = fallingpress::press::kScaleX, kHeight = fallingpress::press::kScaleY,
+              kAlpha = fallingpress::press::kAlpha;
 
 void Load(CSpell& s) {
     constexpr SpellFile kImages[] = {
@@ -140,21 +142,7 @@ constexpr PillarLook kDrop = {.line = false,
                               .glowsFirst = true};
 
 SpellInt* Spawn(CSpell& s, int64_t x, int64_t y, int offset, int step, int scale, int* index = nullptr) {
-    SpellInt* r = s.SpawnRecord(kPillars, kPillarsEnd, SPELL_PARTICLE_INTS, index);
-    if (!r) return nullptr;
-    r[PARTICLE_X] = x;
-    r[PARTICLE_Y] = y;
-    r[kOffset] = offset;
-    r[kOffsetFactor] = 100;
-    r[kOffsetStep] = step;
-    r[kAngle] = -9000;
-    r[kAngleStep] = 0;
-    r[kWidth] = scale;
-    r[kWidthFactor] = 100;
-    r[kHeight] = scale;
-    r[kHeightFactor] = 100;
-    r[kAlpha] = 255;
-    return r;
+    return fallingpress::Spawn(s, kPillars, kPillarsEnd, x, y, offset, step, scale, index);
 }
 
 // A small pillar on the ellipse of 360 by 120 pixels round the target, at the angle of its record index.
@@ -229,13 +217,7 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
                      b.sparksPerGroup, b.debrisGroups, b.debrisPerGroup, b.sparkAlpha, b.sparkStep, b.debrisAlpha,
                      b.debrisStep, 20);
     }
-    r[PARTICLE_AGE] += 1;
-    r[kOffset] = ScaleDiv(r[kOffset], r[kOffsetFactor], 100);
-    if (r[kOffset] > 0) r[kOffset] += r[kOffsetStep];
-    r[kAngle] += r[kAngleStep];
-    r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-    r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
-    if (r[PARTICLE_AGE] >= k.fadeAge) r[kAlpha] -= 10;
+    fallingpress::Advance(r, k.fadeAge, 10);
 }
 
 void Draw(CSpell& s, int64_t f) {

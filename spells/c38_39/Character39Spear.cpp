@@ -2,6 +2,7 @@
 // middle point with rings, a rising spray of smoke, centre glows and a fog that spreads from the landing.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/FallingPress.h"
 #include "spells/FogFountain.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
@@ -32,9 +33,10 @@ constexpr double kQuarterTurn = 1.5707961;
 
 // Spear fields.
 constexpr int kSpearOffset = 3, kSpearAngle = 6, kSpearScale = 9, kSpearAlpha = 11, kSpearHits = 12;
-// Press fields.
-constexpr int kOffset = 3, kOffsetFactor = 4, kOffsetStep = 5, kAngle = 6, kAngleStep = 7, kWidth = 8, kWidthFactor = 9,
-              kHeight = 10, kHeightFactor = 11, kAlpha = 12;
+// Press fields: a falling press.
+constexpr int kOffset = fallingpress::press::kOffset, kAngle = fallingpress::press::kAngle,
+              kWidth = fallingpress::press::kScaleX, kHeight = fallingpress::press::kScaleY,
+              kAlpha = fallingpress::press::kAlpha;
 // Ring fields.
 constexpr int kRingScale = 3, kRingFactor = 4, kRingAngle = 5, kRingAlpha = 6, kRingAlphaStep = 7;
 // Fog fields.
@@ -136,20 +138,8 @@ void Spear(CSpell& s, int64_t f) {
 void Press(CSpell& s, int64_t f) {
     CGameSystem& sys = *s.system;
     if (f == 11)
-        if (SpellInt* r = s.SpawnRecord(kPress, kPressEnd)) {
-            r[PARTICLE_X] = int64_t{kMiddleX} * 100;
-            r[PARTICLE_Y] = int64_t{kMiddleY} * 100;
-            r[kOffset] = 320000;
-            r[kOffsetFactor] = 100;
-            r[kOffsetStep] = -16000;
-            r[kAngle] = -9000;
-            r[kAngleStep] = 0;
-            r[kWidth] = 660;
-            r[kWidthFactor] = 100;
-            r[kHeight] = 660;
-            r[kHeightFactor] = 100;
-            r[kAlpha] = 255;
-        }
+        fallingpress::Spawn(s, kPress, kPressEnd, int64_t{kMiddleX} * 100, int64_t{kMiddleY} * 100, 320000, -16000,
+                            660);
     s.UpdateBurstParticles(kBursts, kBurstsEnd);
     s.ForEachLive(kPress, kPressEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const int64_t age = r[PARTICLE_AGE];
@@ -178,13 +168,7 @@ void Press(CSpell& s, int64_t f) {
                           {px + SpellRandSigned(4000), py + SpellRandSigned(2000), SpellRand(12000) + 100,
                            SpellRand(15) + 110, SpellRandSigned(9000) - 9000, SpellRandSigned(100), SpellRand(35999),
                            SpellRand(400) + 100, SpellRand(8800) + 100, SpellRand(10) + 115, 3000, -100, 10});
-        r[PARTICLE_AGE] += 1;
-        r[kOffset] = ScaleDiv(r[kOffset], r[kOffsetFactor], 100);
-        if (r[kOffset] > 0) r[kOffset] += r[kOffsetStep];
-        r[kAngle] += r[kAngleStep];
-        r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
-        r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
-        if (r[PARTICLE_AGE] >= 24) r[kAlpha] -= 20;
+        fallingpress::Advance(r, 24, 20);
     });
 }
 
