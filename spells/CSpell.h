@@ -202,7 +202,14 @@ public:
 
 private:
     void UpdateGlows(int first, int end, int haloAlpha, int haloScale, bool alphaBlend);
-    void DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int blendMode, bool rotateHalo);
+    // The halo numbers of a glow pass, the same for every glow of the pass: alpha / alphaDivisor (0: no halo alpha)
+    // and scale / scaleDivisor (0: a halo of scale 0).
+    struct GlowHalo {
+        int alphaDivisor;
+        double scaleDivisor;
+    };
+    static GlowHalo GlowHaloOf(int haloAlpha, int haloScale);
+    void DrawAndAdvanceGlow(SpellInt* p, const GlowHalo& halo, int blendMode, bool rotateHalo);
     void UpdateTrails(int first, int end, int childFirst, int childEnd, int childCount, int childSpread, int childSpeed,
                       int childSpeedDivisor, int childScale, int childScaleDivisor, int blendMode);
 };

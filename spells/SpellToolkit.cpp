@@ -55,11 +55,14 @@ int RandomSigned(int64_t n) {
 int Pixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }
-// Moves a record by speed along direction (1/100 degree), each step truncated toward zero.
+// Moves a record by speed along an angle whose cosine and sine are known, each step truncated toward zero.
+void MoveAlong(SpellInt* p, int64_t speed, const angles::Turn& turn) {
+    p[PARTICLE_X] += TruncSaturate(static_cast<double>(speed) * turn.cos);
+    p[PARTICLE_Y] += TruncSaturate(static_cast<double>(speed) * turn.sin);
+}
+// Moves a record by speed along direction (1/100 degree).
 void Move(SpellInt* p, int64_t speed, int64_t direction) {
-    const double angle = Hundredths(direction);
-    p[PARTICLE_X] += TruncSaturate(static_cast<double>(speed) * std::cos(angle));
-    p[PARTICLE_Y] += TruncSaturate(static_cast<double>(speed) * std::sin(angle));
+    MoveAlong(p, speed, angles::TurnOf(Hundredths(direction)));
 }
 
 } // namespace toolkit
@@ -209,14 +212,19 @@ int CSpell::SpawnParticle(int first, int end, int x, int y, int speed, int speed
     return index;
 }
 
-void CSpell::DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int blendMode, bool rotateHalo) {
-    using namespace glow;
-    const int a = CGameSystem::Min(100, haloAlpha);
-    const int s = CGameSystem::Min(100, haloScale);
-    const int64_t alpha = p[kAlpha], scale = p[kScale], image = p[kImage];
+CSpell::GlowHalo CSpell::GlowHaloOf(int haloAlpha, int haloScale) {
+    const int a = std::min(100, haloAlpha);
+    const int s = std::min(100, haloScale);
     // The halo's share of the alpha is alpha / trunc(100 / a): full from 51 on, half from 34, a third from 26, ...
-    const int haloParam = a > 0 ? SaturateInt(alpha / static_cast<int>(100.0 / a)) : 0;
-    const double haloScaleValue = s == 0 ? 0.0 : static_cast<double>(scale) / ((100.0 / s) * 1000.0);
+    return {.alphaDivisor = a > 0 ? static_cast<int>(100.0 / a) : 0,
+            .scaleDivisor = s == 0 ? 0.0 : (100.0 / s) * 1000.0};
+}
+
+void CSpell::DrawAndAdvanceGlow(SpellInt* p, const GlowHalo& halo, int blendMode, bool rotateHalo) {
+    using namespace glow;
+    const int64_t alpha = p[kAlpha], scale = p[kScale], image = p[kImage];
+    const int haloParam = halo.alphaDivisor > 0 ? SaturateInt(alpha / halo.alphaDivisor) : 0;
+    const double haloScaleValue = halo.scaleDivisor == 0.0 ? 0.0 : static_cast<double>(scale) / halo.scaleDivisor;
     const int x = toolkit::Pixels(p[PARTICLE_X]), y = toolkit::Pixels(p[PARTICLE_Y]);
     const double angle = Hundredths(p[kRotation]);
 
@@ -241,14 +249,10 @@ void CSpell::DrawAndAdvanceGlow(SpellInt* p, int haloAlpha, int haloScale, int b
 
 void CSpell::UpdateGlows(int first, int end, int haloAlpha, int haloScale, bool alphaBlend) {
     const toolkit::Range r = toolkit::Clamp(first, end);
-    if (particles.Allocated()) {
-        const int mode = alphaBlend ? plat::kBlendAlpha : plat::kBlendAdd;
-        for (int i = r.first; i < particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
-            SpellInt* p = particles.Record(i);
-            if (p[PARTICLE_AGE] <= 0) continue;
-            DrawAndAdvanceGlow(p, haloAlpha, haloScale, mode, !alphaBlend);
-        }
-    }
+    const int mode = alphaBlend ? plat::kBlendAlpha : plat::kBlendAdd;
+    const GlowHalo halo = GlowHaloOf(haloAlpha, haloScale);
+    ForEachLive(r.first, r.end, SPELL_PARTICLE_INTS,
+                [&](SpellInt* p) { DrawAndAdvanceGlow(p, halo, mode, !alphaBlend); });
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -262,7 +266,7 @@ void CSpell::UpdateGlowParticlesAlpha(int first, int end, int haloAlpha, int hal
 
 int CSpell::UpdateGlowParticle(int index, int haloAlpha, int haloScale) {
     if (index < 0 || index >= SPELL_PARTICLE_COUNT || particles.Peek(index * SPELL_PARTICLE_INTS) <= 0) return -1;
-    DrawAndAdvanceGlow(particles.Record(index), haloAlpha, haloScale, plat::kBlendAdd, false);
+    DrawAndAdvanceGlow(particles.Record(index), GlowHaloOf(haloAlpha, haloScale), plat::kBlendAdd, false);
     return 0;
 }
 
@@ -318,12 +322,16 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             if (p[PARTICLE_AGE] <= 0) continue;
             const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
                           size = p[kSize];
+            // A trail that does not spin is drawn along its flight: one angle to draw and move along.
+            const int64_t rotation = p[kRotation];
+            angles::Turn turn{};
             if (spell.system) {
+                turn = angles::TurnOf(Hundredths(rotation));
                 plat::SetDrawBlendMode(blendMode, p[kAlpha].Get());
                 // The x scale's product is an int, as the stretch is applied before the divisions.
                 const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
-                spell.system->DrawRotatedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0,
-                                                 Hundredths(p[kRotation]), spell.Image(p[kImage]), 1);
+                spell.system->DrawTurnedImageXY(Pixels(x), Pixels(y), scaleX, static_cast<double>(size) / 200.0, turn,
+                                                spell.Image(p[kImage]), 1);
             }
             // Children take the trail's values before this frame's advance; the draws go in argument order.
             for (int c = 0; c < childCount; ++c) {
@@ -341,7 +349,10 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
                                     cRotation, cRotationStep, cScale, cScaleDivisor, 255, 0, p[kChildImage].Get());
             }
             ++p[PARTICLE_AGE];
-            Move(p, speed, direction);
+            if (spell.system && rotation == direction)
+                MoveAlong(p, speed, turn);
+            else
+                Move(p, speed, direction);
             p[kSpeed] = ScaleDiv(p[kSpeed], p[kSpeedFactor], 100);
             p[kDirection] += p[kDirectionStep];
             p[kSize] = ScaleDiv(p[kSize], p[kSizeFactor], 100);
@@ -474,12 +485,18 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         return;
     }
     // A burst particle sits at its radius from the burst's centre, along its angle (the same fields in sparks and
-    // debris).
+    // debris), and is drawn turned by that angle.
     static_assert(spark::kRadius == debris::kRadius && spark::kAngle == debris::kAngle);
-    auto pointOf = [](const SpellInt* p, int* px, int* py) {
-        const double angle = Hundredths(p[spark::kAngle]), radius = static_cast<double>(p[spark::kRadius]);
-        *px = Pixels(p[PARTICLE_X] + int64_t{TruncSaturate(std::cos(angle) * radius)});
-        *py = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(std::sin(angle) * radius)});
+    struct Placed {
+        int x, y;
+        angles::Turn turn;
+    };
+    auto place = [](const SpellInt* p) {
+        Placed at{0, 0, angles::TurnOf(Hundredths(p[spark::kAngle]))};
+        const double radius = static_cast<double>(p[spark::kRadius]);
+        at.x = Pixels(p[PARTICLE_X] + int64_t{TruncSaturate(at.turn.cos * radius)});
+        at.y = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(at.turn.sin * radius)});
+        return at;
     };
 
     for (int i = b.ring; i < particles.LiveEnd(b.end, SPELL_PARTICLE_INTS); ++i) {
@@ -497,31 +514,29 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     }
 
     // Every shadow first, so no spark's shadow covers another spark's body. Nothing moves a spark between its shadow
-    // and its body, so the body is drawn at the point the shadow pass found (one buffer for all spells: the battle
+    // and its body, so the body is drawn where the shadow pass placed it (one buffer for all spells: the battle
     // animates one spell at a time, and a pass fills it before reading it).
-    static int sparkPoints[SPELL_PARTICLE_COUNT][2];
+    static Placed sparkPlaces[SPELL_PARTICLE_COUNT];
     if (system) {
         for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
             const SpellInt* p = particles.Record(i);
             if (p[PARTICLE_AGE] <= 0) continue;
-            int& px = sparkPoints[i][0];
-            int& py = sparkPoints[i][1];
-            pointOf(p, &px, &py);
+            const Placed& at = sparkPlaces[i] = place(p);
             plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 92.0,
-                                       static_cast<double>(p[spark::kWidth]) / 92.0, Hundredths(p[spark::kAngle]),
-                                       Image(p[spark::kImage]), 1);
+            system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[spark::kLength]) / 92.0,
+                                      static_cast<double>(p[spark::kWidth]) / 92.0, at.turn, Image(p[spark::kImage]),
+                                      1);
         }
     }
     for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
-            const int px = sparkPoints[i][0], py = sparkPoints[i][1];
+            const Placed& at = sparkPlaces[i];
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[spark::kAlpha] / 4));
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[spark::kLength]) / 100.0,
-                                       static_cast<double>(p[spark::kWidth]) / 100.0, Hundredths(p[spark::kAngle]),
-                                       Image(p[spark::kImage] + 1), 1);
+            system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[spark::kLength]) / 100.0,
+                                      static_cast<double>(p[spark::kWidth]) / 100.0, at.turn,
+                                      Image(p[spark::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
         p[spark::kRadius] += p[spark::kSpeed];
@@ -536,12 +551,11 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         SpellInt* p = particles.Record(i);
         if (p[PARTICLE_AGE] <= 0) continue;
         if (system) {
-            int px = 0, py = 0;
-            pointOf(p, &px, &py);
+            const Placed at = place(p);
             plat::SetDrawBlendMode(plat::kBlendAdd, p[debris::kAlpha].Get());
-            system->DrawRotatedImageXY(px, py, static_cast<double>(p[debris::kLength]) / 100.0,
-                                       static_cast<double>(p[debris::kWidth]) / 1000.0, Hundredths(p[debris::kAngle]),
-                                       Image(p[debris::kImage] + 1), 1);
+            system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[debris::kLength]) / 100.0,
+                                      static_cast<double>(p[debris::kWidth]) / 1000.0, at.turn,
+                                      Image(p[debris::kImage] + 1), 1);
         }
         ++p[PARTICLE_AGE];
         p[debris::kRadius] += p[debris::kSpeed];
@@ -609,14 +623,15 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
 void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaPerAge, int image, int life) {
     using namespace fogpuff;
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-        const double angle = Tenths(p[kAngle]);
         if (spell.system) {
+            const angles::Turn turn = angles::TurnOf(Tenths(p[kAngle]));
+            const double distance = static_cast<double>(p[kDistance]);
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(alphaBase + int64_t{alphaPerAge} * p[PARTICLE_AGE]));
-            const int64_t x = p[PARTICLE_X] + int64_t{PolarX(p[kDistance], angle)};
-            const int64_t y = p[PARTICLE_Y] + int64_t{PolarY(p[kDistance], angle)};
-            spell.system->DrawRotatedImageXY(toolkit::Pixels(x), toolkit::Pixels(y),
-                                             static_cast<double>(p[kWidth]) / 1000.0,
-                                             static_cast<double>(p[kHeight]) / 3300.0, angle, spell.Image(image), 1);
+            const int64_t x = p[PARTICLE_X] + int64_t{TruncSaturate(distance * turn.cos)};
+            const int64_t y = p[PARTICLE_Y] + int64_t{TruncSaturate(distance * turn.sin)};
+            spell.system->DrawTurnedImageXY(toolkit::Pixels(x), toolkit::Pixels(y),
+                                            static_cast<double>(p[kWidth]) / 1000.0,
+                                            static_cast<double>(p[kHeight]) / 3300.0, turn, spell.Image(image), 1);
         }
         if (++p[PARTICLE_AGE] >= life) p[PARTICLE_AGE] = 0;
         p[kDistance] = ScaleDiv(p[kDistance], p[kDistanceFactor], 100);

@@ -21,6 +21,9 @@ class CMenu;
 class CItemData;
 class TextTable;
 
+namespace angles {
+struct Turn;
+} // namespace angles
 namespace io {
 class BinaryReader;
 class BinaryWriter;
@@ -177,6 +180,8 @@ public:
     void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake);
     void DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn, int shake);
     void DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake);
+    // The same draw with the angle's cosine and sine already computed (a caller that also moves along the angle).
+    void DrawTurnedImageXY(int x, int y, double scaleX, double scaleY, const angles::Turn& turn, int image, int shake);
     void DrawQuadImage(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int image, int trans, int shake);
     void DrawTransformedImage(int x, int y, double scaleX, double scaleY, double angle, int image);
     void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);

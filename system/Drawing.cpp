@@ -65,12 +65,17 @@ void CGameSystem::DrawRotatedImage(int x, int y, double scale, double angle, int
 }
 
 void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake) {
+    DrawTurnedImageXY(x, y, scaleX, scaleY, angles::TurnOf(angle), image, shake);
+}
+
+void CGameSystem::DrawTurnedImageXY(int x, int y, double scaleX, double scaleY, const angles::Turn& turn, int image,
+                                    int shake) {
     int w = 0, h = 0;
     if (plat::GetImageSize(image, &w, &h) != 0) return;
     // In hundredths of a pixel, so that the corners are truncated once, after the rotation.
     const int64_t hw = Trunc64(w * 50 * scaleX);
     const int64_t hh = Trunc64(h * 50 * scaleY);
-    const double c = std::cos(angle), s = std::sin(angle);
+    const double c = turn.cos, s = turn.sin;
     const int64_t dx[4] = {-hw, hw, hw, -hw};
     const int64_t dy[4] = {-hh, -hh, hh, hh};
     const int64_t shiftX = shake == 1 ? int64_t{100} * shakeX : 0;

@@ -1,5 +1,6 @@
 // Numeric helpers: the tween curve, directions with their rounded constants, polar moves, the play-clock phase,
 // random helpers, battle slot anchors and the free-cell store.
+#include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "tests/support/GameTestSupport.h"
 
@@ -8,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -98,6 +101,29 @@ TEST(MathHelpers, PolarMovesTruncateJustShortOfWholeNumbers) {
     y = 0;
     S::MovePolar(x, y, INT_MAX, 0); // saturates instead of overflowing
     EXPECT_EQ(x, INT_MAX);
+}
+
+// A turn computed once stands for both calls: the very bits of std::cos and std::sin, the sign of a zero included.
+TEST(MathHelpers, TurnIsTheCosineAndSineOfItsAngleToTheBit) {
+    const double angles[] = {0.0,
+                             -0.0,
+                             angles::kHundredthDegree,
+                             -angles::kHundredthDegree,
+                             35999 * angles::kHundredthDegree,
+                             angles::kQuarterTurn,
+                             -9000 * angles::kHundredthDegree,
+                             2147483647 * angles::kHundredthDegree,
+                             1e300,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double a : angles) {
+        SCOPED_TRACE(a);
+        const angles::Turn t = angles::TurnOf(a);
+        const double c = std::cos(a), s = std::sin(a);
+        EXPECT_EQ(std::memcmp(&t.cos, &c, sizeof c), 0) << t.cos << " vs " << c;
+        EXPECT_EQ(std::memcmp(&t.sin, &s, sizeof s), 0) << t.sin << " vs " << s;
+    }
 }
 
 TEST(MathHelpers, AbsMinMax) {
