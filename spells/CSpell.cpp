@@ -262,14 +262,6 @@ void CSpell::LoadSoundAt(int slot, const char* path) {
     sounds[slot] = plat::LoadSound(path, 3);
 }
 
-int CSpell::Image(int64_t slot) const {
-    return slot >= 0 && slot < SPELL_IMAGE_COUNT ? images[slot] : 0;
-}
-
-int CSpell::Sound(int64_t slot) const {
-    return slot >= 0 && slot < SPELL_SOUND_COUNT ? sounds[slot] : 0;
-}
-
 void CSpell::PlaySound(int slot) {
     if (system) system->PlaySe(Sound(slot));
 }

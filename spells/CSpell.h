@@ -141,8 +141,8 @@ public:
     void LoadImageAt(int slot, const char* path);
     void LoadSoundAt(int slot, const char* path);
     // The handle of images[slot] (sounds[slot]); 0 for a slot outside 0..99.
-    int Image(int64_t slot) const;
-    int Sound(int64_t slot) const;
+    int Image(int64_t slot) const { return slot >= 0 && slot < SPELL_IMAGE_COUNT ? images[slot] : 0; }
+    int Sound(int64_t slot) const { return slot >= 0 && slot < SPELL_SOUND_COUNT ? sounds[slot] : 0; }
     // Plays sounds[slot] once through the game system's sound-effect volume.
     void PlaySound(int slot);
     // A glow or trail record of the work area (20 ints).

@@ -75,18 +75,21 @@ void CGameSystem::DrawTurnedImageXY(int x, int y, double scaleX, double scaleY, 
     // In hundredths of a pixel, so that the corners are truncated once, after the rotation.
     const int64_t hw = Trunc64(w * 50 * scaleX);
     const int64_t hh = Trunc64(h * 50 * scaleY);
-    const double c = turn.cos, s = turn.sin;
-    const int64_t dx[4] = {-hw, hw, hw, -hw};
-    const int64_t dy[4] = {-hh, -hh, hh, hh};
-    const int64_t shiftX = shake == 1 ? int64_t{100} * shakeX : 0;
-    const int64_t shiftY = shake == 1 ? int64_t{100} * shakeY : 0;
+    // The corners (-hw, -hh), (hw, -hh), (hw, hh), (-hw, hh) turned: c x dx - s x dy and s x dx + c x dy. Negating
+    // a factor or a difference is exact and truncation is symmetric, so each corner is one of two sums per axis or
+    // its negation, to the bit.
+    const double fw = static_cast<double>(hw), fh = static_cast<double>(hh);
+    const double cw = turn.cos * fw, sh = turn.sin * fh, sw = turn.sin * fw, ch = turn.cos * fh;
+    const int64_t xDiff = Trunc64(cw - sh), xSum = Trunc64(cw + sh);
+    const int64_t yDiff = Trunc64(sw - ch), ySum = Trunc64(sw + ch);
+    const int64_t cx = int64_t{100} * x + (shake == 1 ? int64_t{100} * shakeX : 0);
+    const int64_t cy = int64_t{100} * y + (shake == 1 ? int64_t{100} * shakeY : 0);
+    const int64_t offsetX[4] = {-xDiff, xSum, xDiff, -xSum};
+    const int64_t offsetY[4] = {-ySum, yDiff, ySum, -yDiff};
     int corner[8];
     for (int i = 0; i < 4; ++i) {
-        const double fx = static_cast<double>(dx[i]), fy = static_cast<double>(dy[i]);
-        const int64_t X = int64_t{100} * x + Trunc64(c * fx - s * fy) + shiftX;
-        const int64_t Y = int64_t{100} * y + Trunc64(s * fx + c * fy) + shiftY;
-        corner[i * 2] = SaturateInt(X / 100);
-        corner[i * 2 + 1] = SaturateInt(Y / 100);
+        corner[i * 2] = SaturateInt((cx + offsetX[i]) / 100);
+        corner[i * 2 + 1] = SaturateInt((cy + offsetY[i]) / 100);
     }
     plat::DrawModiGraph(corner[0], corner[1], corner[2], corner[3], corner[4], corner[5], corner[6], corner[7], image,
                         true);
