@@ -730,3 +730,11 @@ void SwingCardWidth(SpellInt& width, SpellInt& phase, int step) {
 void FillScreen(CGameSystem& system, uint32_t colour, int blendMode, int blendParam) {
     system.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, colour, blendMode, blendParam);
 }
+
+void FlashWhite(CSpell& spell, int64_t param) {
+    FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
+}
+
+void SetShake(CSpell& spell, int64_t amount) {
+    spell.system->shakeRequest = SaturateInt(amount);
+}

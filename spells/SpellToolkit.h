@@ -236,6 +236,10 @@ constexpr double Hundredths(double v) {
 // Full-screen fills: the whole back screen filled with one colour in a blend mode (the flashes, washes and fades).
 class CGameSystem;
 void FillScreen(CGameSystem& system, uint32_t colour, int blendMode, int blendParam);
+// The white additive flash over the whole screen, its parameter clamped to the int range.
+void FlashWhite(CSpell& spell, int64_t param);
+// The screen shake asked of the battle for this frame, clamped to the int range.
+void SetShake(CSpell& spell, int64_t amount);
 
 // The work area itself, allocated (zeroed) on first use: building a spell object only to read its numbers, as the
 // spell list does for every listed spell, never pays for it.
@@ -355,6 +359,10 @@ int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
 void SwingCardWidth(SpellInt& width, SpellInt& phase, int step);
 // A position in 1/100 pixel as whole pixels, clamped to the int range.
 int SpellPixels(int64_t hundredths);
+// The same in 64 bits and unclamped, for arithmetic on the pixel before a draw clamps it.
+constexpr int64_t PixelsOf(int64_t hundredths) {
+    return hundredths / 100;
+}
 // One more element flag set: rand(7) drawn again until it meets a clear flag; nothing drawn when every flag is set.
 void AddRandomElement(CSpell& spell);
 

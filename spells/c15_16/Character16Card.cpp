@@ -9,7 +9,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
+#include "spells/c15_16/Character16Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -20,7 +20,7 @@ namespace character16 {
 
 namespace card16 {
 
-using namespace draw;
+using namespace mantras;
 
 constexpr int kFlakeFirst = 1, kFlakeEnd = 200;
 constexpr int kPillarFirst = 200, kPillarEnd = 400;
@@ -128,9 +128,9 @@ public:
             for (int i = 0; i < (f - 28) / 5; ++i)
                 SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, 10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, st_.haloAlpha, 33);
-        if (f >= 30 && f <= 35) Flash(s_, 216 - 6 * int64_t{f});
-        if (f >= 30 && f <= 69) Shake(s_, st_.grand ? (f - 30) / 2 : (f - 30) / 3);
-        if (f >= 70 && f <= 79) Shake(s_, st_.grand ? 2 * (80 - f) : 80 - f);
+        if (f >= 30 && f <= 35) FlashWhite(s_, 216 - 6 * int64_t{f});
+        if (f >= 30 && f <= 69) SetShake(s_, st_.grand ? (f - 30) / 2 : (f - 30) / 3);
+        if (f >= 70 && f <= 79) SetShake(s_, st_.grand ? 2 * (80 - f) : 80 - f);
         s_.HitStop(f, 33, 38, 35);
     }
 
@@ -239,7 +239,7 @@ private:
     void Flake(SpellInt* r) {
         using namespace flake;
         BlendAdd(r[kAlpha]);
-        DrawRotated(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScale] / 100.0,
+        DrawRotated(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])), r[kScale] / 100.0,
                     Degrees(r[kAngle]), 1);
         ++r[PARTICLE_AGE];
         const double heading = Degrees(r[kDirection]);
@@ -266,8 +266,8 @@ private:
     void Pillar(SpellInt* r) {
         using namespace pillar;
         BlendAdd(r[kAlpha]);
-        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kLength] / 1000.0,
-                      r[kWidth] / 1000.0, -angles::kQuarterTurn, 9);
+        DrawRotatedXY(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
+                      r[kLength] / 1000.0, r[kWidth] / 1000.0, -angles::kQuarterTurn, 9);
         BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[kStep];

@@ -10,15 +10,12 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 namespace character16 {
 
 namespace circles16 {
-
-using namespace draw;
 
 // A circle: three images of a set drawn on one another, turning, fading by its alpha step.
 namespace circle {
@@ -106,7 +103,7 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
         const int set = r[circle::kSet].Get();
         BlendAdd(r[circle::kAlpha]);
         for (int i = 0; i < 3; ++i)
-            DrawRotatedXY(s, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
+            DrawRotatedXY(s, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
                           r[circle::kScaleX] / 1000.0, r[circle::kScaleY] / 1000.0, Hundredths(r[circle::kRotation]),
                           set + i);
         ++r[PARTICLE_AGE];
@@ -164,9 +161,9 @@ void UpdateCircles(CSpell& s, const CircleStyle& st) {
     });
     s.ForEachLive(st.beamFirst, st.beamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* b) {
         BlendAdd(b[beam::kAlpha]);
-        DrawRotatedXY(s, SaturateInt(Px(b[PARTICLE_X])), SaturateInt(Px(b[PARTICLE_Y])), b[beam::kScaleX] / 1000.0,
-                      b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001), Hundredths(b[beam::kRotation]),
-                      b[beam::kImage].Get());
+        DrawRotatedXY(s, SaturateInt(PixelsOf(b[PARTICLE_X])), SaturateInt(PixelsOf(b[PARTICLE_Y])),
+                      b[beam::kScaleX] / 1000.0, b[beam::kScaleY] / 1000.0 + CGameSystem::RandomStep(0.3, 0.001),
+                      Hundredths(b[beam::kRotation]), b[beam::kImage].Get());
         ++b[PARTICLE_AGE];
         b[beam::kScaleX] = ScaleDiv(b[beam::kScaleX], b[beam::kScaleXFactor], 100);
         b[beam::kScaleY] = ScaleDiv(b[beam::kScaleY], b[beam::kScaleYFactor], 100);
@@ -249,9 +246,9 @@ public:
             for (int i = 0; i < 12; ++i)
                 Fountain(f);
         s_.UpdateGlowParticles(6000, kGlowEnd, 50, 50);
-        if (f >= 60 && f <= 67) Flash(s_, 80 - 10 * (int64_t{f} - 60));
-        if (f >= 45 && f <= 59) Shake(s_, 60 - f);
-        if (f >= 60 && f <= 89) Shake(s_, (90 - int64_t{f}) * 3 / 2);
+        if (f >= 60 && f <= 67) FlashWhite(s_, 80 - 10 * (int64_t{f} - 60));
+        if (f >= 45 && f <= 59) SetShake(s_, 60 - f);
+        if (f >= 60 && f <= 89) SetShake(s_, (90 - int64_t{f}) * 3 / 2);
         s_.HitStop(f, 46, 60, 35);
     }
 
@@ -283,8 +280,8 @@ private:
             const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], orbit);
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], orbit);
             BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          Hundredths(r[kRotation]), 30);
+            DrawRotatedXY(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), r[kScaleX] / 1000.0,
+                          r[kScaleY] / 1000.0, Hundredths(r[kRotation]), 30);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) - int64_t{400};
             r[kOrbit] += r[kOrbitStep];
@@ -381,13 +378,13 @@ public:
         UpdateComets();
         UpdateCircles(s_, kAfterimages);
         s_.UpdateGlowParticles(5000, kGlowEnd, 50, 50);
-        if (f >= 20 && f <= 27) Flash(s_, 80 - 10 * (int64_t{f} - 20));
+        if (f >= 20 && f <= 27) FlashWhite(s_, 80 - 10 * (int64_t{f} - 20));
         if (f >= 8 && f <= 19)
-            Shake(s_, 48 - 2 * int64_t{f});
+            SetShake(s_, 48 - 2 * int64_t{f});
         else if (f >= 20 && f <= 49)
-            Shake(s_, 50 - f);
+            SetShake(s_, 50 - f);
         else
-            Shake(s_, 0);
+            SetShake(s_, 0);
         s_.HitStop(f, 25, 28, 50);
     }
 
@@ -421,7 +418,7 @@ private:
         s_.ForEachLive(kCometFirst, kCometEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const int set = r[kSet].Get();
             const double d = Hundredths(r[kDirection]);
-            const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
+            const int64_t x = PixelsOf(r[PARTICLE_X]), y = PixelsOf(r[PARTICLE_Y]);
             const double sx = static_cast<double>(r[kScaleX]), sy = static_cast<double>(r[kScaleY]);
             BlendAdd(r[kAlpha]);
             DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), sx / 1000, sy / 1000, d, set);

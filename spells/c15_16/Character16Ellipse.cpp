@@ -8,7 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
+#include "spells/c15_16/Character16Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -18,7 +18,7 @@ namespace character16 {
 
 namespace ellipse16 {
 
-using namespace draw;
+using namespace mantras;
 
 constexpr int kRingFirst = 10, kRingEnd = 100;
 constexpr int kSparkFirst = 500, kSparkEnd = 1000;
@@ -91,16 +91,16 @@ public:
             for (int i = 0; i < f / 10; ++i)
                 SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, 5);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
-        if (f >= 30 && f <= 39) Flash(s_, 400 - 10 * int64_t{f});
-        if (f >= 40 && f <= 69) Flash(s_, 10 * int64_t{f} - 400);
-        if (f >= 60 && f <= 69) Flash(s_, 15 * int64_t{f} - 900);
-        if (f >= 70 && f <= 79) Flash(s_, 968 - 12 * int64_t{f});
+        if (f >= 30 && f <= 39) FlashWhite(s_, 400 - 10 * int64_t{f});
+        if (f >= 40 && f <= 69) FlashWhite(s_, 10 * int64_t{f} - 400);
+        if (f >= 60 && f <= 69) FlashWhite(s_, 15 * int64_t{f} - 900);
+        if (f >= 70 && f <= 79) FlashWhite(s_, 968 - 12 * int64_t{f});
         if (f >= 10 && f <= 69)
-            Shake(s_, f - 10);
+            SetShake(s_, f - 10);
         else if (f >= 70 && f <= 79)
-            Shake(s_, 2 * (80 - int64_t{f}));
+            SetShake(s_, 2 * (80 - int64_t{f}));
         else
-            Shake(s_, 0);
+            SetShake(s_, 0);
     }
 
 private:
@@ -141,7 +141,7 @@ private:
     }
 
     void Pillar(SpellInt* r) {
-        const int64_t age = r[PARTICLE_AGE], x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
+        const int64_t age = r[PARTICLE_AGE], x = PixelsOf(r[PARTICLE_X]), y = PixelsOf(r[PARTICLE_Y]);
         const double up = Degrees(-90);
         BlendAdd(500 - 25 * age);
         DrawRotatedXY(s_, SaturateInt(x), SaturateInt(y), 2.0, 0.2, up, 11);
@@ -187,7 +187,7 @@ private:
 
     void Ring(SpellInt* r) {
         using namespace ring;
-        const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
+        const int64_t x = PixelsOf(r[PARTICLE_X]), y = PixelsOf(r[PARTICLE_Y]);
         const double sx = r[kScaleX] / 1000.0, sy = r[kScaleY] / 1000.0;
         BlendAlpha(r[kAlpha]);
         plat::SetDrawBright(0, 100, 150);
@@ -213,7 +213,7 @@ private:
 
     void Spark(SpellInt* r) {
         using namespace spark;
-        const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
+        const int64_t x = PixelsOf(r[PARTICLE_X]), y = PixelsOf(r[PARTICLE_Y]);
         BlendAdd(255);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 2000.0, 0, 5);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1000.0, 0, 6);

@@ -9,15 +9,12 @@
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
 #include "spells/GatheringOrbs.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
 namespace character16 {
 
 namespace stance16 {
-
-using namespace draw;
 
 constexpr int kFogFirst = 1, kFogEnd = 200;
 // The balls, their sparks and the fog draw images 1, 2, 10 and 3.
@@ -97,11 +94,11 @@ public:
         BlendNone();
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 1 && f <= 23)
-            Shake(s_, 8);
+            SetShake(s_, 8);
         else if (f >= 24 && f <= 31)
-            Shake(s_, 32 - f);
+            SetShake(s_, 32 - f);
         else
-            Shake(s_, 0);
+            SetShake(s_, 0);
     }
 
 private:
@@ -141,8 +138,10 @@ private:
         const double a = Hundredths(r[kAngle]);
         const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], a), py = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
         BlendAdd(r[kAlpha]);
-        DrawRotated(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScale] / 500.0, -angles::kQuarterTurn, 21);
-        DrawRotated(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScale] / 1000.0, -angles::kQuarterTurn, 20);
+        DrawRotated(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), r[kScale] / 500.0, -angles::kQuarterTurn,
+                    21);
+        DrawRotated(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), r[kScale] / 1000.0, -angles::kQuarterTurn,
+                    20);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
                       {.x = px + SpellRandSigned(1000),

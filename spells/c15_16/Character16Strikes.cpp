@@ -8,7 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
+#include "spells/c15_16/Character16Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -16,7 +16,7 @@ namespace character16 {
 
 namespace strikes16 {
 
-using namespace draw;
+using namespace mantras;
 
 constexpr int kStrikeFirst = 1, kStrikeEnd = 100;
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
@@ -116,7 +116,7 @@ private:
         UpdateStrikes(f);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
-        if (f >= 54 && f <= 63) Flash(s_, 60 - 6 * (int64_t{f} - 54));
+        if (f >= 54 && f <= 63) FlashWhite(s_, 60 - 6 * (int64_t{f} - 54));
         s_.HitStop(f, 54, 58, 67);
     }
 
@@ -141,8 +141,8 @@ private:
         UpdateStrikes(f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
-        if (f >= 64 && f <= 73) Flash(s_, 60 - 6 * (int64_t{f} - 64));
-        if (f >= 56 && f <= 75) Shake(s_, 2 * (80 - int64_t{f}));
+        if (f >= 64 && f <= 73) FlashWhite(s_, 60 - 6 * (int64_t{f} - 64));
+        if (f >= 56 && f <= 75) SetShake(s_, 2 * (80 - int64_t{f}));
         s_.HitStop(f, 56, 61, 67);
     }
 
@@ -245,39 +245,39 @@ private:
             // The head.
             if (age < 10) {
                 BlendAdd(30 * age);
-                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), 15.0, 5.0, lineAngle, set);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(mx)), SaturateInt(PixelsOf(my)), 15.0, 5.0, lineAngle, set);
             } else {
                 BlendAdd(600 - 30 * age);
                 const double s = 15 - static_cast<double>(age - 10);
-                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), s, s / 3, lineAngle, set);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(mx)), SaturateInt(PixelsOf(my)), s, s / 3, lineAngle, set);
             }
             // The glint at the aim point before the strike comes, and after it has passed.
             if (age < 15) {
                 BlendAdd(20 * age - 100);
-                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.5, 1.5, d, set + 11);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(cx)), SaturateInt(PixelsOf(cy)), 0.5, 1.5, d, set + 11);
                 BlendAdd(60 * age - 300);
-                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.2, 0.6, d, set + 11);
-                DrawRotatedXY(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 0.2, 0.6, d, set + 11);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(cx)), SaturateInt(PixelsOf(cy)), 0.2, 0.6, d, set + 11);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(cx)), SaturateInt(PixelsOf(cy)), 0.2, 0.6, d, set + 11);
             }
             if (count >= 1 && count <= 12) {
                 BlendAdd(200 - 16 * count);
-                DrawRotated(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 4.0, 0, set + 11);
+                DrawRotated(s_, SaturateInt(PixelsOf(cx)), SaturateInt(PixelsOf(cy)), 4.0, 0, set + 11);
             }
             if (count >= 1) {
                 BlendAdd(240 - 8 * count);
-                DrawRotated(s_, SaturateInt(Px(cx)), SaturateInt(Px(cy)), 1.0, 0, set + 11);
+                DrawRotated(s_, SaturateInt(PixelsOf(cx)), SaturateInt(PixelsOf(cy)), 1.0, 0, set + 11);
             }
             // The line.
             if (st_.shadow) {
                 BlendAlpha(r[kAlpha]);
                 plat::SetDrawBright(50, 50, 128);
-                DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), r[kScaleX] / 950.0, r[kScaleY] / 950.0,
-                              lineAngle, set + 10);
+                DrawRotatedXY(s_, SaturateInt(PixelsOf(mx)), SaturateInt(PixelsOf(my)), r[kScaleX] / 950.0,
+                              r[kScaleY] / 950.0, lineAngle, set + 10);
                 plat::SetDrawBright(255, 255, 255);
             }
             BlendAdd(r[kAlpha]);
-            DrawRotatedXY(s_, SaturateInt(Px(mx)), SaturateInt(Px(my)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          lineAngle, set + 10);
+            DrawRotatedXY(s_, SaturateInt(PixelsOf(mx)), SaturateInt(PixelsOf(my)), r[kScaleX] / 1000.0,
+                          r[kScaleY] / 1000.0, lineAngle, set + 10);
             if (age >= 10 && age <= 19) {
                 Glows(8, mx, my, 2400, 17000, 125, r[kLineAngle], Heading::Exact, 0, 120, 2000, 100, 115, 10, set);
                 Glows(4, mx, my, 600, 17000, 125, r[kLineAngle], Heading::Exact, 0, 40, 2000, 500, 110, 5, set);
@@ -299,8 +299,8 @@ private:
                 const int count2 = is324_ && f >= 50 ? 24 : 8;
                 Glows(count2, cx, cy, 2400, 50000, 125, 0, Heading::Any, 35999, 40, 4000, 500, 110, 5, set);
             }
-            if (arrival >= 1 && arrival <= 5) Flash(s_, 40 - 8 * arrival);
-            if (arrival >= 1 && arrival <= st_.shakeLastCount) Shake(s_, st_.shakeBase - 4 * arrival);
+            if (arrival >= 1 && arrival <= 5) FlashWhite(s_, 40 - 8 * arrival);
+            if (arrival >= 1 && arrival <= st_.shakeLastCount) SetShake(s_, st_.shakeBase - 4 * arrival);
         });
         BlendNone();
     }

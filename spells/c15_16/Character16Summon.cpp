@@ -12,7 +12,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
+#include "spells/c15_16/Character16Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -20,7 +20,7 @@ namespace character16 {
 
 namespace summon16 {
 
-using namespace draw;
+using namespace mantras;
 
 constexpr int kOrbFirst = 10, kOrbEnd = 100;
 constexpr int kBeamFirst = 200, kBeamEnd = 500;
@@ -175,10 +175,10 @@ public:
         for (int i = 0; i < fromBelow; ++i)
             SparkFromBelow();
         s_.UpdateGlowParticles(st_.finale ? kHeartFirst : kGlowFirst, kGlowEnd, 33, 50);
-        if (f >= 34 && f <= 43) Flash(s_, 26 * (int64_t{f} - 34));
-        if (f >= kImpactFrame && f <= 73) Flash(s_, 1020 - 15 * int64_t{f});
-        if (st_.finale && f >= 4 && f <= 43) Shake(s_, f / 4);
-        if (st_.finale && f >= kImpactFrame && f <= 73) Shake(s_, (74 - f) / 4);
+        if (f >= 34 && f <= 43) FlashWhite(s_, 26 * (int64_t{f} - 34));
+        if (f >= kImpactFrame && f <= 73) FlashWhite(s_, 1020 - 15 * int64_t{f});
+        if (st_.finale && f >= 4 && f <= 43) SetShake(s_, f / 4);
+        if (st_.finale && f >= kImpactFrame && f <= 73) SetShake(s_, (74 - f) / 4);
     }
 
 private:
@@ -224,11 +224,11 @@ private:
     void Orb(int f, SpellInt* r) {
         const int64_t alpha = r[orb::kAlpha], x = r[PARTICLE_X];
         BlendAlpha(2 * alpha);
-        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 1.6, 0, 1);
+        DrawRotated(s_, SaturateInt(PixelsOf(x)), SaturateInt(PixelsOf(r[PARTICLE_Y])), 1.6, 0, 1);
         BlendAdd(alpha);
-        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 0.8, 0, 1);
+        DrawRotated(s_, SaturateInt(PixelsOf(x)), SaturateInt(PixelsOf(r[PARTICLE_Y])), 0.8, 0, 1);
         BlendAdd(alpha - 160);
-        DrawRotated(s_, SaturateInt(Px(x)), SaturateInt(Px(r[PARTICLE_Y])), 0.4, 0, 0);
+        DrawRotated(s_, SaturateInt(PixelsOf(x)), SaturateInt(PixelsOf(r[PARTICLE_Y])), 0.4, 0, 0);
         BlendNone();
         ++r[PARTICLE_AGE];
         r[PARTICLE_Y] += r[orb::kSpeed];
@@ -274,7 +274,7 @@ private:
 
     void Mote(SpellInt* r) {
         using namespace mote;
-        const int64_t x = Px(r[PARTICLE_X]), y = Px(r[PARTICLE_Y]);
+        const int64_t x = PixelsOf(r[PARTICLE_X]), y = PixelsOf(r[PARTICLE_Y]);
         BlendAdd(r[kAlpha] / 2);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 900.0, 0, 3);
         DrawRotated(s_, SaturateInt(x), SaturateInt(y), r[kScale] / 1100.0, 0, 1);
@@ -302,8 +302,8 @@ private:
     void Column(SpellInt* r) {
         using namespace column;
         BlendAdd(r[kAlpha]);
-        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kLength] / 1000.0,
-                      r[kWidth] / 1000.0, Degrees(-90), 1);
+        DrawRotatedXY(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
+                      r[kLength] / 1000.0, r[kWidth] / 1000.0, Degrees(-90), 1);
         ++r[PARTICLE_AGE];
         r[kLength] = ScaleDiv(r[kLength], 133, 100);
         r[kWidth] -= 4;
@@ -323,7 +323,7 @@ private:
     void Beam(SpellInt* r) {
         const int64_t size = r[trail::kSize];
         BlendAdd(r[trail::kAlpha]);
-        DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])),
+        DrawRotatedXY(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
                       static_cast<double>(size * r[trail::kStretch] / 100) / 200, static_cast<double>(size) / 200,
                       Hundredths(r[trail::kRotation]), r[trail::kImage].Get());
         for (int i = 0; i < 2; ++i)

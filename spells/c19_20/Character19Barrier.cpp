@@ -5,7 +5,6 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/WaveRings.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -15,8 +14,6 @@
 namespace character19 {
 
 namespace barrier19 {
-
-using namespace character16::draw;
 
 constexpr int kOrbsFirst = 200;
 constexpr int kOrbsEnd = 300;
@@ -93,8 +90,8 @@ public:
             for (int i = 0; i < 2; ++i)
                 ScreenGlitter(s_, 8000);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
-        if (f >= 20 && f <= 27) Flash(s_, 80 - 10 * (v - 20));
-        Shake(s_, f >= 20 && f <= 34 ? 35 - v : 0);
+        if (f >= 20 && f <= 27) FlashWhite(s_, 80 - 10 * (v - 20));
+        SetShake(s_, f >= 20 && f <= 34 ? 35 - v : 0);
         s_.HitStop(f, 22, 24, 35);
     }
 
@@ -139,8 +136,8 @@ private:
     void UpdateOrbs() {
         s_.ForEachLive(kOrbsFirst, kOrbsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double direction = Tenths(r[kOrbDirection]);
-            const int64_t qx = Px(r[PARTICLE_X] + PolarX(r[kOrbDistance], direction));
-            const int64_t qy = Px(r[PARTICLE_Y] + PolarY(r[kOrbDistance], direction));
+            const int64_t qx = PixelsOf(r[PARTICLE_X] + PolarX(r[kOrbDistance], direction));
+            const int64_t qy = PixelsOf(r[PARTICLE_Y] + PolarY(r[kOrbDistance], direction));
             BlendAdd(64);
             DrawRotated(s_, SaturateInt(qx), SaturateInt(qy), r[kOrbSize] / 2500.0, 0, 60);
             BlendAdd(255);
@@ -167,8 +164,8 @@ private:
     void UpdateFlashes() {
         s_.ForEachLive(kFlashesFirst, kFlashesEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double direction = Tenths(r[kFlashDirection]);
-            const int64_t fx = Px(r[PARTICLE_X] + PolarX(r[kFlashOffset], direction));
-            const int64_t fy = Px(r[PARTICLE_Y] + PolarY(r[kFlashOffset], direction));
+            const int64_t fx = PixelsOf(r[PARTICLE_X] + PolarX(r[kFlashOffset], direction));
+            const int64_t fy = PixelsOf(r[PARTICLE_Y] + PolarY(r[kFlashOffset], direction));
             BlendAdd(255);
             DrawRotated(s_, SaturateInt(fx), SaturateInt(fy), r[kFlashSize] / 1000.0, 0, 70);
             DrawRotated(s_, SaturateInt(fx), SaturateInt(fy), r[kFlashSize] / 100.0, Tenths(r[kFlashRotation]), 71);

@@ -4,7 +4,6 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -14,8 +13,6 @@
 namespace character19 {
 
 namespace fall19 {
-
-using namespace character16::draw;
 
 // The falling image's record (20 ints): an anchor, and the image at its distance from it along its direction.
 constexpr int kDistance = 3; // 1/100 pixel
@@ -184,13 +181,13 @@ public:
         for (int i = 0; i < sprays; ++i)
             RisingSpark(s_, 8000, int64_t{SpellRand(2112)} * 100);
         s_.UpdateGlowParticles(8000, kGlowEnd, 25, 50);
-        if (f >= 22 && f <= 31) Flash(s_, 100 - 10 * (int64_t{f} - 22));
+        if (f >= 22 && f <= 31) FlashWhite(s_, 100 - 10 * (int64_t{f} - 22));
         if (f >= 1 && f <= 21)
-            Shake(s_, heavy_ ? f + 7 : f - 1);
+            SetShake(s_, heavy_ ? f + 7 : f - 1);
         else if (f >= 22 && f <= 47)
-            Shake(s_, (heavy_ ? 3 : 2) * (48 - int64_t{f}));
+            SetShake(s_, (heavy_ ? 3 : 2) * (48 - int64_t{f}));
         else
-            Shake(s_, 0);
+            SetShake(s_, 0);
         if (heavy_) {
             s_.HitStop(f, 12, 20, 35);
             s_.HitStop(f, 28, 34, 55);
@@ -251,9 +248,9 @@ private:
         const int64_t age = r[PARTICLE_AGE];
         BlendAdd(r[kAlpha]);
         for (int i = 0; i < 2; ++i)
-            DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          Hundredths(r[kDirection]), 0);
-        TallGlow(s_, Px(r[PARTICLE_X]), Px(r[PARTICLE_Y]) - 1200, r[kScaleX] / (heavy_ ? 66.0 : 50.0), age);
+            DrawRotatedXY(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), r[kScaleX] / 1000.0,
+                          r[kScaleY] / 1000.0, Hundredths(r[kDirection]), 0);
+        TallGlow(s_, PixelsOf(r[PARTICLE_X]), PixelsOf(r[PARTICLE_Y]) - 1200, r[kScaleX] / (heavy_ ? 66.0 : 50.0), age);
         if (age < 30)
             for (int i = 0; i < 16; ++i) {
                 const int64_t x = px + SpellRandSigned(16000);
@@ -293,8 +290,8 @@ private:
         s_.ForEachLive(kSymbolsFirst, kSymbolsEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             BlendAlpha(r[kSymAlpha]);
             plat::SetDrawBright(255, 255, 255);
-            DrawRotatedXY(s_, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kSymScaleX] / 1000.0,
-                          r[kSymScaleY] / 1000.0, Hundredths(r[kSymRotation]), 40);
+            DrawRotatedXY(s_, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
+                          r[kSymScaleX] / 1000.0, r[kSymScaleY] / 1000.0, Hundredths(r[kSymRotation]), 40);
             r[PARTICLE_AGE] += 1;
             const double direction = Hundredths(r[kSymDirection]);
             r[PARTICLE_X] += PolarX(r[kSymSpeed], direction);
@@ -383,16 +380,16 @@ public:
                 RisingSpark(s_, 6000, int64_t{SpellRand(2112)} * 100);
         s_.UpdateGlowParticles(6000, kGlowEnd, 25, 50);
         s_.UpdateBurstParticles(4000, 6000);
-        if (f >= 24 && f <= 31) Flash(s_, 80 - 10 * (int64_t{f} - 24));
-        if (f >= 50 && f <= 59) Flash(s_, 100 - 10 * (int64_t{f} - 50));
+        if (f >= 24 && f <= 31) FlashWhite(s_, 80 - 10 * (int64_t{f} - 24));
+        if (f >= 50 && f <= 59) FlashWhite(s_, 100 - 10 * (int64_t{f} - 50));
         if (f >= 4 && f <= 23)
-            Shake(s_, (f - 4) / 2);
+            SetShake(s_, (f - 4) / 2);
         else if (f >= 24 && f <= 51)
-            Shake(s_, 24);
+            SetShake(s_, 24);
         else if (f >= 52 && f <= 71)
-            Shake(s_, 72 - f);
+            SetShake(s_, 72 - f);
         else
-            Shake(s_, 0);
+            SetShake(s_, 0);
         s_.HitStop(f, 16, 20, 35);
         s_.HitStop(f, 28, 30, 35);
         s_.HitStop(f, 50, 54, 80);
@@ -403,14 +400,16 @@ private:
         const int64_t px = PointX(r);
         const int64_t py = PointY(r);
         const int64_t age = r[PARTICLE_AGE];
-        const int64_t ax = Px(r[PARTICLE_X]);
-        const int64_t ay = Px(r[PARTICLE_Y]);
+        const int64_t ax = PixelsOf(r[PARTICLE_X]);
+        const int64_t ay = PixelsOf(r[PARTICLE_Y]);
         const double scaleX = r[kScaleX] / 1000.0;
         const double scaleY = r[kScaleY] / 1000.0;
         BlendAlpha(r[kAlpha] / 2);
-        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Hundredths(r[kDirection]), 0);
+        DrawRotatedXY(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), scaleX, scaleY,
+                      Hundredths(r[kDirection]), 0);
         BlendAdd(r[kAlpha]);
-        DrawRotatedXY(s_, SaturateInt(Px(px)), SaturateInt(Px(py)), scaleX, scaleY, Hundredths(r[kDirection]), 0);
+        DrawRotatedXY(s_, SaturateInt(PixelsOf(px)), SaturateInt(PixelsOf(py)), scaleX, scaleY,
+                      Hundredths(r[kDirection]), 0);
         BlendAdd(age < 22 ? 10 * age : 300 - 20 * (age - 22));
         DrawTransformed(s_, SaturateInt(ax), SaturateInt(ay), 0.6, 0.2, Hundredths(int64_t{f} * 400), 41);
         if (age >= 24) {

@@ -4,7 +4,6 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -14,8 +13,6 @@
 namespace character19 {
 
 namespace spiral19 {
-
-using namespace character16::draw;
 
 constexpr int kWavesEnd = 500;
 
@@ -82,11 +79,11 @@ public:
         s_.UpdateTrailParticles(5000, 6000, 6000, 10000, 2, 200, 1, childSpeedDivisor, 12, childScaleDivisor);
         s_.UpdateGlowParticlesAlpha(4000, 5000, 50, 50);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
-        if (f >= 48 && f <= 57) Flash(s_, 100 - 10 * (v - 48));
+        if (f >= 48 && f <= 57) FlashWhite(s_, 100 - 10 * (v - 48));
         if (f >= 1 && f <= 73)
-            Shake(s_, v / 3 + 10);
+            SetShake(s_, v / 3 + 10);
         else
-            Shake(s_, f >= 74 && f <= 89 ? 90 - v : 0);
+            SetShake(s_, f >= 74 && f <= 89 ? 90 - v : 0);
         s_.HitStop(f, 50, 54, 50);
     }
 
@@ -112,8 +109,8 @@ private:
 
     void Wave(SpellInt* r) {
         const double angle = Hundredths(r[kAngle]);
-        const int64_t px = Px(r[PARTICLE_X] + PolarX(r[kDistance], angle));
-        const int64_t py = Px(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
+        const int64_t px = PixelsOf(r[PARTICLE_X] + PolarX(r[kDistance], angle));
+        const int64_t py = PixelsOf(r[PARTICLE_Y] + PolarY(r[kDistance], angle));
         BlendAlpha(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
         DrawTransformed(s_, SaturateInt(px), SaturateInt(py), r[kScaleX] / 960.0, r[kScaleY] / 960.0, angle,

@@ -5,7 +5,6 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/WaveRings.h"
-#include "spells/c15_16/Character16Draw.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -15,8 +14,6 @@
 namespace character19 {
 
 namespace waves19 {
-
-using namespace character16::draw;
 
 constexpr int kRingsFirst = 10;
 constexpr int kRingsEnd = 200;
@@ -114,7 +111,6 @@ void FallingStreak(CSpell& s, int64_t x, int f) {
 } // namespace waves19
 
 void ScreenGlitter(CSpell& s, int first) {
-    using namespace character16::draw;
     const int64_t x = int64_t{SpellRand(1920)} * 100;
     const int64_t y = int64_t{SpellRand(1080)} * 100;
     SpawnGlow(s, first, waves19::kGlowEnd,
@@ -156,7 +152,6 @@ void RisingFromBelow(CSpell& s, int first, int speedBase, int speedSpread) {
 } // namespace waves19
 
 void WaveGlow(CSpell& s, int64_t alpha, int x, int y) {
-    using namespace character16::draw;
     BlendAdd(alpha);
     plat::SetDrawBright(255, 255, 255);
     for (int i = 0; i < 2; ++i)
@@ -204,11 +199,11 @@ public:
                 RisingFromBelow(s_, 6000, 4000, 50000);
         s_.UpdateBurstParticles(t_.burstFirst, t_.burstFirst + 2000);
         s_.UpdateGlowParticles(t_.glowFirst, kGlowEnd, 50, 50);
-        if (g >= 0 && f <= t_.flashLast) Flash(s_, t_.flashBase - 10 * int64_t{f});
+        if (g >= 0 && f <= t_.flashLast) FlashWhite(s_, t_.flashBase - 10 * int64_t{f});
         if (jewels_)
-            Shake(s_, f >= 40 && f <= 64 ? 2 * (65 - int64_t{f}) : 0);
+            SetShake(s_, f >= 40 && f <= 64 ? 2 * (65 - int64_t{f}) : 0);
         else
-            Shake(s_, f >= 20 && f <= 39 ? 80 - 2 * int64_t{f} : 0);
+            SetShake(s_, f >= 20 && f <= 39 ? 80 - 2 * int64_t{f} : 0);
         s_.HitStop(f, t_.hit + 2, t_.hit + (jewels_ ? 6 : 5), 50);
     }
 
@@ -308,8 +303,8 @@ private:
             const int64_t qx = r[PARTICLE_X] + PolarX(r[kRadius], angle);
             const int64_t qy = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
             BlendAdd(r[kJewelAlpha]);
-            DrawRotated(s_, SaturateInt(Px(qx)), SaturateInt(Px(qy)), r[kSize] / 200.0, 0, 41);
-            DrawRotated(s_, SaturateInt(Px(qx)), SaturateInt(Px(qy)), r[kSize] / 1000.0, 0, 40);
+            DrawRotated(s_, SaturateInt(PixelsOf(qx)), SaturateInt(PixelsOf(qy)), r[kSize] / 200.0, 0, 41);
+            DrawRotated(s_, SaturateInt(PixelsOf(qx)), SaturateInt(PixelsOf(qy)), r[kSize] / 1000.0, 0, 40);
             const int64_t spread = 30 * (r[kRadiusFactor] - 100);
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, kGlowEnd,
@@ -420,8 +415,8 @@ public:
                 RisingFromBelow(s_, 8000, 5000, 64000);
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, kGlowEnd, 50, 50);
-        if (f >= 48 && f <= 55) Flash(s_, 560 - 10 * int64_t{f});
-        Shake(s_, f >= 48 && f <= 77 ? 2 * (78 - int64_t{f}) : 0);
+        if (f >= 48 && f <= 55) FlashWhite(s_, 560 - 10 * int64_t{f});
+        SetShake(s_, f >= 48 && f <= 77 ? 2 * (78 - int64_t{f}) : 0);
         s_.HitStop(f, 50, 54, 50);
     }
 

@@ -1,21 +1,11 @@
-// The drawing vocabulary of character 16's animations and the mantras several of them share.
-#include "spells/c15_16/Character16Draw.h"
+// Character 16's mantras.
+#include "spells/c15_16/Character16Mantras.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "system/Angles.h"
-#include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 
-namespace character16::draw {
-
-void Flash(CSpell& spell, int64_t param) {
-    FillScreen(*spell.system, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param));
-}
-
-void Shake(CSpell& spell, int64_t amount) {
-    spell.system->shakeRequest = SaturateInt(amount);
-}
+namespace character16::mantras {
 
 void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling) {
     SpellInt* r = spell.SpawnRecord(m.first, m.end);
@@ -44,8 +34,8 @@ void UpdateMantras(CSpell& spell, const Mantras& m) {
     spell.ForEachLive(m.first, m.end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         BlendAdd(r[kAlpha]);
         plat::SetDrawBright(255, 255, 255);
-        DrawRotatedXY(spell, SaturateInt(Px(r[PARTICLE_X])), SaturateInt(Px(r[PARTICLE_Y])), r[kScaleX] / 1000.0,
-                      r[kScaleY] / 1000.0, Hundredths(r[kRotation]), m.image);
+        DrawRotatedXY(spell, SaturateInt(PixelsOf(r[PARTICLE_X])), SaturateInt(PixelsOf(r[PARTICLE_Y])),
+                      r[kScaleX] / 1000.0, r[kScaleY] / 1000.0, Hundredths(r[kRotation]), m.image);
         ++r[PARTICLE_AGE];
         const double heading = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -82,4 +72,4 @@ void UpdateMantras(CSpell& spell, const Mantras& m) {
     BlendNone();
 }
 
-} // namespace character16::draw
+} // namespace character16::mantras

@@ -1,22 +1,11 @@
-// The drawing vocabulary of character 16's animations: the platform's draws with positions and blend
-// parameters computed in 64 bits, and the mantras that several of the spells let rise over the screen.
+// The mantras several of character 16's animations let rise over the screen.
 #pragma once
 
 #include "spells/SpellToolkit.h"
 
-#include <cstdint>
-
 class CSpell;
 
-namespace character16::draw {
-
-// A white additive box over the whole screen.
-void Flash(CSpell& spell, int64_t param);
-void Shake(CSpell& spell, int64_t amount);
-// A record's position in pixels.
-inline int64_t Px(int64_t hundredths) {
-    return hundredths / 100;
-}
+namespace character16::mantras {
 
 // Mantras: glyphs that rise and speed up, fade in to full strength, then fade out, shedding rising sparks in a band
 // about their x over the whole screen height while young. Records of 20 ints.
@@ -47,4 +36,4 @@ struct Mantras {
 void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling);
 void UpdateMantras(CSpell& spell, const Mantras& m);
 
-} // namespace character16::draw
+} // namespace character16::mantras
