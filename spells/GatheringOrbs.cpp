@@ -86,17 +86,17 @@ void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd) {
     });
 }
 
-void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y) {
+void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges) {
     SpellInt* r = spell.SpawnRecord(first, end);
     if (!r) return;
     using namespace fog;
-    r[PARTICLE_X] = (x - SpellRand(160)) * 100;
-    r[PARTICLE_Y] = (y - SpellRand(160)) * 100;
+    r[PARTICLE_X] = (x - SpellRand(ranges.side)) * 100;
+    r[PARTICLE_Y] = (y - SpellRand(ranges.side)) * 100;
     r[kDirection] = SpellRand(359);
-    r[kSpeed] = 1000 + SpellRand(2400);
-    r[kSize] = 500 + SpellRand(500);
+    r[kSpeed] = ranges.speedBase + SpellRand(ranges.speedRange);
+    r[kSize] = ranges.sizeBase + SpellRand(ranges.sizeRange);
     r[kAngle] = SpellRand(3599);
-    r[kAlpha] = 70 + SpellRand(70);
+    r[kAlpha] = ranges.alphaBase + SpellRand(ranges.alphaRange);
     r[kAngleStep] = 20 - SpellRand(40);
 }
 

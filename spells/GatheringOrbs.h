@@ -15,9 +15,17 @@ void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centre
 // Draws every live orb (additive) and advances it; an orb is freed when its size drops below 0, and while its age is
 // 1 to 19 it sheds a glow toward its centre into [glowFirst, glowEnd).
 void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd);
-// A fog puff at a random point of the 160-pixel square whose lower right corner is (x, y) in pixels, drifting away
-// (flattened to a third vertically), slowing, growing and fading; never freed (faded out, it draws at alpha 0).
-void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y);
+// The spawn ranges of a fog puff: the side of its square in pixels, and base + random 0..range of its speed (1/100
+// pixel a frame), size (1/1000) and alpha (twice the drawn alpha).
+struct FogRanges {
+    int side = 160;
+    int speedBase = 1000, speedRange = 2400;
+    int sizeBase = 500, sizeRange = 500;
+    int alphaBase = 70, alphaRange = 70;
+};
+// A fog puff at a random point of the square whose lower right corner is (x, y) in pixels, drifting away (flattened
+// to a third vertically), slowing, growing and fading; never freed (faded out, it draws at alpha 0).
+void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges = {});
 void UpdateFog(CSpell& spell, int first, int end);
 
 } // namespace gatheringorbs

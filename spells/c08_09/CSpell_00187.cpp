@@ -83,31 +83,13 @@ public:
         circle_.ConvergingSparks(f);
         if (f >= 50 && f <= 59)
             for (int i = 0; i < 12; ++i)
-                ImpactGlow();
+                character9::SpawnImpactGlow(s_, kCircle.glowFirst, 10000, s_.TargetCenterX(), s_.TargetCenterY(), 3);
         circle_.ImpactScatterBurst(f);
         circle_.UpdateGlows();
         circle_.WarmGlowFill(f);
     }
 
 private:
-    void ImpactGlow() {
-        GlowSpawn g{};
-        g.x = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(8000);
-        g.y = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(12000);
-        g.speed = SpellRand(10000) + 100;
-        g.speedDivisor = SpellRand(10) + 125;
-        g.direction = SpellRandSigned(35999);
-        g.directionStep = SpellRandSigned(100);
-        g.rotation = SpellRand(35999);
-        g.rotationStep = SpellRand(400) + 100;
-        g.scale = SpellRand(5000) + 100;
-        g.scaleDivisor = SpellRand(10) + 115;
-        g.alpha = 2000;
-        g.alphaStep = -100;
-        g.image = 3;
-        SpawnGlow(s_, kCircle.glowFirst, 10000, g);
-    }
-
     CSpell& s_;
     chargecircle::ChargeCircle circle_;
 };

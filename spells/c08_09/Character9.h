@@ -12,6 +12,8 @@ namespace character9 {
 
 // Draws spell image `image` centred at (x, y), transparent, unmirrored and shaken; the angle in degrees.
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, int image);
+// A glow thrown from about (x, y) in pixels at the hit: fast, in any direction, fading from 2000 by 100 a frame.
+void SpawnImpactGlow(CSpell& spell, int first, int end, int x, int y, int image);
 
 // Spells 181 and 183: one icicle (a volley of six) falling from the upper left onto the target's floor.
 enum class IcicleSpell { Spell181, Spell183 };

@@ -17,6 +17,23 @@ void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double degrees, i
     DrawRotated(spell, SaturateInt(x), SaturateInt(y), scale, Degrees(degrees), image);
 }
 
+void SpawnImpactGlow(CSpell& spell, int first, int end, int x, int y, int image) {
+    SpawnGlow(spell, first, end,
+              {.x = int64_t{x} * 100 + SpellRandSigned(8000),
+               .y = int64_t{y} * 100 + SpellRandSigned(12000),
+               .speed = SpellRand(10000) + 100,
+               .speedDivisor = SpellRand(10) + 125,
+               .direction = SpellRandSigned(35999),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = SpellRand(400) + 100,
+               .scale = SpellRand(5000) + 100,
+               .scaleDivisor = SpellRand(10) + 115,
+               .alpha = 2000,
+               .alphaStep = -100,
+               .image = image});
+}
+
 bool EnemyCaster(const CSpell& spell) {
     return spell.battle && spell.battle->actorUnitId > 100;
 }

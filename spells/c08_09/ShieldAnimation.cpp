@@ -10,6 +10,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GatheringOrbs.h"
 #include "system/CGameSystem.h"
 
 namespace character9 {
@@ -23,26 +24,15 @@ constexpr int kRayFirst = 300, kRayEnd = 500;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr double kRightAngleUp = -1.5707961;
 
-// A shard: a point at a shrinking distance from a fixed centre (fields 1, 2).
-namespace shard {
-constexpr int kDistance = 3;  // 1/100 pixel
-constexpr int kDirection = 4; // 1/10 degree
-constexpr int kSize = 5;      // 1/1000
-constexpr int kRotation = 6;  // 1/10 degree
-constexpr int kRotationStep = 7;
-constexpr int kDistanceKept = 8; // percent each frame
-constexpr int kSizeKept = 9;
-} // namespace shard
-
-// A puff of mist drifting and slowing; never freed, it fades to nothing.
-namespace mist {
-constexpr int kDirection = 3; // degrees
-constexpr int kSpeed = 4;
-constexpr int kScale = 5; // 1/1000
-constexpr int kAngle = 6; // 1/10 degree
-constexpr int kAlpha = 7;
-constexpr int kAngleStep = 8;
-} // namespace mist
+// The shards are gathering orbs (halo 1, core 2, glows 10) and the mist their fog (image 3): early puffs within 80
+// pixels of the target's centre, later ones within 120, faster, larger and brighter.
+constexpr gatheringorbs::FogRanges kLateMist = {.side = 240,
+                                                .speedBase = 800,
+                                                .speedRange = 4800,
+                                                .sizeBase = 660,
+                                                .sizeRange = 660,
+                                                .alphaBase = 80,
+                                                .alphaRange = 80};
 
 // A ray: a line pointing at a fixed centre (fields 1, 2), rushing in and shrinking.
 namespace ray {
@@ -78,19 +68,19 @@ public:
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * g : 255 - 6 * (g - 10));
         DrawAt(s_, cx_, cy_, 4.0, 0, 1);
         if (f >= 25) Shield(f - 24);
-        if (f >= 1 && f <= 19) SpawnShard();
-        s_.ForEachLive(kShardFirst, kShardEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Shard(r); });
+        if (f >= 1 && f <= 19) gatheringorbs::SpawnOrb(s_, kShardFirst, kShardEnd, cx_, cy_, 24000);
+        gatheringorbs::UpdateOrbs(s_, kShardFirst, kShardEnd, kGlowFirst, kGlowEnd);
         if (f >= 1 && f <= 31)
             for (int i = 0; i < (f <= 23 ? 3 : 5); ++i)
                 SpawnMist(f <= 23);
-        s_.ForEachLive(kMistFirst, kMistEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Mist(r); });
+        gatheringorbs::UpdateFog(s_, kMistFirst, kMistEnd);
         if (f >= 1 && f <= 19)
             for (int i = 0; i < 6; ++i)
                 SpawnRay();
         s_.ForEachLive(kRayFirst, kRayEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ray(r); });
         if (f >= 24 && f <= 31)
             for (int i = 0; i < 12; ++i)
-                BurstSparkle();
+                SpawnImpactGlow(s_, kGlowFirst, kGlowEnd, cx_, cy_, 10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 24 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
         sys_.shakeRequest = f >= 1 && f <= 23 ? 8 : f >= 24 && f <= 35 ? 2 * (36 - f) : 0;
@@ -125,85 +115,11 @@ private:
         Layer(450 - 15 * g, 22, 1.0 + 0.02 * static_cast<double>(g), kRightAngleUp);
     }
 
-    void SpawnShard() {
-        SpellInt* r = s_.SpawnRecord(kShardFirst, kShardEnd);
-        if (!r) return;
-        using namespace shard;
-        r[PARTICLE_X] = int64_t{cx_} * 100;
-        r[PARTICLE_Y] = int64_t{cy_} * 100;
-        r[kDistance] = SpellRand(24000) + 24000;
-        r[kDirection] = SpellRand(3599);
-        r[kSize] = SpellRand(1200) + 600;
-        r[kRotation] = SpellRand(3599);
-        r[kRotationStep] = SpellRand(48) - 24;
-        r[kDistanceKept] = 96 - SpellRand(6);
-        r[kSizeKept] = 88 - SpellRand(10);
-    }
-
-    void Shard(SpellInt* r) {
-        using namespace shard;
-        const double direction = Tenths(r[kDirection]);
-        const int64_t px = r[PARTICLE_X] + int64_t{PolarX(r[kDistance], direction)};
-        const int64_t py = r[PARTICLE_Y] + int64_t{PolarY(r[kDistance], direction)};
-        SpellBlend(plat::kBlendAdd, 128);
-        DrawAt(s_, px / 100, py / 100, static_cast<double>(r[kSize]) / 2500, 0, 1);
-        SpellBlend(plat::kBlendAdd, 255);
-        sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSize]) / 1000,
-                              Tenths(r[kRotation]), s_.Image(2), 1, 0, 1);
-        ++r[PARTICLE_AGE];
-        r[kDistance] = r[kDistance] * r[kDistanceKept] / 100;
-        r[kSize] = r[kSize] * r[kSizeKept] / 100 - 10;
-        if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
-        r[kRotation] += r[kRotationStep];
-        if (r[PARTICLE_AGE] < 1 || r[PARTICLE_AGE] >= 20) return;
-        // A sparkle drawn toward the centre.
-        GlowSpawn g{};
-        g.x = px + SpellRandSigned(800);
-        g.y = py + SpellRandSigned(800);
-        g.speed = SpellRand(800);
-        g.speedDivisor = SpellRand(10) + 115;
-        g.direction = SaturateInt(int64_t{CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py),
-                                                                       r[PARTICLE_X].Get(), r[PARTICLE_Y].Get())} +
-                                  SpellRand(1200));
-        g.directionStep = SpellRandSigned(100);
-        g.rotation = SpellRand(35999);
-        g.rotationStep = SpellRand(400) + 100;
-        g.scale = SpellRand(10 * r[kSize]) + 10;
-        g.scaleDivisor = SpellRand(10) + 115;
-        g.alpha = 255;
-        g.alphaStep = 0;
-        g.image = 10;
-        SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
-    }
-
     void SpawnMist(bool early) {
-        SpellInt* r = s_.SpawnRecord(kMistFirst, kMistEnd);
-        if (!r) return;
-        using namespace mist;
-        const int spread = early ? 80 : 120;
-        r[PARTICLE_X] = (int64_t{cx_} + SpellRandSigned(spread)) * 100;
-        r[PARTICLE_Y] = (int64_t{cy_} + SpellRandSigned(spread)) * 100;
-        r[kDirection] = SpellRand(359);
-        r[kSpeed] = early ? SpellRand(2400) + 1000 : SpellRand(4800) + 800;
-        r[kScale] = early ? SpellRand(500) + 500 : SpellRand(660) + 660;
-        r[kAngle] = SpellRand(3599);
-        r[kAlpha] = early ? SpellRand(70) + 70 : SpellRand(80) + 80;
-        r[kAngleStep] = 20 - SpellRand(40);
-    }
-
-    void Mist(SpellInt* r) {
-        using namespace mist;
-        SpellBlend(plat::kBlendAdd, r[kAlpha] / 2);
-        sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                              static_cast<double>(r[kScale]) / 1000, Tenths(r[kAngle]), s_.Image(3), 1, 0, 1);
-        ++r[PARTICLE_AGE];
-        const double direction = Degrees(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], direction) / 3;
-        r[kSpeed] = r[kSpeed] * 100 / 122;
-        r[kAngle] += r[kAngleStep];
-        r[kAlpha] -= 7;
-        r[kScale] = r[kScale] * 102 / 100;
+        if (early)
+            gatheringorbs::SpawnFog(s_, kMistFirst, kMistEnd, int64_t{cx_} + 80, int64_t{cy_} + 80);
+        else
+            gatheringorbs::SpawnFog(s_, kMistFirst, kMistEnd, int64_t{cx_} + 120, int64_t{cy_} + 120, kLateMist);
     }
 
     void SpawnRay() {
@@ -233,24 +149,6 @@ private:
         r[kDistance] = r[kDistance] * 100 / r[kShrink];
         r[kScaleX] = r[kScaleX] * 100 / 120;
         r[kScaleY] = r[kScaleY] * 100 / r[kShrink];
-    }
-
-    void BurstSparkle() {
-        GlowSpawn g{};
-        g.x = int64_t{cx_} * 100 + SpellRandSigned(8000);
-        g.y = int64_t{cy_} * 100 + SpellRandSigned(12000);
-        g.speed = SpellRand(10000) + 100;
-        g.speedDivisor = SpellRand(10) + 125;
-        g.direction = SpellRandSigned(35999);
-        g.directionStep = SpellRandSigned(100);
-        g.rotation = SpellRand(35999);
-        g.rotationStep = SpellRand(400) + 100;
-        g.scale = SpellRand(5000) + 100;
-        g.scaleDivisor = SpellRand(10) + 115;
-        g.alpha = 2000;
-        g.alphaStep = -100;
-        g.image = 10;
-        SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
     }
 
     CSpell& s_;
