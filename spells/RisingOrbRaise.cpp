@@ -39,6 +39,100 @@ constexpr int kRadius = 3, kRingAngle = 4, kRise = 5, kRiseFactor = 6, kRiseDire
               kScaleY = 10, kAlpha3 = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
 }
 
+} // namespace rising_orb_impl
+
+void SpawnOrbSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+    SpawnGlow(spell, first, end,
+              {.x = x + SpellRandSigned(3000),
+               .y = y - 3000 + SpellRandSigned(3000),
+               .speed = 100 + SpellRand(2000),
+               .speedDivisor = 125 + SpellRand(10),
+               .direction = SpellRand(35999),
+               .directionStep = SpellRandSigned(40),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = 100 + SpellRand(2000),
+               .scaleDivisor = 110 + SpellRand(5),
+               .alpha = 255,
+               .alphaStep = 0,
+               .image = image});
+}
+
+void DrawSinkingMandala(CSpell& spell, int frame, int cx, int cy, const SinkingMandala& m) {
+    const int64_t t = frame;
+    CGameSystem& sys = *spell.system;
+    const int64_t y = int64_t{cy} + sys.Tween(320, 40, TWEEN_EASE_OUT, 2.0, frame) - 432;
+    const double scale = 0.33 + 0.001 * frame;
+    if (frame >= 31) {
+        SpellBlend(plat::kBlendAlpha, 300 - 12 * (t - 30));
+        DrawRotated(spell, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, m.image);
+    }
+    SpellBlend(plat::kBlendAdd, frame < 30 ? 10 * t : 250 - 10 * (t - 30));
+    DrawRotated(spell, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, m.image);
+    if (frame < 50)
+        for (int i = 0; i < m.glowCount; ++i)
+            SpawnGlow(spell, m.glowFirst, m.glowEnd,
+                      {.x = int64_t{cx} * 100 + SpellRandSigned(12000),
+                       .y = int64_t{cy} * 100 + sys.Tween(32000, 40, TWEEN_EASE_OUT, 2.0, frame) - 48000 +
+                            SpellRandSigned(24000),
+                       .speed = 100 + SpellRand(1200),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(1600),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = m.glowImage});
+}
+
+void SpawnRingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y, int frame, int image) {
+    using namespace rising_orb_impl::streak;
+    const int64_t t = frame;
+    int index = -1;
+    SpellInt* r = spell.SpawnRecord(first, end, SPELL_PARTICLE_INTS, &index);
+    if (!r) return;
+    r[PARTICLE_X] = x * 100;
+    r[PARTICLE_Y] = y * 100;
+    r[kRadius] = 12000 + SpellRand(1200);
+    r[kRingAngle] = 2000 + 1200 * (t - 16) - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
+    r[kRise] = 4800 + SpellRand(1200);
+    r[kRiseFactor] = 80 - SpellRand(5);
+    r[kRiseDirection] = -9000;
+    r[kAngle] = 9000;
+    r[kScaleX] = 600 + SpellRand(1200);
+    r[kScaleY] = 200 + SpellRand(800);
+    r[kAlpha3] = 1600 - 40 * t;
+    r[kScaleXFactor] = 90;
+    r[kScaleYFactor] = 95 - SpellRand(5);
+    r[kImage] = image;
+}
+
+void UpdateRingStreaks(CSpell& spell, int first, int end) {
+    using namespace rising_orb_impl::streak;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double ring = Hundredths(r[kRingAngle]);
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], ring);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], ring) / 3;
+        SpellBlend(plat::kBlendAdd, r[kAlpha3] / 3);
+        DrawRotatedXY(spell, SaturateInt(px / 100), SaturateInt(py / 100), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
+                      Hundredths(r[kAngle]), SaturateInt(r[kImage]));
+        r[PARTICLE_AGE] += 1;
+        const double rise = Hundredths(r[kRiseDirection]);
+        r[PARTICLE_X] += PolarX(r[kRise], rise);
+        r[PARTICLE_Y] += PolarY(r[kRise], rise);
+        r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
+        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
+        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100) - 3;
+        r[kAlpha3] -= 16;
+        if (r[kScaleY] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
+    });
+}
+
+namespace rising_orb_impl {
+
 constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PI.png"},         {2, "Content/img1/Spell/Blur01_RE.png"},
     {10, "Content/img1/Spell/Blur01_RE.png"},        {11, "Content/img1/Spell/Spark01_RE.png"},
@@ -94,8 +188,13 @@ public:
         if (f >= 16) Orb(f);
         if (f >= 16 && f <= 34)
             for (int i = 0; i < 8; ++i)
-                Glow(f);
-        if (v_.sinkingMandala) Mandala(f);
+                SpawnOrbSpark(s_, kGlowFirst, kGlowEnd, int64_t{tx_} * 100,
+                              int64_t{ty_} * 100 - s_.system->Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16), 10);
+        // The image of slot 90 sinking onto the target's centre.
+        if (v_.sinkingMandala)
+            DrawSinkingMandala(
+                s_, f, s_.TargetCenterX(), s_.TargetCenterY(),
+                {.image = 90, .glowFirst = kGlowFirst, .glowEnd = kGlowEnd, .glowCount = 4, .glowImage = 10});
         Puffs(f);
         Motes(f);
         Streaks(f);
@@ -147,61 +246,6 @@ private:
         const double k2 = 1.6 + 0.018 * static_cast<double>(g);
         DrawTransformed(s_, SaturateInt(tx_), SaturateInt(ty_ - 80), k1, k1 / 3, turn, 32);
         DrawTransformed(s_, SaturateInt(tx_), SaturateInt(ty_ - 100), k2, k2 / 3, turn, 32);
-    }
-
-    void Glow(int f) {
-        const int64_t x = int64_t{tx_} * 100 + SpellRandSigned(3000);
-        const int64_t y = int64_t{ty_} * 100 - 3000 - s_.system->Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16) +
-                          SpellRandSigned(3000);
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = x,
-                   .y = y,
-                   .speed = 100 + SpellRand(2000),
-                   .speedDivisor = 125 + SpellRand(10),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(40),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(2000),
-                   .scaleDivisor = 110 + SpellRand(5),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
-    }
-
-    // The image of slot 90 sinking 320 pixels onto the target's centre over frames 1 to 40, with rising glows.
-    void Mandala(int f) {
-        const int64_t t = f;
-        const int cx = s_.TargetCenterX();
-        const int cy = s_.TargetCenterY();
-        const int64_t y = int64_t{cy} + s_.system->Tween(320, 40, TWEEN_EASE_OUT, 2.0, f) - 432;
-        const double scale = 0.33 + 0.001 * f;
-        if (f >= 31) {
-            SpellBlend(plat::kBlendAlpha, 300 - 12 * (t - 30));
-            DrawRotated(s_, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, 90);
-        }
-        SpellBlend(plat::kBlendAdd, f < 30 ? 10 * t : 250 - 10 * (t - 30));
-        DrawRotated(s_, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, 90);
-        if (f < 50)
-            for (int i = 0; i < 4; ++i) {
-                const int64_t gx = int64_t{cx} * 100 + SpellRandSigned(12000);
-                const int64_t gy = int64_t{cy} * 100 + s_.system->Tween(32000, 40, TWEEN_EASE_OUT, 2.0, f) - 48000 +
-                                   SpellRandSigned(24000);
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = gx,
-                           .y = gy,
-                           .speed = 100 + SpellRand(1200),
-                           .speedDivisor = 110 + SpellRand(15),
-                           .direction = -9000 + SpellRandSigned(500),
-                           .directionStep = SpellRandSigned(120),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(1600),
-                           .scaleDivisor = 106 + SpellRand(10),
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 10});
-            }
     }
 
     void Puffs(int f) {
@@ -281,45 +325,10 @@ private:
     }
 
     void Streaks(int f) {
-        using namespace streak;
-        const int64_t t = f;
         if (f >= 16 && f <= 39)
-            for (int i = 0; i < 6; ++i) {
-                int index = -1;
-                SpellInt* r = s_.SpawnRecord(kStreaksFirst, kStreaksEnd, SPELL_PARTICLE_INTS, &index);
-                if (!r) continue;
-                r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-                r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 120) * 100;
-                r[kRadius] = 12000 + SpellRand(1200);
-                r[kRingAngle] = 2000 + 1200 * (t - 16) - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
-                r[kRise] = 4800 + SpellRand(1200);
-                r[kRiseFactor] = 80 - SpellRand(5);
-                r[kRiseDirection] = -9000;
-                r[kAngle] = 9000;
-                r[kScaleX] = 600 + SpellRand(1200);
-                r[kScaleY] = 200 + SpellRand(800);
-                r[kAlpha3] = 1600 - 40 * t;
-                r[kScaleXFactor] = 90;
-                r[kScaleYFactor] = 95 - SpellRand(5);
-                r[kImage] = 30;
-            }
-        s_.ForEachLive(kStreaksFirst, kStreaksEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double ring = Hundredths(r[kRingAngle]);
-            const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], ring);
-            const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], ring) / 3;
-            SpellBlend(plat::kBlendAdd, r[kAlpha3] / 3);
-            DrawRotatedXY(s_, SaturateInt(px / 100), SaturateInt(py / 100), r[kScaleX] / 1000.0, r[kScaleY] / 1000.0,
-                          Hundredths(r[kAngle]), SaturateInt(r[kImage]));
-            r[PARTICLE_AGE] += 1;
-            const double rise = Hundredths(r[kRiseDirection]);
-            r[PARTICLE_X] += PolarX(r[kRise], rise);
-            r[PARTICLE_Y] += PolarY(r[kRise], rise);
-            r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100) - 3;
-            r[kAlpha3] -= 16;
-            if (r[kScaleY] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
-        });
+            for (int i = 0; i < 6; ++i)
+                SpawnRingStreak(s_, kStreaksFirst, kStreaksEnd, s_.TargetX(), int64_t{s_.TargetY()} - 120, f, 30);
+        UpdateRingStreaks(s_, kStreaksFirst, kStreaksEnd);
     }
 
     void Flames(int f) {

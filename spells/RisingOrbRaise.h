@@ -6,6 +6,8 @@
 
 #include "spells/SpellFiles.h"
 
+#include <cstdint>
+
 class CSpell;
 
 namespace risingorb {
@@ -26,5 +28,23 @@ struct Variant {
 
 // One frame: sets the hit and end frames, draws when a game system is linked, and returns the AnimateResult.
 int Animate(CSpell& spell, int frame, const Variant& v);
+
+// The layers of the raise that other raising animations draw too. Positions of records in 1/100 pixel.
+
+// A glow about a point 30 pixels above (x, y) in 1/100 pixel, drifting slowly and shrinking: the sparks about the
+// rising orb.
+void SpawnOrbSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// An image sinking 320 pixels onto a centre in pixels over frames 1 to 40, turned upright, additive and from frame 31
+// also alpha-blended, with `glowCount` glows a frame rising about it below frame 50.
+struct SinkingMandala {
+    int image;
+    int glowFirst, glowEnd, glowCount, glowImage;
+};
+void DrawSinkingMandala(CSpell& spell, int frame, int cx, int cy, const SinkingMandala& m);
+// Streaks standing on a ring flattened to a third around (x, y) in pixels, climbing, narrowing and fading: one spawned
+// on `frame`, its place on the ring 12 degrees further each frame from frame 16 (odd records opposite the even ones).
+// Records of 20 ints.
+void SpawnRingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y, int frame, int image);
+void UpdateRingStreaks(CSpell& spell, int first, int end);
 
 } // namespace risingorb

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -16,9 +17,7 @@ constexpr int kClimbFirst = 100, kClimbEnd = 200;
 constexpr int kFlameFirst = 7800, kFlameEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 
-// Flame stroke fields (fields 1 and 2 are the ring's centre).
-constexpr int kRadius = 3, kPlace = 4, kSpeed = 5, kSpeedKeep = 6, kHeading = 7, kAngle = 8, kSx = 9, kSy = 10,
-              kAlpha3 = 11, kSxKeep = 12, kSyKeep = 13, kImage = 14;
+using risingorb::SpawnOrbSpark, risingorb::SpawnRingStreak, risingorb::UpdateRingStreaks;
 
 constexpr int kGroundGlow = 1, kGlow = 10, kEmblem = 20, kStroke = 30, kCircle = 32, kBall = 33;
 
@@ -79,12 +78,13 @@ public:
         }
         if (f >= 16 && f <= 34)
             for (int i = 0; i < 8; ++i)
-                BallSpark(tx, ty, f);
+                SpawnOrbSpark(s_, kGlowFirst, kGlowEnd, int64_t{tx} * 100,
+                              int64_t{ty} * 100 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16), kGlow);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
-                SpawnFlame(tx, ty, f);
-        s_.ForEachLive(kFlameFirst, kFlameEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Flame(r); });
+                SpawnRingStreak(s_, kFlameFirst, kFlameEnd, tx, int64_t{ty} - 40, f, kStroke);
+        UpdateRingStreaks(s_, kFlameFirst, kFlameEnd);
         if (f <= 19) SpawnClimb(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, s_.TargetCenterX());
         UpdateClimbs(s_, kClimbFirst, kClimbEnd, SPELL_PARTICLE_INTS, kGroundGlow);
         if (f <= 32)
@@ -99,25 +99,6 @@ public:
     }
 
 private:
-    // A spark 60 pixels above the rising ball.
-    void BallSpark(int tx, int ty, int f) {
-        const int rise = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16);
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
-                   .y = int64_t{ty} * 100 - 3000 - rise + SpellRandSigned(3000),
-                   .speed = 100 + SpellRand(2000),
-                   .speedDivisor = 125 + SpellRand(10),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(40),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(2000),
-                   .scaleDivisor = 110 + SpellRand(5),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = kGlow});
-    }
-
     // A glow in a square around the middle of the screen that narrows by 50 pixels a side each frame.
     void SwarmGlow(int f) {
         const int64_t m = 280000 - int64_t{5000} * f;
@@ -137,46 +118,6 @@ private:
                    .alpha = 3000,
                    .alphaStep = -100,
                    .image = kGlow});
-    }
-
-    void SpawnFlame(int tx, int ty, int f) {
-        int index = -1;
-        SpellInt* r = s_.SpawnRecord(kFlameFirst, kFlameEnd, SPELL_PARTICLE_INTS, &index);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx} * 100;
-        r[PARTICLE_Y] = (int64_t{ty} - 40) * 100;
-        r[kRadius] = 12000 + SpellRand(1200);
-        // Odd records stand opposite the even ones on the ring.
-        r[kPlace] = 1200 * (f - 16) + 2000 - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
-        r[kSpeed] = 4800 + SpellRand(1200);
-        r[kSpeedKeep] = 80 - SpellRand(5);
-        r[kHeading] = -9000;
-        r[kAngle] = 9000;
-        r[kSx] = 600 + SpellRand(1200);
-        r[kSy] = 200 + SpellRand(800);
-        r[kAlpha3] = 1600 - 40 * f;
-        r[kSxKeep] = 90;
-        r[kSyKeep] = 95 - SpellRand(5);
-        r[kImage] = kStroke;
-    }
-
-    void Flame(SpellInt* r) {
-        const double place = Hundredths(r[kPlace]);
-        const int64_t px = r[PARTICLE_X] + PolarX(r[kRadius], place);
-        const int64_t py = r[PARTICLE_Y] + PolarY(r[kRadius], place) / 3;
-        BlendAdd(r[kAlpha3] / 3);
-        sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kSx]) / 1000,
-                                static_cast<double>(r[kSy]) / 1000, Hundredths(r[kAngle]), s_.Image(r[kImage]), 1);
-        ++r[PARTICLE_AGE];
-        const double heading = Hundredths(r[kHeading]);
-        r[PARTICLE_X] += PolarX(r[kSpeed], heading);
-        r[PARTICLE_Y] += PolarY(r[kSpeed], heading);
-        r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedKeep], 100);
-        r[kSx] = ScaleDiv(r[kSx], r[kSxKeep], 100);
-        r[kSy] = ScaleDiv(r[kSy], r[kSyKeep], 100);
-        r[kSy] -= 3;
-        r[kAlpha3] -= 16;
-        if (r[kSy] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
     }
 
     CSpell& s_;

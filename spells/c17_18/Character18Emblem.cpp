@@ -1,8 +1,10 @@
 // Spell 364's animation: emblems, petals and a blast over fixed points of the enemy side; the target is not read.
+#include "spells/RisingSpark.h"
 #include "spells/c17_18/Character18.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -96,30 +98,9 @@ public:
         }
         const double inner = 5 + 0.12 * static_cast<double>(t - 32);
         g_.DrawTransformedImage(960, 756, inner, inner / 3, turn, s_.Image(3));
-        const int descent = 108 + g_.Tween(320, 40, TWEEN_EASE_OUT, 2, f);
-        const double scale = 0.33 + 0.001 * f;
-        if (f >= 31) {
-            SpellBlend(plat::kBlendAlpha, 300 - 12 * (t - 30));
-            g_.DrawRotatedImage(960, descent, scale, -angles::kQuarterTurn, s_.Image(4), 1, 0, 1);
-        }
-        SpellBlend(plat::kBlendAdd, f <= 29 ? 10 * t : 250 - 10 * (t - 30));
-        g_.DrawRotatedImage(960, descent, scale, -angles::kQuarterTurn, s_.Image(4), 1, 0, 1);
-        if (f <= 49)
-            for (int i = 0; i < 3; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = 96000 + SpellRandSigned(12000),
-                           .y = 6000 + int64_t{g_.Tween(32000, 40, TWEEN_EASE_OUT, 2, f)} + SpellRandSigned(24000),
-                           .speed = 100 + SpellRand(1200),
-                           .speedDivisor = 110 + SpellRand(15),
-                           .direction = -9000 + SpellRandSigned(500),
-                           .directionStep = SpellRandSigned(120),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(1600),
-                           .scaleDivisor = 106 + SpellRand(10),
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 10});
+        risingorb::DrawSinkingMandala(
+            s_, f, 960, 540,
+            {.image = 4, .glowFirst = kGlowFirst, .glowEnd = kGlowEnd, .glowCount = 3, .glowImage = 10});
         s_.UpdateGlowParticles(kPetalGlowFirst, kPetalGlowEnd, 30, 30);
         Petals(f);
         Emblem(f);
@@ -128,11 +109,10 @@ public:
         UpdateShockWaves(s_, kStreak);
         if (f >= 30 && f <= 49)
             for (int i = 0; i < 6; ++i)
-                RisingGlow(s_, kGlowFirst, kGlowEnd, (960 + int64_t{SpellRandSigned(240)}) * 100, 118800, 100, 10000,
-                           10);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (960 + int64_t{SpellRandSigned(240)}) * 100, 10, 255, 0);
         if (f >= 30 && f <= 59)
             for (int i = 0; i < 3; ++i)
-                RisingGlow(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 118800, 100, 10000, 10);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 30, 30);
