@@ -6,6 +6,7 @@
 // Records of 20 ints in the spell's work area:
 //   0-99       icicles                  100-299    hanging streaks
 //   7500-7999  shard glows              8000-9999  glows
+#include "spells/RisingSpark.h"
 #include "spells/c08_09/Character9.h"
 
 #include "platform/plat.h"
@@ -395,23 +396,7 @@ private:
     }
 
     // A glow rising from the bottom edge anywhere across the screen.
-    void RisingGlow() {
-        GlowSpawn g{};
-        g.x = int64_t{SpellRand(2112)} * 100;
-        g.y = 118800;
-        g.speed = SpellRand(50000) + 4000;
-        g.speedDivisor = SpellRand(15) + 110;
-        g.direction = SpellRandSigned(500) - 9000;
-        g.directionStep = SpellRandSigned(100);
-        g.rotation = SpellRand(35999);
-        g.rotationStep = SpellRand(400) + 100;
-        g.scale = SpellRand(10000) + 100;
-        g.scaleDivisor = SpellRand(10) + 110;
-        g.alpha = 255;
-        g.alphaStep = 0;
-        g.image = 10;
-        SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
-    }
+    void RisingGlow() { SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0); }
 
     CSpell& s_;
     CGameSystem& sys_;

@@ -4,6 +4,7 @@
 //
 // Records of 20 ints: 0-9 orbit emitters, 10-499 shadowed orbs, 500-599 ring waves, 600-799 bolts, 4000-5999
 // bursts, 6000-9999 glows.
+#include "spells/RisingSpark.h"
 #include "spells/c15_16/Spells15.h"
 
 #include "platform/plat.h"
@@ -257,10 +258,7 @@ private:
         const int near = f >= 30 && f <= 39 ? 6 : 0, wide = f >= 30 && f <= 45 ? 3 : 0;
         for (int i = 0; i < near + wide; ++i) {
             const int64_t x = i < near ? (int64_t{SpellRandSigned(240)} + tx_) * 100 : int64_t{SpellRand(2112)} * 100;
-            SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{x, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                                SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                                SpellRand(10) + 110, 255, 0, 2});
+            SpawnRisingSparkAt(s_, 6000, 10000, x, 2, 255, 0);
         }
         if (f >= 32 && f <= 36)
             s_.SpawnBurst(4000, 6000, SaturateInt(int64_t{tx_} * 100), SaturateInt(int64_t{ty_} * 100), 320, 40, 2000,

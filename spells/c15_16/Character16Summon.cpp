@@ -6,6 +6,7 @@
 //
 // Records of 20 ints: 10-99 the orb, 100-199 glyphs, 200-499 beams, 5000-5099 columns, 5100-5999 motes,
 // 6000-9999 glows (from 8000 but for 335's hearts).
+#include "spells/RisingSpark.h"
 #include "spells/c15_16/Character16.h"
 
 #include "battle/CBattle.h"
@@ -400,7 +401,7 @@ private:
 
     void SparkFromBelow() {
         const int64_t x = int64_t{SpellRand(2112)} * 100;
-        Rise(x, 118800, 4000 + SpellRand(50000), 100, 10000, 110, 3000);
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 10, 3000);
     }
 
     CSpell& s_;

@@ -1,4 +1,5 @@
 // Frame-1 files, sound cues and scattered glows of character 17's animations.
+#include "spells/RisingSpark.h"
 #include "spells/c17_18/Character17.h"
 
 #include "platform/plat.h"
@@ -37,20 +38,7 @@ void ScatterGlows(CSpell& spell, int first, int end, long long x, long long y, c
 }
 
 void RisingSpark(CSpell& spell, long long x, int image) {
-    SpawnGlow(spell, 8000, 10000,
-              {.x = x,
-               .y = 118800,
-               .speed = 4000 + SpellRand(50000),
-               .speedDivisor = 110 + SpellRand(15),
-               .direction = -9000 + SpellRandSigned(500),
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = 100 + SpellRand(10000),
-               .scaleDivisor = 110 + SpellRand(10),
-               .alpha = 2000,
-               .alphaStep = -100,
-               .image = image});
+    SpawnRisingSparkAt(spell, 8000, 10000, x, image);
 }
 
 namespace character17files {

@@ -1,4 +1,5 @@
 // Spell 366's animation: the last strike of a fallen member, over the whole screen.
+#include "spells/RisingSpark.h"
 #include "spells/c17_18/Character18.h"
 
 #include "platform/plat.h"
@@ -237,7 +238,7 @@ private:
                 trail(false);
         if (f >= 48 && f <= 59)
             for (int i = 0; i < 3; ++i)
-                rising(int64_t{SpellRand(2112)} * 100, 118800, 100, 10000);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 0, 255, 0);
         if (f >= 50 && f <= 89)
             for (int64_t i = 0; i < 32 - h / 2; ++i)
                 rising(96000 + int64_t{SpellRandSigned(8000)}, 64800, 2000, 4000);

@@ -1,5 +1,6 @@
 // The large image of character 19 that falls onto the target (381, and larger with symbols and bursts, 383) or
 // rises in a row of copies through the field (382): one record layout, one advance, two timelines.
+#include "spells/RisingSpark.h"
 #include "spells/c19_20/Character19.h"
 
 #include "platform/plat.h"
@@ -44,7 +45,6 @@ constexpr int kRecordsEnd = 100;
 constexpr int kSymbolsFirst = 100;
 constexpr int kSymbolsEnd = 200;
 constexpr int kGlowEnd = 10000;
-constexpr int kBelowScreen = 118800;
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Mandara_19Irvel_01C_BR.png"},
@@ -139,7 +139,7 @@ void Glow(CSpell& s, int first, int64_t x, int64_t y, int speed, int direction, 
 
 // A spark rising from below the screen at x (1/100 pixel).
 void RisingSpark(CSpell& s, int first, int64_t x) {
-    Glow(s, first, x, kBelowScreen, 4000 + SpellRand(50000), -9000, 10000);
+    SpawnRisingSparkAt(s, first, kGlowEnd, x, 10, 255, 0);
 }
 
 // The tall glow above (or below) an anchor, drawn as a separate screen layer.

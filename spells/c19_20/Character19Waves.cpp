@@ -1,5 +1,6 @@
 // Character 19's water bursts at the target: the wave burst of 384, its slower form with circling jewels (385), and
 // the rising waves of 386, all on the shared wave ring and light streak records.
+#include "spells/RisingSpark.h"
 #include "spells/c19_20/Character19.h"
 
 #include "platform/plat.h"
@@ -196,7 +197,7 @@ public:
                 ScreenGlitter(s_, 8000);
         if (jewels_ && f >= 38 && f <= 49)
             for (int i = 0; i < 10; ++i)
-                RisingFromBelow(s_, 6000, 4000, 50000);
+                SpawnRisingSparkAt(s_, 6000, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
         s_.UpdateBurstParticles(t_.burstFirst, t_.burstFirst + 2000);
         s_.UpdateGlowParticles(t_.glowFirst, kGlowEnd, 50, 50);
         if (g >= 0 && f <= t_.flashLast) FlashWhite(s_, t_.flashBase - 10 * int64_t{f});

@@ -7,6 +7,7 @@
 //   1-199      fog (record 0 unused)   200-299    orbs      300-499    streaks     500-599  rings
 //   600-699    spikes (404)            4000-5999  bursts    6000-9999  glows (the orbs and the centre emitter
 //   use 8000-9999)
+#include "spells/RisingSpark.h"
 #include "spells/c19_20/Character20.h"
 
 #include "platform/plat.h"
@@ -277,21 +278,7 @@ private:
             }
         if (f >= 17 && f <= 29)
             for (int i = 0; i < 30 - f; ++i) {
-                GlowSpawn g{};
-                g.x = int64_t{SpellRand(1920)} * 100;
-                g.y = 118800;
-                g.speed = 4000 + SpellRand(50000);
-                g.speedDivisor = 110 + SpellRand(15);
-                g.direction = -9000 + SpellRandSigned(500);
-                g.directionStep = SpellRandSigned(100);
-                g.rotation = SpellRand(35999);
-                g.rotationStep = 100 + SpellRand(400);
-                g.scale = 100 + SpellRand(10000);
-                g.scaleDivisor = 110 + SpellRand(10);
-                g.alpha = 2000;
-                g.alphaStep = -100;
-                g.image = kGlowImage;
-                SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, kGlowImage);
             }
     }
 

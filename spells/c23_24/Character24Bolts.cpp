@@ -70,21 +70,4 @@ boltrecords::Wedge DrawAndAdvanceBolt(CSpell& spell, SpellInt* r, int64_t imageW
     return w;
 }
 
-void RisingSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int alpha, int alphaStep, int image) {
-    SpawnGlow(spell, first, end,
-              {.x = x,
-               .y = y,
-               .speed = 4000 + SpellRand(50000),
-               .speedDivisor = 110 + SpellRand(15),
-               .direction = SpellRandSigned(500) - 9000,
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = 100 + SpellRand(10000),
-               .scaleDivisor = 110 + SpellRand(10),
-               .alpha = alpha,
-               .alphaStep = alphaStep,
-               .image = image});
-}
-
 } // namespace character24

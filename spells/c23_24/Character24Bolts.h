@@ -29,7 +29,4 @@ int BoltImageWidth(const CSpell& spell);
 // passed its radius on fewer than ten frames, and returns the wedge drawn.
 boltrecords::Wedge DrawAndAdvanceBolt(CSpell& spell, SpellInt* r, int64_t imageWidth, int trailFirst, int trailEnd);
 
-// A spark rising fast from (x, y) in 1/100 pixel, straight up within 5 degrees (glow records of [first, end)).
-void RisingSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int alpha, int alphaStep, int image);
-
 } // namespace character24

@@ -2,6 +2,7 @@
 // circling up around the target shedding glows, light streaks falling from above the screen, bursts around the target
 // and sparks rising from below. 488 adds a clock face, gears and orbiting rings; 486 draws sparks in from the whole
 // screen.
+#include "spells/RisingSpark.h"
 #include "spells/c23_24/Character24.h"
 #include "spells/c23_24/Character24Bolts.h"
 
@@ -424,7 +425,7 @@ private:
         }
         if (f < 18 || f > 29) return;
         for (int i = 0; i < 6; ++i)
-            RisingSpark(s_, kRisingFirst, kGlowEnd, 100 * int64_t{SpellRand(1920)}, 118800, 2000, -100, 0);
+            SpawnRisingSparkAt(s_, kRisingFirst, kGlowEnd, 100 * int64_t{SpellRand(1920)}, 0);
     }
 
     CSpell& s_;

@@ -2,6 +2,7 @@
 // fall at random places across the whole width down to the target's height and burst there into sparks and glints,
 // horizontal light bands flare from the left edge near the target, and white flashes pulse over the screen. 485 plays
 // longer, with more rays and bolts, bolts that close in faster and are mostly wider, and glows rising from below.
+#include "spells/RisingSpark.h"
 #include "spells/c23_24/Character24.h"
 #include "spells/c23_24/Character24Bolts.h"
 
@@ -138,7 +139,7 @@ public:
         if (v_.rising) {
             if (f >= 16 && f <= 49)
                 for (int i = 0; i < 6; ++i)
-                    RisingSpark(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 118800, 2000, -100, 1);
+                    SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 1);
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
         }
         if (f >= 8 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 60 - ((f - 8) % 6) * 10);

@@ -2,6 +2,7 @@
 // fanning out from its centre, and wedge-shaped bolts falling past the target that burst into sparks. 482 spreads
 // its bolts ever wider, then drops a glowing orb from the sky that lands and bursts on the target while light rises
 // from below the screen; 483 brings a moon down instead, shedding crescent slashes, in red.
+#include "spells/RisingSpark.h"
 #include "spells/c23_24/Character24.h"
 #include "spells/c23_24/Character24Bolts.h"
 
@@ -382,7 +383,7 @@ private:
             r[slash::kAngle] += 24;
         });
     }
-    void RisingOne(int64_t x, int64_t y) { RisingSpark(s_, kGlowFirst, kGlowEnd, x, y, 255, 0, 1); }
+    void RisingOne(int64_t x, int64_t y) { SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, x, 1, 255, 0, y); }
     // Light rising from below the screen under the target, from the landing point, and across the whole width.
     void Rising(int f, int underLast, int landingFirst, int landingLast, int acrossLast) {
         if (f >= 40 && f <= underLast)

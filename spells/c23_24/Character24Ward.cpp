@@ -1,6 +1,7 @@
 // Spells 489 and 490, the wards: a sigil of flat rings, a mandala and a column of light under the target with a
 // crescent above it; four orbs circling up from the target, cards whirling up around it, shafts of light rising from
 // below the screen and sparks rising with them.
+#include "spells/RisingSpark.h"
 #include "spells/c23_24/Character24.h"
 #include "spells/c23_24/Character24Bolts.h"
 
@@ -103,8 +104,7 @@ public:
         UpdateShafts();
         if (f >= 10 && f <= 39)
             for (int i = 0; i < (f - 10) / 2; ++i)
-                RisingSpark(s_, kGlowFirst, kGlowEnd, (int64_t{tx_} + SpellRandSigned(480)) * 100, 118800, 2000, -100,
-                            10);
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{tx_} + SpellRandSigned(480)) * 100, 10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 20);
         if (f >= 10 && f <= 49) sys_.shakeRequest = f / 3;
         s_.HitStop(f, 13, 18, 35);
