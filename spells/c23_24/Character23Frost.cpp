@@ -45,6 +45,15 @@ constexpr Ring kRings[] = {{.first = 20, .alphaPerFrame = 20, .duration = 60, .e
                            {.first = 60, .alphaPerFrame = 40, .duration = 20, .exponent = 6.0, .turn = 1},
                            {.first = 70, .alphaPerFrame = 60, .duration = 20, .exponent = 6.0, .turn = -1}};
 
+// The frame-1 files: the common ones, then the shallow form's one image or the deep form's images and sounds.
+constexpr SpellFile kImages[] = {{0, "Blur01_BL"},  {1, "Spark01_CY"},  {2, "Spark02_WH"}, {30, "IceC04_CY"},
+                                 {31, "Blur01_BL"}, {40, "CLine01_BL"}, {41, "Fog01C_BL"}};
+constexpr SpellFile kSounds[] = {{0, "zp_bel_002.mp3"}, {1, "wind005.mp3"}};
+constexpr SpellFile kShallowImages[] = {{11, "Blur01_CY"}};
+constexpr SpellFile kDeepImages[] = {
+    {6, "Slash01_PU"}, {15, "MagicCircle03_CY"}, {16, "MagicCircle02_CY"}, {50, "Blur01_BL"}, {51, "Blur01_PU"}};
+constexpr SpellFile kDeepSounds[] = {{2, "light005_1.mp3"}, {3, "blast003.mp3"}};
+
 class Frost {
 public:
     Frost(CSpell& spell, bool deep) : s_(spell), sys_(*spell.system), deep_(deep) {}
@@ -139,26 +148,11 @@ private:
     }
 
     void Load() {
-        s_.LoadImageAt(0, "Content/img1/Spell/Blur01_BL.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Spark01_CY.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(30, "Content/img1/Spell/IceC04_CY.png");
-        s_.LoadImageAt(31, "Content/img1/Spell/Blur01_BL.png");
-        s_.LoadImageAt(40, "Content/img1/Spell/CLine01_BL.png");
-        s_.LoadImageAt(41, "Content/img1/Spell/Fog01C_BL.png");
-        s_.LoadSoundAt(0, "Content/se1/Spell/zp_bel_002.mp3");
-        s_.LoadSoundAt(1, "Content/se1/Spell/wind005.mp3");
-        if (!deep_) {
-            s_.LoadImageAt(11, "Content/img1/Spell/Blur01_CY.png");
-            return;
-        }
-        s_.LoadImageAt(6, "Content/img1/Spell/Slash01_PU.png");
-        s_.LoadImageAt(15, "Content/img1/Spell/MagicCircle03_CY.png");
-        s_.LoadImageAt(16, "Content/img1/Spell/MagicCircle02_CY.png");
-        s_.LoadImageAt(50, "Content/img1/Spell/Blur01_BL.png");
-        s_.LoadImageAt(51, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadSoundAt(2, "Content/se1/Spell/light005_1.mp3");
-        s_.LoadSoundAt(3, "Content/se1/Spell/blast003.mp3");
+        LoadSpellFiles(s_, kImages, kSounds);
+        if (deep_)
+            LoadSpellFiles(s_, kDeepImages, kDeepSounds);
+        else
+            LoadImageFiles(s_, kShallowImages, kSpellImageStems);
     }
 
     void Centre(double scale, int64_t t, int image) { DrawRotated(s_, kCx, kCy, scale, Degrees(12 * t), image); }

@@ -8,7 +8,6 @@
 #include "system/CGameSystem.h"
 
 #include <cstdint>
-#include <string>
 
 namespace character23 {
 
@@ -25,11 +24,15 @@ constexpr int kSpeed = 3, kSpeedPercent = 4, kDirection = 5, kDirectionStep = 6,
 constexpr int kLife = 32;
 } // namespace meteor
 
-// The seven files of each colour set: ball, circle, glow halo and cores, burst shadow and core.
-constexpr const char* kSets[3][7] = {
-    {"Ball02_RE", "MagicCircle02_RE", "Blur01_RE", "Spark01_PI", "Spark02_WH", "CLine02_RE", "CLine02_PI"},
-    {"Ball02_PU", "MagicCircle02_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH", "CLine02_PU", "CLine02_PI"},
-    {"Ball02_BL", "MagicCircle02_BL", "Blur01_BL", "Spark01_PU", "Spark02_WH", "CLine02_BL", "CLine02_PU"},
+// The seven files of each colour set, by slot from the set's first (0, 10, 20): ball, circle, glow halo and cores,
+// burst shadow and core.
+constexpr const char* kImages[] = {
+    "Ball02_RE",  "MagicCircle02_RE", "Blur01_RE", "Spark01_PI", "Spark02_WH",
+    "CLine02_RE", "CLine02_PI",       nullptr,     nullptr,      nullptr,
+    "Ball02_PU",  "MagicCircle02_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH",
+    "CLine02_PU", "CLine02_PI",       nullptr,     nullptr,      nullptr,
+    "Ball02_BL",  "MagicCircle02_BL", "Blur01_BL", "Spark01_PU", "Spark02_WH",
+    "CLine02_BL", "CLine02_PU",
 };
 constexpr const char* kSounds[] = {"water001.mp3", "light007_2.mp3", "magic006.mp3", "light001_1.mp3"};
 
@@ -62,11 +65,8 @@ public:
 
 private:
     void Load() {
-        for (int set = 0; set < 3; ++set)
-            for (int i = 0; i < 7; ++i)
-                s_.LoadImageAt(10 * set + i, (std::string("Content/img1/Spell/") + kSets[set][i] + ".png").c_str());
-        for (int i = 0; i < 4; ++i)
-            s_.LoadSoundAt(i, (std::string("Content/se1/Spell/") + kSounds[i]).c_str());
+        LoadImagesBySlot(s_, kImages);
+        LoadSoundsBySlot(s_, kSounds);
         for (int i = 0; i < 4; ++i)
             s_.PlaySound(i);
     }

@@ -19,30 +19,45 @@ namespace gather24 {
 constexpr int kHit = 12;
 constexpr int kEnd = 44;
 
-// The files of one spell of the family, by image slot; the sounds are the same for all three.
+// The images of one spell of the family in load order; the sounds are the same for all three.
 struct Files {
     int stack;
-    const char* mandala;   // 0
-    const char* glow;      // 1
-    const char* mote;      // 2
-    const char* fog;       // 3
-    const char* line;      // 4
-    const char* sparkHalo; // 10
-    const char* sparkCore; // 11
-    const char* sigil;     // 20
+    SpellFile images[9];
 };
 
 constexpr Files kFiles[] = {
-    {kBuffMoon, "Content/img1/Spell/Mandara_24Omberly_01_OR.png", "Content/img1/Spell/Blur01_PI.png",
-     "Content/img1/Spell/Ball01_RE.png", "Content/img1/Spell/Fog01_RE.png", "Content/img1/Spell/CLine01_PI.png",
-     "Content/img1/Spell/Blur01_PI.png", "Content/img1/Spell/Spark01_RE.png", "Content/img1/Spell/Moon01_OR.png"},
-    {kBuffStar, "Content/img1/Spell/Mandara_24Omberly_01_CY.png", "Content/img1/Spell/Blur01_BL.png",
-     "Content/img1/Spell/Ball01_CY.png", "Content/img1/Spell/Fog01_BL.png", "Content/img1/Spell/CLine01_CY.png",
-     "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Spark01_OL.png", "Content/img1/Spell/Earth01_BL.png"},
-    {kBuffSun, "Content/img1/Spell/Mandara_24Omberly_01_OR.png", "Content/img1/Spell/Blur01_PU.png",
-     "Content/img1/Spell/Ball01_PU.png", "Content/img1/Spell/Fog01_PU.png", "Content/img1/Spell/CLine01_PU.png",
-     "Content/img1/Spell/Blur01_BL.png", "Content/img1/Spell/Spark01_PU.png", "Content/img1/Spell/Earth01_BL.png"},
+    {.stack = kBuffMoon,
+     .images = {{0, "Mandara_24Omberly_01_OR.png"},
+                {1, "Blur01_PI.png"},
+                {2, "Ball01_RE.png"},
+                {3, "Fog01_RE.png"},
+                {4, "CLine01_PI.png"},
+                {10, "Blur01_PI.png"},
+                {11, "Spark01_RE.png"},
+                {12, "Spark02_WH.png"},
+                {20, "Moon01_OR.png"}}},
+    {.stack = kBuffStar,
+     .images = {{0, "Mandara_24Omberly_01_CY.png"},
+                {1, "Blur01_BL.png"},
+                {2, "Ball01_CY.png"},
+                {3, "Fog01_BL.png"},
+                {4, "CLine01_CY.png"},
+                {10, "Blur01_CY.png"},
+                {11, "Spark01_OL.png"},
+                {12, "Spark02_WH.png"},
+                {20, "Earth01_BL.png"}}},
+    {.stack = kBuffSun,
+     .images = {{0, "Mandara_24Omberly_01_OR.png"},
+                {1, "Blur01_PU.png"},
+                {2, "Ball01_PU.png"},
+                {3, "Fog01_PU.png"},
+                {4, "CLine01_PU.png"},
+                {10, "Blur01_BL.png"},
+                {11, "Spark01_PU.png"},
+                {12, "Spark02_WH.png"},
+                {20, "Earth01_BL.png"}}},
 };
+constexpr SpellFile kSounds[] = {{0, "buff006.mp3"}, {1, "fire001.ogg"}};
 
 // The mote record (20 ints, records 200-299).
 namespace mote {
@@ -94,17 +109,7 @@ const Files& FilesOf(int stack) {
 }
 
 void Load(CSpell& spell, const Files& f) {
-    spell.LoadImageAt(0, f.mandala);
-    spell.LoadImageAt(1, f.glow);
-    spell.LoadImageAt(2, f.mote);
-    spell.LoadImageAt(3, f.fog);
-    spell.LoadImageAt(4, f.line);
-    spell.LoadImageAt(10, f.sparkHalo);
-    spell.LoadImageAt(11, f.sparkCore);
-    spell.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
-    spell.LoadImageAt(20, f.sigil);
-    spell.LoadSoundAt(0, "Content/se1/Spell/buff006.mp3");
-    spell.LoadSoundAt(1, "Content/se1/Spell/fire001.ogg");
+    LoadSpellFiles(spell, f.images, kSounds, kSpellImages);
     spell.PlaySound(0);
     spell.PlaySound(1);
 }
