@@ -1,5 +1,6 @@
 // Spells 461 and 462: orbs falling onto the target with converging lines, flattened rings, shines and rising glows;
 // 462 drops four orbs in two colours and flings dark gears from the middle of the screen.
+#include "spells/RisingSpark.h"
 #include "spells/c23_24/Character23.h"
 
 #include "platform/plat.h"
@@ -44,41 +45,20 @@ constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kScaleX = 4, kScaleY = 5,
               kScaleXPercent = 8, kScaleYPercent = 9, kUnused = 10, kImageBase = 11;
 }
 
-struct File {
-    int slot;
-    const char* single; // 461
-    const char* twin;   // 462
-};
-constexpr File kImages[] = {
-    {0, "Content/img1/Spell/Press01_PH.png", "Content/img1/Spell/Press01_PH.png"},
-    {1, "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Blur01_PU.png"},
-    {3, "Content/img1/Spell/SRing02Big_PH.png", "Content/img1/Spell/SRing02Big_PH.png"},
-    {10, "Content/img1/Spell/Blur01_PU.png", "Content/img1/Spell/Blur01_RE.png"},
-    {11, "Content/img1/Spell/Spark01_PH.png", "Content/img1/Spell/Spark01_OR.png"},
-    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
-    {13, nullptr, "Content/img1/Spell/Blur01_BL.png"},
-    {14, nullptr, "Content/img1/Spell/Spark01_CY.png"},
-    {15, nullptr, "Content/img1/Spell/Spark02_WH.png"},
-    {40, "Content/img1/Spell/CLine01_PH.png", "Content/img1/Spell/CLine01_PH.png"},
-    {41, nullptr, "Content/img1/Spell/Fog01C_PH.png"},
-    {50, "Content/img1/Spell/SRing03_PU.png", "Content/img1/Spell/SRing03_PU.png"},
-    {60, "Content/img1/Spell/Shine01_CY.png", "Content/img1/Spell/Shine01_OR.png"},
-    {61, nullptr, "Content/img1/Spell/Shine01_CY.png"},
-    {71, nullptr, "Content/img1/Spell/Gear01_PH.png"},
-};
-constexpr File kSounds[] = {
-    {0, "Content/se1/Spell/light005_1.mp3", "Content/se1/Spell/light005_1.mp3"},
-    {1, "Content/se1/Spell/light006_2.mp3", "Content/se1/Spell/light006_2.mp3"},
-    {2, "Content/se1/Spell/bash006.mp3", "Content/se1/Spell/bash006.mp3"},
-    {3, "Content/se1/Spell/fall001.mp3", "Content/se1/Spell/fall001.mp3"},
-    {4, nullptr, "Content/se1/Spell/fire005.mp3"},
-    {5, nullptr, "Content/se1/Spell/ice002_1.ogg"},
-    {6, nullptr, "Content/se1/Spell/impact005.mp3"},
-    {7, nullptr, "Content/se1/Spell/bash007.ogg"},
-    {8, nullptr, "Content/se1/Spell/light008_2.mp3"},
-    {9, nullptr, "Content/se1/Spell/light007_2.mp3"},
-    {10, nullptr, "Content/se1/Spell/blast001.mp3"},
-};
+// The frame-1 files of spell 461 and of its twin form, 462.
+constexpr SpellFile kSingleImages[] = {{0, "Press01_PH"},  {1, "Blur01_PU"},   {3, "SRing02Big_PH"},
+                                       {10, "Blur01_PU"},  {11, "Spark01_PH"}, {12, "Spark02_WH"},
+                                       {40, "CLine01_PH"}, {50, "SRing03_PU"}, {60, "Shine01_CY"}};
+constexpr SpellFile kTwinImages[] = {{0, "Press01_PH"},  {1, "Blur01_PU"},   {3, "SRing02Big_PH"}, {10, "Blur01_RE"},
+                                     {11, "Spark01_OR"}, {12, "Spark02_WH"}, {13, "Blur01_BL"},    {14, "Spark01_CY"},
+                                     {15, "Spark02_WH"}, {40, "CLine01_PH"}, {41, "Fog01C_PH"},    {50, "SRing03_PU"},
+                                     {60, "Shine01_OR"}, {61, "Shine01_CY"}, {71, "Gear01_PH"}};
+constexpr SpellFile kSingleSounds[] = {
+    {0, "light005_1.mp3"}, {1, "light006_2.mp3"}, {2, "bash006.mp3"}, {3, "fall001.mp3"}};
+constexpr SpellFile kTwinSounds[] = {{0, "light005_1.mp3"}, {1, "light006_2.mp3"}, {2, "bash006.mp3"},
+                                     {3, "fall001.mp3"},    {4, "fire005.mp3"},    {5, "ice002_1.ogg"},
+                                     {6, "impact005.mp3"},  {7, "bash007.ogg"},    {8, "light008_2.mp3"},
+                                     {9, "light007_2.mp3"}, {10, "blast001.mp3"}};
 
 struct Cue {
     int frame;
@@ -143,10 +123,10 @@ public:
 
 private:
     void Load() {
-        for (const File& file : kImages)
-            if (const char* path = twin_ ? file.twin : file.single) s_.LoadImageAt(file.slot, path);
-        for (const File& file : kSounds)
-            if (const char* path = twin_ ? file.twin : file.single) s_.LoadSoundAt(file.slot, path);
+        if (twin_)
+            LoadSpellFiles(s_, kTwinImages, kTwinSounds);
+        else
+            LoadSpellFiles(s_, kSingleImages, kSingleSounds);
     }
 
     void Sounds(int f) {
@@ -366,22 +346,7 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
     }
 
-    void RisingGlow(int64_t x, int image) {
-        SpawnGlow(s_, kGlowsFirst, kGlowsEnd,
-                  {.x = x,
-                   .y = 118800,
-                   .speed = 4000 + SpellRand(50000),
-                   .speedDivisor = 110 + SpellRand(15),
-                   .direction = -9000 + SpellRandSigned(500),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(10000),
-                   .scaleDivisor = 110 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = image});
-    }
+    void RisingGlow(int64_t x, int image) { SpawnRisingSparkAt(s_, kGlowsFirst, kGlowsEnd, x, image, 255, 0); }
     void RisingPair(int nearCount, int wideCount, int image) {
         for (int i = 0; i < nearCount; ++i)
             RisingGlow((tx_ + SpellRandSigned(240)) * 100, image);
