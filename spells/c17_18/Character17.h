@@ -4,6 +4,8 @@
 
 #include "spells/SpellFiles.h"
 
+#include <cstddef>
+
 class CSpell;
 class CBattle;
 
@@ -38,6 +40,11 @@ struct FileTable {
     const SoundCue* cues;
     int cueCount;
 };
+// The frame-1 files of an animation and their cues, from whole tables.
+template <std::size_t I, std::size_t S, std::size_t C>
+constexpr FileTable Files(const SpellFile (&images)[I], const SpellFile (&sounds)[S], const SoundCue (&cues)[C]) {
+    return {images, static_cast<int>(I), sounds, static_cast<int>(S), cues, static_cast<int>(C)};
+}
 // Loads the files on frame 1, then plays the sounds whose frame it is.
 void LoadAndPlay(CSpell& spell, const FileTable& files, int frame);
 

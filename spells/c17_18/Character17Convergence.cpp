@@ -39,7 +39,7 @@ constexpr SpellFile kImages[] = {{0, "Blur01_RE.png"},   {1, "Spark01_YE.png"}, 
                                  {30, "CLine02_OR.png"}, {31, "CLine02_YE.png"}, {32, "Blur01_OR.png"}};
 constexpr SpellFile kSounds[] = {{1, "bash004.mp3"}, {2, "bash004_1.mp3"}, {3, "wind004_3.mp3"}, {4, "impact005.mp3"}};
 constexpr SoundCue kCues[] = {{1, 3}, {15, 1}, {20, 1}, {25, 1}, {30, 2}, {30, 4}, {30, 1}};
-constexpr FileTable kFiles{kImages, 12, kSounds, 4, kCues, 7};
+constexpr FileTable kFiles = Files(kImages, kSounds, kCues);
 
 class Convergence {
 public:

@@ -71,7 +71,7 @@ constexpr Numbers kCrescents[] = {
      .haloScale = 50,
      .shakeLast = 15,
      .stopMs = 50,
-     .files = {kImages, 9, kSounds, 5, kCues, 5}},
+     .files = Files(kImages, kSounds, kCues)},
     {.endFrame = 44,
      .full = false,
      .yellow = {.first = kYellowFirst,
@@ -87,7 +87,12 @@ constexpr Numbers kCrescents[] = {
      .haloScale = 33,
      .shakeLast = 11,
      .stopMs = 35,
-     .files = {kImages, 8, kSounds + 1, 3, kCues + 1, 3}},
+     .files = {.images = kImages,
+               .imageCount = 8,
+               .sounds = kSounds + 1,
+               .soundCount = 3,
+               .cues = kCues + 1,
+               .cueCount = 3}},
 };
 constexpr SparkleKind kCyan{
     .first = kCyanFirst, .end = kCyanEnd, .xRange = 400, .yRange = 600, .sizeRange = 400, .light = kCyanLight};

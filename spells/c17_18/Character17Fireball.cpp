@@ -78,7 +78,7 @@ constexpr Numbers kFireballs[] = {
      .ribbons = false,
      .shakeGain = 1,
      .hitStop = false,
-     .files = {kImages343, 10, kSounds343, 2, kCues343, 2}},
+     .files = Files(kImages343, kSounds343, kCues343)},
     {.endFrame = 56,
      .hitFrame = 18,
      .speed = 500,
@@ -100,7 +100,7 @@ constexpr Numbers kFireballs[] = {
      .ribbons = true,
      .shakeGain = 2,
      .hitStop = true,
-     .files = {kImages344, 11, kSounds344, 4, kCues344, 4}},
+     .files = Files(kImages344, kSounds344, kCues344)},
 };
 
 class Fireball {

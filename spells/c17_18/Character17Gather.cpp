@@ -37,8 +37,9 @@ constexpr SpellFile kImages348[] = {{0, "YinyangCircle01_RE.png"}, {1, "Blur01_R
 constexpr SpellFile kSounds348[] = {{0, "buff004.ogg"}, {1, "fire001.ogg"}};
 constexpr SoundCue kCues348[] = {{1, 0}, {1, 1}};
 // 349 loads the rings and the second sound too: the tables' first entries are 348's.
-constexpr FileTable kFiles[] = {{kImages348, 8, kSounds348, 1, kCues348, 1},
-                                {kImages348, 9, kSounds348, 2, kCues348, 2}};
+constexpr FileTable kFiles[] = {
+    {.images = kImages348, .imageCount = 8, .sounds = kSounds348, .soundCount = 1, .cues = kCues348, .cueCount = 1},
+    Files(kImages348, kSounds348, kCues348)};
 
 class Gather {
 public:

@@ -39,9 +39,9 @@ struct Numbers {
     FileTable files;
 };
 constexpr Numbers kRaises[] = {
-    {.emblem = true, .swarm = 0, .risingDivisor = 0, .files = {kImages347, 8, kSounds347, 2, kCues347, 2}},
-    {.emblem = false, .swarm = 8, .risingDivisor = 6, .files = {kImages358, 7, kSounds358, 1, kCues358, 1}},
-    {.emblem = false, .swarm = 4, .risingDivisor = 12, .files = {kImages358, 7, kSounds358, 1, kCues358, 1}},
+    {.emblem = true, .swarm = 0, .risingDivisor = 0, .files = Files(kImages347, kSounds347, kCues347)},
+    {.emblem = false, .swarm = 8, .risingDivisor = 6, .files = Files(kImages358, kSounds358, kCues358)},
+    {.emblem = false, .swarm = 4, .risingDivisor = 12, .files = Files(kImages358, kSounds358, kCues358)},
 };
 
 class Raise {

@@ -23,7 +23,7 @@ constexpr SpellFile kImages[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2
 constexpr SpellFile kSounds[] = {
     {1, "ss001_2.ogg"}, {2, "bash004_1.mp3"}, {3, "wind004.mp3"}, {4, "wind002.ogg"}, {5, "ss001_3.mp3"}};
 constexpr SoundCue kCues[] = {{1, 4}, {5, 5}, {10, 5}, {15, 5}, {20, 5}, {36, 1}, {36, 2}, {36, 3}};
-constexpr FileTable kFiles{kImages, 6, kSounds, 5, kCues, 8};
+constexpr FileTable kFiles = Files(kImages, kSounds, kCues);
 
 class StepStrike {
 public:

@@ -63,7 +63,7 @@ constexpr Numbers kStrikes[] = {
      .flashAlpha = 40,
      .flashStep = 5,
      .extras = false,
-     .files = {kImages341, 6, kSounds341, 3, kCues341, 4}},
+     .files = Files(kImages341, kSounds341, kCues341)},
     {.endFrame = 72,
      .hitFrame = 45,
      .spawnFrames = {1, 5, 10, 15, 20, 35},
@@ -75,7 +75,7 @@ constexpr Numbers kStrikes[] = {
      .flashAlpha = 60,
      .flashStep = 6,
      .extras = true,
-     .files = {kImages342, 10, kSounds342, 4, kCues342, 4}},
+     .files = Files(kImages342, kSounds342, kCues342)},
 };
 
 class Strikes {

@@ -7,19 +7,12 @@
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
 
-#include <cstddef>
-
 class CSpell;
 class CBattle;
 
 namespace character18 {
 
-// The frame-1 files of an animation and their cues, from whole tables.
-template <std::size_t I, std::size_t S, std::size_t C>
-constexpr character17::FileTable Files(const SpellFile (&images)[I], const SpellFile (&sounds)[S],
-                                       const character17::SoundCue (&cues)[C]) {
-    return {images, static_cast<int>(I), sounds, static_cast<int>(S), cues, static_cast<int>(C)};
-}
+using character17::Files;
 
 constexpr int kBuffStrikeCounter = 352; // spent by 363 and 364
 constexpr int kBuffHealCounter = 353;   // filled by 367 and 368, spent by 365 and 369
