@@ -75,17 +75,37 @@ void Shed(CSpell& s, const SpellInt* r) {
     // Glows drifting down with the source's alpha, even on the frame it is freed.
     for (int i = 0; i < 4; ++i)
         SpawnGlow(s, kPillarGlowFirst, kGlowEnd,
-                  {x + SpellRandSigned(3600), y + SpellRandSigned(3600), SpellRand(2400) + 100, SpellRand(15) + 110,
-                   direction + SpellRandSigned(4500) + 18000, SpellRandSigned(240), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(1200) + 240, SpellRand(10) + 106, SaturateInt(r[kAlpha]), 0, image});
+                  {.x = x + SpellRandSigned(3600),
+                   .y = y + SpellRandSigned(3600),
+                   .speed = SpellRand(2400) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = direction + SpellRandSigned(4500) + 18000,
+                   .directionStep = SpellRandSigned(240),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(1200) + 240,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = SaturateInt(r[kAlpha]),
+                   .alphaStep = 0,
+                   .image = image});
     if (r[PARTICLE_AGE] == 0) return;
     const int64_t age = r[PARTICLE_AGE];
     if (age <= 9)
         for (int i = 0; i < 20; ++i)
             SpawnGlow(s, kPillarGlowFirst, kGlowEnd,
-                      {x + SpellRandSigned(1600), y + SpellRandSigned(1600), SpellRand(30000) + 10000,
-                       SpellRand(15) + 120, direction, 0, SpellRand(35999), SpellRand(400) + 100, SpellRand(3000) + 10,
-                       SpellRand(8) + 116, 255, 0, image});
+                      {.x = x + SpellRandSigned(1600),
+                       .y = y + SpellRandSigned(1600),
+                       .speed = SpellRand(30000) + 10000,
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = direction,
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3000) + 10,
+                       .scaleDivisor = SpellRand(8) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image});
     if (age > 19) return;
     SpellInt* b = s.SpawnRecord(kBeamFirst, kBeamEnd);
     if (!b) return;
@@ -168,15 +188,34 @@ void JewelOrbit(CSpell& s, int f, int cx, int cy) {
         const int image = SaturateInt(base + 2);
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s, kJewelSparkFirst, kGlowEnd,
-                      {qx + SpellRandSigned(2400), qy + SpellRandSigned(2400), SpellRand(spread) + 500,
-                       SpellRand(10) + 125, SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(2400) + 100, SpellRand(5) + 110, 255, 0, image});
+                      {.x = qx + SpellRandSigned(2400),
+                       .y = qy + SpellRandSigned(2400),
+                       .speed = SpellRand(spread) + 500,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2400) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image});
         if (SpellRand(3) == 0)
             SpawnGlow(s, kJewelSparkFirst, kGlowEnd,
-                      {qx + SpellRandSigned(20000), qy + SpellRandSigned(20000), SpellRand(spread) + 500,
-                       SpellRand(10) + 125, SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(12000) + 1000, SpellRand(5) + 115, SaturateInt(r[kAlpha]), 0,
-                       image});
+                      {.x = qx + SpellRandSigned(20000),
+                       .y = qy + SpellRandSigned(20000),
+                       .speed = SpellRand(spread) + 500,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(12000) + 1000,
+                       .scaleDivisor = SpellRand(5) + 115,
+                       .alpha = SaturateInt(r[kAlpha]),
+                       .alphaStep = 0,
+                       .image = image});
         ++r[PARTICLE_AGE];
         r[kRadius] = r[kRadius] * r[kRadiusFactor] / 100 + r[kRadiusAddend];
         if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;

@@ -112,10 +112,19 @@ private:
             const int64_t w2 = r[kWidth];
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{px + SpellRandSigned(12 * w2), py + SpellRandSigned(12 * w2),
-                                    SpellRandSigned(100 * w2), SpellRand(15) + 120, SaturateInt(r[kAngle] + 9000), 0,
-                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(5 * w2 + 100) + 100,
-                                    SpellRand(8) + 116, 255, 0, 0});
+                          GlowSpawn{.x = px + SpellRandSigned(12 * w2),
+                                    .y = py + SpellRandSigned(12 * w2),
+                                    .speed = SpellRandSigned(100 * w2),
+                                    .speedDivisor = SpellRand(15) + 120,
+                                    .direction = SaturateInt(r[kAngle] + 9000),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(5 * w2 + 100) + 100,
+                                    .scaleDivisor = SpellRand(8) + 116,
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
         });
         BlendNone();
     }

@@ -217,10 +217,19 @@ private:
             if (r[kAlpha] > 0)
                 for (int i = 0; i < 4; ++i)
                     SpawnGlow(s_, 8000, 10000,
-                              GlowSpawn{px + SpellRandSigned(1000), py + SpellRandSigned(1000),
-                                        SpellRand(30 * r[kGrowth] - 3000) + 500, SpellRand(10) + 125,
-                                        SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(2400) + 100, SpellRand(5) + 110, 255, 0, 0});
+                              GlowSpawn{.x = px + SpellRandSigned(1000),
+                                        .y = py + SpellRandSigned(1000),
+                                        .speed = SpellRand(30 * r[kGrowth] - 3000) + 500,
+                                        .speedDivisor = SpellRand(10) + 125,
+                                        .direction = SpellRandSigned(36000),
+                                        .directionStep = SpellRandSigned(100),
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(2400) + 100,
+                                        .scaleDivisor = SpellRand(5) + 110,
+                                        .alpha = 255,
+                                        .alphaStep = 0,
+                                        .image = 0});
             ++r[PARTICLE_AGE];
             r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kGrowth], 100)} + r[kAddend];
             if (r[kGrowth] > 100) r[kGrowth] -= 2;

@@ -86,10 +86,19 @@ public:
         if (f >= 5 && f <= 39)
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100,
-                                    SpellRand(800) + 100, SpellRand(3) + 105, SpellRand(35999), SpellRandSigned(200),
-                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(4) + 104,
-                                    255, 0, 10});
+                          GlowSpawn{.x = int64_t{SpellRand(1920)} * 100,
+                                    .y = int64_t{SpellRand(1080)} * 100,
+                                    .speed = SpellRand(800) + 100,
+                                    .speedDivisor = SpellRand(3) + 105,
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(200),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(2000) + 100,
+                                    .scaleDivisor = SpellRand(4) + 104,
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         // Written on every frame: it also stops a shake requested before.
@@ -187,10 +196,19 @@ private:
             }
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{px + SpellRandSigned(3200), py + SpellRandSigned(3200), SpellRand(2 * r[kSpin]),
-                                    SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
-                                    SpellRand(400) + 100, SpellRand(20 * r[PARTICLE_AGE] + 480), SpellRand(10) + 108,
-                                    r[kAlpha].Get(), 15, 10});
+                          GlowSpawn{.x = px + SpellRandSigned(3200),
+                                    .y = py + SpellRandSigned(3200),
+                                    .speed = SpellRand(2 * r[kSpin]),
+                                    .speedDivisor = SpellRand(15) + 120,
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(360),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
+                                    .scaleDivisor = SpellRand(10) + 108,
+                                    .alpha = r[kAlpha].Get(),
+                                    .alphaStep = 15,
+                                    .image = 10});
         });
     }
 

@@ -181,10 +181,19 @@ private:
                     const int64_t dx = pass == 0 ? SpellRandSigned(2 * size) : SpellRandSigned(60 * size);
                     const int64_t dy = pass == 0 ? SpellRandSigned(2 * size) : SpellRandSigned(20 * size);
                     SpawnGlow(s_, 6000, 10000,
-                              GlowSpawn{px + dx, py + dy, SpellRand(3 * size) + 100, SpellRand(10) + 115,
-                                        SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(5 * size) + 100, SpellRand(10) + 115, 255, 0,
-                                        2});
+                              GlowSpawn{.x = px + dx,
+                                        .y = py + dy,
+                                        .speed = SpellRand(3 * size) + 100,
+                                        .speedDivisor = SpellRand(10) + 115,
+                                        .direction = SpellRandSigned(35999),
+                                        .directionStep = SpellRandSigned(100),
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(5 * size) + 100,
+                                        .scaleDivisor = SpellRand(10) + 115,
+                                        .alpha = 255,
+                                        .alphaStep = 0,
+                                        .image = 2});
                 }
             if (++r[PARTICLE_AGE] > kLife) r[PARTICLE_AGE] = 0;
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
@@ -233,11 +242,19 @@ private:
             const int64_t width = r[kWidth];
             for (int i = 0; r[PARTICLE_AGE] < 4 && i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{r[PARTICLE_X] + int64_t{PolarX(SpellRand(50 * width), angle)},
-                                    r[PARTICLE_Y] + int64_t{PolarY(SpellRand(50 * width), angle)}, SpellRand(width),
-                                    SpellRand(10) + 115, SaturateInt(r[kAngle] + SpellRandSigned(35999)), 0,
-                                    SpellRand(35999), SpellRand(400) + 100, SaturateInt(SpellRand(width) + width / 3),
-                                    SpellRand(10) + 115, 2000, -300, 10});
+                          GlowSpawn{.x = r[PARTICLE_X] + int64_t{PolarX(SpellRand(50 * width), angle)},
+                                    .y = r[PARTICLE_Y] + int64_t{PolarY(SpellRand(50 * width), angle)},
+                                    .speed = SpellRand(width),
+                                    .speedDivisor = SpellRand(10) + 115,
+                                    .direction = SaturateInt(r[kAngle] + SpellRandSigned(35999)),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SaturateInt(SpellRand(width) + width / 3),
+                                    .scaleDivisor = SpellRand(10) + 115,
+                                    .alpha = 2000,
+                                    .alphaStep = -300,
+                                    .image = 10});
             ++r[PARTICLE_AGE];
             r[kWidth] = ScaleDiv(r[kWidth], r[kWidthFactor], 100);
             r[kLength] = ScaleDiv(r[kLength], r[kLengthFactor], 100);
@@ -251,9 +268,19 @@ private:
         if (f >= 1 && f <= 51)
             for (int i = 0; i < 10; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{int64_t{tx_} * 100, int64_t{ty_} * 100, SpellRand(600 * int64_t{f} + 3000) + 100,
-                                    SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                                    SpellRand(100 * int64_t{f} + 1000) + 100, SpellRand(8) + 116, 255, 0, 2});
+                          GlowSpawn{.x = int64_t{tx_} * 100,
+                                    .y = int64_t{ty_} * 100,
+                                    .speed = SpellRand(600 * int64_t{f} + 3000) + 100,
+                                    .speedDivisor = SpellRand(15) + 120,
+                                    .direction = SpellRand(35999),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(100 * int64_t{f} + 1000) + 100,
+                                    .scaleDivisor = SpellRand(8) + 116,
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 2});
         // Sparks rising from the bottom edge at the bearer, and from anywhere along it.
         const int near = f >= 30 && f <= 39 ? 6 : 0, wide = f >= 30 && f <= 45 ? 3 : 0;
         for (int i = 0; i < near + wide; ++i) {

@@ -68,9 +68,19 @@ void SideStreaks(CSpell& spell, int f) {
         const int64_t y =
             atTarget ? (int64_t{spell.TargetCenterY()} + SpellRandSigned(270)) * 100 : int64_t{SpellRand(1080)} * 100;
         SpawnGlow(spell, 8000, 10000,
-                  GlowSpawn{-19200, y, SpellRand(50000) + 30000, SpellRand(15) + 110, SpellRandSigned(500),
-                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                            SpellRand(10) + 110, 2000, -100, 0});
+                  GlowSpawn{.x = -19200,
+                            .y = y,
+                            .speed = SpellRand(50000) + 30000,
+                            .speedDivisor = SpellRand(15) + 110,
+                            .direction = SpellRandSigned(500),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(10000) + 100,
+                            .scaleDivisor = SpellRand(10) + 110,
+                            .alpha = 2000,
+                            .alphaStep = -100,
+                            .image = 0});
     }
 }
 

@@ -67,10 +67,19 @@ void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int gl
         const int64_t size = r[kSize];
         if (size > 330)
             SpawnGlow(spell, 6000, 10000,
-                      GlowSpawn{r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                                SpellRand(3 * size) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100,
-                                glowImage});
+                      GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                                .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                                .speed = SpellRand(3 * size) + 100,
+                                .speedDivisor = SpellRand(15) + 120,
+                                .direction = SpellRand(35999),
+                                .directionStep = 0,
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(size) + 100,
+                                .scaleDivisor = SpellRand(8) + 116,
+                                .alpha = 3000,
+                                .alphaStep = -100,
+                                .image = glowImage});
         ++r[PARTICLE_AGE];
         const double direction = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], direction);

@@ -183,9 +183,19 @@ public:
         if (f >= 1 && f <= 32)
             for (int i = 0; i < 5; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {96000 + SpellRandSigned(96000), 54000 + SpellRandSigned(54000), 500 + SpellRand(2500),
-                           110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
+                          {.x = 96000 + SpellRandSigned(96000),
+                           .y = 54000 + SpellRandSigned(54000),
+                           .speed = 500 + SpellRand(2500),
+                           .speedDivisor = 110 + SpellRand(10),
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 10 + SpellRand(500),
+                           .scaleDivisor = 104 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 0});
         s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
             if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
         });
@@ -265,9 +275,19 @@ private:
             waverings::SpawnRing(s_, kRingFirst, kRingEnd, cx, cy, ring);
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {cx + SpellRandSigned(2400), cy + SpellRandSigned(1200), 100 + SpellRand(6400),
-                       115 + SpellRand(10), -9000 + SpellRandSigned(200), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, 0});
+                      {.x = cx + SpellRandSigned(2400),
+                       .y = cy + SpellRandSigned(1200),
+                       .speed = 100 + SpellRand(6400),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = -9000 + SpellRandSigned(200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2400),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
     }
 
     void Petals(int f) {
@@ -300,8 +320,19 @@ private:
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, rotation, s_.Image(30), 1);
             SpawnGlow(s_, kPetalGlowFirst, kPetalGlowEnd,
-                      {px, py, 100, 115 + SpellRand(10), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(r[kWidth]), 115 + SpellRand(10), r[kAlpha].Get(), 0, 32});
+                      {.x = px,
+                       .y = py,
+                       .speed = 100,
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(r[kWidth]),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 32});
             ++r[PARTICLE_AGE];
             r[kDistance] = r[kDistance] * r[kDistanceFactor] / 100;
             r[kDirection] += r[kDirectionStep];

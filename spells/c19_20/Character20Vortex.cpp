@@ -336,9 +336,19 @@ private:
             waverings::SpawnRing(s_, kRingFirst, kRingEnd, x, y, ring);
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                      {x + SpellRandSigned(2400), y + SpellRandSigned(1200), 100 + SpellRand(6400), 115 + SpellRand(10),
-                       -9000 + SpellRandSigned(200), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, 0});
+                      {.x = x + SpellRandSigned(2400),
+                       .y = y + SpellRandSigned(1200),
+                       .speed = 100 + SpellRand(6400),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = -9000 + SpellRandSigned(200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2400),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
     }
 
     void SpawnFountain() {
@@ -384,9 +394,19 @@ private:
         if (age >= n_.baseSprayFirst && age <= n_.baseSprayLast)
             for (int64_t i = 0; i < (n_.baseSprayBase - age) / 2; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {bx + SpellRandSigned(n_.baseSprayX), by + SpellRandSigned(n_.baseSprayY),
-                           3000 + SpellRand(30000), 115 + SpellRand(15), d, 0, SpellRand(35999), 100 + SpellRand(400),
-                           1000 + SpellRand(7500), 112 + SpellRand(8), 255, 0, 0});
+                          {.x = bx + SpellRandSigned(n_.baseSprayX),
+                           .y = by + SpellRandSigned(n_.baseSprayY),
+                           .speed = 3000 + SpellRand(30000),
+                           .speedDivisor = 115 + SpellRand(15),
+                           .direction = d,
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 1000 + SpellRand(7500),
+                           .scaleDivisor = 112 + SpellRand(8),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         if (age >= n_.headSprayFirst && age <= n_.headSprayLast)
             for (int64_t i = 0; i < (n_.headSprayBase - age) / 2; ++i) {
                 const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
@@ -499,10 +519,19 @@ private:
             }
             if (r[PARTICLE_AGE] % 2 == 0)
                 SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
-                           10 + SpellRand(300), 115 + SpellRand(10), -9000 + SpellRand(1200), SpellRandSigned(100),
-                           SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(10 * r[kSize]), 115 + SpellRand(10),
-                           255, 0, 42});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                           .speed = 10 + SpellRand(300),
+                           .speedDivisor = 115 + SpellRand(10),
+                           .direction = -9000 + SpellRand(1200),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 10 + SpellRand(10 * r[kSize]),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 42});
         });
     }
 
@@ -510,15 +539,35 @@ private:
         if (f >= 1 && f <= n_.glowFiveLast)
             for (int i = 0; i < 5; ++i)
                 SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                          {96000 + SpellRandSigned(96000), 54000 + SpellRandSigned(54000), 500 + SpellRand(2500),
-                           110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
+                          {.x = 96000 + SpellRandSigned(96000),
+                           .y = 54000 + SpellRandSigned(54000),
+                           .speed = 500 + SpellRand(2500),
+                           .speedDivisor = 110 + SpellRand(10),
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 10 + SpellRand(500),
+                           .scaleDivisor = 104 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 0});
         if (f >= 2 && f <= n_.glowFourLast)
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                          {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, 100 + SpellRand(800),
-                           105 + SpellRand(3), SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 2000, -100, 0});
+                          {.x = int64_t{SpellRand(1920)} * 100,
+                           .y = int64_t{SpellRand(1080)} * 100,
+                           .speed = 100 + SpellRand(800),
+                           .speedDivisor = 105 + SpellRand(3),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 104 + SpellRand(4),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 0});
     }
 
     CSpell& s_;

@@ -89,9 +89,19 @@ private:
             const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
             const int64_t y = int64_t{ty} * 100 - 3000 - lift + SpellRandSigned(3000);
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{x, y, SpellRand(2000) + 100, SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(40),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(5) + 110, 255,
-                                0, 10});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = SpellRand(2000) + 100,
+                                .speedDivisor = SpellRand(10) + 125,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(40),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(2000) + 100,
+                                .scaleDivisor = SpellRand(5) + 110,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         }
     }
 

@@ -170,9 +170,19 @@ void SpawnWaves(CSpell& spell, int f) {
     }
     for (int i = 0; i < 8; ++i)
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  {cx + SpellRandSigned(2400), cy + SpellRandSigned(1200), 100 + SpellRand(6400), 115 + SpellRand(10),
-                   SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                   100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, 0});
+                  {.x = cx + SpellRandSigned(2400),
+                   .y = cy + SpellRandSigned(1200),
+                   .speed = 100 + SpellRand(6400),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SpellRandSigned(200) - 9000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(2400),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
 }
 
 void UpdateWaves(CSpell& spell) {
@@ -200,10 +210,19 @@ void UpdateWaves(CSpell& spell) {
         }
         for (int i = 0; i < 2; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {px + SpellRandSigned(3200), py + SpellRandSigned(3200), SpellRand(2 * r[kWaveSpin]),
-                       120 + SpellRand(15), SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
-                       100 + SpellRand(400), SpellRand(10 * r[PARTICLE_AGE] + 240), 108 + SpellRand(10),
-                       r[kWaveAlpha].Get(), 15, 0});
+                      {.x = px + SpellRandSigned(3200),
+                       .y = py + SpellRandSigned(3200),
+                       .speed = SpellRand(2 * r[kWaveSpin]),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(360),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SpellRand(10 * r[PARTICLE_AGE] + 240),
+                       .scaleDivisor = 108 + SpellRand(10),
+                       .alpha = r[kWaveAlpha].Get(),
+                       .alphaStep = 15,
+                       .image = 0});
     });
     SpellBlend(plat::kBlendNone, 255);
 }
@@ -234,9 +253,19 @@ void DrawEmblemFrame(CSpell& spell, int f) {
     if (f >= 1 && f <= 32)
         for (int i = 0; i < 5; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {96000 + SpellRandSigned(96000), 54000 + SpellRandSigned(54000), 500 + SpellRand(2500),
-                       110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, 0});
+                      {.x = 96000 + SpellRandSigned(96000),
+                       .y = 54000 + SpellRandSigned(54000),
+                       .speed = 500 + SpellRand(2500),
+                       .speedDivisor = 110 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 10 + SpellRand(500),
+                       .scaleDivisor = 104 + SpellRand(8),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
     if (f >= 24 && f <= 33) FillScreen(sys, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
     if (f >= 1 && f <= 35) sys.shakeRequest = f / 2;
@@ -310,9 +339,19 @@ void UpdateLightPoint(CSpell& spell) {
         if (age >= 4 && age <= 9)
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(spell, kSparkFirst, kSparkEnd,
-                          {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4500),
-                           115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 50 + SpellRand(1500), 112 + SpellRand(8), 255, 0, 40});
+                          {.x = x + SpellRandSigned(2000),
+                           .y = y + SpellRandSigned(2000),
+                           .speed = 500 + SpellRand(4500),
+                           .speedDivisor = 115 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 50 + SpellRand(1500),
+                           .scaleDivisor = 112 + SpellRand(8),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
     });
 }
 
@@ -346,10 +385,19 @@ void UpdateSlashes(CSpell& spell) {
         const int64_t count = 10 - r[PARTICLE_AGE] / 2;
         for (int64_t i = 0; i < count; ++i)
             SpawnGlow(spell, kSparkFirst, kSparkEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(4000),
-                       100 + SpellRand(3200), 110 + SpellRand(15), SaturateInt(r[kSlashDirection] + SpellRand(1000)),
-                       SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 160 + SpellRand(480),
-                       106 + SpellRand(10), 255, 0, 40});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                       .speed = 100 + SpellRand(3200),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SaturateInt(r[kSlashDirection] + SpellRand(1000)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 160 + SpellRand(480),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
     });
     spell.ForEachLive(kTraceFirst, kTraceEnd, SPELL_PARTICLE_INTS, [&](SpellInt* t) {
         SpellBlend(plat::kBlendAdd, t[kTraceAlpha] / 2);
@@ -420,9 +468,19 @@ void UpdateOrbs(CSpell& spell) {
         }
         if (r[PARTICLE_AGE] % 2 == 0)
             SpawnGlow(spell, kSparkFirst, kSparkEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800), 10 + SpellRand(300),
-                       115 + SpellRand(10), SpellRand(1200) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 10 + SpellRand(10 * r[kOrbSize]), 115 + SpellRand(10), 255, 0, 40});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                       .speed = 10 + SpellRand(300),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRand(1200) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 10 + SpellRand(10 * r[kOrbSize]),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
     });
 }
 

@@ -78,16 +78,35 @@ void KnifeSparks(CSpell& spell, const SpellInt* r) {
     const int alpha = r[kAlpha].Get();
     for (int i = 0; i < 6; ++i)
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  {x + SpellRandSigned(1200), y + SpellRandSigned(1200), 1000 + SpellRand(5000), 115 + SpellRand(10),
-                   SaturateInt(heading + SpellRandSigned(1500)), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), i == 0 ? 500 + SpellRand(5000) : 100 + SpellRand(1000), 115 + SpellRand(10),
-                   alpha, 0, 0});
+                  {.x = x + SpellRandSigned(1200),
+                   .y = y + SpellRandSigned(1200),
+                   .speed = 1000 + SpellRand(5000),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SaturateInt(heading + SpellRandSigned(1500)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = i == 0 ? 500 + SpellRand(5000) : 100 + SpellRand(1000),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = alpha,
+                   .alphaStep = 0,
+                   .image = 0});
     if (age < 30 || age > 33) return;
     for (int i = 0; i < 5; ++i)
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  {x + SpellRandSigned(1200), y + SpellRandSigned(1200), 1000 + SpellRand(6600), 125 + SpellRand(10),
-                   SaturateInt(heading + SpellRandSigned(1500) - 18000), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 100 + SpellRand(2400), 115 + SpellRand(10), alpha, 0, 0});
+                  {.x = x + SpellRandSigned(1200),
+                   .y = y + SpellRandSigned(1200),
+                   .speed = 1000 + SpellRand(6600),
+                   .speedDivisor = 125 + SpellRand(10),
+                   .direction = SaturateInt(heading + SpellRandSigned(1500) - 18000),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(2400),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = alpha,
+                   .alphaStep = 0,
+                   .image = 0});
 }
 
 void UpdateKnives(CSpell& spell) {
@@ -182,9 +201,19 @@ void UpdateRadialStreaks(CSpell& spell) {
         const int64_t w = r[kRayWidth];
         for (int i = 0; i < 12; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {px + SpellRandSigned(12 * w), py + SpellRandSigned(12 * w), SpellRandSigned(100 * w),
-                       120 + SpellRand(15), SaturateInt(r[kRayAngle] + 9000), 0, SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(5 * w + 100), 116 + SpellRand(8), 255, 0, SaturateInt(r[kRayImage] + 1)});
+                      {.x = px + SpellRandSigned(12 * w),
+                       .y = py + SpellRandSigned(12 * w),
+                       .speed = SpellRandSigned(100 * w),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SaturateInt(r[kRayAngle] + 9000),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(5 * w + 100),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = SaturateInt(r[kRayImage] + 1)});
     });
 }
 
@@ -228,9 +257,19 @@ void DrawFrame(CSpell& spell, int f) {
     if (f >= 30 && f <= 53)
         for (int i = 0; i < 4; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {kCentreX, kCentreY, 400 + SpellRand(12000), 90 - SpellRand(10), SpellRandSigned(35999),
-                       SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(900), 400 + SpellRand(400),
-                       90 - SpellRand(10), 2000, -100, 0});
+                      {.x = kCentreX,
+                       .y = kCentreY,
+                       .speed = 400 + SpellRand(12000),
+                       .speedDivisor = 90 - SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(900),
+                       .scale = 400 + SpellRand(400),
+                       .scaleDivisor = 90 - SpellRand(10),
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 0});
     SpellBlend(plat::kBlendNone, 255);
     if (f >= 31 && f <= 40) WhiteFlash(spell, 492 - 12 * f);
     int shake = 0;

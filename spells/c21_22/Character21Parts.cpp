@@ -327,11 +327,19 @@ void UpdateFlyers(CSpell& spell, int first, int end, const FlyerLook& look) {
         DrawRotatedXYAt(spell, r, wide / look.glowX, size / look.glowY, angle, r[trail::kImage] + look.glowOffset);
         for (int i = 0; i < look.children; ++i)
             SpawnGlow(spell, 6000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                       SpellRand(r[trail::kSpeed]) + 100, SpellRand(10) + 125,
-                       SaturateInt(r[trail::kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(12 * r[trail::kSize]) + 100, SpellRand(5) + 110, 255, 0,
-                       r[trail::kChildImage].Get()});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                       .speed = SpellRand(r[trail::kSpeed]) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SaturateInt(r[trail::kDirection] + SpellRandSigned(800)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(12 * r[trail::kSize]) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = r[trail::kChildImage].Get()});
         r[PARTICLE_AGE] += 1;
         const double a = Hundredths(r[trail::kDirection]);
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], a);

@@ -82,10 +82,19 @@ void DrawSpearFrame(CSpell& spell, int f) {
             const int64_t mx = (c.x[1] + c.x[2]) / 2, my = (c.y[1] + c.y[2]) / 2;
             for (int i = 0; i < 24; ++i)
                 SpawnGlow(spell, 8000, 10000,
-                          {mx + SpellRandSigned(inner / 2), my + SpellRandSigned(inner / 2),
-                           ScaleDiv(inner / 2, SpellRand(90) + 10, 100), SpellRand(10) + 110, r[kAngle].Get(),
-                           SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                           ScaleDiv(inner / 5, SpellRand(100), 100) + 40, SpellRand(5) + 110, 255, 0, 1});
+                          {.x = mx + SpellRandSigned(inner / 2),
+                           .y = my + SpellRandSigned(inner / 2),
+                           .speed = ScaleDiv(inner / 2, SpellRand(90) + 10, 100),
+                           .speedDivisor = SpellRand(10) + 110,
+                           .direction = r[kAngle].Get(),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = ScaleDiv(inner / 5, SpellRand(100), 100) + 40,
+                           .scaleDivisor = SpellRand(5) + 110,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 1});
         }
         const int64_t h = r[kSinceArrival];
         if (h == 5 || h == 6)
@@ -94,10 +103,19 @@ void DrawSpearFrame(CSpell& spell, int f) {
         if (h >= 1 && h <= 4)
             for (int i = 0; i < 16; ++i)
                 SpawnGlow(spell, 8000, 10000,
-                          {r[kPointX] + SpellRandSigned(2000), r[kPointY] + SpellRandSigned(2000),
-                           ScaleDiv(inner / 2, SpellRand(90) + 10, 100), SpellRand(15) + 115,
-                           33000 + SpellRandSigned(4500), SpellRandSigned(200), SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(length / 3 * 2) + 100, SpellRand(8) + 118, 255, 0, 1});
+                          {.x = r[kPointX] + SpellRandSigned(2000),
+                           .y = r[kPointY] + SpellRandSigned(2000),
+                           .speed = ScaleDiv(inner / 2, SpellRand(90) + 10, 100),
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = 33000 + SpellRandSigned(4500),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(length / 3 * 2) + 100,
+                           .scaleDivisor = SpellRand(8) + 118,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 1});
     });
     UpdateAfterimages(spell, kAfterFirst, kAfterEnd, 0);
     spell.UpdateBurstParticles(6000, 8000);

@@ -91,10 +91,19 @@ void UpdateNumerals(CSpell& spell, const Numerals& n, bool advance) {
         if (!advance) return;
         if (n.sparks)
             SpawnGlow(spell, 6000, 10000,
-                      GlowSpawn{x + SpellRandSigned(scale), y + SpellRandSigned(scale),
-                                SaturateInt(SpellRand(scale / 2) + 10), SpellRand(10) + 125, SpellRand(35999),
-                                SpellRandSigned(40), SpellRand(35999), SpellRand(400) + 100,
-                                SaturateInt(SpellRand(scale / 3) + 10), SpellRand(5) + 110, SaturateInt(alpha), 0, 57});
+                      GlowSpawn{.x = x + SpellRandSigned(scale),
+                                .y = y + SpellRandSigned(scale),
+                                .speed = SaturateInt(SpellRand(scale / 2) + 10),
+                                .speedDivisor = SpellRand(10) + 125,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(40),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SaturateInt(SpellRand(scale / 3) + 10),
+                                .scaleDivisor = SpellRand(5) + 110,
+                                .alpha = SaturateInt(alpha),
+                                .alphaStep = 0,
+                                .image = 57});
         const int64_t age = ++r[PARTICLE_AGE];
         r[kScale] = ScaleDiv(r[kScale], 102, 100);
         if (age < 25)

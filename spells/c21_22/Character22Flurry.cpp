@@ -22,11 +22,19 @@ void ImpactSparks(CSpell& s, const Flurry& f, int64_t x, int64_t y, int count, b
     const slashstroke::Range& g = f.strokes.glows;
     for (int i = 0; i < count; ++i)
         SpawnGlow(s, g.first, g.end,
-                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000),
-                            large ? SpellRand(20000) + 500 : SpellRand(4500) + 500, SpellRand(15) + (large ? 120 : 115),
-                            SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                            large ? SpellRand(7500) + 500 : SpellRand(1500) + 100,
-                            large ? SpellRand(10) + 112 : SpellRand(8) + 110, 255, 0, f.strokes.glowImage});
+                  GlowSpawn{.x = x + SpellRandSigned(2000),
+                            .y = y + SpellRandSigned(2000),
+                            .speed = large ? SpellRand(20000) + 500 : SpellRand(4500) + 500,
+                            .speedDivisor = SpellRand(15) + (large ? 120 : 115),
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = large ? SpellRand(7500) + 500 : SpellRand(1500) + 100,
+                            .scaleDivisor = large ? SpellRand(10) + 112 : SpellRand(8) + 110,
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = f.strokes.glowImage});
 }
 
 void UpdateImpact(CSpell& s, const Flurry& f, SpellInt* r) {

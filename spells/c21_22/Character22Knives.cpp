@@ -16,20 +16,38 @@ void KnifeSparks(CSpell& s, const Knives& k, const SpellInt* r) {
     for (int i = 0; i < 6; ++i) {
         const int scaleRange = i == 0 ? 5000 : 1000, scaleBase = i == 0 ? 500 : 100;
         SpawnGlow(s, k.glowFirst, k.glowEnd,
-                  GlowSpawn{x + SpellRandSigned(1200), y + SpellRandSigned(1200), SpellRand(5000) + 1000,
-                            SpellRand(10) + 115, SaturateInt(heading + SpellRandSigned(1500)), SpellRandSigned(100),
-                            SpellRand(35999), SpellRand(400) + 100, SpellRand(scaleRange) + scaleBase,
-                            SpellRand(10) + 115, alpha, 0, 0});
+                  GlowSpawn{.x = x + SpellRandSigned(1200),
+                            .y = y + SpellRandSigned(1200),
+                            .speed = SpellRand(5000) + 1000,
+                            .speedDivisor = SpellRand(10) + 115,
+                            .direction = SaturateInt(heading + SpellRandSigned(1500)),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(scaleRange) + scaleBase,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = alpha,
+                            .alphaStep = 0,
+                            .image = 0});
     }
     const int64_t age = r[PARTICLE_AGE];
     if (age < k.phaseAge || age > k.phaseAge + 3) return;
     // A spray backwards as the knife darts off.
     for (int i = 0; i < 5; ++i)
         SpawnGlow(s, k.glowFirst, k.glowEnd,
-                  GlowSpawn{x + SpellRandSigned(1200), y + SpellRandSigned(1200), SpellRand(6600) + 1000,
-                            SpellRand(10) + 125, SaturateInt(heading + SpellRandSigned(1500) - 18000),
-                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(2400) + 100,
-                            SpellRand(10) + 115, alpha, 0, 0});
+                  GlowSpawn{.x = x + SpellRandSigned(1200),
+                            .y = y + SpellRandSigned(1200),
+                            .speed = SpellRand(6600) + 1000,
+                            .speedDivisor = SpellRand(10) + 125,
+                            .direction = SaturateInt(heading + SpellRandSigned(1500) - 18000),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(2400) + 100,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = alpha,
+                            .alphaStep = 0,
+                            .image = 0});
 }
 
 } // namespace character22knives
@@ -150,10 +168,19 @@ void UpdateRadialStreaks(CSpell& spell, int first, int end, int glowFirst, int g
         const int64_t w = r[kWidth];
         for (int i = 0; i < 12; ++i)
             SpawnGlow(spell, glowFirst, glowEnd,
-                      GlowSpawn{px + SpellRandSigned(12 * w), py + SpellRandSigned(12 * w), SpellRandSigned(100 * w),
-                                SpellRand(15) + 120, SaturateInt(angle + 9000), 0, SpellRand(35999),
-                                SpellRand(400) + 100, SaturateInt(SpellRand(5 * w + 100) + 100), SpellRand(8) + 116,
-                                255, 0, SaturateInt(r[kImage] + 1)});
+                      GlowSpawn{.x = px + SpellRandSigned(12 * w),
+                                .y = py + SpellRandSigned(12 * w),
+                                .speed = SpellRandSigned(100 * w),
+                                .speedDivisor = SpellRand(15) + 120,
+                                .direction = SaturateInt(angle + 9000),
+                                .directionStep = 0,
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SaturateInt(SpellRand(5 * w + 100) + 100),
+                                .scaleDivisor = SpellRand(8) + 116,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = SaturateInt(r[kImage] + 1)});
     });
     SpellBlend(plat::kBlendNone, 255);
 }

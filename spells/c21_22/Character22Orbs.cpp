@@ -90,10 +90,19 @@ void UpdateOrbs(CSpell& spell) {
             CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), SaturateInt(cx), SaturateInt(cy));
         const int64_t scale = r[kScale];
         SpawnGlow(spell, 8000, 10000,
-                  GlowSpawn{px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                            SaturateInt(int64_t{toward} + SpellRand(1200)), SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SaturateInt(SpellRand(10 * scale) + 10), SpellRand(10) + 115, 255, 0,
-                            10});
+                  GlowSpawn{.x = px + SpellRandSigned(800),
+                            .y = py + SpellRandSigned(800),
+                            .speed = SpellRand(800),
+                            .speedDivisor = SpellRand(10) + 115,
+                            .direction = SaturateInt(int64_t{toward} + SpellRand(1200)),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SaturateInt(SpellRand(10 * scale) + 10),
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = 10});
     });
     SpellBlend(plat::kBlendNone, 255);
 }
