@@ -26,8 +26,10 @@ GLuint Compile(GLenum type, const char* a, const char* b, const char* c) {
 }
 
 bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines,
-          const char* vsDefines) {
-    const GLuint v = vsDefines ? Compile(GL_VERTEX_SHADER, vsDefines, vs) : Compile(GL_VERTEX_SHADER, vs);
+          const char* vsDefines, const char* vsCommon) {
+    const GLuint v = vsDefines ? (vsCommon ? Compile(GL_VERTEX_SHADER, vsDefines, vsCommon, vs)
+                                           : Compile(GL_VERTEX_SHADER, vsDefines, vs))
+                               : Compile(GL_VERTEX_SHADER, vs);
     const GLuint f =
         fsDefines ? Compile(GL_FRAGMENT_SHADER, fsDefines, fsCommon, fs) : Compile(GL_FRAGMENT_SHADER, fsCommon, fs);
     if (!v || !f) {
@@ -128,8 +130,8 @@ void RawBlit(Texture* src, Rect sr, Texture* dst, Rect dr) {
 }
 
 bool GpuInit() {
-    if (!Link(&g.sprite, kSpriteVersion, kSpriteFs, kSpriteVs, nullptr, kSpriteVersion) ||
-        !Link(&g.solid, kSolidVersion, kSpriteFs, kSpriteVs, nullptr, kSolidVersion))
+    if (!Link(&g.sprite, kSpriteShade, kSpriteFs, kSpriteVs, kSpriteVersion, kSpriteVersion) ||
+        !Link(&g.solid, kSpriteShade, kSpriteFs, kSpriteVs, kSolidVersion, kSolidVersion, kSpriteShade))
         return false;
     if (!Link(&g.copy, kPassCommon, kCopyFs, kPassVs, kPassVersion) ||
         !Link(&g.down, kPassCommon, kDownFs, kPassVs, kPassVersion) ||
@@ -138,7 +140,7 @@ bool GpuInit() {
         !Link(&g.hsb, kPassCommon, kHsbFs, kPassVs, kPassVersion))
         return false;
     // Without it, multiplied and added quads are drawn one after the other as ever.
-    g.pairs = Link(&g.pair, kPairVersion, kSpriteFs, kSpriteVs, nullptr, kPairVersion);
+    g.pairs = Link(&g.pair, kSpriteShade, kSpriteFs, kSpriteVs, kPairVersion, kPairVersion);
     g.texelBarrier = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_texture_barrier");
     g.spriteKind = g.sprite.Loc("uKind");
     glUseProgram(g.sprite.id);

@@ -2,6 +2,7 @@
 // the sampled texture, its filtering, the blend equation or the target changes, or before a copy, filter, read or
 // present, and draws only over the cells where its quads read ink.
 #include "platform/render/gpu_internal.h"
+#include "platform/render/render_probe.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,7 +72,7 @@ void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, Bl
         for (const Rect& rc : plan.rects)
             area += static_cast<int64_t>(rc.w) * rc.h;
     }
-    const bool solid = tex == g.white && S().shortcuts && area >= kSolidPixels;
+    const bool solid = tex == g.white && S().shortcuts && area >= g.solidPixels;
     if (g.dirty || g.boundFbo != tt->fbo) {
         BindFbo(tt->fbo);
         glViewport(r.x, r.y, r.w, r.h);
@@ -302,3 +303,11 @@ void Flush() {
 }
 
 } // namespace plat::detail::render
+
+namespace plat::detail {
+
+void SetLargeShapePixels(int64_t pixels) {
+    render::g.solidPixels = pixels;
+}
+
+} // namespace plat::detail

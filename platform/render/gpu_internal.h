@@ -7,7 +7,6 @@
 namespace plat::detail::render {
 
 constexpr int kMaxBatchQuads = 16384; // 16-bit indices with a base vertex
-constexpr int64_t kSolidPixels = 256 * 256;
 constexpr GLsizeiptr kStreamBytes = GLsizeiptr{4} << 20;
 constexpr int kMaxBlurTaps = 16;
 constexpr size_t kMaxScratch = 24;
@@ -60,8 +59,9 @@ struct Gpu {
     Texture* white = nullptr;
     Texture* black = nullptr;
     std::vector<Texture*> scratch;
-    std::vector<uint8_t> convert; // reused upload conversion buffer
-    Plan plan;                    // reused by every batch and pass
+    std::vector<uint8_t> convert;    // reused upload conversion buffer
+    Plan plan;                       // reused by every batch and pass
+    int64_t solidPixels = 256 * 256; // shapes over this many pixels use the program for large shapes
 
     // Open batch.
     std::vector<Vertex> verts;
@@ -96,7 +96,7 @@ extern Gpu g;
 
 GLuint Compile(GLenum type, const char* a, const char* b = nullptr, const char* c = nullptr);
 bool Link(Program* p, const char* fsCommon, const char* fs, const char* vs, const char* fsDefines = nullptr,
-          const char* vsDefines = nullptr);
+          const char* vsDefines = nullptr, const char* vsCommon = nullptr);
 void SetFilter(Texture* t, GLint filter);
 void BindSampler(int unit, Texture* t, GLint filter);
 Texture* Sampled(Texture* t);

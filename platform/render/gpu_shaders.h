@@ -5,6 +5,25 @@
 
 namespace plat::detail::render {
 
+// One quad's premultiplied output from its texel, storage kind, colour, strength and blend kind: shared by the
+// sprite programs, and by the vertex stage of the one for large shapes.
+inline constexpr const char* kSpriteShade = R"(
+vec4 Shade(vec4 t, int fmt, vec4 colour, float param, int kind) {
+    float a = fmt == 2 ? 1.0 : t.a;
+    vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
+    // Drawn opaque (alpha a = 1): the straight colour.
+    vec3 straight = fmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
+    pm = mix(pm, straight, colour.a);
+    a = mix(a, 1.0, colour.a);
+    pm *= colour.rgb * param;
+    a *= param;
+    vec4 normal = vec4(pm, a);
+    vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
+    vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
+    return kind == 2 ? mul : (kind == 3 ? bright : normal);
+}
+)";
+
 inline constexpr const char* kSpriteVs = R"(
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUv;
@@ -17,6 +36,11 @@ out vec4 vClamp;
 out vec4 vColour;
 flat out float vParam;
 flat out float vFmt;
+#ifdef SOLID
+uniform vec4 uTexel;
+uniform int uKind;
+flat out vec4 vShade;
+#endif
 #ifdef PAIR
 // The second quad's corners, four vertices on: the same positions, so its attributes interpolate as when drawn alone.
 layout(location = 5) in vec2 aUv2;
@@ -36,6 +60,9 @@ void main() {
     vParam = aParamFmt.x;
     vFmt = aParamFmt.y;
     gl_Position = vec4(aPos * uScale - 1.0, 0.0, 1.0);
+#ifdef SOLID
+    vShade = Shade(uTexel, int(aParamFmt.y), aColour, aParamFmt.x, uKind);
+#endif
 #ifdef PAIR
     vUv2 = aUv2;
     vClamp2 = aClamp2;
@@ -47,8 +74,9 @@ void main() {
 )";
 
 // Selects rather than branches: software rasterisers run both sides of a branch on a varying anyway. Large shapes use
-// it with SOLID defined: they read their one white texel from a uniform instead of sampling it, every other step the
-// same, so they come out exactly as when sampled and skip the texture unit's work for every pixel.
+// it with SOLID defined: every corner of a shape's quad has one colour, strength and kind and it reads one white
+// texel, so its output is one value a quad, worked out in the vertex stage by the same steps from that texel (held
+// in a uniform) and handed on unchanged: they come out exactly as when sampled, without any per-pixel work.
 inline constexpr const char* kSpriteVersion = "#version 330 core\n";
 inline constexpr const char* kSolidVersion = "#version 330 core\n#define SOLID\n";
 inline constexpr const char* kPairVersion = "#version 330 core\n#define PAIR\n";
@@ -59,11 +87,11 @@ in vec4 vColour;
 flat in float vParam; // blend strength 0..1
 flat in float vFmt;   // 0 straight, 1 premultiplied, 2 opaque
 #ifdef SOLID
-uniform vec4 uTexel;
+flat in vec4 vShade;
 #else
 uniform sampler2D uTex;
-#endif
 uniform int uKind; // 0 normal, 1 add, 2 multiply, 3 bright add
+#endif
 #ifdef PAIR
 in vec2 vUv2;
 in vec4 vClamp2;
@@ -76,23 +104,9 @@ layout(location = 0, index = 1) out vec4 oFactor;
 #else
 out vec4 oColour;
 #endif
-vec4 Shade(vec4 t, int fmt, vec4 colour, float param, int kind) {
-    float a = fmt == 2 ? 1.0 : t.a;
-    vec3 pm = fmt == 1 ? t.rgb : t.rgb * a;
-    // Drawn opaque (alpha a = 1): the straight colour.
-    vec3 straight = fmt == 1 ? min(t.rgb / max(t.a, 1.0 / 512.0), vec3(1.0)) : t.rgb;
-    pm = mix(pm, straight, colour.a);
-    a = mix(a, 1.0, colour.a);
-    pm *= colour.rgb * param;
-    a *= param;
-    vec4 normal = vec4(pm, a);
-    vec4 bright = vec4(min(pm * 2.0, vec3(1.0)), a);
-    vec4 mul = vec4(vec3(1.0 - a) + pm, 0.0);
-    return kind == 2 ? mul : (kind == 3 ? bright : normal);
-}
 void main() {
 #ifdef SOLID
-    vec4 t = uTexel;
+    oColour = vShade;
 #else
     vec4 t = texture(uTex, clamp(vUv, vClamp.xy, vClamp.zw));
 #endif
@@ -101,7 +115,7 @@ void main() {
     // the first quad's factor and adds the second's colour, as the two draws would one after the other.
     oFactor = Shade(t, int(vFmt), vColour, vParam, 2);
     oColour = Shade(texture(uTex2, clamp(vUv2, vClamp2.xy, vClamp2.zw)), int(vFmt2), vColour2, vParam2, 1);
-#else
+#elif !defined(SOLID)
     oColour = Shade(t, int(vFmt), vColour, vParam, uKind);
 #endif
 }

@@ -14,6 +14,10 @@ bool ImageHasStorage(int image);
 // the plain path's. On by default.
 void SetRenderShortcuts(bool on);
 
+// Shapes covering at least this many pixels (256 x 256 unless set) are drawn by the program for large shapes, so
+// tests can reach it with small ones.
+void SetLargeShapePixels(int64_t pixels);
+
 // Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 

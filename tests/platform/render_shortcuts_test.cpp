@@ -4,6 +4,7 @@
 // shortcuts off (images decoded at load, every draw through the sprite shader over all it covers) and once with them
 // on, and every pixel must match, as must every cell the ink masks call clear; and the glyph masks made on the GPU
 // equal uploaded CPU renderings.
+#include "platform/internal/render_api.h"
 #include "platform/render/render_probe.h"
 #include "tests/platform/render_testing.h"
 
@@ -708,6 +709,75 @@ TEST_F(RenderTest, MultipliedThenAddedGiveTheSeparateDrawsPixelsForEveryAlphaCol
             ++differing;
         }
     EXPECT_EQ(differing, 0) << "first at (" << first % kW << "," << first / kW << ")";
+}
+
+// Large shapes give the plain path's pixels for every colour level, strength and blend mode, over a clear surface, a
+// white one and one of every grey level, and in a coverage mask: drawn as single pixels with the program for large
+// shapes taking every shape.
+TEST_F(RenderTest, LargeShapesGiveThePlainPathsPixelsForEveryColourStrengthAndMode) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kTriples = 86; // levels 3t, 3t + 1, 3t + 2 in red, green and blue
+    const int modes[] = {plat::kBlendNone, plat::kBlendAlpha, plat::kBlendAdd, plat::kBlendMul, plat::kBlendAddBright};
+    constexpr int kModes = 5, kW = 256, kBlock = kTriples, kH = kBlock * (kModes + 1);
+    auto boxes = [](int mode, int y0) {
+        for (int t = 0; t < kTriples; ++t)
+            for (int strength = 0; strength < 256; ++strength) {
+                plat::SetDrawBlendMode(mode, strength);
+                const uint32_t colour = plat::GetColour(3 * t, std::min(3 * t + 1, 255), std::min(3 * t + 2, 255));
+                plat::DrawBox(strength, y0 + t, strength + 1, y0 + t + 1, colour, true);
+            }
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    };
+    auto render = [&](bool shortcuts) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        plat::detail::SetLargeShapePixels(1);
+        std::vector<uint8_t> all;
+        const int clear = plat::MakeScreen(kW, kH, true), white = plat::MakeScreen(kW, kH, false),
+                  grey = plat::MakeScreen(kW, kH, false);
+        plat::SetDrawTarget(white);
+        Fill(0, 0, kW, kH, {255, 255, 255, 255});
+        plat::SetDrawTarget(grey);
+        for (int x = 0; x < kW; ++x)
+            Fill(x, 0, x + 1, kH, {x, 255 - x, (x * 7) % 256, 255});
+        for (const int target : {clear, white, grey}) {
+            plat::SetDrawTarget(target);
+            for (int m = 0; m < kModes; ++m)
+                boxes(modes[m], m * kBlock);
+        }
+        // Shapes in a coverage mask keep the larger value.
+        const int mask = plat::MakeScreen(kW, kBlock, true);
+        EXPECT_TRUE(plat::detail::BeginCoverageMask(mask));
+        boxes(plat::kBlendAlpha, 0);
+        plat::detail::EndCoverageMask();
+        plat::SetDrawTarget(clear);
+        plat::DrawGraph(0, kModes * kBlock, mask, true);
+        plat::SetDrawTarget(plat::kBackScreen);
+        for (const int image : {clear, white, grey}) {
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(image, &pixels));
+            all.insert(all.end(), pixels.begin(), pixels.end());
+        }
+        for (const int image : {clear, white, grey, mask})
+            plat::DeleteImage(image);
+        plat::detail::SetLargeShapePixels(256 * 256);
+        plat::detail::SetRenderShortcuts(true);
+        return all;
+    };
+    const std::vector<uint8_t> plain = render(false);
+    const std::vector<uint8_t> fast = render(true);
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4 * 3);
+    ASSERT_EQ(fast.size(), plain.size());
+    // Added at full strength onto the clear surface: the colour itself.
+    const size_t added = (static_cast<size_t>(2 * kBlock + 10) * kW + 255) * 4;
+    EXPECT_EQ((Rgba{plain[added], plain[added + 1], plain[added + 2], plain[added + 3]}), (Rgba{30, 31, 32, 255}));
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != fast[i]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at pixel " << first << " (" << first % kW << "," << first / kW % kH
+                            << ") of image " << first / (kW * kH);
 }
 
 // A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
