@@ -318,8 +318,9 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
     if (spell.particles.Allocated()) {
         // Past LiveEnd nothing is live; it is asked again each time, as the trails spawn glows.
         for (int i = r.first; i < spell.particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
-            SpellInt* p = spell.particles.Record(i);
+            SpellInt* p = spell.particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
             if (p[PARTICLE_AGE] <= 0) continue;
+            spell.particles.Expose(i * SPELL_PARTICLE_INTS);
             const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
                           size = p[kSize];
             // A trail that does not spin is drawn along its flight: one angle to draw and move along.
@@ -500,8 +501,9 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     };
 
     for (int i = b.ring; i < particles.LiveEnd(b.end, SPELL_PARTICLE_INTS); ++i) {
-        SpellInt* p = particles.Record(i);
+        SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
         if (p[PARTICLE_AGE] <= 0) continue;
+        particles.Expose(i * SPELL_PARTICLE_INTS);
         if (system) {
             plat::SetDrawBlendMode(plat::kBlendAdd, p[ring::kAlpha].Get());
             system->DrawRotatedImage(Pixels(p[PARTICLE_X]), Pixels(p[PARTICLE_Y]),
@@ -519,8 +521,9 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     static Placed sparkPlaces[SPELL_PARTICLE_COUNT];
     if (system) {
         for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
-            const SpellInt* p = particles.Record(i);
+            const SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
             if (p[PARTICLE_AGE] <= 0) continue;
+            particles.Expose(i * SPELL_PARTICLE_INTS);
             const Placed& at = sparkPlaces[i] = place(p);
             plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[spark::kLength]) / 92.0,
@@ -529,8 +532,9 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         }
     }
     for (int i = b.first; i < particles.LiveEnd(b.last, SPELL_PARTICLE_INTS); ++i) {
-        SpellInt* p = particles.Record(i);
+        SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
         if (p[PARTICLE_AGE] <= 0) continue;
+        particles.Expose(i * SPELL_PARTICLE_INTS);
         if (system) {
             const Placed& at = sparkPlaces[i];
             plat::SetDrawBlendMode(plat::kBlendAdd, SaturateInt(p[spark::kAlpha] / 4));
@@ -548,8 +552,9 @@ void CSpell::UpdateBurstParticles(int first, int end) {
     }
 
     for (int i = b.last; i < particles.LiveEnd(b.ring, SPELL_PARTICLE_INTS); ++i) {
-        SpellInt* p = particles.Record(i);
+        SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
         if (p[PARTICLE_AGE] <= 0) continue;
+        particles.Expose(i * SPELL_PARTICLE_INTS);
         if (system) {
             const Placed at = place(p);
             plat::SetDrawBlendMode(plat::kBlendAdd, p[debris::kAlpha].Get());
@@ -599,8 +604,9 @@ void CSpell::UpdateSmokeParticles(int first, int end) {
     const toolkit::Range r = toolkit::Clamp(first, end);
     if (particles.Allocated()) {
         for (int i = r.first; i < particles.LiveEnd(r.end, SPELL_PARTICLE_INTS); ++i) {
-            SpellInt* p = particles.Record(i);
+            SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
             if (p[PARTICLE_AGE] <= 0) continue;
+            particles.Expose(i * SPELL_PARTICLE_INTS);
             if (system) {
                 plat::SetDrawBlendMode(p[kAlphaBlend] == 0 ? plat::kBlendAdd : plat::kBlendAlpha, p[kAlpha].Get());
                 system->DrawRotatedImageXY(toolkit::Pixels(p[PARTICLE_X]), toolkit::Pixels(p[PARTICLE_Y]),

@@ -3,7 +3,9 @@
 // summaries; its methods are the services every scene, event and spell uses.
 #pragma once
 
+#include "platform/plat.h"
 #include "system/GameConstants.h"
+#include "system/SafeMath.h"
 #include "system/io/Format.h"
 
 #include <cstdint>
@@ -178,7 +180,11 @@ public:
                     int blue);
     void DrawImage(int x, int y, int image, int trans, int shake);
     void DrawImageStretched(int x1, int y1, int x2, int y2, int image, int trans, int shake);
-    void DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn, int shake);
+    // Inline: the spells' particles draw thousands of these a frame.
+    void DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn, int shake) {
+        const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
+        plat::DrawRotaGraph(AddSaturate(x, sx), AddSaturate(y, sy), scale, angle, image, trans != 0, turn != 0);
+    }
     void DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake);
     // The same draw with the angle's cosine and sine already computed (a caller that also moves along the angle).
     void DrawTurnedImageXY(int x, int y, double scaleX, double scaleY, const angles::Turn& turn, int image, int shake);

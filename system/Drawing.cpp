@@ -58,12 +58,6 @@ void CGameSystem::DrawImageStretched(int x1, int y1, int x2, int y2, int image, 
                           trans != 0);
 }
 
-void CGameSystem::DrawRotatedImage(int x, int y, double scale, double angle, int image, int trans, int turn,
-                                   int shake) {
-    const int sx = shake != 0 ? shakeX : 0, sy = shake != 0 ? shakeY : 0;
-    plat::DrawRotaGraph(AddSaturate(x, sx), AddSaturate(y, sy), scale, angle, image, trans != 0, turn != 0);
-}
-
 void CGameSystem::DrawRotatedImageXY(int x, int y, double scaleX, double scaleY, double angle, int image, int shake) {
     DrawTurnedImageXY(x, y, scaleX, scaleY, angles::TurnOf(angle), image, shake);
 }
