@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -233,21 +235,45 @@ protected:
     }
 };
 
-// The table's ids by tens, one test each: the runs spread over the test shards, and each test sets up its battle once
-// for up to ten ids.
-std::vector<int> Tens() {
-    std::vector<int> tens;
-    for (const Timeline& t : kTimelines)
-        if (tens.empty() || tens.back() != t.id / 10) tens.push_back(t.id / 10);
-    return tens;
+// The ids that take longest to run far past their end (they keep spawning into a full work area) are tests of their
+// own; the others go by tens. Either way the runs spread over the test shards, and a test of ten ids sets up its battle
+// once for all of them.
+constexpr int kRunAlone[] = {141, 142, 143, 144, 145, 343, 344, 524, 611, 614, 615, 661, 663, 844};
+
+bool RunsAlone(int id) {
+    for (int alone : kRunAlone)
+        if (alone == id) return true;
+    return false;
 }
 
-class AllSpellsTimelineTest : public AllSpellsTest, public testing::WithParamInterface<int> {};
+// A test's ids: `first` alone, or the ids of its ten that do not run alone.
+struct IdGroup {
+    int first;
+    bool alone;
+    bool Holds(int id) const { return alone ? id == first : !RunsAlone(id) && id / 10 == first / 10; }
+};
+
+void PrintTo(const IdGroup& g, std::ostream* os) {
+    *os << (g.alone ? "id " : "ids of ") << g.first;
+}
+
+std::vector<IdGroup> Groups() {
+    std::vector<IdGroup> groups;
+    for (const Timeline& t : kTimelines) {
+        if (RunsAlone(t.id))
+            groups.push_back({t.id, true});
+        else if (std::none_of(groups.begin(), groups.end(), [&](const IdGroup& g) { return g.Holds(t.id); }))
+            groups.push_back({t.id / 10 * 10, false});
+    }
+    return groups;
+}
+
+class AllSpellsTimelineTest : public AllSpellsTest, public testing::WithParamInterface<IdGroup> {};
 
 // On an enemy with the hit stops off, on a party member with them on.
 TEST_P(AllSpellsTimelineTest, RunFarPastTheEndOnAnEnemyAndOnAPartyMember) {
     for (const Timeline& t : kTimelines) {
-        if (t.id / 10 != GetParam()) continue;
+        if (!GetParam().Holds(t.id)) continue;
         SCOPED_TRACE(t.id);
         EXPECT_EQ(SpellClassOf(t.id), t.id);
         plat::SeedRand(t.id);
@@ -265,11 +291,20 @@ TEST_P(AllSpellsTimelineTest, RunFarPastTheEndOnAnEnemyAndOnAPartyMember) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTimelineTest, testing::ValuesIn(Tens()),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Ids" + std::to_string(info.param * 10) + "To" +
-                                    std::to_string(info.param * 10 + 9);
+INSTANTIATE_TEST_SUITE_P(EveryClass, AllSpellsTimelineTest, testing::ValuesIn(Groups()),
+                         [](const testing::TestParamInfo<IdGroup>& info) {
+                             const int first = info.param.first;
+                             if (info.param.alone) return "Id" + std::to_string(first);
+                             return "Ids" + std::to_string(first) + "To" + std::to_string(first + 9);
                          });
+
+// Every id of the table is in exactly one test.
+TEST(AllSpellsGroups, HoldEveryIdOnce) {
+    const std::vector<IdGroup> groups = Groups();
+    for (const Timeline& t : kTimelines)
+        EXPECT_EQ(std::count_if(groups.begin(), groups.end(), [&](const IdGroup& g) { return g.Holds(t.id); }), 1)
+            << t.id;
+}
 
 TEST_F(AllSpellsTest, IdsWithoutAClassBuildTheDefendClassUnderTheirOwnIdAndRow) {
     std::set<int> own;
