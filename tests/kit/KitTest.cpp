@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -200,27 +201,63 @@ TEST(KitSound, OggHoldsEverySample) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The generated tree.
+// The generated tree: two runs of the kit, one with a font to copy and one without, shared by the tests of the suite
+// (a run takes a while). Every file but the font comes out the same in both.
 
 class KitTree : public ::testing::Test {
 protected:
-    KitTree() : work_("kit-tree") {}
-
-    fs::path Generate(const std::string& name, const kit::KitOptions& options) {
-        const fs::path out = fs::path(work_.Path()) / name;
+    struct Run {
+        fs::path content;
+        bool ok = false;
         std::string error;
-        EXPECT_TRUE(kit::GenerateContent(out.string(), options, &error)) << error;
-        return out / "Content";
+    };
+
+    static void SetUpTestSuite() { work_ = new testsupport::ScopedWorkDir("kit-tree"); }
+    static void TearDownTestSuite() {
+        withFont_.reset();
+        withoutFont_.reset();
+        delete work_;
+        work_ = nullptr;
     }
 
-    testsupport::ScopedWorkDir work_;
+    static const Run& WithFont() {
+        if (!withFont_) {
+            testsupport::WriteBytes(work_->Path() + "/font.ttc", "font bytes");
+            kit::KitOptions options;
+            options.fontSource = work_->Path() + "/font.ttc";
+            withFont_ = Generate("with-font", options);
+        }
+        return *withFont_;
+    }
+    static const Run& WithoutFont() {
+        if (!withoutFont_) {
+            kit::KitOptions options;
+            options.fontSource = work_->Path() + "/no-such-font.ttc";
+            withoutFont_ = Generate("without-font", options);
+        }
+        return *withoutFont_;
+    }
+
+    static testsupport::ScopedWorkDir* work_;
+
+private:
+    static Run Generate(const std::string& name, const kit::KitOptions& options) {
+        const fs::path out = fs::path(work_->Path()) / name;
+        Run run;
+        run.ok = kit::GenerateContent(out.string(), options, &run.error);
+        run.content = out / "Content";
+        return run;
+    }
+
+    static std::optional<Run> withFont_, withoutFont_;
 };
+testsupport::ScopedWorkDir* KitTree::work_ = nullptr;
+std::optional<KitTree::Run> KitTree::withFont_, KitTree::withoutFont_;
 
 TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
-    testsupport::WriteBytes(work_.Path() + "/font.ttc", "font bytes");
-    kit::KitOptions options;
-    options.fontSource = work_.Path() + "/font.ttc";
-    const fs::path content = Generate("tree", options);
+    const Run& run = WithFont();
+    EXPECT_TRUE(run.ok) << run.error;
+    const fs::path& content = run.content;
 
     // Menu.tsv: header + lines 2..400, with key and pad names at the lines the options screen reads.
     for (const char* lang : {"EN", "JP"}) {
@@ -331,26 +368,34 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
 }
 
 TEST_F(KitTree, TwoRunsWriteTheSameBytes) {
-    kit::KitOptions options;
-    options.fontSource = work_.Path() + "/no-such-font.ttc";
-    const fs::path a = Generate("a", options), b = Generate("b", options);
+    const Run& first = WithFont();
+    const Run& second = WithoutFont();
+    EXPECT_TRUE(first.ok) << first.error;
+    EXPECT_TRUE(second.ok) << second.error;
+    const fs::path& a = first.content;
+    const fs::path& b = second.content;
+    const fs::path font = fs::path("img1") / "System" / "GenEiGothicP-Heavy.otf";
     size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(a)) {
         const fs::path rel = fs::relative(entry.path(), a);
+        if (rel == font) continue;
         ASSERT_TRUE(fs::exists(b / rel)) << rel;
         if (!entry.is_regular_file()) continue;
         ++files;
         EXPECT_TRUE(testsupport::ReadBytes(entry.path().string()) == testsupport::ReadBytes((b / rel).string())) << rel;
     }
     EXPECT_GT(files, 100u);
+    for (const auto& entry : fs::recursive_directory_iterator(b))
+        EXPECT_TRUE(fs::exists(a / fs::relative(entry.path(), b))) << entry.path();
     // Without a font to copy, none is written: the game then falls back to a system font.
-    EXPECT_FALSE(fs::exists(a / "img1" / "System" / "GenEiGothicP-Heavy.otf"));
+    EXPECT_TRUE(fs::exists(a / font));
+    EXPECT_FALSE(fs::exists(b / font));
 }
 
 TEST_F(KitTree, UnwritableOutputIsReported) {
-    testsupport::WriteBytes(work_.Path() + "/file", "x");
+    testsupport::WriteBytes(work_->Path() + "/file", "x");
     std::string error;
-    EXPECT_FALSE(kit::GenerateContent(work_.Path() + "/file/out", kit::KitOptions{}, &error));
+    EXPECT_FALSE(kit::GenerateContent(work_->Path() + "/file/out", kit::KitOptions{}, &error));
     EXPECT_NE(error.find("file/out"), std::string::npos) << error;
 }
 
