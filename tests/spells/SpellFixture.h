@@ -48,19 +48,23 @@ inline std::u16string Row(int id, const std::string& power = "1,100,050,000,000,
     return U16(line);
 }
 
-inline std::u16string FullTable() {
-    std::u16string text = Header();
-    for (int id = SPELL_ROW_FIRST; id <= SPELL_ROW_LAST; ++id)
-        text += Row(id);
+// Built once: every battle test writes it.
+inline const std::u16string& FullTable() {
+    static const std::u16string text = [] {
+        std::u16string t = Header();
+        for (int id = SPELL_ROW_FIRST; id <= SPELL_ROW_LAST; ++id)
+            t += Row(id);
+        return t;
+    }();
     return text;
 }
 
 inline std::string Utf16le(const std::u16string& text) {
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t c : text) {
-        bytes.push_back(static_cast<char>(c & 0xFF));
-        bytes.push_back(static_cast<char>(c >> 8));
+    std::string bytes(text.size() * 2, '\0');
+    char* out = bytes.data();
+    for (const char16_t c : text) {
+        *out++ = static_cast<char>(c & 0xFF);
+        *out++ = static_cast<char>(c >> 8);
     }
     return bytes;
 }
