@@ -40,9 +40,25 @@ void Update(CSpell& s, SpellInt* r, const Breath& b) {
     const int d = CGameSystem::AngleHundredths(SaturateInt(bx), SaturateInt(by), SaturateInt(hx), SaturateInt(hy));
     if (age < 20) {
         for (int i = 0; i < 10; ++i)
-            stanceemblem::SpawnFog(s, {b.fogAFirst, b.fogAEnd, bx, by, d, b.fogImage, b.fogImageSpread}, true);
+            stanceemblem::SpawnFog(s,
+                                   {.first = b.fogAFirst,
+                                    .end = b.fogAEnd,
+                                    .x = bx,
+                                    .y = by,
+                                    .direction = d,
+                                    .image = b.fogImage,
+                                    .imageSpread = b.fogImageSpread},
+                                   true);
         for (int i = 0; i < 8; ++i)
-            stanceemblem::SpawnFog(s, {b.fogBFirst, b.fogBEnd, bx, by, d, b.fogImage, b.fogImageSpread}, false);
+            stanceemblem::SpawnFog(s,
+                                   {.first = b.fogBFirst,
+                                    .end = b.fogBEnd,
+                                    .x = bx,
+                                    .y = by,
+                                    .direction = d,
+                                    .image = b.fogImage,
+                                    .imageSpread = b.fogImageSpread},
+                                   false);
     }
     if (age >= 5 && age < 20) {
         for (int i = 0; i < 10; ++i)

@@ -34,9 +34,25 @@ constexpr fogemitter::Breath kBreath{.fogAFirst = kSparksFirst,
                                      .glowEnd = kGlowsEnd,
                                      .glowImage = 10};
 
-constexpr const char* kSharedSounds[] = {"Content/se1/Spell/buff004a.ogg", "Content/se1/Spell/buff002.ogg",
-                                         "Content/se1/Spell/buff003.ogg", "Content/se1/Spell/hl002.ogg",
-                                         "Content/se1/Spell/hl001.ogg"};
+// The files of the beam (467) and of its exposure (468), loaded on frame 1 in this order; every sound plays at once.
+constexpr SpellFile kImages[2][5] = {
+    {{10, "Blur01_PH"}, {11, "Spark01_PU"}, {12, "Spark02_WH"}, {30, "Fog03_PH"}, {40, "CLine01_PH"}},
+    {{10, "Blur01_PU"}, {11, "Spark01_PU"}, {12, "Spark02_WH"}, {30, "Fog03_PI"}, {40, "CLine01_BL"}},
+};
+constexpr SpellFile kSounds[2][6] = {
+    {{0, "buff004a.ogg"},
+     {1, "buff002.ogg"},
+     {2, "buff003.ogg"},
+     {3, "hl002.ogg"},
+     {4, "hl001.ogg"},
+     {5, "light008.mp3"}},
+    {{0, "buff004a.ogg"},
+     {1, "buff002.ogg"},
+     {2, "buff003.ogg"},
+     {3, "hl002.ogg"},
+     {4, "hl001.ogg"},
+     {5, "curse008.mp3"}},
+};
 
 class Beam {
 public:
@@ -60,14 +76,7 @@ public:
 
 private:
     void Load() {
-        s_.LoadImageAt(10, exposure_ ? "Content/img1/Spell/Blur01_PU.png" : "Content/img1/Spell/Blur01_PH.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/Spark01_PU.png");
-        s_.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(30, exposure_ ? "Content/img1/Spell/Fog03_PI.png" : "Content/img1/Spell/Fog03_PH.png");
-        s_.LoadImageAt(40, exposure_ ? "Content/img1/Spell/CLine01_BL.png" : "Content/img1/Spell/CLine01_PH.png");
-        for (int i = 0; i < 5; ++i)
-            s_.LoadSoundAt(i, kSharedSounds[i]);
-        s_.LoadSoundAt(5, exposure_ ? "Content/se1/Spell/curse008.mp3" : "Content/se1/Spell/light008.mp3");
+        LoadSpellFiles(s_, kImages[exposure_], kSounds[exposure_]);
         for (int i = 0; i < 6; ++i)
             s_.PlaySound(i);
     }

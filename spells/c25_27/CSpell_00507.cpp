@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/RisingSpark.h"
 #include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -291,12 +292,7 @@ private:
     }
 
     // A glint rising nearly straight up from 108 px below the bottom edge.
-    void Rise(int64_t x) {
-        SpawnGlow(s_, kSparkFirst, 10000,
-                  GlowSpawn{x, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                            SpellRand(10) + 110, 255, 0, kGlintImage});
-    }
+    void Rise(int64_t x) { SpawnRisingSparkAt(s_, kSparkFirst, 10000, x, kGlintImage, 255, 0); }
 
     CSpell& s_;
     CGameSystem& sys_;

@@ -24,10 +24,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, n_.end, 220);
-        if (f == 1) {
-            s_.LoadSoundAt(0, n_.sound);
-            LoadImageFiles(s_, std::span(n_.images, static_cast<size_t>(n_.imageCount)));
-        }
+        LoadOnFirst(s_, f, n_.sound, std::span(n_.images, static_cast<size_t>(n_.imageCount)));
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         TopGlow(f, cx);
         if (f >= 12 && f <= n_.ringTo) Ring(cx, cy, n_.ringScale);
@@ -100,7 +97,17 @@ private:
             if (g >= n_.burstFirst && g <= n_.burstLast)
                 PointBurst(s_, kBurstFirst, kBurstEnd, p, n_.burstRadius, n_.burstLength, n_.burstSpeed, 15, 9, 20);
             if (g >= 4 && g <= n_.centreSparkLast) {
-                EmitGlows(s_, kGlowFirst, 10000, x, y, {2000, 500, 4500, 115, 15, -1, 100, 1500, 110, 8},
+                EmitGlows(s_, kGlowFirst, 10000, x, y,
+                          GlowRow{.offset = 2000,
+                                  .speedBase = 500,
+                                  .speedSpread = 4500,
+                                  .divisorBase = 115,
+                                  .divisorSpread = 15,
+                                  .directionSpread = -1,
+                                  .scaleBase = 100,
+                                  .scaleSpread = 1500,
+                                  .scaleDivisorBase = 110,
+                                  .scaleDivisorSpread = 8},
                           n_.centreSmall, 0, kGlowImage);
                 EmitGlows(s_, kGlowFirst, 10000, x, y, n_.centreLargeRow, n_.centreLarge, 0, kGlowImage);
             }
@@ -108,11 +115,31 @@ private:
         }
         const int64_t heading = p[point::kSparkDirection];
         if (g >= 4 && g <= n_.ringSparkLast)
-            EmitGlows(s_, kGlowFirst, 10000, x, y, {2000, 500, 4500, 115, 15, 9000, 100, 3300, 110, 8}, 4, heading,
-                      kGlowImage);
+            EmitGlows(s_, kGlowFirst, 10000, x, y,
+                      GlowRow{.offset = 2000,
+                              .speedBase = 500,
+                              .speedSpread = 4500,
+                              .divisorBase = 115,
+                              .divisorSpread = 15,
+                              .directionSpread = 9000,
+                              .scaleBase = 100,
+                              .scaleSpread = 3300,
+                              .scaleDivisorBase = 110,
+                              .scaleDivisorSpread = 8},
+                      4, heading, kGlowImage);
         if (f >= n_.riseFirst && f <= n_.riseLast)
-            EmitGlows(s_, kGlowFirst, 10000, x, y, {2000, 500, n_.riseSpeed, 115, 15, 1500, 100, 3300, 110, 8}, 4,
-                      heading, kGlowImage);
+            EmitGlows(s_, kGlowFirst, 10000, x, y,
+                      GlowRow{.offset = 2000,
+                              .speedBase = 500,
+                              .speedSpread = n_.riseSpeed,
+                              .divisorBase = 115,
+                              .divisorSpread = 15,
+                              .directionSpread = 1500,
+                              .scaleBase = 100,
+                              .scaleSpread = 3300,
+                              .scaleDivisorBase = 110,
+                              .scaleDivisorSpread = 8},
+                      4, heading, kGlowImage);
     }
 
     CSpell& s_;

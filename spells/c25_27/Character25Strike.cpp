@@ -59,9 +59,30 @@ void Throw(CSpell& s, const SpellInt* p, int64_t g) {
     }
     if (g < 4 || g > 9) return;
     const int c = SaturateInt(size);
-    EmitGlows(s, kSparkFirst, 10000, x, y, {2000, 500, c, 115, 15, -1, 100, c / 3, 115, 10}, 16, 0, kSparkImage);
     EmitGlows(s, kSparkFirst, 10000, x, y,
-              {2000, 500, SaturateInt(4 * size), 120, 15, -1, 500, SaturateInt(2 * size), 115, 10}, 12, 0, kSparkImage);
+              GlowRow{.offset = 2000,
+                      .speedBase = 500,
+                      .speedSpread = c,
+                      .divisorBase = 115,
+                      .divisorSpread = 15,
+                      .directionSpread = -1,
+                      .scaleBase = 100,
+                      .scaleSpread = c / 3,
+                      .scaleDivisorBase = 115,
+                      .scaleDivisorSpread = 10},
+              16, 0, kSparkImage);
+    EmitGlows(s, kSparkFirst, 10000, x, y,
+              GlowRow{.offset = 2000,
+                      .speedBase = 500,
+                      .speedSpread = SaturateInt(4 * size),
+                      .divisorBase = 120,
+                      .divisorSpread = 15,
+                      .directionSpread = -1,
+                      .scaleBase = 500,
+                      .scaleSpread = SaturateInt(2 * size),
+                      .scaleDivisorBase = 115,
+                      .scaleDivisorSpread = 10},
+              12, 0, kSparkImage);
 }
 
 } // namespace character25strike

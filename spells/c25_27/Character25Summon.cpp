@@ -3,6 +3,7 @@
 #include "spells/c25_27/Character25.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -26,10 +27,7 @@ constexpr SpellFile kImages[] = {
 
 // A spark rising from below the bottom edge anywhere across the screen.
 void RiseFromBelow(CSpell& s) {
-    SpawnGlow(s, kGlowFirst, 10000,
-              GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                        SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                        SpellRand(10000) + 100, SpellRand(10) + 110, 3000, -100, kGlowImage});
+    SpawnRisingSparkAt(s, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, kGlowImage, 3000, -100);
 }
 
 class Summon {

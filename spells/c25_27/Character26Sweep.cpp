@@ -79,11 +79,8 @@ public:
         s_.DrawScreenDim(f, 100, 220);
         if (second_)
             LoadOnFirst(s_, f, "Content/se1/Spell/00522.ogg", kImages);
-        else if (f == 1) {
-            s_.LoadSoundAt(0, "Content/se1/Spell/00521.ogg");
-            for (int i = 0; i < kFirstImageCount; ++i)
-                s_.LoadImageAt(kImages[i].slot, kImages[i].name);
-        }
+        else
+            LoadOnFirst(s_, f, "Content/se1/Spell/00521.ogg", std::span(kImages, kFirstImageCount));
         if (f == 1) s_.particles[kSweepAngle] = 1000;
         cx_ = s_.TargetCenterX();
         cy_ = s_.TargetCenterY();

@@ -22,7 +22,7 @@ constexpr int kNarrowFirst = 1000, kNarrowEnd = 1500;
 constexpr int kColumnFirst = 1500, kColumnEnd = 2000;
 constexpr int kGlowFirst = 6000, kSkullGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kFading = 11; // of the skull orb
-constexpr sinkingorb::OrbLook kLook{31, 30};
+constexpr sinkingorb::OrbLook kLook{.halo = 31, .core = 30};
 
 constexpr SpellFile kImages[] = {
     {1, "Content/img1/Spell/Blur01_PH.png"},         {2, "Content/img1/Spell/Blur01_PU.png"},

@@ -3,6 +3,7 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -24,7 +25,7 @@ constexpr int kSparkFirst = 7100, kSparkEnd = 8000;
 constexpr int kCircleFirst = 8000, kCircleEnd = 8100;
 constexpr int kBurstFirst = 9990, kBurstEnd = 10000;
 constexpr int kFading = 11; // of 588's orb
-constexpr sinkingorb::OrbLook kLook{31, 30};
+constexpr sinkingorb::OrbLook kLook{.halo = 31, .core = 30};
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/SRing01_PH.png"},   {1, "Content/img1/Spell/Blur01_PH.png"},
@@ -226,10 +227,7 @@ int AnimateOrbCircle(CSpell& s, int frame) {
     });
     if (frame >= 12 && frame <= 35)
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s, kGlowFirst, kGlowEnd,
-                      {int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                       SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 40});
+            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 40);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     if (frame >= 24 && frame <= 35) Flash(s, 448 - 12 * frame);
     if (frame >= 12 && frame <= 23) s.system->shakeRequest = 12;

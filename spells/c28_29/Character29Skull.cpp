@@ -31,7 +31,7 @@ constexpr SpellFile kSummonImages[] = {
     {2, "Content/img1/Spell/MagicCircle03_PU.png"}, {10, "Content/img1/Spell/Blur01_PU.png"},
     {11, "Content/img1/Spell/Spark01_PI.png"},      {12, "Content/img1/Spell/Spark02_WH.png"},
 };
-constexpr sinkingorb::OrbLook kLook{1, 0};
+constexpr sinkingorb::OrbLook kLook{.halo = 1, .core = 0};
 
 // Motes that spread wider and grow larger the older the orb is (age a).
 struct WideMotes {

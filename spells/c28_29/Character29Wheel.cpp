@@ -4,6 +4,7 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -318,7 +319,7 @@ void Layers(CSpell& s) {
 int AnimateWheelRoll(CSpell& s, int frame) {
     using namespace character29wheel;
     constexpr int kHit = 24, kEnd = 60;
-    constexpr WheelLook kLook{false, false};
+    constexpr WheelLook kLook{.turnsByStep = false, .aimsByDirection = false};
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00583.ogg", kImages)) return s.FrameResult(frame);
     Edge(s, -384, 0, s.TargetX() - 200, frame < 20 ? 20 * int64_t{frame} - 200 : 600 - 20 * int64_t{frame});
     Layers(s);
@@ -344,7 +345,7 @@ int AnimateWheelRoll(CSpell& s, int frame) {
 int AnimateWheelCircles(CSpell& s, int frame) {
     using namespace character29wheel;
     constexpr int kHit = 36, kEnd = 80;
-    constexpr WheelLook kLook{true, true};
+    constexpr WheelLook kLook{.turnsByStep = true, .aimsByDirection = true};
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00584.ogg", kImages)) return s.FrameResult(frame);
     if (frame == 1) LoadImageFiles(s, kCircleImages);
     const int cx = s.ScreenCenterX(), base = s.TargetBaseY();
@@ -391,10 +392,7 @@ int AnimateWheelCircles(CSpell& s, int frame) {
     LongStreaks(s);
     if (frame >= 28 && frame <= 55)
         for (int i = 0; i < 16; ++i)
-            SpawnGlow(s, kGlowFirst, kGlowEnd,
-                      {int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                       SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 3000, -100, 2});
+            SpawnRisingSparkAt(s, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 2, 3000, -100);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     if (frame >= 40 && frame <= 49) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 400 - 8 * frame);
     int shake = 0;

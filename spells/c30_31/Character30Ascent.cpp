@@ -8,6 +8,8 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
+#include <span>
+
 namespace character30 {
 
 namespace character30ascent {
@@ -83,11 +85,7 @@ public:
 
     void Run(int f) {
         s_.DrawScreenDim(f, kEndFrame, 210);
-        if (f == 1) {
-            s_.LoadSoundAt(0, k_.sound);
-            for (int i = 0; i < k_.imageCount; ++i)
-                s_.LoadImageAt(k_.images[i].slot, k_.images[i].name);
-        }
+        LoadOnFirst(s_, f, k_.sound, std::span(k_.images, static_cast<size_t>(k_.imageCount)));
         if (k_.mandalaLift > 0 && f >= 16) Mandala(f);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         const double x = f;

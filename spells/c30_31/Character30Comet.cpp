@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/ConvergingLines.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -150,10 +151,7 @@ public:
         if (k_.extras) Balls(f);
         s_.UpdateGlowParticles(kGlowFirst, 10000, 25, 50);
         for (int i = 0; k_.extras && f >= 20 && f <= 35 && i < 3; ++i)
-            SpawnGlow(s_, kGlowFirst, 10000,
-                      GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                                -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
+            SpawnRisingSparkAt(s_, kGlowFirst, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
         if (f >= 22 && f <= 31) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 320 - 10 * f);
         sys_.shakeRequest = f >= 1 && f <= 21 ? f - 1 : f >= 22 && f <= 47 ? 2 * (48 - f) : 0;
         s_.HitStop(f, k_.stop1First, k_.stop1Last, k_.stop1Ms);

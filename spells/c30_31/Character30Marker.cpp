@@ -3,6 +3,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -188,10 +189,7 @@ private:
                             SpellRand(400) + 100, SpellRand(3300) + 100, SpellRand(10) + 110, 3000, -100, GlowImage()});
     }
     void RiseFromBelow() {
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                            SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                            SpellRand(10000) + 100, SpellRand(10) + 110, 3000, -100, GlowImage()});
+        SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, GlowImage(), 3000, -100);
     }
 
     CSpell& s_;

@@ -5,6 +5,7 @@
 
 #include "battle/CBattle.h"
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -442,12 +443,7 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void RiseFromBelow() {
-        SpawnGlow(s_, 6000, 10000,
-                  GlowSpawn{int64_t{SpellRand(1920)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                            SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                            100 + SpellRand(10000), 110 + SpellRand(10), 2000, -100, 0});
-    }
+    void RiseFromBelow() { SpawnRisingSparkAt(s_, 6000, 10000, int64_t{SpellRand(1920)} * 100, 0); }
     void FromLeftEdge() {
         SpawnGlow(s_, 7000, 10000,
                   GlowSpawn{-19200, int64_t{SpellRand(1188)} * 100, 4000 + SpellRand(50000), 110 + SpellRand(15),

@@ -3,6 +3,7 @@
 #include "spells/c30_31/Character31.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -138,10 +139,7 @@ void RisingMotes(CSpell& s, int first, int near, int across, int image) {
     const int64_t tx = s.TargetX();
     for (int i = 0; i < near + across; ++i) {
         const int64_t x = i < near ? (tx + SpellRandSigned(240)) * 100 : int64_t{SpellRand(2112)} * 100;
-        SpawnGlow(s, first, 10000,
-                  GlowSpawn{x, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                            SpellRand(10) + 110, 255, 0, image});
+        SpawnRisingSparkAt(s, first, 10000, x, image, 255, 0);
     }
 }
 

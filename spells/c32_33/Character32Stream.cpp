@@ -29,13 +29,21 @@ constexpr fogemitter::Breath kBreath{.fogAFirst = 100,
                                      .glowEnd = 10000,
                                      .glowImage = 10};
 
+constexpr SpellFile kImages[] = {
+    {10, "Content/img1/Spell/Blur01_WH.png"},  {11, "Content/img1/Spell/Spark01_PU.png"},
+    {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/Vajra01_YE.png"},
+    {21, "Content/img1/Spell/Blur01_OR.png"},  {22, "Content/img1/Spell/MagicCircle02_OR.png"},
+    {30, "Content/img1/Spell/Fog03_PU.png"},   {31, "Content/img1/Spell/Fog03_PU.png"},
+    {32, "Content/img1/Spell/Fog03_PU.png"},
+};
+
 class FogStream {
 public:
     explicit FogStream(CSpell& s) : s_(s), sys_(*s.system) {}
 
     void Run(int frame) {
         const int64_t f = frame; // the battle animates on far past the end: formulas in 64 bits
-        if (f == 1) Load();
+        LoadOnFirst(s_, frame, "Content/se1/Spell/00642.ogg", kImages);
         s_.DrawScreenDim(f, 56, 210);
         if (f == 8) SpawnHead();
         s_.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) { fogemitter::Update(s_, r, kBreath); });
@@ -50,18 +58,6 @@ public:
     }
 
 private:
-    void Load() {
-        s_.LoadSoundAt(0, "Content/se1/Spell/00642.ogg");
-        constexpr SpellFile kImages[] = {
-            {10, "Content/img1/Spell/Blur01_WH.png"},  {11, "Content/img1/Spell/Spark01_PU.png"},
-            {12, "Content/img1/Spell/Spark02_WH.png"}, {20, "Content/img1/Spell/Vajra01_YE.png"},
-            {21, "Content/img1/Spell/Blur01_OR.png"},  {22, "Content/img1/Spell/MagicCircle02_OR.png"},
-            {30, "Content/img1/Spell/Fog03_PU.png"},   {31, "Content/img1/Spell/Fog03_PU.png"},
-            {32, "Content/img1/Spell/Fog03_PU.png"},
-        };
-        LoadImageFiles(s_, kImages);
-    }
-
     void SpawnHead() {
         const int64_t y = int64_t{s_.TargetY() - 200} * 100;
         fogemitter::Spawn(s_, 1, 100,

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/LineStrike.h"
+#include "spells/RisingSpark.h"
 #include "spells/SlashStroke.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -78,12 +79,11 @@ public:
         }
         slashstroke::UpdateTrails(s_, linestrike::StrokeNumbers(6000, 0));
         const int glows = f <= 19 ? 8 : f <= 69 ? (70 - f) / 8 : 0;
-        for (int i = 0; f >= 1 && i < glows; ++i)
-            SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{int64_t{SpellRand(1920)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 2000, -100,
-                                20 * SpellRand(3)});
+        for (int i = 0; f >= 1 && i < glows; ++i) {
+            GlowSpawn spark = RisingSparkAt(int64_t{SpellRand(1920)} * 100);
+            spark.image = 20 * SpellRand(3);
+            SpawnGlow(s_, 6000, 10000, spark);
+        }
         s_.UpdateSmokeParticles(3000, 4000);
         s_.UpdateBurstParticles(4000, 6000);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/FogEmitter.h"
+#include "spells/RisingSpark.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -111,12 +112,7 @@ private:
     }
 
     void Emitters(int f) {
-        const auto rising = [&](int64_t x) {
-            SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{x, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
-                                110 + SpellRand(10), 255, 0, 40});
-        };
+        const auto rising = [&](int64_t x) { SpawnRisingSparkAt(s_, 6000, 10000, x, 40, 255, 0); };
         for (int i = 0; f >= 12 && f <= 35 && i < 4; ++i)
             rising((int64_t{tx_} + SpellRandSigned(240)) * 100);
         for (int i = 0; f >= 12 && f <= 47 && i < 8; ++i)

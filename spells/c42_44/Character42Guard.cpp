@@ -4,6 +4,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -42,11 +43,7 @@ public:
             WideEmblems();
         } else {
             for (int i = 0; f >= 1 && f <= 23 && i < 1; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{(int64_t{cx} + SpellRandSigned(384)) * 100, 118800, 4000 + SpellRand(50000),
-                                    110 + SpellRand(15), SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                    SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10),
-                                    255, 0, 10});
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (int64_t{cx} + SpellRandSigned(384)) * 100, 10, 255, 0);
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
             if (f == 1 || f == 6 || f == 12 || f == 18)
                 stanceemblem::SpawnEmblem(s_, int64_t{cx} * 100, int64_t{cy} * 100, stanceemblem::Orbit::Four);

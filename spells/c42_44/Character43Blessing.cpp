@@ -5,6 +5,7 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -82,10 +83,7 @@ public:
                                     SpellRand(8) + 102, 3000, -100, 10});
         }
         for (int i = 0; f >= 16 && f <= 35 && i < (36 - f) / 6; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
+            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 10);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 130 - f * 5);
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }

@@ -7,6 +7,7 @@
 
 #include "battle/CBattle.h"
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -52,10 +53,8 @@ void SpawnSinkingSparks(CSpell& s, int f, int x, int y) {
 
 // A spark rising from below the screen at x (1/100 pixel), bright or fading.
 void SpawnSparkFromBelow(CSpell& s, int64_t x, int alpha, int alphaStep) {
-    SpawnGlow(s, stanceemblem::kGlowFirst, stanceemblem::kGlowEnd,
-              GlowSpawn{x, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                        SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000),
-                        110 + SpellRand(10), alpha, alphaStep, stanceemblem::kGlowImage});
+    SpawnRisingSparkAt(s, stanceemblem::kGlowFirst, stanceemblem::kGlowEnd, x, stanceemblem::kGlowImage, alpha,
+                       alphaStep);
 }
 
 // Light trails shooting up from below the screen under x: one a frame in frames 1..13, widening, then `late` a

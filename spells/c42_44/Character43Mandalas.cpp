@@ -5,6 +5,7 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -68,10 +69,7 @@ public:
         int sparks = f >= 20 && f <= 79 ? (f - 20) / 10 + 1 : 0;
         if (f >= 50 && f <= 79) sparks += (f - 50) / 5 + 1;
         for (int i = 0; i < sparks; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                                SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 3});
+            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 3, 255, 0);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 60 && f <= 69) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, (f - 60) * 6);
         if (f >= 70 && f <= 77) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 120 - (f - 70) * 20);

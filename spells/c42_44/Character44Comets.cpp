@@ -9,7 +9,7 @@
 #include "system/SafeMath.h"
 
 #include <cmath>
-#include <iterator>
+#include <span>
 
 namespace character44 {
 
@@ -44,8 +44,7 @@ constexpr int kImageBase = 19;
 
 struct CometLook {
     bool many; // 888: sixteen fast-widening comets with blobs, streaks flying outwards
-    const SpellFile* images;
-    int imageCount;
+    std::span<const SpellFile> images;
 };
 
 constexpr SpellFile kImages885[] = {
@@ -69,8 +68,8 @@ constexpr SpellFile kImages888[] = {
     {40, "Content/img1/Spell/Blur01_PI.png"},  {41, "Content/img1/Spell/Ball02_OR.png"},
     {42, "Content/img1/Spell/Blur01_OR.png"},
 };
-constexpr CometLook k885 = {false, kImages885, static_cast<int>(std::size(kImages885))};
-constexpr CometLook k888 = {true, kImages888, static_cast<int>(std::size(kImages888))};
+constexpr CometLook k885 = {.many = false, .images = kImages885};
+constexpr CometLook k888 = {.many = true, .images = kImages888};
 constexpr BlobLook kBlobs888 = {.shadow = 40, .halo = 42, .body = 40, .core = 41, .glowImage = 0};
 
 class Comets {
@@ -80,11 +79,7 @@ public:
     void Run(int f) {
         const int64_t f64 = f;
         s_.DrawScreenDim(f, 104, 220);
-        if (f == 1) {
-            s_.LoadSoundAt(0, "Content/se1/Spell/00885.ogg");
-            for (int i = 0; i < look_.imageCount; ++i)
-                s_.LoadImageAt(look_.images[i].slot, look_.images[i].name);
-        }
+        LoadOnFirst(s_, f, "Content/se1/Spell/00885.ogg", look_.images);
         SpellBlend(plat::kBlendAdd, f < 30 ? 10 * f64 : 900 - 10 * f64);
         sys_.DrawRotatedImage(960, 540, 0.33 + 0.01 * f, Degrees(8.0 * f), s_.Image(21), 1, 0, 1);
         if (look_.many && f >= 50) {

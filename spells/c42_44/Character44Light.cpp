@@ -30,10 +30,6 @@ constexpr SpellFile kOrbitImages[] = {
     {53, "Content/img1/Spell/SRing04_OR.png"},
 };
 
-template <int N> void LoadImages(CSpell& s, const SpellFile (&images)[N]) {
-    LoadImageFiles(s, images);
-}
-
 constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 
 // ---- 881 and 882
@@ -85,10 +81,7 @@ public:
     void Run(int f) {
         const int64_t f64 = f;
         s_.DrawScreenDim(f, look_.endFrame, 210);
-        if (f == 1) {
-            s_.LoadSoundAt(0, look_.sound);
-            LoadImages(s_, kRisingImages);
-        }
+        LoadOnFirst(s_, f, look_.sound, kRisingImages);
         const int cx = s_.ScreenCenterX(), ty = s_.TargetY(), py = ty - 160;
         SpellBlend(plat::kBlendAdd, f < 10 ? 25 * f64 : 400 - 10 * f64);
         plat::SetDrawBright(255, 255, 255);
@@ -258,9 +251,9 @@ public:
         s_.DrawScreenDim(f, look_.endFrame, 210);
         if (f == 1) {
             s_.LoadSoundAt(0, "Content/se1/Spell/00883.ogg");
-            LoadImages(s_, kRisingImages);
+            LoadImageFiles(s_, kRisingImages);
             if (look_.spender) s_.LoadImageAt(41, "Content/img1/Spell/Fog01C_OR.png");
-            LoadImages(s_, kOrbitImages);
+            LoadImageFiles(s_, kOrbitImages);
         }
         const int px = s_.TargetX(), py = s_.TargetY() - 240;
         const int64_t px100 = int64_t{px} * 100, py100 = int64_t{py} * 100;
