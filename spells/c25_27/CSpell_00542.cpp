@@ -31,18 +31,6 @@ constexpr SpellFile kImages[] = {
     {93, "Content/img1/Spell/Blur01_PU.png"},
 };
 
-constexpr StreakRule kStreaks{.first = 500,
-                              .end = 1000,
-                              .glowFirst = 4000,
-                              .glowEnd = 10000,
-                              .glowCount = 2,
-                              .directionSpread = 800,
-                              .glowAlpha = 255,
-                              .glowAlphaStep = 0,
-                              .widthDivisor = 200,
-                              .life = 32,
-                              .acrossScreen = false};
-
 // Splat records (0..99): still blood marks.
 constexpr int kSplatScale = 7, kSplatTurn = 6, kSplatPercent = 9, kSplatAlpha = 11, kSplatAlphaStep = 12;
 
@@ -66,7 +54,7 @@ public:
                                       255, 70, 40, 5);
             }
         const bool red = f >= 30;
-        UpdateRainStreaks(s_, kStreaks, red ? 1 : 0, trail::kChildImage, red ? 3 : 0);
+        UpdateRainStreaks(s_, kRowRain, red ? 1 : 0, trail::kChildImage, red ? 3 : 0);
         if (f == 30 || f == 31) Splashes();
         UpdateWaves(s_, 1500, 2000, plat::kBlendAlpha, 0, 1);
         if (f >= 32 && f <= 35)

@@ -51,6 +51,18 @@ struct StreakRule {
     int life;          // freed when the age reaches it
     bool acrossScreen; // freed at x 2880 px (else at y 1620 px)
 };
+// The rain falling onto the target's row (542, 543, 546): streaks 500..999 shedding two glows each.
+inline constexpr StreakRule kRowRain{.first = 500,
+                                     .end = 1000,
+                                     .glowFirst = 4000,
+                                     .glowEnd = 10000,
+                                     .glowCount = 2,
+                                     .directionSpread = 800,
+                                     .glowAlpha = 255,
+                                     .glowAlphaStep = 0,
+                                     .widthDivisor = 200,
+                                     .life = 32,
+                                     .acrossScreen = false};
 // Hook called for each live streak after its glows, before it moves.
 using StreakHook = void (*)(CSpell& s, SpellInt* r);
 void UpdateRainStreaks(CSpell& s, const StreakRule& rule, int imageShift, int childField, int childShift,

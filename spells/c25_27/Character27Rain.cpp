@@ -9,18 +9,6 @@ namespace character27 {
 
 namespace rain27 {
 
-constexpr StreakRule kStreaks{.first = 500,
-                              .end = 1000,
-                              .glowFirst = 4000,
-                              .glowEnd = 10000,
-                              .glowCount = 2,
-                              .directionSpread = 800,
-                              .glowAlpha = 255,
-                              .glowAlphaStep = 0,
-                              .widthDivisor = 200,
-                              .life = 32,
-                              .acrossScreen = false};
-
 // A wave also keeps a distance (field 6) growing by its percent (field 7), but swirls in place on the target: both
 // draws take the record's own position.
 void SpawnWaves(CSpell& s, int x, int y) {
@@ -85,7 +73,7 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
                 break;
         }
     }
-    UpdateRainStreaks(s, kStreaks, 0, trail::kChildImage, 0);
+    UpdateRainStreaks(s, kRowRain, 0, trail::kChildImage, 0);
     if (f >= 10 && f <= 42)
         for (int i = 0; i < 6; ++i) {
             const int64_t x = (int64_t{cx} + SpellRandSigned(32 * (f - 8))) * 100;

@@ -73,6 +73,17 @@ struct SparkLook {
     bool faded;
 };
 void UpdateSparks(CSpell& s, int first, int end, const SparkLook& look);
+// The sparks of the mind and guard animations: halo, body and core in image slots 0, 1 and 2.
+inline constexpr SparkLook kPlainSparks{.halo = 0,
+                                        .haloAlpha = 128,
+                                        .haloDivisor = 2000,
+                                        .body = 1,
+                                        .bodyDivisor = 800,
+                                        .bodyTurns = false,
+                                        .core = 2,
+                                        .coreDivisor = 1000,
+                                        .directionUnit = angles::kTenthDegree,
+                                        .faded = false};
 // One frame of a spark's flight after its draw: aged, moved, slowed, turned, shrunk by its divisor less sizeStep
 // (freed below minSize), spun, and for a faded one faded (freed below 0).
 void AdvanceSpark(SpellInt* r, double directionUnit, int sizeStep, int minSize, bool faded);

@@ -22,16 +22,6 @@ constexpr SpellFile kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, 
                                  {22, "Content/img1/Spell/Moon01_OR.png"},  {23, "Content/img1/Spell/SRing01B_RE.png"},
                                  {24, "Content/img1/Spell/SRing04_RE.png"}};
 constexpr int kBaseImages = 6; // 568 loads the first six
-constexpr SparkLook kSparks{.halo = 0,
-                            .haloAlpha = 128,
-                            .haloDivisor = 2000,
-                            .body = 1,
-                            .bodyDivisor = 800,
-                            .bodyTurns = false,
-                            .core = 2,
-                            .coreDivisor = 1000,
-                            .directionUnit = angles::kTenthDegree,
-                            .faded = false};
 
 class Animation {
 public:
@@ -147,7 +137,7 @@ private:
                             SpellRand(3599), 100 + SpellRand(5000), 20 + SpellRand(100), 108 + SpellRand(8),
                             20 - SpellRand(40)});
             }
-        UpdateSparks(s_, kSparkFirst, kSparkEnd, kSparks);
+        UpdateSparks(s_, kSparkFirst, kSparkEnd, kPlainSparks);
     }
 
     CSpell& s_;

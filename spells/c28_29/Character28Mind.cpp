@@ -20,16 +20,6 @@ constexpr int64_t kCx = int64_t{kScreenCentreX} * 100, kCy = int64_t{kScreenCent
 constexpr SpellFile kImages[] = {{0, "Content/img1/Spell/Blur01_PI.png"},   {1, "Content/img1/Spell/Spark01_RE.png"},
                                  {2, "Content/img1/Spell/Spark02_WH.png"},  {10, "Content/img1/Spell/Ring02_PI.png"},
                                  {20, "Content/img1/Spell/CLine01_RE.png"}, {21, "Content/img1/Spell/Eye01_RE.png"}};
-constexpr SparkLook kSparks{.halo = 0,
-                            .haloAlpha = 128,
-                            .haloDivisor = 2000,
-                            .body = 1,
-                            .bodyDivisor = 800,
-                            .bodyTurns = false,
-                            .core = 2,
-                            .coreDivisor = 1000,
-                            .directionUnit = angles::kTenthDegree,
-                            .faded = false};
 
 // The numbers 562 changes.
 struct Variant {
@@ -160,7 +150,7 @@ void Run(CSpell& s, int frame, bool strong) {
         }
     DrawRings(s, v);
     if (f >= 6 && f <= v.lastSpawn) SpawnSparks(s, f, v, strong);
-    UpdateSparks(s, kSparkFirst, kSparkEnd, kSparks);
+    UpdateSparks(s, kSparkFirst, kSparkEnd, kPlainSparks);
     if (strong) {
         if (f >= 4 && f <= 47)
             SpawnStreak(s, kDarkFirst, kDarkEnd,

@@ -12,15 +12,6 @@ namespace spell00621 {
 using namespace character31;
 
 constexpr int kHitFrame = 20, kEndFrame = 54;
-constexpr converginglines::Spec kLines{.first = 100,
-                                       .end = 500,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 0,
-                                       .image = 40,
-                                       .imageRange = 0};
 constexpr PlateLook kPlates{.glowFirst = 6000,
                             .flashAfter = 9,
                             .flashAlpha = 600,
@@ -55,8 +46,8 @@ public:
             SpawnPlate(s_, x, (int64_t{s_.TargetY()} + SpellRandSigned(60)) * 100, 240000, -24000, 400);
         }
         UpdatePlates(s_, f, kPlates);
-        if (f <= 7) converginglines::Spawn(s_, kLines, s_.TargetX(), s_.TargetY() - 80, 12);
-        converginglines::Update(s_, kLines);
+        if (f <= 7) converginglines::Spawn(s_, kPlateLines, s_.TargetX(), s_.TargetY() - 80, 12);
+        converginglines::Update(s_, kPlateLines);
         UpdateRingPuffs(s_, 500, 600, 50);
         if ((f >= 9 && f <= 12) || (f >= 19 && f <= 22)) RisingMotes(s_, 6000, 4, 3);
         s_.UpdateGlowParticles(6000, 10000, 30, 30);

@@ -13,15 +13,6 @@ namespace spell00624 {
 using namespace character31;
 
 constexpr int kHitFrame = 72, kEndFrame = 110;
-constexpr converginglines::Spec kLines{.first = 100,
-                                       .end = 500,
-                                       .recordInts = SPELL_PARTICLE_INTS,
-                                       .lengthRange = 1200,
-                                       .shrinkBase = 120,
-                                       .shrinkRange = 20,
-                                       .lengthDivisor = 0,
-                                       .image = 40,
-                                       .imageRange = 0};
 constexpr PlateLook kPlates{.glowFirst = 6000,
                             .flashAfter = 19,
                             .flashAlpha = 600,
@@ -79,8 +70,8 @@ public:
         }
         if (f == 50) SpawnPlate(s_, int64_t{tx} * 100, int64_t{ty} * 100, 400000, -20000, 800);
         UpdatePlates(s_, f, kPlates);
-        if (f >= 32 && f <= 69) converginglines::Spawn(s_, kLines, tx, ty - 80, 12);
-        converginglines::Update(s_, kLines);
+        if (f >= 32 && f <= 69) converginglines::Spawn(s_, kPlateLines, tx, ty - 80, 12);
+        converginglines::Update(s_, kPlateLines);
         UpdateRingPuffs(s_, 500, 600, 50);
         if (f >= 35 && f <= 59)
             for (int i = 0; i < 5; ++i)

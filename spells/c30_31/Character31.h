@@ -3,6 +3,7 @@
 #pragma once
 
 #include "spells/CSpell.h"
+#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 
@@ -49,6 +50,17 @@ void LightImpact(CSpell& s);
 void ShadowCast(CSpell& s);
 // 630 at impact: 387 ends; skill 3627 raises SPD, ACC, EVA; skill 3628 adds damage on lowered SPD, ACC, EVA.
 void StormImpact(CSpell& s);
+
+// The streaks converging above the target while the plates of 621 and 624 fall.
+inline constexpr converginglines::Spec kPlateLines{.first = 100,
+                                                   .end = 500,
+                                                   .recordInts = SPELL_PARTICLE_INTS,
+                                                   .lengthRange = 1200,
+                                                   .shrinkBase = 120,
+                                                   .shrinkRange = 20,
+                                                   .lengthDivisor = 0,
+                                                   .image = 40,
+                                                   .imageRange = 0};
 
 // ---- Falling plates (Character31Plates.cpp), records 0..99
 namespace plate {
