@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -376,20 +377,8 @@ private:
                            .image = 3 * SpellRand(8) + 30});
         if (v_.longForm && f >= 18 && f <= 27)
             for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{SpellRand(2112)} * 100,
-                           .y = 118800,
-                           .speed = SpellRand(64000) + 4000,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(10000) + 100,
-                           .scaleDivisor = SpellRand(10) + 110,
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 42});
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 42, 2000, -100,
+                                   kRisingSparkY, {.speed = 64000});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 25);
     }
 

@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c06_07/Character7.h"
 #include "system/CGameSystem.h"
 
@@ -79,10 +80,7 @@ public:
             }
         if (f >= 16 && f <= 35)
             for (int i = (36 - f) / 6; i > 0; --i)
-                SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {int64_t{s_.TargetCenterX()} * 100 + RS(32000), 118800, R(50000) + 4000, R(15) + 110,
-                           RS(500) - 9000, RS(100), R(35999), R(400) + 100, R(10000) + 100, R(10) + 110, 2000, -100,
-                           10});
+                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{s_.TargetCenterX()} * 100 + RS(32000), 10);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? 6 * (24 - f) : 0;
     }

@@ -6,6 +6,7 @@
 // Records of 20 ints: 0-99 meteors, 1000-1499 shock waves, 6000-9999 sparks.
 #include "spells/c06_07/Character6.h"
 
+#include "spells/RisingSpark.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -63,9 +64,7 @@ public:
         s_.ForEachLive(kWaveFirst, kWaveEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Wave(r); });
         if (f >= 30 && f <= 79)
             for (int i = 0; i < 3; ++i)
-                SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {int64_t{R(2112)} * 100, 118800, R(50000) + 4000, R(15) + 110, RS(500) - 9000, RS(100),
-                           R(35999), R(400) + 100, R(10000) + 100, R(10) + 110, 255, 0, 0});
+                SpawnRisingSparkAt(s_, kSparkFirst, kSparkEnd, int64_t{R(2112)} * 100, 0, 255, 0);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 25, 50);
         if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 30));
         Shake(f);

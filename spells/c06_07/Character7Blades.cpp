@@ -15,6 +15,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "system/CGameSystem.h"
 
 namespace character7 {
@@ -401,9 +402,8 @@ private:
     void Sparks(int f) {
         if (f >= 1 && f <= 39)
             for (int i = (40 - f) / 8 + 1; i > 0; --i)
-                SpawnGlow(s_, 5000, 10000,
-                          {int64_t{R(1920)} * 100, 118800, R(20000) + 4000, R(15) + 110, RS(500) - 9000, RS(100),
-                           R(35999), R(400) + 100, R(5000) + 100, R(10) + 110, 3000, -100, 0});
+                SpawnRisingSparkAt(s_, 5000, 10000, int64_t{R(1920)} * 100, 0, 3000, -100, kRisingSparkY,
+                                   {.speed = 20000, .scale = 5000});
         if (f < 50 || f > 65) return;
         for (int i = (66 - f) / 6 + 1; i > 0; --i)
             SpawnGlow(s_, 5000, 10000,

@@ -1,6 +1,7 @@
 // The emblem drop of spells 206-211: an emblem sinks inside widening light ellipses and a turning magic circle
 // while sparks rise around it; the large forms (209-211) centre it on the screen and add a widening ring, four
 // copies of the emblem flying out on a flat spiral, and light streams shooting up from below.
+#include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Orbiters.h"
@@ -181,10 +182,7 @@ void SpawnEmblemSparks(CSpell& s, int f, int cx, int spreadX, int y0, int spread
 void SpawnRisingSparks(CSpell& s, int f, int cx) {
     if (f < 14 || f > 29) return;
     for (int i = (30 - f) / 2; i > 0; --i)
-        SpawnGlow(s, 8000, 10000,
-                  {(int64_t{cx} + SpellRandSigned(384)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                   SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 10});
+        SpawnRisingSparkAt(s, 8000, 10000, (int64_t{cx} + SpellRandSigned(384)) * 100, 10);
 }
 
 void DrawRing(CSpell& s, int64_t f) {

@@ -1,5 +1,6 @@
 // Spell 212's rising light pillar: green and cyan blurs pulse on the target while thin streaks and long light
 // streams rise from below the screen past it, sparks are thrown upward shedding glows, and the hit flashes.
+#include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Streams.h"
@@ -143,10 +144,8 @@ int AnimatePillar(CSpell& s, int frame) {
                        (int64_t{s.TargetY()} + SpellRandSigned(40)) * 100, SpellRand(15000) + 100, SpellRand(10) + 120,
                        SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
                        SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
-        SpawnGlow(s, 8000, 10000,
-                  {(int64_t{s.TargetX()} + SpellRandSigned(480)) * 100, 118800, SpellRand(50000) + 4000,
-                   SpellRand(15) + 110, SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+        SpawnRisingSparkAt(s, 8000, 10000, (int64_t{s.TargetX()} + SpellRandSigned(480)) * 100, 10, 255, 0,
+                           kRisingSparkY, {.direction = 200});
     }
     s.UpdateGlowParticles(6000, 10000, 20, 50);
     if (frame >= 10 && frame <= 17) c1011draw::Flash(s, 0xFFFFFF, 140 - 8 * f);

@@ -1,5 +1,6 @@
 // Spell 224's eye mark: a flat ring and a glow grow on the target, light lines rain onto it and two eyes circle
 // it; at the hit floating eyes burst out over the screen with a spark burst, a flash and a shake.
+#include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Orbiters.h"
 #include "spells/c10_11/Character10_11Streams.h"
@@ -235,10 +236,7 @@ int AnimateEyeMark(CSpell& s, int frame) {
                        SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(4) + 104, 255, 0, 10});
     if (frame >= 38 && frame <= 49)
         for (int i = 0; i < 10; ++i)
-            SpawnGlow(s, 6000, 10000,
-                      {int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                       SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+            SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
     s.UpdateBurstParticles(4000, 6000);
     s.UpdateGlowParticles(6000, 10000, 50, 50);
     if (frame >= 40 && frame <= 49) c1011draw::Flash(s, 0xFFFFFF, 500 - 10 * f);

@@ -98,10 +98,7 @@ public:
         }
         if (f >= 16 && f <= 35)
             for (int i = 0; i < (36 - f) / 6; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {int64_t{100} * SpellRand(1920), 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                           SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(10000), 110 + SpellRand(10), 2000, -100, kGlowImage});
+                SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, kGlowImage);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 50 - 5 * (f - 16));
         sys_.shakeRequest = f >= 16 && f <= 23 ? (24 - f) * 6 : 0;
     }

@@ -1,6 +1,7 @@
 // Spell 283: ghosts sweep across the screen from left to right, each rising from below through a point where a
 // small ghost fades in, a ring opens and a burst flies out. Inflicts ailments 14 and 15, hits ailing units harder
 // and raises buff 334.
+#include "spells/RisingSpark.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
 
@@ -29,10 +30,7 @@ constexpr SpellFile kSounds[] = {
 
 // A spark flying up from a point of the bottom edge.
 void RisingSpark(CSpell& s, int64_t x) {
-    SpawnGlow(s, 6000, 10000,
-              GlowSpawn{x, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                        SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                        SpellRand(10) + 110, 255, 0, 10});
+    SpawnRisingSparkAt(s, 6000, 10000, x, 10, 255, 0);
 }
 
 class GhostSweep {

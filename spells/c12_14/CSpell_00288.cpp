@@ -1,6 +1,7 @@
 // Spell 288: red and white glows at the target, crescents spinning on flat ellipses stacking upward, hearts and
 // sparks rising and strokes rising from below the screen. Cures ailments 10 to 15, clears the target's percent
 // modifiers and heals it by their size.
+#include "spells/RisingSpark.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
 
@@ -91,10 +92,8 @@ public:
                                 SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1200),
                                 115 + SpellRand(10), 255, 0, 10});
         if (f >= 10 && f <= 24)
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{(tx + SpellRandSigned(480)) * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                                SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
+            SpawnRisingSparkAt(s_, 8000, 10000, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
+                               {.direction = 200});
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;

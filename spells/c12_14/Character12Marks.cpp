@@ -3,6 +3,7 @@
 // below. 245 is purple; 246 cyan and yellow, without the purple glows, with a sound of its own and a deep chime.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/c12_14/Character12.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -180,10 +181,7 @@ void SpawnGlows(CSpell& s, int f, int x, int y) {
                        SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100,
                        kGlowImage});
     if (f <= 23)
-        SpawnGlow(s, kGlows, kGlowsEnd,
-                  {(int64_t{x} + SpellRandSigned(384)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                   SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, kGlowImage});
+        SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{x} + SpellRandSigned(384)) * 100, kGlowImage, 255, 0);
     if (f >= 28 && f <= 37)
         for (int i = 0; i < 5; ++i)
             SpawnRisingSpark(s, kGlows, kGlowsEnd, kGlowImage);

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -145,10 +146,7 @@ void UpdateRocks(CSpell& spell, int frame, const RockStyle& style) {
     SpellBlend(plat::kBlendNone, 255);
     if (frame >= 20 && frame <= 59)
         for (int i = 0; i < 3; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {int64_t{SpellRand(2112)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                       -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, kGlowImage});
+            SpawnRisingSparkAt(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, kGlowImage, 255, 0);
 }
 
 } // namespace character13

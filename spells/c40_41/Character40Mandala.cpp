@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
 #include "system/Angles.h"
@@ -302,10 +303,8 @@ private:
                                110 + SpellRand(10), 2000, -100, 7});
             if (f >= 40 && f <= 69)
                 for (int64_t i = 0; i < (70 - f) / 4; ++i)
-                    SpawnGlow(s_, kRisingSparks, kRisingSparks + 1000,
-                              {int64_t{SpellRand(1920)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                               SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                               100 + SpellRand(400), 100 + SpellRand(6600), 110 + SpellRand(10), 2000, -100, 0});
+                    SpawnRisingSparkAt(s_, kRisingSparks, kRisingSparks + 1000, int64_t{SpellRand(1920)} * 100, 0, 2000,
+                                       -100, kRisingSparkY, {.scale = 6600});
             s_.UpdateGlowParticlesAlpha(kRisingSparks, kRisingSparks + 1000, 66, 25);
         }
         UpdateRisingTrails(s_);

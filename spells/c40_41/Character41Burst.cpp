@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character41Parts.h"
 #include "system/Angles.h"
@@ -56,10 +57,8 @@ public:
         }
         if (f >= 40 && f <= 79)
             for (int64_t i = 0; i < (80 - f) / 3; ++i)
-                SpawnGlow(s_, kGlowsUp, kLines,
-                          {int64_t{SpellRand(1920)} * 100, 118800, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                           SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(6600), 110 + SpellRand(10), 2000, -100, 0});
+                SpawnRisingSparkAt(s_, kGlowsUp, kLines, int64_t{SpellRand(1920)} * 100, 0, 2000, -100, kRisingSparkY,
+                                   {.scale = 6600});
         const int childDivisor = 125 + SpellRand(10);
         const int childShrink = 110 + SpellRand(5);
         s_.UpdateTrailParticles(kLines, kSparks, kSparks, 10000, 2, 200, 1, childDivisor, 12, childShrink);

@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
 #include "spells/c40_41/Character41Parts.h"
@@ -97,10 +98,8 @@ public:
         Splashes();
         if (f >= 14 && f <= 25)
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, kSparks, 10000,
-                          {int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(36000), 118800, 4000 + SpellRand(50000),
-                           110 + SpellRand(15), -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 10});
+                SpawnRisingSparkAt(s_, kSparks, 10000, int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(36000), 10,
+                                   255, 0);
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
         if (f >= 16 && f <= 25) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(50 - 5 * (f - 16)));
         sys_.shakeRequest = f >= 16 && f <= 23 ? static_cast<int>((24 - f) * 6) : 0;

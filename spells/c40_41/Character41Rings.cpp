@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character41Parts.h"
 #include "system/Angles.h"
@@ -78,10 +79,8 @@ public:
         UpdatePillars(s_, kColumns, 1200, 9);
         if (f >= 28 && f <= 65)
             for (int64_t i = 0; i < (f - 28) / 5; ++i)
-                SpawnGlow(s_, kGlows, 10000,
-                          {int64_t{SpellRand(1920)} * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                           SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(4000) + 100, SpellRand(10) + 110, 3000, -100, 13});
+                SpawnRisingSparkAt(s_, kGlows, 10000, int64_t{SpellRand(1920)} * 100, 13, 3000, -100, kRisingSparkY,
+                                   {.scale = 4000});
         s_.UpdateGlowParticles(kGlows, 10000, 50, 33);
         if (f >= 30 && f <= 35) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(36 - 6 * (f - 30)));
         if (f >= 30 && f <= 79) sys_.shakeRequest = static_cast<int>((f - 30) / 3);

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -44,11 +45,7 @@ public:
         Fog();
         CentreLayers(f);
         if (strong_) Portrait(f);
-        if (f <= 23)
-            SpawnGlow(s_, 8000, 10000,
-                      {(int64_t{tcx_} + SpellRandSigned(384)) * 100, 118800, SpellRand(50000) + 4000,
-                       SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+        if (f <= 23) SpawnRisingSparkAt(s_, 8000, 10000, (int64_t{tcx_} + SpellRandSigned(384)) * 100, 10, 255, 0);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
         if (f == 1 || f == 6 || f == 12 || f == 18) SpawnJewel();
         Jewels();

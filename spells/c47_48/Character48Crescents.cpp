@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
 #include "system/Angles.h"
@@ -86,10 +87,8 @@ public:
                           {(tx + SpellRandSigned(60)) * 100, (ty + SpellRandSigned(40)) * 100, SpellRand(15000) + 100,
                            SpellRand(10) + 120, SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
                            SpellRand(400) + 100, SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {(tx + SpellRandSigned(480)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                       SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+            SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
+                               {.direction = 200});
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 10)));

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
 #include "system/Angles.h"
@@ -57,11 +58,8 @@ public:
         Sparks();
         if (f >= 8 && f <= 23)
             for (int64_t i = 0; i < 24 - f; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {int64_t{s_.TargetCenterX()} * 100 + int64_t{SpellRandSigned(384)} * 100, 118800,
-                           SpellRand(50000) + 4000, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                           SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100,
-                           SpellRand(10) + 110, 2000, -100, 7});
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd,
+                                   int64_t{s_.TargetCenterX()} * 100 + int64_t{SpellRandSigned(384)} * 100, 7);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0x64C8FF, plat::kBlendAdd, SaturateInt(160 - 8 * f));
         if (f >= 7 && f <= 29) sys_.shakeRequest = SaturateInt((30 - f) * 2);

@@ -3,6 +3,7 @@
 // Inflicts ailment 11.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingSpark.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/Spells.h"
 #include "system/Angles.h"
@@ -70,20 +71,7 @@ public:
         Lines();
         if (f >= 20 && f <= 31)
             for (int64_t i = 0; i < (32 - f) / 4 + 1; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{SpellRand(2112)} * 100,
-                           .y = 118800,
-                           .speed = SpellRand(50000) + 4000,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(10000) + 100,
-                           .scaleDivisor = SpellRand(10) + 110,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 10});
+                SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
         s_.UpdateGlowParticles(kFlakeFirst, kFlakeEnd, 100, 100);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 50);
         if (f >= 24 && f <= 33) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 340 - 10 * frame);
