@@ -30,7 +30,7 @@ constexpr SpellFile kImages81[] = {
     {21, "Spark01_CY"}, {22, "Spark02_WH"}, {30, "Blur01_BL"},     {31, "Ball02_CY"}, {32, "Blur01_CY"}};
 constexpr SpellFile kSounds81[] = {
     {0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash008_1.mp3"}, {3, "wind004_1.mp3"}};
-constexpr SoundCue kCues81[] = {{1, 2, {0, 3}}, {20, 2, {1, 2}}};
+constexpr SoundCue kCues81[] = {{.frame = 1, .count = 2, .slots = {0, 3}}, {.frame = 20, .count = 2, .slots = {1, 2}}};
 
 // Spell 83: its own images, three colour series (crescents, lines, glows) and nine spark triples.
 constexpr SpellFile kImages83[] = {
@@ -55,7 +55,8 @@ constexpr SpellFile kImages83[] = {
     {76, "Spark02_WH"}};
 constexpr SpellFile kSounds83[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash008_1.mp3"},
                                    {3, "wind004_1.mp3"},  {4, "bomb001_1.mp3"},  {5, "impact006.mp3"}};
-constexpr SoundCue kCues83[] = {{1, 2, {0, 3}}, {20, 4, {1, 2, 4, 5}}};
+constexpr SoundCue kCues83[] = {{.frame = 1, .count = 2, .slots = {0, 3}},
+                                {.frame = 20, .count = 4, .slots = {1, 2, 4, 5}}};
 
 // Crescents: a turning, growing slash around the target while the light gathers.
 namespace crescent {

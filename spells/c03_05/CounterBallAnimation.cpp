@@ -46,8 +46,10 @@ constexpr SpellFile kSounds84[] = {{0, "light006_2.mp3"}, {1, "light001_2.mp3"},
 constexpr SpellFile kSounds86[] = {{0, "light006_3.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"},
                                    {3, "wind004_2.mp3"},  {4, "bash004.mp3"},    {5, "bash007.mp3"},
                                    {6, "light002_1.mp3"}, {7, "impact003.mp3"}};
-constexpr SoundCue kCues84[] = {{1, 3, {0, 3, 6}}, {20, 4, {1, 2, 4, 7}}};
-constexpr SoundCue kCues86[] = {{1, 3, {0, 3, 6}}, {20, 5, {1, 2, 4, 7, 0}}};
+constexpr SoundCue kCues84[] = {{.frame = 1, .count = 3, .slots = {0, 3, 6}},
+                                {.frame = 20, .count = 4, .slots = {1, 2, 4, 7}}};
+constexpr SoundCue kCues86[] = {{.frame = 1, .count = 3, .slots = {0, 3, 6}},
+                                {.frame = 20, .count = 5, .slots = {1, 2, 4, 7, 0}}};
 
 // What spell 86 changes.
 struct Variant {
@@ -65,9 +67,40 @@ struct Variant {
     int sparkLast, sparkScaleDivisorBase, sparkAlpha;
     int hitStopLast;
 };
-constexpr Variant kSpell84{50,  18,  220, kImages84Only, kSounds84, kCues84, 22,   12, 24,
-                           120, 800, 800, false,         24,        115,     2000, 26};
-constexpr Variant kSpell86{60, 20, 210, {}, kSounds86, kCues86, 29, 20, 30, 240, 1000, 1000, true, 30, 110, 3000, 27};
+constexpr Variant kSpell84{.endFrame = 50,
+                           .hitFrame = 18,
+                           .dimAlpha = 220,
+                           .extraImages = kImages84Only,
+                           .sounds = kSounds84,
+                           .cues = kCues84,
+                           .burstLast = 22,
+                           .burstFade = 12,
+                           .burstAddFade = 24,
+                           .burstTurn = 120,
+                           .drop = 800,
+                           .trailSizeRange = 800,
+                           .longForm = false,
+                           .sparkLast = 24,
+                           .sparkScaleDivisorBase = 115,
+                           .sparkAlpha = 2000,
+                           .hitStopLast = 26};
+constexpr Variant kSpell86{.endFrame = 60,
+                           .hitFrame = 20,
+                           .dimAlpha = 210,
+                           .extraImages = {},
+                           .sounds = kSounds86,
+                           .cues = kCues86,
+                           .burstLast = 29,
+                           .burstFade = 20,
+                           .burstAddFade = 30,
+                           .burstTurn = 240,
+                           .drop = 1000,
+                           .trailSizeRange = 1000,
+                           .longForm = true,
+                           .sparkLast = 30,
+                           .sparkScaleDivisorBase = 110,
+                           .sparkAlpha = 3000,
+                           .hitStopLast = 27};
 
 namespace crescent {
 constexpr int kTrailFirst = 1400, kBurstFirst = 1500, kBurstEnd = 1600;

@@ -38,15 +38,18 @@ constexpr SpellFile kImages87Only[] = {{3, "LINE04_SP1"}};
 constexpr SpellFile kSounds85[] = {{0, "light002_1.mp3"}, {1, "charge001.mp3"}, {2, "impact005.mp3"}};
 constexpr SpellFile kSounds87[] = {
     {0, "light002_1.mp3"}, {1, "charge001.mp3"}, {2, "impact005.mp3"}, {3, "light006_3.mp3"}, {4, "bomb001_1.mp3"}};
-constexpr SoundCue kCues85[] = {{1, 2, {0, 1}}, {35, 2, {0, 2}}};
-constexpr SoundCue kCues87[] = {{1, 3, {0, 3, 1}}, {35, 3, {0, 2, 4}}, {45, 1, {2}}};
+constexpr SoundCue kCues85[] = {{.frame = 1, .count = 2, .slots = {0, 1}}, {.frame = 35, .count = 2, .slots = {0, 2}}};
+constexpr SoundCue kCues87[] = {{.frame = 1, .count = 3, .slots = {0, 3, 1}},
+                                {.frame = 35, .count = 3, .slots = {0, 2, 4}},
+                                {.frame = 45, .count = 1, .slots = {2}}};
 
 // A ball that joins later: its frame, its age then, and its height off the target's centre.
 struct LateBall {
     int frame, age, offsetY;
 };
 constexpr int kLateStartX = -24000;
-constexpr LateBall kLateBalls87[] = {{36, 30, -200}, {44, 32, 240}};
+constexpr LateBall kLateBalls87[] = {{.frame = 36, .age = 30, .offsetY = -200},
+                                     {.frame = 44, .age = 32, .offsetY = 240}};
 
 // What spell 87 changes.
 struct Variant {
@@ -61,8 +64,30 @@ struct Variant {
     int streakLength; // converging streak length range
     int bands;        // flash bands per ball
 };
-constexpr Variant kSpell85{70, 40, 220, {}, kSounds85, kCues85, false, {}, 288000, false, 1200, 14};
-constexpr Variant kSpell87{85, 50, 200, kImages87Only, kSounds87, kCues87, true, kLateBalls87, 345600, true, 1800, 24};
+constexpr Variant kSpell85{.endFrame = 70,
+                           .hitFrame = 40,
+                           .dimAlpha = 220,
+                           .extraImages = {},
+                           .sounds = kSounds85,
+                           .cues = kCues85,
+                           .lightBand = false,
+                           .lateBalls = {},
+                           .travel = 288000,
+                           .skipPassed = false,
+                           .streakLength = 1200,
+                           .bands = 14};
+constexpr Variant kSpell87{.endFrame = 85,
+                           .hitFrame = 50,
+                           .dimAlpha = 200,
+                           .extraImages = kImages87Only,
+                           .sounds = kSounds87,
+                           .cues = kCues87,
+                           .lightBand = true,
+                           .lateBalls = kLateBalls87,
+                           .travel = 345600,
+                           .skipPassed = true,
+                           .streakLength = 1800,
+                           .bands = 24};
 
 constexpr int kRightEdge = 288000;
 

@@ -36,8 +36,8 @@ constexpr SpellFile kImages104[] = {
 constexpr SpellFile kSounds103[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"}};
 constexpr SpellFile kSounds104[] = {{0, "wind006.mp3"}, {1, "wind005.mp3"}, {2, "ss001_2.ogg"},
                                     {3, "wind010.mp3"}, {4, "ss001_2.ogg"}, {5, "curse002_1.ogg"}};
-constexpr SoundCue kCues103[] = {{1, 2, {0, 1}}};
-constexpr SoundCue kCues104[] = {{1, 4, {0, 3, 1, 5}}};
+constexpr SoundCue kCues103[] = {{.frame = 1, .count = 2, .slots = {0, 1}}};
+constexpr SoundCue kCues104[] = {{.frame = 1, .count = 4, .slots = {0, 3, 1, 5}}};
 
 // What spell 104 changes.
 struct Variant {
@@ -51,8 +51,34 @@ struct Variant {
     bool strikes; // the extra circles, strike points and sounds[4]
     int flashFirst, flashLast, flashPeriod, flashStep;
 };
-constexpr Variant kSpell103{66, 16, kImages103, kSounds103, kCues103, 48, 650, 8, 32, false, 16, 47, 8, 8};
-constexpr Variant kSpell104{76, 20, kImages104, kSounds104, kCues104, 60, 950, 6, 36, true, 24, 53, 6, 10};
+constexpr Variant kSpell103{.endFrame = 66,
+                            .hitFrame = 16,
+                            .images = kImages103,
+                            .sounds = kSounds103,
+                            .cues = kCues103,
+                            .pulseLast = 48,
+                            .circleBase = 650,
+                            .dollEvery = 8,
+                            .dollLast = 32,
+                            .strikes = false,
+                            .flashFirst = 16,
+                            .flashLast = 47,
+                            .flashPeriod = 8,
+                            .flashStep = 8};
+constexpr Variant kSpell104{.endFrame = 76,
+                            .hitFrame = 20,
+                            .images = kImages104,
+                            .sounds = kSounds104,
+                            .cues = kCues104,
+                            .pulseLast = 60,
+                            .circleBase = 950,
+                            .dollEvery = 6,
+                            .dollLast = 36,
+                            .strikes = true,
+                            .flashFirst = 24,
+                            .flashLast = 53,
+                            .flashPeriod = 6,
+                            .flashStep = 10};
 
 namespace doll {
 constexpr int kFirst = 1, kEnd = 100;
@@ -417,8 +443,9 @@ private:
     static Point RingPoint(const SpellInt* r) {
         namespace k = ringline;
         const double turn = Tenths(r[k::kAngle]);
-        return {SpellPixels(r[PARTICLE_X] + PolarX(r[k::kRadius], turn)),
-                SpellPixels(r[PARTICLE_Y] + PolarY(r[k::kRadius], turn)), turn};
+        return {.x = SpellPixels(r[PARTICLE_X] + PolarX(r[k::kRadius], turn)),
+                .y = SpellPixels(r[PARTICLE_Y] + PolarY(r[k::kRadius], turn)),
+                .turn = turn};
     }
 
     void RingLines() {

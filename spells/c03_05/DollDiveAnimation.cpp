@@ -27,8 +27,14 @@ constexpr SpellFile kSounds105[] = {
 constexpr SpellFile kSounds106[] = {{0, "laser002_3.mp3"}, {1, "magic005.mp3"},   {2, "fire003_1.ogg"},
                                     {3, "curse007.mp3"},   {4, "laser002_2.mp3"}, {5, "fire004.ogg"},
                                     {6, "charge004.mp3"}};
-constexpr SoundCue kCues105[] = {{8, 2, {3, 1}}, {12, 1, {0}}, {20, 1, {2}}};
-constexpr SoundCue kCues106[] = {{1, 1, {6}}, {8, 2, {3, 1}}, {12, 1, {4}}, {20, 2, {5, 2}}, {22, 1, {0}}};
+constexpr SoundCue kCues105[] = {{.frame = 8, .count = 2, .slots = {3, 1}},
+                                 {.frame = 12, .count = 1, .slots = {0}},
+                                 {.frame = 20, .count = 1, .slots = {2}}};
+constexpr SoundCue kCues106[] = {{.frame = 1, .count = 1, .slots = {6}},
+                                 {.frame = 8, .count = 2, .slots = {3, 1}},
+                                 {.frame = 12, .count = 1, .slots = {4}},
+                                 {.frame = 20, .count = 2, .slots = {5, 2}},
+                                 {.frame = 22, .count = 1, .slots = {0}}};
 constexpr int kDolls105[] = {8};
 constexpr int kDolls106[] = {8, 14, 20};
 
@@ -40,8 +46,18 @@ struct Variant {
     std::span<const int> dollFrames;
     bool fromTheLeft; // dolls from a random x on the left aiming further left, else from above the target
 };
-constexpr Variant kSpell105{64, 28, kSounds105, kCues105, kDolls105, false};
-constexpr Variant kSpell106{74, 36, kSounds106, kCues106, kDolls106, true};
+constexpr Variant kSpell105{.endFrame = 64,
+                            .hitFrame = 28,
+                            .sounds = kSounds105,
+                            .cues = kCues105,
+                            .dollFrames = kDolls105,
+                            .fromTheLeft = false};
+constexpr Variant kSpell106{.endFrame = 74,
+                            .hitFrame = 36,
+                            .sounds = kSounds106,
+                            .cues = kCues106,
+                            .dollFrames = kDolls106,
+                            .fromTheLeft = true};
 
 namespace doll = divingdoll;
 constexpr int kDollFirst = 1, kDollEnd = 100;
@@ -75,7 +91,13 @@ public:
         s_.ForEachLive(kDollFirst, kDollEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Doll(r, f); });
         Fog();
         Rings();
-        spark::Update(s_, kSparkFirst, kSparkEnd, {1, 1600, angles::kHundredthDegree, 3, 10, true});
+        spark::Update(s_, kSparkFirst, kSparkEnd,
+                      {.haloAlphaDivisor = 1,
+                       .haloScale = 1600,
+                       .radiansPerUnit = angles::kHundredthDegree,
+                       .shrink = 3,
+                       .minScale = 10,
+                       .white = true});
         if (f >= 15 && f <= 20) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 220 - 10 * f);
         sys_.shakeRequest = f >= 15 && f <= 29 ? 30 - f : f >= 30 && f <= 44 ? 45 - f : 0;
         s_.HitStop(f, 20, 24, 35);

@@ -26,8 +26,8 @@ constexpr SpellFile kImages[] = {{0, "IconDef01_PH"}, {1, "Blur01_CY"},         
 constexpr SpellFile kImages109Only[] = {{4, "CLine01_PH"}, {5, "HLight01_CY"}};
 constexpr SpellFile kSounds108[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}};
 constexpr SpellFile kSounds109[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "00023.ogg"}};
-constexpr SoundCue kCues108[] = {{1, 2, {0, 1}}, {24, 1, {2}}};
-constexpr SoundCue kCues109[] = {{1, 3, {0, 1, 2}}};
+constexpr SoundCue kCues108[] = {{.frame = 1, .count = 2, .slots = {0, 1}}, {.frame = 24, .count = 1, .slots = {2}}};
+constexpr SoundCue kCues109[] = {{.frame = 1, .count = 3, .slots = {0, 1, 2}}};
 constexpr int kDolls108[] = {1, 6, 12, 18};
 constexpr int kDolls109[] = {1, 5, 10, 15, 20, 25};
 
@@ -44,8 +44,32 @@ struct Variant {
     int pairSpread; // orbit angle step between pairs
     bool large;     // extra glows and ring, the second flare, streaks, own sparks and wider outer pairs
 };
-constexpr Variant kSpell108{70, 30, 210, {}, kSounds108, kCues108, kDolls108, 10, 20, 15, 1.0, 4500, false};
-constexpr Variant kSpell109{80, 30, 220, kImages109Only, kSounds109, kCues109, kDolls109, 6, 10, 12, 2.0, 3000, true};
+constexpr Variant kSpell108{.endFrame = 70,
+                            .hitFrame = 30,
+                            .dimAlpha = 210,
+                            .extraImages = {},
+                            .sounds = kSounds108,
+                            .cues = kCues108,
+                            .dollFrames = kDolls108,
+                            .glowRise = 10,
+                            .glowFrom = 20,
+                            .iconFade = 15,
+                            .iconScale = 1.0,
+                            .pairSpread = 4500,
+                            .large = false};
+constexpr Variant kSpell109{.endFrame = 80,
+                            .hitFrame = 30,
+                            .dimAlpha = 220,
+                            .extraImages = kImages109Only,
+                            .sounds = kSounds109,
+                            .cues = kCues109,
+                            .dollFrames = kDolls109,
+                            .glowRise = 6,
+                            .glowFrom = 10,
+                            .iconFade = 12,
+                            .iconScale = 2.0,
+                            .pairSpread = 3000,
+                            .large = true};
 
 namespace doll {
 constexpr int kFirst = 0, kEnd = 100;

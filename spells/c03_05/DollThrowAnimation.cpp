@@ -28,8 +28,9 @@ constexpr SpellFile kSounds101[] = {
     {0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"}, {3, "bomb001_2.mp3"}};
 constexpr SpellFile kSounds102[] = {{0, "wind004_2.mp3"}, {1, "fire001_1.ogg"}, {2, "fire004.ogg"},
                                     {3, "bomb001_2.mp3"}, {4, "impact005.mp3"}, {5, "impact003.mp3"}};
-constexpr SoundCue kCues101[] = {{1, 1, {0}}, {32, 3, {1, 2, 3}}};
-constexpr SoundCue kCues102[] = {{1, 1, {0}}, {32, 5, {1, 2, 3, 4, 5}}};
+constexpr SoundCue kCues101[] = {{.frame = 1, .count = 1, .slots = {0}}, {.frame = 32, .count = 3, .slots = {1, 2, 3}}};
+constexpr SoundCue kCues102[] = {{.frame = 1, .count = 1, .slots = {0}},
+                                 {.frame = 32, .count = 5, .slots = {1, 2, 3, 4, 5}}};
 
 // What spell 102 changes.
 struct Variant {
@@ -42,9 +43,36 @@ struct Variant {
     int flareFrames, flareSpreadX, flareRise;
     int hitStopLast;
 };
-constexpr Variant kSpell101{64, {}, kSounds101, kCues101, false, false, 2, 6, 12000, 10, 480, 8, 320, 240, 35};
-constexpr Variant kSpell102{70, kImages102Only, kSounds102, kCues102, true, true, 5, 12, 24000, 12, 500, 10, 600, 440,
-                            37};
+constexpr Variant kSpell101{.endFrame = 64,
+                            .extraImages = {},
+                            .sounds = kSounds101,
+                            .cues = kCues101,
+                            .ballAndRing = false,
+                            .rain = false,
+                            .trailSparks = 2,
+                            .burstFrames = 6,
+                            .burst1SpeedRange = 12000,
+                            .burst2Count = 10,
+                            .burst3Spread = 480,
+                            .flareFrames = 8,
+                            .flareSpreadX = 320,
+                            .flareRise = 240,
+                            .hitStopLast = 35};
+constexpr Variant kSpell102{.endFrame = 70,
+                            .extraImages = kImages102Only,
+                            .sounds = kSounds102,
+                            .cues = kCues102,
+                            .ballAndRing = true,
+                            .rain = true,
+                            .trailSparks = 5,
+                            .burstFrames = 12,
+                            .burst1SpeedRange = 24000,
+                            .burst2Count = 12,
+                            .burst3Spread = 500,
+                            .flareFrames = 10,
+                            .flareSpreadX = 600,
+                            .flareRise = 440,
+                            .hitStopLast = 37};
 
 namespace doll {
 constexpr int kFirst = 1, kEnd = 100;
@@ -71,7 +99,13 @@ public:
         if (f == kSpawnFrame) SpawnDoll();
         Dolls();
         Flares();
-        dollspark::Update(s_, spark::kFirst, spark::kEnd, {2, 2000, angles::kTenthDegree, 2, 5, false});
+        dollspark::Update(s_, spark::kFirst, spark::kEnd,
+                          {.haloAlphaDivisor = 2,
+                           .haloScale = 2000,
+                           .radiansPerUnit = angles::kTenthDegree,
+                           .shrink = 2,
+                           .minScale = 5,
+                           .white = false});
         const int64_t t = f;
         if (f >= 32 && f <= 39) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(400 - 10 * t));
         sys_.shakeRequest = f >= 32 && f <= 51 ? 104 - 2 * f : 0;
@@ -203,9 +237,51 @@ private:
                        .scaleDivisor = SpellRand(10) + 110,
                        .directionStep = 24 - SpellRand(48),
                        .alpha = 255});
-        SpawnBurst(tx, ty, {2, 80, -40, 80, v_.burst1SpeedRange, 18000, 15, -1100, 7200, 3600, 100, 20, 10, 110});
-        SpawnBurst(tx, ty, {v_.burst2Count, 240, -40, 80, 8000, 4000, 15, -1100, 3600, 10, 100, 20, 10, 110});
-        SpawnBurst(tx, ty, {12, v_.burst3Spread, -240, 240, 1600, 100, 15, -900, 1200, 10, 40, 10, 5, 105});
+        SpawnBurst(tx, ty,
+                   {.count = 2,
+                    .spreadX = 80,
+                    .baseY = -40,
+                    .rangeY = 80,
+                    .speedRange = v_.burst1SpeedRange,
+                    .speedBase = 18000,
+                    .speedDivisorRange = 15,
+                    .direction = -1100,
+                    .scaleRange = 7200,
+                    .scaleBase = 3600,
+                    .rotationStepRange = 100,
+                    .rotationStepBase = 20,
+                    .scaleDivisorRange = 10,
+                    .scaleDivisorBase = 110});
+        SpawnBurst(tx, ty,
+                   {.count = v_.burst2Count,
+                    .spreadX = 240,
+                    .baseY = -40,
+                    .rangeY = 80,
+                    .speedRange = 8000,
+                    .speedBase = 4000,
+                    .speedDivisorRange = 15,
+                    .direction = -1100,
+                    .scaleRange = 3600,
+                    .scaleBase = 10,
+                    .rotationStepRange = 100,
+                    .rotationStepBase = 20,
+                    .scaleDivisorRange = 10,
+                    .scaleDivisorBase = 110});
+        SpawnBurst(tx, ty,
+                   {.count = 12,
+                    .spreadX = v_.burst3Spread,
+                    .baseY = -240,
+                    .rangeY = 240,
+                    .speedRange = 1600,
+                    .speedBase = 100,
+                    .speedDivisorRange = 15,
+                    .direction = -900,
+                    .scaleRange = 1200,
+                    .scaleBase = 10,
+                    .rotationStepRange = 40,
+                    .rotationStepBase = 10,
+                    .scaleDivisorRange = 5,
+                    .scaleDivisorBase = 105});
     }
 
     void SpawnFlares(int tx, int ty) {

@@ -26,8 +26,8 @@ constexpr SpellFile kImages90[] = {
     {0, "YinyangCircle01_CY"}, {1, "Blur01_BL"}, {2, "Ball01_CY"}, {3, "Fog01_CY"}, {4, "CLine01_CY"}};
 constexpr SpellFile kSounds88[] = {{1, "buff002.ogg"}, {2, "buff003.ogg"}, {3, "hl002.ogg"}};
 constexpr SpellFile kSounds90[] = {{0, "buff004.ogg"}};
-constexpr SoundCue kCues88[] = {{1, 3, {1, 2, 3}}};
-constexpr SoundCue kCues90[] = {{1, 1, {0}}};
+constexpr SoundCue kCues88[] = {{.frame = 1, .count = 3, .slots = {1, 2, 3}}};
+constexpr SoundCue kCues90[] = {{.frame = 1, .count = 1, .slots = {0}}};
 
 // What spell 90 changes.
 struct Variant {
@@ -39,8 +39,30 @@ struct Variant {
     int fogSpeedRange;
     bool streaks;
 };
-constexpr Variant kSpell88{kImages88, kSounds88, kCues88, 12, 158, 3, 6600, 660, 110, 100, 1000, false};
-constexpr Variant kSpell90{kImages90, kSounds90, kCues90, 25, 315, 6, 1200, 600, 120, 40, 2400, true};
+constexpr Variant kSpell88{.images = kImages88,
+                           .sounds = kSounds88,
+                           .cues = kCues88,
+                           .glowRise = 12,
+                           .glowBase = 158,
+                           .glowFall = 3,
+                           .lightScaleRange = 6600,
+                           .lightScaleBase = 660,
+                           .lightShrink = 110,
+                           .lightScaleFall = 100,
+                           .fogSpeedRange = 1000,
+                           .streaks = false};
+constexpr Variant kSpell90{.images = kImages90,
+                           .sounds = kSounds90,
+                           .cues = kCues90,
+                           .glowRise = 25,
+                           .glowBase = 315,
+                           .glowFall = 6,
+                           .lightScaleRange = 1200,
+                           .lightScaleBase = 600,
+                           .lightShrink = 120,
+                           .lightScaleFall = 40,
+                           .fogSpeedRange = 2400,
+                           .streaks = true};
 
 namespace light {
 constexpr int kFirst = 200, kEnd = 300;

@@ -33,7 +33,7 @@ constexpr SpellFile kImages[] = {
     {36, "CLight01_BL"},    {37, "CLight01_PU"},    {38, "CLight01_PI"}};
 constexpr SpellFile kSounds[] = {{0, "buff004a.ogg"}, {1, "buff002.ogg"},    {2, "buff003.ogg"},
                                  {3, "hl002.ogg"},    {5, "light002_1.mp3"}, {6, "light006_3.mp3"}};
-constexpr SoundCue kCues[] = {{1, 6, {0, 1, 2, 3, 5, 6}}};
+constexpr SoundCue kCues[] = {{.frame = 1, .count = 6, .slots = {0, 1, 2, 3, 5, 6}}};
 
 // The rings of both stacks: a crescent of the colour series, turning by its spin.
 namespace ring {

@@ -27,7 +27,7 @@ constexpr SpellFile kImages[] = {{0, "MagicCircle02_PH"}, {1, "Blur01_PH"},    {
                                  {14, "Fog01_PH"},        {15, "SRing01B_PH"}, {16, "SRing04_PH"},  {20, "Blur01_PH"},
                                  {21, "Spark01_BL"},      {22, "Spark02_WH"},  {30, "Blood01_RE"}};
 constexpr SpellFile kSounds[] = {{0, "string001.mp3"}, {1, "impact005.mp3"}};
-constexpr SoundCue kCues[] = {{1, 1, {0}}, {30, 1, {1}}};
+constexpr SoundCue kCues[] = {{.frame = 1, .count = 1, .slots = {0}}, {.frame = 30, .count = 1, .slots = {1}}};
 
 namespace doll {
 constexpr int kFirst = 1, kEnd = 100;

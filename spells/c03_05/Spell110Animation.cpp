@@ -27,7 +27,9 @@ constexpr SpellFile kImages[] = {
     {22, "MagicCircle02_BL"}, {30, "SlashMoon01_CY"}, {31, "Line02_BL"},  {32, "Blur01_BL"}, {33, "Ball01_CY"},
     {34, "SlashMoon01_BL"},   {40, "Blur01_PH"},      {41, "SRing01_PH"}, {42, "SRing02_PH"}};
 constexpr SpellFile kSounds[] = {{0, "00013.ogg"}, {1, "charge002.mp3"}, {2, "light005.mp3"}, {3, "buff003.ogg"}};
-constexpr SoundCue kCues[] = {{1, 2, {0, 1}}, {3, 1, {3}}, {24, 1, {2}}};
+constexpr SoundCue kCues[] = {{.frame = 1, .count = 2, .slots = {0, 1}},
+                              {.frame = 3, .count = 1, .slots = {3}},
+                              {.frame = 24, .count = 1, .slots = {2}}};
 
 namespace doll = divingdoll;
 constexpr int kDollFirst = 7900, kDollEnd = 8000;

@@ -28,7 +28,7 @@ constexpr SpellFile kImages[] = {
     {10, "Blur01_GR"}, {11, "Spark01_OL"},        {12, "Spark02_WH"}};
 constexpr SpellFile kSounds[] = {
     {0, "light006_2.mp3"}, {1, "light001_2.mp3"}, {2, "bash006.mp3"}, {3, "wind004_2.mp3"}, {4, "bash004.mp3"}};
-constexpr SoundCue kCues[] = {{1, 2, {0, 3}}, {20, 3, {1, 2, 4}}};
+constexpr SoundCue kCues[] = {{.frame = 1, .count = 2, .slots = {0, 3}}, {.frame = 20, .count = 3, .slots = {1, 2, 4}}};
 
 constexpr tl::Drift kMist{.first = 1000,
                           .end = 1100,

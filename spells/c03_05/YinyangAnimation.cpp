@@ -33,7 +33,10 @@ constexpr SpellFile kImages61[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"}, 
                                    {3, "Fog01_PU"},           {4, "CLine01_PU"},  {5, "Slash01_PU"},
                                    {10, "Blur01_PU"},         {11, "Spark01_PI"}, {12, "Spark02_WH"}};
 constexpr SpellFile kSounds61[] = {{0, "magic012_2.mp3"}, {1, "magic003_1.mp3"}, {2, "debuff002_1.ogg"}};
-constexpr SoundCue kCues61[] = {{8, 3, {2, 0, 1}}, {14, 2, {0, 1}}, {20, 2, {0, 1}}, {26, 2, {0, 1}}};
+constexpr SoundCue kCues61[] = {{.frame = 8, .count = 3, .slots = {2, 0, 1}},
+                                {.frame = 14, .count = 2, .slots = {0, 1}},
+                                {.frame = 20, .count = 2, .slots = {0, 1}},
+                                {.frame = 26, .count = 2, .slots = {0, 1}}};
 
 // The files of spells 62 to 65 begin alike.
 #define MIREHOLD_YINYANG_BASE_IMAGES(glow, blur25)                                                                     \
@@ -71,21 +74,31 @@ constexpr SpellFile kSounds65[] = {{0, "magic012_2.mp3"},  {1, "magic012_1.mp3"}
                                    {10, "magic003_1.mp3"}, {11, "00025.ogg", -2400}, {12, "debuff001.mp3", -1200},
                                    {13, "fire002.ogg", 0}, {14, "bash002.mp3", 0},   {15, "00003.ogg", -1200},
                                    {16, "fire002.ogg", 0}};
-constexpr SoundCue kCues62[] = {
-    {1, 1, {4}}, {8, 4, {2, 0, 1, 3}}, {14, 3, {0, 1, 3}}, {20, 3, {0, 1, 3}}, {26, 3, {0, 1, 3}}};
-constexpr SoundCue kCues63[] = {{1, 6, {4, 5, 6, 7, 8, 9}}, {8, 4, {2, 0, 1, 3}}, {14, 3, {0, 1, 3}},
-                                {20, 3, {0, 1, 3}},         {26, 3, {0, 1, 3}},   {30, 3, {0, 1, 3}}};
-constexpr SoundCue kCues64[] = {{1, 3, {4, 5, 6}},        {8, 4, {2, 0, 1, 3}}, {14, 3, {0, 1, 3}},
-                                {20, 5, {7, 8, 0, 1, 3}}, {26, 3, {0, 1, 3}},   {30, 3, {0, 1, 3}}};
-constexpr SoundCue kCues65[] = {{1, 2, {12, 16}}, {9, 3, {11, 13, 14}}, {12, 2, {0, 10}}, {18, 2, {0, 10}},
-                                {24, 2, {1, 10}}, {30, 2, {1, 10}},     {36, 2, {1, 10}}, {39, 3, {2, 10, 15}}};
+constexpr SoundCue kCues62[] = {{.frame = 1, .count = 1, .slots = {4}},
+                                {.frame = 8, .count = 4, .slots = {2, 0, 1, 3}},
+                                {.frame = 14, .count = 3, .slots = {0, 1, 3}},
+                                {.frame = 20, .count = 3, .slots = {0, 1, 3}},
+                                {.frame = 26, .count = 3, .slots = {0, 1, 3}}};
+constexpr SoundCue kCues63[] = {
+    {.frame = 1, .count = 6, .slots = {4, 5, 6, 7, 8, 9}}, {.frame = 8, .count = 4, .slots = {2, 0, 1, 3}},
+    {.frame = 14, .count = 3, .slots = {0, 1, 3}},         {.frame = 20, .count = 3, .slots = {0, 1, 3}},
+    {.frame = 26, .count = 3, .slots = {0, 1, 3}},         {.frame = 30, .count = 3, .slots = {0, 1, 3}}};
+constexpr SoundCue kCues64[] = {
+    {.frame = 1, .count = 3, .slots = {4, 5, 6}},  {.frame = 8, .count = 4, .slots = {2, 0, 1, 3}},
+    {.frame = 14, .count = 3, .slots = {0, 1, 3}}, {.frame = 20, .count = 5, .slots = {7, 8, 0, 1, 3}},
+    {.frame = 26, .count = 3, .slots = {0, 1, 3}}, {.frame = 30, .count = 3, .slots = {0, 1, 3}}};
+constexpr SoundCue kCues65[] = {
+    {.frame = 1, .count = 2, .slots = {12, 16}}, {.frame = 9, .count = 3, .slots = {11, 13, 14}},
+    {.frame = 12, .count = 2, .slots = {0, 10}}, {.frame = 18, .count = 2, .slots = {0, 10}},
+    {.frame = 24, .count = 2, .slots = {1, 10}}, {.frame = 30, .count = 2, .slots = {1, 10}},
+    {.frame = 36, .count = 2, .slots = {1, 10}}, {.frame = 39, .count = 3, .slots = {2, 10, 15}}};
 
 constexpr SpellFile kImages66[] = {{0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},
                                    {3, "Fog01_PU"},           {4, "CLine01_PU"},  {5, "MagicCircle01_PI"},
                                    {6, "SRing01_PI"},         {7, "Ball01_WH"},   {8, "CLight01_PI"},
                                    {10, "Blur01_BL"},         {11, "Spark01_PU"}, {12, "Spark02_WH"}};
 constexpr SpellFile kSounds66[] = {{0, "magic012_2.mp3"}, {1, "light001.mp3"}, {2, "debuff002_1.ogg"}};
-constexpr SoundCue kCues66[] = {{8, 1, {2}}, {20, 2, {0, 1}}};
+constexpr SoundCue kCues66[] = {{.frame = 8, .count = 1, .slots = {2}}, {.frame = 20, .count = 2, .slots = {0, 1}}};
 
 constexpr SpellFile kImages67[] = {
     {0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_PU"},   {3, "Fog01_PU"},    {4, "CLine01_PU"},
@@ -97,7 +110,9 @@ constexpr SpellFile kSounds67[] = {{0, "magic012_1.mp3"},
                                    {2, "debuff002_1.ogg"},
                                    {3, "buff002.ogg", -1200},
                                    {4, "light006_2.mp3", -1200}};
-constexpr SoundCue kCues67[] = {{1, 2, {3, 4}}, {8, 1, {2}}, {20, 2, {0, 1}}};
+constexpr SoundCue kCues67[] = {{.frame = 1, .count = 2, .slots = {3, 4}},
+                                {.frame = 8, .count = 1, .slots = {2}},
+                                {.frame = 20, .count = 2, .slots = {0, 1}}};
 
 // The shake: `hold` on frames holdFirst..holdLast, then perFrame x (fadeEnd - f) until fadeLast; other frames
 // write 0, or leave the request alone when writeElsewhere is false.
@@ -183,7 +198,13 @@ const Spec& SpecOf(YinyangSpell which) {
                           .burstCount = 0,
                           .burstSpeed = 400,
                           .burstScale = 100,
-                          .shake = {4, 23, 24, 35, 2, 36, true},
+                          .shake = {.holdFirst = 4,
+                                    .holdLast = 23,
+                                    .hold = 24,
+                                    .fadeLast = 35,
+                                    .perFrame = 2,
+                                    .fadeEnd = 36,
+                                    .writeElsewhere = true},
                           .stopFirst = 0,
                           .stopLast = 0,
                           .stopMs = 0};
@@ -208,7 +229,13 @@ const Spec& SpecOf(YinyangSpell which) {
                           .burstCount = 0,
                           .burstSpeed = 400,
                           .burstScale = 100,
-                          .shake = {8, 39, 24, 51, 2, 52, true},
+                          .shake = {.holdFirst = 8,
+                                    .holdLast = 39,
+                                    .hold = 24,
+                                    .fadeLast = 51,
+                                    .perFrame = 2,
+                                    .fadeEnd = 52,
+                                    .writeElsewhere = true},
                           .stopFirst = 40,
                           .stopLast = 43,
                           .stopMs = 50};
@@ -230,7 +257,13 @@ const Spec& SpecOf(YinyangSpell which) {
         s.ringLines = false;
         s.targetGlowBase = 315;
         s.burstLast = 29;
-        s.shake = {8, 29, 36, 41, 2, 42, false};
+        s.shake = {.holdFirst = 8,
+                   .holdLast = 29,
+                   .hold = 36,
+                   .fadeLast = 41,
+                   .perFrame = 2,
+                   .fadeEnd = 42,
+                   .writeElsewhere = false};
         s.stopMs = 0;
         return s;
     }();
@@ -244,7 +277,13 @@ const Spec& SpecOf(YinyangSpell which) {
         s.linesPerFrame = 10;
         s.ringLines = false;
         s.targetGlowImage = 28;
-        s.shake = {8, 39, 36, 51, 3, 52, true};
+        s.shake = {.holdFirst = 8,
+                   .holdLast = 39,
+                   .hold = 36,
+                   .fadeLast = 51,
+                   .perFrame = 3,
+                   .fadeEnd = 52,
+                   .writeElsewhere = true};
         return s;
     }();
     static const Spec k65 = [] {
@@ -260,7 +299,13 @@ const Spec& SpecOf(YinyangSpell which) {
         s.burstLast = 47;
         s.burstSpeed = 800;
         s.burstScale = 240;
-        s.shake = {8, 39, 40, 51, 3, 52, true};
+        s.shake = {.holdFirst = 8,
+                   .holdLast = 39,
+                   .hold = 40,
+                   .fadeLast = 51,
+                   .perFrame = 3,
+                   .fadeEnd = 52,
+                   .writeElsewhere = true};
         return s;
     }();
     static const Spec k66 = [] {
@@ -278,7 +323,13 @@ const Spec& SpecOf(YinyangSpell which) {
         s.burstCount = 6;
         s.burstSpeed = 500;
         s.burstScale = 120;
-        s.shake = {20, 19, 0, 24, 1, 25, false}; // holds on no frame, falls 5..1 on 20..24
+        s.shake = {.holdFirst = 20,
+                   .holdLast = 19,
+                   .hold = 0,
+                   .fadeLast = 24,
+                   .perFrame = 1,
+                   .fadeEnd = 25,
+                   .writeElsewhere = false}; // holds on no frame, falls 5..1 on 20..24
         s.stopFirst = 22;
         s.stopLast = 24;
         s.stopMs = 36;
