@@ -9,20 +9,13 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
-#include <iterator>
-
 namespace spell00262 {
 
-constexpr int kSlots[] = {0, 1, 2, 3, 4, 6, 10, 11, 12, 13, 14, 15, 16, 20, 30, 35};
-constexpr const char* kFiles[] = {"Content/img1/Spell/Blur01_PI.png",        "Content/img1/Spell/Spark01_BL.png",
-                                  "Content/img1/Spell/Spark02_WH.png",       "Content/img1/Spell/CLine02_CY.png",
-                                  "Content/img1/Spell/CLine02_YE.png",       "Content/img1/Spell/Slash01_CY.png",
-                                  "Content/img1/Spell/SRing01_PH.png",       "Content/img1/Spell/Blur01_BL.png",
-                                  "Content/img1/Spell/Blur01_PH.png",        "Content/img1/Spell/CLine01_PH.png",
-                                  "Content/img1/Spell/Fog01_BL.png",         "Content/img1/Spell/Blur01_PH.png",
-                                  "Content/img1/Spell/SRing02Big_PH.png",    "Content/img1/Spell/Earth01_BL.png",
-                                  "Content/img1/Spell/MagicCircle02_PI.png", "Content/img1/Spell/CLine01_PI.png"};
-static_assert(std::size(kSlots) == std::size(kFiles));
+constexpr SpellFile kImages[] = {
+    {0, "Blur01_PI"},      {1, "Spark01_BL"},  {2, "Spark02_WH"},        {3, "CLine02_CY"},
+    {4, "CLine02_YE"},     {6, "Slash01_CY"},  {10, "SRing01_PH"},       {11, "Blur01_BL"},
+    {12, "Blur01_PH"},     {13, "CLine01_PH"}, {14, "Fog01_BL"},         {15, "Blur01_PH"},
+    {16, "SRing02Big_PH"}, {20, "Earth01_BL"}, {30, "MagicCircle02_PI"}, {35, "CLine01_PI"}};
 
 class Whirlwind {
 public:
@@ -31,8 +24,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 80, 220);
         if (f == 1) {
-            for (size_t i = 0; i < std::size(kSlots); ++i)
-                s_.LoadImageAt(kSlots[i], kFiles[i]);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
             s_.LoadSoundAt(0, "Content/se1/Spell/zp_qui_002.mp3");
             s_.LoadSoundAt(1, "Content/se1/Spell/zp_ask_001.mp3");
             s_.LoadSoundAt(2, "Content/se1/Spell/wind010.ogg");

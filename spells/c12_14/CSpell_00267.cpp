@@ -9,8 +9,6 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
-#include <iterator>
-
 namespace spell00267 {
 
 constexpr int kSealFirst = 0, kSealEnd = 100;
@@ -36,19 +34,13 @@ constexpr int kLength = 4, kWidth = 5, kAngle = 9, kAlpha = 10;
 // Where the five small seals stand, by record: offsets from (960, target y) in pixels.
 constexpr int kSealPlaces[5][2] = {{960, 0}, {1536, -108}, {1344, 108}, {576, 108}, {384, -108}};
 
-constexpr int kSlots[] = {0, 1, 2, 3, 4, 6, 10, 11, 12, 13, 14, 15, 16, 20, 21, 30, 35};
-constexpr const char* kFiles[] = {
-    "Content/img1/Spell/Blur01_CY.png",        "Content/img1/Spell/Spark01_YE.png", "Content/img1/Spell/Spark02_WH.png",
-    "Content/img1/Spell/CLine02_CY.png",       "Content/img1/Spell/CLine02_YE.png", "Content/img1/Spell/Slash01_CY.png",
-    "Content/img1/Spell/SRing01_PH.png",       "Content/img1/Spell/Blur01_BL.png",  "Content/img1/Spell/Blur01_PH.png",
-    "Content/img1/Spell/CLine01_PH.png",       "Content/img1/Spell/Fog01_BL.png",   "Content/img1/Spell/Blur01_PH.png",
-    "Content/img1/Spell/SRing02Big_PH.png",    "Content/img1/Spell/Earth01_BL.png", "Content/img1/Spell/Moon01_OR.png",
-    "Content/img1/Spell/MagicCircle02_OL.png", "Content/img1/Spell/CLine01_CY.png"};
-static_assert(std::size(kSlots) == std::size(kFiles));
-constexpr const char* kSounds[] = {"Content/se1/Spell/zp_qui_002_1.mp3", "Content/se1/Spell/zp_ask_001_1.mp3",
-                                   "Content/se1/Spell/wind010.ogg",      "Content/se1/Spell/magic012.ogg",
-                                   "Content/se1/Spell/laser002_2.mp3",   "Content/se1/Spell/ice003.mp3",
-                                   "Content/se1/Spell/ice002_1.ogg"};
+constexpr SpellFile kImages[] = {
+    {0, "Blur01_CY"},         {1, "Spark01_YE"},  {2, "Spark02_WH"},     {3, "CLine02_CY"},  {4, "CLine02_YE"},
+    {6, "Slash01_CY"},        {10, "SRing01_PH"}, {11, "Blur01_BL"},     {12, "Blur01_PH"},  {13, "CLine01_PH"},
+    {14, "Fog01_BL"},         {15, "Blur01_PH"},  {16, "SRing02Big_PH"}, {20, "Earth01_BL"}, {21, "Moon01_OR"},
+    {30, "MagicCircle02_OL"}, {35, "CLine01_CY"}};
+constexpr const char* kSounds[] = {"zp_qui_002_1.mp3", "zp_ask_001_1.mp3", "wind010.ogg", "magic012.ogg",
+                                   "laser002_2.mp3",   "ice003.mp3",       "ice002_1.ogg"};
 
 class Seals {
 public:
@@ -85,10 +77,8 @@ public:
 private:
     void Sounds(int f) {
         if (f == 1) {
-            for (size_t i = 0; i < std::size(kSlots); ++i)
-                s_.LoadImageAt(kSlots[i], kFiles[i]);
-            for (int i = 0; i < static_cast<int>(std::size(kSounds)); ++i)
-                s_.LoadSoundAt(i, kSounds[i]);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundsBySlot(s_, kSounds);
             s_.PlaySound(2);
         }
         if (f == 30) s_.PlaySound(6);

@@ -7,8 +7,6 @@
 #include "spells/c12_14/Character13.h"
 #include "system/CGameSystem.h"
 
-#include <iterator>
-
 namespace spell00269 {
 
 constexpr character13::RockStyle kStyle = {.flashPass = true,
@@ -25,17 +23,11 @@ constexpr character13::RockStyle kStyle = {.flashPass = true,
                                            .blastSpeed = {0, 12},
                                            .blastScale = {0, 5}};
 
-constexpr int kSlots[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 20, 21, 22};
-constexpr const char* kFiles[] = {
-    "Content/img1/Spell/Rock04_BR.png",     "Content/img1/Spell/Blur01_BR.png",  "Content/img1/Spell/Blur01_PI.png",
-    "Content/img1/Spell/SRing02Big_OR.png", "Content/img1/Spell/Exp02_PI.png",   "Content/img1/Spell/Exp01_RE.png",
-    "Content/img1/Spell/Blur01_RE.png",     "Content/img1/Spell/Spark01_OR.png", "Content/img1/Spell/Spark02_WH.png",
-    "Content/img1/Spell/CLine02_RE.png",    "Content/img1/Spell/CLine02_PI.png", "Content/img1/Spell/Blur01_RE.png"};
-static_assert(std::size(kSlots) == std::size(kFiles));
-constexpr const char* kSounds[] = {
-    "Content/se1/Spell/impact005.mp3",  "Content/se1/Spell/bomb001_2.mp3", "Content/se1/Spell/bash004.mp3",
-    "Content/se1/Spell/bash008.mp3",    "Content/se1/Spell/bash001.mp3",   "Content/se1/Spell/wind006.mp3",
-    "Content/se1/Spell/light007_2.mp3", "Content/se1/Spell/bash006.mp3",   "Content/se1/Spell/bomb001_1.mp3"};
+constexpr SpellFile kImages[] = {{0, "Rock04_BR"},   {1, "Blur01_BR"},   {2, "Blur01_PI"},   {3, "SRing02Big_OR"},
+                                 {4, "Exp02_PI"},    {5, "Exp01_RE"},    {10, "Blur01_RE"},  {11, "Spark01_OR"},
+                                 {12, "Spark02_WH"}, {20, "CLine02_RE"}, {21, "CLine02_PI"}, {22, "Blur01_RE"}};
+constexpr const char* kSounds[] = {"impact005.mp3", "bomb001_2.mp3",  "bash004.mp3", "bash008.mp3",  "bash001.mp3",
+                                   "wind006.mp3",   "light007_2.mp3", "bash006.mp3", "bomb001_1.mp3"};
 
 class Meteors {
 public:
@@ -71,10 +63,8 @@ public:
 private:
     void Sounds(int f) {
         if (f == 1) {
-            for (size_t i = 0; i < std::size(kSlots); ++i)
-                s_.LoadImageAt(kSlots[i], kFiles[i]);
-            for (int i = 0; i < static_cast<int>(std::size(kSounds)); ++i)
-                s_.LoadSoundAt(i, kSounds[i]);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundsBySlot(s_, kSounds);
             for (int slot : {4, 5, 6})
                 s_.PlaySound(slot);
         }

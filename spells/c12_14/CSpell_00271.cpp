@@ -10,8 +10,6 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
-#include <iterator>
-
 namespace spell00271 {
 
 constexpr int kLineFirst = 100, kLineEnd = 200;
@@ -25,13 +23,9 @@ constexpr int kRadius = 3, kPlace = 4, kSpeed = 5, kSpeedFactor = 6, kDirection 
               kScaleY = 10, kAlpha = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
 }
 
-constexpr int kSlots[] = {1, 10, 2, 11, 12, 30, 31, 32, 33};
-constexpr const char* kFiles[] = {"Content/img1/Spell/Blur01_PU.png",    "Content/img1/Spell/Blur01_PU.png",
-                                  "Content/img1/Spell/Line01_PU.png",    "Content/img1/Spell/Spark01_PI.png",
-                                  "Content/img1/Spell/Spark02_WH.png",   "Content/img1/Spell/CLine01_PI.png",
-                                  "Content/img1/Spell/IconAtk01_WH.png", "Content/img1/Spell/MagicCircle03_PI.png",
-                                  "Content/img1/Spell/Ball02_PU.png"};
-static_assert(std::size(kSlots) == std::size(kFiles));
+constexpr SpellFile kImages[] = {{1, "Blur01_PU"},     {10, "Blur01_PU"},        {2, "Line01_PU"},
+                                 {11, "Spark01_PI"},   {12, "Spark02_WH"},       {30, "CLine01_PI"},
+                                 {31, "IconAtk01_WH"}, {32, "MagicCircle03_PI"}, {33, "Ball02_PU"}};
 
 class Raise {
 public:
@@ -40,8 +34,7 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 58, 220);
         if (f == 1) {
-            for (size_t i = 0; i < std::size(kSlots); ++i)
-                s_.LoadImageAt(kSlots[i], kFiles[i]);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
             s_.LoadSoundAt(0, "Content/se1/Spell/buff004.ogg");
             s_.PlaySound(0);
         }

@@ -8,8 +8,6 @@
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
-#include <iterator>
-
 namespace spell00272 {
 
 constexpr int kShardFirst = 100, kShardEnd = 500;
@@ -21,18 +19,11 @@ constexpr int kGlowImage = 10;
 constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
               kSizeDivisor = 9;
 
-constexpr int kSlots[] = {2, 3, 10, 20, 4, 5, 6, 7, 11, 12, 21, 30, 40};
-constexpr const char* kFiles[] = {"Content/img1/Spell/Fog01_PI.png",         "Content/img1/Spell/Blur01_PU.png",
-                                  "Content/img1/Spell/Blur01_PU.png",        "Content/img1/Spell/Blur01_PU.png",
-                                  "Content/img1/Spell/Ball02_OR.png",        "Content/img1/Spell/SRing02Big_OR.png",
-                                  "Content/img1/Spell/MagicCircle02_PI.png", "Content/img1/Spell/Line02_PI.png",
-                                  "Content/img1/Spell/Spark01_OR.png",       "Content/img1/Spell/Spark02_WH.png",
-                                  "Content/img1/Spell/CLight01_PI.png",      "Content/img1/Spell/Blood01_RE.png",
-                                  "Content/img1/Spell/CLine01_PU.png"};
-static_assert(std::size(kSlots) == std::size(kFiles));
-constexpr const char* kSounds[] = {"Content/se1/Spell/00022.ogg", "Content/se1/Spell/00023.ogg",
-                                   "Content/se1/Spell/00021_2.ogg", "Content/se1/Spell/00021_1.ogg",
-                                   "Content/se1/Spell/00023_1.ogg"};
+constexpr SpellFile kImages[] = {{2, "Fog01_PI"},    {3, "Blur01_PU"},     {10, "Blur01_PU"},       {20, "Blur01_PU"},
+                                 {4, "Ball02_OR"},   {5, "SRing02Big_OR"}, {6, "MagicCircle02_PI"}, {7, "Line02_PI"},
+                                 {11, "Spark01_OR"}, {12, "Spark02_WH"},   {21, "CLight01_PI"},     {30, "Blood01_RE"},
+                                 {40, "CLine01_PU"}};
+constexpr const char* kSounds[] = {"00022.ogg", "00023.ogg", "00021_2.ogg", "00021_1.ogg", "00023_1.ogg"};
 
 // One row of sparks: where they start and how fast and large they are (all fly upwards).
 struct SparkRow {
@@ -109,10 +100,8 @@ public:
     void Run(int f) {
         s_.DrawScreenDim(f, 56, 220);
         if (f == 1) {
-            for (size_t i = 0; i < std::size(kSlots); ++i)
-                s_.LoadImageAt(kSlots[i], kFiles[i]);
-            for (int i = 0; i < static_cast<int>(std::size(kSounds)); ++i)
-                s_.LoadSoundAt(i, kSounds[i]);
+            LoadImageFiles(s_, kImages, kSpellImageStems);
+            LoadSoundsBySlot(s_, kSounds);
             for (int slot : {0, 2, 3})
                 s_.PlaySound(slot);
         }

@@ -10,6 +10,7 @@
 #include "system/GameConstants.h"
 
 #include <iterator>
+#include <span>
 
 namespace character13 {
 
@@ -28,23 +29,14 @@ constexpr int kSlashFirst = 800, kSlashEnd = 1200;
 // Slash fields (position in 1 and 2).
 constexpr int kSlashLength = 3, kSlashWidth = 4, kSlashAngle = 5, kSlashAngleStep = 6, kSlashAlpha = 7;
 
-constexpr int kSlots263[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 20, 21, 30, 31};
-constexpr const char* kFiles263[] = {"Content/img1/Spell/Blur01_PI.png",        "Content/img1/Spell/Spark01_YE.png",
-                                     "Content/img1/Spell/Spark02_WH.png",       "Content/img1/Spell/CLine02_RE.png",
-                                     "Content/img1/Spell/CLine02_PI.png",       "Content/img1/Spell/Blur01_PI.png",
-                                     "Content/img1/Spell/MagicCircle02_PI.png", "Content/img1/Spell/Blur01_PI.png",
-                                     "Content/img1/Spell/SRing01B_PI.png",      "Content/img1/Spell/SRing04_PI.png",
-                                     "Content/img1/Spell/CLine01_OR.png",       "Content/img1/Spell/Fog01C_OR.png",
-                                     "Content/img1/Spell/SRing02_PI.png",       "Content/img1/Spell/Blur01_YE.png"};
-constexpr int kSlots268[] = {0, 1, 2, 10, 11, 12, 13, 20, 21, 30, 31, 40, 50};
-constexpr const char* kFiles268[] = {"Content/img1/Spell/Blur01_BL.png",  "Content/img1/Spell/Spark01_PI.png",
-                                     "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/MagicCircle02_PU.png",
-                                     "Content/img1/Spell/Blur01_PU.png",  "Content/img1/Spell/SRing01B_PU.png",
-                                     "Content/img1/Spell/SRing04_PU.png", "Content/img1/Spell/Fog01C_OR.png",
-                                     "Content/img1/Spell/Fog01C_PU.png",  "Content/img1/Spell/SRing02_PU.png",
-                                     "Content/img1/Spell/Blur01_YE.png",  "Content/img1/Spell/Ball01_PU.png",
-                                     "Content/img1/Spell/Slash01_PU2.png"};
-static_assert(std::size(kSlots263) == std::size(kFiles263) && std::size(kSlots268) == std::size(kFiles268));
+constexpr SpellFile kImages263[] = {
+    {0, "Blur01_PI"},   {1, "Spark01_YE"},        {2, "Spark02_WH"},  {3, "CLine02_RE"},   {4, "CLine02_PI"},
+    {5, "Blur01_PI"},   {10, "MagicCircle02_PI"}, {11, "Blur01_PI"},  {12, "SRing01B_PI"}, {13, "SRing04_PI"},
+    {20, "CLine01_OR"}, {21, "Fog01C_OR"},        {30, "SRing02_PI"}, {31, "Blur01_YE"}};
+constexpr SpellFile kImages268[] = {
+    {0, "Blur01_BL"},    {1, "Spark01_PI"},  {2, "Spark02_WH"},  {10, "MagicCircle02_PU"}, {11, "Blur01_PU"},
+    {12, "SRing01B_PU"}, {13, "SRing04_PU"}, {20, "Fog01C_OR"},  {21, "Fog01C_PU"},        {30, "SRing02_PU"},
+    {31, "Blur01_YE"},   {40, "Ball01_PU"},  {50, "Slash01_PU2"}};
 constexpr const char* kSounds[] = {"Content/se1/Spell/zp_qui_002.mp3", "Content/se1/Spell/light009_1w.mp3",
                                    "Content/se1/Spell/wind010.mp3",    "Content/se1/Spell/light007_1.ogg",
                                    "Content/se1/Spell/impact005.mp3",  "Content/se1/Spell/curse004.mp3"};
@@ -58,23 +50,18 @@ constexpr Cue kCues268[] = {{1, 5}, {1, 3}, {1, 2}, {20, 0}, {20, 4}, {16, 1}, {
 // What the two bursts differ in. The purple one (268) adds a second turning circle, slashes and a dark orb, and its
 // fog turns from orange to purple at frame 30.
 struct Style {
-    const int* slots;
-    const char* const* files;
-    int imageCount, soundCount;
+    std::span<const SpellFile> images;
+    int soundCount;
     const Cue* cues;
     int cueCount;
     bool purple;
 };
-constexpr Style kStyle263 = {.slots = kSlots263,
-                             .files = kFiles263,
-                             .imageCount = static_cast<int>(std::size(kSlots263)),
+constexpr Style kStyle263 = {.images = kImages263,
                              .soundCount = 4,
                              .cues = kCues263,
                              .cueCount = static_cast<int>(std::size(kCues263)),
                              .purple = false};
-constexpr Style kStyle268 = {.slots = kSlots268,
-                             .files = kFiles268,
-                             .imageCount = static_cast<int>(std::size(kSlots268)),
+constexpr Style kStyle268 = {.images = kImages268,
                              .soundCount = 6,
                              .cues = kCues268,
                              .cueCount = static_cast<int>(std::size(kCues268)),
@@ -152,8 +139,7 @@ public:
 private:
     void Sounds(int f) {
         if (f == 1) {
-            for (int i = 0; i < style_.imageCount; ++i)
-                s_.LoadImageAt(style_.slots[i], style_.files[i]);
+            LoadImageFiles(s_, style_.images, kSpellImageStems);
             for (int i = 0; i < style_.soundCount; ++i)
                 s_.LoadSoundAt(i, kSounds[i]);
         }

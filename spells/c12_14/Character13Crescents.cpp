@@ -11,7 +11,6 @@
 #include "system/CGameSystem.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace character13 {
 
@@ -362,26 +361,14 @@ int BurstShake(int frame, int fadeFrom) {
     return 0;
 }
 
-void LoadImages(CSpell& spell, const char* const* files, const int* slots, int count) {
-    for (int i = 0; i < count; ++i)
-        spell.LoadImageAt(slots[i], files[i]);
-}
-
-constexpr int kSlots261[] = {0, 1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 30, 31};
-constexpr const char* kFiles261[] = {
-    "Content/img1/Spell/CLine01_GR.png", "Content/img1/Spell/Blur01_GR.png",   "Content/img1/Spell/Spark01_GR.png",
-    "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Blur01_GR.png",   "Content/img1/Spell/SRing01_GR.png",
-    "Content/img1/Spell/Blur01_GR.png",  "Content/img1/Spell/SRing01B_GR.png", "Content/img1/Spell/CLine01_GR.png",
-    "Content/img1/Spell/CLine02_CY.png", "Content/img1/Spell/CLine02_GR.png",  "Content/img1/Spell/Star01_GR.png",
-    "Content/img1/Spell/Blur01_CY.png"};
-constexpr int kSlots266[] = {0, 1, 2, 3, 4, 10, 11, 12, 13, 20, 21, 30, 31, 40, 41};
-constexpr const char* kFiles266[] = {
-    "Content/img1/Spell/CLine01_GR.png", "Content/img1/Spell/Blur01_GR.png",   "Content/img1/Spell/Spark01_GR.png",
-    "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Blur01_GR.png",   "Content/img1/Spell/SRing01_GR.png",
-    "Content/img1/Spell/Blur01_GR.png",  "Content/img1/Spell/SRing01B_GR.png", "Content/img1/Spell/CLine01_GR.png",
-    "Content/img1/Spell/CLine02_PI.png", "Content/img1/Spell/CLine02_PU.png",  "Content/img1/Spell/Star01_PU.png",
-    "Content/img1/Spell/Blur01_PI.png",  "Content/img1/Spell/Blur01_PU.png",   "Content/img1/Spell/Ball02_PU.png"};
-static_assert(std::size(kSlots261) == std::size(kFiles261) && std::size(kSlots266) == std::size(kFiles266));
+constexpr SpellFile kImages261[] = {{0, "CLine01_GR"},  {1, "Blur01_GR"},   {2, "Spark01_GR"},  {3, "Spark02_WH"},
+                                    {4, "Blur01_GR"},   {10, "SRing01_GR"}, {11, "Blur01_GR"},  {12, "SRing01B_GR"},
+                                    {13, "CLine01_GR"}, {20, "CLine02_CY"}, {21, "CLine02_GR"}, {30, "Star01_GR"},
+                                    {31, "Blur01_CY"}};
+constexpr SpellFile kImages266[] = {{0, "CLine01_GR"},  {1, "Blur01_GR"},   {2, "Spark01_GR"},  {3, "Spark02_WH"},
+                                    {4, "Blur01_GR"},   {10, "SRing01_GR"}, {11, "Blur01_GR"},  {12, "SRing01B_GR"},
+                                    {13, "CLine01_GR"}, {20, "CLine02_PI"}, {21, "CLine02_PU"}, {30, "Star01_PU"},
+                                    {31, "Blur01_PI"},  {40, "Blur01_PU"},  {41, "Ball02_PU"}};
 
 // The streak's start shared by both spells: far out, shrinking to 70 % a frame, pausing 35 ms on arrival.
 arcstreak::Start CrescentStart(int64_t x, int64_t y, int angle, int angleStep) {
@@ -404,7 +391,7 @@ arcstreak::Start CrescentStart(int64_t x, int64_t y, int angle, int angleStep) {
 void Frame261(CSpell& spell, int frame) {
     spell.DrawScreenDim(frame, 56, 200);
     if (frame == 1) {
-        LoadImages(spell, kFiles261, kSlots261, static_cast<int>(std::size(kSlots261)));
+        LoadImageFiles(spell, kImages261, kSpellImageStems);
         spell.LoadSoundAt(0, "Content/se1/Spell/zp_qui_001.mp3");
         spell.PlaySound(0);
     }
@@ -430,7 +417,7 @@ void Frame261(CSpell& spell, int frame) {
 void Frame266(CSpell& spell, int frame) {
     spell.DrawScreenDim(frame, 64, 220);
     if (frame == 1) {
-        LoadImages(spell, kFiles266, kSlots266, static_cast<int>(std::size(kSlots266)));
+        LoadImageFiles(spell, kImages266, kSpellImageStems);
         spell.LoadSoundAt(0, "Content/se1/Spell/zp_qui_001_1.mp3");
         spell.PlaySound(0);
     }

@@ -7,7 +7,7 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
-#include <iterator>
+#include <span>
 
 namespace character13 {
 
@@ -39,9 +39,8 @@ constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSiz
 
 struct Style {
     bool colours; // 270: fog, trails and their glows change colour every 10 frames after the release
-    const int* slots;
-    const char* const* files;
-    int imageCount, soundCount;
+    std::span<const SpellFile> images;
+    int soundCount;
     const int* releaseSounds; // played on frame 60 (frame 1 plays the first three, then the extras)
     int releaseSoundCount;
     const int* openingExtras;
@@ -54,43 +53,21 @@ struct Style {
     bool orbs;
 };
 
-constexpr int kSlots265[] = {0, 1, 2, 3, 4, 5, 10, 11, 12, 20, 21, 22, 23};
-constexpr const char* kFiles265[] = {"Content/img1/Spell/Blur01_OL.png",          "Content/img1/Spell/Spark01_YE.png",
-                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Blur01_GR.png",
-                                     "Content/img1/Spell/Spark01_OL.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Mandara_13Quill_01.png", "Content/img1/Spell/Blur01_YE.png",
-                                     "Content/img1/Spell/Ball05_YE.png",          "Content/img1/Spell/CLine01_YE.png",
-                                     "Content/img1/Spell/Wave02_YE.png",          "Content/img1/Spell/Wave01B_OR.png",
-                                     "Content/img1/Spell/Fog01C_GR.png"};
-constexpr int kSlots270[] = {0,  1,  36, 2,  5,  33, 37, 41, 45, 49, 53, 57, 3,  43, 4,  40, 10,
-                             11, 23, 39, 12, 13, 14, 15, 16, 17, 18, 19, 20, 38, 21, 22, 24, 30,
-                             31, 32, 34, 35, 42, 44, 46, 47, 48, 50, 51, 52, 54, 55, 56};
-constexpr const char* kFiles270[] = {"Content/img1/Spell/Blur01_OL.png",          "Content/img1/Spell/Spark01_YE.png",
-                                     "Content/img1/Spell/Spark01_YE.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Spark02_WH.png",         "Content/img1/Spell/Spark02_WH.png",
-                                     "Content/img1/Spell/Blur01_GR.png",          "Content/img1/Spell/Blur01_GR.png",
-                                     "Content/img1/Spell/Spark01_OL.png",         "Content/img1/Spell/Spark01_OL.png",
-                                     "Content/img1/Spell/Mandara_13Quill_01.png", "Content/img1/Spell/Blur01_YE.png",
-                                     "Content/img1/Spell/Blur01_YE.png",          "Content/img1/Spell/Blur01_YE.png",
-                                     "Content/img1/Spell/Ball05_YE.png",          "Content/img1/Spell/Fog01C_RE.png",
-                                     "Content/img1/Spell/Fog01C_OR.png",          "Content/img1/Spell/Fog01C_YE.png",
-                                     "Content/img1/Spell/Fog01C_GR.png",          "Content/img1/Spell/Fog01C_CY.png",
-                                     "Content/img1/Spell/Fog01C_BL.png",          "Content/img1/Spell/Fog01C_PU.png",
-                                     "Content/img1/Spell/CLine01_YE.png",         "Content/img1/Spell/CLine01_YE.png",
-                                     "Content/img1/Spell/Wave02_YE.png",          "Content/img1/Spell/Wave01B_OR.png",
-                                     "Content/img1/Spell/Ball02_OL.png",          "Content/img1/Spell/CLine01_RE.png",
-                                     "Content/img1/Spell/Blur01_RE.png",          "Content/img1/Spell/Spark01_OR.png",
-                                     "Content/img1/Spell/CLine01_OR.png",         "Content/img1/Spell/Blur01_OR.png",
-                                     "Content/img1/Spell/CLine01_GR.png",         "Content/img1/Spell/Spark01_CY.png",
-                                     "Content/img1/Spell/CLine01_CY.png",         "Content/img1/Spell/Blur01_CY.png",
-                                     "Content/img1/Spell/Spark01_BL.png",         "Content/img1/Spell/CLine01_BL.png",
-                                     "Content/img1/Spell/Blur01_BL.png",          "Content/img1/Spell/Spark01_PU.png",
-                                     "Content/img1/Spell/CLine01_PU.png",         "Content/img1/Spell/Blur01_PU.png",
-                                     "Content/img1/Spell/Spark01_PI.png"};
-static_assert(std::size(kSlots265) == std::size(kFiles265) && std::size(kSlots270) == std::size(kFiles270));
+constexpr SpellFile kImages265[] = {
+    {0, "Blur01_OL"},  {1, "Spark01_YE"},          {2, "Spark02_WH"}, {3, "Blur01_GR"},  {4, "Spark01_OL"},
+    {5, "Spark02_WH"}, {10, "Mandara_13Quill_01"}, {11, "Blur01_YE"}, {12, "Ball05_YE"}, {20, "CLine01_YE"},
+    {21, "Wave02_YE"}, {22, "Wave01B_OR"},         {23, "Fog01C_GR"}};
+constexpr SpellFile kImages270[] = {
+    {0, "Blur01_OL"},   {1, "Spark01_YE"},          {36, "Spark01_YE"}, {2, "Spark02_WH"},  {5, "Spark02_WH"},
+    {33, "Spark02_WH"}, {37, "Spark02_WH"},         {41, "Spark02_WH"}, {45, "Spark02_WH"}, {49, "Spark02_WH"},
+    {53, "Spark02_WH"}, {57, "Spark02_WH"},         {3, "Blur01_GR"},   {43, "Blur01_GR"},  {4, "Spark01_OL"},
+    {40, "Spark01_OL"}, {10, "Mandara_13Quill_01"}, {11, "Blur01_YE"},  {23, "Blur01_YE"},  {39, "Blur01_YE"},
+    {12, "Ball05_YE"},  {13, "Fog01C_RE"},          {14, "Fog01C_OR"},  {15, "Fog01C_YE"},  {16, "Fog01C_GR"},
+    {17, "Fog01C_CY"},  {18, "Fog01C_BL"},          {19, "Fog01C_PU"},  {20, "CLine01_YE"}, {38, "CLine01_YE"},
+    {21, "Wave02_YE"},  {22, "Wave01B_OR"},         {24, "Ball02_OL"},  {30, "CLine01_RE"}, {31, "Blur01_RE"},
+    {32, "Spark01_OR"}, {34, "CLine01_OR"},         {35, "Blur01_OR"},  {42, "CLine01_GR"}, {44, "Spark01_CY"},
+    {46, "CLine01_CY"}, {47, "Blur01_CY"},          {48, "Spark01_BL"}, {50, "CLine01_BL"}, {51, "Blur01_BL"},
+    {52, "Spark01_PU"}, {54, "CLine01_PU"},         {55, "Blur01_PU"},  {56, "Spark01_PI"}};
 constexpr const char* kSounds[] = {
     "Content/se1/Spell/charge001.mp3",    "Content/se1/Spell/impact005.mp3",  "Content/se1/Spell/thunder006.mp3",
     "Content/se1/Spell/laser001.mp3",     "Content/se1/Spell/wind003.mp3",    "Content/se1/Spell/thunder009.mp3",
@@ -100,9 +77,7 @@ constexpr int kRelease270[] = {1, 3, 4, 5, 7};
 constexpr int kOpening270[] = {6, 8};
 
 constexpr Style kStyle265 = {.colours = false,
-                             .slots = kSlots265,
-                             .files = kFiles265,
-                             .imageCount = static_cast<int>(std::size(kSlots265)),
+                             .images = kImages265,
                              .soundCount = 5,
                              .releaseSounds = kRelease265,
                              .releaseSoundCount = 3,
@@ -116,9 +91,7 @@ constexpr Style kStyle265 = {.colours = false,
                              .lateTrails = 4,
                              .orbs = false};
 constexpr Style kStyle270 = {.colours = true,
-                             .slots = kSlots270,
-                             .files = kFiles270,
-                             .imageCount = static_cast<int>(std::size(kSlots270)),
+                             .images = kImages270,
                              .soundCount = 9,
                              .releaseSounds = kRelease270,
                              .releaseSoundCount = 5,
@@ -188,8 +161,7 @@ public:
 private:
     void Sounds(int f) {
         if (f == 1) {
-            for (int i = 0; i < st_.imageCount; ++i)
-                s_.LoadImageAt(st_.slots[i], st_.files[i]);
+            LoadImageFiles(s_, st_.images, kSpellImageStems);
             for (int i = 0; i < st_.soundCount; ++i)
                 s_.LoadSoundAt(i, kSounds[i]);
             for (int slot : {0, 1, 2})

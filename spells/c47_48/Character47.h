@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 class CSpell;
 
@@ -18,12 +17,6 @@ constexpr int kBuffMarkB = 457; // brings 959
 void SpawnScreenSparks(CSpell& spell, int count, int y0, int image);
 // The spell's sound 0, "Content/se1/Spell/00NNN.ogg" of its own id.
 void LoadOwnSound(CSpell& spell);
-// Images by slot, each "Content/img1/Spell/<file>.png".
-struct ImageFile {
-    int slot;
-    const char* file;
-};
-void LoadImages(CSpell& spell, std::span<const ImageFile> images);
 
 // ---- Rules (Character47Rules.cpp). Each does nothing without a battle or an actor.
 // A buff ended outright: value and turns 0 (nothing for an empty slot).

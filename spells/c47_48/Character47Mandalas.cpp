@@ -69,17 +69,17 @@ public:
 private:
     void Load() {
         LoadOwnSound(s_);
-        static constexpr ImageFile kShared[] = {{0, "Blur01_OR"},           {1, "Spark01_YE"}, {2, "Spark02_WH"},
+        static constexpr SpellFile kShared[] = {{0, "Blur01_OR"},           {1, "Spark01_YE"}, {2, "Spark02_WH"},
                                                 {10, "Mandara_47Orrin_02"}, {11, "Blur01_OR"}, {12, "Feather01_YE"}};
-        static constexpr ImageFile kFirst[] = {{30, "CLine01_OR"}};
-        static constexpr ImageFile kSecond[] = {{14, "CLine01_OR"},   {20, "Blur01_PI"},          {21, "Spark01_PU"},
+        static constexpr SpellFile kFirst[] = {{30, "CLine01_OR"}};
+        static constexpr SpellFile kSecond[] = {{14, "CLine01_OR"},   {20, "Blur01_PI"},          {21, "Spark01_PU"},
                                                 {22, "Spark02_WH"},   {30, "Mandara_47Orrin_03"}, {31, "Blur01_PI"},
                                                 {32, "Feather01_PU"}, {34, "CLine01_PI"}};
-        LoadImages(s_, kShared);
+        LoadImageFiles(s_, kShared, kSpellImageStems);
         if (second_)
-            LoadImages(s_, kSecond);
+            LoadImageFiles(s_, kSecond, kSpellImageStems);
         else
-            LoadImages(s_, kFirst);
+            LoadImageFiles(s_, kFirst, kSpellImageStems);
     }
 
     void SpawnMandala(int64_t x, int64_t y, int64_t scale, int64_t rotation, int image) {

@@ -23,12 +23,4 @@ void LoadOwnSound(CSpell& spell) {
     spell.LoadSoundAt(0, path);
 }
 
-void LoadImages(CSpell& spell, std::span<const ImageFile> images) {
-    char path[80];
-    for (const ImageFile& image : images) {
-        std::snprintf(path, sizeof path, "Content/img1/Spell/%s.png", image.file);
-        spell.LoadImageAt(image.slot, path);
-    }
-}
-
 } // namespace character47

@@ -294,13 +294,13 @@ public:
 private:
     void Load() {
         LoadOwnSound(s_);
-        static constexpr ImageFile kImages[] = {
+        static constexpr SpellFile kImages[] = {
             {0, "YinyangCircle01_RE"}, {1, "Blur01_RE"},   {2, "Ball01_OR"},   {3, "Fog01_OR"},      {4, "CLine01_OR"},
             {10, "Blur01_OR"},         {11, "Spark01_RE"}, {12, "Spark02_WH"}, {20, "Yinyang01_RE"}, {21, "Blur01_RE"},
             {23, "Blur01_OR"},         {24, "Spark01_RE"}, {25, "Spark02_WH"}, {30, "Yinyang01_BL"}, {31, "Blur01_BL"},
             {33, "Blur01_BL"},         {34, "Spark01_CY"}, {35, "Spark02_WH"},
         };
-        LoadImages(s_, kImages);
+        LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
     void SpawnBall(int tx, int ty) {

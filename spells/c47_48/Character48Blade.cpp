@@ -10,7 +10,7 @@
 #include "spells/c47_48/Character48Parts.h"
 #include "system/CGameSystem.h"
 
-#include <string>
+#include <span>
 
 namespace character48 {
 
@@ -21,34 +21,30 @@ constexpr int kStrokeFirst = 1000, kStrokeEnd = 1200, kTrailFirst = 4000, kTrail
               kSmokeEnd = 6000, kBurstFirst = 6000, kBurstEnd = 8000, kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kImageBase = 10;
 
-// The files of one member: sound, then image slots 0..7, 10..16 and 20 (null: not loaded).
+// The files of one member: its sound and its images (slots 0..7, 10..16 and 20).
+constexpr SpellFile kImages00966[] = {{0, "Blur01_CY"},  {1, "Spark01_YE"},     {2, "Spark02_WH"},  {3, "CLine02_PH"},
+                                      {4, "CLine02_YE"}, {5, "Blur01_PH"},      {6, "Slash01_YE"},  {10, "SRing01_YE"},
+                                      {11, "Blur01_BL"}, {12, "Blur01_PH"},     {13, "CLine01_PH"}, {14, "Fog01_BL"},
+                                      {15, "Blur01_PH"}, {16, "SRing02Big_YE"}, {20, "CLine01C_YE"}};
+constexpr SpellFile kImages00970[] = {
+    {0, "Blur01_CY"},   {1, "Spark01_YE"}, {2, "Spark02_WH"},     {3, "CLine02_PH"},
+    {4, "CLine02_YE"},  {5, "Blur01_PH"},  {6, "Slash01_YE"},     {7, "CLine01_BL"},
+    {10, "SRing01_YE"}, {11, "Blur01_BL"}, {12, "Blur01_PH"},     {13, "CLine01_PH"},
+    {14, "Fog01_BL"},   {15, "Blur01_PH"}, {16, "SRing02Big_YE"}, {20, "CLine01C_YE"}};
+constexpr SpellFile kImages00971[] = {
+    {0, "Blur01_PU"},   {1, "Spark01_RE"}, {2, "Spark02_WH"},     {3, "CLine02_RE"},
+    {4, "CLine02_PU"},  {5, "Blur01_PU"},  {6, "Slash01_PU"},     {7, "CLine01_PU"},
+    {10, "SRing01_PI"}, {11, "Blur01_RE"}, {12, "Blur01_PI"},     {13, "CLine01_PI"},
+    {14, "Fog01_PU"},   {15, "Blur01_PI"}, {16, "SRing02Big_PU"}, {20, "CLine01C_PU"}};
 struct Files {
     const char* sound;
-    const char* images[8];
-    const char* core[7];
-    const char* strokes;
+    std::span<const SpellFile> images;
 };
-constexpr const char* kDir = "Content/img1/Spell/";
 const Files kMembers[3] = {
-    {"Content/se1/Spell/00966.ogg",
-     {"Blur01_CY.png", "Spark01_YE.png", "Spark02_WH.png", "CLine02_PH.png", "CLine02_YE.png", "Blur01_PH.png",
-      "Slash01_YE.png", nullptr},
-     {"SRing01_YE.png", "Blur01_BL.png", "Blur01_PH.png", "CLine01_PH.png", "Fog01_BL.png", "Blur01_PH.png",
-      "SRing02Big_YE.png"},
-     "CLine01C_YE.png"},
-    {"Content/se1/Spell/00970.ogg",
-     {"Blur01_CY.png", "Spark01_YE.png", "Spark02_WH.png", "CLine02_PH.png", "CLine02_YE.png", "Blur01_PH.png",
-      "Slash01_YE.png", "CLine01_BL.png"},
-     {"SRing01_YE.png", "Blur01_BL.png", "Blur01_PH.png", "CLine01_PH.png", "Fog01_BL.png", "Blur01_PH.png",
-      "SRing02Big_YE.png"},
-     "CLine01C_YE.png"},
+    {.sound = "Content/se1/Spell/00966.ogg", .images = kImages00966},
+    {.sound = "Content/se1/Spell/00970.ogg", .images = kImages00970},
     // The violet stance: its strokes take the violet form of the stroke image.
-    {"Content/se1/Spell/00971.ogg",
-     {"Blur01_PU.png", "Spark01_RE.png", "Spark02_WH.png", "CLine02_RE.png", "CLine02_PU.png", "Blur01_PU.png",
-      "Slash01_PU.png", "CLine01_PU.png"},
-     {"SRing01_PI.png", "Blur01_RE.png", "Blur01_PI.png", "CLine01_PI.png", "Fog01_PU.png", "Blur01_PI.png",
-      "SRing02Big_PU.png"},
-     "CLine01C_PU.png"},
+    {.sound = "Content/se1/Spell/00971.ogg", .images = kImages00971},
 };
 
 class Blade {
@@ -82,16 +78,7 @@ private:
     void Load() {
         const Files& files = kMembers[member_];
         s_.LoadSoundAt(0, files.sound);
-        auto load = [&](int slot, const char* name) {
-            if (!name) return;
-            path_.assign(kDir).append(name);
-            s_.LoadImageAt(slot, path_.c_str());
-        };
-        for (int i = 0; i < 8; ++i)
-            load(i, files.images[i]);
-        for (int i = 0; i < 7; ++i)
-            load(kImageBase + i, files.core[i]);
-        load(20, files.strokes);
+        LoadImageFiles(s_, files.images, kSpellImageStems);
     }
 
     void SpawnCore() {
@@ -146,7 +133,6 @@ private:
     CGameSystem& sys_;
     int member_;
     bool stance_;
-    std::string path_;
 };
 
 } // namespace blade48

@@ -24,22 +24,12 @@ constexpr int kRise = 3, kWidth = 4, kThickness = 5, kAlpha = 6, kGrowth = 7;
 constexpr int kSparkRise = 3, kScale = 4, kSparkAngle = 5, kSpeedFactor = 6, kScaleFactor = 7;
 
 // Image slots in load order, with the files of 972 and of 973.
-constexpr struct {
-    int slot;
-    const char* cyan;
-    const char* violet;
-} kFiles[] = {
-    {0, "Content/img1/Spell/SlashMoon01_CY.png", "Content/img1/Spell/SlashMoon01_RE.png"},
-    {4, "Content/img1/Spell/SlashMoon01_YE.png", "Content/img1/Spell/SlashMoon01_PU.png"},
-    {1, "Content/img1/Spell/Line02_CY.png", "Content/img1/Spell/Line02_RE.png"},
-    {2, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
-    {3, "Content/img1/Spell/CLight01_CY.png", "Content/img1/Spell/CLight01_PU.png"},
-    {10, "Content/img1/Spell/Blur01_CY.png", "Content/img1/Spell/Blur01_PU.png"},
-    {11, "Content/img1/Spell/Spark01_YE.png", "Content/img1/Spell/Spark01_RE.png"},
-    {12, "Content/img1/Spell/Spark02_WH.png", "Content/img1/Spell/Spark02_WH.png"},
-    {20, "Content/img1/Spell/Blur01_YE.png", "Content/img1/Spell/Blur01_RE.png"},
-    {21, "Content/img1/Spell/Blur01_WH.png", "Content/img1/Spell/Blur01_WH.png"},
-};
+constexpr SpellFile kImages972[] = {
+    {0, "SlashMoon01_CY"}, {4, "SlashMoon01_YE"}, {1, "Line02_CY"},   {2, "Blur01_CY"},  {3, "CLight01_CY"},
+    {10, "Blur01_CY"},     {11, "Spark01_YE"},    {12, "Spark02_WH"}, {20, "Blur01_YE"}, {21, "Blur01_WH"}};
+constexpr SpellFile kImages973[] = {
+    {0, "SlashMoon01_RE"}, {4, "SlashMoon01_PU"}, {1, "Line02_RE"},   {2, "Blur01_PU"},  {3, "CLight01_PU"},
+    {10, "Blur01_PU"},     {11, "Spark01_RE"},    {12, "Spark02_WH"}, {20, "Blur01_RE"}, {21, "Blur01_WH"}};
 
 // One wave of crescents: the alpha layer, the additive layer (both fading by age) and the size step.
 struct Wave {
@@ -99,8 +89,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00972.ogg");
-        for (const auto& file : kFiles)
-            s_.LoadImageAt(file.slot, violet_ ? file.violet : file.cyan);
+        LoadImageFiles(s_, violet_ ? kImages973 : kImages972, kSpellImageStems);
     }
 
     void TargetGlow(int64_t f, int64_t tx, int64_t ty) {

@@ -64,18 +64,10 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00965.ogg");
-        const struct {
-            int slot;
-            const char* file;
-        } files[] = {
-            {0, "Content/img1/Spell/YinyangCircle01_PU.png"}, {1, "Content/img1/Spell/Blur01_PU.png"},
-            {2, "Content/img1/Spell/Ball01_BL.png"},          {3, "Content/img1/Spell/Fog01_PI.png"},
-            {10, "Content/img1/Spell/Blur01_PU.png"},         {11, "Content/img1/Spell/Spark01_RE.png"},
-            {12, "Content/img1/Spell/Spark02_WH.png"},        {20, "Content/img1/Spell/Feather01_PU.png"},
-            {21, "Content/img1/Spell/Blur01_PU.png"},         {22, "Content/img1/Spell/CLine01_BL.png"},
-        };
-        for (const auto& file : files)
-            s_.LoadImageAt(file.slot, file.file);
+        static constexpr SpellFile kImages[] = {
+            {0, "YinyangCircle01_PU"}, {1, "Blur01_PU"},   {2, "Ball01_BL"},     {3, "Fog01_PI"},   {10, "Blur01_PU"},
+            {11, "Spark01_RE"},        {12, "Spark02_WH"}, {20, "Feather01_PU"}, {21, "Blur01_PU"}, {22, "CLine01_BL"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
     void SpawnFeathers() {

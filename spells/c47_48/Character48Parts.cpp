@@ -266,18 +266,10 @@ void GlowBurst(CSpell& s, int64_t x, int64_t y, int64_t n) {
 }
 
 void LoadCircleImages(CSpell& s, bool withMandala) {
-    const struct {
-        int slot;
-        const char* file;
-    } files[] = {
-        {0, "Content/img1/Spell/Blur01_CY.png"},         {1, "Content/img1/Spell/Spark01_YE.png"},
-        {2, "Content/img1/Spell/Spark02_WH.png"},        {3, "Content/img1/Spell/CLine01_CY.png"},
-        {4, "Content/img1/Spell/Fog01C_YE.png"},         {20, "Content/img1/Spell/CLine01C_YE.png"},
-        {30, "Content/img1/Spell/MagicCircle02_CY.png"}, {31, "Content/img1/Spell/SRing01B_PH.png"},
-        {32, "Content/img1/Spell/SRing04_PH.png"},
-    };
-    for (const auto& f : files)
-        s.LoadImageAt(f.slot, f.file);
+    static constexpr SpellFile kImages[] = {{0, "Blur01_CY"},         {1, "Spark01_YE"},   {2, "Spark02_WH"},
+                                            {3, "CLine01_CY"},        {4, "Fog01C_YE"},    {20, "CLine01C_YE"},
+                                            {30, "MagicCircle02_CY"}, {31, "SRing01B_PH"}, {32, "SRing04_PH"}};
+    LoadImageFiles(s, kImages, kSpellImageStems);
     if (withMandala) {
         s.LoadImageAt(33, "Content/img1/Spell/Mandara_48daffel_01.png");
         s.LoadImageAt(34, "Content/img1/Spell/Blur01_CY.png");

@@ -72,18 +72,10 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00974.ogg");
-        const struct {
-            int slot;
-            const char* file;
-        } files[] = {
-            {0, "Content/img1/Spell/YinyangCircle01_CY.png"}, {1, "Content/img1/Spell/Blur01_YE.png"},
-            {2, "Content/img1/Spell/Ball01_CY.png"},          {3, "Content/img1/Spell/Fog01_CY.png"},
-            {4, "Content/img1/Spell/CLine01_CY.png"},         {10, "Content/img1/Spell/Blur01_PU.png"},
-            {11, "Content/img1/Spell/Spark01_RE.png"},        {12, "Content/img1/Spell/Spark02_WH.png"},
-            {20, "Content/img1/Spell/Circle01_PU.png"},
-        };
-        for (const auto& file : files)
-            s_.LoadImageAt(file.slot, file.file);
+        static constexpr SpellFile kImages[] = {{0, "YinyangCircle01_CY"}, {1, "Blur01_YE"},   {2, "Ball01_CY"},
+                                                {3, "Fog01_CY"},           {4, "CLine01_CY"},  {10, "Blur01_PU"},
+                                                {11, "Spark01_RE"},        {12, "Spark02_WH"}, {20, "Circle01_PU"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
     void SpawnSpark(int64_t cx, int64_t cy) {

@@ -69,19 +69,11 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00962.ogg");
-        const struct {
-            int slot;
-            const char* file;
-        } files[] = {
-            {0, "Content/img1/Spell/Sword01C_PU.png"},  {3, "Content/img1/Spell/Blur01C_PU.png"},
-            {4, "Content/img1/Spell/Blur01_PU.png"},    {5, "Content/img1/Spell/Blur01_PI.png"},
-            {6, "Content/img1/Spell/Blur01_WH.png"},    {7, "Content/img1/Spell/Blur01_BL.png"},
-            {8, "Content/img1/Spell/Spark01_PU.png"},   {9, "Content/img1/Spell/Spark02_WH.png"},
-            {10, "Content/img1/Spell/Line02_PU.png"},   {11, "Content/img1/Spell/SRing01_PI.png"},
-            {12, "Content/img1/Spell/SRing01B_PI.png"},
-        };
-        for (const auto& file : files)
-            s_.LoadImageAt(file.slot, file.file);
+        static constexpr SpellFile kImages[] = {{0, "Sword01C_PU"}, {3, "Blur01C_PU"},  {4, "Blur01_PU"},
+                                                {5, "Blur01_PI"},   {6, "Blur01_WH"},   {7, "Blur01_BL"},
+                                                {8, "Spark01_PU"},  {9, "Spark02_WH"},  {10, "Line02_PU"},
+                                                {11, "SRing01_PI"}, {12, "SRing01B_PI"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
     }
 
     void Rings(int64_t f, int64_t tx, int64_t ty) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 namespace enemyskill1970 {
 
@@ -14,108 +13,108 @@ namespace enemyskill1970frame {
 constexpr const char* kSilence = "Content/se1/Spell/00000.ogg";
 
 // Slots in load order.
-constexpr ImageLoad k1970[] = {{0, "CLine01_OR.png"},  {1, "Blur01_RE.png"},    {2, "Spark01_YE.png"},
+constexpr SpellFile k1970[] = {{0, "CLine01_OR.png"},  {1, "Blur01_RE.png"},    {2, "Spark01_YE.png"},
                                {3, "Spark02_WH.png"},  {4, "Blur01_OR.png"},    {10, "SRing01_OR.png"},
                                {11, "Blur01_OR.png"},  {12, "SRing01B_OR.png"}, {13, "CLine01_RE.png"},
                                {20, "CLine02_RE.png"}, {21, "CLine02_OR.png"},  {30, "Star01_OR.png"},
                                {31, "Blur01_RE.png"}};
-constexpr ImageLoad k1971[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
+constexpr SpellFile k1971[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
                                {3, "Spark02_WH.png"},  {4, "Blur01_GR.png"},    {10, "SRing01_CY.png"},
                                {11, "Blur01_CY.png"},  {12, "SRing01B_CY.png"}, {13, "CLine01_GR.png"},
                                {20, "CLine02_GR.png"}, {21, "CLine02_GR.png"},  {30, "Star01_GR.png"},
                                {31, "Blur01_CY.png"}};
-constexpr ImageLoad k1975[] = {{0, "CLine01_PI.png"},  {1, "Blur01_RE.png"},       {2, "Spark01_PI.png"},
+constexpr SpellFile k1975[] = {{0, "CLine01_PI.png"},  {1, "Blur01_RE.png"},       {2, "Spark01_PI.png"},
                                {3, "Spark02_WH.png"},  {4, "Blur01_RE.png"},       {10, "CLine02_PI.png"},
                                {11, "CLine02_PI.png"}, {20, "SRing01_PI.png"},     {21, "SRing01B_PI.png"},
                                {30, "Spear01_RE.png"}, {40, "Koukasen02_SP1.png"}, {41, "Blur01_WH.png"}};
-constexpr ImageLoad k1976[] = {{0, "CLine01_PI.png"},   {4, "Blur01_RE.png"},  {1, "Blur01_RE.png"},
+constexpr SpellFile k1976[] = {{0, "CLine01_PI.png"},   {4, "Blur01_RE.png"},  {1, "Blur01_RE.png"},
                                {2, "Spark01_PI.png"},   {3, "Spark02_WH.png"}, {10, "CLine02_PI.png"},
                                {11, "CLine02_RE.png"},  {12, "Blur01_RE.png"}, {20, "SRing01_PI.png"},
                                {21, "SRing01B_PI.png"}, {30, "Spear01_RE.png"}};
-constexpr ImageLoad k1977[] = {
+constexpr SpellFile k1977[] = {
     {0, "CLine01_OR.png"},      {1, "Blur01_RE.png"},   {2, "Spark01_YE.png"},   {3, "Spark02_WH.png"},
     {4, "Blur01_RE.png"},       {10, "SRing01_RE.png"}, {11, "Blur01_RE.png"},   {12, "SRing01B_RE.png"},
     {20, "CLine02_OR.png"},     {21, "CLine02_OR.png"}, {30, "HLight01_OR.png"}, {31, "Blur01_RE.png"},
     {40, "Koukasen02_SP1.png"}, {41, "SRing02_RE.png"}, {50, "Star01_RE.png"},   {60, "Shine01_OR.png"}};
-constexpr ImageLoad k1978[] = {{0, "CLine01_GR.png"},      {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
+constexpr SpellFile k1978[] = {{0, "CLine01_GR.png"},      {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
                                {3, "Spark02_WH.png"},      {4, "Blur01_GR.png"},    {10, "SRing01_CY.png"},
                                {11, "Blur01_CY.png"},      {12, "SRing01B_CY.png"}, {20, "CLine02_GR.png"},
                                {21, "CLine02_GR.png"},     {30, "HLight01_GR.png"}, {31, "Blur01_CY.png"},
                                {40, "Koukasen02_SP1.png"}, {41, "SRing02_GR.png"},  {50, "Star01_GR.png"}};
-constexpr ImageLoad k1979[] = {{0, "CLine01_OR.png"}, {1, "Blur01_OR.png"},  {2, "Spark01_RE.png"},
+constexpr SpellFile k1979[] = {{0, "CLine01_OR.png"}, {1, "Blur01_OR.png"},  {2, "Spark01_RE.png"},
                                {3, "Spark02_WH.png"}, {4, "CLine01_RE.png"}, {10, "CLine02_YE.png"},
                                {11, "CLine02_OR.png"}};
-constexpr ImageLoad k1981[] = {
+constexpr SpellFile k1981[] = {
     {0, "CLine01_OR.png"}, {1, "Blur01_OR.png"}, {2, "Spark01_RE.png"}, {3, "Spark02_WH.png"}, {4, "CLine01_RE.png"}};
-constexpr ImageLoad k1982[] = {{0, "CLine01_OR.png"},  {1, "Blur01_OR.png"},  {2, "Spark01_RE.png"},
+constexpr SpellFile k1982[] = {{0, "CLine01_OR.png"},  {1, "Blur01_OR.png"},  {2, "Spark01_RE.png"},
                                {3, "Spark02_WH.png"},  {4, "CLine01_RE.png"}, {10, "Slash01_YE.png"},
                                {20, "CLine02_YE.png"}, {21, "CLine02_OR.png"}};
-constexpr ImageLoad k1983[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},       {2, "Spark01_GR.png"},
+constexpr SpellFile k1983[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},       {2, "Spark01_GR.png"},
                                {3, "Spark02_WH.png"},  {4, "Blur01_GR.png"},       {10, "SRing01_CY.png"},
                                {11, "Blur01_CY.png"},  {12, "SRing01B_CY.png"},    {13, "CLine01_GR.png"},
                                {20, "CLine02_GR.png"}, {21, "CLine02_GR.png"},     {30, "HLight01_GR.png"},
                                {31, "Blur01_CY.png"},  {40, "Koukasen02_SP1.png"}, {41, "SRing02_GR.png"}};
-constexpr ImageLoad k1984[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
+constexpr SpellFile k1984[] = {{0, "CLine01_GR.png"},  {1, "Blur01_CY.png"},    {2, "Spark01_GR.png"},
                                {3, "Spark02_WH.png"},  {4, "Blur01_GR.png"},    {10, "SRing01_CY.png"},
                                {11, "Blur01_CY.png"},  {12, "SRing01B_CY.png"}, {13, "CLine01_GR.png"},
                                {20, "CLine02_GR.png"}, {21, "CLine02_GR.png"},  {30, "HLight01_GR.png"},
                                {31, "Blur01_CY.png"}};
-constexpr ImageLoad k1985[] = {{0, "CLine02_OR.png"},  {1, "CLine02_OR.png"}, {20, "Ball02_OR.png"},
+constexpr SpellFile k1985[] = {{0, "CLine02_OR.png"},  {1, "CLine02_OR.png"}, {20, "Ball02_OR.png"},
                                {21, "Ball01_RE.png"},  {22, "Blur01_OR.png"}, {23, "Spark01_OR.png"},
                                {24, "Spark02_WH.png"}, {25, "Blur01_RE.png"}};
-constexpr ImageLoad k1986[] = {{0, "CLine02_OR.png"},  {1, "CLine02_OR.png"},   {10, "SRing01_OR.png"},
+constexpr SpellFile k1986[] = {{0, "CLine02_OR.png"},  {1, "CLine02_OR.png"},   {10, "SRing01_OR.png"},
                                {11, "Blur01_RE.png"},  {12, "SRing01B_OR.png"}, {13, "CLine01_RE.png"},
                                {20, "Ball02_OR.png"},  {21, "Ball01_RE.png"},   {22, "Blur01_OR.png"},
                                {23, "Spark01_OR.png"}, {24, "Spark02_WH.png"},  {25, "Blur01_RE.png"}};
-constexpr ImageLoad k1987[] = {{0, "Wave02_OL.png"},  {1, "Wave01B_OL.png"},  {2, "Blur01_OL.png"},
+constexpr SpellFile k1987[] = {{0, "Wave02_OL.png"},  {1, "Wave01B_OL.png"},  {2, "Blur01_OL.png"},
                                {3, "SRing01_OL.png"}, {4, "Blur01_OL.png"},   {5, "Spark01_OL.png"},
                                {6, "Spark02_WH.png"}, {20, "CLine01_GR.png"}, {21, "CLine01_OL.png"},
                                {22, "Blur01_GR.png"}, {23, "Spark01_OL.png"}, {24, "Spark02_WH.png"}};
-constexpr ImageLoad k1988[] = {{0, "Wave02_CY.png"},  {1, "Wave01B_CY.png"}, {2, "Blur01_CY.png"},
+constexpr SpellFile k1988[] = {{0, "Wave02_CY.png"},  {1, "Wave01B_CY.png"}, {2, "Blur01_CY.png"},
                                {3, "Ball02_CY.png"},  {10, "Blur01_BL.png"}, {11, "Spark01_CY.png"},
                                {12, "Spark02_WH.png"}};
-constexpr ImageLoad k1989[] = {{0, "Wave02_OL.png"},  {1, "Blur01_OL.png"},  {2, "Spark01_YE.png"},
+constexpr SpellFile k1989[] = {{0, "Wave02_OL.png"},  {1, "Blur01_OL.png"},  {2, "Spark01_YE.png"},
                                {3, "Spark02_WH.png"}, {4, "Ball02_OL.png"},  {8, "SRing01_GR.png"},
                                {9, "Ring01_GR.png"},  {10, "Wave01B_OL.png"}};
-constexpr ImageLoad k1990[] = {{0, "Spike01C_GR.png"}, {3, "Blur01C_OL.png"},  {4, "Blur01_CY.png"},
+constexpr SpellFile k1990[] = {{0, "Spike01C_GR.png"}, {3, "Blur01C_OL.png"},  {4, "Blur01_CY.png"},
                                {5, "Blur01_GR.png"},   {6, "Blur01_WH.png"},   {7, "Blur01_GR.png"},
                                {8, "Spark01_OL.png"},  {9, "Spark02_WH.png"},  {10, "Line02_BL.png"},
                                {11, "SRing01_CY.png"}, {12, "SRing01B_CY.png"}};
-constexpr ImageLoad k1991[] = {
+constexpr SpellFile k1991[] = {
     {0, "IceC01C_CY.png"}, {1, "IceC02C_CY.png"},  {2, "IceC03C_CY.png"},  {3, "Blur01C_BL.png"}, {4, "Blur01_CY.png"},
     {5, "Blur01_BL.png"},  {6, "Blur01_WH.png"},   {7, "Blur01_BL.png"},   {8, "Spark01_CY.png"}, {9, "Spark02_WH.png"},
     {10, "Line02_BL.png"}, {11, "SRing01_CY.png"}, {12, "SRing01B_CY.png"}};
-constexpr ImageLoad k1992[] = {{0, "SRing01_YE.png"},  {1, "Blur01_OR.png"},   {2, "Blur01_RE.png"},
+constexpr SpellFile k1992[] = {{0, "SRing01_YE.png"},  {1, "Blur01_OR.png"},   {2, "Blur01_RE.png"},
                                {3, "SRing01B_YE.png"}, {10, "CLine01_OR.png"}, {11, "Fog01_OR.png"},
                                {30, "CLine02_RE.png"}, {31, "CLine02_OR.png"}, {32, "Blur01_OR.png"},
                                {40, "Blur01_RE.png"},  {41, "Spark01_YE.png"}, {42, "Spark02_WH.png"}};
-constexpr ImageLoad k1993[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
+constexpr SpellFile k1993[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
                                {3, "CLine02_PH.png"},  {4, "SRing02_PH.png"},     {5, "Ball01_PH.png"},
                                {6, "CLine02_PH.png"},  {7, "Blur01_PU.png"},      {8, "Spark01_PH.png"},
                                {9, "Spark02_WH.png"},  {10, "SRing01B_PH.png"},   {20, "CLine01_PU.png"},
                                {21, "CLine01_PH.png"}, {22, "Blur01_PU.png"},     {23, "Spark01_PH.png"},
                                {24, "Spark02_WH.png"}, {25, "Koukasen02_SP1.png"}};
-constexpr ImageLoad k1994[] = {
+constexpr SpellFile k1994[] = {
     {0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},  {2, "CLine01_PH.png"},   {3, "CLine02_PH.png"},
     {4, "SRing02_PH.png"},  {5, "Ball01_PH.png"},  {6, "CLine02_PH.png"},   {7, "Blur01_PU.png"},
     {8, "Spark01_PH.png"},  {9, "Spark02_WH.png"}, {10, "SRing01B_PH.png"}, {20, "CLine01_PU.png"},
     {21, "CLine01_PH.png"}, {22, "Blur01_PU.png"}, {23, "Spark01_PH.png"},  {24, "Spark02_WH.png"}};
-constexpr ImageLoad k1995[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
+constexpr SpellFile k1995[] = {{0, "SRing01_PH.png"},  {1, "Blur01_PH.png"},      {2, "CLine01_PH.png"},
                                {3, "CLine02_PH.png"},  {4, "SRing02_PH.png"},     {5, "Ball01_PH.png"},
                                {6, "CLine02_PU.png"},  {7, "Blur01_PU.png"},      {8, "Spark01_PH.png"},
                                {9, "Spark02_WH.png"},  {10, "SRing01B_PH.png"},   {20, "CLine01_PH.png"},
                                {21, "CLine01_PU.png"}, {22, "Blur01_PU.png"},     {23, "Spark01_PH.png"},
                                {24, "Spark02_WH.png"}, {25, "Koukasen02_SP1.png"}};
-constexpr ImageLoad k1996[] = {{0, "Blur01_RE.png"}, {1, "Spark01_OR.png"}, {2, "Spark02_WH.png"},
+constexpr SpellFile k1996[] = {{0, "Blur01_RE.png"}, {1, "Spark01_OR.png"}, {2, "Spark02_WH.png"},
                                {3, "Blur01_RE.png"}, {4, "Spark01_OR.png"}, {5, "Spark02_WH.png"},
                                {6, "Blur01_OR.png"}};
-constexpr ImageLoad k1997[] = {{0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"},
+constexpr SpellFile k1997[] = {{0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"},
                                {3, "Blur01_BL.png"}, {4, "Spark01_CY.png"}, {5, "Spark02_WH.png"},
                                {6, "Blur01_CY.png"}};
-constexpr ImageLoad k1998[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
+constexpr SpellFile k1998[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2, "Spark02_WH.png"},
                                {3, "Blur01_OR.png"}, {4, "Spark01_YE.png"}, {5, "Spark02_OR.png"},
                                {6, "Blur01_OR.png"}};
-constexpr ImageLoad k1999[] = {{0, "Bubble01_BL.png"}, {1, "Blur01_CY.png"},  {2, "Ball01_BL.png"},
+constexpr SpellFile k1999[] = {{0, "Bubble01_BL.png"}, {1, "Blur01_CY.png"},  {2, "Ball01_BL.png"},
                                {3, "Blur01_BL.png"},   {4, "Spark01_CY.png"}, {5, "Spark02_WH.png"}};
 
 constexpr EffectEntry kGaugeHalved[] = {{13, 10000, 48}};
@@ -131,7 +130,7 @@ constexpr HitStopWindow kStops1977[] = {{38, 50, 18}};
 constexpr HitStopWindow kStops1978[] = {{40, 50, 18}};
 constexpr HitStopWindow kStops1983[] = {{52, 58, 18}};
 
-constexpr Timing T(int id, int end, int hit, int dim, std::span<const ImageLoad> images,
+constexpr Timing T(int id, int end, int hit, int dim, std::span<const SpellFile> images,
                    std::span<const EffectEntry> effects = {}, std::span<const HitStopWindow> stops = {}) {
     Timing t{id, end, hit, dim, false, false, true, kSilence, images, effects, stops};
     if (id == 1976 || id == 1988 || id == 1990 || id == 1992) t.soundFirst = true;
@@ -244,8 +243,7 @@ EnemySkill1970::EnemySkill1970(int classId, int spellId, int param, CBattle* bat
 
 void EnemySkill1970::LoadFiles() {
     if (timing_->soundFirst) LoadSoundAt(0, timing_->sound);
-    for (const ImageLoad& image : timing_->images)
-        LoadImageAt(image.slot, (std::string("Content/img1/Spell/") + image.file).c_str());
+    LoadImageFiles(*this, timing_->images, kSpellImages);
     if (!timing_->soundFirst) LoadSoundAt(0, timing_->sound);
 }
 

@@ -10,11 +10,6 @@ class CBattle;
 
 namespace enemyskill1970 {
 
-// An image loaded on frame 1: its slot and its file name under Content/img1/Spell/.
-struct ImageLoad {
-    int slot;
-    const char* file;
-};
 struct EffectEntry {
     int buffId, amount, chance;
 };
@@ -28,11 +23,11 @@ struct Timing {
     int endFrame;
     int hitFrame;
     int dimAlpha;
-    bool ownDim;       // fills the dim itself instead of DrawScreenDim (same parameter)
-    bool soundFirst;   // the sound loads before the images
-    bool writesShake;  // false: the shake request is left as it is
-    const char* sound; // full path
-    std::span<const ImageLoad> images;
+    bool ownDim;                       // fills the dim itself instead of DrawScreenDim (same parameter)
+    bool soundFirst;                   // the sound loads before the images
+    bool writesShake;                  // false: the shake request is left as it is
+    const char* sound;                 // full path
+    std::span<const SpellFile> images; // file names under Content/img1/Spell/
     std::span<const EffectEntry> effects;
     std::span<const HitStopWindow> hitStops;
 };

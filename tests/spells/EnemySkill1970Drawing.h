@@ -33,8 +33,8 @@ protected:
         std::vector<uint8_t> png;
         ASSERT_TRUE(plat::detail::EncodePng(pixels.data(), 8, 8, 8 * 4, true, true, &png));
         for (int id : ids_)
-            for (const enemyskill1970::ImageLoad& image : enemyskill1970::FindTiming(id)->images)
-                testsupport::WriteBytes(std::string("Content/img1/Spell/") + image.file,
+            for (const SpellFile& image : enemyskill1970::FindTiming(id)->images)
+                testsupport::WriteBytes(std::string("Content/img1/Spell/") + image.name,
                                         std::string(png.begin(), png.end()));
     }
 
