@@ -45,10 +45,8 @@ public:
 
 private:
     void Load() {
-        s_.LoadImageAt(0, "Content/img1/Spell/CLine01_PH.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Blur01_PH.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/SRing01_PH.png");
-        s_.LoadImageAt(3, "Content/img1/Spell/Ball01_PH.png");
+        LoadImageFiles(s_, {{0, "CLine01_PH"}, {1, "Blur01_PH"}, {2, "SRing01_PH"}, {3, "Ball01_PH"}},
+                       kSpellImageStems);
         if (defend_) {
             s_.LoadImageAt(4, "Content/img1/Spell/IconDef01_PH.png");
             s_.LoadImageAt(5, "Content/img1/Spell/SRing02_PH.png");

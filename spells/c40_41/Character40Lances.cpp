@@ -75,14 +75,16 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00804.ogg");
-        s_.LoadImageAt(0, "Content/img1/Spell/CLine01_PU.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/Spark01_PI.png");
-        s_.LoadImageAt(3, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(4, "Content/img1/Spell/CLine01_PU.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/CLine02_PI.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/CLine02_PI.png");
-        s_.LoadImageAt(20, "Content/img1/Spell/Mandara_40Pendrel_02_PU.png");
+        LoadImageFiles(s_,
+                       {{0, "CLine01_PU"},
+                        {1, "Blur01_PU"},
+                        {2, "Spark01_PI"},
+                        {3, "Spark02_WH"},
+                        {4, "CLine01_PU"},
+                        {10, "CLine02_PI"},
+                        {11, "CLine02_PI"},
+                        {20, "Mandara_40Pendrel_02_PU"}},
+                       kSpellImageStems);
     }
 
     void SpawnRisingGlow(int64_t f) {

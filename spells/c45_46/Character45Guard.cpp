@@ -58,21 +58,23 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, strong_ ? "Content/se1/Spell/00906.ogg" : "Content/se1/Spell/00901.ogg");
-        s_.LoadImageAt(0, "Content/img1/Spell/IconDef01_WH.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Blur01_RE.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/CLight01_YE.png");
-        s_.LoadImageAt(3, "Content/img1/Spell/Ring01_RE.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/Blur01_RE.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/Spark01_YE.png");
-        s_.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(20, "Content/img1/Spell/Jewel01_SP1.png");
-        s_.LoadImageAt(21, "Content/img1/Spell/Blur01_RE.png");
-        s_.LoadImageAt(30, "Content/img1/Spell/Fog03_OR.png");
-        s_.LoadImageAt(31, "Content/img1/Spell/Fog03_RE.png");
-        s_.LoadImageAt(32, "Content/img1/Spell/Fog03_YE.png");
-        s_.LoadImageAt(40, "Content/img1/Spell/Blur01_OR.png");
-        s_.LoadImageAt(41, "Content/img1/Spell/SRing01_OR.png");
-        s_.LoadImageAt(42, "Content/img1/Spell/SRing02_OR.png");
+        LoadImageFiles(s_,
+                       {{0, "IconDef01_WH"},
+                        {1, "Blur01_RE"},
+                        {2, "CLight01_YE"},
+                        {3, "Ring01_RE"},
+                        {10, "Blur01_RE"},
+                        {11, "Spark01_YE"},
+                        {12, "Spark02_WH"},
+                        {20, "Jewel01_SP1"},
+                        {21, "Blur01_RE"},
+                        {30, "Fog03_OR"},
+                        {31, "Fog03_RE"},
+                        {32, "Fog03_YE"},
+                        {40, "Blur01_OR"},
+                        {41, "SRing01_OR"},
+                        {42, "SRing02_OR"}},
+                       kSpellImageStems);
         if (!strong_) return;
         s_.LoadImageAt(70, "Content/img1/Spell/CLine01_RE.png");
         s_.LoadImageAt(90, "Content/img1/Spell/Mandara_45Morvain_01_SP1.png");

@@ -84,19 +84,21 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, strong_ ? "Content/se1/Spell/00908.ogg" : "Content/se1/Spell/00903.ogg");
-        s_.LoadImageAt(0, "Content/img1/Spell/Jewel01_SP1.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Blur01_CY.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/CLine01_PH.png");
-        s_.LoadImageAt(20, "Content/img1/Spell/Blur01_CY.png");
-        s_.LoadImageAt(21, "Content/img1/Spell/CLight01_CY.png");
-        s_.LoadImageAt(30, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(31, "Content/img1/Spell/Spark01_CY.png");
-        s_.LoadImageAt(32, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(40, "Content/img1/Spell/MagicCircle02_CY.png");
-        s_.LoadImageAt(50, "Content/img1/Spell/Ball02_CY.png");
-        s_.LoadImageAt(51, "Content/img1/Spell/Blur01_CY.png");
-        s_.LoadImageAt(52, "Content/img1/Spell/MagicCircle02_CY.png");
-        s_.LoadImageAt(60, "Content/img1/Spell/Fog01C_CY.png");
+        LoadImageFiles(s_,
+                       {{0, "Jewel01_SP1"},
+                        {1, "Blur01_CY"},
+                        {10, "CLine01_PH"},
+                        {20, "Blur01_CY"},
+                        {21, "CLight01_CY"},
+                        {30, "Blur01_PU"},
+                        {31, "Spark01_CY"},
+                        {32, "Spark02_WH"},
+                        {40, "MagicCircle02_CY"},
+                        {50, "Ball02_CY"},
+                        {51, "Blur01_CY"},
+                        {52, "MagicCircle02_CY"},
+                        {60, "Fog01C_CY"}},
+                       kSpellImageStems);
         if (!strong_) return;
         s_.LoadImageAt(70, "Content/img1/Spell/CLine01_BL.png");
         s_.LoadImageAt(90, "Content/img1/Spell/Mandara_45Morvain_01_SP1.png");

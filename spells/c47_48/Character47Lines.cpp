@@ -152,18 +152,20 @@ public:
 private:
     void Load() {
         LoadOwnSound(s_);
-        s_.LoadImageAt(0, "Content/img1/Spell/MagicCircle02_PU.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/MagicCircle03_PU.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/SRing01B_PU.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/Spark01_PI.png");
-        s_.LoadImageAt(12, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(13, "Content/img1/Spell/CLine02_PU.png");
-        s_.LoadImageAt(14, "Content/img1/Spell/CLine02_PI.png");
-        s_.LoadImageAt(15, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(20, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(21, "Content/img1/Spell/Ball02_PI.png");
-        s_.LoadImageAt(30, "Content/img1/Spell/CLine01_PU.png");
+        LoadImageFiles(s_,
+                       {{0, "MagicCircle02_PU"},
+                        {1, "MagicCircle03_PU"},
+                        {2, "SRing01B_PU"},
+                        {10, "Blur01_PU"},
+                        {11, "Spark01_PI"},
+                        {12, "Spark02_WH"},
+                        {13, "CLine02_PU"},
+                        {14, "CLine02_PI"},
+                        {15, "Blur01_PU"},
+                        {20, "Blur01_PU"},
+                        {21, "Ball02_PI"},
+                        {30, "CLine01_PU"}},
+                       kSpellImageStems);
         if (k_.fog) s_.LoadImageAt(31, "Content/img1/Spell/Fog01C_PU.png");
     }
 

@@ -147,14 +147,16 @@ public:
 private:
     void Load() {
         LoadOwnSound(s_);
-        s_.LoadImageAt(0, "Content/img1/Spell/Blur01_OR.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Spark01_YE.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(3, "Content/img1/Spell/CLine02_RE.png");
-        s_.LoadImageAt(4, "Content/img1/Spell/CLine02_YE.png");
-        s_.LoadImageAt(5, "Content/img1/Spell/Blur01_RE.png");
-        s_.LoadImageAt(30, "Content/img1/Spell/Yinyang01_YE.png");
-        s_.LoadImageAt(31, "Content/img1/Spell/Blur01_OR.png");
+        LoadImageFiles(s_,
+                       {{0, "Blur01_OR"},
+                        {1, "Spark01_YE"},
+                        {2, "Spark02_WH"},
+                        {3, "CLine02_RE"},
+                        {4, "CLine02_YE"},
+                        {5, "Blur01_RE"},
+                        {30, "Yinyang01_YE"},
+                        {31, "Blur01_OR"}},
+                       kSpellImageStems);
         if (!climb_) return;
         s_.LoadImageAt(50, "Content/img1/Spell/Seal01_RE.png");
         s_.LoadImageAt(51, "Content/img1/Spell/SRing02Big_RE.png");

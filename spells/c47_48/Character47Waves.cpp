@@ -122,21 +122,25 @@ public:
 
     void Load(bool cyan) {
         LoadOwnSound(s_);
-        s_.LoadImageAt(0, "Content/img1/Spell/Blur01_PU.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Spark01_PI.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(6, "Content/img1/Spell/Yinyang04_DA.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/CLine01_PU.png");
-        s_.LoadImageAt(20, "Content/img1/Spell/Wave02_PU.png");
-        s_.LoadImageAt(21, "Content/img1/Spell/Wave01B_PU.png");
+        LoadImageFiles(s_,
+                       {{0, "Blur01_PU"},
+                        {1, "Spark01_PI"},
+                        {2, "Spark02_WH"},
+                        {6, "Yinyang04_DA"},
+                        {10, "CLine01_PU"},
+                        {20, "Wave02_PU"},
+                        {21, "Wave01B_PU"}},
+                       kSpellImageStems);
         if (!cyan) return;
-        s_.LoadImageAt(3, "Content/img1/Spell/Blur01_CY.png");
-        s_.LoadImageAt(4, "Content/img1/Spell/Spark01_PU.png");
-        s_.LoadImageAt(5, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(7, "Content/img1/Spell/Yinyang04_CY.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/CLine01_CY.png");
-        s_.LoadImageAt(22, "Content/img1/Spell/Wave02_CY.png");
-        s_.LoadImageAt(23, "Content/img1/Spell/Wave01B_CY.png");
+        LoadImageFiles(s_,
+                       {{3, "Blur01_CY"},
+                        {4, "Spark01_PU"},
+                        {5, "Spark02_WH"},
+                        {7, "Yinyang04_CY"},
+                        {11, "CLine01_CY"},
+                        {22, "Wave02_CY"},
+                        {23, "Wave01B_CY"}},
+                       kSpellImageStems);
     }
 
     // A flat, turning circle: `degrees` of turn, drawn with the blend already set.

@@ -48,13 +48,15 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, "Content/se1/Spell/00961.ogg");
-        s_.LoadImageAt(0, "Content/img1/Spell/Blur01_OR.png");
-        s_.LoadImageAt(1, "Content/img1/Spell/Spark01_CY.png");
-        s_.LoadImageAt(2, "Content/img1/Spell/Spark02_WH.png");
-        s_.LoadImageAt(10, "Content/img1/Spell/Fog01C_OR.png");
-        s_.LoadImageAt(11, "Content/img1/Spell/Blur01_OR.png");
-        s_.LoadImageAt(12, "Content/img1/Spell/Ball02_OR.png");
-        s_.LoadImageAt(13, "Content/img1/Spell/Blur01_YE.png");
+        LoadImageFiles(s_,
+                       {{0, "Blur01_OR"},
+                        {1, "Spark01_CY"},
+                        {2, "Spark02_WH"},
+                        {10, "Fog01C_OR"},
+                        {11, "Blur01_OR"},
+                        {12, "Ball02_OR"},
+                        {13, "Blur01_YE"}},
+                       kSpellImageStems);
     }
 
     void SpawnComet(int64_t tx) {

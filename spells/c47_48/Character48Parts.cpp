@@ -271,10 +271,8 @@ void LoadCircleImages(CSpell& s, bool withMandala) {
                                             {30, "MagicCircle02_CY"}, {31, "SRing01B_PH"}, {32, "SRing04_PH"}};
     LoadImageFiles(s, kImages, kSpellImageStems);
     if (withMandala) {
-        s.LoadImageAt(33, "Content/img1/Spell/Mandara_48daffel_01.png");
-        s.LoadImageAt(34, "Content/img1/Spell/Blur01_CY.png");
-        s.LoadImageAt(35, "Content/img1/Spell/Ball02_CY.png");
-        s.LoadImageAt(36, "Content/img1/Spell/Blur01_YE.png");
+        LoadImageFiles(s, {{33, "Mandara_48daffel_01"}, {34, "Blur01_CY"}, {35, "Ball02_CY"}, {36, "Blur01_YE"}},
+                       kSpellImageStems);
     }
     // Eight colour groups: a halo and its two cores.
     constexpr const char* kGroups[8][2] = {
