@@ -35,6 +35,15 @@ void LoadSoundFiles(CSpell& spell, std::span<const SpellFile> files, SpellFileNa
     if (pitch != 0) plat::SetCreateSoundPitch(0);
 }
 
+void LoadImageInColour(CSpell& spell, int slot, const char* stem, const char* colour) {
+    std::string path = kSpellImages.folder;
+    path += stem;
+    path += '_';
+    path += colour;
+    path += ".png";
+    spell.LoadImageAt(slot, path.c_str());
+}
+
 void LoadImagesBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming) {
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i]) spell.LoadImageAt(static_cast<int>(i), FilePath(naming, names[i]).c_str());

@@ -42,6 +42,8 @@ inline void LoadImageFiles(CSpell& spell, std::initializer_list<SpellFile> files
 inline void LoadSoundFiles(CSpell& spell, std::initializer_list<SpellFile> files, SpellFileNames names = kFullPaths) {
     LoadSoundFiles(spell, std::span<const SpellFile>(files.begin(), files.size()), names);
 }
+// One spell image named by its stem and colour code: Content/img1/Spell/<stem>_<colour>.png into the slot.
+void LoadImageInColour(CSpell& spell, int slot, const char* stem, const char* colour);
 // A table of names by slot: names[i] into slot i; a null name loads nothing.
 void LoadImagesBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming = kSpellImageStems);
 void LoadSoundsBySlot(CSpell& spell, std::span<const char* const> names, SpellFileNames naming = kSpellSounds);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 
 namespace spell00026 {
 
@@ -218,23 +217,17 @@ private:
             int accent; // 0 the main colour, 1 the accent, 2 white
         } roles[10] = {{"Blur01", 0}, {"Spark01", 1},   {"Spark02", 2},    {"Blur01", 0}, {"Ball01", 1},
                        {"Blur01", 1}, {"Yinyang04", 0}, {"SRing02Big", 1}, {"Ball01", 0}, {"Blur01", 0}};
-        const std::string folder = "Content/img1/Spell/";
         for (int group = 0; group < 3; ++group)
             for (int role = 0; role < 10; ++role) {
                 const char* colour = roles[role].accent == 2 ? "WH" : colours[group][roles[role].accent];
-                s_.LoadImageAt(10 * group + role, (folder + roles[role].stem + "_" + colour + ".png").c_str());
+                LoadImageInColour(s_, 10 * group + role, roles[role].stem, colour);
             }
-        const struct {
-            int slot;
-            const char* name;
-        } images[] = {{30, "MagicCircle02_PI"}, {31, "Blur01_PI"}, {32, "SRing01B_PI"},
-                      {33, "SRing04_PI"},       {40, "Card01_BL"}, {41, "MagicCircle04_AS"}};
-        for (const auto& image : images)
-            s_.LoadImageAt(image.slot, (folder + image.name + ".png").c_str());
-        const char* sounds[] = {"00021_0.ogg", "00026.ogg",   "00026_1.ogg", "00026_2.ogg",
-                                "00021_2.ogg", "00026_3.ogg", "ss002.ogg",   "ss002.ogg"};
-        for (int slot = 0; slot < 8; ++slot)
-            s_.LoadSoundAt(slot, (std::string("Content/se1/Spell/") + sounds[slot]).c_str());
+        static constexpr SpellFile kImages[] = {{30, "MagicCircle02_PI"}, {31, "Blur01_PI"}, {32, "SRing01B_PI"},
+                                                {33, "SRing04_PI"},       {40, "Card01_BL"}, {41, "MagicCircle04_AS"}};
+        LoadImageFiles(s_, kImages, kSpellImageStems);
+        static constexpr const char* kSounds[] = {"00021_0.ogg", "00026.ogg",   "00026_1.ogg", "00026_2.ogg",
+                                                  "00021_2.ogg", "00026_3.ogg", "ss002.ogg",   "ss002.ogg"};
+        LoadSoundsBySlot(s_, kSounds);
     }
 
     void Flash(int64_t param) { FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(param)); }

@@ -10,8 +10,6 @@
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
 
-#include <string>
-
 namespace character1::card {
 
 constexpr int kSparkleFirst = 1, kSparkleEnd = 200;
@@ -149,14 +147,9 @@ public:
 
 private:
     void Load() {
-        auto image = [&](int slot, const char* name) {
-            if (name) s_.LoadImageAt(slot, (std::string("Content/img1/Spell/") + name + ".png").c_str());
-        };
-        for (int slot = 0; slot < 13; ++slot)
-            image(slot, st_.images[slot]);
-        image(kTrailImage, st_.trailImage);
-        for (int slot = 0; slot < 5; ++slot)
-            if (st_.sounds[slot]) s_.LoadSoundAt(slot, (std::string("Content/se1/Spell/") + st_.sounds[slot]).c_str());
+        LoadImagesBySlot(s_, st_.images);
+        LoadImageFiles(s_, {{kTrailImage, st_.trailImage}}, kSpellImageStems);
+        LoadSoundsBySlot(s_, st_.sounds);
     }
 
     int Tx() const { return s_.TargetCenterX(); }

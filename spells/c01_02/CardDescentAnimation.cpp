@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace character1::descent {
 
@@ -135,10 +134,8 @@ public:
 
 private:
     void Load() {
-        for (int slot = 0; slot < 13; ++slot)
-            s_.LoadImageAt(slot, (std::string("Content/img1/Spell/") + st_.images[slot] + ".png").c_str());
-        for (int slot = 0; slot < 5; ++slot)
-            if (st_.sounds[slot]) s_.LoadSoundAt(slot, (std::string("Content/se1/Spell/") + st_.sounds[slot]).c_str());
+        LoadImagesBySlot(s_, st_.images);
+        LoadSoundsBySlot(s_, st_.sounds);
     }
 
     int B() const { return s_.TargetBaseY(); }

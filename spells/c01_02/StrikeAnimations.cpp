@@ -12,7 +12,6 @@
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 
-#include <cstdio>
 
 namespace commands::strike {
 
@@ -103,24 +102,17 @@ public:
 
 private:
     void Load() {
-        const char* const physical[] = {"SRing01_PH", "Blur01_PH",  "CLine01_PH", "CLine02_PH",
-                                        "SRing02_PH", "Ball01_PH",  "CLine02_PU", "Blur01_PU",
-                                        "Spark01_PH", "Spark02_WH", "SRing01B_PH"};
-        const char* const lateP[] = {"CLine01_PH", "CLine01_PU", "Blur01_PU", "Spark01_PH", "Spark02_WH"};
-        const char* const lateM[] = {"Ball02_PI", "Ball01_PU", "Blur01_PU", "Spark01_PI", "Spark02_WH"};
-        char path[64];
-        auto load = [&](int slot, const char* name) {
-            std::snprintf(path, sizeof path, "Content/img1/Spell/%s.png", name);
-            s_.LoadImageAt(slot, path);
-        };
-        for (int slot = 0; slot <= 10; ++slot) {
-            const char* name = physical[slot];
-            if (magic_ && slot == 2) name = "CLine01_PI";
-            if (magic_ && slot == 3) name = "CLine02_PI";
-            load(slot, name);
-        }
-        for (int k = 0; k < 5; ++k)
-            load(20 + k, magic_ ? lateM[k] : lateP[k]);
+        static constexpr SpellFile kPhysical[] = {
+            {0, "SRing01_PH"},  {1, "Blur01_PH"},  {2, "CLine01_PH"},   {3, "CLine02_PH"},
+            {4, "SRing02_PH"},  {5, "Ball01_PH"},  {6, "CLine02_PU"},   {7, "Blur01_PU"},
+            {8, "Spark01_PH"},  {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "CLine01_PH"},
+            {21, "CLine01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PH"},  {24, "Spark02_WH"}};
+        static constexpr SpellFile kMagic[] = {
+            {0, "SRing01_PH"}, {1, "Blur01_PH"},  {2, "CLine01_PI"},   {3, "CLine02_PI"},
+            {4, "SRing02_PH"}, {5, "Ball01_PH"},  {6, "CLine02_PU"},   {7, "Blur01_PU"},
+            {8, "Spark01_PH"}, {9, "Spark02_WH"}, {10, "SRing01B_PH"}, {20, "Ball02_PI"},
+            {21, "Ball01_PU"}, {22, "Blur01_PU"}, {23, "Spark01_PI"},  {24, "Spark02_WH"}};
+        LoadImageFiles(s_, magic_ ? kMagic : kPhysical, kSpellImageStems);
         s_.LoadSoundAt(0, magic_ ? "Content/se1/Spell/00011.ogg" : "Content/se1/Spell/00010.ogg");
     }
 

@@ -11,7 +11,6 @@
 #include "system/GameConstants.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace character45 {
 
@@ -65,12 +64,10 @@ private:
         static constexpr const char* kColours[5] = {"PI", "RE", "YE", "CY", "BL"};
         static constexpr const char* kCores[5] = {"PI", "YE", "OR", "OL", "CY"};
         static constexpr const char* kShards[5] = {"PU", "OR", "OR", "OL", "PU"};
-        char path[96];
         for (int c = 0; c < 5; ++c) {
             const int b = 10 * c;
             auto load = [&](int k, const char* stem, const char* colour) {
-                std::snprintf(path, sizeof path, "Content/img1/Spell/%s_%s.png", stem, colour);
-                s_.LoadImageAt(b + k, path);
+                LoadImageInColour(s_, b + k, stem, colour);
             };
             load(0, "Bullet01C", kColours[c]);
             load(1, "Blur01", kColours[c]);

@@ -9,7 +9,9 @@
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace character45 {
 
@@ -154,8 +156,7 @@ public:
 private:
     void Load() {
         s_.LoadSoundAt(0, look_.sound);
-        for (int i = 0; i < look_.imageCount; ++i)
-            s_.LoadImageAt(look_.images[i].slot, look_.images[i].name);
+        LoadImageFiles(s_, std::span<const SpellFile>(look_.images, static_cast<size_t>(look_.imageCount)));
     }
 
     void Centre(int dx, int dy, double scale, double angle, int image) {

@@ -12,7 +12,6 @@
 #include "system/GameConstants.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace character45 {
 
@@ -39,12 +38,6 @@ constexpr const char* kWaveHalo7[7] = {"RE", "OR", "YE", "OL", "CY", "BL", "PU"}
 constexpr const char* kJewel5[5] = {"RE", "YE", "GR", "BL", "PU"};
 constexpr const char* kHalo5[5] = {"RE", "OR", "OL", "CY", "PI"};
 constexpr const char* kCore5[5] = {"OR", "OR", "OL", "CY", "PI"};
-
-void LoadAt(CSpell& s, int slot, const char* stem, const char* colour) {
-    char path[96];
-    std::snprintf(path, sizeof path, "Content/img1/Spell/%s_%s.png", stem, colour);
-    s.LoadImageAt(slot, path);
-}
 
 // One jewel of a polygon: record i lands at angle i x `step` - 90 degrees on the ellipse of radii 600 and 200
 // pixels round (960, baseY).
@@ -193,13 +186,13 @@ private:
         if (strong_) {
             for (int g = 0; g < 7; ++g) {
                 const int b = 10 * g;
-                LoadAt(s_, b, "Jewel01", kJewel7[g]);
-                LoadAt(s_, b + 1, "Blur01", kHalo7[g]);
-                LoadAt(s_, b + 2, "SRing02Big", kJewel7[g]);
-                LoadAt(s_, b + 3, "CLine01", kJewel7[g]);
-                LoadAt(s_, b + 4, "Blur01", kJewel7[g]);
-                LoadAt(s_, b + 5, "Spark01", kCore7[g]);
-                LoadAt(s_, b + 6, "Spark02", "WH");
+                LoadImageInColour(s_, b, "Jewel01", kJewel7[g]);
+                LoadImageInColour(s_, b + 1, "Blur01", kHalo7[g]);
+                LoadImageInColour(s_, b + 2, "SRing02Big", kJewel7[g]);
+                LoadImageInColour(s_, b + 3, "CLine01", kJewel7[g]);
+                LoadImageInColour(s_, b + 4, "Blur01", kJewel7[g]);
+                LoadImageInColour(s_, b + 5, "Spark01", kCore7[g]);
+                LoadImageInColour(s_, b + 6, "Spark02", "WH");
             }
             s_.LoadImageAt(70, "Content/img1/Spell/MagicCircle02_SP1.png");
             s_.LoadImageAt(71, "Content/img1/Spell/Mandara_45Morvain_01_SP1.png");
@@ -207,12 +200,12 @@ private:
         }
         for (int g = 0; g < 5; ++g) {
             const int b = 10 * g;
-            LoadAt(s_, b, "Jewel01", kJewel5[g]);
-            LoadAt(s_, b + 1, "Blur01", kHalo5[g]);
-            LoadAt(s_, b + 2, "SRing02Big", kJewel5[g]);
-            LoadAt(s_, b + 3, "Blur01", kJewel5[g]);
-            LoadAt(s_, b + 4, "Spark01", kCore5[g]);
-            LoadAt(s_, b + 5, "Spark02", "WH");
+            LoadImageInColour(s_, b, "Jewel01", kJewel5[g]);
+            LoadImageInColour(s_, b + 1, "Blur01", kHalo5[g]);
+            LoadImageInColour(s_, b + 2, "SRing02Big", kJewel5[g]);
+            LoadImageInColour(s_, b + 3, "Blur01", kJewel5[g]);
+            LoadImageInColour(s_, b + 4, "Spark01", kCore5[g]);
+            LoadImageInColour(s_, b + 5, "Spark02", "WH");
         }
         s_.LoadImageAt(50, "Content/img1/Spell/MagicCircle02_SP1.png");
     }
@@ -339,15 +332,15 @@ private:
         s_.LoadSoundAt(0, "Content/se1/Spell/00913.ogg");
         for (int g = 0; g < 7; ++g) {
             const int b = 10 * g;
-            LoadAt(s_, b, "Jewel01", kJewel7[g]);
-            LoadAt(s_, b + 1, "Blur01", kHalo7[g]);
-            LoadAt(s_, b + 2, "SRing02Big", kJewel7[g]);
-            LoadAt(s_, b + 3, "CLine01", kJewel7[g]);
-            LoadAt(s_, b + 4, "Blur01", kJewel7[g]);
-            LoadAt(s_, b + 5, "Spark01", kCore7[g]);
-            LoadAt(s_, b + 6, "Spark02", "WH");
-            LoadAt(s_, b + 7, "Wave02", kJewel7[g]);
-            LoadAt(s_, b + 8, "Wave01B", kWaveHalo7[g]);
+            LoadImageInColour(s_, b, "Jewel01", kJewel7[g]);
+            LoadImageInColour(s_, b + 1, "Blur01", kHalo7[g]);
+            LoadImageInColour(s_, b + 2, "SRing02Big", kJewel7[g]);
+            LoadImageInColour(s_, b + 3, "CLine01", kJewel7[g]);
+            LoadImageInColour(s_, b + 4, "Blur01", kJewel7[g]);
+            LoadImageInColour(s_, b + 5, "Spark01", kCore7[g]);
+            LoadImageInColour(s_, b + 6, "Spark02", "WH");
+            LoadImageInColour(s_, b + 7, "Wave02", kJewel7[g]);
+            LoadImageInColour(s_, b + 8, "Wave01B", kWaveHalo7[g]);
         }
         s_.LoadImageAt(70, "Content/img1/Spell/Blur01_YE.png");
         s_.LoadImageAt(71, "Content/img1/Spell/Moon01_OR.png");

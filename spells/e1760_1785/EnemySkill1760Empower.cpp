@@ -80,19 +80,16 @@ public:
 
 private:
     void Load() {
-        const auto image = [&](int slot, const char* stem, const char* code) {
-            s_.LoadImageAt(slot, (std::string("Content/img1/Spell/") + stem + "_" + code + ".png").c_str());
-        };
-        image(0, "YinyangCircle01", m_.deep);
-        image(1, "Blur01", m_.deep);
-        image(2, "Ball01", m_.bright);
-        image(3, "Fog01", m_.bright);
-        image(4, "CLine01", m_.bright);
-        image(10, "Blur01", m_.bright);
-        image(11, "Spark01", m_.deep);
-        image(12, "Spark02", "WH");
-        image(20, "Shikigami01", "WH");
-        image(21, "Blur01", m_.deep);
+        LoadImageInColour(s_, 0, "YinyangCircle01", m_.deep);
+        LoadImageInColour(s_, 1, "Blur01", m_.deep);
+        LoadImageInColour(s_, 2, "Ball01", m_.bright);
+        LoadImageInColour(s_, 3, "Fog01", m_.bright);
+        LoadImageInColour(s_, 4, "CLine01", m_.bright);
+        LoadImageInColour(s_, 10, "Blur01", m_.bright);
+        LoadImageInColour(s_, 11, "Spark01", m_.deep);
+        LoadImageInColour(s_, 12, "Spark02", "WH");
+        LoadImageInColour(s_, 20, "Shikigami01", "WH");
+        LoadImageInColour(s_, 21, "Blur01", m_.deep);
         s_.LoadSoundAt(0, "Content/se1/Spell/buff006.mp3");
         s_.LoadSoundAt(1, (std::string("Content/se1/Spell/") + m_.sound).c_str());
     }
