@@ -161,8 +161,11 @@ constexpr int kDebrisLastCounter = 6;
 struct Cue {
     int frame, sound;
 };
-constexpr Cue kCues[] = {{1, 1},  {1, 5},  {31, 2}, {31, 4}, {31, 6}, {31, 7}, {76, 3},
-                         {76, 4}, {78, 0}, {84, 0}, {90, 0}, {96, 0}, {102, 0}};
+constexpr Cue kCues[] = {{.frame = 1, .sound = 1},  {.frame = 1, .sound = 5},  {.frame = 31, .sound = 2},
+                         {.frame = 31, .sound = 4}, {.frame = 31, .sound = 6}, {.frame = 31, .sound = 7},
+                         {.frame = 76, .sound = 3}, {.frame = 76, .sound = 4}, {.frame = 78, .sound = 0},
+                         {.frame = 84, .sound = 0}, {.frame = 90, .sound = 0}, {.frame = 96, .sound = 0},
+                         {.frame = 102, .sound = 0}};
 
 constexpr auto R = &SpellRand;
 constexpr auto RS = &SpellRandSigned;

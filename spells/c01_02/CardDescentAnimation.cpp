@@ -77,13 +77,18 @@ constexpr Style kStyles[] = {
     {.images = {"Card02_BL", "CLight01_BL", "Blur01_PH", "SRing02_PH", "YinyangCircle01_BL", "Line02_BL",
                 "Yinyang01_BL", "Fragment01_BL", "Ball01_CY", "Line02_CY", "Blur01_BL", "Spark01_CY", "Spark02_WH"},
      .sounds = {"00027.ogg", "00026_1.ogg", "00021_1.ogg", "00021_2.ogg", nullptr},
-     .cues = {{1, 2}, {30, 0}, {30, 1}, {30, 3}},
+     .cues =
+         {{.frame = 1, .sound = 2}, {.frame = 30, .sound = 0}, {.frame = 30, .sound = 1}, {.frame = 30, .sound = 3}},
      .cardLights = false},
     // Spell 28: an orange card and red lights; the lights are small cards.
     {.images = {"Card02_OR", "CLight01_RE", "Blur01_OR", "SRing02_OR", "YinyangCircle01_RE", "Line02_RE",
                 "Yinyang01_RE", "Fragment01_RE", "Ball01_OR", "Line02_OR", "Blur01_RE", "Spark01_YE", "Spark02_WH"},
      .sounds = {"00027.ogg", "00026_1.ogg", "00021_1.ogg", "00012.ogg", "00012.ogg"},
-     .cues = {{1, 2}, {30, 0}, {30, 1}, {30, 3}, {30, 4}},
+     .cues = {{.frame = 1, .sound = 2},
+              {.frame = 30, .sound = 0},
+              {.frame = 30, .sound = 1},
+              {.frame = 30, .sound = 3},
+              {.frame = 30, .sound = 4}},
      .cardLights = true},
 };
 

@@ -169,7 +169,12 @@ struct Look {
 };
 void Update(CSpell& spell, int first, int end, const Look& look);
 // The white sparks of spells 109 and 110.
-constexpr Look kWhiteSparks{2, 1600, angles::kHundredthDegree, 3, 10, true};
+constexpr Look kWhiteSparks{.haloAlphaDivisor = 2,
+                            .haloScale = 1600,
+                            .radiansPerUnit = angles::kHundredthDegree,
+                            .shrink = 3,
+                            .minScale = 10,
+                            .white = true};
 } // namespace dollspark
 
 // ---- The diving dolls of spells 105, 106 and 110 (records of 20 ints): a doll flying along its direction

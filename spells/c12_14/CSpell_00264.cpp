@@ -16,13 +16,13 @@ constexpr character13::RockStyle kStyle = {.flashPass = false,
                                            .blastBase = 1500,
                                            .blastPerAge = 50,
                                            .fallCount = 12,
-                                           .fallX = {12000, 0},
-                                           .fallRise = {24000, 0},
-                                           .fallSpeed = {10000, 0},
-                                           .fallScale = {4000, 0},
-                                           .blastXY = {6000, 0},
-                                           .blastSpeed = {10000, 0},
-                                           .blastScale = {4000, 0}};
+                                           .fallX = {.fixed = 12000, .perSize = 0},
+                                           .fallRise = {.fixed = 24000, .perSize = 0},
+                                           .fallSpeed = {.fixed = 10000, .perSize = 0},
+                                           .fallScale = {.fixed = 4000, .perSize = 0},
+                                           .blastXY = {.fixed = 6000, .perSize = 0},
+                                           .blastSpeed = {.fixed = 10000, .perSize = 0},
+                                           .blastScale = {.fixed = 4000, .perSize = 0}};
 
 constexpr SpellFile kImages[] = {
     {0, "Rock04_BR"},   {1, "Blur01_BR"},    {2, "Blur01_PI"},    {3, "SRing02Big_OR"},
@@ -53,7 +53,8 @@ public:
         if (f == 2 || f == 8 || f == 14 || f == 20) {
             const int64_t x = (int64_t{s_.TargetX()} + SpellRandSigned(400)) * 100;
             const int64_t y = (int64_t{s_.TargetY()} + SpellRandSigned(80)) * 100;
-            character13::SpawnRock(s_, {x, y, 200000, -10000, f == 2 ? 600 : 360});
+            character13::SpawnRock(
+                s_, {.x = x, .y = y, .height = 200000, .heightStep = -10000, .size = f == 2 ? 600 : 360});
         }
         character13::UpdateRocks(s_, f, kStyle);
         s_.UpdateGlowParticles(6000, 10000, 25, 50);

@@ -15,13 +15,13 @@ constexpr character13::RockStyle kStyle = {.flashPass = true,
                                            .blastBase = 860,
                                            .blastPerAge = 30,
                                            .fallCount = 16,
-                                           .fallX = {0, 20},
-                                           .fallRise = {0, 30},
-                                           .fallSpeed = {0, 10},
-                                           .fallScale = {0, 5},
-                                           .blastXY = {0, 8},
-                                           .blastSpeed = {0, 12},
-                                           .blastScale = {0, 5}};
+                                           .fallX = {.fixed = 0, .perSize = 20},
+                                           .fallRise = {.fixed = 0, .perSize = 30},
+                                           .fallSpeed = {.fixed = 0, .perSize = 10},
+                                           .fallScale = {.fixed = 0, .perSize = 5},
+                                           .blastXY = {.fixed = 0, .perSize = 8},
+                                           .blastSpeed = {.fixed = 0, .perSize = 12},
+                                           .blastScale = {.fixed = 0, .perSize = 5}};
 
 constexpr SpellFile kImages[] = {{0, "Rock04_BR"},   {1, "Blur01_BR"},   {2, "Blur01_PI"},   {3, "SRing02Big_OR"},
                                  {4, "Exp02_PI"},    {5, "Exp01_RE"},    {10, "Blur01_RE"},  {11, "Spark01_OR"},
@@ -41,9 +41,12 @@ public:
         if (f % 3 == 0 && f >= 3 && f <= 30) {
             const int64_t x = (tx + SpellRandSigned(480)) * 100;
             const int64_t y = (ty + SpellRandSigned(240)) * 100;
-            character13::SpawnRock(s_, {x, y, 240000, -12000, SpellRand(400) + 200});
+            character13::SpawnRock(
+                s_, {.x = x, .y = y, .height = 240000, .heightStep = -12000, .size = SpellRand(400) + 200});
         }
-        if (f == 40) character13::SpawnRock(s_, {tx * 100, ty * 100, 320000, -16000, 800});
+        if (f == 40)
+            character13::SpawnRock(s_,
+                                   {.x = tx * 100, .y = ty * 100, .height = 320000, .heightStep = -16000, .size = 800});
         character13::UpdateRocks(s_, f, kStyle);
         if (f >= 64 && f <= 67)
             s_.SpawnBurst(4000, 6000, SaturateInt(tx * 100), SaturateInt(ty * 100 - 10000), 240, 32, 4800, 24, 12, 12,

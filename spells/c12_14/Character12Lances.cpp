@@ -123,8 +123,28 @@ void UpdateLances(CSpell& s, CGameSystem& sys, int f) {
               heading, s.Image(10));
         const int headingValue = r[kHeading].Get();
         if (age >= 10 && age <= 19) {
-            SpawnLanceGlows(s, 8, px, py, {2400, 17000, 10, 125, 120, 2000, 100, 10, 115}, headingValue, 0);
-            SpawnLanceGlows(s, 4, px, py, {600, 17000, 10, 125, 40, 2000, 500, 5, 110}, headingValue, 0);
+            SpawnLanceGlows(s, 8, px, py,
+                            {.spread = 2400,
+                             .speedRange = 17000,
+                             .speedDivisorRange = 10,
+                             .speedDivisorBase = 125,
+                             .directionStepRange = 120,
+                             .scaleRange = 2000,
+                             .scaleBase = 100,
+                             .scaleDivisorRange = 10,
+                             .scaleDivisorBase = 115},
+                            headingValue, 0);
+            SpawnLanceGlows(s, 4, px, py,
+                            {.spread = 600,
+                             .speedRange = 17000,
+                             .speedDivisorRange = 10,
+                             .speedDivisorBase = 125,
+                             .directionStepRange = 40,
+                             .scaleRange = 2000,
+                             .scaleBase = 500,
+                             .scaleDivisorRange = 5,
+                             .scaleDivisorBase = 110},
+                            headingValue, 0);
         }
         if (age == 14) {
             const int bx = SaturateInt(r[kAimX] + SpellRandSigned(2000));
@@ -136,13 +156,42 @@ void UpdateLances(CSpell& s, CGameSystem& sys, int f) {
         if (r[PARTICLE_AGE] > 9) r[kDistance] += r[kApproach];
         if (r[kFlash] == 0 && r[kDistance] < 1) r[kFlash] = 1;
         if (r[kFlash] == 1) {
-            SpawnLanceGlows(s, 6, r[kAimX], r[kAimY], {2400, 17000, 10, 115, 120, 4000, 100, 8, 110}, headingValue,
-                            3000);
-            SpawnLanceGlows(s, 12, r[kAimX], r[kAimY], {2400, 8000, 10, 115, 120, 4000, 100, 8, 110}, 0, 35999);
+            SpawnLanceGlows(s, 6, r[kAimX], r[kAimY],
+                            {.spread = 2400,
+                             .speedRange = 17000,
+                             .speedDivisorRange = 10,
+                             .speedDivisorBase = 115,
+                             .directionStepRange = 120,
+                             .scaleRange = 4000,
+                             .scaleBase = 100,
+                             .scaleDivisorRange = 8,
+                             .scaleDivisorBase = 110},
+                            headingValue, 3000);
+            SpawnLanceGlows(s, 12, r[kAimX], r[kAimY],
+                            {.spread = 2400,
+                             .speedRange = 8000,
+                             .speedDivisorRange = 10,
+                             .speedDivisorBase = 115,
+                             .directionStepRange = 120,
+                             .scaleRange = 4000,
+                             .scaleBase = 100,
+                             .scaleDivisorRange = 8,
+                             .scaleDivisorBase = 110},
+                            0, 35999);
         }
         const int64_t newAge = r[PARTICLE_AGE];
         if (newAge >= 10 && newAge <= 19 && f > 39)
-            SpawnLanceGlows(s, 8, r[kAimX], r[kAimY], {2400, 50000, 10, 125, 40, 4000, 500, 5, 110}, 0, -1);
+            SpawnLanceGlows(s, 8, r[kAimX], r[kAimY],
+                            {.spread = 2400,
+                             .speedRange = 50000,
+                             .speedDivisorRange = 10,
+                             .speedDivisorBase = 125,
+                             .directionStepRange = 40,
+                             .scaleRange = 4000,
+                             .scaleBase = 500,
+                             .scaleDivisorRange = 5,
+                             .scaleDivisorBase = 110},
+                            0, -1);
         const int64_t counter = r[kFlash];
         if (counter >= 1 && counter <= 5) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(40 - 8 * counter));
         if (counter >= 1 && counter <= 8) sys.shakeRequest = SaturateInt(32 - 4 * counter);

@@ -232,9 +232,16 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys) {
         if (age >= 10 && age <= 13)
             for (int i = 0; i < 8; ++i)
                 SpawnSpark(s, kSparks, kSparksEnd,
-                           {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
-                            SpellRand(4500) + 500, SpellRand(15) + 115, SpellRand(3599), SpellRand(3599),
-                            SpellRand(1500) + 10, SpellRand(100) + 20, SpellRand(8) + 112, 20 - SpellRand(40)});
+                           {.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                            .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                            .speed = SpellRand(4500) + 500,
+                            .speedDivisor = SpellRand(15) + 115,
+                            .direction = SpellRand(3599),
+                            .rotation = SpellRand(3599),
+                            .size = SpellRand(1500) + 10,
+                            .rotationStep = SpellRand(100) + 20,
+                            .sizeDivisor = SpellRand(8) + 112,
+                            .directionStep = 20 - SpellRand(40)});
         if (age == 10 || age == 11) {
             SpawnLineBurst(s, kOrbBurstA, r[PARTICLE_X], r[PARTICLE_Y]);
             SpawnLineBurst(s, kOrbBurstB, r[PARTICLE_X], r[PARTICLE_Y]);
@@ -272,10 +279,16 @@ void UpdateBeams(CSpell& s, CGameSystem& sys) {
         }
         for (int64_t i = 0; i < 10 - age / 2; ++i)
             SpawnSpark(s, kLineSparks, kLineSparksEnd,
-                       {r[PARTICLE_X] + 4000 - SpellRand(8000), r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                        SpellRand(3600) + 100, SpellRand(15) + 110,
-                        SaturateInt(r[kBeamDirection] / 10 + 100 - SpellRand(200)), SpellRand(3599),
-                        SpellRand(600) + 160, SpellRand(30) + 10, SpellRand(8) + 106, 2 - SpellRand(4)});
+                       {.x = r[PARTICLE_X] + 4000 - SpellRand(8000),
+                        .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                        .speed = SpellRand(3600) + 100,
+                        .speedDivisor = SpellRand(15) + 110,
+                        .direction = SaturateInt(r[kBeamDirection] / 10 + 100 - SpellRand(200)),
+                        .rotation = SpellRand(3599),
+                        .size = SpellRand(600) + 160,
+                        .rotationStep = SpellRand(30) + 10,
+                        .sizeDivisor = SpellRand(8) + 106,
+                        .directionStep = 2 - SpellRand(4)});
     });
 }
 
@@ -356,8 +369,8 @@ Corners WedgeCorners(const SpellInt* r, int64_t imageWidth) {
     const int64_t d = r[kDistance];
     const int64_t e = d + MulSaturate64(imageWidth * 100, r[kLengthFactor]) / 1000;
     const int64_t tx = r[kTipX], ty = r[kTipY];
-    return {{tx + PolarX(d, a1), ty + PolarY(d, a1), tx + PolarX(e, a1), ty + PolarY(e, a1), tx + PolarX(e, a2),
-             ty + PolarY(e, a2), tx + PolarX(d, a2), ty + PolarY(d, a2)}};
+    return {.v = {tx + PolarX(d, a1), ty + PolarY(d, a1), tx + PolarX(e, a1), ty + PolarY(e, a1), tx + PolarX(e, a2),
+                  ty + PolarY(e, a2), tx + PolarX(d, a2), ty + PolarY(d, a2)}};
 }
 
 void DrawQuad(CGameSystem& sys, const int64_t (&p)[8], int divisorFirstTwo, int image) {
@@ -422,18 +435,29 @@ void UpdateWedges(CSpell& s, CGameSystem& sys, int f) {
         if (r[PARTICLE_AGE] < 15)
             for (int i = 0; i < 8; ++i)
                 SpawnSpark(s, kGlowSparks, kGlowSparksEnd,
-                           {(c.v[2] + c.v[4]) / 2 + SpellRandSigned(distance / 10),
-                            (c.v[3] + c.v[5]) / 2 + SpellRandSigned(distance / 10),
-                            SaturateInt(distance / 5 * SpellRand(100) / 100), SpellRand(12) + 112, direction,
-                            SpellRand(3599), SaturateInt(distance / 10 * SpellRand(100) / 100 + 160),
-                            SpellRand(30) + 10, SpellRand(2) + 104 + f / 5, 0});
+                           {.x = (c.v[2] + c.v[4]) / 2 + SpellRandSigned(distance / 10),
+                            .y = (c.v[3] + c.v[5]) / 2 + SpellRandSigned(distance / 10),
+                            .speed = SaturateInt(distance / 5 * SpellRand(100) / 100),
+                            .speedDivisor = SpellRand(12) + 112,
+                            .direction = direction,
+                            .rotation = SpellRand(3599),
+                            .size = SaturateInt(distance / 10 * SpellRand(100) / 100 + 160),
+                            .rotationStep = SpellRand(30) + 10,
+                            .sizeDivisor = SpellRand(2) + 104 + f / 5,
+                            .directionStep = 0});
         if (landed >= 1 && landed <= 3)
             for (int i = 0; i < 4; ++i)
                 SpawnSpark(s, kGlowSparks, kGlowSparksEnd,
-                           {r[kStrikeX] + SpellRandSigned(2000), r[kStrikeY] + SpellRandSigned(2000),
-                            SpellRand(8000) + 500, SpellRand(15) + 115, direction + SpellRandSigned(150),
-                            SpellRand(3599), SpellRand(5000) + 100, SpellRand(100) + 20, SpellRand(8) + 112,
-                            20 - SpellRand(40)});
+                           {.x = r[kStrikeX] + SpellRandSigned(2000),
+                            .y = r[kStrikeY] + SpellRandSigned(2000),
+                            .speed = SpellRand(8000) + 500,
+                            .speedDivisor = SpellRand(15) + 115,
+                            .direction = direction + SpellRandSigned(150),
+                            .rotation = SpellRand(3599),
+                            .size = SpellRand(5000) + 100,
+                            .rotationStep = SpellRand(100) + 20,
+                            .sizeDivisor = SpellRand(8) + 112,
+                            .directionStep = 20 - SpellRand(40)});
     });
     SpellBlend(plat::kBlendNone, 255);
 }
@@ -535,13 +559,22 @@ void AnimateWedges(CSpell& s, int f) {
     UpdateOrbs(s, sys);
     UpdateBeams(s, sys);
     UpdateBeamTrails(s, sys);
-    UpdateSparks(s, sys, kLineSparks, kLineSparksEnd, {22, 2000, -1, 1, 23, 24, 800}, 3);
+    UpdateSparks(
+        s, sys, kLineSparks, kLineSparksEnd,
+        {.halo = 22, .haloDivisor = 2000, .glint = -1, .glintDivisor = 1, .body = 23, .core = 24, .bodyDivisor = 800},
+        3);
     UpdateRays(s);
-    UpdateSparks(s, sys, kSparks, kSparksEnd, {7, 2000, 8, 500, 8, 9, 1000}, 3);
+    UpdateSparks(
+        s, sys, kSparks, kSparksEnd,
+        {.halo = 7, .haloDivisor = 2000, .glint = 8, .glintDivisor = 500, .body = 8, .core = 9, .bodyDivisor = 1000},
+        3);
     if (f >= 8 && f <= 36 && f % 4 == 0) SpawnWedge(s, f);
     UpdateAfterimages(s, sys);
     UpdateWedges(s, sys, f);
-    UpdateSparks(s, sys, kGlowSparks, kGlowSparksEnd, {31, 1280, -1, 1, 32, 33, 1000}, 10);
+    UpdateSparks(
+        s, sys, kGlowSparks, kGlowSparksEnd,
+        {.halo = 31, .haloDivisor = 1280, .glint = -1, .glintDivisor = 1, .body = 32, .core = 33, .bodyDivisor = 1000},
+        10);
     UpdateLineBursts(s, sys);
     UpdateStreaks(s, sys, f);
     if (f >= 8 && f <= 37) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 60 - 10 * ((f - 8) % 6));

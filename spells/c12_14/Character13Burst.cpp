@@ -44,8 +44,14 @@ constexpr const char* kSounds[] = {"Content/se1/Spell/zp_qui_002.mp3", "Content/
 struct Cue {
     int frame, slot;
 };
-constexpr Cue kCues263[] = {{1, 3}, {1, 2}, {20, 0}, {16, 1}, {36, 1}};
-constexpr Cue kCues268[] = {{1, 5}, {1, 3}, {1, 2}, {20, 0}, {20, 4}, {16, 1}, {36, 1}};
+constexpr Cue kCues263[] = {{.frame = 1, .slot = 3},
+                            {.frame = 1, .slot = 2},
+                            {.frame = 20, .slot = 0},
+                            {.frame = 16, .slot = 1},
+                            {.frame = 36, .slot = 1}};
+constexpr Cue kCues268[] = {{.frame = 1, .slot = 5},  {.frame = 1, .slot = 3},  {.frame = 1, .slot = 2},
+                            {.frame = 20, .slot = 0}, {.frame = 20, .slot = 4}, {.frame = 16, .slot = 1},
+                            {.frame = 36, .slot = 1}};
 
 // What the two bursts differ in. The purple one (268) adds a second turning circle, slashes and a dark orb, and its
 // fog turns from orange to purple at frame 30.

@@ -62,14 +62,14 @@ constexpr Burst kBurst261 = {.sparkFirst = 200,
                              .burstSparkSpeedMin = 500,
                              .heat = false,
                              .orbs = false,
-                             .images = {0, 12, 10, 4}};
+                             .images = {.quad = 0, .outerRing = 12, .innerRing = 10, .glow = 4}};
 constexpr Burst kBurst266 = {.sparkFirst = 5100,
                              .sparkEnd = 7000,
                              .sparkHaloDivisor = 1500,
                              .burstSparkSpeedMin = 100,
                              .heat = true,
                              .orbs = true,
-                             .images = {0, 12, 10, 40}};
+                             .images = {.quad = 0, .outerRing = 12, .innerRing = 10, .glow = 40}};
 
 CGameSystem& Sys(CSpell& spell) {
     return *spell.system;

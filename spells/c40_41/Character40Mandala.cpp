@@ -126,7 +126,15 @@ double Ease(double target, int64_t t) {
 class MandalaAnimation {
 public:
     MandalaAnimation(CSpell& s, const Mandala& m)
-        : s_(s), sys_(*s.system), m_(m), flock_{kButterflies, kButterflies + 300, 3000, 4000, 7, 5, 5, 6, 100} {}
+        : s_(s), sys_(*s.system), m_(m), flock_{.first = kButterflies,
+                                                .end = kButterflies + 300,
+                                                .sparkFirst = 3000,
+                                                .sparkEnd = 4000,
+                                                .sparkImage = 7,
+                                                .shadow = 5,
+                                                .body = 5,
+                                                .blur = 6,
+                                                .speedRange = 100} {}
 
     void Run(int frame) {
         const int64_t f = frame;

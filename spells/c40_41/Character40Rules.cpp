@@ -32,7 +32,10 @@ constexpr ChainStep kChain[] = {
 struct Spend {
     int id, points, chance;
 };
-constexpr Spend kSpends[] = {{810, 1, 25}, {811, 2, 50}, {812, 3, 75}, {813, 4, 100}};
+constexpr Spend kSpends[] = {{.id = 810, .points = 1, .chance = 25},
+                             {.id = 811, .points = 2, .chance = 50},
+                             {.id = 812, .points = 3, .chance = 75},
+                             {.id = 813, .points = 4, .chance = 100}};
 
 int Actor(const CSpell& s) {
     return s.battle ? s.battle->actorSlot : -1;

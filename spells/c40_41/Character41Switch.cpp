@@ -65,10 +65,20 @@ struct SwitchFiles {
     const char* glow;     // images[20]
 };
 constexpr SwitchFiles kFiles[] = {
-    {832, "Content/se1/Spell/00832.ogg", "Content/img1/Spell/Line02_OR.png", "Content/img1/Spell/CLight01_YE.png",
-     "Content/img1/Spell/SlashMoon01_OL.png", "Content/img1/Spell/Spark01_YE.png", "Content/img1/Spell/Blur01_OL.png"},
-    {833, "Content/se1/Spell/00833.ogg", "Content/img1/Spell/Line02_PI.png", "Content/img1/Spell/CLight01_PI.png",
-     "Content/img1/Spell/SlashMoon01_PI.png", "Content/img1/Spell/Spark01_PI.png", "Content/img1/Spell/Blur01_PI.png"},
+    {.id = 832,
+     .sound = "Content/se1/Spell/00832.ogg",
+     .line = "Content/img1/Spell/Line02_OR.png",
+     .light = "Content/img1/Spell/CLight01_YE.png",
+     .crescent = "Content/img1/Spell/SlashMoon01_OL.png",
+     .spark = "Content/img1/Spell/Spark01_YE.png",
+     .glow = "Content/img1/Spell/Blur01_OL.png"},
+    {.id = 833,
+     .sound = "Content/se1/Spell/00833.ogg",
+     .line = "Content/img1/Spell/Line02_PI.png",
+     .light = "Content/img1/Spell/CLight01_PI.png",
+     .crescent = "Content/img1/Spell/SlashMoon01_PI.png",
+     .spark = "Content/img1/Spell/Spark01_PI.png",
+     .glow = "Content/img1/Spell/Blur01_PI.png"},
 };
 
 class Switch {

@@ -246,9 +246,18 @@ private:
 
     void SpawnStreak(int64_t f, int spread, int64_t speedStep, int64_t speedSpread) {
         SpawnTrail(s_, 1500, 2000,
-                   {(int64_t{tcx_} + SpellRandSigned(spread)) * 100, 135000,
-                    SaturateInt(speedStep * f + SpellRand(speedSpread * f + 24000) + 6000), SpellRand(4) + 100,
-                    SpellRandSigned(200) - 9000, SpellRandSigned(90), 200, SpellRand(300) + 100, 255, 70, 40, 5});
+                   {.x = (int64_t{tcx_} + SpellRandSigned(spread)) * 100,
+                    .y = 135000,
+                    .speed = SaturateInt(speedStep * f + SpellRand(speedSpread * f + 24000) + 6000),
+                    .factor = SpellRand(4) + 100,
+                    .direction = SpellRandSigned(200) - 9000,
+                    .directionStep = SpellRandSigned(90),
+                    .sizeDivisor = 200,
+                    .stretch = SpellRand(300) + 100,
+                    .alpha = 255,
+                    .image = 70,
+                    .childImage = 40,
+                    .tripleChance = 5});
     }
 
     void Streaks(int64_t f) {

@@ -142,7 +142,13 @@ public:
         CentreLayers(f);
         const int every = strong_ ? 4 : 5, last = strong_ ? 25 : 21;
         if (f >= 1 && f <= last && (f - 1) % every == 0)
-            SpawnJewel(s_, tby_, {strong_ ? 5140 : 7200, 320000, -16000, 400, 300, 255});
+            SpawnJewel(s_, tby_,
+                       {.angleStep = strong_ ? 5140 : 7200,
+                        .distance = 320000,
+                        .distanceStep = -16000,
+                        .scaleX = 400,
+                        .scaleY = 300,
+                        .alpha = 255});
         Jewels();
         if (strong_) {
             Portrait(15 * f, 800 - 10 * f);
@@ -158,9 +164,18 @@ public:
             if (f >= 50 && f <= 95)
                 for (int j = 0; j < 12; ++j)
                     SpawnTrail(s_, 3000, 4000,
-                               {(960 + SpellRandSigned(32 * (f - 40))) * 100, 135000,
-                                SaturateInt(SpellRand(800 * f + 24000) + 200 * f + 6000), SpellRand(4) + 100, -9000, 0,
-                                200, SpellRand(300) + 100, 255, 10 * (j % 7) + 3, 10 * (j % 7) + 4, 5});
+                               {.x = (960 + SpellRandSigned(32 * (f - 40))) * 100,
+                                .y = 135000,
+                                .speed = SaturateInt(SpellRand(800 * f + 24000) + 200 * f + 6000),
+                                .factor = SpellRand(4) + 100,
+                                .direction = -9000,
+                                .directionStep = 0,
+                                .sizeDivisor = 200,
+                                .stretch = SpellRand(300) + 100,
+                                .alpha = 255,
+                                .image = 10 * (j % 7) + 3,
+                                .childImage = 10 * (j % 7) + 4,
+                                .tripleChance = 5});
             const int speedDivisor = SpellRand(10) + 125;
             const int scaleDivisor = SpellRand(5) + 110;
             s_.UpdateTrailParticlesAlpha(3000, 4000, 4000, 6000, 2, 200, 1, speedDivisor, 12, scaleDivisor);
@@ -302,7 +317,10 @@ public:
         s_.DrawScreenDim(frame, 100, 220);
         if (f == 1) Load();
         tby_ = s_.TargetBaseY();
-        if (f >= 1 && f <= 25 && (f - 1) % 4 == 0) SpawnJewel(s_, tby_, {5140, 10000, -500, 300, 240, 0});
+        if (f >= 1 && f <= 25 && (f - 1) % 4 == 0)
+            SpawnJewel(
+                s_, tby_,
+                {.angleStep = 5140, .distance = 10000, .distanceStep = -500, .scaleX = 300, .scaleY = 240, .alpha = 0});
         Jewels(f);
         Waves();
         s_.UpdateGlowParticles(5000, 10000, 25, 50);

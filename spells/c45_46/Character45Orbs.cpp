@@ -258,9 +258,18 @@ private:
         if ((f >= 30 && f <= 40) || (f >= 70 && f <= 80))
             for (int64_t k = 0; k < f / 20; ++k)
                 SpawnTrail(s_, 1000, 1500,
-                           {(int64_t{tcx_} + SpellRandSigned(800)) * 100, 135000, SpellRand(24000) + 24000,
-                            SpellRand(4) + 100, SpellRandSigned(200) - 9000, SpellRandSigned(90), 200,
-                            SpellRand(300) + 100, 255, 91 + SpellRand(1), 40, 5});
+                           {.x = (int64_t{tcx_} + SpellRandSigned(800)) * 100,
+                            .y = 135000,
+                            .speed = SpellRand(24000) + 24000,
+                            .factor = SpellRand(4) + 100,
+                            .direction = SpellRandSigned(200) - 9000,
+                            .directionStep = SpellRandSigned(90),
+                            .sizeDivisor = 200,
+                            .stretch = SpellRand(300) + 100,
+                            .alpha = 255,
+                            .image = 91 + SpellRand(1),
+                            .childImage = 40,
+                            .tripleChance = 5});
         s_.ForEachLive(1000, 1500, SPELL_PARTICLE_INTS,
                        [&](SpellInt* r) { RiseStreak(s_, r, 6000, r[trail::kImage] == 91 ? 10 : 60, 10, true); });
     }

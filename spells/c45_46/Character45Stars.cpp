@@ -281,9 +281,18 @@ private:
         for (int i = 0; i < count; ++i) {
             const int64_t spread = f <= 24 ? SpellRandSigned(48 * f) : SpellRandSigned(960);
             SpawnTrail(s_, 1000, 1500,
-                       {(spread + 960) * 100, 135000, SaturateInt(200 * f + SpellRand(800 * f + 24000) + 6000),
-                        SpellRand(4) + 100, SpellRandSigned(200) - 9000, SpellRandSigned(90), 200, SpellRand(300) + 100,
-                        255, 70, 40, 5});
+                       {.x = (spread + 960) * 100,
+                        .y = 135000,
+                        .speed = SaturateInt(200 * f + SpellRand(800 * f + 24000) + 6000),
+                        .factor = SpellRand(4) + 100,
+                        .direction = SpellRandSigned(200) - 9000,
+                        .directionStep = SpellRandSigned(90),
+                        .sizeDivisor = 200,
+                        .stretch = SpellRand(300) + 100,
+                        .alpha = 255,
+                        .image = 70,
+                        .childImage = 40,
+                        .tripleChance = 5});
         }
         s_.ForEachLive(1000, 1500, SPELL_PARTICLE_INTS, [&](SpellInt* r) { RiseStreak(s_, r, 5000, 30, 12, true); });
     }

@@ -47,26 +47,26 @@ struct Look {
     int streaksPerFrame; // also switches the streak band: around the target or around the screen centre
 };
 
-constexpr Look kLook927 = {56,
-                           "Content/se1/Spell/00927.ogg",
-                           "Content/img1/Spell/Blur01_PU.png",
-                           "Content/img1/Spell/CLight01_PI.png",
-                           false,
-                           1.5,
-                           0.066,
-                           {3, 4, 2, 1, 4, 4},
-                           330.0,
-                           1};
-constexpr Look kLook928 = {56,
-                           "Content/se1/Spell/00928.ogg",
-                           "Content/img1/Spell/Blur01_OR.png",
-                           "Content/img1/Spell/Ball02_PU.png",
-                           true,
-                           3.0,
-                           0.1,
-                           {3, 4, 5, 2, 12, 12},
-                           1000.0,
-                           4};
+constexpr Look kLook927 = {.endFrame = 56,
+                           .sound = "Content/se1/Spell/00927.ogg",
+                           .shardGlow = "Content/img1/Spell/Blur01_PU.png",
+                           .shardCore = "Content/img1/Spell/CLight01_PI.png",
+                           .centred = false,
+                           .circleBase = 1.5,
+                           .circleGrowth = 0.066,
+                           .counts = {3, 4, 2, 1, 4, 4},
+                           .shardCoreDivisor = 330.0,
+                           .streaksPerFrame = 1};
+constexpr Look kLook928 = {.endFrame = 56,
+                           .sound = "Content/se1/Spell/00928.ogg",
+                           .shardGlow = "Content/img1/Spell/Blur01_OR.png",
+                           .shardCore = "Content/img1/Spell/Ball02_PU.png",
+                           .centred = true,
+                           .circleBase = 3.0,
+                           .circleGrowth = 0.1,
+                           .counts = {3, 4, 5, 2, 12, 12},
+                           .shardCoreDivisor = 1000.0,
+                           .streaksPerFrame = 4};
 
 constexpr Emission kEmissions[6] = {
     {.from = 1,

@@ -59,12 +59,19 @@ public:
         const CutStyle style = {
             .bodyOffset = 1, .glowFirst = kGlowFirst, .glowImage = 0, .wideSpeed = 4, .wideScale = 2};
         s_.ForEachLive(kCoreFirst, kCoreEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateCore(r, style); });
-        bossslash::UpdateStreaks(s_, {kBladeFirst, kBladeEnd, kAfterFirst, kAfterEnd},
-                                 {kImageBase + 4, kImageBase + 5, kImageBase + 3, kImageBase + 3, 0});
+        bossslash::UpdateStreaks(
+            s_, {.streakFirst = kBladeFirst, .streakEnd = kBladeEnd, .afterFirst = kAfterFirst, .afterEnd = kAfterEnd},
+            {.band = kImageBase + 4,
+             .haze = kImageBase + 5,
+             .core = kImageBase + 3,
+             .afterimage = kImageBase + 3,
+             .glow = 0});
         if (f >= 8 && f <= 17)
             SpawnStroke(s_, kStrokeFirst, kStrokeEnd, int64_t{s_.TargetX()} * 100, (int64_t{s_.TargetY()} - 80) * 100,
                         -6300, -600, 400);
-        UpdateStrokes(s_, kStrokeFirst, kStrokeEnd, 20, {kGlowFirst, 8, 16, 1, 110, 10});
+        UpdateStrokes(
+            s_, kStrokeFirst, kStrokeEnd, 20,
+            {.glowFirst = kGlowFirst, .glowAgeFrom = 8, .glowAgeTo = 16, .draws = 1, .thinDivisor = 110, .fade = 10});
         if (stance_) Streaks(f);
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);

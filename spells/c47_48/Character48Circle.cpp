@@ -45,7 +45,9 @@ private:
         MagicCircle(f);
         DrawRingPulse(s_, f, kX, kY);
         if (f >= 16 && f <= 31) SpawnStroke(s_, kStrokeFirst, kStrokeEnd, kX * 100, kY * 100, -6000, 2250, 400);
-        UpdateStrokes(s_, kStrokeFirst, kStrokeEnd, 20, {kGlowFirst, 3, 8, 1, 110, 10});
+        UpdateStrokes(
+            s_, kStrokeFirst, kStrokeEnd, 20,
+            {.glowFirst = kGlowFirst, .glowAgeFrom = 3, .glowAgeTo = 8, .draws = 1, .thinDivisor = 110, .fade = 10});
         ConvergingLines(s_, f, 19, kX, kY);
         if (f >= 16 && f <= 35) GlowBurst(s_, kX, kY, 36 - f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
@@ -68,7 +70,9 @@ private:
         if (f == 30)
             for (int k = 0; k < 36; ++k)
                 SpawnStroke(s_, kStrokeFirst, kStrokeEnd, kX * 100, kY * 100, -9000, 1000, 600);
-        UpdateStrokes(s_, kStrokeFirst, kStrokeEnd, 20, {kGlowFirst, 3, 8, 2, 105, 15});
+        UpdateStrokes(
+            s_, kStrokeFirst, kStrokeEnd, 20,
+            {.glowFirst = kGlowFirst, .glowAgeFrom = 3, .glowAgeTo = 8, .draws = 2, .thinDivisor = 105, .fade = 15});
         ConvergingLines(s_, f, 23, kX, kY);
         if (f >= 24 && f <= 36) SpawnOrbs(s_, kOrbFirst, kOrbEnd, kX, kY, f, 2, 34);
         UpdateOrbs(s_, kOrbFirst, kOrbEnd, 34, 0);

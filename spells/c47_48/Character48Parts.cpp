@@ -46,7 +46,14 @@ void SlashGlows(CSpell& s, const SpellInt* r, int64_t count, int spread, int spe
 // Orbs of image slots image (shadow and body), image + 1 (core) and image + 2 (halo), shedding glows into
 // [6000, 10000).
 targetlayers::ShadowOrbs OrbLayer(int first, int end, int image, int glowImage) {
-    return {first, end, SPELL_PARTICLE_INTS, image, image + 1, image + 2, 6000, glowImage};
+    return {.first = first,
+            .end = end,
+            .recordInts = SPELL_PARTICLE_INTS,
+            .shadow = image,
+            .core = image + 1,
+            .halo = image + 2,
+            .glowFirst = 6000,
+            .glowImage = glowImage};
 }
 
 } // namespace parts48

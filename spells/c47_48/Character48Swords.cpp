@@ -155,13 +155,31 @@ private:
     void SwordSparks(const SpellInt* r) {
         const int64_t sw = r[kWidth], a = r[kAngle] / 10;
         for (int i = 0; i < 5; ++i)
-            Spark(r, {SpellRandSigned(3200), SpellRandSigned(3200), SpellRand(20 * sw), SpellRand(15) + 115,
-                      a + SpellRandSigned(20), SpellRand(3599), SpellRand(480) + sw, SpellRand(30) + 10,
-                      SpellRand(10) + 108, SpellRandSigned(20), 255, 0});
+            Spark(r, {.dx = SpellRandSigned(3200),
+                      .dy = SpellRandSigned(3200),
+                      .speed = SpellRand(20 * sw),
+                      .divisor = SpellRand(15) + 115,
+                      .direction = a + SpellRandSigned(20),
+                      .rotation = SpellRand(3599),
+                      .size = SpellRand(480) + sw,
+                      .rotationStep = SpellRand(30) + 10,
+                      .sizeDivisor = SpellRand(10) + 108,
+                      .directionStep = SpellRandSigned(20),
+                      .alpha = 255,
+                      .alphaStep = 0});
         for (int i = 0; i < 4; ++i)
-            Spark(r, {SpellRandSigned(3200), SpellRandSigned(3200), SpellRand(15 * sw), SpellRand(20) + 120,
-                      a + SpellRandSigned(200), SpellRand(3599), SpellRand(12 * sw) + 640, SpellRand(30) + 10,
-                      SpellRand(8) + 108, SpellRandSigned(10), SpellRand(600) + 300, -30});
+            Spark(r, {.dx = SpellRandSigned(3200),
+                      .dy = SpellRandSigned(3200),
+                      .speed = SpellRand(15 * sw),
+                      .divisor = SpellRand(20) + 120,
+                      .direction = a + SpellRandSigned(200),
+                      .rotation = SpellRand(3599),
+                      .size = SpellRand(12 * sw) + 640,
+                      .rotationStep = SpellRand(30) + 10,
+                      .sizeDivisor = SpellRand(8) + 108,
+                      .directionStep = SpellRandSigned(10),
+                      .alpha = SpellRand(600) + 300,
+                      .alphaStep = -30});
     }
 
     void Spark(const SpellInt* sword, const SparkSpawn& k) {

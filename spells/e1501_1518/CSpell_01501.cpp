@@ -26,19 +26,9 @@ constexpr fallingball::SparkKind kSparks[] = {
      .speedDivisorRand = 15,
      .sizeRand = 1200,
      .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 560,
-     .xOffset = 280,
-     .yRange = 80,
-     .yOffset = 80,
-     .speedBase = 100,
-     .speedRand = 1600,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
+    fallingball::kWideSparks,
 };
-constexpr fallingball::OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120}};
+constexpr fallingball::OrbKind kOrbs[] = {fallingball::kNearOrbs};
 
 constexpr fallingball::Style MakeStyle() {
     fallingball::Style s{};

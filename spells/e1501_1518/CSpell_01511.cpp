@@ -26,31 +26,11 @@ constexpr fallingball::SparkKind kSparks[] = {
      .speedDivisorRand = 15,
      .sizeRand = 1200,
      .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 560,
-     .xOffset = 280,
-     .yRange = 80,
-     .yOffset = 80,
-     .speedBase = 100,
-     .speedRand = 1600,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 880,
-     .xOffset = 440,
-     .yRange = 160,
-     .yOffset = 60,
-     .speedBase = 100,
-     .speedRand = 1000,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 800,
-     .sizeDivisorRand = 6},
+    fallingball::kWideSparks,
+    fallingball::kWidestSparks,
 };
 constexpr fallingball::OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 180},
-                                          {.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
+                                          fallingball::kTwoWideOrbs};
 
 constexpr fallingball::Style MakeStyle() {
     fallingball::Style s{};

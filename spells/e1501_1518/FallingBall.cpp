@@ -200,7 +200,7 @@ private:
     struct Spin {
         int rotationStepBase, rotationStepRand, directionStepHalf;
     };
-    static constexpr Spin kSparkSpin = {20, 100, 24};
+    static constexpr Spin kSparkSpin = {.rotationStepBase = 20, .rotationStepRand = 100, .directionStepHalf = 24};
 
     // The fields a spark and a shard share, from a kind's numbers, drawn once each in field order.
     void SpawnSparkFields(SpellInt* r, const SparkKind& k, int direction, const Spin& spin) {
@@ -271,7 +271,7 @@ private:
                                              .speedDivisorRand = 15,
                                              .sizeRand = 2000,
                                              .sizeDivisorRand = 10};
-        static constexpr Spin kShardSpin = {16, 48, 12};
+        static constexpr Spin kShardSpin = {.rotationStepBase = 16, .rotationStepRand = 48, .directionStepHalf = 12};
         if (f >= 20 && f <= 24)
             for (int i = 0; i < kShard.count; ++i)
                 if (SpellInt* r = s_.SpawnRecord(kShardFirst, kShardEnd)) {

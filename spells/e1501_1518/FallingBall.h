@@ -31,13 +31,24 @@ struct Layer {
     bool ownImage;
 };
 constexpr Layer Fixed(int alpha, int image, int sizeDivisor, bool rotated = false) {
-    return {alpha, 0, image, sizeDivisor, rotated, false};
+    return {.alpha = alpha,
+            .alphaDivisor = 0,
+            .image = image,
+            .sizeDivisor = sizeDivisor,
+            .rotated = rotated,
+            .ownImage = false};
 }
 constexpr Layer OfAlpha(int divisor, int image, int sizeDivisor) {
-    return {0, divisor, image, sizeDivisor, false, false};
+    return {.alpha = 0,
+            .alphaDivisor = divisor,
+            .image = image,
+            .sizeDivisor = sizeDivisor,
+            .rotated = false,
+            .ownImage = false};
 }
 constexpr Layer OwnImage(int divisor, int sizeDivisor) {
-    return {0, divisor, 0, sizeDivisor, true, true};
+    return {
+        .alpha = 0, .alphaDivisor = divisor, .image = 0, .sizeDivisor = sizeDivisor, .rotated = true, .ownImage = true};
 }
 
 // A group of line bursts spawned on frames 20 to 22: radius base + random 0..radiusRand, plus random 0..jitter minus
@@ -116,34 +127,51 @@ struct Style {
 // One frame: sets the hit and end frames, draws when a game system is linked, and gives the standard result.
 int Animate(CSpell& spell, int frame, const Style& style);
 
+// Spark and orb kinds that several members throw alike.
+inline constexpr SparkKind kNearSparks{.count = 6,
+                                       .xRange = 240,
+                                       .xOffset = 120,
+                                       .yRange = 80,
+                                       .yOffset = 40,
+                                       .speedBase = 400,
+                                       .speedRand = 12000,
+                                       .speedDivisorBase = 115,
+                                       .speedDivisorRand = 15,
+                                       .sizeRand = 1200,
+                                       .sizeDivisorRand = 10};
+inline constexpr SparkKind kWideSparks{.count = 6,
+                                       .xRange = 560,
+                                       .xOffset = 280,
+                                       .yRange = 80,
+                                       .yOffset = 80,
+                                       .speedBase = 100,
+                                       .speedRand = 1600,
+                                       .speedDivisorBase = 110,
+                                       .speedDivisorRand = 15,
+                                       .sizeRand = 1200,
+                                       .sizeDivisorRand = 10};
+inline constexpr SparkKind kWidestSparks{.count = 6,
+                                         .xRange = 880,
+                                         .xOffset = 440,
+                                         .yRange = 160,
+                                         .yOffset = 60,
+                                         .speedBase = 100,
+                                         .speedRand = 1000,
+                                         .speedDivisorBase = 110,
+                                         .speedDivisorRand = 15,
+                                         .sizeRand = 800,
+                                         .sizeDivisorRand = 6};
+inline constexpr OrbKind kNearOrbs{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120};
+inline constexpr OrbKind kTwoWideOrbs{.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380};
+
 // The members that share the timeline of 1502 to 1508 (seal, glow over the target, shards): images, sounds and
 // layers differ; everything else is these numbers.
 namespace seal {
 inline constexpr SparkKind kSparks[] = {
-    {.count = 6,
-     .xRange = 240,
-     .xOffset = 120,
-     .yRange = 80,
-     .yOffset = 40,
-     .speedBase = 400,
-     .speedRand = 12000,
-     .speedDivisorBase = 115,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 560,
-     .xOffset = 280,
-     .yRange = 80,
-     .yOffset = 80,
-     .speedBase = 100,
-     .speedRand = 1600,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
+    kNearSparks,
+    kWideSparks,
 };
-inline constexpr OrbKind kOrbs[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120}};
+inline constexpr OrbKind kOrbs[] = {kNearOrbs};
 } // namespace seal
 
 constexpr Style SealMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
@@ -156,7 +184,19 @@ constexpr Style SealMember(std::span<const SpellFile> images, std::span<const ch
     s.images = images;
     s.sounds = sounds;
     s.cues = cues;
-    s.lines = {10000, 10500, 6, 240, 100, 100, 50, 12, 12, 24, 0, 600, 2400};
+    s.lines = {.first = 10000,
+               .end = 10500,
+               .groups = 6,
+               .radiusBase = 240,
+               .radiusRand = 100,
+               .jitter = 100,
+               .jitterOffset = 50,
+               .widthBase = 12,
+               .widthRand = 12,
+               .widthExtra = 24,
+               .widthOffset = 0,
+               .speedBase = 600,
+               .speedRand = 2400};
     s.crescentFirst = 1400;
     s.crescentEnd = 1500;
     s.crescentPasses = 1;
@@ -189,44 +229,13 @@ constexpr Style SealMember(std::span<const SpellFile> images, std::span<const ch
 // but the files, the ring's colour, the layers, the orb passes and kinds, the shard window and the extras.
 namespace high {
 inline constexpr SparkKind kSparks[] = {
-    {.count = 6,
-     .xRange = 240,
-     .xOffset = 120,
-     .yRange = 80,
-     .yOffset = 40,
-     .speedBase = 400,
-     .speedRand = 12000,
-     .speedDivisorBase = 115,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 560,
-     .xOffset = 280,
-     .yRange = 80,
-     .yOffset = 80,
-     .speedBase = 100,
-     .speedRand = 1600,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 1200,
-     .sizeDivisorRand = 10},
-    {.count = 6,
-     .xRange = 880,
-     .xOffset = 440,
-     .yRange = 160,
-     .yOffset = 60,
-     .speedBase = 100,
-     .speedRand = 1000,
-     .speedDivisorBase = 110,
-     .speedDivisorRand = 15,
-     .sizeRand = 800,
-     .sizeDivisorRand = 6},
+    kNearSparks,
+    kWideSparks,
+    kWidestSparks,
 };
-inline constexpr OrbKind kOrbsOneWide[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120},
+inline constexpr OrbKind kOrbsOneWide[] = {kNearOrbs,
                                            {.count = 1, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
-inline constexpr OrbKind kOrbsTwoWide[] = {{.count = 4, .xRange = 640, .xOffset = 320, .yRange = 120, .yOffset = 120},
-                                           {.count = 2, .xRange = 1280, .xOffset = 640, .yRange = 640, .yOffset = 380}};
+inline constexpr OrbKind kOrbsTwoWide[] = {kNearOrbs, kTwoWideOrbs};
 } // namespace high
 
 constexpr Style HighMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
@@ -240,7 +249,19 @@ constexpr Style HighMember(std::span<const SpellFile> images, std::span<const ch
     s.ringColour[0] = red;
     s.ringColour[1] = green;
     s.ringColour[2] = blue;
-    s.lines = {10100, 10500, 8, 320, 100, 200, 100, 24, 6, 88, 22, 800, 4800};
+    s.lines = {.first = 10100,
+               .end = 10500,
+               .groups = 8,
+               .radiusBase = 320,
+               .radiusRand = 100,
+               .jitter = 200,
+               .jitterOffset = 100,
+               .widthBase = 24,
+               .widthRand = 6,
+               .widthExtra = 88,
+               .widthOffset = 22,
+               .speedBase = 800,
+               .speedRand = 4800};
     s.crescentFirst = 10500;
     s.crescentEnd = 10600;
     s.sparkKinds = high::kSparks;

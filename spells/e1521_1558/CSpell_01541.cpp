@@ -13,7 +13,7 @@ constexpr SpellFile kImages[] = {{0, "Ball02_OR.png"},   {1, "YinyangCircle01_OR
                                  {12, "Spark01_YE.png"}, {13, "Blur01_RE.png"}};
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "fire003_1.ogg", "fire003_1.ogg", "fire002.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 20}, {3, 20}, {4, 20}};
-constexpr thrownorb::BlobGroup kEmbers[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120}};
+constexpr thrownorb::BlobGroup kEmbers[] = {thrownorb::kNearBlob};
 
 constexpr thrownorb::Style MakeStyle() {
     thrownorb::Style s = thrownorb::LowMember(kImages, kSounds, kCues, kSparks1502, kOrbPasses1502, {});

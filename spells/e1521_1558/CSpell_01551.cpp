@@ -35,18 +35,9 @@ constexpr thrownorb::SparkGroup kSparks[] = {{.count = 8,
                                               .speedDivisorRand = 15,
                                               .scaleRand = 1200,
                                               .scaleDivisorRand = 10},
-                                             {.count = 6,
-                                              .xRange = 880,
-                                              .yRange = 160,
-                                              .yOffset = -60,
-                                              .speedBase = 100,
-                                              .speedRand = 1000,
-                                              .speedDivisorBase = 110,
-                                              .speedDivisorRand = 15,
-                                              .scaleRand = 800,
-                                              .scaleDivisorRand = 6}};
+                                             thrownorb::kWidestSparks};
 constexpr thrownorb::BlobGroup kEmbers[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -180},
-                                            {.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380}};
+                                            thrownorb::kTwoWideBlob};
 
 constexpr thrownorb::Style MakeStyle() {
     thrownorb::Style s = thrownorb::HighMember(kImages, kSounds, kCues, kSparks1502, kEmbers, kOrbPasses1502, {});

@@ -16,16 +16,7 @@ constexpr SpellFile kImages[] = {{0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "ice001.mp3",
                                    "ice004.ogg",  "ice004.ogg",     "water002_1.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 16}, {3, 20}, {4, 20}, {5, 20}};
-constexpr thrownorb::SparkGroup kSparks[] = {{.count = 6,
-                                              .xRange = 240,
-                                              .yRange = 80,
-                                              .yOffset = -40,
-                                              .speedBase = 400,
-                                              .speedRand = 12000,
-                                              .speedDivisorBase = 115,
-                                              .speedDivisorRand = 15,
-                                              .scaleRand = 1200,
-                                              .scaleDivisorRand = 10},
+constexpr thrownorb::SparkGroup kSparks[] = {thrownorb::kNearSparks,
                                              {.count = 8,
                                               .xRange = 560,
                                               .yRange = 80,
@@ -36,16 +27,7 @@ constexpr thrownorb::SparkGroup kSparks[] = {{.count = 6,
                                               .speedDivisorRand = 15,
                                               .scaleRand = 1200,
                                               .scaleDivisorRand = 10},
-                                             {.count = 6,
-                                              .xRange = 880,
-                                              .yRange = 160,
-                                              .yOffset = -60,
-                                              .speedBase = 100,
-                                              .speedRand = 1000,
-                                              .speedDivisorBase = 110,
-                                              .speedDivisorRand = 15,
-                                              .scaleRand = 800,
-                                              .scaleDivisorRand = 6}};
+                                             thrownorb::kWidestSparks};
 
 constexpr thrownorb::Style MakeStyle() {
     thrownorb::Style s = thrownorb::HighMember(kImages, kSounds, kCues, kSparks1502, thrownorb::common::kNearAndTwoWide,

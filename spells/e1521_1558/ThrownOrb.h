@@ -72,6 +72,40 @@ struct Style {
 // One frame: sets the hit and end frames, draws when a game system is linked, and gives the standard result.
 int Animate(CSpell& spell, int frame, const Style& style);
 
+// Spark and blob groups that several members throw alike.
+inline constexpr SparkGroup kNearSparks{.count = 6,
+                                        .xRange = 240,
+                                        .yRange = 80,
+                                        .yOffset = -40,
+                                        .speedBase = 400,
+                                        .speedRand = 12000,
+                                        .speedDivisorBase = 115,
+                                        .speedDivisorRand = 15,
+                                        .scaleRand = 1200,
+                                        .scaleDivisorRand = 10};
+inline constexpr SparkGroup kWideSparks{.count = 6,
+                                        .xRange = 560,
+                                        .yRange = 80,
+                                        .yOffset = -80,
+                                        .speedBase = 100,
+                                        .speedRand = 1600,
+                                        .speedDivisorBase = 110,
+                                        .speedDivisorRand = 15,
+                                        .scaleRand = 1200,
+                                        .scaleDivisorRand = 10};
+inline constexpr SparkGroup kWidestSparks{.count = 6,
+                                          .xRange = 880,
+                                          .yRange = 160,
+                                          .yOffset = -60,
+                                          .speedBase = 100,
+                                          .speedRand = 1000,
+                                          .speedDivisorBase = 110,
+                                          .speedDivisorRand = 15,
+                                          .scaleRand = 800,
+                                          .scaleDivisorRand = 6};
+inline constexpr BlobGroup kNearBlob{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120};
+inline constexpr BlobGroup kTwoWideBlob{.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380};
+
 // Numbers most members share.
 namespace common {
 inline constexpr SparkGroup kLowSparks1541[] = {{.count = 6,
@@ -84,71 +118,13 @@ inline constexpr SparkGroup kLowSparks1541[] = {{.count = 6,
                                                  .speedDivisorRand = 15,
                                                  .scaleRand = 1200,
                                                  .scaleDivisorRand = 10},
-                                                {.count = 6,
-                                                 .xRange = 560,
-                                                 .yRange = 80,
-                                                 .yOffset = -80,
-                                                 .speedBase = 100,
-                                                 .speedRand = 1600,
-                                                 .speedDivisorBase = 110,
-                                                 .speedDivisorRand = 15,
-                                                 .scaleRand = 1200,
-                                                 .scaleDivisorRand = 10}};
-inline constexpr SparkGroup kTwoGroups[] = {{.count = 6,
-                                             .xRange = 240,
-                                             .yRange = 80,
-                                             .yOffset = -40,
-                                             .speedBase = 400,
-                                             .speedRand = 12000,
-                                             .speedDivisorBase = 115,
-                                             .speedDivisorRand = 15,
-                                             .scaleRand = 1200,
-                                             .scaleDivisorRand = 10},
-                                            {.count = 6,
-                                             .xRange = 560,
-                                             .yRange = 80,
-                                             .yOffset = -80,
-                                             .speedBase = 100,
-                                             .speedRand = 1600,
-                                             .speedDivisorBase = 110,
-                                             .speedDivisorRand = 15,
-                                             .scaleRand = 1200,
-                                             .scaleDivisorRand = 10}};
-inline constexpr SparkGroup kThreeGroups[] = {{.count = 6,
-                                               .xRange = 240,
-                                               .yRange = 80,
-                                               .yOffset = -40,
-                                               .speedBase = 400,
-                                               .speedRand = 12000,
-                                               .speedDivisorBase = 115,
-                                               .speedDivisorRand = 15,
-                                               .scaleRand = 1200,
-                                               .scaleDivisorRand = 10},
-                                              {.count = 6,
-                                               .xRange = 560,
-                                               .yRange = 80,
-                                               .yOffset = -80,
-                                               .speedBase = 100,
-                                               .speedRand = 1600,
-                                               .speedDivisorBase = 110,
-                                               .speedDivisorRand = 15,
-                                               .scaleRand = 1200,
-                                               .scaleDivisorRand = 10},
-                                              {.count = 6,
-                                               .xRange = 880,
-                                               .yRange = 160,
-                                               .yOffset = -60,
-                                               .speedBase = 100,
-                                               .speedRand = 1000,
-                                               .speedDivisorBase = 110,
-                                               .speedDivisorRand = 15,
-                                               .scaleRand = 800,
-                                               .scaleDivisorRand = 6}};
-inline constexpr BlobGroup kNearBlobs[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120}};
-inline constexpr BlobGroup kNearAndOneWide[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120},
+                                                kWideSparks};
+inline constexpr SparkGroup kTwoGroups[] = {kNearSparks, kWideSparks};
+inline constexpr SparkGroup kThreeGroups[] = {kNearSparks, kWideSparks, kWidestSparks};
+inline constexpr BlobGroup kNearBlobs[] = {kNearBlob};
+inline constexpr BlobGroup kNearAndOneWide[] = {kNearBlob,
                                                 {.count = 1, .xRange = 1280, .yRange = 640, .yOffset = -380}};
-inline constexpr BlobGroup kNearAndTwoWide[] = {{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120},
-                                                {.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380}};
+inline constexpr BlobGroup kNearAndTwoWide[] = {kNearBlob, kTwoWideBlob};
 } // namespace common
 
 // A member thrown low that bursts with the top glow and big sparks (1542 to 1548): files, cues and layers differ.
@@ -171,7 +147,13 @@ constexpr Style LowMember(std::span<const SpellFile> images, std::span<const cha
     s.blobLastFrame = 24;
     s.blobGroups = common::kNearBlobs;
     s.blobPasses = blobPasses;
-    s.bigSparks = {6, 12000, 115, 15, 2000, 12, bigSparkLayers};
+    s.bigSparks = {.count = 6,
+                   .speedRand = 12000,
+                   .speedDivisorBase = 115,
+                   .speedDivisorRand = 15,
+                   .scaleRand = 2000,
+                   .directionStepRange = 12,
+                   .layers = bigSparkLayers};
     s.shakeTail = 30;
     s.shakeStep = 6;
     s.shakeTailFrames = 5;

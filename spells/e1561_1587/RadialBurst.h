@@ -58,7 +58,7 @@ int Animate(CSpell& spell, int frame, const Style& style);
 // The spark passes the members share.
 namespace sparks {
 constexpr SparkLayer L(Share share, int image, int divisor, bool rotated = false, int bright = -1) {
-    return {share, image, divisor, rotated, bright};
+    return {.share = share, .image = image, .divisor = divisor, .rotated = rotated, .bright = bright};
 }
 inline constexpr SparkLayer kPlain[] = {L(Share::Whole, 1, 1500), L(Share::Whole, 2, 1000),
                                         L(Share::Whole, 3, 1000, true), L(Share::Whole, 3, 1000, true)};

@@ -85,8 +85,14 @@ constexpr radialburst::Style PlainBurst(std::span<const SpellFile> images, std::
 }
 
 // The frame-20 sounds of the magic-circle members; most start slot 5 again on frame 40.
-inline constexpr radialburst::Cue kMagicCues[] = {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {5, 20}};
-inline constexpr radialburst::Cue kMagicCuesReplay[] = {{1, 20}, {2, 20}, {3, 20}, {4, 20}, {5, 20}, {5, 40}};
+inline constexpr radialburst::Cue kMagicCues[] = {{.slot = 1, .frame = 20},
+                                                  {.slot = 2, .frame = 20},
+                                                  {.slot = 3, .frame = 20},
+                                                  {.slot = 4, .frame = 20},
+                                                  {.slot = 5, .frame = 20}};
+inline constexpr radialburst::Cue kMagicCuesReplay[] = {{.slot = 1, .frame = 20}, {.slot = 2, .frame = 20},
+                                                        {.slot = 3, .frame = 20}, {.slot = 4, .frame = 20},
+                                                        {.slot = 5, .frame = 20}, {.slot = 5, .frame = 40}};
 // A member of 1571 to 1578: the burst inside magic circles, with fog and a hit stop. `thinWideRand` 0 makes 12 thin
 // streaks a frame from frame 12 and 30 spark attempts (1578's counts).
 constexpr radialburst::Style MagicBurst(std::span<const SpellFile> images, std::span<const SpellFile> sounds,
@@ -117,15 +123,49 @@ constexpr radialburst::Style MagicBurst(std::span<const SpellFile> images, std::
 constexpr ailmentstrike::Style BrightStrike(ailmentstrike::Extra extra, int endFrame, int dimAlpha,
                                             std::span<const SpellFile> images, std::span<const SpellFile> sounds,
                                             std::span<const ailmentstrike::Cue> cues) {
-    return {extra, endFrame, dimAlpha, images, sounds, cues,  10,  10,  106,  128,
-            255,   false,    12,       480,    20,     false, 200, 128, false};
+    return {.extra = extra,
+            .endFrame = endFrame,
+            .dimAlpha = dimAlpha,
+            .images = images,
+            .sounds = sounds,
+            .cues = cues,
+            .trailDivisor = 10,
+            .streakScaleDivisorRand = 10,
+            .streakScaleDivisorBase = 106,
+            .streakHaloParam = 128,
+            .streakSparkParam = 255,
+            .streakShadow = false,
+            .glowRise = 12,
+            .glowRingBase = 480,
+            .glowRingFall = 20,
+            .afterglowTwice = false,
+            .lineParam = 200,
+            .sparkHaloParam = 128,
+            .sparkShadow = false};
 }
 // A member with the soft target glow (8 x f, then 240 - 5 x f), soft streak sparks (80, 200) and lines at 128.
 constexpr ailmentstrike::Style SoftStrike(ailmentstrike::Extra extra, int endFrame, std::span<const SpellFile> images,
                                           std::span<const SpellFile> sounds, std::span<const ailmentstrike::Cue> cues,
                                           bool afterglowTwice) {
-    return {extra, endFrame, 200, images, sounds, cues,           10,  10,  106,  80,
-            200,   false,    8,   240,    5,      afterglowTwice, 128, 128, false};
+    return {.extra = extra,
+            .endFrame = endFrame,
+            .dimAlpha = 200,
+            .images = images,
+            .sounds = sounds,
+            .cues = cues,
+            .trailDivisor = 10,
+            .streakScaleDivisorRand = 10,
+            .streakScaleDivisorBase = 106,
+            .streakHaloParam = 80,
+            .streakSparkParam = 200,
+            .streakShadow = false,
+            .glowRise = 8,
+            .glowRingBase = 240,
+            .glowRingFall = 5,
+            .afterglowTwice = afterglowTwice,
+            .lineParam = 128,
+            .sparkHaloParam = 128,
+            .sparkShadow = false};
 }
 
 } // namespace e1561skills

@@ -5,7 +5,11 @@
 
 namespace spell01591 {
 
-constexpr statskills::debuffball::Cue kCues[] = {{0, 1, 90}, {10, 1, 0}, {1, 20, 0}, {2, 16, 0}, {3, 16, 80}};
+constexpr statskills::debuffball::Cue kCues[] = {{.slot = 0, .frame = 1, .percent = 90},
+                                                 {.slot = 10, .frame = 1, .percent = 0},
+                                                 {.slot = 1, .frame = 20, .percent = 0},
+                                                 {.slot = 2, .frame = 16, .percent = 0},
+                                                 {.slot = 3, .frame = 16, .percent = 80}};
 constexpr statskills::debuffball::Style MakeStyle() {
     using namespace statskills;
     debuffball::Style s = debuffball::Member("OR", "RE", "IconAtk01_WH.png", "fire003_1.ogg", "fire003_1.ogg", kCues);

@@ -5,7 +5,11 @@
 
 namespace spell01595 {
 
-constexpr statskills::debuffball::Cue kCues[] = {{0, 1, 0}, {10, 1, 0}, {1, 20, 0}, {3, 20, 0}, {2, 16, 0}};
+constexpr statskills::debuffball::Cue kCues[] = {{.slot = 0, .frame = 1, .percent = 0},
+                                                 {.slot = 10, .frame = 1, .percent = 0},
+                                                 {.slot = 1, .frame = 20, .percent = 0},
+                                                 {.slot = 3, .frame = 20, .percent = 0},
+                                                 {.slot = 2, .frame = 16, .percent = 0}};
 constexpr statskills::debuffball::Style MakeStyle() {
     using namespace statskills;
     debuffball::Style s = debuffball::Member("YE", "OR", "IconAgl01_WH.png", "bash005.ogg", "thunder001_2.ogg", kCues);

@@ -5,8 +5,11 @@
 
 namespace spell01601 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_RE.png", "CLine01_YE.png", "Blur01_RE.png",
-                                                  "fire001.ogg", "fire004.ogg"};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_RE.png",
+                                                  .streak = "CLine01_YE.png",
+                                                  .glow = "Blur01_RE.png",
+                                                  .impact = "fire001.ogg",
+                                                  .impactAfter = "fire004.ogg"};
 
 class CSpell_01601 final : public statskills::CircleRainSkill {
 public:

@@ -5,8 +5,11 @@
 
 namespace spell01602 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_BL.png", "CLine01_CY.png", "Blur01_BL.png",
-                                                  "ice002_1.ogg", nullptr};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_BL.png",
+                                                  .streak = "CLine01_CY.png",
+                                                  .glow = "Blur01_BL.png",
+                                                  .impact = "ice002_1.ogg",
+                                                  .impactAfter = nullptr};
 
 class CSpell_01602 final : public statskills::CircleRainSkill {
 public:

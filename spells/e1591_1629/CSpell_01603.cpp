@@ -5,8 +5,11 @@
 
 namespace spell01603 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_PI.png", "CLine01_PI.png", "Blur01_PI.png",
-                                                  "magic006_1.ogg", nullptr};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_PI.png",
+                                                  .streak = "CLine01_PI.png",
+                                                  .glow = "Blur01_PI.png",
+                                                  .impact = "magic006_1.ogg",
+                                                  .impactAfter = nullptr};
 
 class CSpell_01603 final : public statskills::CircleRainSkill {
 public:

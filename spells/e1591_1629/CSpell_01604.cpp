@@ -5,8 +5,11 @@
 
 namespace spell01604 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_GR.png", "CLine01_OL.png", "Blur01_GR.png",
-                                                  "bash002.ogg", nullptr};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_GR.png",
+                                                  .streak = "CLine01_OL.png",
+                                                  .glow = "Blur01_GR.png",
+                                                  .impact = "bash002.ogg",
+                                                  .impactAfter = nullptr};
 
 class CSpell_01604 final : public statskills::CircleRainSkill {
 public:

@@ -5,8 +5,11 @@
 
 namespace spell01605 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_YE.png", "CLine01_YE.png", "Blur01_OR.png",
-                                                  "bash005.ogg", "thunder001_2.ogg"};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_YE.png",
+                                                  .streak = "CLine01_YE.png",
+                                                  .glow = "Blur01_OR.png",
+                                                  .impact = "bash005.ogg",
+                                                  .impactAfter = "thunder001_2.ogg"};
 
 class CSpell_01605 final : public statskills::CircleRainSkill {
 public:

@@ -5,8 +5,11 @@
 
 namespace spell01606 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_PU.png", "CLine01_PU.png", "Blur01_PU.png",
-                                                  "magic009.ogg", nullptr};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_PU.png",
+                                                  .streak = "CLine01_PU.png",
+                                                  .glow = "Blur01_PU.png",
+                                                  .impact = "magic009.ogg",
+                                                  .impactAfter = nullptr};
 
 class CSpell_01606 final : public statskills::CircleRainSkill {
 public:

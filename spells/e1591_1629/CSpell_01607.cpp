@@ -5,8 +5,11 @@
 
 namespace spell01607 {
 
-constexpr statskills::circlerain::Style kStyle = {"MagicCircle02_CY.png", "CLine01_YE.png", "Blur01_CY.png",
-                                                  "light005.mp3", nullptr};
+constexpr statskills::circlerain::Style kStyle = {.circle = "MagicCircle02_CY.png",
+                                                  .streak = "CLine01_YE.png",
+                                                  .glow = "Blur01_CY.png",
+                                                  .impact = "light005.mp3",
+                                                  .impactAfter = nullptr};
 
 class CSpell_01607 final : public statskills::CircleRainSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01611 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_OR.png", "Line02_RE.png", "Blur01_RE.png", "Ball01_OR.png", "SlashMoon01_RE.png", nullptr},
-    "Blur01_RE.png",
-    "Spark01_OR.png"};
+    .image = {"SlashMoon01_OR.png", "Line02_RE.png", "Blur01_RE.png", "Ball01_OR.png", "SlashMoon01_RE.png", nullptr},
+    .glowHalo = "Blur01_RE.png",
+    .glowCore = "Spark01_OR.png"};
 
 class CSpell_01611 final : public statskills::OverTargetSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01612 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_CY.png", "Line02_BL.png", "Blur01_BL.png", "Ball01_CY.png", "SlashMoon01_BL.png", nullptr},
-    "Blur01_BL.png",
-    "Spark01_CY.png"};
+    .image = {"SlashMoon01_CY.png", "Line02_BL.png", "Blur01_BL.png", "Ball01_CY.png", "SlashMoon01_BL.png", nullptr},
+    .glowHalo = "Blur01_BL.png",
+    .glowCore = "Spark01_CY.png"};
 
 class CSpell_01612 final : public statskills::OverTargetSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01613 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_PI.png", "Line02_PI.png", "Blur01_PI.png", "Ball01_PI.png", "SlashMoon01_PI.png", nullptr},
-    "Blur01_PI.png",
-    "Spark01_PI.png"};
+    .image = {"SlashMoon01_PI.png", "Line02_PI.png", "Blur01_PI.png", "Ball01_PI.png", "SlashMoon01_PI.png", nullptr},
+    .glowHalo = "Blur01_PI.png",
+    .glowCore = "Spark01_PI.png"};
 
 class CSpell_01613 final : public statskills::OverTargetSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01614 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_OL.png", "Line02_GR.png", "Blur01_GR.png", "Ball01_OL.png", "SlashMoon01_GR.png", nullptr},
-    "Blur01_GR.png",
-    "Spark01_OL.png"};
+    .image = {"SlashMoon01_OL.png", "Line02_GR.png", "Blur01_GR.png", "Ball01_OL.png", "SlashMoon01_GR.png", nullptr},
+    .glowHalo = "Blur01_GR.png",
+    .glowCore = "Spark01_OL.png"};
 
 class CSpell_01614 final : public statskills::OverTargetSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01615 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_YE.png", "Line02_OR.png", "Blur01_OR.png", "Ball01_YE.png", "SlashMoon01_OR.png", nullptr},
-    "Blur01_OR.png",
-    "Spark01_YE.png"};
+    .image = {"SlashMoon01_YE.png", "Line02_OR.png", "Blur01_OR.png", "Ball01_YE.png", "SlashMoon01_OR.png", nullptr},
+    .glowHalo = "Blur01_OR.png",
+    .glowCore = "Spark01_YE.png"};
 
 class CSpell_01615 final : public statskills::OverTargetSkill {
 public:

@@ -5,9 +5,9 @@
 namespace spell01616 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_CY.png", "Line02_YE.png", "Blur01_YE.png", "Ball01_CY.png", "SlashMoon01_YE.png", nullptr},
-    "Blur01_CY.png",
-    "Spark01_YE.png"};
+    .image = {"SlashMoon01_CY.png", "Line02_YE.png", "Blur01_YE.png", "Ball01_CY.png", "SlashMoon01_YE.png", nullptr},
+    .glowHalo = "Blur01_CY.png",
+    .glowCore = "Spark01_YE.png"};
 
 class CSpell_01616 final : public statskills::OverTargetSkill {
 public:

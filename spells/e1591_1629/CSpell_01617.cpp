@@ -5,9 +5,9 @@
 namespace spell01617 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_PU.png", "Line02_PU.png", "Blur01_PU.png", "Ball01_PU.png", "SlashMoon01_PU.png", nullptr},
-    "Blur01_PU.png",
-    "Spark01_PU.png"};
+    .image = {"SlashMoon01_PU.png", "Line02_PU.png", "Blur01_PU.png", "Ball01_PU.png", "SlashMoon01_PU.png", nullptr},
+    .glowHalo = "Blur01_PU.png",
+    .glowCore = "Spark01_PU.png"};
 
 class CSpell_01617 final : public statskills::OverTargetSkill {
 public:

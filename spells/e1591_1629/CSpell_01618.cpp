@@ -6,9 +6,9 @@
 namespace spell01618 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_PI.png", "Line02_OR.png", "Blur01_OR.png", "Ball01_PI.png", "SlashMoon01_OR.png", nullptr},
-    "Blur01_OR.png",
-    "Spark01_PI.png"};
+    .image = {"SlashMoon01_PI.png", "Line02_OR.png", "Blur01_OR.png", "Ball01_PI.png", "SlashMoon01_OR.png", nullptr},
+    .glowHalo = "Blur01_OR.png",
+    .glowCore = "Spark01_PI.png"};
 
 class CSpell_01618 final : public statskills::OverTargetSkill {
 public:

@@ -6,9 +6,9 @@
 namespace spell01619 {
 
 constexpr statskills::crescentrise::Style kStyle = {
-    {"SlashMoon01_OL.png", "Line02_CY.png", "Blur01_CY.png", "Ball01_OL.png", "SlashMoon01_CY.png", nullptr},
-    "Blur01_OL.png",
-    "Spark01_CY.png"};
+    .image = {"SlashMoon01_OL.png", "Line02_CY.png", "Blur01_CY.png", "Ball01_OL.png", "SlashMoon01_CY.png", nullptr},
+    .glowHalo = "Blur01_OL.png",
+    .glowCore = "Spark01_CY.png"};
 
 class CSpell_01619 final : public statskills::OverTargetSkill {
 public:

@@ -5,10 +5,11 @@
 
 namespace spell01621 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_OP.png", "Line02_RE.png", "Blur01_RE.png",
-                                                     "CLight01_RE.png", "SlashMoon01_RE.png", "CLight01_OR.png"},
-                                                    "Blur01_RE.png",
-                                                    "Spark01_OR.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_OP.png", "Line02_RE.png", "Blur01_RE.png",
+                                                              "CLight01_RE.png", "SlashMoon01_RE.png",
+                                                              "CLight01_OR.png"},
+                                                    .glowHalo = "Blur01_RE.png",
+                                                    .glowCore = "Spark01_OR.png"};
 
 class CSpell_01621 final : public statskills::UpTheMiddleSkill {
 public:

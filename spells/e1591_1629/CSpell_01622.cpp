@@ -5,10 +5,11 @@
 
 namespace spell01622 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_CY.png", "Line02_BL.png", "Blur01_BL.png",
-                                                     "CLight01_BL.png", "SlashMoon01_BL.png", "CLight01_CY.png"},
-                                                    "Blur01_BL.png",
-                                                    "Spark01_CY.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_CY.png", "Line02_BL.png", "Blur01_BL.png",
+                                                              "CLight01_BL.png", "SlashMoon01_BL.png",
+                                                              "CLight01_CY.png"},
+                                                    .glowHalo = "Blur01_BL.png",
+                                                    .glowCore = "Spark01_CY.png"};
 
 class CSpell_01622 final : public statskills::UpTheMiddleSkill {
 public:

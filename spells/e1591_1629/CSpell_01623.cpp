@@ -5,10 +5,11 @@
 
 namespace spell01623 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_PI.png", "Line02_PI.png", "Blur01_PI.png",
-                                                     "CLight01_PI.png", "SlashMoon01_PI.png", "CLight01_PI.png"},
-                                                    "Blur01_PI.png",
-                                                    "Spark01_RE.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_PI.png", "Line02_PI.png", "Blur01_PI.png",
+                                                              "CLight01_PI.png", "SlashMoon01_PI.png",
+                                                              "CLight01_PI.png"},
+                                                    .glowHalo = "Blur01_PI.png",
+                                                    .glowCore = "Spark01_RE.png"};
 
 class CSpell_01623 final : public statskills::UpTheMiddleSkill {
 public:

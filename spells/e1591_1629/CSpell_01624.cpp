@@ -5,10 +5,11 @@
 
 namespace spell01624 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_OL.png", "Line02_GR.png", "Blur01_GR.png",
-                                                     "CLight01_GR.png", "SlashMoon01_GR.png", "CLight01_OL.png"},
-                                                    "Blur01_GR.png",
-                                                    "Spark01_OL.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_OL.png", "Line02_GR.png", "Blur01_GR.png",
+                                                              "CLight01_GR.png", "SlashMoon01_GR.png",
+                                                              "CLight01_OL.png"},
+                                                    .glowHalo = "Blur01_GR.png",
+                                                    .glowCore = "Spark01_OL.png"};
 
 class CSpell_01624 final : public statskills::UpTheMiddleSkill {
 public:

@@ -5,10 +5,11 @@
 
 namespace spell01625 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_OR.png", "Line02_YE.png", "Blur01_YE.png",
-                                                     "CLight01_YE.png", "SlashMoon01_YE.png", "CLight01_OR.png"},
-                                                    "Blur01_OR.png",
-                                                    "Spark01_YE.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_OR.png", "Line02_YE.png", "Blur01_YE.png",
+                                                              "CLight01_YE.png", "SlashMoon01_YE.png",
+                                                              "CLight01_OR.png"},
+                                                    .glowHalo = "Blur01_OR.png",
+                                                    .glowCore = "Spark01_YE.png"};
 
 class CSpell_01625 final : public statskills::UpTheMiddleSkill {
 public:

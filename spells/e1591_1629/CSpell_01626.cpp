@@ -5,10 +5,11 @@
 
 namespace spell01626 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_YE.png", "Line02_CY.png", "Blur01_CY.png",
-                                                     "CLight01_CY.png", "SlashMoon01_CY.png", "CLight01_YE.png"},
-                                                    "Blur01_CY.png",
-                                                    "Spark01_YE.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_YE.png", "Line02_CY.png", "Blur01_CY.png",
+                                                              "CLight01_CY.png", "SlashMoon01_CY.png",
+                                                              "CLight01_YE.png"},
+                                                    .glowHalo = "Blur01_CY.png",
+                                                    .glowCore = "Spark01_YE.png"};
 
 class CSpell_01626 final : public statskills::UpTheMiddleSkill {
 public:

@@ -5,10 +5,11 @@
 
 namespace spell01627 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_PU.png", "Line02_PU.png", "Blur01_PU.png",
-                                                     "CLight01_PU.png", "SlashMoon01_PU.png", "CLight01_PU.png"},
-                                                    "Blur01_PU.png",
-                                                    "Spark01_BL.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_PU.png", "Line02_PU.png", "Blur01_PU.png",
+                                                              "CLight01_PU.png", "SlashMoon01_PU.png",
+                                                              "CLight01_PU.png"},
+                                                    .glowHalo = "Blur01_PU.png",
+                                                    .glowCore = "Spark01_BL.png"};
 
 class CSpell_01627 final : public statskills::UpTheMiddleSkill {
 public:

@@ -5,10 +5,11 @@
 
 namespace spell01628 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_PI.png", "Line02_OR.png", "Blur01_OR.png",
-                                                     "CLight01_OR.png", "SlashMoon01_OR.png", "CLight01_PI.png"},
-                                                    "Blur01_OR.png",
-                                                    "Spark01_PI.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_PI.png", "Line02_OR.png", "Blur01_OR.png",
+                                                              "CLight01_OR.png", "SlashMoon01_OR.png",
+                                                              "CLight01_PI.png"},
+                                                    .glowHalo = "Blur01_OR.png",
+                                                    .glowCore = "Spark01_PI.png"};
 
 class CSpell_01628 final : public statskills::UpTheMiddleSkill {
 public:

@@ -5,10 +5,11 @@
 
 namespace spell01629 {
 
-constexpr statskills::crescentrise::Style kStyle = {{"SlashMoon01_OL.png", "Line02_CY.png", "Blur01_CY.png",
-                                                     "CLight01_CU.png", "SlashMoon01_CY.png", "CLight01_OL.png"},
-                                                    "Blur01_CY.png",
-                                                    "Spark01_OL.png"};
+constexpr statskills::crescentrise::Style kStyle = {.image = {"SlashMoon01_OL.png", "Line02_CY.png", "Blur01_CY.png",
+                                                              "CLight01_CU.png", "SlashMoon01_CY.png",
+                                                              "CLight01_OL.png"},
+                                                    .glowHalo = "Blur01_CY.png",
+                                                    .glowCore = "Spark01_OL.png"};
 
 class CSpell_01629 final : public statskills::UpTheMiddleSkill {
 public:

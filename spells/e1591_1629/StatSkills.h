@@ -20,10 +20,10 @@ struct Change {
     int chance;
 };
 constexpr Change Lower(int buff, int64_t amount, int chance) {
-    return {{buff, -1}, -amount, chance};
+    return {.buffs = {buff, -1}, .amount = -amount, .chance = chance};
 }
 constexpr Change Raise(int buffA, int buffB, int64_t amount) {
-    return {{buffA, buffB}, amount, 10000};
+    return {.buffs = {buffA, buffB}, .amount = amount, .chance = 10000};
 }
 
 // Links the skill to the battle with no cut-in and its table row, then adds the change to its effect entries.
@@ -65,13 +65,32 @@ struct Style {
 int Animate(CSpell& spell, int frame, const Style& style);
 
 // Sounds 0 and 10 on the first frame and sound 1 on frame 20; sound 2 on the impact, or on frame 20 after sound 1.
-inline constexpr Cue kCuesOnImpact[] = {{0, 1, 0}, {10, 1, 0}, {1, 20, 0}, {2, 16, 0}};
-inline constexpr Cue kCuesLate[] = {{0, 1, 0}, {10, 1, 0}, {1, 20, 0}, {2, 20, 0}};
+inline constexpr Cue kCuesOnImpact[] = {{.slot = 0, .frame = 1, .percent = 0},
+                                        {.slot = 10, .frame = 1, .percent = 0},
+                                        {.slot = 1, .frame = 20, .percent = 0},
+                                        {.slot = 2, .frame = 16, .percent = 0}};
+inline constexpr Cue kCuesLate[] = {{.slot = 0, .frame = 1, .percent = 0},
+                                    {.slot = 10, .frame = 1, .percent = 0},
+                                    {.slot = 1, .frame = 20, .percent = 0},
+                                    {.slot = 2, .frame = 20, .percent = 0}};
 
 // A member with the numbers of the first one, playing its cues at the factor in force.
 constexpr Style Member(const char* colourA, const char* colourB, const char* icon, const char* sound2,
                        const char* sound3, std::span<const Cue> cues) {
-    return {colourA, colourB, icon, sound2, sound3, cues, 0, true, 920, 20, 684, 24, 100, false};
+    return {.colourA = colourA,
+            .colourB = colourB,
+            .icon = icon,
+            .sound2 = sound2,
+            .sound3 = sound3,
+            .cues = cues,
+            .percentAfter = 0,
+            .impactGlow = true,
+            .glowBase = 920,
+            .glowStep = 20,
+            .iconBase = 684,
+            .iconStep = 24,
+            .iconDrop = 100,
+            .dark = false};
 }
 
 } // namespace debuffball

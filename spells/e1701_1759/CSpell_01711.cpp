@@ -145,13 +145,41 @@ private:
         r[kSizeStep] = SpellRandSigned(20);
     }
     void EmitStreaks(int f) {
-        if (f >= 10 && f <= 39 && f % 2 == 0) SpawnStreak({1000, 2000, (f - 10) / 2 + 6, 4, 500, 0, 200, 200, 10, 10});
+        if (f >= 10 && f <= 39 && f % 2 == 0)
+            SpawnStreak({.size = 1000,
+                         .sizeRand = 2000,
+                         .thinness = (f - 10) / 2 + 6,
+                         .thinnessRand = 4,
+                         .turn = 500,
+                         .alpha = 0,
+                         .peak = 200,
+                         .peakRand = 200,
+                         .alphaStep = 10,
+                         .alphaStepRand = 10});
         if (f >= kBlast && f <= 74)
             for (int i = 0; i < 6; ++i)
-                SpawnStreak({1000, 2000, 1, 12, 120, 0, 200, 200, 15, 10});
+                SpawnStreak({.size = 1000,
+                             .sizeRand = 2000,
+                             .thinness = 1,
+                             .thinnessRand = 12,
+                             .turn = 120,
+                             .alpha = 0,
+                             .peak = 200,
+                             .peakRand = 200,
+                             .alphaStep = 15,
+                             .alphaStepRand = 10});
         if (f >= 40 && f <= 83)
             for (int i = 0; i < 10; ++i)
-                SpawnStreak({200 + int64_t{20} * (f - 40), 800, 1, 200, 8, 20, 50, 100, 8, 1});
+                SpawnStreak({.size = 200 + int64_t{20} * (f - 40),
+                             .sizeRand = 800,
+                             .thinness = 1,
+                             .thinnessRand = 200,
+                             .turn = 8,
+                             .alpha = 20,
+                             .peak = 50,
+                             .peakRand = 100,
+                             .alphaStep = 8,
+                             .alphaStepRand = 1});
     }
     void Streaks() {
         using namespace streak;

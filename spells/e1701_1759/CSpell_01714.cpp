@@ -7,7 +7,7 @@ namespace spell01714 {
 
 constexpr SpellFile kImages[] = {
     {0, "Blur01_GR.png"}, {1, "Spark01_OL.png"}, {2, "Spark02_WH.png"}, {6, "Blur01_GR.png"}};
-constexpr queuedskills::ShowerStyle kStyle = {kImages, {}};
+constexpr queuedskills::ShowerStyle kStyle = {.images = kImages, .sounds = {}};
 
 class CSpell_01714 final : public queuedskills::ShowerSkill {
 public:

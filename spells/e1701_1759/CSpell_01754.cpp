@@ -12,7 +12,8 @@ constexpr SpellFile kImages[] = {
     {0, "Blur01_RE.png"}, {1, "Spark01_PI.png"}, {2, "Spark02_RE.png"}, {30, "Blood01_RE.png"}};
 constexpr SpellFile kSounds[] = {{0, "loar001.mp3"},  {1, "diffusion002.mp3"}, {2, "slash002_4.mp3"},
                                  {3, "water002.mp3"}, {4, "down001_1.mp3"},    {5, "impact005.mp3"}};
-constexpr Cue kCues[] = {{0, 1}, {1, 1}, {2, 12}, {3, 12}, {4, 12}, {5, 12}};
+constexpr Cue kCues[] = {{.slot = 0, .frame = 1},  {.slot = 1, .frame = 1},  {.slot = 2, .frame = 12},
+                         {.slot = 3, .frame = 12}, {.slot = 4, .frame = 12}, {.slot = 5, .frame = 12}};
 constexpr queuedskills::ShardStyle kStyle = {.endFrame = 40,
                                              .dimAlpha = 200,
                                              .images = kImages,

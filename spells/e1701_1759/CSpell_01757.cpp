@@ -9,7 +9,7 @@ using queuedskills::Cue;
 constexpr SpellFile kImages[] = {
     {0, "Blur01_BL.png"}, {1, "Spark01_CY.png"}, {2, "Spark02_WH.png"}, {30, "IceC01_CY.png"}};
 constexpr SpellFile kSounds[] = {{0, "ice002_2.ogg"}, {1, "down001_1.mp3"}, {2, "impact001.mp3"}};
-constexpr Cue kCues[] = {{0, 1}, {1, 16}, {2, 16}};
+constexpr Cue kCues[] = {{.slot = 0, .frame = 1}, {.slot = 1, .frame = 16}, {.slot = 2, .frame = 16}};
 constexpr queuedskills::ShardStyle kStyle = {.endFrame = 45,
                                              .dimAlpha = 220,
                                              .images = kImages,

@@ -7,7 +7,7 @@ namespace spell01758 {
 constexpr SpellFile kImages[] = {
     {0, "Blur01_BL.png"}, {1, "Spark01_PU.png"}, {2, "Spark02_WH.png"}, {6, "Blur01_PU.png"}};
 constexpr SpellFile kSounds[] = {{0, "zp_ene_004.mp3"}};
-constexpr queuedskills::ShowerStyle kStyle = {kImages, kSounds};
+constexpr queuedskills::ShowerStyle kStyle = {.images = kImages, .sounds = kSounds};
 
 class CSpell_01758 final : public queuedskills::ShowerSkill {
 public:

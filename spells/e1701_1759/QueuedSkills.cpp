@@ -208,15 +208,27 @@ int AnimateGlowBurst(CSpell& spell, int f, const GlowBurstStyle& st) {
     if (st.glyph) DrawGlyph(spell, f);
     if (f >= 1 && f < 20) {
         const int64_t cx = int64_t{spell.TargetCenterX()} * 100, cy = int64_t{spell.TargetCenterY()} * 100;
-        SpawnFamilyGlow(spell, {cx + SpellRandSigned(12000), cy + SpellRandSigned(12000) + st.largeY,
-                                100 + SpellRand(st.largeSpeedRand), 125 + SpellRand(10), SpellRand(35999),
-                                SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400),
-                                st.largeScale + SpellRand(st.largeScaleRand), 110 + SpellRand(5)});
+        SpawnFamilyGlow(spell, {.x = cx + SpellRandSigned(12000),
+                                .y = cy + SpellRandSigned(12000) + st.largeY,
+                                .speed = 100 + SpellRand(st.largeSpeedRand),
+                                .speedDivisor = 125 + SpellRand(10),
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = st.largeScale + SpellRand(st.largeScaleRand),
+                                .scaleDivisor = 110 + SpellRand(5)});
         for (int i = 0; i < st.smallCount; ++i)
-            SpawnFamilyGlow(spell, {cx + SpellRandSigned(12000), cy + SpellRandSigned(12000),
-                                    100 + SpellRand(st.smallSpeedRand), 125 + SpellRand(10), SpellRand(35999),
-                                    SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400), 40 + SpellRand(640),
-                                    110 + SpellRand(5)});
+            SpawnFamilyGlow(spell, {.x = cx + SpellRandSigned(12000),
+                                    .y = cy + SpellRandSigned(12000),
+                                    .speed = 100 + SpellRand(st.smallSpeedRand),
+                                    .speedDivisor = 125 + SpellRand(10),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(120),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 40 + SpellRand(640),
+                                    .scaleDivisor = 110 + SpellRand(5)});
     }
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     return spell.FrameResult(f);
@@ -239,10 +251,16 @@ int AnimateShards(CSpell& spell, int f, const ShardStyle& st) {
         const int64_t cx = int64_t{spell.TargetCenterX()} * 100, cy = int64_t{spell.TargetCenterY()} * 100;
         const int64_t spread = int64_t{2000} * f;
         for (int i = 0; i < 8; ++i)
-            SpawnFamilyGlow(spell, {cx + SpellRandSigned(spread), cy + SpellRandSigned(spread),
-                                    400 + SpellRand(int64_t{1000} * f), 125 + SpellRand(10), SpellRand(35999),
-                                    SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(5000),
-                                    110 + SpellRand(5)});
+            SpawnFamilyGlow(spell, {.x = cx + SpellRandSigned(spread),
+                                    .y = cy + SpellRandSigned(spread),
+                                    .speed = 400 + SpellRand(int64_t{1000} * f),
+                                    .speedDivisor = 125 + SpellRand(10),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(120),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(5000),
+                                    .scaleDivisor = 110 + SpellRand(5)});
     }
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
     SwellingFlash(spell, f);

@@ -231,7 +231,15 @@ public:
 inline constexpr SpellFile kPurpleBurstImages[] = {{0, "Blur01_PU.png"}, {1, "Spark01_BL.png"}, {2, "Spark02_WH.png"}};
 inline constexpr SpellFile kPurpleBurstSounds[] = {{0, "diffusion002.mp3"}};
 constexpr GlowBurstStyle PurpleBurst(int largeY) {
-    return {kPurpleBurstImages, kPurpleBurstSounds, largeY, 2400, 200, 2000, 4, 4000, false};
+    return {.images = kPurpleBurstImages,
+            .sounds = kPurpleBurstSounds,
+            .largeY = largeY,
+            .largeSpeedRand = 2400,
+            .largeScale = 200,
+            .largeScaleRand = 2000,
+            .smallCount = 4,
+            .smallSpeedRand = 4000,
+            .glyph = false};
 }
 
 } // namespace queuedskills

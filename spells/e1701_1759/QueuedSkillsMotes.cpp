@@ -277,7 +277,8 @@ void InnerStreaks(CSpell& spell, bool spawn, int cx, int cy) {
                 r[kLengthPercent] = 70 + SpellRand(12);
             }
         }
-    RayPasses(spell, kInnerFirst, kInnerEnd, {3, 6, 2, 4, 50, 60});
+    RayPasses(spell, kInnerFirst, kInnerEnd,
+              {.shadow = 3, .light = 6, .shadowDivisor = 2, .lightDivisor = 4, .life = 50, .fade = 60});
 }
 
 void OuterStreaks(CSpell& spell, bool spawn, int cx, int cy) {
@@ -302,7 +303,9 @@ void OuterStreaks(CSpell& spell, bool spawn, int cx, int cy) {
 }
 
 void UpdateShortRays(CSpell& spell, int first, int end, int shadow, int light, int alphaDivisor, int fade) {
-    RayPasses(spell, first, end, {shadow, light, 4, alphaDivisor, 10, fade});
+    RayPasses(
+        spell, first, end,
+        {.shadow = shadow, .light = light, .shadowDivisor = 4, .lightDivisor = alphaDivisor, .life = 10, .fade = fade});
 }
 
 void UpdateLongRays(CSpell& spell, int first, int end, int image) {

@@ -17,7 +17,7 @@ namespace enemyskill1760cards_detail {
 
 constexpr int kCutFirst = 0, kCutEnd = 100;
 constexpr bossslash::Ranges kSlashRanges = {.streakFirst = 100, .streakEnd = 200, .afterFirst = 200, .afterEnd = 1000};
-constexpr bossslash::Images kSlashImages = {14, 15, 13, 13, 0};
+constexpr bossslash::Images kSlashImages = {.band = 14, .haze = 15, .core = 13, .afterimage = 13, .glow = 0};
 constexpr int kLineFirst = 1000, kLineEnd = 1100;
 constexpr int kSmokeFirst = 5000, kSmokeEnd = 6000;
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
@@ -286,9 +286,15 @@ private:
     const Member& m_;
 };
 
-constexpr Cue kCues1777[] = {{2, 1}, {3, 6}, {0, 12}, {3, 12}, {0, 18}, {3, 24}, {1, 32}};
-constexpr Cue kCues1778[] = {{2, 1},  {3, 3},  {0, 6},  {3, 9},  {0, 12}, {3, 15}, {0, 18}, {3, 21}, {0, 24},
-                             {3, 27}, {0, 30}, {3, 33}, {0, 36}, {3, 39}, {1, 40}, {4, 40}, {0, 42}};
+constexpr Cue kCues1777[] = {{.slot = 2, .frame = 1},  {.slot = 3, .frame = 6},  {.slot = 0, .frame = 12},
+                             {.slot = 3, .frame = 12}, {.slot = 0, .frame = 18}, {.slot = 3, .frame = 24},
+                             {.slot = 1, .frame = 32}};
+constexpr Cue kCues1778[] = {{.slot = 2, .frame = 1},  {.slot = 3, .frame = 3},  {.slot = 0, .frame = 6},
+                             {.slot = 3, .frame = 9},  {.slot = 0, .frame = 12}, {.slot = 3, .frame = 15},
+                             {.slot = 0, .frame = 18}, {.slot = 3, .frame = 21}, {.slot = 0, .frame = 24},
+                             {.slot = 3, .frame = 27}, {.slot = 0, .frame = 30}, {.slot = 3, .frame = 33},
+                             {.slot = 0, .frame = 36}, {.slot = 3, .frame = 39}, {.slot = 1, .frame = 40},
+                             {.slot = 4, .frame = 40}, {.slot = 0, .frame = 42}};
 
 } // namespace enemyskill1760cards_detail
 

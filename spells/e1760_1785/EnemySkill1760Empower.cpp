@@ -257,7 +257,7 @@ int Animate(CSpell& spell, int frame, const Member& member) {
     return RunAnimation<Timeline>(spell, frame, 12, 44, member);
 }
 
-const Member kAtkMag1766 = {"RE", "OR", "fire001.ogg"};
-const Member kDefMnd1767 = {"BL", "CY", "ice002_1.ogg"};
+const Member kAtkMag1766 = {.deep = "RE", .bright = "OR", .sound = "fire001.ogg"};
+const Member kDefMnd1767 = {.deep = "BL", .bright = "CY", .sound = "ice002_1.ogg"};
 
 } // namespace enemyskill1760empower

@@ -127,41 +127,45 @@ void Run(CSpell& s, int frame, const Member& m) {
     }
 }
 
-constexpr Cue kCues1764[] = {{0, "sumonn002_1.mp3", 1}};
-constexpr Cue kCues1768[] = {{0, "summon002_1.mp3", 1}, {1, "blast001_1.mp3", 1}};
-constexpr Cue kCues1769[] = {{0, "charge002_1.mp3", 1}};
-constexpr Cue kCues1770[] = {{0, "charge002_1.mp3", 1}, {1, "light009.ogg", 1}, {2, "light006_3.mp3", 1}};
-constexpr Cue kCues1776[] = {{0, "diffusion002.mp3", 1}};
-constexpr Cue kCues1780[] = {{0, "zp_ene_005.mp3", 1}, {1, "wind003.mp3", 76}};
+constexpr Cue kCues1764[] = {{.slot = 0, .name = "sumonn002_1.mp3", .frame = 1}};
+constexpr Cue kCues1768[] = {{.slot = 0, .name = "summon002_1.mp3", .frame = 1},
+                             {.slot = 1, .name = "blast001_1.mp3", .frame = 1}};
+constexpr Cue kCues1769[] = {{.slot = 0, .name = "charge002_1.mp3", .frame = 1}};
+constexpr Cue kCues1770[] = {{.slot = 0, .name = "charge002_1.mp3", .frame = 1},
+                             {.slot = 1, .name = "light009.ogg", .frame = 1},
+                             {.slot = 2, .name = "light006_3.mp3", .frame = 1}};
+constexpr Cue kCues1776[] = {{.slot = 0, .name = "diffusion002.mp3", .frame = 1}};
+constexpr Cue kCues1780[] = {{.slot = 0, .name = "zp_ene_005.mp3", .frame = 1},
+                             {.slot = 1, .name = "wind003.mp3", .frame = 76}};
 
 // The rising members differ only in their colours and sounds.
 constexpr Member Rising(const char* halo, const char* core, std::span<const Cue> cues) {
-    return {20,
-            40,
-            200,
-            0,
-            {halo, core, "Spark02_WH.png"},
-            1,
-            39,
-            {{Pattern::Rising, 2}, {Pattern::Rising, 0}},
-            50,
-            50,
-            Overlay::FlashFast,
-            cues};
+    return {.hit = 20,
+            .end = 40,
+            .dim = 200,
+            .image = 0,
+            .images = {halo, core, "Spark02_WH.png"},
+            .spawnFirst = 1,
+            .spawnLast = 39,
+            .emitters = {{.pattern = Pattern::Rising, .count = 2}, {.pattern = Pattern::Rising, .count = 0}},
+            .haloAlpha = 50,
+            .haloScale = 50,
+            .overlay = Overlay::FlashFast,
+            .cues = cues};
 }
 constexpr Member Burst(std::span<const Cue> cues) {
-    return {12,
-            32,
-            200,
-            0,
-            {"Blur01_PU.png", "Spark01_BL.png", "Spark02_WH.png"},
-            1,
-            19,
-            {{Pattern::BurstLarge, 1}, {Pattern::BurstSmall, 4}},
-            33,
-            50,
-            Overlay::None,
-            cues};
+    return {.hit = 12,
+            .end = 32,
+            .dim = 200,
+            .image = 0,
+            .images = {"Blur01_PU.png", "Spark01_BL.png", "Spark02_WH.png"},
+            .spawnFirst = 1,
+            .spawnLast = 19,
+            .emitters = {{.pattern = Pattern::BurstLarge, .count = 1}, {.pattern = Pattern::BurstSmall, .count = 4}},
+            .haloAlpha = 33,
+            .haloScale = 50,
+            .overlay = Overlay::None,
+            .cues = cues};
 }
 
 } // namespace enemyskill1760flash_detail
@@ -181,32 +185,34 @@ const Member kTransform1769 = Rising("Blur01_PU.png", "Spark01_PU.png", kCues176
 const Member kTransform1770 = Rising("Blur01_OR.png", "Spark01_YE.png", kCues1770);
 const Member kMerge1771 = Rising("Blur01_GR.png", "Spark01_OL.png", kCues1770);
 const Member kBurst1776 = Burst(kCues1776);
-const Member kSprite1780 = {.hit = 120,
-                            .end = 200,
-                            .dim = 200,
-                            .image = 0,
-                            .images = {"Blur01_PU.png", "Spark01_PI.png", "Spark02_PU.png"},
-                            .spawnFirst = 4,
-                            .spawnLast = 143,
-                            .emitters = {{Pattern::Widening, 6}, {Pattern::Widening, 0}},
-                            .haloAlpha = 50,
-                            .haloScale = 50,
-                            .overlay = Overlay::FlashSlow,
-                            .cues = kCues1780};
+const Member kSprite1780 = {
+    .hit = 120,
+    .end = 200,
+    .dim = 200,
+    .image = 0,
+    .images = {"Blur01_PU.png", "Spark01_PI.png", "Spark02_PU.png"},
+    .spawnFirst = 4,
+    .spawnLast = 143,
+    .emitters = {{.pattern = Pattern::Widening, .count = 6}, {.pattern = Pattern::Widening, .count = 0}},
+    .haloAlpha = 50,
+    .haloScale = 50,
+    .overlay = Overlay::FlashSlow,
+    .cues = kCues1780};
 const Member kTreasure1783 = Burst({});
 const Member kLastGasp1784 = Burst({});
 const Member kLastGasp1785 = Burst({});
-const Member kSweep1966 = {.hit = 24,
-                           .end = 64,
-                           .dim = 210,
-                           .image = 10,
-                           .images = {"Blur01_BL.png", "Spark01_CY.png", "Spark02_WH.png"},
-                           .spawnFirst = 10,
-                           .spawnLast = 39,
-                           .emitters = {{Pattern::Sweep, 40}, {Pattern::Sweep, 0}},
-                           .haloAlpha = 80,
-                           .haloScale = 80,
-                           .overlay = Overlay::Shake,
-                           .cues = {}};
+const Member kSweep1966 = {
+    .hit = 24,
+    .end = 64,
+    .dim = 210,
+    .image = 10,
+    .images = {"Blur01_BL.png", "Spark01_CY.png", "Spark02_WH.png"},
+    .spawnFirst = 10,
+    .spawnLast = 39,
+    .emitters = {{.pattern = Pattern::Sweep, .count = 40}, {.pattern = Pattern::Sweep, .count = 0}},
+    .haloAlpha = 80,
+    .haloScale = 80,
+    .overlay = Overlay::Shake,
+    .cues = {}};
 
 } // namespace enemyskill1760flash

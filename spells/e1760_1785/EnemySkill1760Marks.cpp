@@ -211,8 +211,8 @@ int Animate(CSpell& spell, int frame, const Member& member) {
     return RunAnimation<Timeline>(spell, frame, 16, 48, member);
 }
 
-const Member kMark1774 = {kImages1774, false};
-const Member kMark1775 = {kImages1775, false};
-const Member kMarks1781 = {kImages1781, true};
+const Member kMark1774 = {.images = kImages1774, .row = false};
+const Member kMark1775 = {.images = kImages1775, .row = false};
+const Member kMarks1781 = {.images = kImages1781, .row = true};
 
 } // namespace enemyskill1760marks

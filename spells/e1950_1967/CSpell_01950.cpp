@@ -59,19 +59,6 @@ constexpr RayGroup kShortStreaks{.distanceBase = 120,
                                  .speedRand = 1200,
                                  .factorBase = 70,
                                  .factorRand = 12};
-constexpr RayGroup kLongStreaks{.distanceBase = 200,
-                                .distanceRand = 50,
-                                .lengthBase = 24,
-                                .lengthSpread = 22,
-                                .widthBase = 100,
-                                .widthRand = 1500,
-                                .divisorBase = 80,
-                                .divisorRand = 20,
-                                .divisorSign = -1,
-                                .speedBase = 1200,
-                                .speedRand = 2400,
-                                .factorBase = 90,
-                                .factorRand = 12};
 
 void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t direction = r[bossslash::streak::kDirection] / 10;
@@ -213,7 +200,7 @@ private:
                 enemyskill1950wedge::SpawnRays(s_, r[PARTICLE_X], r[PARTICLE_Y], kShortFirst, kShortEnd, 10, 8,
                                                kShortStreaks, 4);
                 enemyskill1950wedge::SpawnRays(s_, r[PARTICLE_X], r[PARTICLE_Y], kLongFirst, kLongEnd, 8, 3,
-                                               kLongStreaks, 6);
+                                               enemyskill1950wedge::kLongRays, 6);
             }
         });
     }

@@ -154,7 +154,11 @@ void RunBlasts(CSpell& spell, int frame, const BlastStyle& style, void (*spawnEm
     if (frame >= 8 && frame <= 20 && (frame - 8) % 3 == 0) SpawnBlast(spell, frame, style.debrisFlag);
     BlastPass(spell, style, spawnEmber);
     if (style.fogTrail)
-        bossslash::UpdateStreaks(spell, {kStreakFirst, kStreakEnd, kAfterimageFirst, kAfterimageEnd},
+        bossslash::UpdateStreaks(spell,
+                                 {.streakFirst = kStreakFirst,
+                                  .streakEnd = kStreakEnd,
+                                  .afterFirst = kAfterimageFirst,
+                                  .afterEnd = kAfterimageEnd},
                                  {.band = 11, .haze = 12, .core = 10, .afterimage = 10, .glow = 40});
     else
         PlainStreakPass(spell);

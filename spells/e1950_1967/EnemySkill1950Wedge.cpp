@@ -28,9 +28,9 @@ Quad Corners(CSpell& spell, const SpellInt* w, int image) {
     const double a1 = Hundredths(w[kAngle] + 18000 - w[kHalfAngle]);
     const double a2 = Hundredths(w[kAngle] + 18000 + w[kHalfAngle]);
     const int64_t x = w[kPivotX], y = w[kPivotY];
-    return {{x + PolarX(nearDistance, a1), y + PolarY(nearDistance, a1), x + PolarX(farDistance, a1),
-             y + PolarY(farDistance, a1), x + PolarX(farDistance, a2), y + PolarY(farDistance, a2),
-             x + PolarX(nearDistance, a2), y + PolarY(nearDistance, a2)}};
+    return {.p = {x + PolarX(nearDistance, a1), y + PolarY(nearDistance, a1), x + PolarX(farDistance, a1),
+                  y + PolarY(farDistance, a1), x + PolarX(farDistance, a2), y + PolarY(farDistance, a2),
+                  x + PolarX(nearDistance, a2), y + PolarY(nearDistance, a2)}};
 }
 
 void QuadImage(CSpell& spell, const Quad& q, int image) {
@@ -188,23 +188,10 @@ void SpawnFans(CSpell& spell, const SpellInt* w, int frame, const Fans& f) {
                               .speedRand = 1200,
                               .factorBase = 76,
                               .factorRand = 12};
-    constexpr RayGroup kLong{.distanceBase = 200,
-                             .distanceRand = 50,
-                             .lengthBase = 24,
-                             .lengthSpread = 22,
-                             .widthBase = 100,
-                             .widthRand = 1500,
-                             .divisorBase = 80,
-                             .divisorRand = 20,
-                             .divisorSign = -1,
-                             .speedBase = 1200,
-                             .speedRand = 2400,
-                             .factorBase = 90,
-                             .factorRand = 12};
     const int64_t lf = w[wedge::kLengthFactor], half = frame / 2;
     const int64_t x = w[wedge::kCentreX], y = w[wedge::kCentreY];
     SpawnRays(spell, x, y, f.shortFirst, f.shortEnd, f.shortGroups, f.shortPerGroup, kShort, lf / 100 + half);
-    SpawnRays(spell, x, y, f.longFirst, f.longEnd, f.longGroups, f.longPerGroup, kLong, lf / 60 + half);
+    SpawnRays(spell, x, y, f.longFirst, f.longEnd, f.longGroups, f.longPerGroup, kLongRays, lf / 60 + half);
 }
 
 void DrawRay(CSpell& spell, const SpellInt* r, double sx, double sy, int image) {

@@ -67,6 +67,20 @@ struct RayGroup {
     int distanceBase, distanceRand, lengthBase, lengthSpread, widthBase, widthRand;
     int divisorBase, divisorRand, divisorSign, speedBase, speedRand, factorBase, factorRand;
 };
+// The long rays of a fan, as the wedge's fans and 1950's slash bursts throw them.
+inline constexpr RayGroup kLongRays{.distanceBase = 200,
+                                    .distanceRand = 50,
+                                    .lengthBase = 24,
+                                    .lengthSpread = 22,
+                                    .widthBase = 100,
+                                    .widthRand = 1500,
+                                    .divisorBase = 80,
+                                    .divisorRand = 20,
+                                    .divisorSign = -1,
+                                    .speedBase = 1200,
+                                    .speedRand = 2400,
+                                    .factorBase = 90,
+                                    .factorRand = 12};
 void SpawnRays(CSpell& spell, int64_t x, int64_t y, int first, int end, int groups, int perGroup, const RayGroup& g,
                int64_t lengthRand);
 // The short rays' shadow pass (images[shadow]) and their pass (images[image], alpha / alphaDivisor, fading by

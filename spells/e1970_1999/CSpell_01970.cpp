@@ -7,7 +7,9 @@ namespace spell01970 {
 
 class CSpell_01970 final : public enemyskill1970::ArcSkill {
 public:
-    CSpell_01970(int spellId, int param, CBattle* battle) : ArcSkill(1970, spellId, param, battle, {8, 6, 3, 3}) {}
+    CSpell_01970(int spellId, int param, CBattle* battle)
+        : ArcSkill(1970, spellId, param, battle,
+                   {.rayGroups = 8, .raysPerGroup = 6, .streakGroups = 3, .streaksPerGroup = 3}) {}
 };
 
 } // namespace spell01970

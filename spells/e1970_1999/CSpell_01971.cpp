@@ -7,7 +7,9 @@ namespace spell01971 {
 
 class CSpell_01971 final : public enemyskill1970::ArcSkill {
 public:
-    CSpell_01971(int spellId, int param, CBattle* battle) : ArcSkill(1971, spellId, param, battle, {10, 8, 4, 3}) {}
+    CSpell_01971(int spellId, int param, CBattle* battle)
+        : ArcSkill(1971, spellId, param, battle,
+                   {.rayGroups = 10, .raysPerGroup = 8, .streakGroups = 4, .streaksPerGroup = 3}) {}
 };
 
 } // namespace spell01971

@@ -13,7 +13,7 @@ constexpr enemyskill1970::LanceLaunch kLaunches[] = {
 class CSpell_01975 final : public enemyskill1970::LanceSkill {
 public:
     CSpell_01975(int spellId, int param, CBattle* battle)
-        : LanceSkill(1975, spellId, param, battle, {kLaunches, false}) {}
+        : LanceSkill(1975, spellId, param, battle, {.launches = kLaunches, .frameworkParticles = false}) {}
 };
 
 } // namespace spell01975

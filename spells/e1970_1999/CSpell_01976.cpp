@@ -11,7 +11,7 @@ constexpr enemyskill1970::LanceLaunch kLaunches[] = {
 class CSpell_01976 final : public enemyskill1970::LanceSkill {
 public:
     CSpell_01976(int spellId, int param, CBattle* battle)
-        : LanceSkill(1976, spellId, param, battle, {kLaunches, true}) {}
+        : LanceSkill(1976, spellId, param, battle, {.launches = kLaunches, .frameworkParticles = true}) {}
 };
 
 } // namespace spell01976

@@ -117,22 +117,34 @@ constexpr SpellFile k1998[] = {{0, "Blur01_OR.png"}, {1, "Spark01_YE.png"}, {2, 
 constexpr SpellFile k1999[] = {{0, "Bubble01_BL.png"}, {1, "Blur01_CY.png"},  {2, "Ball01_BL.png"},
                                {3, "Blur01_BL.png"},   {4, "Spark01_CY.png"}, {5, "Spark02_WH.png"}};
 
-constexpr EffectEntry kGaugeHalved[] = {{13, 10000, 48}};
-constexpr EffectEntry kAtkTwoThirds[] = {{11, 8000, 66}};
-constexpr EffectEntry kAtkLowered[] = {{40, -20, 60}};
-constexpr EffectEntry kDefMndLowered[] = {{41, -36, 72}, {43, -36, 72}};
-constexpr EffectEntry kAtkMagTwoThirds[] = {{11, 2400, 72}, {15, 4800, 72}};
-constexpr EffectEntry kPoison[] = {{10, 10000, 60}};
+constexpr EffectEntry kGaugeHalved[] = {{.buffId = 13, .amount = 10000, .chance = 48}};
+constexpr EffectEntry kAtkTwoThirds[] = {{.buffId = 11, .amount = 8000, .chance = 66}};
+constexpr EffectEntry kAtkLowered[] = {{.buffId = 40, .amount = -20, .chance = 60}};
+constexpr EffectEntry kDefMndLowered[] = {{.buffId = 41, .amount = -36, .chance = 72},
+                                          {.buffId = 43, .amount = -36, .chance = 72}};
+constexpr EffectEntry kAtkMagTwoThirds[] = {{.buffId = 11, .amount = 2400, .chance = 72},
+                                            {.buffId = 15, .amount = 4800, .chance = 72}};
+constexpr EffectEntry kPoison[] = {{.buffId = 10, .amount = 10000, .chance = 60}};
 
-constexpr HitStopWindow kStops1975[] = {{24, 28, 18}, {40, 48, 18}};
-constexpr HitStopWindow kStops1976[] = {{16, 20, 35}};
-constexpr HitStopWindow kStops1977[] = {{38, 50, 18}};
-constexpr HitStopWindow kStops1978[] = {{40, 50, 18}};
-constexpr HitStopWindow kStops1983[] = {{52, 58, 18}};
+constexpr HitStopWindow kStops1975[] = {{.from = 24, .to = 28, .ms = 18}, {.from = 40, .to = 48, .ms = 18}};
+constexpr HitStopWindow kStops1976[] = {{.from = 16, .to = 20, .ms = 35}};
+constexpr HitStopWindow kStops1977[] = {{.from = 38, .to = 50, .ms = 18}};
+constexpr HitStopWindow kStops1978[] = {{.from = 40, .to = 50, .ms = 18}};
+constexpr HitStopWindow kStops1983[] = {{.from = 52, .to = 58, .ms = 18}};
 
 constexpr Timing T(int id, int end, int hit, int dim, std::span<const SpellFile> images,
                    std::span<const EffectEntry> effects = {}, std::span<const HitStopWindow> stops = {}) {
-    Timing t{id, end, hit, dim, false, false, true, kSilence, images, effects, stops};
+    Timing t{.id = id,
+             .endFrame = end,
+             .hitFrame = hit,
+             .dimAlpha = dim,
+             .ownDim = false,
+             .soundFirst = false,
+             .writesShake = true,
+             .sound = kSilence,
+             .images = images,
+             .effects = effects,
+             .hitStops = stops};
     if (id == 1976 || id == 1988 || id == 1990 || id == 1992) t.soundFirst = true;
     if (id == 1988) t.sound = "Content/se1/Spell/01988.ogg";
     if (id == 1992) t.sound = "Content/se1/Spell/01992.ogg";

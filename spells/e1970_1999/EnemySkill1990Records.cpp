@@ -16,7 +16,7 @@ struct LinePoint {
 };
 LinePoint PointOf(const SpellInt* p) {
     const double angle = Tenths(p[6]);
-    return {SpellPixels(p[1] + PolarX(p[3], angle)), SpellPixels(p[2] + PolarY(p[3], angle)), angle};
+    return {.x = SpellPixels(p[1] + PolarX(p[3], angle)), .y = SpellPixels(p[2] + PolarY(p[3], angle)), .angle = angle};
 }
 
 void DrawLine(CSpell& spell, const SpellInt* p, double scaleX, double scaleY, int image) {

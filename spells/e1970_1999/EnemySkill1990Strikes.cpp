@@ -27,7 +27,7 @@ constexpr Range kBolts = {100, 200};
 constexpr Range kAfterimages = {200, 1000};
 constexpr int kBurstFirst = 6000, kBurstEnd = 8000;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
-constexpr BoltStyle kBolt = {95, 97, 35};
+constexpr BoltStyle kBolt = {.speedFactor = 95, .xScaleFactor = 97, .blendStep = 35};
 constexpr AfterimageStyle kAfterimage = {
     .fixedAngle = -1, .start = 300, .cap = 0, .halve = 1, .widen = 0.12, .image = 10, .step = 13, .freed = true};
 } // namespace shower
@@ -42,7 +42,7 @@ constexpr Range kRingLines = {10, 100};
 constexpr Range kShockLines = {2100, 3000};
 constexpr Range kStreaks = {100, 2000};
 constexpr Range kGlints = {3000, 3100};
-constexpr BoltStyle kBolt = {90, 97, 35};
+constexpr BoltStyle kBolt = {.speedFactor = 90, .xScaleFactor = 97, .blendStep = 35};
 constexpr AfterimageStyle kAfterimage = {
     .fixedAngle = -1, .start = -1, .cap = 320, .halve = 2, .widen = 0.1, .image = 21, .step = 30, .freed = true};
 } // namespace march
@@ -57,7 +57,7 @@ constexpr Range kGlints = {3000, 3100};
 constexpr Range kRingLines = {10, 100};
 constexpr Range kShockLines = {2100, 3000};
 constexpr Range kStreaks = {100, 2000};
-constexpr BoltStyle kBolt = {90, 95, 60};
+constexpr BoltStyle kBolt = {.speedFactor = 90, .xScaleFactor = 95, .blendStep = 60};
 constexpr AfterimageStyle kAfterimage = {
     .fixedAngle = 9000, .start = 500, .cap = 0, .halve = 2, .widen = 0.0, .image = 21, .step = 50, .freed = false};
 } // namespace cross
