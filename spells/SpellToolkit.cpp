@@ -701,6 +701,23 @@ int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
     return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image);
 }
 
+int SpawnScreenGlow(CSpell& spell, int first, int end, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = 96000 + SpellRandSigned(96000),
+                      .y = 54000 + SpellRandSigned(54000),
+                      .speed = 500 + SpellRand(2500),
+                      .speedDivisor = 110 + SpellRand(10),
+                      .direction = SpellRandSigned(35999),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 10 + SpellRand(500),
+                      .scaleDivisor = 104 + SpellRand(8),
+                      .alpha = 3000,
+                      .alphaStep = -100,
+                      .image = image});
+}
+
 int SpellPixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }

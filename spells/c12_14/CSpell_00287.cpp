@@ -1,6 +1,7 @@
 // Spell 287: a yin-yang circle spins open under the target, fog billows around it, four hearts fly outward in a
 // flattened spiral and light trails rise past it. Spends buff 333 for one point of buff 336.
 #include "spells/TargetLayers.h"
+#include "spells/TargetMist.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
 #include "system/GameConstants.h"
@@ -10,21 +11,7 @@ namespace spell00287 {
 constexpr int kHit = 12;
 constexpr int kEnd = 50;
 
-// Fog puffs (1..199): drifting flat, growing 2 % a frame, one additive draw at half their alpha. They spawn around a
-// point 100 px above the target's base.
-constexpr targetlayers::Drift kPuffs = {.first = 1,
-                                        .end = 200,
-                                        .recordInts = SPELL_PARTICLE_INTS,
-                                        .spreadX = 80,
-                                        .spreadY = 80,
-                                        .speedBase = 1000,
-                                        .speedRange = 2400,
-                                        .alphaBase = 70,
-                                        .alphaRange = 70,
-                                        .draw = targetlayers::DriftDraw::SingleHalf,
-                                        .yDivisor = 3,
-                                        .growth = 102,
-                                        .image = 3};
+// The mist rises from a point 100 px above the target's base.
 constexpr int kPuffRise = 100;
 // Heart (500..599): on a widening, flattened spiral around the target's centre.
 namespace heart {
@@ -55,8 +42,9 @@ public:
         character14::PlayOn(s_, f, 15, {2});
         character14::PlayOn(s_, f, 30, {4});
         Circle(f);
-        if (f >= 1 && f <= 23) targetlayers::SpawnDrift(s_, kPuffs, s_.TargetX(), s_.TargetY() - kPuffRise, 3);
-        targetlayers::UpdateDrift(s_, kPuffs);
+        if (f >= 1 && f <= 23)
+            targetlayers::SpawnDrift(s_, targetmist::kMist, s_.TargetX(), s_.TargetY() - kPuffRise, 3);
+        targetlayers::UpdateDrift(s_, targetmist::kMist);
         for (int i = 0; f == 1 && i < 4; ++i)
             SpawnHeart(i);
         UpdateHearts(f);

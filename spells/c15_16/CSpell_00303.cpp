@@ -49,20 +49,7 @@ public:
         UpdateFogPuffs(s_, kFogFirst, kFogEnd, 100, 0, 21, 20);
         if (f <= 71)
             for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{.x = kCentreX,
-                                    .y = kCentreY,
-                                    .speed = SpellRand(600 * int64_t{f} + 3000) + 100,
-                                    .speedDivisor = SpellRand(15) + 120,
-                                    .direction = SpellRand(35999),
-                                    .directionStep = 0,
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(100 * int64_t{f} + 1000) + 100,
-                                    .scaleDivisor = SpellRand(8) + 116,
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 2});
+                character15::SpawnWideningGlow(s_, kCentreX, kCentreY, f);
         if (f >= 52 && f <= 56)
             s_.SpawnBurst(4000, 6000, kCentreX, kCentreY, 320, 40, 2000, 16, 10, 6, 6, 500, -20, 500, -25, 5);
         s_.UpdateBurstParticles(4000, 6000);

@@ -267,20 +267,7 @@ private:
     void Glows(int64_t f) {
         if (f >= 1 && f <= 51)
             for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{.x = int64_t{tx_} * 100,
-                                    .y = int64_t{ty_} * 100,
-                                    .speed = SpellRand(600 * int64_t{f} + 3000) + 100,
-                                    .speedDivisor = SpellRand(15) + 120,
-                                    .direction = SpellRand(35999),
-                                    .directionStep = 0,
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(100 * int64_t{f} + 1000) + 100,
-                                    .scaleDivisor = SpellRand(8) + 116,
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 2});
+                character15::SpawnWideningGlow(s_, int64_t{tx_} * 100, int64_t{ty_} * 100, f);
         // Sparks rising from the bottom edge at the bearer, and from anywhere along it.
         const int near = f >= 30 && f <= 39 ? 6 : 0, wide = f >= 30 && f <= 45 ? 3 : 0;
         for (int i = 0; i < near + wide; ++i) {

@@ -64,6 +64,9 @@ void SpawnShadowedOrb(CSpell& spell, int first, int end, int64_t x, int64_t y, i
 // Shadows of all, then the glow pass (images base, base + 1, base + 2); glows go to 6000..9999 with glowImage.
 void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int glowImage);
 
+// A glow thrown from (x, y) in 1/100 pixel into glows 6000..9999 with image 2, faster and larger the later `frame`.
+void SpawnWideningGlow(CSpell& spell, int64_t x, int64_t y, int64_t frame);
+
 // The draw every animation here makes (transparent, shaken); nothing without a game system.
 void DrawAt(CSpell& spell, int64_t x, int64_t y, double scale, double radians, int image);
 

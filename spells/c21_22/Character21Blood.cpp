@@ -252,20 +252,7 @@ void DrawEmblemFrame(CSpell& spell, int f) {
     UpdateBloodSplats(spell, kSplatFirst, kSplatEnd, 11, true);
     if (f >= 1 && f <= 32)
         for (int i = 0; i < 5; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {.x = 96000 + SpellRandSigned(96000),
-                       .y = 54000 + SpellRandSigned(54000),
-                       .speed = 500 + SpellRand(2500),
-                       .speedDivisor = 110 + SpellRand(10),
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 10 + SpellRand(500),
-                       .scaleDivisor = 104 + SpellRand(8),
-                       .alpha = 3000,
-                       .alphaStep = -100,
-                       .image = 0});
+            SpawnScreenGlow(spell, kGlowFirst, kGlowEnd, 0);
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
     if (f >= 24 && f <= 33) FillScreen(sys, kViolet, plat::kBlendAdd, 120 - 12 * (f - 24));
     if (f >= 1 && f <= 35) sys.shakeRequest = f / 2;

@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
 #include "spells/TargetLayers.h"
+#include "spells/TargetMist.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -73,22 +74,6 @@ constexpr int kScaleFactor = 9;
 
 constexpr int kGlowFirst = 8000;
 constexpr int kGlowEnd = 10000;
-
-const targetlayers::Drift kFog = {
-    .first = 1,
-    .end = 200,
-    .recordInts = SPELL_PARTICLE_INTS,
-    .spreadX = 80,
-    .spreadY = 80,
-    .speedBase = 1000,
-    .speedRange = 2400,
-    .alphaBase = 70,
-    .alphaRange = 70,
-    .draw = targetlayers::DriftDraw::SingleHalf,
-    .yDivisor = 3,
-    .growth = 102,
-    .image = 3,
-};
 
 const converginglines::Spec kLines = {
     .first = 300,
@@ -199,8 +184,8 @@ int AnimateGather(CSpell& spell, int frame, int stack) {
     DrawLayers(spell, frame, tx, ty);
     if (frame >= 1 && frame <= 23) SpawnMote(spell, tx, ty);
     UpdateMotes(spell);
-    if (frame >= 1 && frame <= 23) targetlayers::SpawnDrift(spell, kFog, tx, ty - 140, 3);
-    targetlayers::UpdateDrift(spell, kFog);
+    if (frame >= 1 && frame <= 23) targetlayers::SpawnDrift(spell, targetmist::kMist, tx, ty - 140, 3);
+    targetlayers::UpdateDrift(spell, targetmist::kMist);
     if (frame >= 1 && frame <= 19) converginglines::Spawn(spell, kLines, tx, ty - 140, 6);
     converginglines::Update(spell, kLines);
     spell.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
