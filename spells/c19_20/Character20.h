@@ -65,6 +65,11 @@ namespace character20 {
 // adds rings at the impact and petals spiralling out.
 enum class RainSpell { Spell401, Spell402 };
 int AnimateRain(CSpell& spell, int frame, RainSpell which);
+// A splash at (x, y) in 1/100 pixel: five wave rings, wider the later `frame`, and eight glows shooting up.
+struct RecordRange {
+    int first, end;
+};
+void Splash(CSpell& spell, RecordRange rings, RecordRange glows, int64_t x, int64_t y, int64_t frame);
 
 } // namespace character20
 

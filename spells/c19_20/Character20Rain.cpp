@@ -166,7 +166,7 @@ public:
         const double emblem = n_.emblemScale + n_.emblemGrowth * f;
         sys_.DrawTransformedImage(s_.TargetX(), s_.TargetY(), emblem, emblem / 3, Degrees(-4.0 * f), s_.Image(6));
         Streaks(f);
-        if (f >= 1 && f <= 40 && (n_.everyFrameSplash || f % 2 == 0)) Splash(g);
+        if (f >= 1 && f <= 40 && (n_.everyFrameSplash || f % 2 == 0)) SplashNearTarget(g);
         if (n_.rings402 && f >= 24 && f <= 28)
             for (int i = 0; i < 10; ++i)
                 waverings::SpawnRing(s_, kRingFirst, kRingEnd, int64_t{s_.TargetX()} * 100, int64_t{s_.TargetY()} * 100,
@@ -182,20 +182,7 @@ public:
         }
         if (f >= 1 && f <= 32)
             for (int i = 0; i < 5; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = 96000 + SpellRandSigned(96000),
-                           .y = 54000 + SpellRandSigned(54000),
-                           .speed = 500 + SpellRand(2500),
-                           .speedDivisor = 110 + SpellRand(10),
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 10 + SpellRand(500),
-                           .scaleDivisor = 104 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 0});
+                SpawnScreenGlow(s_, kGlowFirst, kGlowEnd, 0);
         s_.ForEachLive(kGlowFirst, kGlowEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) {
             if (r[glow::kImage] == kSharedGlowImage) r[glow::kImage] = 0;
         });
@@ -261,33 +248,10 @@ private:
         waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd, {x, -27000, speed, 9000, 10, true});
     }
 
-    void Splash(int64_t g) {
+    void SplashNearTarget(int64_t g) {
         const int64_t cx = (int64_t{s_.TargetX()} + SpellRandSigned(n_.splashSpreadX * g + n_.splashSpreadXBase)) * 100;
         const int64_t cy = int64_t{s_.TargetY()} * 100 + SpellRandSigned(n_.splashSpreadY * g + 6000);
-        const waverings::RingSpawn ring{.speedBound = 1200,
-                                        .speedUnit = 1,
-                                        .widthBase = 50,
-                                        .widthSpread = 2 * g + 100,
-                                        .factorSpread = 5,
-                                        .decrementBase = 20,
-                                        .decrementSpread = 25};
-        for (int i = 0; i < 5; ++i)
-            waverings::SpawnRing(s_, kRingFirst, kRingEnd, cx, cy, ring);
-        for (int i = 0; i < 8; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = cx + SpellRandSigned(2400),
-                       .y = cy + SpellRandSigned(1200),
-                       .speed = 100 + SpellRand(6400),
-                       .speedDivisor = 115 + SpellRand(10),
-                       .direction = -9000 + SpellRandSigned(200),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(2400),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 0});
+        Splash(s_, {kRingFirst, kRingEnd}, {kGlowFirst, kGlowEnd}, cx, cy, g);
     }
 
     void Petals(int f) {
@@ -351,6 +315,33 @@ private:
 };
 
 } // namespace rain
+
+void Splash(CSpell& spell, RecordRange rings, RecordRange glows, int64_t x, int64_t y, int64_t frame) {
+    const waverings::RingSpawn ring{.speedBound = 1200,
+                                    .speedUnit = 1,
+                                    .widthBase = 50,
+                                    .widthSpread = 100 + 2 * frame,
+                                    .factorSpread = 5,
+                                    .decrementBase = 20,
+                                    .decrementSpread = 25};
+    for (int i = 0; i < 5; ++i)
+        waverings::SpawnRing(spell, rings.first, rings.end, x, y, ring);
+    for (int i = 0; i < 8; ++i)
+        SpawnGlow(spell, glows.first, glows.end,
+                  {.x = x + SpellRandSigned(2400),
+                   .y = y + SpellRandSigned(1200),
+                   .speed = 100 + SpellRand(6400),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = -9000 + SpellRandSigned(200),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(2400),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
+}
 
 int AnimateRain(CSpell& spell, int frame, RainSpell which) {
     const rain::Numbers& n = rain::kNumbers[which == RainSpell::Spell401 ? 0 : 1];

@@ -325,30 +325,7 @@ private:
         const int64_t g = f;
         const int64_t x = (kCentreX + int64_t{SpellRandSigned(200 + n_.ringSpreadX * g)}) * 100;
         const int64_t y = 64800 + int64_t{SpellRandSigned(10000 + n_.ringSpreadY * g)};
-        const waverings::RingSpawn ring{.speedBound = 1200,
-                                        .speedUnit = 1,
-                                        .widthBase = 50,
-                                        .widthSpread = 100 + 2 * g,
-                                        .factorSpread = 5,
-                                        .decrementBase = 20,
-                                        .decrementSpread = 25};
-        for (int i = 0; i < 5; ++i)
-            waverings::SpawnRing(s_, kRingFirst, kRingEnd, x, y, ring);
-        for (int i = 0; i < 8; ++i)
-            SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                      {.x = x + SpellRandSigned(2400),
-                       .y = y + SpellRandSigned(1200),
-                       .speed = 100 + SpellRand(6400),
-                       .speedDivisor = 115 + SpellRand(10),
-                       .direction = -9000 + SpellRandSigned(200),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(2400),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 0});
+        Splash(s_, {kRingFirst, kRingEnd}, {kSpawnGlowFirst, kGlowEnd}, x, y, g);
     }
 
     void SpawnFountain() {
@@ -538,20 +515,7 @@ private:
     void ScreenGlows(int f) {
         if (f >= 1 && f <= n_.glowFiveLast)
             for (int i = 0; i < 5; ++i)
-                SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                          {.x = 96000 + SpellRandSigned(96000),
-                           .y = 54000 + SpellRandSigned(54000),
-                           .speed = 500 + SpellRand(2500),
-                           .speedDivisor = 110 + SpellRand(10),
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 10 + SpellRand(500),
-                           .scaleDivisor = 104 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 0});
+                SpawnScreenGlow(s_, kSpawnGlowFirst, kGlowEnd, 0);
         if (f >= 2 && f <= n_.glowFourLast)
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
