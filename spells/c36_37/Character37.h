@@ -33,6 +33,9 @@ void SpawnBolt(CSpell& spell, int first, int end, const BoltInit& b);
 // A bolt falling from above the top edge at x (1/100 pixel), fanned within 16 degrees of straight down; its glow
 // layer is slot `glow`, its bolt layer one of the three slots after it.
 void SpawnFallingBolt(CSpell& spell, int first, int end, int64_t x, int glow);
+// A bolt at (x, y) (1/100 pixel) turned any way, its y scale 300 + rand(yScaleRange); its glow layer is slot `glow`,
+// its bolt layer one of the three slots after it.
+void SpawnBoltAround(CSpell& spell, int first, int end, int64_t x, int64_t y, int yScaleRange, int glow);
 // Five bolts rising from about the target's base point (within 192 x 54 pixels), fanned by `spread` either side of
 // straight up, with y scale yScale + rand(yScaleRange) and alpha `alpha`.
 void SpawnRisingBolts(CSpell& spell, int first, int end, int spread, int yScale, int yScaleRange, int alpha, int glow);

@@ -32,6 +32,21 @@ void SpawnBolt(CSpell& spell, int first, int end, const BoltInit& b) {
     r[bolt::kBoltImage] = b.boltImage;
 }
 
+void SpawnBoltAround(CSpell& spell, int first, int end, int64_t x, int64_t y, int yScaleRange, int glow) {
+    SpawnBolt(spell, first, end,
+              {.x = x,
+               .y = y,
+               .angle = SpellRandSigned(35999),
+               .scaleX = 3000 + SpellRandSigned(500),
+               .scaleXFactor = 100,
+               .scaleY = 300 + SpellRand(yScaleRange),
+               .scaleYFactor = 99 - SpellRand(3),
+               .alpha = 400,
+               .alphaStep = -60,
+               .glowImage = glow,
+               .boltImage = glow + 1 + SpellRand(3)});
+}
+
 void SpawnFallingBolt(CSpell& spell, int first, int end, int64_t x, int glow) {
     SpawnBolt(spell, first, end,
               {.x = x,

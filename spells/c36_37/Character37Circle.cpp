@@ -143,18 +143,7 @@ void Draw(CSpell& s, int64_t f, const CircleStrike& v) {
         // The burst all around, the bolts flickering on, and the three fanned down to the ground.
         auto around = [&](int count) {
             for (int i = 0; i < count; ++i)
-                SpawnBolt(s, kBolts, kBoltsEnd,
-                          {.x = cx100,
-                           .y = cy100,
-                           .angle = SpellRandSigned(35999),
-                           .scaleX = 3000 + SpellRandSigned(500),
-                           .scaleXFactor = 100,
-                           .scaleY = 300 + SpellRand(1700),
-                           .scaleYFactor = 99 - SpellRand(3),
-                           .alpha = 400,
-                           .alphaStep = -60,
-                           .glowImage = 9,
-                           .boltImage = 10 + SpellRand(3)});
+                SpawnBoltAround(s, kBolts, kBoltsEnd, cx100, cy100, 1700, 9);
         };
         if (f == 30 || f == 31) around(8);
         if (f >= 30 && f <= 49) around(1);

@@ -204,18 +204,7 @@ void Draw(CSpell& s, int64_t f) {
     s.ForEachLive(kDrill, kDrillEnd, SPELL_PARTICLE_INTS, [&](SpellInt* d) { Drill(s, d, tx100, ty100); });
     if (f >= 14 && f <= 24)
         for (int i = 0; i < 2; ++i)
-            SpawnBolt(s, kBolts, kBoltsEnd,
-                      {.x = tx100,
-                       .y = ty100,
-                       .angle = SpellRandSigned(35999),
-                       .scaleX = 3000 + SpellRandSigned(500),
-                       .scaleXFactor = 100,
-                       .scaleY = 300 + SpellRand(2700),
-                       .scaleYFactor = 99 - SpellRand(3),
-                       .alpha = 400,
-                       .alphaStep = -60,
-                       .glowImage = 40,
-                       .boltImage = 41 + SpellRand(3)});
+            SpawnBoltAround(s, kBolts, kBoltsEnd, tx100, ty100, 2700, 40);
     UpdateBolts(s, kBolts, kBoltsEnd, f,
                 {.glowFirst = kGlows,
                  .glowEnd = kGlowsEnd,

@@ -156,18 +156,7 @@ void Bolts(CSpell& s, int64_t f, const SealRaise& v) {
     if (f >= 16 && f <= 31)
         for (int i = 0; i < 2; ++i) {
             const int64_t y = int64_t{s.TargetY()} * 100 - 3000 - Lift(f) + SpellRandSigned(3000);
-            SpawnBolt(s, kBolts, kBoltsEnd,
-                      {.x = int64_t{s.TargetCenterX()} * 100,
-                       .y = y,
-                       .angle = SpellRandSigned(35999),
-                       .scaleX = 3000 + SpellRandSigned(500),
-                       .scaleXFactor = 100,
-                       .scaleY = 300 + SpellRand(2700),
-                       .scaleYFactor = 99 - SpellRand(3),
-                       .alpha = 400,
-                       .alphaStep = -60,
-                       .glowImage = 40,
-                       .boltImage = 41 + SpellRand(3)});
+            SpawnBoltAround(s, kBolts, kBoltsEnd, int64_t{s.TargetCenterX()} * 100, y, 2700, 40);
         }
     UpdateBolts(s, kBolts, kBoltsEnd, f,
                 {.glowFirst = kGlows,
