@@ -23,6 +23,28 @@ struct VajraEmitter {
     int scaleDivisorBase;
     bool vajraAlpha; // alpha the vajra's, else 255
 };
+// The trail every vajra leaves: ten sparks a frame about its point from age 2 on, at its alpha.
+inline constexpr VajraEmitter kVajraTrail{.fromAge = 2,
+                                          .toAge = INT32_MAX,
+                                          .count = 10,
+                                          .atVajra = true,
+                                          .xSpread = 2400,
+                                          .xSpreadPerAge = 0,
+                                          .ySpread = 9600,
+                                          .speedBase = 200,
+                                          .speedRange = 2000,
+                                          .speedRangePerAge = 0,
+                                          .divisorBase = 120,
+                                          .divisorRange = 10,
+                                          .divisorRangePerAge = 0,
+                                          .alongVajra = true,
+                                          .directionOffset = 0,
+                                          .directionSpread = 0,
+                                          .scaleBase = 100,
+                                          .scaleRange = 800,
+                                          .scaleRangePerAge = 0,
+                                          .scaleDivisorBase = 115,
+                                          .vajraAlpha = true};
 
 struct VajraKind {
     int shineWidth, shineHeight, shineAlphaStep; // random ranges over a base of 40 (721) or 60 (722)
