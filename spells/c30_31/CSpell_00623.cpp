@@ -65,7 +65,7 @@ public:
             for (int i = 0; i < 2; ++i) {
                 const int64_t x = int64_t{tx} * 100 + SpellRandSigned(32000);
                 const int64_t y = int64_t{ty} * 100 - 20000 + SpellRandSigned(32000);
-                SpawnDrop(s_, 1500, 1600, {x, y, 300});
+                SpawnDrop(s_, 1500, 1600, {.x = x, .y = y, .alphaRange = 300});
             }
         UpdateDrops(s_, 1500, 1600, 80);
         if (f >= 14 && f <= 25) RisingMotes(s_, 6000, 4, 3);

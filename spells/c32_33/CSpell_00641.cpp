@@ -12,7 +12,7 @@ class CSpell_00641 final : public CSpell {
 public:
     CSpell_00641(int spellId, int param, CBattle* battle) { character32::Build(*this, battle, spellId, param, 641); }
 
-    int Animate(int frame) override { return character32::AnimateRockPress(*this, frame, {false}); }
+    int Animate(int frame) override { return character32::AnimateRockPress(*this, frame, {.large = false}); }
     void OnCast() override { character32::Cast(*this, 641); }
     void OnImpact() override { character32::Impact(*this, 641); }
 };

@@ -12,7 +12,7 @@ class CSpell_00643 final : public CSpell {
 public:
     CSpell_00643(int spellId, int param, CBattle* battle) { character32::Build(*this, battle, spellId, param, 643); }
 
-    int Animate(int frame) override { return character32::AnimateRockPress(*this, frame, {true}); }
+    int Animate(int frame) override { return character32::AnimateRockPress(*this, frame, {.large = true}); }
     void OnCast() override { character32::Cast(*this, 643); }
     void OnImpact() override { character32::Impact(*this, 643); }
 };

@@ -78,7 +78,7 @@ public:
         UpdateFogLines(s_, g_.lineFirst, g_.lineEnd, g_.lineFog, g_.lineImage);
         if (f <= 79) {
             const int d = f - 20;
-            Orb(960, 540, f, {12 * d, 20 * d, 12 * d, 12 * d});
+            Orb(960, 540, f, {.back = 12 * d, .ring = 20 * d, .shadow = 12 * d, .core = 12 * d});
         }
         if (f <= 59)
             for (int i = 0; i < f / 10 + 1; ++i)
@@ -107,7 +107,7 @@ public:
         }
         if (f <= 79) {
             const int alpha = f <= 19 ? 0 : 480 - 12 * f;
-            Orb(tx_, ty_ - 160, f, {alpha, alpha, alpha, alpha});
+            Orb(tx_, ty_ - 160, f, {.back = alpha, .ring = alpha, .shadow = alpha, .core = alpha});
         }
         if (f >= 16) Circle(f);
         if (f >= 16 && f <= 34) {

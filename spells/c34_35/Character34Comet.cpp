@@ -129,7 +129,12 @@ private:
             int count;
             bool feather, around;
         };
-        constexpr Part kParts[] = {{40, false, false}, {10, false, true}, {24, true, false}, {8, true, true}};
+        constexpr Part kParts[] = {
+            {.count = 40, .feather = false, .around = false},
+            {.count = 10, .feather = false, .around = true},
+            {.count = 24, .feather = true, .around = false},
+            {.count = 8, .feather = true, .around = true},
+        };
         for (const Part& p : kParts)
             for (int i = 0; i < p.count; ++i) {
                 const int64_t x = cx + SpellRandSigned(2400), y = cy + SpellRandSigned(2400);

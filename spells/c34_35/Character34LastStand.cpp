@@ -102,7 +102,11 @@ private:
         struct Group {
             double target, exponent, growth;
         };
-        constexpr Group kGroups[] = {{4.0, 2.0, 0.05}, {8.0, 4.0, 0.1}, {12.0, 4.0, 0.1}};
+        constexpr Group kGroups[] = {
+            {.target = 4.0, .exponent = 2.0, .growth = 0.05},
+            {.target = 8.0, .exponent = 4.0, .growth = 0.1},
+            {.target = 12.0, .exponent = 4.0, .growth = 0.1},
+        };
         SpellBlend(plat::kBlendAdd, f <= 21 ? 15 * (f - 12) : 300 - 20 * (f - 22));
         const int64_t tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         const int t = static_cast<int>(f - 12);

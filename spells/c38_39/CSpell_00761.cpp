@@ -12,7 +12,7 @@ class CSpell_00761 final : public CSpell {
 public:
     CSpell_00761(int spellId, int param, CBattle* battle) { character38::Build(*this, battle, spellId, param, 761); }
 
-    int Animate(int frame) override { return character38::AnimatePress(*this, frame, {761, 210}); }
+    int Animate(int frame) override { return character38::AnimatePress(*this, frame, {.id = 761, .dimAlpha = 210}); }
     void OnCast() override { character38::Cast(*this, 761); }
     void OnImpact() override { character38::Impact(*this, 761); }
 };

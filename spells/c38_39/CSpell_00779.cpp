@@ -12,7 +12,7 @@ class CSpell_00779 final : public CSpell {
 public:
     CSpell_00779(int spellId, int param, CBattle* battle) { character38::Build(*this, battle, spellId, param, 779); }
 
-    int Animate(int frame) override { return character38::AnimatePress(*this, frame, {779, 220}); }
+    int Animate(int frame) override { return character38::AnimatePress(*this, frame, {.id = 779, .dimAlpha = 220}); }
     void OnCast() override { character38::Cast(*this, 779); }
 };
 

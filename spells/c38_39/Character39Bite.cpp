@@ -77,8 +77,8 @@ struct Variant {
     int burstAges;
     const SlashLook& look;
 };
-constexpr Variant kBite = {false, 2, kBiteLook};
-constexpr Variant kFrenzy = {true, 1, kFrenzyLook};
+constexpr Variant kBite = {.byAge = false, .burstAges = 2, .look = kBiteLook};
+constexpr Variant kFrenzy = {.byAge = true, .burstAges = 1, .look = kFrenzyLook};
 
 struct BiteSpec {
     int speed, acceleration, scale, scaleStep, divisor;
