@@ -194,12 +194,7 @@ public:
 
     void Run(int f) {
         const int x = s_.TargetCenterX(), y = s_.TargetCenterY();
-        s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, spec_.images, kSpellImageStems);
-            LoadSoundFiles(s_, spec_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, spec_.cues);
+        OpenFrame(s_, f, kEnd, 220, spec_.images, spec_.sounds, spec_.cues);
         if (f >= 1 && f <= 19) GatheringLight(s_, f, x, y, 400, 20, 2);
         if (f >= 20) Circle(f, x, y);
         if (f >= 1 && f <= 11) converginglines::Spawn(s_, spec_.lines, x, y, spec_.linesPerFrame);

@@ -3,6 +3,7 @@
 // one routine driven by a table of differences.
 #pragma once
 
+#include "spells/SpellFiles.h"
 #include "system/Angles.h"
 
 #include <cstdint>
@@ -121,6 +122,11 @@ struct SoundCue {
     int slots[6];
 };
 void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues);
+// How every frame of these animations opens: the screen dims (alpha `dimAlpha`) until `end`, frame 1 loads the
+// images, then a variant's `moreImages`, then the sounds, and the frame's cues start.
+void OpenFrame(CSpell& spell, int frame, int end, int dimAlpha, std::span<const SpellFile> images,
+               std::span<const SpellFile> sounds, std::span<const SoundCue> cues,
+               std::span<const SpellFile> moreImages = {});
 
 // Light gathering on (x, y) before the strike: a large glow shrinking and a small one growing (slot 1, additive
 // 12 f), and a ring closing in (slot ringImage, additive ringBase - ringFall x f).

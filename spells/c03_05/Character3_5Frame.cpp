@@ -1,4 +1,4 @@
-// The sound cues of the animations of characters 3 to 5.
+// The frame openings and sound cues of the animations of characters 3 to 5.
 #include "spells/c03_05/Character3_5.h"
 
 #include "platform/plat.h"
@@ -16,6 +16,18 @@ void PlayCues(CSpell& spell, int frame, std::span<const SoundCue> cues) {
         for (int i = 0; i < cue.count && i < 6; ++i)
             spell.PlaySound(cue.slots[i]);
     }
+}
+
+void OpenFrame(CSpell& spell, int frame, int end, int dimAlpha, std::span<const SpellFile> images,
+               std::span<const SpellFile> sounds, std::span<const SoundCue> cues,
+               std::span<const SpellFile> moreImages) {
+    spell.DrawScreenDim(frame, end, dimAlpha);
+    if (frame == 1) {
+        LoadImageFiles(spell, images, kSpellImageStems);
+        LoadImageFiles(spell, moreImages, kSpellImageStems);
+        LoadSoundFiles(spell, sounds, kSpellSounds);
+    }
+    PlayCues(spell, frame, cues);
 }
 
 void GatheringLight(CSpell& spell, int frame, int x, int y, int64_t ringBase, int64_t ringFall, int ringImage) {

@@ -128,13 +128,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, v_.endFrame, v_.dimAlpha);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, v_.dimAlpha, kImages, v_.sounds, v_.cues, v_.extraImages);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         if (f >= 20 && f <= v_.burstLast)
             for (int i = 0; i < 2; ++i)

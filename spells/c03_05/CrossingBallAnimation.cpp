@@ -126,13 +126,7 @@ public:
 
     void Run(int f) {
         const int64_t t = f;
-        s_.DrawScreenDim(f, v_.endFrame, v_.dimAlpha);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, v_.dimAlpha, kImages, v_.sounds, v_.cues, v_.extraImages);
         if (v_.lightBand && f < 70) {
             // Centred on the left edge, growing to the right.
             SpellBlend(plat::kBlendAdd, f < 30 ? 20 * t : 540 - 8 * t);

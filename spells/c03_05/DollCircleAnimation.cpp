@@ -118,12 +118,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, v_.endFrame, 210);
-        if (f == 1) {
-            LoadImageFiles(s_, v_.images, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, 210, v_.images, v_.sounds, v_.cues);
         if (f >= 12 && f <= v_.pulseLast && f % 8 == 0) s_.PlaySound(2);
         if (v_.strikes && f >= 12 && f <= 60 && f % 14 == 0) s_.PlaySound(4);
         Circles(f);

@@ -80,12 +80,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, v_.endFrame, 210);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, 210, kImages, v_.sounds, v_.cues);
         for (const int at : v_.dollFrames)
             if (f == at) SpawnDoll();
         s_.ForEachLive(kDollFirst, kDollEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Doll(r, f); });

@@ -89,13 +89,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, v_.endFrame, 210);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadImageFiles(s_, v_.extraImages, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, v_.endFrame, 210, kImages, v_.sounds, v_.cues, v_.extraImages);
         if (f == kSpawnFrame) SpawnDoll();
         Dolls();
         Flares();

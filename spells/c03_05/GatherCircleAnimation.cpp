@@ -100,12 +100,7 @@ public:
     Animation(CSpell& spell, const Variant& v) : s_(spell), sys_(*spell.system), v_(v) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, v_.images, kSpellImageStems);
-            LoadSoundFiles(s_, v_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, v_.cues);
+        OpenFrame(s_, f, kEnd, 220, v_.images, v_.sounds, v_.cues);
         const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, tl::Ramp(f, 30, 400, 10));

@@ -52,12 +52,7 @@ public:
 
     void Run(int f) {
         const int64_t t = f;
-        s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, kSounds, kSpellSounds);
-        }
-        PlayCues(s_, f, kCues);
+        OpenFrame(s_, f, kEnd, 220, kImages, kSounds, kCues);
         const int tx = s_.TargetX(), ty = s_.TargetY();
         sys_.BeginScreenBlend();
         SpellBlend(plat::kBlendAdd, f < 20 ? 30 * t : 500 - 10 * t);

@@ -52,12 +52,7 @@ public:
     explicit Animation(CSpell& spell) : s_(spell), sys_(*spell.system) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, kEnd, 210);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, kSounds, kSpellSounds);
-        }
-        PlayCues(s_, f, kCues);
+        OpenFrame(s_, f, kEnd, 210, kImages, kSounds, kCues);
         DrawMagicCircle(s_, f, 650);
         DrawCircleHalos(s_, f);
         Rings(f);

@@ -49,12 +49,7 @@ public:
     explicit Animation(CSpell& spell) : s_(spell), sys_(*spell.system) {}
 
     void Run(int f) {
-        s_.DrawScreenDim(f, kEnd, 210);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, kSounds, kSpellSounds);
-        }
-        PlayCues(s_, f, kCues);
+        OpenFrame(s_, f, kEnd, 210, kImages, kSounds, kCues);
         const int tx = s_.TargetCenterX(), ty = s_.TargetCenterY();
         GatherAtTarget(s_, f, tx, ty);
         spark::Update(s_, spark::kFirst, spark::kEnd, spark::kWhiteSparks);

@@ -60,12 +60,7 @@ public:
 
     void Run(int f) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
-        s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, kSounds, kSpellSounds);
-        }
-        PlayCues(s_, f, kCues);
+        OpenFrame(s_, f, kEnd, 220, kImages, kSounds, kCues);
         if (f >= 8) TargetLayers(f, tx, ty);
         risingcircle::SpawnGlows(s_, kGlowFirst, kGlowEnd, f, tx, ty);
         if (f >= 16 && f <= 27)

@@ -74,12 +74,7 @@ public:
 
     void Run(int f) {
         const int tx = s_.TargetX(), ty = s_.TargetY();
-        s_.DrawScreenDim(f, kEnd, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, kImages, kSpellImageStems);
-            LoadSoundFiles(s_, kSounds, kSpellSounds);
-        }
-        PlayCues(s_, f, kCues);
+        OpenFrame(s_, f, kEnd, 220, kImages, kSounds, kCues);
         if (f >= 1 && f <= 19) {
             SpellBlend(plat::kBlendAdd, 12 * int64_t{f});
             DrawRotated(s_, tx, ty + Drop(f) - 800, 1.5, 0, 0);

@@ -413,12 +413,7 @@ public:
         const bool atMiddle = Is(YinyangSpell::Spell67);
         const int x = atMiddle ? s_.ScreenCenterX() : s_.TargetCenterX();
         const int y = atMiddle ? s_.TargetBaseY() : s_.TargetCenterY();
-        s_.DrawScreenDim(f, spec_.end, 220);
-        if (f == 1) {
-            LoadImageFiles(s_, spec_.images, kSpellImageStems);
-            LoadSoundFiles(s_, spec_.sounds, kSpellSounds);
-        }
-        PlayCues(s_, f, spec_.cues);
+        OpenFrame(s_, f, spec_.end, 220, spec_.images, spec_.sounds, spec_.cues);
         if (Flares()) {
             if (atMiddle)
                 TurningCircle(f, x, y);
