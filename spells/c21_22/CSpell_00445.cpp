@@ -5,12 +5,11 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingCircle.h"
 #include "spells/c21_22/Character22.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
-
-#include <algorithm>
 
 namespace spell00445 {
 
@@ -23,7 +22,6 @@ public:
 
     void Run(int frame) {
         const int64_t f = frame;
-        const int fi = static_cast<int>(std::min<int64_t>(f, 1000000));
         s_.DrawScreenDim(frame, 58, 210);
         if (f == 1) {
             Load();
@@ -41,7 +39,7 @@ public:
             DrawRotated(s_, tx, ty - 280, 0.8, 0, 20);
         }
         sys_.EndScreenBlend();
-        if (f >= 16) Rise(f, fi, tx, ty);
+        if (f >= 16) Rise(frame, tx, ty);
         if (f <= 12) {
             const int k =
                 character22::SpawnNumeral(s_, int64_t{tx} * 100, int64_t{ty} * 100 - 28000, 30000, 0, 1500, 40, 1);
@@ -71,38 +69,10 @@ private:
         character22::LoadNumerals(s_);
     }
     // Balls and magic circles rising from the target, and sparks bursting from them.
-    void Rise(int64_t f, int fi, int tx, int ty) {
-        const int h = CGameSystem::Tween(240, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
-        const double turn = Degrees(static_cast<double>(f) * 12);
-        SpellBlend(plat::kBlendAdd, 600 - (f - 16) * 20);
-        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
-        DrawRotated(s_, tx, ty + 30 - h, 1.33, 0, 33);
-        sys_.DrawTransformedImage(tx, ty + 30 - h, 0.75, 0.25, turn, s_.Image(32));
-        SpellBlend(plat::kBlendAdd, 400 - (f - 16) * 20);
-        const double g = static_cast<double>(f - 16);
-        for (const auto& [y, s] : {std::pair{ty - 20, 1.2 + g * 0.012}, std::pair{ty - 40, 1.6 + g * 0.018}})
-            sys_.DrawTransformedImage(tx, y, s, s / 3, turn, s_.Image(32));
+    void Rise(int f, int tx, int ty) {
+        risingcircle::DrawCircles(s_, f, tx, ty + 30);
         SpellBlend(plat::kBlendNone, 255);
-        if (f > 34) return;
-        const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, fi - 16);
-        for (int i = 0; i < 8; ++i) {
-            const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
-            const int64_t y = int64_t{ty} * 100 - 3000 - lift + SpellRandSigned(3000);
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{.x = x,
-                                .y = y,
-                                .speed = SpellRand(2000) + 100,
-                                .speedDivisor = SpellRand(10) + 125,
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(40),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(2000) + 100,
-                                .scaleDivisor = SpellRand(5) + 110,
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
-        }
+        risingcircle::SpawnGlows(s_, 8000, 10000, f, tx, ty);
     }
 
     CSpell& s_;
