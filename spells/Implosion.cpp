@@ -42,21 +42,7 @@ public:
         InwardLines(f);
         ShadowOrbs(f);
         if (f >= 10 && f <= 35)
-            for (int i = 0; i < (36 - f) / 4 + 1; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{s_.TargetCenterX()} * 100,
-                           .y = int64_t{s_.TargetCenterY()} * 100,
-                           .speed = 400 + SpellRand(12000),
-                           .speedDivisor = 90 - SpellRand(10),
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(900),
-                           .scale = 400 + SpellRand(400),
-                           .scaleDivisor = 90 - SpellRand(10),
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 0});
+            SprayGlows(s_, int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, (36 - f) / 4 + 1);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 10 && f <= 24) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 200 - 8 * f);
         if (f >= 10 && f <= 29) sys_.shakeRequest = (30 - f) / 2;
@@ -196,6 +182,24 @@ private:
     CGameSystem& sys_;
     const Files& files_;
 };
+
+void SprayGlows(CSpell& spell, int64_t x, int64_t y, int count) {
+    for (int i = 0; i < count; ++i)
+        SpawnGlow(spell, kGlowFirst, kGlowEnd,
+                  {.x = x,
+                   .y = y,
+                   .speed = 400 + SpellRand(12000),
+                   .speedDivisor = 90 - SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(900),
+                   .scale = 400 + SpellRand(400),
+                   .scaleDivisor = 90 - SpellRand(10),
+                   .alpha = 2000,
+                   .alphaStep = -100,
+                   .image = 0});
+}
 
 int Animate(CSpell& spell, int frame, const Files& files) {
     spell.endFrame = 48;

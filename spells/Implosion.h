@@ -5,6 +5,7 @@
 
 #include "spells/SpellFiles.h"
 
+#include <cstdint>
 #include <span>
 
 class CSpell;
@@ -26,5 +27,9 @@ inline constexpr SpellFile kVioletSounds[] = {
 inline constexpr Files kViolet = {kVioletImages, kVioletSounds};
 
 int Animate(CSpell& spell, int frame, const Files& files);
+
+// `count` glows of image 0 flung every way from (x, y) (1/100 pixel) into 6000-9999, quickening and swelling as they
+// fly: the implosion's spray, which the knife storm throws from its centre too.
+void SprayGlows(CSpell& spell, int64_t x, int64_t y, int count);
 
 } // namespace implosion

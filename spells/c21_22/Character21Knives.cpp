@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/Implosion.h"
 #include "spells/c21_22/Character21Parts.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -254,22 +255,7 @@ void DrawFrame(CSpell& spell, int f) {
         for (int i = 0; i < 2; ++i)
             SpawnRadialStreak(spell);
     UpdateRadialStreaks(spell);
-    if (f >= 30 && f <= 53)
-        for (int i = 0; i < 4; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {.x = kCentreX,
-                       .y = kCentreY,
-                       .speed = 400 + SpellRand(12000),
-                       .speedDivisor = 90 - SpellRand(10),
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(900),
-                       .scale = 400 + SpellRand(400),
-                       .scaleDivisor = 90 - SpellRand(10),
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 0});
+    if (f >= 30 && f <= 53) implosion::SprayGlows(spell, kCentreX, kCentreY, 4);
     SpellBlend(plat::kBlendNone, 255);
     if (f >= 31 && f <= 40) WhiteFlash(spell, 492 - 12 * f);
     int shake = 0;
