@@ -78,10 +78,11 @@ public:
 
 private:
     void Load() {
-        const SpellFile images[] = {{0, "Blur01_RE"},         {1, "Spark01_YE"},  {2, "Spark02_WH"},        {20, "CLine02_RE"},
-                      {21, "CLine02_YE"},       {22, "Blur01_RE"},  {30, "Yinyang04_RE"},     {31, "Blur01_RE"},
-                      {32, "MagicCircle03_OR"}, {33, "Blur01_OR"},  {34, "MagicCircle02_OR"}, {40, "Blur01_OR"},
-                      {41, "Spark01_YE"},       {42, "Spark02_WH"}, {50, "CLine01_OR"},       {51, "Fog01C_OR"}};
+        const SpellFile images[] = {
+            {0, "Blur01_RE"},         {1, "Spark01_YE"},  {2, "Spark02_WH"},        {20, "CLine02_RE"},
+            {21, "CLine02_YE"},       {22, "Blur01_RE"},  {30, "Yinyang04_RE"},     {31, "Blur01_RE"},
+            {32, "MagicCircle03_OR"}, {33, "Blur01_OR"},  {34, "MagicCircle02_OR"}, {40, "Blur01_OR"},
+            {41, "Spark01_YE"},       {42, "Spark02_WH"}, {50, "CLine01_OR"},       {51, "Fog01C_OR"}};
         LoadImageFiles(s_, images, kSpellImageStems);
         s_.LoadSoundAt(0, "Content/se1/Spell/00021_0.ogg");
         s_.LoadSoundAt(1, "Content/se1/Spell/00002.ogg");

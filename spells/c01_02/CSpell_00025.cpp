@@ -127,8 +127,8 @@ public:
 private:
     void Load() {
         const SpellFile images[] = {{0, "CLine01_OR"},  {1, "Blur01_OR"},   {2, "Spark01_RE"}, {3, "Spark02_WH"},
-                      {10, "CLine02_YE"}, {11, "CLine02_OR"}, {20, "Blur01_YE"}, {21, "Spark01_OR"},
-                      {22, "Spark02_WH"}, {23, "CLine01_RE"}};
+                                    {10, "CLine02_YE"}, {11, "CLine02_OR"}, {20, "Blur01_YE"}, {21, "Spark01_OR"},
+                                    {22, "Spark02_WH"}, {23, "CLine01_RE"}};
         LoadImageFiles(s_, images, kSpellImageStems);
         s_.LoadSoundAt(0, "Content/se1/Spell/00025.ogg");
         s_.LoadSoundAt(1, "Content/se1/Spell/ss001.ogg");

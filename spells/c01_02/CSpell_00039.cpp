@@ -76,10 +76,10 @@ public:
 
 private:
     void Load() {
-        const SpellFile images[] = {{0, "Yinyang04_CY"}, {1, "Blur01_CY"},         {2, "Ball01_YE"},   {3, "Fog01_CY"},
-                      {4, "CLine01_CY"},   {10, "Blur01_CY"},        {11, "Spark01_YE"}, {12, "Spark02_WH"},
-                      {20, "Gear01_CY"},   {21, "MagicCircle03_CY"}, {22, "Ring02_CY"},  {30, "CLight01_YE"},
-                      {31, "Blur01_CY"},   {40, "CLine01_CY"}};
+        const SpellFile images[] = {
+            {0, "Yinyang04_CY"}, {1, "Blur01_CY"},    {2, "Ball01_YE"},   {3, "Fog01_CY"},   {4, "CLine01_CY"},
+            {10, "Blur01_CY"},   {11, "Spark01_YE"},  {12, "Spark02_WH"}, {20, "Gear01_CY"}, {21, "MagicCircle03_CY"},
+            {22, "Ring02_CY"},   {30, "CLight01_YE"}, {31, "Blur01_CY"},  {40, "CLine01_CY"}};
         LoadImageFiles(s_, images, kSpellImageStems);
         const char* sounds[] = {"hl001.ogg", "00021_1.ogg", "00021_2.ogg", "00026_4.ogg"};
         for (int slot = 0; slot < 4; ++slot)

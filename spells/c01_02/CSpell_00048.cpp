@@ -13,7 +13,6 @@
 
 namespace spell00048 {
 
-
 class CSpell_00048 final : public CSpell {
 public:
     CSpell_00048(int spellId, int param, CBattle* battle) {

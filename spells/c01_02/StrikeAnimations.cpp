@@ -12,7 +12,6 @@
 #include "spells/CSpell.h"
 #include "system/CGameSystem.h"
 
-
 namespace commands::strike {
 
 constexpr int kLinesFirst = 10, kLinesEnd = 100;

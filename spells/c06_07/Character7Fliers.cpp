@@ -8,10 +8,6 @@
 
 namespace character7 {
 
-namespace character7fliers {} // namespace character7fliers
-
-using namespace character7fliers;
-
 const ShedStyle kShedPlain{.sparkSpeedDivisorRange = 10,
                            .sparkSpeedDivisorBase = 102,
                            .sparkScaleDivisorBase = 115,

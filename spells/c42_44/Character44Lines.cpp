@@ -126,8 +126,7 @@ void UpdateBeams(CSpell& s, int first, int end, bool screenBlend, int glowsPerBe
 }
 
 void SpawnRingSparkA(CSpell& s, int frame, int cx, int cy, const SparkSpread& spread) {
-    SpellInt* r =
-        character44lines::NewSpark(s, cx, cy, spread.spreadX, spread.spreadY, 40 * int64_t{frame} + 400, 400);
+    SpellInt* r = character44lines::NewSpark(s, cx, cy, spread.spreadX, spread.spreadY, 40 * int64_t{frame} + 400, 400);
     if (!r) return;
     if (SpellRand(spread.ringChance) == 0) {
         r[spark::kScale] *= 3;

@@ -127,13 +127,16 @@ void Impact963(CSpell& s) {
     bool copied = false;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.targetFlags[slot] <= 0 || b.pendingDamage[slot] < 1) continue;
-        const int taken = b.GetBuff(slot, buff::kDamageTakenPercent), dealt = b.GetBuff(slot, buff::kDamageDealtPercent);
+        const int taken = b.GetBuff(slot, buff::kDamageTakenPercent),
+                  dealt = b.GetBuff(slot, buff::kDamageDealtPercent);
         if (taken < 0) {
-            b.AddBuff(a, buff::kDamageTakenPercent, SaturateInt(g * taken * 20 / 100), b.GetBuffTurns(slot, buff::kDamageTakenPercent), 1);
+            b.AddBuff(a, buff::kDamageTakenPercent, SaturateInt(g * taken * 20 / 100),
+                      b.GetBuffTurns(slot, buff::kDamageTakenPercent), 1);
             copied = true;
         }
         if (dealt > 0) {
-            b.AddBuff(a, buff::kDamageDealtPercent, SaturateInt(g * dealt * 20 / 100), b.GetBuffTurns(slot, buff::kDamageDealtPercent), 1);
+            b.AddBuff(a, buff::kDamageDealtPercent, SaturateInt(g * dealt * 20 / 100),
+                      b.GetBuffTurns(slot, buff::kDamageDealtPercent), 1);
             copied = true;
         }
     }
