@@ -75,8 +75,19 @@ public:
             for (int i = 0; i < 8; ++i) {
                 const int64_t spread = 5000 * g - 280000;
                 SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {96000 + RS(spread), 54000 + RS(spread), R(1200) + 100, R(10) + 110, RS(35999), RS(100),
-                           R(35999), R(400) + 100, R(800) + 10, R(8) + 102, 3000, -100, 10});
+                          {.x = 96000 + RS(spread),
+                           .y = 54000 + RS(spread),
+                           .speed = R(1200) + 100,
+                           .speedDivisor = R(10) + 110,
+                           .direction = RS(35999),
+                           .directionStep = RS(100),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(800) + 10,
+                           .scaleDivisor = R(8) + 102,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
             }
         if (f >= 16 && f <= 35)
             for (int i = (36 - f) / 6; i > 0; --i)
@@ -103,8 +114,19 @@ private:
         const int lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {int64_t{tx} * 100 + RS(3000), int64_t{ty} * 100 - 3000 - lift + RS(3000), R(2000) + 100,
-                       R(10) + 125, R(35999), RS(40), R(35999), R(400) + 100, R(2000) + 100, R(5) + 110, 255, 0, 10});
+                      {.x = int64_t{tx} * 100 + RS(3000),
+                       .y = int64_t{ty} * 100 - 3000 - lift + RS(3000),
+                       .speed = R(2000) + 100,
+                       .speedDivisor = R(10) + 125,
+                       .direction = R(35999),
+                       .directionStep = RS(40),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(2000) + 100,
+                       .scaleDivisor = R(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     }
 
     void Columns(int f, int tx, int ty) {

@@ -150,8 +150,19 @@ private:
         sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, rotation, s_.Image(30), 1);
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         SpawnGlow(s_, kShedFirst, kShedEnd,
-                  {px, py, 100, R(10) + 115, R(35999), RS(100), R(35999), R(400) + 100, R(r[kScaleX]) + 100,
-                   R(10) + 115, r[kAlpha].Get(), 0, 32});
+                  {.x = px,
+                   .y = py,
+                   .speed = 100,
+                   .speedDivisor = R(10) + 115,
+                   .direction = R(35999),
+                   .directionStep = RS(100),
+                   .rotation = R(35999),
+                   .rotationStep = R(400) + 100,
+                   .scale = R(r[kScaleX]) + 100,
+                   .scaleDivisor = R(10) + 115,
+                   .alpha = r[kAlpha].Get(),
+                   .alphaStep = 0,
+                   .image = 32});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusGrowth], 100);
         r[kOrbit] += r[kOrbitStep];

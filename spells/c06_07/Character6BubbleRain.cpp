@@ -84,16 +84,37 @@ private:
             // Three sparks thrown along the fall, then six all around.
             const bool along = i < 3;
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {x + RS(2000), y + RS(2000), R(speed) + 100, R(15) + 115,
-                       along ? SaturateInt(int64_t{direction} + RS(800)) : R(35999), RS(100), R(35999), R(400) + 100,
-                       R(MulSaturate64(scale, 3)) + 100, along ? R(5) + 110 : R(10) + 115, 255, 0, 10});
+                      {.x = x + RS(2000),
+                       .y = y + RS(2000),
+                       .speed = R(speed) + 100,
+                       .speedDivisor = R(15) + 115,
+                       .direction = along ? SaturateInt(int64_t{direction} + RS(800)) : R(35999),
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(MulSaturate64(scale, 3)) + 100,
+                       .scaleDivisor = along ? R(5) + 110 : R(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         }
         const int64_t age = r[PARTICLE_AGE];
         if (age >= 4 && age <= 12 && f % 2 == 0)
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kSmallFirst, kSmallEnd,
-                          {x + RS(10000), y + RS(10000), R(speed) + 100, R(10) + 110, RS(1200) + 9000, RS(240), 0, 0,
-                           R(speed) / 15, 98 - R(2), R(300) + 200, -10, 20});
+                          {.x = x + RS(10000),
+                           .y = y + RS(10000),
+                           .speed = R(speed) + 100,
+                           .speedDivisor = R(10) + 110,
+                           .direction = RS(1200) + 9000,
+                           .directionStep = RS(240),
+                           .rotation = 0,
+                           .rotationStep = 0,
+                           .scale = R(speed) / 15,
+                           .scaleDivisor = 98 - R(2),
+                           .alpha = R(300) + 200,
+                           .alphaStep = -10,
+                           .image = 20});
         ++r[PARTICLE_AGE];
         Step(r, PARTICLE_X, PARTICLE_Y, speed, Hundredths(direction));
         r[kSpeed] = ScaleDiv(speed, r[kSpeedFactor], 100);

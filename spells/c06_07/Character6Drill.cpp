@@ -110,8 +110,19 @@ private:
                           420, -30, 560, -30, 30);
         if (a >= 6 && a <= 9)
             for (int i = 0; i < 8; ++i)
-                Glow({r[PARTICLE_X] + RS(2000), r[PARTICLE_Y] + RS(2000), R(4500) + 500, R(15) + 115, R(35999), RS(100),
-                      R(35999), R(400) + 100, R(1500) + 100, R(10) + 115, 255, 0, 40});
+                Glow({.x = r[PARTICLE_X] + RS(2000),
+                      .y = r[PARTICLE_Y] + RS(2000),
+                      .speed = R(4500) + 500,
+                      .speedDivisor = R(15) + 115,
+                      .direction = R(35999),
+                      .directionStep = RS(100),
+                      .rotation = R(35999),
+                      .rotationStep = R(400) + 100,
+                      .scale = R(1500) + 100,
+                      .scaleDivisor = R(10) + 115,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = 40});
     }
 
     // From 960 px on the far side of the ring, flying toward and through it.
@@ -164,9 +175,19 @@ private:
             after[flake::kAlpha] = 300;
         }
         for (int64_t i = 0; i < 10 - age / 2; ++i)
-            Glow({r[PARTICLE_X] + RS(1000), r[PARTICLE_Y] + RS(4000), R(6400) + 100, R(15) + 110,
-                  SaturateInt(r[kDirection] + RS(100)), RS(100), R(35999), R(400) + 100, R(640) + 160, R(10) + 106, 255,
-                  0, 40});
+            Glow({.x = r[PARTICLE_X] + RS(1000),
+                  .y = r[PARTICLE_Y] + RS(4000),
+                  .speed = R(6400) + 100,
+                  .speedDivisor = R(15) + 110,
+                  .direction = SaturateInt(r[kDirection] + RS(100)),
+                  .directionStep = RS(100),
+                  .rotation = R(35999),
+                  .rotationStep = R(400) + 100,
+                  .scale = R(640) + 160,
+                  .scaleDivisor = R(10) + 106,
+                  .alpha = 255,
+                  .alphaStep = 0,
+                  .image = 40});
     }
 
     void Afterimage(SpellInt* r) {
@@ -222,13 +243,35 @@ private:
         sys_.DrawRotatedImage(x, y, kDrillScale / 1000.0, angle, s_.Image(20), 1, 0, 1);
         if (d >= 2)
             for (int i = 0; i < 10; ++i)
-                Glow({px + RS(2400), py + RS(9600), R(2000) + 200, R(10) + 120, kDrillDirection, RS(200), R(35999),
-                      R(400) + 100, R(800) + 100, R(5) + 110, 255, 0, 40});
+                Glow({.x = px + RS(2400),
+                      .y = py + RS(9600),
+                      .speed = R(2000) + 200,
+                      .speedDivisor = R(10) + 120,
+                      .direction = kDrillDirection,
+                      .directionStep = RS(200),
+                      .rotation = R(35999),
+                      .rotationStep = R(400) + 100,
+                      .scale = R(800) + 100,
+                      .scaleDivisor = R(5) + 110,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = 40});
         if (d >= 4 && d <= 13) Fans();
         if (d == 14)
             for (int i = 0; i < 50; ++i)
-                Glow({px + RS(2400), py + RS(2400), R(20000) + 500, R(10) + 125, kDrillDirection + RS(4500), RS(200),
-                      R(35999), R(400) + 100, R(3000) + 500, R(5) + 120, 255, 0, 40});
+                Glow({.x = px + RS(2400),
+                      .y = py + RS(2400),
+                      .speed = R(20000) + 500,
+                      .speedDivisor = R(10) + 125,
+                      .direction = kDrillDirection + RS(4500),
+                      .directionStep = RS(200),
+                      .rotation = R(35999),
+                      .rotationStep = R(400) + 100,
+                      .scale = R(3000) + 500,
+                      .scaleDivisor = R(5) + 120,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = 40});
         ++r[PARTICLE_AGE];
         const int64_t e = r[PARTICLE_AGE];
         // It hovers over the target while drilling.
@@ -246,12 +289,34 @@ private:
         for (int side = 0; side < 2; ++side) {
             const int turn = side == 0 ? -9000 : 9000;
             for (int i = 0; i < 10; ++i)
-                Glow({cx, cy, R(20000) + 2000, R(10) + 120, kDrillDirection + turn + RS(1600), RS(200), R(35999),
-                      R(400) + 100, R(4000) + 500, R(5) + 125, 255, 0, 40});
+                Glow({.x = cx,
+                      .y = cy,
+                      .speed = R(20000) + 2000,
+                      .speedDivisor = R(10) + 120,
+                      .direction = kDrillDirection + turn + RS(1600),
+                      .directionStep = RS(200),
+                      .rotation = R(35999),
+                      .rotationStep = R(400) + 100,
+                      .scale = R(4000) + 500,
+                      .scaleDivisor = R(5) + 125,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = 40});
         }
         for (int i = 0; i < 10; ++i)
-            Glow({cx, cy, R(10000) + 500, R(10) + 125, RS(35999), RS(200), R(35999), R(400) + 100, R(2000) + 100,
-                  R(5) + 115, 255, 0, 40});
+            Glow({.x = cx,
+                  .y = cy,
+                  .speed = R(10000) + 500,
+                  .speedDivisor = R(10) + 125,
+                  .direction = RS(35999),
+                  .directionStep = RS(200),
+                  .rotation = R(35999),
+                  .rotationStep = R(400) + 100,
+                  .scale = R(2000) + 100,
+                  .scaleDivisor = R(5) + 115,
+                  .alpha = 255,
+                  .alphaStep = 0,
+                  .image = 40});
     }
 
     void SpawnShard(const SpellInt* drill, int64_t e, bool large) {

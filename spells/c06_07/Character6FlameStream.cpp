@@ -246,15 +246,36 @@ private:
         }
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kTrailFirst, kSparkEnd,
-                      {px + RS(3600), py + RS(3600), R(2400) + 100, R(15) + 110, SaturateInt(d + RS(2000) + 18000),
-                       RS(240), R(35999), R(400) + 100, R(1200) + 240, R(10) + 106, r[kAlpha].Get(), 0, 10});
+                      {.x = px + RS(3600),
+                       .y = py + RS(3600),
+                       .speed = R(2400) + 100,
+                       .speedDivisor = R(15) + 110,
+                       .direction = SaturateInt(d + RS(2000) + 18000),
+                       .directionStep = RS(240),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(1200) + 240,
+                       .scaleDivisor = R(10) + 106,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 10});
         if (a >= 5 && a < k_.streamLast) {
             for (int i = 0; i < k_.streamCount + k_.fanCount; ++i) {
                 const bool fan = i >= k_.streamCount;
                 SpawnGlow(s_, k_.sparkFirst, kSparkEnd,
-                          {px + RS(1600), py + RS(1600), R(30000) + 3000, R(15) + k_.streamSpeedDivisor,
-                           fan ? aim + RS(3000) : aim, RS(200), R(35999), R(400) + 100, R(5000) + 10,
-                           R(8) + k_.streamScaleDivisor, k_.streamAlpha, k_.streamAlphaStep, 10});
+                          {.x = px + RS(1600),
+                           .y = py + RS(1600),
+                           .speed = R(30000) + 3000,
+                           .speedDivisor = R(15) + k_.streamSpeedDivisor,
+                           .direction = fan ? aim + RS(3000) : aim,
+                           .directionStep = RS(200),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(5000) + 10,
+                           .scaleDivisor = R(8) + k_.streamScaleDivisor,
+                           .alpha = k_.streamAlpha,
+                           .alphaStep = k_.streamAlphaStep,
+                           .image = 10});
             }
         }
         if (a >= 5 && a < k_.burstLast)

@@ -243,9 +243,19 @@ private:
         // Dust from the point drawn, also on the frame the gear is freed (its negative radius spreads it as well).
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {px + RS(r[kRadius] / 20), py + RS(r[kRadius] / 20), R(1000) + 100, R(15) + 120, R(35999), 0,
-                       R(35999), R(400) + 100, SaturateInt(int64_t{R(r[kWidth])} + 1000), R(8) + 116, r[kAlpha].Get(),
-                       0, 40});
+                      {.x = px + RS(r[kRadius] / 20),
+                       .y = py + RS(r[kRadius] / 20),
+                       .speed = R(1000) + 100,
+                       .speedDivisor = R(15) + 120,
+                       .direction = R(35999),
+                       .directionStep = 0,
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = SaturateInt(int64_t{R(r[kWidth])} + 1000),
+                       .scaleDivisor = R(8) + 116,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 40});
     }
 
     void SpawnRing() {
@@ -287,13 +297,35 @@ private:
         const int alpha = r[kAlpha].Get();
         for (int i = 0; i < k_.embers; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {px + RS(3600), py + RS(3600), R(2400) + 100, R(15) + 110, SaturateInt(turn + RS(4500) + 18000),
-                       RS(240), R(35999), R(400) + 100, R(1200) + 240, R(10) + 106, alpha, 0, 10});
+                      {.x = px + RS(3600),
+                       .y = py + RS(3600),
+                       .speed = R(2400) + 100,
+                       .speedDivisor = R(15) + 110,
+                       .direction = SaturateInt(turn + RS(4500) + 18000),
+                       .directionStep = RS(240),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(1200) + 240,
+                       .scaleDivisor = R(10) + 106,
+                       .alpha = alpha,
+                       .alphaStep = 0,
+                       .image = 10});
         if (a >= 1 && a <= k_.sparkLast)
             for (int i = 0; i < k_.ringSparks; ++i)
                 SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {px + RS(2400), py + RS(2400), R(30000) + 5000, R(15) + 120, SaturateInt(turn), 0, R(35999),
-                           R(400) + 100, R(5000) + 10, R(8) + 116, 255, 0, 10});
+                          {.x = px + RS(2400),
+                           .y = py + RS(2400),
+                           .speed = R(30000) + 5000,
+                           .speedDivisor = R(15) + 120,
+                           .direction = SaturateInt(turn),
+                           .directionStep = 0,
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(5000) + 10,
+                           .scaleDivisor = R(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         if (a >= 1 && a < k_.fogLast) SpawnFog(px, py, turn, a);
     }
 
@@ -329,9 +361,19 @@ private:
     // Sparks from the target centre whose speed and size ranges grow each frame (negative before frame 38).
     void Burst(int f) {
         SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                  {int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100,
-                   R((f - 40) * 1200 + 3000) + 100, R(15) + 120, R(35999), 0, R(35999), R(400) + 100,
-                   R((f - 40) * 500 + 1000) + 100, R(8) + 116, 255, 0, 40});
+                  {.x = int64_t{s_.TargetCenterX()} * 100,
+                   .y = int64_t{s_.TargetCenterY()} * 100,
+                   .speed = R((f - 40) * 1200 + 3000) + 100,
+                   .speedDivisor = R(15) + 120,
+                   .direction = R(35999),
+                   .directionStep = 0,
+                   .rotation = R(35999),
+                   .rotationStep = R(400) + 100,
+                   .scale = R((f - 40) * 500 + 1000) + 100,
+                   .scaleDivisor = R(8) + 116,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 40});
     }
 
     CSpell& s_;

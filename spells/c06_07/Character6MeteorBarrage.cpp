@@ -242,14 +242,35 @@ private:
         if (a < 30)
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {px + RS(12000), py - 12000 - R(24000), R(10000) + 100, R(15) + 110, SaturateInt(d + RS(500)),
-                           RS(100), R(35999), R(400) + 100, R(4000) + 100, R(10) + 110, 255, 0, 0});
+                          {.x = px + RS(12000),
+                           .y = py - 12000 - R(24000),
+                           .speed = R(10000) + 100,
+                           .speedDivisor = R(15) + 110,
+                           .direction = SaturateInt(d + RS(500)),
+                           .directionStep = RS(100),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(4000) + 100,
+                           .scaleDivisor = R(10) + 110,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         if (a >= kStruck && a <= 36)
             for (int i = 0; i < 6; ++i)
                 SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {px + RS(6000), py - 4000 + RS(6000), R(MulSaturate64(r[kSize], 50)) + 100, R(15) + 110,
-                           RS(35999), RS(100), R(35999), R(400) + 100, R(MulSaturate64(r[kSize], 20)) + 100,
-                           R(10) + 110, 255, 0, 0});
+                          {.x = px + RS(6000),
+                           .y = py - 4000 + RS(6000),
+                           .speed = R(MulSaturate64(r[kSize], 50)) + 100,
+                           .speedDivisor = R(15) + 110,
+                           .direction = RS(35999),
+                           .directionStep = RS(100),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(MulSaturate64(r[kSize], 20)) + 100,
+                           .scaleDivisor = R(10) + 110,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         ++r[PARTICLE_AGE];
         r[kHeight] = ScaleDiv(r[kHeight], r[kHeightFactor], 100);
         if (r[kHeight] > 0) r[kHeight] += r[kHeightStep];

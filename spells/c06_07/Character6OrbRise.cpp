@@ -157,8 +157,19 @@ private:
             const int64_t y =
                 int64_t{ty} * 100 - 3000 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16) + RS(3000);
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x, y, R(2000) + 100, R(10) + 125, R(35999), RS(40), R(35999), R(400) + 100, R(2000) + 100,
-                       R(5) + 110, 255, 0, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = R(2000) + 100,
+                       .speedDivisor = R(10) + 125,
+                       .direction = R(35999),
+                       .directionStep = RS(40),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(2000) + 100,
+                       .scaleDivisor = R(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         }
     }
 

@@ -184,15 +184,36 @@ private:
         if (great && age >= 16 && age <= 26)
             for (int i = 0; i < 18; ++i)
                 SpawnGlow(s_, 7000, 10000,
-                          {CentreX(s_), CentreY(s_), R(40000), R(10) + 105, RS(35999), RS(120), R(35999), R(400) + 100,
-                           R(6600) + 1000, R(10) + 115, 255, 0, 0});
+                          {.x = CentreX(s_),
+                           .y = CentreY(s_),
+                           .speed = R(40000),
+                           .speedDivisor = R(10) + 105,
+                           .direction = RS(35999),
+                           .directionStep = RS(120),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(6600) + 1000,
+                           .scaleDivisor = R(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         // The fourth blade of spell 144 throws extra sparks ahead as it bursts.
         if (!style_.great && r == s_.Particle(kExtraSparkBlade) && age >= 19 && age <= 21)
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, 7000, 10000,
-                          {r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), R(5 * r[kSpeed]), R(10) + 105,
-                           SaturateInt(r[kDirection] + RS(1200)), RS(120), R(35999), R(400) + 100, R(5000) + 100,
-                           R(10) + 115, 255, 0, 0});
+                          {.x = r[PARTICLE_X].Get(),
+                           .y = r[PARTICLE_Y].Get(),
+                           .speed = R(5 * r[kSpeed]),
+                           .speedDivisor = R(10) + 105,
+                           .direction = SaturateInt(r[kDirection] + RS(1200)),
+                           .directionStep = RS(120),
+                           .rotation = R(35999),
+                           .rotationStep = R(400) + 100,
+                           .scale = R(5000) + 100,
+                           .scaleDivisor = R(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         ShedSparks(s_, r, 12, 7000, 10000, kShedPlain);
         ShedFeathers(s_, r, 1, 4500, 5000, kShedPlain);
         ++r[PARTICLE_AGE];
@@ -386,8 +407,19 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         const int64_t size = r[kSize];
         SpawnGlow(s_, 5000, 10000,
-                  {r[PARTICLE_X] + RS(5 * size), r[PARTICLE_Y] + RS(5 * size), R(5 * size) + 100, R(15) + 120, R(35999),
-                   0, R(35999), R(400) + 100, R(2 * size) + 100, R(8) + 116, 3000, -100, 0});
+                  {.x = r[PARTICLE_X] + RS(5 * size),
+                   .y = r[PARTICLE_Y] + RS(5 * size),
+                   .speed = R(5 * size) + 100,
+                   .speedDivisor = R(15) + 120,
+                   .direction = R(35999),
+                   .directionStep = 0,
+                   .rotation = R(35999),
+                   .rotationStep = R(400) + 100,
+                   .scale = R(2 * size) + 100,
+                   .scaleDivisor = R(8) + 116,
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 0});
         ++r[PARTICLE_AGE];
         const double heading = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);
@@ -407,12 +439,34 @@ private:
         if (f < 50 || f > 65) return;
         for (int i = (66 - f) / 6 + 1; i > 0; --i)
             SpawnGlow(s_, 5000, 10000,
-                      {int64_t{R(1920)} * 100, -10800, R(24000) + 12000, R(15) + 110, RS(500) + 9000, RS(100), R(35999),
-                       R(400) + 100, R(10000) + 100, R(10) + 110, 3000, -100, 0});
+                      {.x = int64_t{R(1920)} * 100,
+                       .y = -10800,
+                       .speed = R(24000) + 12000,
+                       .speedDivisor = R(15) + 110,
+                       .direction = RS(500) + 9000,
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(10000) + 100,
+                       .scaleDivisor = R(10) + 110,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
         for (int i = 0; i < 6; ++i)
             SpawnGlow(s_, 5000, 10000,
-                      {CentreX(s_), CentreY(s_), R(20000) + 100, R(10) + 115, RS(35999), RS(100), R(35999),
-                       R(400) + 100, R(6000) + 100, R(10) + 115, 3000, -100, 0});
+                      {.x = CentreX(s_),
+                       .y = CentreY(s_),
+                       .speed = R(20000) + 100,
+                       .speedDivisor = R(10) + 115,
+                       .direction = RS(35999),
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(6000) + 100,
+                       .scaleDivisor = R(10) + 115,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
     }
 
     CSpell& s_;

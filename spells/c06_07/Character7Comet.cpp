@@ -212,8 +212,19 @@ private:
         s_.SpawnBurst(pools_.burstFirst, pools_.burstEnd, bx, by, 120, 16, 1000, 15, 9, 6, 4, 300, -30, 500, -30, 30);
         for (int i = 0; i < 20; ++i)
             SpawnGlow(s_, pools_.sparkFirst, pools_.sparkEnd,
-                      {int64_t{bx} + RS(2400), int64_t{by} + RS(2400), R(3200) + 100, R(15) + 115, R(35999), RS(100),
-                       R(35999), R(400) + 100, R(3200) + 100, R(10) + 115, 255, 0, 0});
+                      {.x = int64_t{bx} + RS(2400),
+                       .y = int64_t{by} + RS(2400),
+                       .speed = R(3200) + 100,
+                       .speedDivisor = R(15) + 115,
+                       .direction = R(35999),
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(3200) + 100,
+                       .scaleDivisor = R(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
     }
 
     void SpawnWaveRing(const SpellInt* comet) {
@@ -278,8 +289,19 @@ private:
     void MarkSparks(const SpellInt* r, int count, int64_t speedRange, int slowBase, int64_t scaleRange, int scaleBase) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, pools_.sparkFirst, pools_.sparkEnd,
-                      {r[PARTICLE_X] + RS(2000), r[PARTICLE_Y] + RS(2000), R(speedRange) + 500, R(15) + slowBase,
-                       R(35999), RS(100), R(35999), R(400) + 100, R(scaleRange) + scaleBase, R(10) + 115, 255, 0, 0});
+                      {.x = r[PARTICLE_X] + RS(2000),
+                       .y = r[PARTICLE_Y] + RS(2000),
+                       .speed = R(speedRange) + 500,
+                       .speedDivisor = R(15) + slowBase,
+                       .direction = R(35999),
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(scaleRange) + scaleBase,
+                       .scaleDivisor = R(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
     }
 
     void Mark(SpellInt* r) {

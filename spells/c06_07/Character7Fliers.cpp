@@ -64,34 +64,74 @@ void ShedSparks(CSpell& spell, const SpellInt* r, int count, int first, int end,
     using namespace flier;
     for (int i = 0; i < count; ++i)
         SpawnGlow(spell, first, end,
-                  {r[PARTICLE_X] + RS(20000), r[PARTICLE_Y] + RS(20000), R(r[kSpeed]),
-                   R(style.sparkSpeedDivisorRange) + style.sparkSpeedDivisorBase, SaturateInt(r[kDirection] + RS(1200)),
-                   RS(120), R(35999), R(400) + 100, R(5000) + 100, R(10) + style.sparkScaleDivisorBase, 255, 0, 0});
+                  {.x = r[PARTICLE_X] + RS(20000),
+                   .y = r[PARTICLE_Y] + RS(20000),
+                   .speed = R(r[kSpeed]),
+                   .speedDivisor = R(style.sparkSpeedDivisorRange) + style.sparkSpeedDivisorBase,
+                   .direction = SaturateInt(r[kDirection] + RS(1200)),
+                   .directionStep = RS(120),
+                   .rotation = R(35999),
+                   .rotationStep = R(400) + 100,
+                   .scale = R(5000) + 100,
+                   .scaleDivisor = R(10) + style.sparkScaleDivisorBase,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
 }
 
 void ShedFeathers(CSpell& spell, const SpellInt* r, int count, int first, int end, const ShedStyle& style) {
     using namespace flier;
     for (int i = 0; i < count; ++i)
         SpawnGlow(spell, first, end,
-                  {r[PARTICLE_X] + RS(style.featherSpreadX), r[PARTICLE_Y] + RS(style.featherSpreadY), R(r[kSpeed]),
-                   R(10) + 105, SaturateInt(r[kDirection] + RS(1200) - 600), RS(120), R(35999), R(1200) + 100,
-                   R(style.featherScaleRange) + 100, R(5) + 100, style.featherAlpha,
-                   -(R(style.featherFadeRange) + style.featherFadeBase), 40});
+                  {.x = r[PARTICLE_X] + RS(style.featherSpreadX),
+                   .y = r[PARTICLE_Y] + RS(style.featherSpreadY),
+                   .speed = R(r[kSpeed]),
+                   .speedDivisor = R(10) + 105,
+                   .direction = SaturateInt(r[kDirection] + RS(1200) - 600),
+                   .directionStep = RS(120),
+                   .rotation = R(35999),
+                   .rotationStep = R(1200) + 100,
+                   .scale = R(style.featherScaleRange) + 100,
+                   .scaleDivisor = R(5) + 100,
+                   .alpha = style.featherAlpha,
+                   .alphaStep = -(R(style.featherFadeRange) + style.featherFadeBase),
+                   .image = 40});
 }
 
 void FeatherSparkles(CSpell& spell, int first, int end, int sparkFirst, int sparkEnd) {
     spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         SpawnGlow(spell, sparkFirst, sparkEnd,
-                  {r[PARTICLE_X] + RS(1000), r[PARTICLE_Y] + RS(1000), R(r[glow::kSpeed]), R(10) + 105,
-                   SaturateInt(r[glow::kDirection] + RS(1200)), RS(120), R(35999), R(400) + 100, R(1000) + 100,
-                   R(10) + 115, 255, 0, 0});
+                  {.x = r[PARTICLE_X] + RS(1000),
+                   .y = r[PARTICLE_Y] + RS(1000),
+                   .speed = R(r[glow::kSpeed]),
+                   .speedDivisor = R(10) + 105,
+                   .direction = SaturateInt(r[glow::kDirection] + RS(1200)),
+                   .directionStep = RS(120),
+                   .rotation = R(35999),
+                   .rotationStep = R(400) + 100,
+                   .scale = R(1000) + 100,
+                   .scaleDivisor = R(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
     });
 }
 
 void EdgeSparkle(CSpell& spell, int first, int end) {
     SpawnGlow(spell, first, end,
-              {-19200, int64_t{R(1188)} * 100, R(50000) + 4000, R(15) + 110, RS(500), RS(100), R(35999), R(400) + 100,
-               R(10000) + 100, R(10) + 110, 255, 0, 0});
+              {.x = -19200,
+               .y = int64_t{R(1188)} * 100,
+               .speed = R(50000) + 4000,
+               .speedDivisor = R(15) + 110,
+               .direction = RS(500),
+               .directionStep = RS(100),
+               .rotation = R(35999),
+               .rotationStep = R(400) + 100,
+               .scale = R(10000) + 100,
+               .scaleDivisor = R(10) + 110,
+               .alpha = 255,
+               .alphaStep = 0,
+               .image = 0});
 }
 
 void DrawBlade(CSpell& spell, const SpellInt* r) {

@@ -171,8 +171,19 @@ private:
         plat::SetDrawBlendMode(plat::kBlendNone, 255);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {px + RS(1000), py + RS(1000), R(30 * (r[kGrowth] - 100)) + 500, R(10) + 125, RS(36000), RS(100),
-                       R(35999), R(400) + 100, R(2400) + 100, R(5) + 110, r[kAlpha].Get(), 0, 10});
+                      {.x = px + RS(1000),
+                       .y = py + RS(1000),
+                       .speed = R(30 * (r[kGrowth] - 100)) + 500,
+                       .speedDivisor = R(10) + 125,
+                       .direction = RS(36000),
+                       .directionStep = RS(100),
+                       .rotation = R(35999),
+                       .rotationStep = R(400) + 100,
+                       .scale = R(2400) + 100,
+                       .scaleDivisor = R(5) + 110,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 10});
         ++r[PARTICLE_AGE];
         r[kRadius] = int64_t{ScaleDiv(r[kRadius], r[kGrowth], 100)} + r[kRadiusAdd];
         if (r[kGrowth] > 100) r[kGrowth] -= 2;

@@ -124,19 +124,19 @@ void Animation::Wave(SpellInt* r, int blend) {
 // it fades.
 void Animation::SpawnFogPuff(int f, int image) {
     const int64_t t = int64_t{f} - 60;
-    GlowSpawn g{kCentreX * 100 + int64_t{SpellRandSigned(40000)},
-                kCentreY * 100 + int64_t{SpellRandSigned(40000)},
-                SpellRand(500 * t + 2000) + 2000,
-                SpellRand(15) + 110,
-                SpellRand(35999),
-                0,
-                SpellRand(35999),
-                SpellRand(400) + 100,
-                SpellRand(40 * t + 500) + 500,
-                98 - SpellRand(3),
-                100,
-                -5,
-                image};
+    GlowSpawn g{.x = kCentreX * 100 + int64_t{SpellRandSigned(40000)},
+                .y = kCentreY * 100 + int64_t{SpellRandSigned(40000)},
+                .speed = SpellRand(500 * t + 2000) + 2000,
+                .speedDivisor = SpellRand(15) + 110,
+                .direction = SpellRand(35999),
+                .directionStep = 0,
+                .rotation = SpellRand(35999),
+                .rotationStep = SpellRand(400) + 100,
+                .scale = SpellRand(40 * t + 500) + 500,
+                .scaleDivisor = 98 - SpellRand(3),
+                .alpha = 100,
+                .alphaStep = -5,
+                .image = image};
     SpawnGlow(s_, kGlowFirst, kGlowEnd, g);
 }
 

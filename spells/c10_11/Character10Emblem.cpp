@@ -174,8 +174,19 @@ void SpawnEmblemSparks(CSpell& s, int f, int cx, int spreadX, int y0, int spread
         const int64_t x = int64_t{cx} * 100 + SpellRandSigned(spreadX);
         const int64_t y = int64_t{s.TargetY()} * 100 + descent - y0 + SpellRandSigned(spreadY);
         SpawnGlow(s, 8000, 10000,
-                  {x, y, SpellRand(1200) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                   SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 100, SpellRand(10) + 106, 2000, -100, 10});
+                  {.x = x,
+                   .y = y,
+                   .speed = SpellRand(1200) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SpellRandSigned(500) - 9000,
+                   .directionStep = SpellRandSigned(120),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(1600) + 100,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = 2000,
+                   .alphaStep = -100,
+                   .image = 10});
     }
 }
 

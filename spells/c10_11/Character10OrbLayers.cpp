@@ -256,9 +256,19 @@ void UpdateSpiral(CSpell& s, const Spiral& o) {
         r[kSpin] += r[kSpinStep];
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 6000, 10000,
-                      {qx + SpellRandSigned(1200), qy + SpellRandSigned(1200), 100, SpellRand(10) + 115,
-                       SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(2 * r[kSize]) + 100, SpellRand(10) + 115, 2000, -100, o.glowImage});
+                      {.x = qx + SpellRandSigned(1200),
+                       .y = qy + SpellRandSigned(1200),
+                       .speed = 100,
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2 * r[kSize]) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = o.glowImage});
         if (r[PARTICLE_AGE] == o.life) r[PARTICLE_AGE] = 0;
     });
     BlendNone();
@@ -281,16 +291,36 @@ void SpawnSparks(CSpell& s, int f) {
     if (f >= 1 && f <= 30)
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 6000, 10000,
-                      {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, SpellRand(800) + 100,
-                       SpellRand(10) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(1000) + 10, SpellRand(8) + 102, 3000, -100, 0});
+                      {.x = int64_t{SpellRand(1920)} * 100,
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = SpellRand(800) + 100,
+                       .speedDivisor = SpellRand(10) + 110,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1000) + 10,
+                       .scaleDivisor = SpellRand(8) + 102,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
     if (f < 30 || f > 66) return;
     const int spread = 50 * (f - 30) + 200;
     for (int i = 12 - (f - 30) / 3; i > 0; --i)
         SpawnGlow(s, 6000, 10000,
-                  {(960 + int64_t{SpellRandSigned(spread)}) * 100, (408 + int64_t{SpellRandSigned(spread)}) * 100,
-                   SpellRand(4500) + 500, SpellRand(10) + 110, SpellRandSigned(35999), SpellRandSigned(100),
-                   SpellRand(35999), SpellRand(400) + 100, SpellRand(1000) + 10, SpellRand(8) + 102, 3000, -100, 0});
+                  {.x = (960 + int64_t{SpellRandSigned(spread)}) * 100,
+                   .y = (408 + int64_t{SpellRandSigned(spread)}) * 100,
+                   .speed = SpellRand(4500) + 500,
+                   .speedDivisor = SpellRand(10) + 110,
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(1000) + 10,
+                   .scaleDivisor = SpellRand(8) + 102,
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 0});
 }
 
 void DrawFlashes(CSpell& s, int f, const FlashSpan* flashes, int count) {

@@ -91,9 +91,19 @@ void UpdateSparks(CSpell& s) {
         if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
         if (r[PARTICLE_AGE] % 2 == 0)
             SpawnGlow(s, 8000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800), SpellRand(300) + 10,
-                       SpellRand(10) + 115, SpellRand(1200) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(10 * r[kSize]) + 10, SpellRand(10) + 115, 255, 0, 10});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                       .speed = SpellRand(300) + 10,
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SpellRand(1200) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10 * r[kSize]) + 10,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     });
 }
 
@@ -140,10 +150,19 @@ int AnimatePillar(CSpell& s, int frame) {
     if (frame >= 10 && frame <= 19) {
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {(int64_t{s.TargetX()} + SpellRandSigned(60)) * 100,
-                       (int64_t{s.TargetY()} + SpellRandSigned(40)) * 100, SpellRand(15000) + 100, SpellRand(10) + 120,
-                       SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
+                      {.x = (int64_t{s.TargetX()} + SpellRandSigned(60)) * 100,
+                       .y = (int64_t{s.TargetY()} + SpellRandSigned(40)) * 100,
+                       .speed = SpellRand(15000) + 100,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRand(400) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         SpawnRisingSparkAt(s, 8000, 10000, (int64_t{s.TargetX()} + SpellRandSigned(480)) * 100, 10, 255, 0,
                            kRisingSparkY, {.direction = 200});
     }

@@ -22,10 +22,19 @@ void Spawn(CSpell& s, int first, int end, int64_t cx, int64_t cy, int angle, int
 void SpawnSparks(CSpell& s, int64_t x, int64_t y, const SpellInt* r, int spread, bool ownAlpha) {
     for (int i = 0; i < 4; ++i)
         SpawnGlow(s, 8000, 10000,
-                  {x + SpellRandSigned(spread), y + SpellRandSigned(spread), SpellRand((r[kGrowth] - 100) * 30) + 500,
-                   SpellRand(10) + 125, SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(2400) + 100, SpellRand(5) + 110, ownAlpha ? r[kAlpha].Get() : 255, 0,
-                   10});
+                  {.x = x + SpellRandSigned(spread),
+                   .y = y + SpellRandSigned(spread),
+                   .speed = SpellRand((r[kGrowth] - 100) * 30) + 500,
+                   .speedDivisor = SpellRand(10) + 125,
+                   .direction = SpellRandSigned(36000),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(2400) + 100,
+                   .scaleDivisor = SpellRand(5) + 110,
+                   .alpha = ownAlpha ? r[kAlpha].Get() : 255,
+                   .alphaStep = 0,
+                   .image = 10});
 }
 
 void Advance(SpellInt* r, int f) {

@@ -36,11 +36,19 @@ void Update(CSpell& s, const Pass& pass) {
                       static_cast<double>(size) / 200.0, Hundredths(r[kRotation]), SaturateInt(r[kImage]));
         for (int i = 0; i < pass.glows; ++i)
             SpawnGlow(s, pass.glowFirst, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                       SpellRand(r[kSpeed]) + 100, SpellRand(10) + 125,
-                       SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(12 * size) + 100, SpellRand(5) + 110, pass.glowAlpha,
-                       pass.glowAlphaStep, SaturateInt(r[kGlowImage])});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                       .speed = SpellRand(r[kSpeed]) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(12 * size) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = pass.glowAlpha,
+                       .alphaStep = pass.glowAlphaStep,
+                       .image = SaturateInt(r[kGlowImage])});
         r[PARTICLE_AGE] += 1;
         const double d = Hundredths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], d);

@@ -105,16 +105,36 @@ void UpdateBubbles(CSpell& s) {
         if (r[kRadius] >= 1000) {
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s, 6000, 10000,
-                          {px + SpellRandSigned(spread), py + SpellRandSigned(spread), SpellRand(1000) + 100,
-                           SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(r[kScaleX]) + 1000, SpellRand(8) + 116, r[kAlpha].Get(), 0, 40});
+                          {.x = px + SpellRandSigned(spread),
+                           .y = py + SpellRandSigned(spread),
+                           .speed = SpellRand(1000) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(r[kScaleX]) + 1000,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = r[kAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = 40});
             return;
         }
         for (int i = 0; i < 16; ++i)
             SpawnGlow(s, 6000, 10000,
-                      {px + SpellRandSigned(spread), py + SpellRandSigned(spread), SpellRand(6600) + 100,
-                       SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(660) + 1000, SpellRand(8) + 116, 255, 0, 40});
+                      {.x = px + SpellRandSigned(spread),
+                       .y = py + SpellRandSigned(spread),
+                       .speed = SpellRand(6600) + 100,
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(660) + 1000,
+                       .scaleDivisor = SpellRand(8) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
         SpawnBall(s, px, py);
         r[PARTICLE_AGE] = 0;
     });

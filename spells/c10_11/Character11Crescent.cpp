@@ -207,32 +207,82 @@ void Emit(CSpell& s, int64_t cx, int64_t cy, int64_t size, int a) {
     if (a < 20) {
         for (int i = 0; i < 36; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {cx + SpellRandSigned(10000), cy + SpellRandSigned(10000), SpellRand(10000) + 100,
-                       SpellRand(15) + 110, SpellRandSigned(150), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(1800) + 160, SpellRand(10) + 106, 255, 0, 2});
+                      {.x = cx + SpellRandSigned(10000),
+                       .y = cy + SpellRandSigned(10000),
+                       .speed = SpellRand(10000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(150),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1800) + 160,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
         for (int i = 0; i < 24; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {cx + SpellRandSigned(8000), cy + SpellRandSigned(32000), SpellRand(10000) + 1000,
-                       SpellRand(15) + 110, SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(3600) + 600, SpellRand(10) + 106, 255, 0, 2});
+                      {.x = cx + SpellRandSigned(8000),
+                       .y = cy + SpellRandSigned(32000),
+                       .speed = SpellRand(10000) + 1000,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 600,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
     }
     if (burst) {
         const int64_t bx = cx + ox, by = cy + oy;
         for (int i = 0; i < 30; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {bx + SpellRandSigned(4000), by + SpellRandSigned(4000), SpellRand(15000) + 3000,
-                       SpellRand(10) + 120, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(4800) + 160, SpellRand(10) + 116, 255, 0, 2});
+                      {.x = bx + SpellRandSigned(4000),
+                       .y = by + SpellRandSigned(4000),
+                       .speed = SpellRand(15000) + 3000,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4800) + 160,
+                       .scaleDivisor = SpellRand(10) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
         for (int i = 0; i < 30; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {bx + SpellRandSigned(4000), by + SpellRandSigned(4000), SpellRand(15000) + 3000,
-                       SpellRand(10) + 120, -4000 - 100 * a + SpellRandSigned(300), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(4800) + 160, SpellRand(10) + 116, 255, 0, 2});
+                      {.x = bx + SpellRandSigned(4000),
+                       .y = by + SpellRandSigned(4000),
+                       .speed = SpellRand(15000) + 3000,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = -4000 - 100 * a + SpellRandSigned(300),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4800) + 160,
+                       .scaleDivisor = SpellRand(10) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
         for (int i = 0; i < 20; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {bx + SpellRandSigned(4000), by + SpellRandSigned(4000), SpellRand(1500) + 300,
-                       SpellRand(10) + 120, SpellRandSigned(150), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(4800) + 160, SpellRand(5) + 108, 255, 0, 2});
+                      {.x = bx + SpellRandSigned(4000),
+                       .y = by + SpellRandSigned(4000),
+                       .speed = SpellRand(1500) + 300,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRandSigned(150),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4800) + 160,
+                       .scaleDivisor = SpellRand(5) + 108,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
     }
     if (a < 20) {
         for (int i = 0; i < 2; ++i)
@@ -363,9 +413,19 @@ int AnimateCrescent(CSpell& s, int frame) {
     if (frame >= 8 && frame <= 29)
         for (int i = 0; i < 5; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {-19200, int64_t{SpellRand(1080)} * 100, SpellRand(80000) + 8000, SpellRand(15) + 110,
-                       SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(15) + 110, 1000, -50, 2});
+                      {.x = -19200,
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = SpellRand(80000) + 8000,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(100),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10000) + 100,
+                       .scaleDivisor = SpellRand(15) + 110,
+                       .alpha = 1000,
+                       .alphaStep = -50,
+                       .image = 2});
     s.UpdateGlowParticles(8000, 10000, 33, 33);
     if (frame >= 24 && frame <= 31) c1011draw::Flash(s, 0xFFFFFF, 320 - 10 * f);
     int shake = 0;

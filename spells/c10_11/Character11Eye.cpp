@@ -101,10 +101,19 @@ void UpdateEmitters(CSpell& s) {
         }
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {x + SpellRandSigned(3200), y + SpellRandSigned(3200), SpellRand(2 * r[kTurn]),
-                       SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(20 * r[PARTICLE_AGE] + 480), SpellRand(10) + 108,
-                       r[kEmitAlpha].Get(), 15, 10});
+                      {.x = x + SpellRandSigned(3200),
+                       .y = y + SpellRandSigned(3200),
+                       .speed = SpellRand(2 * r[kTurn]),
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(360),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
+                       .scaleDivisor = SpellRand(10) + 108,
+                       .alpha = r[kEmitAlpha].Get(),
+                       .alphaStep = 15,
+                       .image = 10});
     });
 }
 
@@ -165,9 +174,19 @@ void UpdateFloatingEyes(CSpell& s) {
             for (int image : {3, 10}) {
                 if (image == 3 && !gleam) continue;
                 SpawnGlow(s, 6000, 10000,
-                          {x + SpellRandSigned(2 * size), y + SpellRandSigned(2 * size), SpellRand(3 * size) + 100,
-                           SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100, image});
+                          {.x = x + SpellRandSigned(2 * size),
+                           .y = y + SpellRandSigned(2 * size),
+                           .speed = SpellRand(3 * size) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(size) + 100,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = image});
             }
         }
         r[PARTICLE_AGE] += 1;
@@ -224,16 +243,35 @@ int AnimateEyeMark(CSpell& s, int frame) {
     if (frame >= 40 && frame <= 45)
         for (int i = 0; i < 6; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {int64_t{cx} * 100 + SpellRandSigned(4000), int64_t{cy} * 100 + SpellRandSigned(4000),
-                       SpellRand(20000) + 100, SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(200),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 115, 255, 0,
-                       10});
+                      {.x = int64_t{cx} * 100 + SpellRandSigned(4000),
+                       .y = int64_t{cy} * 100 + SpellRandSigned(4000),
+                       .speed = SpellRand(20000) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(200),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10000) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     if (frame >= 5 && frame <= 49)
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, SpellRand(800) + 100,
-                       SpellRand(3) + 105, SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(4) + 104, 255, 0, 10});
+                      {.x = int64_t{SpellRand(1920)} * 100,
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = SpellRand(800) + 100,
+                       .speedDivisor = SpellRand(3) + 105,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(200),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2000) + 100,
+                       .scaleDivisor = SpellRand(4) + 104,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     if (frame >= 38 && frame <= 49)
         for (int i = 0; i < 10; ++i)
             SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);

@@ -149,15 +149,34 @@ void UpdateRocks(CSpell& s) {
         if (set != kNoTrail) {
             for (int i = 0; i < 6; ++i)
                 SpawnGlow(s, 4000, 10000,
-                          {x + SpellRandSigned(1200), y + SpellRandSigned(1200), SpellRand(speed) + 100,
-                           SpellRand(10) + 125, SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(12 * size) + 100, SpellRand(5) + 110, 3000,
-                           -100, set});
+                          {.x = x + SpellRandSigned(1200),
+                           .y = y + SpellRandSigned(1200),
+                           .speed = SpellRand(speed) + 100,
+                           .speedDivisor = SpellRand(10) + 125,
+                           .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(12 * size) + 100,
+                           .scaleDivisor = SpellRand(5) + 110,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = set});
             for (int i = 0; i < 6; ++i)
                 SpawnGlow(s, 4000, 10000,
-                          {x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(speed) + 100,
-                           SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(6 * size) + 100, SpellRand(10) + 115, 3000, -100, set});
+                          {.x = x + SpellRandSigned(2000),
+                           .y = y + SpellRandSigned(2000),
+                           .speed = SpellRand(speed) + 100,
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(6 * size) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = set});
             if (r[PARTICLE_AGE] == r[kBurstAge]) {
                 const int strength = r[kStrength].Get();
                 const int bx = SaturateInt(x + SpellRandSigned(2000));
@@ -184,10 +203,19 @@ void UpdateStreaks(CSpell& s) {
         BlendNone();
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 4000, 10000,
-                      {x + SpellRandSigned(200), y + SpellRandSigned(200), SpellRand(r[kSpeed]) + 100,
-                       SpellRand(10) + 125, SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(12 * size) + 100, SpellRand(5) + 110, 128, 0,
-                       set});
+                      {.x = x + SpellRandSigned(200),
+                       .y = y + SpellRandSigned(200),
+                       .speed = SpellRand(r[kSpeed]) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(12 * size) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 128,
+                       .alphaStep = 0,
+                       .image = set});
         Move(r);
     });
 }
@@ -228,9 +256,19 @@ int AnimateRockBarrage(CSpell& s, int frame, bool rainbow) {
         const int set = rainbow ? (frame - 25) / 6 * 10 : (frame - 28) / 10 * 10 + 40;
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s, 4000, 10000,
-                      {-19200, int64_t{SpellRand(1080)} * 100, SpellRand(40000) + 20000, SpellRand(15) + 110,
-                       SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, set});
+                      {.x = -19200,
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = SpellRand(40000) + 20000,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(100),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10000) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = set});
     }
     s.UpdateGlowParticles(4000, 10000, 25, 50);
     s.UpdateBurstParticles(2000, 4000);

@@ -81,14 +81,33 @@ void UpdateBubbles(CSpell& s) {
             const int64_t k = r[kScaleX] + r[kScaleY];
             const int alpha = r[kAlpha].Get();
             SpawnGlow(s, 6000, 10000,
-                      {x + SpellRandSigned(10 * k), y + SpellRandSigned(10 * k), SpellRand(10 * k) + 100,
-                       SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(3 * k) + 100, SpellRand(10) + 115, alpha, 0, 0});
+                      {.x = x + SpellRandSigned(10 * k),
+                       .y = y + SpellRandSigned(10 * k),
+                       .speed = SpellRand(10 * k) + 100,
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3 * k) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = alpha,
+                       .alphaStep = 0,
+                       .image = 0});
             SpawnGlow(s, 6000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(10 * k), r[PARTICLE_Y] + SpellRandSigned(10 * k),
-                       SpellRand(10 * k) + 100, SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(3 * k) + 100, SpellRand(10) + 115,
-                       SaturateInt(2 * int64_t{alpha}), 0, 0});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(10 * k),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(10 * k),
+                       .speed = SpellRand(10 * k) + 100,
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3 * k) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = SaturateInt(2 * int64_t{alpha}),
+                       .alphaStep = 0,
+                       .image = 0});
         }
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusGrowth], 100);
@@ -104,19 +123,19 @@ void UpdateBubbles(CSpell& s) {
 
 void SpawnCentreGlows(CSpell& s) {
     for (int i = 0; i < 12; ++i) {
-        GlowSpawn g{kCentreX,
-                    kCentreY,
-                    SpellRand(12000) + 400,
-                    90 - SpellRand(10),
-                    SpellRandSigned(35999),
-                    SpellRandSigned(1200),
-                    SpellRand(35999),
-                    SpellRand(900) + 100,
-                    0,
-                    0,
-                    800,
-                    -40,
-                    0};
+        GlowSpawn g{.x = kCentreX,
+                    .y = kCentreY,
+                    .speed = SpellRand(12000) + 400,
+                    .speedDivisor = 90 - SpellRand(10),
+                    .direction = SpellRandSigned(35999),
+                    .directionStep = SpellRandSigned(1200),
+                    .rotation = SpellRand(35999),
+                    .rotationStep = SpellRand(900) + 100,
+                    .scale = 0,
+                    .scaleDivisor = 0,
+                    .alpha = 800,
+                    .alphaStep = -40,
+                    .image = 0};
         g.scale = i < 4 ? SpellRand(400) + 400 : SpellRand(160) + 40;
         g.scaleDivisor = 90 - SpellRand(10);
         SpawnGlow(s, 6000, 10000, g);

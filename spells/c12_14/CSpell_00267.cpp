@@ -157,16 +157,34 @@ private:
         if (age >= 4 && age <= 9) {
             for (int i = 0; i < 16; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
-                           SpellRand(size) + 500, SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(size / 3) + 100, SpellRand(10) + 115, 255,
-                           0, 0});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                           .speed = SpellRand(size) + 500,
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(size / 3) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
-                           SpellRand(4 * size) + 500, SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(2 * size) + 500, SpellRand(10) + 115, 255,
-                           0, 0});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                           .speed = SpellRand(4 * size) + 500,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(2 * size) + 500,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         }
         r[PARTICLE_AGE] += 1;
     }
@@ -229,16 +247,34 @@ private:
             }
         for (int64_t i = 0; i < 12 - grown; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(2400), r[PARTICLE_Y] + SpellRandSigned(2400),
-                       SpellRand(6400) + 100, SpellRand(15) + 110,
-                       SpellInt(r[comet::kAngle] + SpellRandSigned(100)).Get(), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(640) + 160, SpellRand(10) + 106, 255, 0, 0});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(2400),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(2400),
+                       .speed = SpellRand(6400) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellInt(r[comet::kAngle] + SpellRandSigned(100)).Get(),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(640) + 160,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
         for (int64_t i = 0; i < 6 - grown; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(4800), r[PARTICLE_Y] + SpellRandSigned(4800),
-                       SpellRand(25600) + 100, SpellRand(15) + 110,
-                       SpellInt(r[comet::kAngle] + SpellRandSigned(100)).Get(), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(7200) + 2400, SpellRand(10) + 106, 255, 0, 0});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(4800),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(4800),
+                       .speed = SpellRand(25600) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellInt(r[comet::kAngle] + SpellRandSigned(100)).Get(),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(7200) + 2400,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
     }
     void StepStreak(SpellInt* r) {
         SpellBlend(plat::kBlendAdd, r[streak::kAlpha]);

@@ -68,10 +68,19 @@ public:
             const int rise = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {int64_t{tx} * 100 + SpellRandSigned(3000),
-                           int64_t{ty} * 100 - 3000 - rise + SpellRandSigned(3000), 100 + SpellRand(2000),
-                           125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, kGlowImage});
+                          {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
+                           .y = int64_t{ty} * 100 - 3000 - rise + SpellRandSigned(3000),
+                           .speed = 100 + SpellRand(2000),
+                           .speedDivisor = 125 + SpellRand(10),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(40),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 110 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = kGlowImage});
         }
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 16 && f <= 39)
@@ -85,9 +94,19 @@ public:
             const int64_t w = 280000 - 5000 * t;
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {96000 + SpellRandSigned(w - 1), 54000 + SpellRandSigned(w - 1), 100 + SpellRand(1200),
-                           110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 10 + SpellRand(800), 102 + SpellRand(8), 3000, -100, kGlowImage});
+                          {.x = 96000 + SpellRandSigned(w - 1),
+                           .y = 54000 + SpellRandSigned(w - 1),
+                           .speed = 100 + SpellRand(1200),
+                           .speedDivisor = 110 + SpellRand(10),
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 10 + SpellRand(800),
+                           .scaleDivisor = 102 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = kGlowImage});
         }
         if (f >= 16 && f <= 35)
             for (int i = 0; i < (36 - f) / 6; ++i)

@@ -152,9 +152,19 @@ private:
             const int64_t y = row.spreadX < 0 ? 118800 : (int64_t{ty} + row.baseY + SpellRand(row.spreadY)) * 100;
             const int speed = row.speedBase + SpellRand(row.speedRange < 0 ? 400 * int64_t{f} : row.speedRange);
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x, y, speed, 110 + SpellRand(15), SpellRandSigned(300) - 9000, SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), row.scaleBase + SpellRand(row.scaleRange),
-                       row.scaleDivisorBase + SpellRand(row.scaleDivisorRange), 3000, -100, kGlowImage});
+                      {.x = x,
+                       .y = y,
+                       .speed = speed,
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(300) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = row.scaleBase + SpellRand(row.scaleRange),
+                       .scaleDivisor = row.scaleDivisorBase + SpellRand(row.scaleDivisorRange),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = kGlowImage});
         }
     }
     void SpawnShard(int tx, int ty) {

@@ -106,10 +106,19 @@ private:
             sys_.EndScreenBlend();
             for (int i = 0; age < 30 && i < 16; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{gx + SpellRandSigned(16000), gy - SpellRand(32000), SpellRand(10000) + 100,
-                                    SpellRand(15) + 110, SpellRandSigned(500) + 9000, SpellRandSigned(100),
-                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110,
-                                    255, 0, 10});
+                          GlowSpawn{.x = gx + SpellRandSigned(16000),
+                                    .y = gy - SpellRand(32000),
+                                    .speed = SpellRand(10000) + 100,
+                                    .speedDivisor = SpellRand(15) + 110,
+                                    .direction = SpellRandSigned(500) + 9000,
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(4000) + 100,
+                                    .scaleDivisor = SpellRand(10) + 110,
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
             if (age >= 22 && age <= 24)
                 s_.SpawnBurst(3000, 6000, r[PARTICLE_X].Get(), r[PARTICLE_Y].Get(), 120, 16, 800, 15, 9, 6, 4, 420, -30,
                               560, -30, 20);

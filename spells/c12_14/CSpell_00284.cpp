@@ -111,10 +111,19 @@ public:
         for (int i = 0; f >= 1 && f <= 16 && i < 16; ++i) {
             const int64_t spread = int64_t{f} * 5000 + 20000;
             SpawnGlow(s_, 7500, 10000,
-                      GlowSpawn{96000 + int64_t{SpellRandSigned(spread)}, 54000 + int64_t{SpellRandSigned(spread)},
-                                SpellRand(4500) + 500, SpellRand(10) + 110, SpellRandSigned(35999),
-                                SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(1000) + 10,
-                                SpellRand(8) + 102, 3000, -100, kSparkImage});
+                      GlowSpawn{.x = 96000 + int64_t{SpellRandSigned(spread)},
+                                .y = 54000 + int64_t{SpellRandSigned(spread)},
+                                .speed = SpellRand(4500) + 500,
+                                .speedDivisor = SpellRand(10) + 110,
+                                .direction = SpellRandSigned(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(1000) + 10,
+                                .scaleDivisor = SpellRand(8) + 102,
+                                .alpha = 3000,
+                                .alphaStep = -100,
+                                .image = kSparkImage});
         }
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 7500);
@@ -213,16 +222,34 @@ private:
     void Sparks(int64_t x, int64_t y, int64_t size) {
         for (int i = 0; i < 16; ++i)
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(size) + 500,
-                                SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(size / 3) + 100, SpellRand(10) + 115, 255, 0,
-                                kSparkImage});
+                      GlowSpawn{.x = x + SpellRandSigned(2000),
+                                .y = y + SpellRandSigned(2000),
+                                .speed = SpellRand(size) + 500,
+                                .speedDivisor = SpellRand(15) + 115,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(size / 3) + 100,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = kSparkImage});
         for (int i = 0; i < 12; ++i)
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(size * 4) + 500,
-                                SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(size * 2) + 500, SpellRand(10) + 115, 255, 0,
-                                kSparkImage});
+                      GlowSpawn{.x = x + SpellRandSigned(2000),
+                                .y = y + SpellRandSigned(2000),
+                                .speed = SpellRand(size * 4) + 500,
+                                .speedDivisor = SpellRand(15) + 120,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(size * 2) + 500,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = kSparkImage});
     }
 
     void SpawnSplash(int64_t cx, int64_t cy) {

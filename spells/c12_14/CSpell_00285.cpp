@@ -133,10 +133,19 @@ private:
             r[kRotation] += r[kRotationStep];
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{px + SpellRandSigned(1200), py + SpellRandSigned(1200), 100, SpellRand(10) + 115,
-                                    SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                    SpellRand(MulSaturate64(r[kSize], 2)) + 100, SpellRand(10) + 115, 2000, -100,
-                                    SaturateInt(base + 3)});
+                          GlowSpawn{.x = px + SpellRandSigned(1200),
+                                    .y = py + SpellRandSigned(1200),
+                                    .speed = 100,
+                                    .speedDivisor = SpellRand(10) + 115,
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(MulSaturate64(r[kSize], 2)) + 100,
+                                    .scaleDivisor = SpellRand(10) + 115,
+                                    .alpha = 2000,
+                                    .alphaStep = -100,
+                                    .image = SaturateInt(base + 3)});
             if (age == 20) r[PARTICLE_AGE] = 0;
         });
         SpellBlend(plat::kBlendNone, 255);

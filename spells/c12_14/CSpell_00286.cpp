@@ -67,9 +67,19 @@ public:
         for (int i = 0; f >= 20 && f <= 63 && i < 12; ++i) {
             const int64_t grow = int64_t{f} - 20;
             SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{cx * 100, cy * 100, SpellRand(grow * 1200 + 3000) + 100, SpellRand(15) + 120,
-                                SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                                SpellRand(grow * 200 + 1000) + 100, SpellRand(8) + 116, 255, 0, 6});
+                      GlowSpawn{.x = cx * 100,
+                                .y = cy * 100,
+                                .speed = SpellRand(grow * 1200 + 3000) + 100,
+                                .speedDivisor = SpellRand(15) + 120,
+                                .direction = SpellRand(35999),
+                                .directionStep = 0,
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(grow * 200 + 1000) + 100,
+                                .scaleDivisor = SpellRand(8) + 116,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 6});
         }
         s_.UpdateGlowParticles(6000, 10000, 33, 33);
         if (f >= 50 && f <= 59) FillScreen(sys_, 0xffffff, plat::kBlendAdd, 100 - (f - 50) * 10);
@@ -118,10 +128,19 @@ private:
             // Sparks even from the orb just freed.
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{px + SpellRandSigned(r[kRadius] / 20), py + SpellRandSigned(r[kRadius] / 20),
-                                    SpellRand(1000) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
-                                    SpellRand(400) + 100, SpellRand(r[kWidth]) + 1000, SpellRand(8) + 116,
-                                    r[kAlpha].Get(), 0, 0});
+                          GlowSpawn{.x = px + SpellRandSigned(r[kRadius] / 20),
+                                    .y = py + SpellRandSigned(r[kRadius] / 20),
+                                    .speed = SpellRand(1000) + 100,
+                                    .speedDivisor = SpellRand(15) + 120,
+                                    .direction = SpellRand(35999),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(r[kWidth]) + 1000,
+                                    .scaleDivisor = SpellRand(8) + 116,
+                                    .alpha = r[kAlpha].Get(),
+                                    .alphaStep = 0,
+                                    .image = 0});
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -87,10 +87,19 @@ public:
         UpdateHearts();
         for (int i = 0; f >= 10 && f <= 19 && i < 4; ++i)
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{(tx + SpellRandSigned(60)) * 100, (ty + SpellRandSigned(40)) * 100,
-                                100 + SpellRand(15000), 120 + SpellRand(10), SpellRand(400) - 9000,
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1200),
-                                115 + SpellRand(10), 255, 0, 10});
+                      GlowSpawn{.x = (tx + SpellRandSigned(60)) * 100,
+                                .y = (ty + SpellRandSigned(40)) * 100,
+                                .speed = 100 + SpellRand(15000),
+                                .speedDivisor = 120 + SpellRand(10),
+                                .direction = SpellRand(400) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(1200),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         if (f >= 10 && f <= 24)
             SpawnRisingSparkAt(s_, 8000, 10000, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
                                {.direction = 200});
@@ -189,10 +198,19 @@ private:
             if (r[kSize] < 0) r[PARTICLE_AGE] = 0;
             if (r[PARTICLE_AGE] % 2 != 0) return;
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
-                                10 + SpellRand(300), 115 + SpellRand(10), SpellRand(1200) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(MulSaturate64(10, r[kSize])),
-                                115 + SpellRand(10), 255, 0, 10});
+                      GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(800),
+                                .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                                .speed = 10 + SpellRand(300),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = SpellRand(1200) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 10 + SpellRand(MulSaturate64(10, r[kSize])),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         });
     }
 

@@ -189,14 +189,34 @@ void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int b) {
         if (r[PARTICLE_AGE] == 2)
             for (int i = 0; i < 25; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {x + SpellRandSigned(2400), y - SpellRand(60000), SpellRand(10000) + 500, SpellRand(15) + 125,
-                           -9000, 0, SpellRand(35999), SpellRand(400) + 100, SpellRand(4500) + 500, SpellRand(10) + 115,
-                           3000, -100, 10});
+                          {.x = x + SpellRandSigned(2400),
+                           .y = y - SpellRand(60000),
+                           .speed = SpellRand(10000) + 500,
+                           .speedDivisor = SpellRand(15) + 125,
+                           .direction = -9000,
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(4500) + 500,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + SpellRandSigned(3000), y + SpellRandSigned(3000), SpellRand(400) + 100, SpellRand(5) + 110,
-                       SpellRandSigned(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(r[kMarkScale] * 10) + 100, SpellRand(10) + 115, r[kMarkAlpha].Get(), 0, 10});
+                      {.x = x + SpellRandSigned(3000),
+                       .y = y + SpellRandSigned(3000),
+                       .speed = SpellRand(400) + 100,
+                       .speedDivisor = SpellRand(5) + 110,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(r[kMarkScale] * 10) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = r[kMarkAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 10});
     });
 }
 

@@ -125,9 +125,19 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys, int f, int c, int b) {
         const int toCentre =
             CGameSystem::AngleHundredths(SaturateInt(x), SaturateInt(y), r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {x + SpellRandSigned(800), y + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                   toCentre + SpellRand(1200), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(r[kOrbSize] * 10) + 10, SpellRand(10) + 115, 255, 0, kGlowImage});
+                  {.x = x + SpellRandSigned(800),
+                   .y = y + SpellRandSigned(800),
+                   .speed = SpellRand(800),
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = toCentre + SpellRand(1200),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(r[kOrbSize] * 10) + 10,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = kGlowImage});
     });
     SpellBlend(plat::kBlendNone, 255);
 }
@@ -191,9 +201,19 @@ void UpdatePetals(CSpell& s, CGameSystem& sys, int f, int c, int b) {
         SpellBlend(plat::kBlendAlpha, r[kPetalAlpha]);
         RotXY(sys, x / 100, y / 100, sx, sy, turn, s.Image(30));
         SpawnGlow(s, kPetalGlows, kPetalGlowsEnd,
-                  {x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(r[kPetalScaleX]) + 100, SpellRand(10) + 115, r[kPetalAlpha].Get(), 0,
-                   kPetalGlowImage});
+                  {.x = x,
+                   .y = y,
+                   .speed = 100,
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(r[kPetalScaleX]) + 100,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = r[kPetalAlpha].Get(),
+                   .alphaStep = 0,
+                   .image = kPetalGlowImage});
         r[PARTICLE_AGE] += 1;
         r[kPetalRadius] = ScaleDiv(r[kPetalRadius], r[kPetalRadiusPercent], 100);
         r[kPetalOrbit] += r[kPetalOrbitStep];

@@ -83,14 +83,21 @@ void SpawnLanceGlows(CSpell& s, int count, int64_t x, int64_t y, const LanceGlow
                      int directionSpread) {
     for (int i = 0; i < count; ++i)
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {x + SpellRandSigned(g.spread), y + SpellRandSigned(g.spread), SpellRand(g.speedRange) + 1000,
-                   SpellRand(g.speedDivisorRange) + g.speedDivisorBase,
-                   directionSpread < 0    ? SpellRand(35999)
-                   : directionSpread == 0 ? direction
-                                          : direction + SpellRandSigned(directionSpread),
-                   SpellRandSigned(g.directionStepRange), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(g.scaleRange) + g.scaleBase, SpellRand(g.scaleDivisorRange) + g.scaleDivisorBase, 255, 0,
-                   0});
+                  {.x = x + SpellRandSigned(g.spread),
+                   .y = y + SpellRandSigned(g.spread),
+                   .speed = SpellRand(g.speedRange) + 1000,
+                   .speedDivisor = SpellRand(g.speedDivisorRange) + g.speedDivisorBase,
+                   .direction = directionSpread < 0    ? SpellRand(35999)
+                                : directionSpread == 0 ? direction
+                                                       : direction + SpellRandSigned(directionSpread),
+                   .directionStep = SpellRandSigned(g.directionStepRange),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(g.scaleRange) + g.scaleBase,
+                   .scaleDivisor = SpellRand(g.scaleDivisorRange) + g.scaleDivisorBase,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 0});
 }
 
 void UpdateLances(CSpell& s, CGameSystem& sys, int f) {
@@ -226,9 +233,19 @@ void AnimateLances(CSpell& s, int f) {
     if (f >= 12 && f <= 49)
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {int64_t{tcx} * 100 + SpellRandSigned(24000), int64_t{tcy} * 100 + SpellRandSigned(24000),
-                       SpellRand(20000) + 1000, SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(120),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(5000) + 100, SpellRand(5) + 110, 255, 0, 40});
+                      {.x = int64_t{tcx} * 100 + SpellRandSigned(24000),
+                       .y = int64_t{tcy} * 100 + SpellRandSigned(24000),
+                       .speed = SpellRand(20000) + 1000,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(5000) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
     if (f == 1 || (f % 5 == 0 && f < 41)) SpawnLance(s, f, tcx, tcy);
     UpdateLances(s, sys, f);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);

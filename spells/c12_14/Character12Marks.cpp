@@ -174,12 +174,20 @@ void SpawnGlows(CSpell& s, int f, int x, int y) {
     if (f <= 49)
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {int64_t{x} * 100 + SpellRandSigned(16000),
-                       int64_t{y} * 100 - 48000 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f) +
-                           SpellRandSigned(32000),
-                       SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100,
-                       kGlowImage});
+                      {.x = int64_t{x} * 100 + SpellRandSigned(16000),
+                       .y = int64_t{y} * 100 - 48000 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f) +
+                            SpellRandSigned(32000),
+                       .speed = SpellRand(4000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = kGlowImage});
     if (f <= 23)
         SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{x} + SpellRandSigned(384)) * 100, kGlowImage, 255, 0);
     if (f >= 28 && f <= 37)
@@ -190,9 +198,19 @@ void SpawnGlows(CSpell& s, int f, int x, int y) {
         const int m = 5000 * f - 280000;
         for (int i = 0; i < 12; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {96000 + SpellRandSigned(m), 54000 + SpellRandSigned(m), SpellRand(4500) + 500,
-                       SpellRand(10) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(1000) + 10, SpellRand(8) + 102, 3000, -100, kGlowImage});
+                      {.x = 96000 + SpellRandSigned(m),
+                       .y = 54000 + SpellRandSigned(m),
+                       .speed = SpellRand(4500) + 500,
+                       .speedDivisor = SpellRand(10) + 110,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1000) + 10,
+                       .scaleDivisor = SpellRand(8) + 102,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = kGlowImage});
     }
 }
 
@@ -228,10 +246,19 @@ void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int x, int y) {
         Rot(sys, px / 100, py / 100, 1.0, -0.43633225, s.Image(21));
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(3600), py + SpellRandSigned(3600), SpellRand(2400) + 100,
-                       SpellRand(15) + 110, SaturateInt(r[kMarkOrbit] + 9000 + SpellRandSigned(2000)),
-                       SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100, SpellRand(1200) + 240,
-                       SpellRand(10) + 106, 255, 0, kGlowImage});
+                      {.x = px + SpellRandSigned(3600),
+                       .y = py + SpellRandSigned(3600),
+                       .speed = SpellRand(2400) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SaturateInt(r[kMarkOrbit] + 9000 + SpellRandSigned(2000)),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
         r[PARTICLE_AGE] += 1;
         r[kMarkRadius] = ScaleDiv(r[kMarkRadius], r[kMarkRadiusPercent], 100);
         r[kMarkOrbit] += r[kMarkOrbitStep];
@@ -277,10 +304,19 @@ void UpdateLineSparks(CSpell& s, CGameSystem& sys, int f, int x) {
               static_cast<double>(size) / 200, Hundredths(r[kLineAngle]), s.Image(r[kLineImage]));
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                       SpellRand(r[kLineSpeed]) + 100, SpellRand(10) + 125,
-                       SaturateInt(r[kLineDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(size * 12) + 100, SpellRand(5) + 110, 3000, -100, kGlowImage});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                       .speed = SpellRand(r[kLineSpeed]) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SaturateInt(r[kLineDirection] + SpellRandSigned(800)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(size * 12) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = kGlowImage});
         const double direction = Hundredths(r[kLineDirection]);
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_X] += PolarX(r[kLineSpeed], direction);

@@ -137,10 +137,19 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys) {
 
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(3000), r[PARTICLE_Y] + SpellRandSigned(3000),
-                       SpellRand(5000) + 100, SpellRand(15) + 110, SaturateInt(r[kDirection] + SpellRandSigned(1200)),
-                       SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100, SpellRand(5000) + 240,
-                       SpellRand(10) + 106, r[kAlpha].Get(), 0, b + 10});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(3000),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(3000),
+                       .speed = SpellRand(5000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SaturateInt(r[kDirection] + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(5000) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = b + 10});
         if (r[PARTICLE_AGE] % 3 == 0) ThrowTrail(s, r);
     });
 }
@@ -164,18 +173,36 @@ void UpdateTrails(CSpell& s, CGameSystem& sys) {
 
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(3600), r[PARTICLE_Y] + SpellRandSigned(3600),
-                       SpellRand(2400) + 100, SpellRand(15) + 110,
-                       SaturateInt(r[kTrailAngle] + SpellRandSigned(4500) + 18000), SpellRandSigned(240),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(1200) + 240, SpellRand(10) + 106,
-                       r[kTrailAlpha].Get(), 0, b + 10});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(3600),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(3600),
+                       .speed = SpellRand(2400) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SaturateInt(r[kTrailAngle] + SpellRandSigned(4500) + 18000),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = r[kTrailAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = b + 10});
         const int64_t age = r[PARTICLE_AGE];
         if (age < 2 || age > 9) return;
         for (int i = 0; i < 20; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(1600), r[PARTICLE_Y] + SpellRandSigned(1600),
-                       SpellRand(30000) + 10000, SpellRand(15) + 120, r[kTrailAngle].Get(), 0, SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(3000) + 10, SpellRand(8) + 116, 255, 0, b + 10});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(1600),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(1600),
+                       .speed = SpellRand(30000) + 10000,
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = r[kTrailAngle].Get(),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3000) + 10,
+                       .scaleDivisor = SpellRand(8) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = b + 10});
         SpellInt* flash = s.SpawnRecord(kFlashes, kFlashesEnd);
         if (!flash) return;
         flash[PARTICLE_X] = r[PARTICLE_X];

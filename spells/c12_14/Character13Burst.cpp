@@ -234,15 +234,36 @@ private:
         r[kRotation] += r[kRotationStep];
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x + SpellRandSigned(1200), y + SpellRandSigned(1200), 100, 115 + SpellRand(10), SpellRand(35999),
-                       SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2 * r[kSize]),
-                       115 + SpellRand(10), 2000, -100, 0});
+                      {.x = x + SpellRandSigned(1200),
+                       .y = y + SpellRandSigned(1200),
+                       .speed = 100,
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2 * r[kSize]),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 0});
         if (r[PARTICLE_AGE] == 22) r[PARTICLE_AGE] = 0;
     }
     void Mote(int64_t x, int64_t y, int speed) {
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {x, y, speed, 110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 10 + SpellRand(1000), 102 + SpellRand(8), 3000, -100, 0});
+                  {.x = x,
+                   .y = y,
+                   .speed = speed,
+                   .speedDivisor = 110 + SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 10 + SpellRand(1000),
+                   .scaleDivisor = 102 + SpellRand(8),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 0});
     }
 
     CSpell& s_;

@@ -59,20 +59,35 @@ void Shed(CSpell& spell, const SpellInt* r, const RockStyle& style) {
     if (age < 30)
         for (int i = 0; i < style.fallCount; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {p.x + SpellRandSigned(Span(style.fallX, size)),
-                       p.y - 12000 - SpellRand(Span(style.fallRise, size)),
-                       SpellRand(Span(style.fallSpeed, size)) + 100, SpellRand(15) + 110,
-                       SpellInt(r[rock::kDirection] + SpellRandSigned(500)).Get(), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(Span(style.fallScale, size)) + 100,
-                       SpellRand(10) + 110, 255, 0, kGlowImage});
+                      {.x = p.x + SpellRandSigned(Span(style.fallX, size)),
+                       .y = p.y - 12000 - SpellRand(Span(style.fallRise, size)),
+                       .speed = SpellRand(Span(style.fallSpeed, size)) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellInt(r[rock::kDirection] + SpellRandSigned(500)).Get(),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(Span(style.fallScale, size)) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     if (age >= kLandAge && age <= 30)
         for (int i = 0; i < 6; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      {p.x + SpellRandSigned(Span(style.blastXY, size)),
-                       p.y + SpellRandSigned(Span(style.blastXY, size)), SpellRand(Span(style.blastSpeed, size)) + 100,
-                       SpellRand(15) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(Span(style.blastScale, size)) + 100, SpellRand(10) + 110, 255, 0,
-                       kGlowImage});
+                      {.x = p.x + SpellRandSigned(Span(style.blastXY, size)),
+                       .y = p.y + SpellRandSigned(Span(style.blastXY, size)),
+                       .speed = SpellRand(Span(style.blastSpeed, size)) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(Span(style.blastScale, size)) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
 }
 
 void DrawAndStep(CSpell& spell, SpellInt* r, const RockStyle& style) {

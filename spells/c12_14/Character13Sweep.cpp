@@ -312,10 +312,19 @@ private:
             const int64_t size = r[orb::kSize];
             if (size > 330)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           100 + SpellRand(3 * size), 120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(size), 116 + SpellRand(8), 3000, -100,
-                           r[orb::kChildImage].Get()});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                           .speed = 100 + SpellRand(3 * size),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(size),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = r[orb::kChildImage].Get()});
             r[PARTICLE_AGE] += 1;
             const double d = Tenths(r[orb::kDirection]);
             r[PARTICLE_X] += PolarX(r[orb::kSpeed], d);

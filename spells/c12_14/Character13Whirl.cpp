@@ -20,9 +20,19 @@ constexpr int kRadius = 3, kRadiusPercent = 4, kAngle = 5, kAngleStep = 6, kSize
 // A glow thrown upwards from x (drawn first) and y, its scale scaleBase + rand(scaleRange) drawn in its turn.
 void Fountain(CSpell& spell, int64_t x, int64_t y, int scaleBase, int scaleRange) {
     SpawnGlow(spell, kGlowFirst, kGlowEnd,
-              {x, y, 4000 + SpellRand(50000), 110 + SpellRand(15), -9000 + SpellRandSigned(500), SpellRandSigned(100),
-               SpellRand(35999), 100 + SpellRand(400), scaleBase + SpellRand(scaleRange), 110 + SpellRand(10), 255, 0,
-               0});
+              {.x = x,
+               .y = y,
+               .speed = 4000 + SpellRand(50000),
+               .speedDivisor = 110 + SpellRand(15),
+               .direction = -9000 + SpellRandSigned(500),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = scaleBase + SpellRand(scaleRange),
+               .scaleDivisor = 110 + SpellRand(10),
+               .alpha = 255,
+               .alphaStep = 0,
+               .image = 0});
 }
 
 } // namespace character13whirl
@@ -54,8 +64,19 @@ void StepSpirals(CSpell& spell) {
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], a);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3 + MulSaturate64(r[PARTICLE_AGE], r[kRise]);
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  {x, y, 100, 115 + SpellRand(10), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 100 + SpellRand(r[kSize]), 115 + SpellRand(10), r[kAlpha].Get(), 0, 0});
+                  {.x = x,
+                   .y = y,
+                   .speed = 100,
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(r[kSize]),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = r[kAlpha].Get(),
+                   .alphaStep = 0,
+                   .image = 0});
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusPercent], 100);
         r[kAngle] += r[kAngleStep];

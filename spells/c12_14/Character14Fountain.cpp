@@ -103,19 +103,36 @@ public:
         s_.ForEachLive(5500, 6000, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{p[PARTICLE_X] + SpellRandSigned(1000), p[PARTICLE_Y] + SpellRandSigned(1000),
-                                    SpellRand(p[glow::kSpeed]), SpellRand(10) + 105,
-                                    SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120),
-                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(1000) + 100, SpellRand(10) + 115,
-                                    255, 0, 0});
+                          GlowSpawn{.x = p[PARTICLE_X] + SpellRandSigned(1000),
+                                    .y = p[PARTICLE_Y] + SpellRandSigned(1000),
+                                    .speed = SpellRand(p[glow::kSpeed]),
+                                    .speedDivisor = SpellRand(10) + 105,
+                                    .direction = SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)),
+                                    .directionStep = SpellRandSigned(120),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(1000) + 100,
+                                    .scaleDivisor = SpellRand(10) + 115,
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
         });
         const int riseFirst = bouquet_ ? 6000 : 8000;
         if (f >= 4 && f < 12)
             SpawnGlow(s_, riseFirst, 10000,
-                      GlowSpawn{(tx + SpellRandSigned(240)) * 100, ty * 100, SpellRand(12000) + 1000,
-                                SpellRand(10) + 115, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(10) + 110,
-                                2000, -100, 3});
+                      GlowSpawn{.x = (tx + SpellRandSigned(240)) * 100,
+                                .y = ty * 100,
+                                .speed = SpellRand(12000) + 1000,
+                                .speedDivisor = SpellRand(10) + 115,
+                                .direction = SpellRandSigned(500) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(10000) + 100,
+                                .scaleDivisor = SpellRand(10) + 110,
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = 3});
         if (f >= 25 && f < 38) SpawnRisingSparkAt(s_, riseFirst, 10000, (tx + SpellRandSigned(960)) * 100, 3);
         if (bouquet_) {
             for (int i = 0; f >= 28 && f < 44 && i < 6; ++i)
@@ -181,10 +198,19 @@ private:
     void RisingHeart(int spread, int speedRange, int speedBase, int scaleRange) {
         const int64_t tx = s_.TargetX(), ty = s_.TargetY();
         SpawnGlow(s_, 5500, 6000,
-                  GlowSpawn{tx * 100 + SpellRandSigned(spread), ty * 100 - SpellRand(12000),
-                            SpellRand(speedRange) + speedBase, SpellRand(10) + 120, SpellRandSigned(2400) - 9000,
-                            SpellRandSigned(240), SpellRandSigned(1200) - 9000, SpellRand(1200) + 100,
-                            SpellRand(scaleRange) + 100, SpellRand(5) + 110, 600, -20 - SpellRand(20), 40});
+                  GlowSpawn{.x = tx * 100 + SpellRandSigned(spread),
+                            .y = ty * 100 - SpellRand(12000),
+                            .speed = SpellRand(speedRange) + speedBase,
+                            .speedDivisor = SpellRand(10) + 120,
+                            .direction = SpellRandSigned(2400) - 9000,
+                            .directionStep = SpellRandSigned(240),
+                            .rotation = SpellRandSigned(1200) - 9000,
+                            .rotationStep = SpellRand(1200) + 100,
+                            .scale = SpellRand(scaleRange) + 100,
+                            .scaleDivisor = SpellRand(5) + 110,
+                            .alpha = 600,
+                            .alphaStep = -20 - SpellRand(20),
+                            .image = 40});
     }
 
     void SpawnRingFog(int f) {
@@ -220,11 +246,19 @@ private:
                           SaturateInt(int64_t{image} + 2));
             if (r[PARTICLE_AGE] <= 4)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(5 * r[kSize]),
-                                    r[PARTICLE_Y] + SpellRandSigned(2 * r[kSize]), SpellRand(4800) + 200,
-                                    SpellRand(10) + 115, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                    SpellRand(35999), SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110,
-                                    2000, -100, 3});
+                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(5 * r[kSize]),
+                                    .y = r[PARTICLE_Y] + SpellRandSigned(2 * r[kSize]),
+                                    .speed = SpellRand(4800) + 200,
+                                    .speedDivisor = SpellRand(10) + 115,
+                                    .direction = SpellRandSigned(500) - 9000,
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(4000) + 100,
+                                    .scaleDivisor = SpellRand(10) + 110,
+                                    .alpha = 2000,
+                                    .alphaStep = -100,
+                                    .image = 3});
             ++r[PARTICLE_AGE];
             r[kAlpha] -= 20;
         });
@@ -262,9 +296,19 @@ private:
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             DrawRotatedXY(s_, SaturateInt(x / 100), SaturateInt(y / 100), w, h, turn, image);
             SpawnGlow(s_, 5000, 5500,
-                      GlowSpawn{x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(r[kWidth]) + 100, SpellRand(10) + 115,
-                                r[kAlpha].Get(), 0, 0});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = 100,
+                                .speedDivisor = SpellRand(10) + 115,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(r[kWidth]) + 100,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = r[kAlpha].Get(),
+                                .alphaStep = 0,
+                                .image = 0});
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleStep];

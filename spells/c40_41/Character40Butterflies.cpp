@@ -280,10 +280,19 @@ private:
     void Spark(int64_t x, int64_t y, int64_t r, bool burst, SpellInt* b) {
         const int64_t spread = r / 20;
         SpawnGlow(s_, kSparks, 10000,
-                  {x + SpellRandSigned(spread), y + SpellRandSigned(spread), SpellRand(burst ? 6600 : 1000) + 100,
-                   SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                   SpellInt(int64_t{SpellRand(burst ? int64_t{660} : int64_t{b[kWingX]})} + 1000).Get(),
-                   SpellRand(8) + 116, burst ? 255 : b[kAlpha].Get(), 0, 40});
+                  {.x = x + SpellRandSigned(spread),
+                   .y = y + SpellRandSigned(spread),
+                   .speed = SpellRand(burst ? 6600 : 1000) + 100,
+                   .speedDivisor = SpellRand(15) + 120,
+                   .direction = SpellRand(35999),
+                   .directionStep = 0,
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellInt(int64_t{SpellRand(burst ? int64_t{660} : int64_t{b[kWingX]})} + 1000).Get(),
+                   .scaleDivisor = SpellRand(8) + 116,
+                   .alpha = burst ? 255 : b[kAlpha].Get(),
+                   .alphaStep = 0,
+                   .image = 40});
     }
 
     void Butterflies(int64_t f) {

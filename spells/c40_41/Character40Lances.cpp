@@ -90,10 +90,19 @@ private:
     void SpawnRisingGlow(int64_t f) {
         const int64_t tcy = s_.TargetCenterY();
         SpawnGlow(s_, kSparks, 10000,
-                  {24000 + SpellRandSigned(16000), tcy * 100 - 8000 + SpellRandSigned(24000), SpellRand(4000) + 100,
-                   SpellRand(10) + 115, SpellRand(1500) + 27000, SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 115, static_cast<int>(400 - 10 * f), 0,
-                   1});
+                  {.x = 24000 + SpellRandSigned(16000),
+                   .y = tcy * 100 - 8000 + SpellRandSigned(24000),
+                   .speed = SpellRand(4000) + 100,
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SpellRand(1500) + 27000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(4000) + 100,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = static_cast<int>(400 - 10 * f),
+                   .alphaStep = 0,
+                   .image = 1});
     }
 
     void SpawnLance(int64_t f) {

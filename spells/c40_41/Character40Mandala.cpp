@@ -271,8 +271,19 @@ private:
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, turn, s_.Image(3), 1);
             SpawnGlow(s_, kSparks, 10000,
-                      {px, py, 100, 115 + SpellRand(10), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(r[kWidth]), 115 + SpellRand(10), r[kAlpha].Get(), 0, 0});
+                      {.x = px,
+                       .y = py,
+                       .speed = 100,
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(r[kWidth]),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 0});
             r[PARTICLE_AGE] += 1;
             r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100);
             r[kOrbit] += r[kOrbitStep];
@@ -304,11 +315,19 @@ private:
             if (f >= 1 && f <= 65)
                 for (int64_t i = 0; i < f / 10; ++i)
                     SpawnGlow(s_, kRisingSparks, kRisingSparks + 1000,
-                              {96000 + SpellRandSigned(200 * f), 62400,
-                               SpellInt(500 + 50 * f + SpellRand(200 * f + 10000)).Get(), 110 + SpellRand(15),
-                               SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                               100 + SpellRand(400), SpellInt(100 + int64_t{SpellRand(100 * f + 1000)}).Get(),
-                               110 + SpellRand(10), 2000, -100, 7});
+                              {.x = 96000 + SpellRandSigned(200 * f),
+                               .y = 62400,
+                               .speed = SpellInt(500 + 50 * f + SpellRand(200 * f + 10000)).Get(),
+                               .speedDivisor = 110 + SpellRand(15),
+                               .direction = SpellRandSigned(500) - 9000,
+                               .directionStep = SpellRandSigned(100),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = SpellInt(100 + int64_t{SpellRand(100 * f + 1000)}).Get(),
+                               .scaleDivisor = 110 + SpellRand(10),
+                               .alpha = 2000,
+                               .alphaStep = -100,
+                               .image = 7});
             if (f >= 40 && f <= 69)
                 for (int64_t i = 0; i < (70 - f) / 4; ++i)
                     SpawnRisingSparkAt(s_, kRisingSparks, kRisingSparks + 1000, int64_t{SpellRand(1920)} * 100, 0, 2000,
@@ -361,10 +380,19 @@ private:
             const int64_t size = r[kSize];
             if (size > 330)
                 SpawnGlow(s_, kSparks, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           SpellInt(100 + int64_t{SpellRand(3 * size)}).Get(), 120 + SpellRand(15), SpellRand(35999), 0,
-                           SpellRand(35999), 100 + SpellRand(400), SpellInt(100 + int64_t{SpellRand(size)}).Get(),
-                           116 + SpellRand(8), 3000, -100, 0});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                           .speed = SpellInt(100 + int64_t{SpellRand(3 * size)}).Get(),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = SpellInt(100 + int64_t{SpellRand(size)}).Get(),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 0});
             r[PARTICLE_AGE] += 1;
             const double heading = Tenths(r[kHeading]);
             r[PARTICLE_X] += PolarX(r[kSpeed], heading);

@@ -318,10 +318,19 @@ private:
                 if (f >= 40 && st_.streakRise != 0) {
                     for (int n = 0; n < 4; ++n)
                         ::SpawnGlow(s_, kSparks, 10000,
-                                    {x + SpellRandSigned(2 * scale), y + SpellRandSigned(2 * scale),
-                                     SpellRand(50000) + 5000, SpellRand(10) + 115, tilt, 0, SpellRand(35999),
-                                     SpellRand(400) + 100, SpellRand(3200) + 600, SpellRand(10) + 115, 3000, -100,
-                                     img});
+                                    {.x = x + SpellRandSigned(2 * scale),
+                                     .y = y + SpellRandSigned(2 * scale),
+                                     .speed = SpellRand(50000) + 5000,
+                                     .speedDivisor = SpellRand(10) + 115,
+                                     .direction = tilt,
+                                     .directionStep = 0,
+                                     .rotation = SpellRand(35999),
+                                     .rotationStep = SpellRand(400) + 100,
+                                     .scale = SpellRand(3200) + 600,
+                                     .scaleDivisor = SpellRand(10) + 115,
+                                     .alpha = 3000,
+                                     .alphaStep = -100,
+                                     .image = img});
                     SpawnStreak(x, y, tilt, age, img + 6);
                 }
             }
@@ -336,10 +345,19 @@ private:
 
     void SpawnGlowSpark(int64_t x, int64_t y, int64_t scale, int image) {
         ::SpawnGlow(s_, kSparks, 10000,
-                    {x + SpellRandSigned(scale), y + SpellRandSigned(scale), SpellRand(scale) + 100,
-                     SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                     SpellRand(400) + 100, SpellInt(int64_t{SpellRand(5 * scale)} + 100).Get(), SpellRand(10) + 115,
-                     3000, -100, image});
+                    {.x = x + SpellRandSigned(scale),
+                     .y = y + SpellRandSigned(scale),
+                     .speed = SpellRand(scale) + 100,
+                     .speedDivisor = SpellRand(10) + 115,
+                     .direction = SpellRandSigned(35999),
+                     .directionStep = SpellRandSigned(100),
+                     .rotation = SpellRand(35999),
+                     .rotationStep = SpellRand(400) + 100,
+                     .scale = SpellInt(int64_t{SpellRand(5 * scale)} + 100).Get(),
+                     .scaleDivisor = SpellRand(10) + 115,
+                     .alpha = 3000,
+                     .alphaStep = -100,
+                     .image = image});
     }
 
     void SpawnStreak(int64_t x, int64_t y, int tilt, int age, int image) {
@@ -412,9 +430,19 @@ private:
         const int64_t x = across ? int64_t{SpellRand(1920)} * 100 : int64_t{SpellRand(st_.sparkWidth)} * 100 + 96000;
         const int first = across ? kCrossSparks : kSparks;
         ::SpawnGlow(s_, first, across ? kCrossSparks + 1000 : 10000,
-                    {x, across ? 118800 : 75600, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                     SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                     across ? SpellRand(6600) + 100 : SpellRand(6000) + 600, SpellRand(10) + 110, 2000, -100, 0});
+                    {.x = x,
+                     .y = across ? 118800 : 75600,
+                     .speed = SpellRand(50000) + 4000,
+                     .speedDivisor = SpellRand(15) + 110,
+                     .direction = SpellRandSigned(500) - 9000,
+                     .directionStep = SpellRandSigned(100),
+                     .rotation = SpellRand(35999),
+                     .rotationStep = SpellRand(400) + 100,
+                     .scale = across ? SpellRand(6600) + 100 : SpellRand(6000) + 600,
+                     .scaleDivisor = SpellRand(10) + 110,
+                     .alpha = 2000,
+                     .alphaStep = -100,
+                     .image = 0});
     }
 
     CSpell& s_;

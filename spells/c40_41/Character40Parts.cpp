@@ -26,9 +26,19 @@ void UpdateRisingTrails(CSpell& s) {
 
 void SpawnDrifter(CSpell& s, const DriftFlock& flock, int spread) {
     SpawnGlow(s, flock.first, flock.end,
-              {96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread), SpellRand(flock.speedRange) + 100,
-               90 - SpellRand(10), SpellRand(36000), SpellRandSigned(2000), SpellRand(35999), SpellRand(800) + 400,
-               SpellRand(200) + 100, 95 - SpellRand(5), SpellRand(600) + 600, -20, 20});
+              {.x = 96000 + SpellRandSigned(spread),
+               .y = 54000 + SpellRandSigned(spread),
+               .speed = SpellRand(flock.speedRange) + 100,
+               .speedDivisor = 90 - SpellRand(10),
+               .direction = SpellRand(36000),
+               .directionStep = SpellRandSigned(2000),
+               .rotation = SpellRand(35999),
+               .rotationStep = SpellRand(800) + 400,
+               .scale = SpellRand(200) + 100,
+               .scaleDivisor = 95 - SpellRand(5),
+               .alpha = SpellRand(600) + 600,
+               .alphaStep = -20,
+               .image = 20});
 }
 
 void UpdateDrifters(CSpell& s, const DriftFlock& flock) {
@@ -65,10 +75,19 @@ void UpdateDrifters(CSpell& s, const DriftFlock& flock) {
         const int64_t spread = size / 2 + speed / 3;
         for (int k = 0; k < 3; ++k)
             SpawnGlow(s, flock.sparkFirst, flock.sparkEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(spread), r[PARTICLE_Y] + SpellRandSigned(spread),
-                       SpellRand(100) + 100, SpellRand(10) + 115, SpellInt(r[glow::kDirection] + SpellRand(1000)).Get(),
-                       SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellInt(SpellRand(2 * size) + 100).Get(), SpellRand(5) + 110, 255, 0, flock.sparkImage});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(spread),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(spread),
+                       .speed = SpellRand(100) + 100,
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SpellInt(r[glow::kDirection] + SpellRand(1000)).Get(),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellInt(SpellRand(2 * size) + 100).Get(),
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = flock.sparkImage});
     }
 }
 

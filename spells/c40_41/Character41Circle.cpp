@@ -170,10 +170,19 @@ private:
             if (r[kRadius] < 0) r[PARTICLE_AGE] = 0;
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, kGlows, 10000,
-                          {x + SpellRandSigned(r[kRadius] / 20), y + SpellRandSigned(r[kRadius] / 20),
-                           SpellRand(1000) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellInt(int64_t{SpellRand(r[kBallScaleX])} + 1000).Get(),
-                           SpellRand(8) + 116, r[kBallAlpha].Get(), 0, 10});
+                          {.x = x + SpellRandSigned(r[kRadius] / 20),
+                           .y = y + SpellRandSigned(r[kRadius] / 20),
+                           .speed = SpellRand(1000) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellInt(int64_t{SpellRand(r[kBallScaleX])} + 1000).Get(),
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = r[kBallAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = 10});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -241,10 +250,19 @@ private:
             const int64_t w = r[kWidth];
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kGlows, 10000,
-                          {x + SpellRandSigned(12 * w), y + SpellRandSigned(12 * w), SpellRandSigned(100 * w),
-                           SpellRand(15) + 120, SpellInt(r[kBeamAngle] + 9000).Get(), 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellInt(int64_t{SpellRand(5 * w + 100)} + 100).Get(),
-                           SpellRand(8) + 116, 255, 0, SpellInt(r[kHalo] + 1).Get()});
+                          {.x = x + SpellRandSigned(12 * w),
+                           .y = y + SpellRandSigned(12 * w),
+                           .speed = SpellRandSigned(100 * w),
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellInt(r[kBeamAngle] + 9000).Get(),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellInt(int64_t{SpellRand(5 * w + 100)} + 100).Get(),
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = SpellInt(r[kHalo] + 1).Get()});
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -206,10 +206,19 @@ private:
     void PointGlows(const SpellInt* r, int count, int speedRange, int scaleRange) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, kGlows, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
-                       500 + SpellRand(speedRange), 115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), 50 + SpellRand(scaleRange), 112 + SpellRand(8), 255, 0,
-                       40});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                       .speed = 500 + SpellRand(speedRange),
+                       .speedDivisor = 115 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 50 + SpellRand(scaleRange),
+                       .scaleDivisor = 112 + SpellRand(8),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
     }
 
     void Points() {
@@ -298,12 +307,19 @@ private:
             for (int64_t k = 0; k < 10 - age / 2; ++k) {
                 const bool big = style_.big;
                 SpawnGlow(s_, kGlows, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(4000),
-                           100 + SpellRand(big ? r[kSpeed] / 2 : 3200), 110 + SpellRand(15),
-                           SpellInt(r[kTurn] + SpellRand(1000)).Get(), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400),
-                           SpellInt((big ? 80 : 160) + int64_t{SpellRand(big ? r[kScaleX] / 2 : 480)}).Get(),
-                           106 + SpellRand(10), 255, 0, 40});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                           .speed = 100 + SpellRand(big ? r[kSpeed] / 2 : 3200),
+                           .speedDivisor = 110 + SpellRand(15),
+                           .direction = SpellInt(r[kTurn] + SpellRand(1000)).Get(),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = SpellInt((big ? 80 : 160) + int64_t{SpellRand(big ? r[kScaleX] / 2 : 480)}).Get(),
+                           .scaleDivisor = 106 + SpellRand(10),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
             }
         });
         SpellBlend(plat::kBlendNone, 255);

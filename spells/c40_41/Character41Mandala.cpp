@@ -144,10 +144,19 @@ private:
     // A spark around the mandala: `spreadX` either side of it, scale up to `scale`, shrinking by `divisorBase`+.
     void TrailSpark(const SpellInt* r, int spreadX, int scale, int divisorBase) {
         SpawnGlow(s_, kSparks, 10000,
-                  {r[PARTICLE_X] + SpellRandSigned(spreadX), r[PARTICLE_Y] + SpellRandSigned(5400),
-                   SpellRand(r[kSpeed] / 2) + 100, SpellRand(10) + 115, SpellInt(r[kDirection] + SpellRand(1500)).Get(),
-                   SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(scale) + 100,
-                   SpellRand(10) + divisorBase, 255, 0, 10});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(spreadX),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(5400),
+                   .speed = SpellRand(r[kSpeed] / 2) + 100,
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SpellInt(r[kDirection] + SpellRand(1500)).Get(),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(scale) + 100,
+                   .scaleDivisor = SpellRand(10) + divisorBase,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
     }
 
     void Mandala() {
@@ -165,12 +174,19 @@ private:
                                                                                   : 0;
             for (int i = 0; i < targetSparks; ++i)
                 SpawnGlow(s_, kSparks, 10000,
-                          {int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(4800),
-                           int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(5400),
-                           SpellRand(style_.cSpeedTimes * r[kSpeed]) + 100,
-                           SpellRand(style_.cSpeedDivisorRange) + style_.cSpeedDivisor,
-                           SpellInt(r[kDirection] + SpellRand(35999)).Get(), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(style_.cScale) + 100, SpellRand(10) + 115, 255, 0, 10});
+                          {.x = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(4800),
+                           .y = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(5400),
+                           .speed = SpellRand(style_.cSpeedTimes * r[kSpeed]) + 100,
+                           .speedDivisor = SpellRand(style_.cSpeedDivisorRange) + style_.cSpeedDivisor,
+                           .direction = SpellInt(r[kDirection] + SpellRand(35999)).Get(),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(style_.cScale) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
             Bursts(age);
             r[PARTICLE_AGE] += 1;
             if (r[PARTICLE_AGE] >= 100) r[PARTICLE_AGE] = 0;

@@ -80,11 +80,19 @@ public:
             if (f <= 34)
                 for (int i = 0; i < 8; ++i)
                     SpawnGlow(s_, kSparks, 10000,
-                              {int64_t{tx} * 100 + SpellRandSigned(3000),
-                               int64_t{ty} * 100 - 3000 - EaseOut(24000, 30, 3.0, f - 16) + SpellRandSigned(3000),
-                               100 + SpellRand(2000), 125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
-                               SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255,
-                               0, 10});
+                              {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
+                               .y = int64_t{ty} * 100 - 3000 - EaseOut(24000, 30, 3.0, f - 16) + SpellRandSigned(3000),
+                               .speed = 100 + SpellRand(2000),
+                               .speedDivisor = 125 + SpellRand(10),
+                               .direction = SpellRand(35999),
+                               .directionStep = SpellRandSigned(40),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = 100 + SpellRand(2000),
+                               .scaleDivisor = 110 + SpellRand(5),
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = 10});
         }
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)

@@ -111,9 +111,19 @@ void UpdateGlowOrbs(CSpell& s, int first, int end, int shade, int outer, int cor
         const int64_t size = r[kOrbSize];
         if (sparks && size > 330)
             SpawnGlow(s, 6000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                       SpellRand(3 * size) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(size) + 100, SpellRand(8) + 116, 3000, -100, 2});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                       .speed = SpellRand(3 * size) + 100,
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(size) + 100,
+                       .scaleDivisor = SpellRand(8) + 116,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 2});
         r[PARTICLE_AGE] += 1;
         const double heading = Tenths(r[kOrbHeading]);
         r[PARTICLE_X] += PolarX(r[kOrbSpeed], heading);
@@ -160,11 +170,19 @@ void UpdateStreamers(CSpell& s, int first, int end, int glowAlpha, int glowFade,
         }
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                       100 + SpellRand(r[kSpeed]), 125 + SpellRand(10),
-                       SpellInt(r[kHeading] + SpellRandSigned(800)).Get(), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), SpellInt(100 + int64_t{SpellRand(12 * size)}).Get(), 110 + SpellRand(5),
-                       glowAlpha, glowFade, r[kGlowImage].Get()});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                       .speed = 100 + SpellRand(r[kSpeed]),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellInt(r[kHeading] + SpellRandSigned(800)).Get(),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SpellInt(100 + int64_t{SpellRand(12 * size)}).Get(),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = glowAlpha,
+                       .alphaStep = glowFade,
+                       .image = r[kGlowImage].Get()});
         r[PARTICLE_AGE] += 1;
         const double heading = Hundredths(r[kHeading]);
         r[PARTICLE_X] += PolarX(r[kSpeed], heading);

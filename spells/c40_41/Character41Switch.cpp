@@ -102,10 +102,19 @@ public:
         if (f >= 10 && f <= 19)
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kSparks, 10000,
-                          {(int64_t{s_.TargetX()} + SpellRandSigned(60)) * 100,
-                           (int64_t{s_.TargetY()} + SpellRandSigned(40)) * 100, 100 + SpellRand(15000),
-                           120 + SpellRand(10), SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(1200), 115 + SpellRand(10), 255, 0, 10});
+                          {.x = (int64_t{s_.TargetX()} + SpellRandSigned(60)) * 100,
+                           .y = (int64_t{s_.TargetY()} + SpellRandSigned(40)) * 100,
+                           .speed = 100 + SpellRand(15000),
+                           .speedDivisor = 120 + SpellRand(10),
+                           .direction = SpellRand(400) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(1200),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
         sys_.shakeRequest = f >= 10 && f <= 21 ? static_cast<int>((30 - f) / 2) : 0;
@@ -216,11 +225,19 @@ private:
             if (r[kPelletSize] < 0) r[PARTICLE_AGE] = 0;
             if (r[PARTICLE_AGE] % 2 == 0)
                 SpawnGlow(s_, kSparks, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
-                           10 + SpellRand(300), 115 + SpellRand(10), SpellRand(1200) - 9000, SpellRandSigned(100),
-                           SpellRand(35999), 100 + SpellRand(400),
-                           SpellInt(10 + int64_t{SpellRand(10 * r[kPelletSize])}).Get(), 115 + SpellRand(10), 255, 0,
-                           10});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                           .speed = 10 + SpellRand(300),
+                           .speedDivisor = 115 + SpellRand(10),
+                           .direction = SpellRand(1200) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = SpellInt(10 + int64_t{SpellRand(10 * r[kPelletSize])}).Get(),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         });
     }
 

@@ -100,9 +100,19 @@ public:
         if (f <= (low_ ? 75 : 83))
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kGlows, 10000,
-                          {96000, int64_t{y_} * 100, SpellRand(600 * f + 3000) + 100, SpellRand(15) + 120,
-                           low_ ? SpellRandSigned(9000) - 9000 : SpellRand(35999), 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(100 * f + 1000) + 100, SpellRand(8) + 116, 255, 0, 2});
+                          {.x = 96000,
+                           .y = int64_t{y_} * 100,
+                           .speed = SpellRand(600 * f + 3000) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = low_ ? SpellRandSigned(9000) - 9000 : SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(100 * f + 1000) + 100,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 2});
         s_.UpdateGlowParticles(kGlows, 10000, 50, 50);
         if (f >= 50 && f <= 59) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(150 - 15 * (f - 50)));
         if (f >= 20 && f <= 44) sys_.shakeRequest = static_cast<int>((f - 20) / 2);
@@ -278,14 +288,34 @@ private:
             const int64_t s = r[kBallScale];
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, kGlows, 10000,
-                          {px + SpellRandSigned(1200), py + SpellRandSigned(1200), 100, SpellRand(10) + 115,
-                           SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(2 * s) + 100, SpellRand(10) + 115, 2000, -100, 2});
+                          {.x = px + SpellRandSigned(1200),
+                           .y = py + SpellRandSigned(1200),
+                           .speed = 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(2 * s) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 2});
             for (int i = 0; i < 6; ++i)
                 SpawnGlow(s_, kGlows, 10000,
-                          {px + SpellRandSigned(10 * s), py + SpellRandSigned(10 * s), SpellRand(2 * s) + 100,
-                           SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(5 * s) + 100, SpellRand(10) + 115, 2000, -100, 2});
+                          {.x = px + SpellRandSigned(10 * s),
+                           .y = py + SpellRandSigned(10 * s),
+                           .speed = SpellRand(2 * s) + 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(5 * s) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 2});
             if (r[PARTICLE_AGE] >= 30) r[PARTICLE_AGE] = 0;
         });
         SpellBlend(plat::kBlendNone, 255);

@@ -96,12 +96,20 @@ private:
         // portrait while the portrait slides down.
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, 5000, 10000,
-                      {96000 + SpellRandSigned(16000),
-                       int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame) +
-                           SpellRandSigned(32000),
-                       SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100,
-                       10 * SpellRand(4) + 1});
+                      {.x = 96000 + SpellRandSigned(16000),
+                       .y = int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame) +
+                            SpellRandSigned(32000),
+                       .speed = SpellRand(4000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 10 * SpellRand(4) + 1});
     }
 
     void SpawnLauncher(int64_t f, bool fromRight) {
@@ -173,17 +181,35 @@ private:
             if (age < 30)
                 for (int k = 0; k < 5; ++k)
                     SpawnGlow(s_, 5000, 10000,
-                              {r[PARTICLE_X] + SpellRandSigned(4000), r[PARTICLE_Y] + SpellRandSigned(4000),
-                               SpellRand(1000 * age + r[kScaleX] / 2 + 10000), SpellRand(15) + 110,
-                               SaturateInt(r[kAngle] + SpellRandSigned(200)), 0, SpellRand(35999), SpellRand(400) + 100,
-                               SpellRand(r[kScaleX] / 1500 + 6400) + 100, SpellRand(10) + 115, 255, 0, glowImage});
+                              {.x = r[PARTICLE_X] + SpellRandSigned(4000),
+                               .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                               .speed = SpellRand(1000 * age + r[kScaleX] / 2 + 10000),
+                               .speedDivisor = SpellRand(15) + 110,
+                               .direction = SaturateInt(r[kAngle] + SpellRandSigned(200)),
+                               .directionStep = 0,
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(r[kScaleX] / 1500 + 6400) + 100,
+                               .scaleDivisor = SpellRand(10) + 115,
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = glowImage});
             if (age >= 11 && age <= 17)
                 for (int k = 0; k < 6; ++k)
                     SpawnGlow(s_, 5000, 10000,
-                              {r[kTargetX] + SpellRandSigned(4000), r[kTargetY] + SpellRandSigned(4000),
-                               SpellRand(10000), SpellRand(15) + 110,
-                               k < 3 ? SpellRandSigned(36000) : SpellRandSigned(1500) - 7500, 0, SpellRand(35999),
-                               SpellRand(400) + 100, SpellRand(6400) + 100, SpellRand(10) + 115, 255, 0, glowImage});
+                              {.x = r[kTargetX] + SpellRandSigned(4000),
+                               .y = r[kTargetY] + SpellRandSigned(4000),
+                               .speed = SpellRand(10000),
+                               .speedDivisor = SpellRand(15) + 110,
+                               .direction = k < 3 ? SpellRandSigned(36000) : SpellRandSigned(1500) - 7500,
+                               .directionStep = 0,
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(6400) + 100,
+                               .scaleDivisor = SpellRand(10) + 115,
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = glowImage});
             if (age == 12) {
                 const int bx = SaturateInt(r[kTargetX] + SpellRandSigned(4000));
                 const int by = SaturateInt(r[kTargetY] + SpellRandSigned(4000));

@@ -141,10 +141,19 @@ public:
         if (f >= 1 && f <= 39)
             for (int64_t i = 0; i < f / 4; ++i)
                 SpawnGlow(s_, kBurstFirst, kGlowEnd,
-                          {int64_t{cx_} * 100, int64_t{cy_} * 100, SaturateInt(SpellRand(400 * f) + int64_t{100}),
-                           SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SaturateInt(SpellRand(100 * f + 1200) + int64_t{100}),
-                           SpellRand(10) + 115, 3000, -100, 10});
+                          {.x = int64_t{cx_} * 100,
+                           .y = int64_t{cy_} * 100,
+                           .speed = SaturateInt(SpellRand(400 * f) + int64_t{100}),
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(100 * f + 1200) + int64_t{100}),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 40 && f <= 49) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(600 - 12 * f));
         sys_.shakeRequest = f >= 8 && f <= 39    ? SaturateInt(2 * (44 - f))
@@ -242,10 +251,19 @@ private:
             const int64_t spread = r[kWispRadius] / 50;
             for (int k = 0; k < 2; ++k)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {px + SpellRandSigned(spread), py + SpellRandSigned(spread), 100, SpellRand(10) + 115,
-                           SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                           SaturateInt(SpellRand(5 * r[kWispSparkSize]) + int64_t{100}), SpellRand(10) + 115,
-                           r[kWispAlpha].Get(), -10, r[kWispImageSet].Get()});
+                          {.x = px + SpellRandSigned(spread),
+                           .y = py + SpellRandSigned(spread),
+                           .speed = 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(5 * r[kWispSparkSize]) + int64_t{100}),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = r[kWispAlpha].Get(),
+                           .alphaStep = -10,
+                           .image = r[kWispImageSet].Get()});
             ++r[PARTICLE_AGE];
             r[kWispRadius] = ScaleDiv(r[kWispRadius], r[kWispRadiusGrowth], 100);
             r[kWispAngle] += r[kWispAngleStep];
@@ -283,10 +301,19 @@ private:
             if (r[PARTICLE_AGE] >= 3 && r[PARTICLE_AGE] <= 8)
                 for (int i = 0; i < 2; ++i)
                     SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              {r[kLineCentreX] + SpellRandSigned(2400), r[kLineCentreY] + SpellRandSigned(2400),
-                               SpellRand(40000) + 2000, SpellRand(25) + 105,
-                               SaturateInt(r[kLineAngle] + int64_t{SpellRandSigned(100)}), 0, SpellRand(35999),
-                               SpellRand(400) + 100, SpellRand(1600) + 160, SpellRand(10) + 106, 255, 0, 41});
+                              {.x = r[kLineCentreX] + SpellRandSigned(2400),
+                               .y = r[kLineCentreY] + SpellRandSigned(2400),
+                               .speed = SpellRand(40000) + 2000,
+                               .speedDivisor = SpellRand(25) + 105,
+                               .direction = SaturateInt(r[kLineAngle] + int64_t{SpellRandSigned(100)}),
+                               .directionStep = 0,
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(1600) + 160,
+                               .scaleDivisor = SpellRand(10) + 106,
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = 41});
             ++r[PARTICLE_AGE];
             r[kLineRadius] += 100;
             r[kLineScaleX] = ScaleDiv(r[kLineScaleX], 120, 100);

@@ -155,10 +155,19 @@ private:
             if (r[kEmberSize] > 330) {
                 const int64_t s = r[kEmberSize];
                 SpawnGlow(s_, kSparkFirst, kGlowEnd,
-                          {r[kEmberX] + SpellRandSigned(2 * s), r[kEmberY] + SpellRandSigned(2 * s),
-                           SaturateInt(SpellRand(3 * s) + int64_t{100}), SpellRand(15) + 120, SpellRand(35999), 0,
-                           SpellRand(35999), SpellRand(400) + 100, SaturateInt(SpellRand(s) + int64_t{100}),
-                           SpellRand(8) + 116, 3000, -100, 10});
+                          {.x = r[kEmberX] + SpellRandSigned(2 * s),
+                           .y = r[kEmberY] + SpellRandSigned(2 * s),
+                           .speed = SaturateInt(SpellRand(3 * s) + int64_t{100}),
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(s) + int64_t{100}),
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
             }
             ++r[PARTICLE_AGE];
             const double d = Tenths(r[kEmberDirection]);

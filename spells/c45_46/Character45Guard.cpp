@@ -185,12 +185,20 @@ private:
         if (f > 49) return;
         for (int i = 0; i < 2; ++i)
             SpawnGlow(s_, 8000, 10000,
-                      {int64_t{tcx_} * 100 + SpellRandSigned(16000),
-                       int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000 +
-                           SpellRandSigned(32000),
-                       SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100,
-                       10});
+                      {.x = int64_t{tcx_} * 100 + SpellRandSigned(16000),
+                       .y = int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000 +
+                            SpellRandSigned(32000),
+                       .speed = SpellRand(4000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 10});
     }
 
     void SpawnJewel() {
@@ -225,10 +233,19 @@ private:
             sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), 1.0, -0.43633225, s_.Image(21), 1, 0, 1);
             for (int k = 0; k < 3; ++k)
                 SpawnGlow(s_, 8000, 10000,
-                          {px + SpellRandSigned(3600), py + SpellRandSigned(3600), SpellRand(2400) + 100,
-                           SpellRand(15) + 110, SaturateInt(r[kAngle] + SpellRandSigned(2000) + 9000),
-                           SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100, SpellRand(1200) + 240,
-                           SpellRand(10) + 106, 255, 0, 10});
+                          {.x = px + SpellRandSigned(3600),
+                           .y = py + SpellRandSigned(3600),
+                           .speed = SpellRand(2400) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SaturateInt(r[kAngle] + SpellRandSigned(2000) + 9000),
+                           .directionStep = SpellRandSigned(240),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(1200) + 240,
+                           .scaleDivisor = SpellRand(10) + 106,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleStep];

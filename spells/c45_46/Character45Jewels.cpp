@@ -107,9 +107,19 @@ void AdvanceJewel(SpellInt* r) {
 void JewelSpark(CSpell& s, int first, int end, int64_t x, int64_t y, bool fast, int image) {
     const int speed = fast ? SpellRand(50000) + 4000 : SpellRand(10000) + 100;
     SpawnGlow(s, first, end,
-              {x, y, speed, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-               SpellRand(400) + 100, fast ? SpellRand(10000) + 100 : SpellRand(4000) + 100, SpellRand(10) + 110, 255, 0,
-               image});
+              {.x = x,
+               .y = y,
+               .speed = speed,
+               .speedDivisor = SpellRand(15) + 110,
+               .direction = SpellRandSigned(500) - 9000,
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = SpellRand(400) + 100,
+               .scale = fast ? SpellRand(10000) + 100 : SpellRand(4000) + 100,
+               .scaleDivisor = SpellRand(10) + 110,
+               .alpha = 255,
+               .alphaStep = 0,
+               .image = image});
 }
 
 // A spark of a jewel: near its point (x spread `spread`, up to 320 pixels above), round its landing point, or from
@@ -155,12 +165,20 @@ public:
             if (f <= 79)
                 for (int k = 0; k < 2; ++k)
                     SpawnGlow(s_, 6000, 10000,
-                              {96000 + SpellRandSigned(16000),
-                               int64_t{tby_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 56000 +
-                                   SpellRandSigned(32000),
-                               SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000,
-                               SpellRandSigned(120), SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240,
-                               SpellRand(10) + 106, 2000, -100, 10 * SpellRand(6) + 4});
+                              {.x = 96000 + SpellRandSigned(16000),
+                               .y = int64_t{tby_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) -
+                                    56000 + SpellRandSigned(32000),
+                               .speed = SpellRand(4000) + 100,
+                               .speedDivisor = SpellRand(15) + 110,
+                               .direction = SpellRandSigned(500) - 9000,
+                               .directionStep = SpellRandSigned(120),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(3600) + 240,
+                               .scaleDivisor = SpellRand(10) + 106,
+                               .alpha = 2000,
+                               .alphaStep = -100,
+                               .image = 10 * SpellRand(6) + 4});
             if (f >= 50 && f <= 95)
                 for (int j = 0; j < 12; ++j)
                     SpawnTrail(s_, 3000, 4000,
@@ -332,10 +350,19 @@ public:
         if (f >= 46 && f <= 89)
             for (int k = 0; k < 4; ++k)
                 SpawnGlow(s_, 3000, 5000,
-                          {96000, int64_t{tby_} * 100, SaturateInt(SpellRand(2000 * (f - 50) + 12000) + int64_t{2000}),
-                           SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                           SaturateInt(SpellRand(1000 * (f - 60) + 5000) + int64_t{2000}), SpellRand(8) + 116, 255, 0,
-                           10 * SpellRand(6) + 4});
+                          {.x = 96000,
+                           .y = int64_t{tby_} * 100,
+                           .speed = SaturateInt(SpellRand(2000 * (f - 50) + 12000) + int64_t{2000}),
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(1000 * (f - 60) + 5000) + int64_t{2000}),
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10 * SpellRand(6) + 4});
         s_.UpdateGlowParticles(3000, 5000, 50, 50);
         if (f >= 50 && f <= 59) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(150 - 15 * (f - 50)));
         sys_.shakeRequest = f >= 50 && f <= 89   ? SaturateInt(3 * (f - 50) + 20)

@@ -142,12 +142,20 @@ private:
         if (f > 84) return;
         for (int k = 0; k < 2; ++k)
             SpawnGlow(s_, 6000, 10000,
-                      {int64_t{tcx_} * 100 + SpellRandSigned(16000),
-                       int64_t{tcy_} * 100 - 48000 +
-                           CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(f)) + SpellRandSigned(32000),
-                       SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100,
-                       10 + 50 * SpellRand(1)});
+                      {.x = int64_t{tcx_} * 100 + SpellRandSigned(16000),
+                       .y = int64_t{tcy_} * 100 - 48000 +
+                            CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(f)) + SpellRandSigned(32000),
+                       .speed = SpellRand(4000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 10 + 50 * SpellRand(1)});
     }
 
     // `baseShift` 2 gives the second pair of 909 (records 2 and 3) the green and pink sets again.
@@ -194,11 +202,19 @@ private:
             const int64_t half = r[kRadius] / 2;
             for (int k = 0; k < 12; ++k)
                 SpawnGlow(s_, 6000, 10000,
-                          {hx + SpellRandSigned(half), hy + SpellRandSigned(half),
-                           SaturateInt(SpellRand(half) + int64_t{100}), SpellRand(15) + 110, SpellRandSigned(35999),
-                           SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100,
-                           SaturateInt(SpellRand(r[kRadius] / 5) + int64_t{100}), SpellRand(10) + 115,
-                           r[kHeadAlpha].Get(), 0, SaturateInt(base + 10)});
+                          {.x = hx + SpellRandSigned(half),
+                           .y = hy + SpellRandSigned(half),
+                           .speed = SaturateInt(SpellRand(half) + int64_t{100}),
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(240),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(r[kRadius] / 5) + int64_t{100}),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = r[kHeadAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = SaturateInt(base + 10)});
             if (r[PARTICLE_AGE] < v_.streakAge)
                 for (int k = 0; k < 5; ++k)
                     MakeStreak(s_, 100, 200, r[kCentreX], r[kCentreY], SaturateInt(base + 20));
@@ -238,12 +254,19 @@ private:
             for (int k = 0; k < 3; ++k) {
                 const bool wide = k == 2;
                 SpawnGlow(s_, 6000, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(1600), r[PARTICLE_Y] + SpellRandSigned(1600),
-                           SpellRand(wide ? 6000 : 12000) + 100, SpellRand(15) + 110,
-                           SaturateInt(r[kRotation] + SpellRandSigned(wide ? 2400 : 100)),
-                           wide ? SpellRandSigned(120) : 0, SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(wide ? 2400 : 400) + 100, SpellRand(10) + 115,
-                           SaturateInt(wide ? 800 - 60 * age : 600 - 30 * age), 0, glowImage});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(1600),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(1600),
+                           .speed = SpellRand(wide ? 6000 : 12000) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SaturateInt(r[kRotation] + SpellRandSigned(wide ? 2400 : 100)),
+                           .directionStep = wide ? SpellRandSigned(120) : 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(wide ? 2400 : 400) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = SaturateInt(wide ? 800 - 60 * age : 600 - 30 * age),
+                           .alphaStep = 0,
+                           .image = glowImage});
             }
             ++r[PARTICLE_AGE];
             r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);

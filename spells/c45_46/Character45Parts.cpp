@@ -25,11 +25,19 @@ void RiseStreak(CSpell& spell, SpellInt* r, int glowFirst, int glowImage, int sc
     }
     for (int k = 0; k < 2; ++k)
         SpawnGlow(spell, glowFirst, 10000,
-                  {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                   SpellRand(r[kSpeed]) + 100, SpellRand(10) + 125, SaturateInt(r[kDirection] + SpellRandSigned(800)),
-                   SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SaturateInt(SpellRand(MulSaturate64(r[kSize], scalePerSize)) + int64_t{100}), SpellRand(5) + 110,
-                   3000, -100, glowImage});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                   .speed = SpellRand(r[kSpeed]) + 100,
+                   .speedDivisor = SpellRand(10) + 125,
+                   .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SaturateInt(SpellRand(MulSaturate64(r[kSize], scalePerSize)) + int64_t{100}),
+                   .scaleDivisor = SpellRand(5) + 110,
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = glowImage});
     ++r[PARTICLE_AGE];
     const double heading = Hundredths(r[kDirection]);
     r[PARTICLE_X] += PolarX(r[kSpeed], heading);

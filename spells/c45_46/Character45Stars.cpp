@@ -142,12 +142,21 @@ private:
                               s_.Image(90), 1, 0, 1);
         if (f > 55) return;
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(
-                s_, 6000, 10000,
-                {96000 + SpellRandSigned(16000),
-                 int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} + SpellRandSigned(32000) + 6000,
-                 SpellRand(4000) + 100, SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(120),
-                 SpellRand(35999), SpellRand(400) + 100, SpellRand(3600) + 240, SpellRand(10) + 106, 2000, -100, 30});
+            SpawnGlow(s_, 6000, 10000,
+                      {.x = 96000 + SpellRandSigned(16000),
+                       .y = int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} +
+                            SpellRandSigned(32000) + 6000,
+                       .speed = SpellRand(4000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3600) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 30});
     }
 
     void SpawnStar() {
@@ -187,10 +196,19 @@ private:
             if (r[kRadius] < 0) r[PARTICLE_AGE] = 0;
             for (int k = 0; k < 2; ++k)
                 SpawnGlow(s_, 6000, 10000,
-                          {px + SpellRandSigned(r[kRadius] / 20), py + SpellRandSigned(r[kRadius] / 20),
-                           SpellRand(1000) + 100, SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999),
-                           SpellRand(400) + 100, SaturateInt(SpellRand(r[kScaleX]) + int64_t{1000}), SpellRand(8) + 116,
-                           r[kAlpha].Get(), -5, 20});
+                          {.x = px + SpellRandSigned(r[kRadius] / 20),
+                           .y = py + SpellRandSigned(r[kRadius] / 20),
+                           .speed = SpellRand(1000) + 100,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(r[kScaleX]) + int64_t{1000}),
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = r[kAlpha].Get(),
+                           .alphaStep = -5,
+                           .image = 20});
         });
     }
 
@@ -232,19 +250,35 @@ private:
             if (age >= 1 && age < 24)
                 for (int k = 0; k < v_.inward; ++k)
                     SpawnGlow(s_, 6000, 10000,
-                              {r[PARTICLE_X] + SpellRandSigned(3600), r[PARTICLE_Y] + SpellRandSigned(3600),
-                               SpellRand(8000) + 100, SpellRand(15) + 110,
-                               SaturateInt(r[kNodeAngle] + SpellRandSigned(4500) + 18000), SpellRandSigned(240),
-                               SpellRand(35999), SpellRand(400) + 100, SpellRand(2400) + 240,
-                               SpellRand(10) + v_.inwardDivisorBase, r[kNodeAlpha].Get(), 0, 30});
+                              {.x = r[PARTICLE_X] + SpellRandSigned(3600),
+                               .y = r[PARTICLE_Y] + SpellRandSigned(3600),
+                               .speed = SpellRand(8000) + 100,
+                               .speedDivisor = SpellRand(15) + 110,
+                               .direction = SaturateInt(r[kNodeAngle] + SpellRandSigned(4500) + 18000),
+                               .directionStep = SpellRandSigned(240),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRand(400) + 100,
+                               .scale = SpellRand(2400) + 240,
+                               .scaleDivisor = SpellRand(10) + v_.inwardDivisorBase,
+                               .alpha = r[kNodeAlpha].Get(),
+                               .alphaStep = 0,
+                               .image = 30});
             if (age < 1 || age >= 30) return;
             for (int k = 0; k < v_.outward; ++k)
                 SpawnGlow(s_, 6000, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(v_.outwardSpread),
-                           r[PARTICLE_Y] + SpellRandSigned(v_.outwardSpread), SpellRand(30000) + 10000,
-                           SpellRand(15) + 120, r[kNodeAngle].Get(), SpellRandSigned(0), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(3000) + 10,
-                           SpellRand(v_.outwardDivisorSpread) + v_.outwardDivisorBase, 2000, -100, 30});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(v_.outwardSpread),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(v_.outwardSpread),
+                           .speed = SpellRand(30000) + 10000,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = r[kNodeAngle].Get(),
+                           .directionStep = SpellRandSigned(0),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(3000) + 10,
+                           .scaleDivisor = SpellRand(v_.outwardDivisorSpread) + v_.outwardDivisorBase,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 30});
             SpellInt* fog = s_.SpawnRecord(300, 1000);
             if (!fog) return;
             fog[PARTICLE_X] = r[PARTICLE_X];

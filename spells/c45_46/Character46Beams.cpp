@@ -41,10 +41,19 @@ void Sparks(CSpell& s, const BeamLook& look, int count, int64_t x, int64_t y, in
             int scaleBase, int64_t scaleRange, int64_t image) {
     for (int i = 0; i < count; ++i)
         SpawnGlow(s, look.sparkFirst, look.sparkEnd,
-                  {x + SpellRandSigned(2000), y + SpellRandSigned(2000), SaturateInt(SpellRand(speedRange) + 500),
-                   SpellRand(15) + speedDivBase, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SaturateInt(SpellRand(scaleRange) + scaleBase), SpellRand(10) + 115, 255, 0,
-                   SaturateInt(image)});
+                  {.x = x + SpellRandSigned(2000),
+                   .y = y + SpellRandSigned(2000),
+                   .speed = SaturateInt(SpellRand(speedRange) + 500),
+                   .speedDivisor = SpellRand(15) + speedDivBase,
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SaturateInt(SpellRand(scaleRange) + scaleBase),
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = SaturateInt(image)});
 }
 
 void Flash(CSpell& s, const BeamLook& look, SpellInt* f) {
@@ -90,11 +99,19 @@ void BeamGlows(CSpell& s, const SpellInt* b, int64_t count, int spread, int spee
                int64_t image) {
     for (int64_t i = 0; i < count; ++i)
         SpawnGlow(s, kGlowFirst, kGlowEnd,
-                  {b[PARTICLE_X] + SpellRandSigned(spread), b[PARTICLE_Y] + SpellRandSigned(spread),
-                   SpellRand(speedRange) + 100, SpellRand(15) + 110,
-                   SaturateInt(b[bossslash::streak::kDirection] + int64_t{SpellRandSigned(100)}), SpellRandSigned(100),
-                   SpellRand(35999), SpellRand(400) + 100, SpellRand(scaleRange) + scaleBase, SpellRand(10) + 106, 255,
-                   0, SaturateInt(image)});
+                  {.x = b[PARTICLE_X] + SpellRandSigned(spread),
+                   .y = b[PARTICLE_Y] + SpellRandSigned(spread),
+                   .speed = SpellRand(speedRange) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SaturateInt(b[bossslash::streak::kDirection] + int64_t{SpellRandSigned(100)}),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(scaleRange) + scaleBase,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = SaturateInt(image)});
 }
 
 void Beam(CSpell& s, const BeamLook& look, SpellInt* b) {

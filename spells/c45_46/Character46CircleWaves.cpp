@@ -95,9 +95,19 @@ public:
         if (f >= 32 && f <= 77)
             for (int64_t i = 0; i < (f - 32) / 4 + 1; ++i)
                 SpawnGlow(s_, kDriftFirst, kDriftEnd,
-                          {-48000, int64_t{SpellRand(1080)} * 100, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                           SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(10000), 110 + SpellRand(10), 2000, -100, 30});
+                          {.x = -48000,
+                           .y = int64_t{SpellRand(1080)} * 100,
+                           .speed = 4000 + SpellRand(50000),
+                           .speedDivisor = 110 + SpellRand(15),
+                           .direction = SpellRandSigned(500),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(10000),
+                           .scaleDivisor = 110 + SpellRand(10),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 30});
         const int speedDivisor = 125 + SpellRand(10);
         const int scaleDivisor = 110 + SpellRand(5);
         s_.UpdateTrailParticles(kTrailFirst, kTrailEnd, kGlowFirst, kGlowEnd, 2, 200, 1, speedDivisor, 12,

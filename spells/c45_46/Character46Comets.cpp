@@ -123,16 +123,35 @@ private:
             }
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {r[kX] + SpellRandSigned(3600), r[kY] + SpellRandSigned(3600), SpellRand(2400) + 100,
-                       SpellRand(15) + 110, SaturateInt(r[kDirection] + 18000 + int64_t{SpellRandSigned(2000)}),
-                       SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100, SpellRand(1200) + 240,
-                       SpellRand(10) + 106, r[kAlpha].Get(), 0, set});
+                      {.x = r[kX] + SpellRandSigned(3600),
+                       .y = r[kY] + SpellRandSigned(3600),
+                       .speed = SpellRand(2400) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SaturateInt(r[kDirection] + 18000 + int64_t{SpellRandSigned(2000)}),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = set});
         if (age >= 5 && age <= 14) {
             for (int i = 0; i < 20; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[kX] + SpellRandSigned(1600), r[kY] + SpellRandSigned(1600), SpellRand(20000) + 3000,
-                           SpellRand(15) + 120, Toward(r[kX], r[kY], r[kAimX], r[kAimY]), 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(3000) + 10, SpellRand(8) + 116, 255, 0, set});
+                          {.x = r[kX] + SpellRandSigned(1600),
+                           .y = r[kY] + SpellRandSigned(1600),
+                           .speed = SpellRand(20000) + 3000,
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = Toward(r[kX], r[kY], r[kAimX], r[kAimY]),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(3000) + 10,
+                           .scaleDivisor = SpellRand(8) + 116,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = set});
             for (int i = 0; i < 15; ++i) {
                 const int c = SpellRand(3);
                 const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,
@@ -160,9 +179,19 @@ private:
         if (last && f >= 29 && f <= 34)
             for (int i = 0; i < 30; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[kAimX] + SpellRandSigned(5000), r[kAimY] + SpellRandSigned(5000), SpellRand(20000) + 100,
-                           SpellRand(15) + 125, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(6000) + 100, SpellRand(8) + 112, 255, 0, set});
+                          {.x = r[kAimX] + SpellRandSigned(5000),
+                           .y = r[kAimY] + SpellRandSigned(5000),
+                           .speed = SpellRand(20000) + 100,
+                           .speedDivisor = SpellRand(15) + 125,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(6000) + 100,
+                           .scaleDivisor = SpellRand(8) + 112,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = set});
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
     }
 

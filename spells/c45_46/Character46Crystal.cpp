@@ -172,11 +172,19 @@ private:
                                         d, s_.Image(10), 1);
             for (int i = 0; i < 3; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {b[PARTICLE_X] + SpellRandSigned(1600), b[PARTICLE_Y] + SpellRandSigned(1600),
-                           SpellRand(800) + 100, SpellRand(10) + 115,
-                           SaturateInt(b[kDirection] + int64_t{SpellRand(2000)}), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(10) + 115,
-                           b[kAlpha].Get(), 0, 0});
+                          {.x = b[PARTICLE_X] + SpellRandSigned(1600),
+                           .y = b[PARTICLE_Y] + SpellRandSigned(1600),
+                           .speed = SpellRand(800) + 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SaturateInt(b[kDirection] + int64_t{SpellRand(2000)}),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(2000) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = b[kAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = 0});
             ++b[PARTICLE_AGE];
             b[PARTICLE_X] += PolarX(b[kSpeed], d);
             b[PARTICLE_Y] += PolarY(b[kSpeed], d);

@@ -70,10 +70,19 @@ private:
     // A spark of the orbs and the burst: from within 48 px of (x, y), speed up to `speed`, scale up to `scale`.
     void Glow(int64_t x, int64_t y, int64_t speed, int64_t scale, int image) {
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {x + SpellRandSigned(4800), y + SpellRandSigned(4800), SaturateInt(SpellRand(speed) + int64_t{100}),
-                   SpellRand(10) + 115, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SaturateInt(SpellRand(scale) + int64_t{100}), SpellRand(10) + 115, 2000, -100,
-                   image});
+                  {.x = x + SpellRandSigned(4800),
+                   .y = y + SpellRandSigned(4800),
+                   .speed = SaturateInt(SpellRand(speed) + int64_t{100}),
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SaturateInt(SpellRand(scale) + int64_t{100}),
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 2000,
+                   .alphaStep = -100,
+                   .image = image});
     }
 
     void SpawnOrb() {
@@ -110,12 +119,19 @@ private:
                 for (int i = 0; i < 4; ++i)
                     Glow(r[kX], r[kY], 400 * (f - 30) + 4800, 120 * (f - 30) + 2000, set);
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[kX] + SpellRandSigned(4800), r[kY] + SpellRandSigned(4800),
-                           SaturateInt(SpellRand(600 * (f - 30) + 6400) + int64_t{1200}), SpellRand(10) + 115,
-                           SaturateInt(r[kDirection] + int64_t{SpellRandSigned(1600)}), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100,
-                           SaturateInt(SpellRand(240 * (f - 30) + 3000) + int64_t{800}), SpellRand(10) + 115, 2000,
-                           -100, set});
+                          {.x = r[kX] + SpellRandSigned(4800),
+                           .y = r[kY] + SpellRandSigned(4800),
+                           .speed = SaturateInt(SpellRand(600 * (f - 30) + 6400) + int64_t{1200}),
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SaturateInt(r[kDirection] + int64_t{SpellRandSigned(1600)}),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(240 * (f - 30) + 3000) + int64_t{800}),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = set});
             }
             ++r[PARTICLE_AGE];
             const double d = Hundredths(r[kDirection]);

@@ -207,10 +207,19 @@ private:
             y = (ty_ + int64_t{SpellRand(e.yRange)} + e.yTop) * 100;
         }
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {x, y, SaturateInt(e.speedBase + int64_t{SpellRand(e.speedRange + e.speedPerFrame * f)}),
-                   110 + SpellRand(15), -9000 + SpellRandSigned(300), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), e.scaleBase + SpellRand(e.scaleRange),
-                   e.divisorBase + SpellRand(e.divisorRange), 3000, -100, 10});
+                  {.x = x,
+                   .y = y,
+                   .speed = SaturateInt(e.speedBase + int64_t{SpellRand(e.speedRange + e.speedPerFrame * f)}),
+                   .speedDivisor = 110 + SpellRand(15),
+                   .direction = -9000 + SpellRandSigned(300),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = e.scaleBase + SpellRand(e.scaleRange),
+                   .scaleDivisor = e.divisorBase + SpellRand(e.divisorRange),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 10});
     }
 
     void SpawnShard() {

@@ -165,10 +165,19 @@ private:
         const int64_t spread = r[kRadius] / 30;
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {px + SpellRandSigned(spread), py + SpellRandSigned(spread), 100 + SpellRand(1000),
-                       120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400),
-                       SaturateInt(1000 + int64_t{SpellRand(r[kSizeRange])}), 116 + SpellRand(8), r[kAlpha].Get(), 0,
-                       r[kImageSet].Get()});
+                      {.x = px + SpellRandSigned(spread),
+                       .y = py + SpellRandSigned(spread),
+                       .speed = 100 + SpellRand(1000),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(1000 + int64_t{SpellRand(r[kSizeRange])}),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = r[kImageSet].Get()});
     }
 
     void SpawnSlash(int point, int image, int64_t f) {
@@ -203,9 +212,19 @@ private:
     void Spray(int p, int image, int64_t f) {
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {kPoints[p][0], kPoints[p][1], SaturateInt(100 + int64_t{SpellRand(1200 * f - 21000)}),
-                       120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400),
-                       SaturateInt(100 + int64_t{SpellRand(200 * f - 3000)}), 116 + SpellRand(8), 255, 0, image});
+                      {.x = kPoints[p][0],
+                       .y = kPoints[p][1],
+                       .speed = SaturateInt(100 + int64_t{SpellRand(1200 * f - 21000)}),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(100 + int64_t{SpellRand(200 * f - 3000)}),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image});
     }
 
     CSpell& s_;

@@ -230,10 +230,19 @@ private:
     void OrbGlow(int64_t x, int64_t y, int64_t radius, int64_t speedRange, int64_t scaleRange, int scaleDivisor,
                  int scaleDivisorRange) {
         SpawnGlow(s_, 6000, 10000,
-                  {x + SpellRandSigned(radius / 10), y + SpellRandSigned(radius / 10),
-                   SaturateInt(100 + int64_t{SpellRand(speedRange)}), 120 + SpellRand(15), SpellRand(35999), 0,
-                   SpellRand(35999), 100 + SpellRand(400), SaturateInt(1000 + int64_t{SpellRand(scaleRange)}),
-                   scaleDivisor + SpellRand(scaleDivisorRange), 255, 0, 10});
+                  {.x = x + SpellRandSigned(radius / 10),
+                   .y = y + SpellRandSigned(radius / 10),
+                   .speed = SaturateInt(100 + int64_t{SpellRand(speedRange)}),
+                   .speedDivisor = 120 + SpellRand(15),
+                   .direction = SpellRand(35999),
+                   .directionStep = 0,
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = SaturateInt(1000 + int64_t{SpellRand(scaleRange)}),
+                   .scaleDivisor = scaleDivisor + SpellRand(scaleDivisorRange),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
     }
 
     void Orbs() {

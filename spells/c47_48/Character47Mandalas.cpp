@@ -106,11 +106,19 @@ private:
                 const bool right = image == 30;
                 SpawnGlow(s_, right ? kRightFeatherFirst : kLeftFeatherFirst,
                           right ? kRightFeatherEnd : kLeftFeatherEnd,
-                          {x + SpellRandSigned(10000), y + SpellRandSigned(10000) + 8000,
-                           SaturateInt(int64_t{SpellRand(scale * 20)} + 2000), SpellRand(10) + 105,
-                           SaturateInt(rotation + SpellRandSigned(1200)), -SpellRand(200), SpellRand(35999),
-                           SpellRand(1200) + 100, SaturateInt(int64_t{SpellRand(scale * 8)} + 100), SpellRand(5) + 105,
-                           600, -(SpellRand(20) + 20), image + 1});
+                          {.x = x + SpellRandSigned(10000),
+                           .y = y + SpellRandSigned(10000) + 8000,
+                           .speed = SaturateInt(int64_t{SpellRand(scale * 20)} + 2000),
+                           .speedDivisor = SpellRand(10) + 105,
+                           .direction = SaturateInt(rotation + SpellRandSigned(1200)),
+                           .directionStep = -SpellRand(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(1200) + 100,
+                           .scale = SaturateInt(int64_t{SpellRand(scale * 8)} + 100),
+                           .scaleDivisor = SpellRand(5) + 105,
+                           .alpha = 600,
+                           .alphaStep = -(SpellRand(20) + 20),
+                           .image = image + 1});
             }
             r[PARTICLE_AGE] += 1;
             r[kScale] = ScaleDiv(r[kScale], r[kScalePercent], 100);
@@ -129,10 +137,19 @@ private:
     void Dust(int first, int end, int image) {
         s_.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpawnGlow(s_, 6000, 10000,
-                      {r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(1000),
-                       SpellRand(r[glow::kSpeed]), SpellRand(10) + 105,
-                       SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(1000) + 100, SpellRand(10) + 115, 255, 0, image});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(1000),
+                       .speed = SpellRand(r[glow::kSpeed]),
+                       .speedDivisor = SpellRand(10) + 105,
+                       .direction = SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1000) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image});
         });
     }
 

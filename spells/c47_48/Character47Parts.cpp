@@ -12,9 +12,19 @@ namespace character47 {
 void SpawnScreenSparks(CSpell& spell, int count, int y0, int image) {
     for (int i = 0; i < count; ++i)
         SpawnGlow(spell, 6000, 10000,
-                  {96000 + int64_t{SpellRandSigned(96000)}, int64_t{y0} + SpellRandSigned(54000), 500 + SpellRand(2500),
-                   110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 10 + SpellRand(500), 104 + SpellRand(8), 3000, -100, image});
+                  {.x = 96000 + int64_t{SpellRandSigned(96000)},
+                   .y = int64_t{y0} + SpellRandSigned(54000),
+                   .speed = 500 + SpellRand(2500),
+                   .speedDivisor = 110 + SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 10 + SpellRand(500),
+                   .scaleDivisor = 104 + SpellRand(8),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = image});
 }
 
 void LoadOwnSound(CSpell& spell) {

@@ -76,10 +76,19 @@ void UpdateOrbits(CSpell& s, const OrbitLook& look, int64_t frame) {
                              1, 0, 1);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s, look.glowFirst, look.glowEnd,
-                      {px + SpellRandSigned(1000), py + SpellRandSigned(1000),
-                       SaturateInt(int64_t{SpellRand((r[kGrowth] - 100) * 30)} + 500), SpellRand(10) + 125,
-                       SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(2400) + 100, SpellRand(5) + 110, r[kBlend].Get(), 0, look.sparkImage});
+                      {.x = px + SpellRandSigned(1000),
+                       .y = py + SpellRandSigned(1000),
+                       .speed = SaturateInt(int64_t{SpellRand((r[kGrowth] - 100) * 30)} + 500),
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2400) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = r[kBlend].Get(),
+                       .alphaStep = 0,
+                       .image = look.sparkImage});
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100) + r[kRadiusStep];
         if (r[kGrowth] > 100) r[kGrowth] -= 2;
@@ -210,9 +219,19 @@ private:
             sys_.DrawRotatedImage(SpellPixels(x), SpellPixels(y), scale / 1000, rotation, s_.Image(30), 1, 0, 1);
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {x + SpellRandSigned(20000), y + SpellRandSigned(20000), SpellRand(1600), SpellRand(15) + 120,
-                           SpellRand(35999), SpellRandSigned(360), SpellRand(35999), SpellRand(400) + 100,
-                           SpellRand(5600), SpellRand(10) + 108, 255, 0, 0});
+                          {.x = x + SpellRandSigned(20000),
+                           .y = y + SpellRandSigned(20000),
+                           .speed = SpellRand(1600),
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(360),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(5600),
+                           .scaleDivisor = SpellRand(10) + 108,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
             const bool burst = climb_ ? t == 22 : (t >= 24 && t <= 48 && t % 3 == 0);
             if (burst) {
                 const int bx = SaturateInt(x + SpellRandSigned(20000));
@@ -344,10 +363,19 @@ private:
             const int toCentre = CGameSystem::AngleHundredths(SaturateInt(bx), SaturateInt(by), r[PARTICLE_X].Get(),
                                                               r[PARTICLE_Y].Get());
             SpawnGlow(s_, 8000, 10000,
-                      {bx + SpellRandSigned(800), by + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                       SaturateInt(int64_t{toCentre} + SpellRand(1200)), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SaturateInt(int64_t{SpellRand(r[kSize] * 10)} + 10), SpellRand(10) + 115,
-                       255, 0, 10});
+                      {.x = bx + SpellRandSigned(800),
+                       .y = by + SpellRandSigned(800),
+                       .speed = SpellRand(800),
+                       .speedDivisor = SpellRand(10) + 115,
+                       .direction = SaturateInt(int64_t{toCentre} + SpellRand(1200)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SaturateInt(int64_t{SpellRand(r[kSize] * 10)} + 10),
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         });
         SpellBlend(plat::kBlendNone, 255);
     }

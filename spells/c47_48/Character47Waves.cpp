@@ -183,11 +183,19 @@ public:
             const int image = cyan ? 3 : r[kChildImage].Get();
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                           SaturateInt(100 + int64_t{SpellRand(r[kSpeed])}), 125 + SpellRand(10),
-                           SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(12 * size)}), 110 + SpellRand(5),
-                           255, 0, image});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(200),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                           .speed = SaturateInt(100 + int64_t{SpellRand(r[kSpeed])}),
+                           .speedDivisor = 125 + SpellRand(10),
+                           .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = SaturateInt(100 + int64_t{SpellRand(12 * size)}),
+                           .scaleDivisor = 110 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = image});
             r[PARTICLE_AGE] += 1;
             const double d = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);
@@ -224,9 +232,19 @@ public:
         }
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s_, 6000, 10000,
-                      {cx + SpellRandSigned(2400), cy + SpellRandSigned(1200), 100 + SpellRand(6400),
-                       115 + SpellRand(10), direction + SpellRandSigned(200), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(2400), 115 + SpellRand(10), 255, 0, image});
+                      {.x = cx + SpellRandSigned(2400),
+                       .y = cy + SpellRandSigned(1200),
+                       .speed = 100 + SpellRand(6400),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = direction + SpellRandSigned(200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2400),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image});
     }
 
     // Every live wave ring: drawn with images `outer` and `inner`, advanced, two sparks shed from its orbit point.
@@ -252,10 +270,19 @@ public:
             if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {h + SpellRandSigned(3200), k + SpellRandSigned(3200), SpellRand(2 * r[kAngleStep]),
-                           120 + SpellRand(15), SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
-                           100 + SpellRand(400), SpellRand(10 * r[PARTICLE_AGE] + 240), 108 + SpellRand(10),
-                           r[kAlpha].Get(), 15, sparkImage});
+                          {.x = h + SpellRandSigned(3200),
+                           .y = k + SpellRandSigned(3200),
+                           .speed = SpellRand(2 * r[kAngleStep]),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(360),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = SpellRand(10 * r[PARTICLE_AGE] + 240),
+                           .scaleDivisor = 108 + SpellRand(10),
+                           .alpha = r[kAlpha].Get(),
+                           .alphaStep = 15,
+                           .image = sparkImage});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -367,9 +394,19 @@ public:
         if (f >= 2 && f <= 49)
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, 100 + SpellRand(800),
-                           105 + SpellRand(3), SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 2000, -100, 0});
+                          {.x = int64_t{SpellRand(1920)} * 100,
+                           .y = int64_t{SpellRand(1080)} * 100,
+                           .speed = 100 + SpellRand(800),
+                           .speedDivisor = 105 + SpellRand(3),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 104 + SpellRand(4),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 0});
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
         if (f >= 30 && f <= 39) p_.Flash(kPurple, 800 - 20 * f);
         if (f >= 1 && f <= 29) sys_.shakeRequest = SaturateInt(f / 3);

@@ -129,24 +129,53 @@ private:
     void Motes(int64_t f) {
         for (int i = 0; i < 12; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {SpellRand(192000), SpellRand(108000), SpellRand(100) + 100, SpellRand(10) + 120,
-                       SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(100) + 10, SpellRand(18) + 112, 3000, -100, 0});
+                      {.x = SpellRand(192000),
+                       .y = SpellRand(108000),
+                       .speed = SpellRand(100) + 100,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(100) + 10,
+                       .scaleDivisor = SpellRand(18) + 112,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
         const int64_t spread = 1000 * f + 24000;
         for (int i = 0; i < 6; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(spread),
-                       int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(spread), SpellRand(500) + 500,
-                       SpellRand(10) + 120, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(2000) + 10, SpellRand(18) + 120, 3000, -100, 0});
+                      {.x = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(spread),
+                       .y = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(spread),
+                       .speed = SpellRand(500) + 500,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2000) + 10,
+                       .scaleDivisor = SpellRand(18) + 120,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
     }
 
     void Upburst() {
         for (int i = 0; i < 12; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {int64_t{s_.TargetCenterX()} * 100, int64_t{s_.TargetCenterY()} * 100, SpellRand(20000) + 2000,
-                       SpellRand(30) + 120, SpellRandSigned(12000) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(5000) + 500, SpellRand(18) + 112, 3000, -100, 0});
+                      {.x = int64_t{s_.TargetCenterX()} * 100,
+                       .y = int64_t{s_.TargetCenterY()} * 100,
+                       .speed = SpellRand(20000) + 2000,
+                       .speedDivisor = SpellRand(30) + 120,
+                       .direction = SpellRandSigned(12000) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(5000) + 500,
+                       .scaleDivisor = SpellRand(18) + 112,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 0});
     }
 
     CSpell& s_;

@@ -74,9 +74,19 @@ public:
         if (f >= 10 && f <= 19) {
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {(tx + SpellRandSigned(60)) * 100, (ty + SpellRandSigned(40)) * 100, SpellRand(15000) + 100,
-                           SpellRand(10) + 120, SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
+                          {.x = (tx + SpellRandSigned(60)) * 100,
+                           .y = (ty + SpellRandSigned(40)) * 100,
+                           .speed = SpellRand(15000) + 100,
+                           .speedDivisor = SpellRand(10) + 120,
+                           .direction = SpellRand(400) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(1200) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
             SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
                                {.direction = 200});
         }
@@ -193,10 +203,19 @@ private:
             // A freed record's age 0 counts as even: it sheds its last glow.
             if (r[PARTICLE_AGE] % 2 == 0)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
-                           SpellRand(300) + 10, SpellRand(10) + 115, SpellRand(1200) - 9000, SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SaturateInt(SpellRand(10 * r[kScale]) + int64_t{10}),
-                           SpellRand(10) + 115, 255, 0, 10});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                           .speed = SpellRand(300) + 10,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRand(1200) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SaturateInt(SpellRand(10 * r[kScale]) + int64_t{10}),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         });
     }
 

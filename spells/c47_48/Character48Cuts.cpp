@@ -130,10 +130,19 @@ private:
         for (const auto& side : sides)
             for (int i = 0; i < form_.streamCount; ++i)
                 SpawnGlow(s_, kStreamFirst, kStreamEnd,
-                          {side.x, -10800, SpellRand(40000) + 4000, SpellRand(15) + 110, SaturateInt(side.direction),
-                           form_.streamStep ? SpellRandSigned(form_.streamStep) : 0, SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(form_.streamScale) + 1000, SpellRand(10) + 106, 255, 0,
-                           side.image});
+                          {.x = side.x,
+                           .y = -10800,
+                           .speed = SpellRand(40000) + 4000,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SaturateInt(side.direction),
+                           .directionStep = form_.streamStep ? SpellRandSigned(form_.streamStep) : 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(form_.streamScale) + 1000,
+                           .scaleDivisor = SpellRand(10) + 106,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = side.image});
     }
 
     void Circle(int64_t f, int64_t tx, int64_t ty) {

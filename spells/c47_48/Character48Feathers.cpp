@@ -101,10 +101,19 @@ private:
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {px + SpellRandSigned(1000), py + SpellRandSigned(1000),
-                       SaturateInt(SpellRand(30 * (r[kRadiusFactor] - 100)) + int64_t{500}), SpellRand(10) + 125,
-                       SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(2400) + 100, SpellRand(5) + 110, r[kAlpha].Get(), 0, 10});
+                      {.x = px + SpellRandSigned(1000),
+                       .y = py + SpellRandSigned(1000),
+                       .speed = SaturateInt(SpellRand(30 * (r[kRadiusFactor] - 100)) + int64_t{500}),
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2400) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = r[kAlpha].Get(),
+                       .alphaStep = 0,
+                       .image = 10});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusStep];
         if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;

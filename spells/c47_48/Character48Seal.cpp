@@ -113,10 +113,19 @@ private:
         const int toward =
             CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                   SaturateInt(toward + int64_t{SpellRand(1200)}), SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SaturateInt(SpellRand(10 * r[kSize]) + int64_t{10}), SpellRand(10) + 115, 255,
-                   0, 10});
+                  {.x = px + SpellRandSigned(800),
+                   .y = py + SpellRandSigned(800),
+                   .speed = SpellRand(800),
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SaturateInt(toward + int64_t{SpellRand(1200)}),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SaturateInt(SpellRand(10 * r[kSize]) + int64_t{10}),
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
     }
 
     CSpell& s_;

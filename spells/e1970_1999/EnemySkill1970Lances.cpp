@@ -97,21 +97,38 @@ void LanceSkill::EmitFramework(const SpellInt* s, int p2x, int p2y) {
     if (s[7] > 100)
         for (int k = 0; k < 24; ++k)
             SpawnGlow(*this, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{p2x} + SpellRandSigned(n / 2), int64_t{p2y} + SpellRandSigned(n / 2),
-                                ScaleDiv(n / 2, SpellRand(90) + 10, 100), 110 + SpellRand(10), static_cast<int>(s[1]),
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                SaturateInt(int64_t{ScaleDiv(n / 5, SpellRand(100), 100)} + 40), 110 + SpellRand(5),
-                                255, 0, 1});
+                      GlowSpawn{.x = int64_t{p2x} + SpellRandSigned(n / 2),
+                                .y = int64_t{p2y} + SpellRandSigned(n / 2),
+                                .speed = ScaleDiv(n / 2, SpellRand(90) + 10, 100),
+                                .speedDivisor = 110 + SpellRand(10),
+                                .direction = static_cast<int>(s[1]),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = SaturateInt(int64_t{ScaleDiv(n / 5, SpellRand(100), 100)} + 40),
+                                .scaleDivisor = 110 + SpellRand(5),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 1});
     if (s[15] == 5 || s[15] == 6)
         SpawnBurst(kBurstFirst, kBurstEnd, static_cast<int>(s[9]), static_cast<int>(s[10]), 160, 20, 1200, 16, 12, 6, 5,
                    420, -30, 560, -30, 10);
     if (s[15] >= 1 && s[15] <= 4)
         for (int k = 0; k < 16; ++k)
             SpawnGlow(*this, kGlowFirst, kGlowEnd,
-                      GlowSpawn{s[9] + SpellRandSigned(2000), s[10] + SpellRandSigned(2000),
-                                ScaleDiv(n / 2, SpellRand(90) + 10, 100), 115 + SpellRand(15),
-                                GlintDirection(s) * 10 + SpellRandSigned(4500), SpellRandSigned(200), SpellRand(35999),
-                                100 + SpellRand(400), SpellRand(s[7] / 3 * 2) + 100, 118 + SpellRand(8), 255, 0, 1});
+                      GlowSpawn{.x = s[9] + SpellRandSigned(2000),
+                                .y = s[10] + SpellRandSigned(2000),
+                                .speed = ScaleDiv(n / 2, SpellRand(90) + 10, 100),
+                                .speedDivisor = 115 + SpellRand(15),
+                                .direction = GlintDirection(s) * 10 + SpellRandSigned(4500),
+                                .directionStep = SpellRandSigned(200),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = SpellRand(s[7] / 3 * 2) + 100,
+                                .scaleDivisor = 118 + SpellRand(8),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 1});
 }
 
 void LanceSkill::UpdateLances(int frame) {

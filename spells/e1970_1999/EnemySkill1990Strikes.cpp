@@ -107,9 +107,19 @@ void BoltShower::UpdateEmitters() {
         if (a >= 6 && a <= 9)
             for (int k = 0; k < 8; ++k)
                 SpawnGlow(*this, kGlowFirst, kGlowEnd,
-                          {e[1] + SpellRandSigned(2000), e[2] + SpellRandSigned(2000), SpellRand(4500) + 500,
-                           SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(1500) + 100, SpellRand(10) + 115, 255, 0, 40});
+                          {.x = e[1] + SpellRandSigned(2000),
+                           .y = e[2] + SpellRandSigned(2000),
+                           .speed = SpellRand(4500) + 500,
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(1500) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
     });
 }
 
@@ -128,9 +138,19 @@ void BoltShower::UpdateBolts() {
         SpawnAfterimage(*this, kAfterimages, b, kAfterimage);
         for (int64_t k = 0; k < 10 - age / 2; ++k)
             SpawnGlow(*this, kGlowFirst, kGlowEnd,
-                      {b[1] + SpellRandSigned(1000), b[2] + SpellRandSigned(4000), SpellRand(6400) + 100,
-                       SpellRand(15) + 110, SaturateInt(b[5] + SpellRandSigned(100)), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(640) + 160, SpellRand(10) + 106, 255, 0, 40});
+                      {.x = b[1] + SpellRandSigned(1000),
+                       .y = b[2] + SpellRandSigned(4000),
+                       .speed = SpellRand(6400) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SaturateInt(b[5] + SpellRandSigned(100)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(640) + 160,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 40});
     });
 }
 
