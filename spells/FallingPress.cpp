@@ -1,7 +1,9 @@
 // The falling press record (see the header).
 #include "spells/FallingPress.h"
 
+#include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "system/CGameSystem.h"
 
 namespace fallingpress {
 
@@ -33,6 +35,60 @@ void Advance(SpellInt* r, int fadeAge, int fadeStep) {
     r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
     r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
     if (r[PARTICLE_AGE] >= fadeAge) r[kAlpha] -= fadeStep;
+}
+
+void UpdateColumns(CSpell& spell, int first, int end, const Column& column) {
+    using namespace press;
+    CGameSystem& sys = *spell.system;
+    spell.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
+        const double angle = Hundredths(r[kAngle]);
+        const int64_t px = r[PARTICLE_X] + PolarX(r[kOffset], angle);
+        const int64_t py = r[PARTICLE_Y] + PolarY(r[kOffset], angle);
+        SpellBlend(plat::kBlendAdd, r[kAlpha]);
+        for (int i = 0; i < 3; ++i)
+            sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 500,
+                                   static_cast<double>(r[kScaleY]) / 500, angle, spell.Image(0), 1);
+        const int64_t age = r[PARTICLE_AGE];
+        sys.BeginScreenBlend();
+        SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);
+        for (int i = 0; i < column.halos; ++i)
+            sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]) + column.haloDx, SpellPixels(r[PARTICLE_Y]) - 1200,
+                                 static_cast<double>(r[kScaleX]) / 50, 0, spell.Image(1), 1, 0, 1);
+        sys.EndScreenBlend();
+        if (age < 30)
+            for (int i = 0; i < 8; ++i)
+                SpawnGlow(spell, column.glowFirst, column.glowEnd,
+                          {.x = px + SpellRandSigned(16000),
+                           .y = py - SpellRand(32000),
+                           .speed = 100 + SpellRand(10000),
+                           .speedDivisor = 110 + SpellRand(15),
+                           .direction = SpellRandSigned(500) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(4000),
+                           .scaleDivisor = 110 + SpellRand(10),
+                           .alpha = 3000,
+                           .alphaStep = 0,
+                           .image = 10});
+        if (age >= 22 && age <= 28)
+            for (int i = 0; i < 15; ++i)
+                SpawnGlow(spell, column.glowFirst, column.glowEnd,
+                          {.x = px + SpellRandSigned(4000),
+                           .y = py + SpellRandSigned(2000),
+                           .speed = 100 + SpellRand(12000),
+                           .speedDivisor = 110 + SpellRand(15),
+                           .direction = SpellRandSigned(9000) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(8800),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
+        Advance(r, 24, 20);
+    });
 }
 
 } // namespace fallingpress

@@ -23,4 +23,17 @@ SpellInt* Spawn(CSpell& spell, int first, int end, int64_t x, int64_t y, int off
 // One frame older: the offset, angle and scales move on; from age `fadeAge` the alpha falls by `fadeStep`.
 void Advance(SpellInt* r, int fadeAge, int fadeStep);
 
+// How a press of light looks: its sparks go into [glowFirst, glowEnd); `halos` glows hang over its landing point,
+// `haloDx` pixels to the right of it.
+struct Column {
+    int glowFirst, glowEnd;
+    int halos;
+    int haloDx;
+};
+// Every live press of [first, end) as a column of light: image slot 0 three times (additive at its alpha) at its
+// drawn point, the halos (slot 1, screen blend, additive 10 x age, then 300 - 10 x age) 1200 pixels above the
+// landing point, 8 rising sparks (image 10) a frame until age 30 and 15 bursting ones at ages 22 to 28; then one
+// frame older, fading by 20 from age 24.
+void UpdateColumns(CSpell& spell, int first, int end, const Column& column);
+
 } // namespace fallingpress

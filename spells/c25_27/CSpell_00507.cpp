@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c25_27/Character25.h"
 #include "system/Angles.h"
@@ -22,6 +23,8 @@ constexpr int kRingPetalFirst = 500, kBurstPetalFirst = 550, kBurstPetalLast = 5
 constexpr int kDriftFirst = 600, kDriftEnd = 1000;
 constexpr int kGlintFirst = 7000, kGlintEnd = 8000, kSparkFirst = 8000;
 constexpr int kGlintImage = 10;
+// The weight of light, its halos a little right of the target.
+constexpr fallingpress::Column kPress{.glowFirst = kSparkFirst, .glowEnd = 10000, .halos = 4, .haloDx = 240};
 
 constexpr SpellFile kImages[] = {
     {0, "Content/img1/Spell/Press01_RE.png"},         {1, "Content/img1/Spell/Blur01_PI.png"},
@@ -52,7 +55,7 @@ constexpr converginglines::Spec kLines{.first = 100,
                                        .image = 40,
                                        .imageRange = 0};
 
-// Petal and press records: a drawn point at its radius from the centre along its angle.
+// Petal records: a drawn point at its radius from the centre along its angle.
 namespace petal {
 constexpr int kRadius = 3;
 constexpr int kRadiusPercent = 4;
@@ -107,7 +110,7 @@ public:
         s_.ForEachLive(kDriftFirst, kDriftEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Drift(r, f); });
         SpellBlend(plat::kBlendNone, 255);
         if (f == 12) SpawnPress();
-        s_.ForEachLive(kPressFirst, kPressEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Press(r); });
+        fallingpress::UpdateColumns(s_, kPressFirst, kPressEnd, kPress);
         if (f >= 1 && f <= 31) converginglines::Spawn(s_, kLines, tx_, ty_ - 80, 12);
         converginglines::Update(s_, kLines);
         StrikeLayer(s_, f);
@@ -158,7 +161,7 @@ private:
         r[kAlpha] = alpha;
     }
 
-    // The drawn point of a petal or the press.
+    // The drawn point of a petal.
     static void Point(const SpellInt* r, int64_t* x, int64_t* y) {
         const double a = Hundredths(r[petal::kAngle]);
         *x = PolarX(r[petal::kRadius], a) + r[PARTICLE_X];
@@ -239,56 +242,7 @@ private:
 
     // 3200 px straight above the target, falling 160 px a frame onto it by the impact.
     void SpawnPress() {
-        using namespace petal;
-        SpellInt* r = s_.SpawnRecord(kPressFirst, kPressEnd);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx_} * 100;
-        r[PARTICLE_Y] = int64_t{ty_} * 100;
-        r[kRadius] = 320000;
-        r[kRadiusPercent] = 100;
-        r[kRadiusStep] = -16000;
-        r[kAngle] = -9000;
-        r[kScaleX] = 660;
-        r[kScaleXPercent] = 100;
-        r[kScaleY] = 660;
-        r[kScaleYPercent] = 100;
-        r[kAlpha] = 255;
-    }
-
-    void Press(SpellInt* r) {
-        using namespace petal;
-        const int64_t a = r[PARTICLE_AGE];
-        int64_t x = 0, y = 0;
-        Point(r, &x, &y);
-        const double sx = static_cast<double>(r[kScaleX]) / 500, sy = static_cast<double>(r[kScaleY]) / 500;
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        for (int i = 0; i < 3; ++i)
-            sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, Hundredths(r[kAngle]), s_.Image(0), 1);
-        sys_.BeginScreenBlend();
-        SpellBlend(plat::kBlendAdd, a < 20 ? 10 * a : 300 - 10 * a);
-        for (int i = 0; i < 4; ++i)
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]) + 240, SpellPixels(r[PARTICLE_Y]) - 1200,
-                                  static_cast<double>(r[kScaleX]) / 50, 0, s_.Image(1), 1, 0, 1);
-        sys_.EndScreenBlend();
-        for (int i = 0; a < 30 && i < 8; ++i)
-            SpawnGlow(s_, kSparkFirst, 10000,
-                      GlowSpawn{x + SpellRandSigned(16000), y - SpellRand(32000), SpellRand(10000) + 100,
-                                SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110,
-                                3000, 0, kGlintImage});
-        for (int i = 0; a >= 22 && a <= 28 && i < 15; ++i)
-            SpawnGlow(s_, kSparkFirst, 10000,
-                      GlowSpawn{x + SpellRandSigned(4000), y + SpellRandSigned(2000), SpellRand(12000) + 100,
-                                SpellRand(15) + 110, SpellRandSigned(9000) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(8800) + 100, SpellRand(10) + 115,
-                                3000, -100, kGlintImage});
-        const int64_t age = ++r[PARTICLE_AGE];
-        r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusPercent], 100);
-        if (r[kRadius] > 0) r[kRadius] += r[kRadiusStep];
-        r[kAngle] += r[kAngleStep];
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXPercent], 100);
-        r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYPercent], 100);
-        if (age > 23) r[kAlpha] -= 20;
+        fallingpress::Spawn(s_, kPressFirst, kPressEnd, int64_t{tx_} * 100, int64_t{ty_} * 100, 320000, -16000, 660);
     }
 
     // A glint rising nearly straight up from 108 px below the bottom edge.

@@ -21,10 +21,6 @@ namespace rockpress {
 
 // Rock fields.
 constexpr int kRotation = 6, kSize = 9, kAlpha = 11, kBurst = 12;
-// Press column fields: a falling press.
-constexpr int kOffset = fallingpress::press::kOffset, kDirection = fallingpress::press::kAngle,
-              kScaleX = fallingpress::press::kScaleX, kScaleY = fallingpress::press::kScaleY,
-              kColumnAlpha = fallingpress::press::kAlpha;
 // Smoke fields.
 constexpr int kRise = 3, kSmokeX = 4, kSmokeY = 5, kSmokeAlpha = 6, kSmokeGrowth = 7, kSmokeAngle = 8;
 // Converging line fields (angles in tenths of a degree).
@@ -188,35 +184,8 @@ private:
     }
 
     void Columns() {
-        s_.ForEachLive(50, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double dir = Hundredths(r[kDirection]);
-            const int64_t px = r[PARTICLE_X] + PolarX(r[kOffset], dir);
-            const int64_t py = r[PARTICLE_Y] + PolarY(r[kOffset], dir);
-            SpellBlend(plat::kBlendAdd, r[kColumnAlpha]);
-            for (int i = 0; i < 3; ++i)
-                sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 500,
-                                        static_cast<double>(r[kScaleY]) / 500, dir, s_.Image(0), 1);
-            const int64_t age = r[PARTICLE_AGE];
-            sys_.BeginScreenBlend();
-            SpellBlend(plat::kBlendAdd, age < 20 ? 10 * age : 300 - 10 * age);
-            for (int i = 0, n = spec_.large ? 4 : 2; i < n; ++i)
-                sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]) - 1200,
-                                      static_cast<double>(r[kScaleX]) / 50, 0, s_.Image(1), 1, 0, 1);
-            sys_.EndScreenBlend();
-            if (age < 30)
-                for (int i = 0; i < 8; ++i)
-                    Glow(8000,
-                         {px + SpellRandSigned(16000), py - SpellRand(32000), 100 + SpellRand(10000),
-                          110 + SpellRand(15), SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                          100 + SpellRand(400), 100 + SpellRand(4000), 110 + SpellRand(10), 3000, 0, 10});
-            if (age >= 22 && age <= 28)
-                for (int i = 0; i < 15; ++i)
-                    Glow(8000,
-                         {px + SpellRandSigned(4000), py + SpellRandSigned(2000), 100 + SpellRand(12000),
-                          110 + SpellRand(15), SpellRandSigned(9000) - 9000, SpellRandSigned(100), SpellRand(35999),
-                          100 + SpellRand(400), 100 + SpellRand(8800), 115 + SpellRand(10), 3000, -100, 10});
-            fallingpress::Advance(r, 24, 20);
-        });
+        fallingpress::UpdateColumns(s_, 50, 100,
+                                    {.glowFirst = 8000, .glowEnd = 10000, .halos = spec_.large ? 4 : 2, .haloDx = 0});
     }
 
     void SpawnSmoke() {
