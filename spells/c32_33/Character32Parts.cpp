@@ -1,4 +1,4 @@
-// Ground rings and fog lines of character 32's animations.
+// Ground rings, fog lines and debris balls of character 32's animations.
 #include "spells/c32_33/Character32Parts.h"
 
 #include "platform/plat.h"
@@ -80,6 +80,33 @@ void UpdateFogLines(CSpell& spell, int first, int end, int fog, int line) {
             r[field] = ScaleDiv(r[field], 100, r[kShrink]);
     });
     SpellBlend(plat::kBlendNone, 255);
+}
+
+void SpawnDebrisBall(CSpell& spell, int first, int end, int64_t x, int64_t y) {
+    using namespace debrisball;
+    SpellInt* r = spell.SpawnRecord(first, end);
+    if (!r) return;
+    r[PARTICLE_X] = x;
+    r[PARTICLE_Y] = y;
+    r[kSpeed] = SpellRand(200);
+    r[kSpeedDivisor] = 110 + SpellRand(15);
+    r[kDirection] = SpellRand(3599);
+    r[kAngle] = SpellRand(3599);
+    r[kSize] = 1000 + SpellRand(2000);
+    r[kSpin] = 20 + SpellRand(4);
+    r[kSizeDivisor] = 115 + SpellRand(20);
+}
+
+void AdvanceDebrisBall(SpellInt* r) {
+    using namespace debrisball;
+    ++r[PARTICLE_AGE];
+    const double direction = Tenths(r[kDirection]);
+    r[PARTICLE_X] += PolarX(r[kSpeed], direction);
+    r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
+    r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
+    r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - 33;
+    if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
+    r[kAngle] += r[kSpin];
 }
 
 } // namespace character32

@@ -27,9 +27,8 @@ constexpr int kRise = 3, kSmokeX = 4, kSmokeY = 5, kSmokeAlpha = 6, kSmokeGrowth
 constexpr int kDistance = 3, kLineX = 4, kLineY = 5, kLineAngle = 6, kShrink = 7;
 // Ball carrier fields.
 constexpr int kCarrierDirection = 4, kCarrierFactor = 8;
-// Ball fields.
-constexpr int kBallSpeed = 3, kBallDivisor = 4, kBallDirection = 5, kBallAngle = 6, kBallSize = 7, kSpin = 8,
-              kSizeDivisor = 9;
+// Ball fields: a ball of debris.
+constexpr int kBallAngle = debrisball::kAngle, kBallSize = debrisball::kSize;
 
 class RockPress {
 public:
@@ -284,19 +283,7 @@ private:
         });
     }
 
-    void SpawnBall(int64_t x, int64_t y) {
-        SpellInt* b = s_.SpawnRecord(600, 700);
-        if (!b) return;
-        b[PARTICLE_X] = x;
-        b[PARTICLE_Y] = y;
-        b[kBallSpeed] = SpellRand(200);
-        b[kBallDivisor] = 110 + SpellRand(15);
-        b[kBallDirection] = SpellRand(3599);
-        b[kBallAngle] = SpellRand(3599);
-        b[kBallSize] = 1000 + SpellRand(2000);
-        b[kSpin] = 20 + SpellRand(4);
-        b[kSizeDivisor] = 115 + SpellRand(20);
-    }
+    void SpawnBall(int64_t x, int64_t y) { SpawnDebrisBall(s_, 600, 700, x, y); }
 
     void DrawBall(const SpellInt* b, int image, double divisor) {
         DrawRotatedAt(s_, b, static_cast<double>(b[kBallSize]) / divisor, Tenths(b[kBallAngle]), image);
@@ -319,14 +306,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             DrawBall(b, 61, 1000);
             SpellBlend(plat::kBlendNone, 255);
-            ++b[PARTICLE_AGE];
-            const double dir = Tenths(b[kBallDirection]);
-            b[PARTICLE_X] += PolarX(b[kBallSpeed], dir);
-            b[PARTICLE_Y] += PolarY(b[kBallSpeed], dir);
-            b[kBallSpeed] = ScaleDiv(b[kBallSpeed], 100, b[kBallDivisor]);
-            b[kBallSize] = ScaleDiv(b[kBallSize], 100, b[kSizeDivisor]) - 33;
-            if (b[kBallSize] < 10) b[PARTICLE_AGE] = 0;
-            b[kBallAngle] += b[kSpin];
+            AdvanceDebrisBall(b);
         });
     }
 

@@ -26,9 +26,8 @@ constexpr int kDistance = 3;
 // Orb fields.
 constexpr int kOrbDirection = 4, kSize = 5, kSpinAngle = 6, kSpin = 7, kDistanceFactor = 8, kSizeFactor = 9,
               kShardFlag = 10;
-// Shard fields.
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kShardDirection = 5, kShardAngle = 6, kShardSize = 7, kShardSpin = 8,
-              kShardSizeDivisor = 9;
+// Shard fields: a ball of debris.
+constexpr int kShardAngle = debrisball::kAngle, kShardSize = debrisball::kSize;
 
 int Shake(int f) {
     if (f >= 1 && f <= 10) return (f - 1) / 2;
@@ -197,19 +196,7 @@ private:
         SpellBlend(plat::kBlendNone, 255);
     }
 
-    void SpawnShard(int64_t x, int64_t y) {
-        SpellInt* r = s_.SpawnRecord(800, 1000);
-        if (!r) return;
-        r[PARTICLE_X] = x;
-        r[PARTICLE_Y] = y;
-        r[kSpeed] = SpellRand(200);
-        r[kSpeedDivisor] = 110 + SpellRand(15);
-        r[kShardDirection] = SpellRand(3599);
-        r[kShardAngle] = SpellRand(3599);
-        r[kShardSize] = 1000 + SpellRand(2000);
-        r[kShardSpin] = 20 + SpellRand(4);
-        r[kShardSizeDivisor] = 115 + SpellRand(20);
-    }
+    void SpawnShard(int64_t x, int64_t y) { SpawnDebrisBall(s_, 800, 1000, x, y); }
 
     void DrawShard(const SpellInt* r, double divisor) {
         DrawRotatedAt(s_, r, static_cast<double>(r[kShardSize]) / divisor, Tenths(r[kShardAngle]), 60);
@@ -228,14 +215,7 @@ private:
             SpellBlend(plat::kBlendAdd, 66);
             DrawShard(r, 800);
             SpellBlend(plat::kBlendNone, 255);
-            ++r[PARTICLE_AGE];
-            const double dir = Tenths(r[kShardDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], dir);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], dir);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kShardSize] = ScaleDiv(r[kShardSize], 100, r[kShardSizeDivisor]) - 33;
-            if (r[kShardSize] < 10) r[PARTICLE_AGE] = 0;
-            r[kShardAngle] += r[kShardSpin];
+            AdvanceDebrisBall(r);
         });
     }
 
