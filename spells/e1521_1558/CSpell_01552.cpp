@@ -16,17 +16,7 @@ constexpr SpellFile kImages[] = {{0, "Ball02_CY.png"},   {1, "YinyangCircle01_CY
 constexpr const char* kSounds[] = {"SS001_1.ogg", "magic011_1.ogg", "ice001.mp3",
                                    "ice004.ogg",  "ice004.ogg",     "water002_1.mp3"};
 constexpr thrownorb::SoundCue kCues[] = {{0, 1}, {1, 1}, {2, 16}, {3, 20}, {4, 20}, {5, 20}};
-constexpr thrownorb::SparkGroup kSparks[] = {thrownorb::kNearSparks,
-                                             {.count = 8,
-                                              .xRange = 560,
-                                              .yRange = 80,
-                                              .yOffset = -80,
-                                              .speedBase = 100,
-                                              .speedRand = 1600,
-                                              .speedDivisorBase = 110,
-                                              .speedDivisorRand = 15,
-                                              .scaleRand = 1200,
-                                              .scaleDivisorRand = 10},
+constexpr thrownorb::SparkGroup kSparks[] = {thrownorb::kNearSparks, thrownorb::kEightWideSparks,
                                              thrownorb::kWidestSparks};
 
 constexpr thrownorb::Style MakeStyle() {

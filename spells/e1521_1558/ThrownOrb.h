@@ -103,6 +103,12 @@ inline constexpr SparkGroup kWidestSparks{.count = 6,
                                           .speedDivisorRand = 15,
                                           .scaleRand = 800,
                                           .scaleDivisorRand = 6};
+// The wide group eight at a time.
+inline constexpr SparkGroup kEightWideSparks = [] {
+    SparkGroup g = kWideSparks;
+    g.count = 8;
+    return g;
+}();
 inline constexpr BlobGroup kNearBlob{.count = 4, .xRange = 640, .yRange = 120, .yOffset = -120};
 inline constexpr BlobGroup kTwoWideBlob{.count = 2, .xRange = 1280, .yRange = 640, .yOffset = -380};
 
