@@ -161,7 +161,7 @@ constexpr SpellFile kSounds174[] = {{0, "zp_sen_001.mp3"}, {1, "charge002_1.mp3"
                                     {7, "00026_2.ogg"}};
 
 constexpr SpellFiles Files(std::span<const SpellFile> images, std::span<const SpellFile> sounds, int first, int count) {
-    return {images, sounds, first, count};
+    return {.images = images, .sounds = sounds, .impactFirst = first, .impactCount = count};
 }
 constexpr SpellFiles WithOpening(SpellFiles files, unsigned slots) {
     files.openingSlots = slots;

@@ -37,7 +37,19 @@ constexpr fallingball::Style MakeStyle() {
     s.images = kImages;
     s.sounds = kSounds;
     s.cues = kCues;
-    s.lines = {10000, 10500, 6, 240, 100, 100, 50, 12, 12, 24, 0, 600, 2400};
+    s.lines = {.first = 10000,
+               .end = 10500,
+               .groups = 6,
+               .radiusBase = 240,
+               .radiusRand = 100,
+               .jitter = 100,
+               .jitterOffset = 50,
+               .widthBase = 12,
+               .widthRand = 12,
+               .widthExtra = 24,
+               .widthOffset = 0,
+               .speedBase = 600,
+               .speedRand = 2400};
     s.crescentFirst = 1400;
     s.crescentEnd = 1500;
     s.crescentPasses = 2;

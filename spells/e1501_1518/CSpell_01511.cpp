@@ -44,7 +44,19 @@ constexpr fallingball::Style MakeStyle() {
     s.ringColour[0] = 255;
     s.ringColour[1] = 128;
     s.ringColour[2] = 128;
-    s.lines = {10100, 10500, 8, 220, 100, 200, 0, 2, 6, 88, 0, 800, 4800};
+    s.lines = {.first = 10100,
+               .end = 10500,
+               .groups = 8,
+               .radiusBase = 220,
+               .radiusRand = 100,
+               .jitter = 200,
+               .jitterOffset = 0,
+               .widthBase = 2,
+               .widthRand = 6,
+               .widthExtra = 88,
+               .widthOffset = 0,
+               .speedBase = 800,
+               .speedRand = 4800};
     s.crescentFirst = 10500;
     s.crescentEnd = 10600;
     s.crescentPasses = 1;

@@ -17,11 +17,11 @@ using namespace enemyskill1970;
 constexpr int kHeadFirst = 5000, kHeadEnd = 5100;
 constexpr int kAfterFirst = 5100, kAfterEnd = 5400;
 constexpr bursts::Range kEmbers = {5400, 5700}, kImpactSparks = {200, 1000};
-constexpr bursts::SparkLook kImpactLook = {{{.param = 128, .image = 4, .divisor = 1500.0, .turns = false},
-                                            {.param = 255, .image = 5, .divisor = 1000.0, .turns = true},
-                                            {.param = 255, .image = 6, .divisor = 1000.0, .turns = true}},
-                                           3,
-                                           true};
+constexpr bursts::SparkLook kImpactLook = {.layers = {{.param = 128, .image = 4, .divisor = 1500.0, .turns = false},
+                                                      {.param = 255, .image = 5, .divisor = 1000.0, .turns = true},
+                                                      {.param = 255, .image = 6, .divisor = 1000.0, .turns = true}},
+                                           .shrink = 3,
+                                           .sizeTimesRate = true};
 constexpr waves::FlatWave kFlat = {
     .yJitter = 10000, .stepSteps = 20, .widthRand = 800, .growth = 101, .fadeBase = 18, .rim = false};
 

@@ -28,11 +28,11 @@ struct SparkLook {
 };
 
 // Embers: a soft halo under an unturned and a turning core, in images[22] to [24].
-constexpr SparkLook kEmberSparks = {{{.param = 128, .image = 22, .divisor = 2000.0, .turns = false},
-                                     {.param = 255, .image = 23, .divisor = 800.0, .turns = false},
-                                     {.param = 255, .image = 24, .divisor = 1000.0, .turns = true}},
-                                    3,
-                                    false};
+constexpr SparkLook kEmberSparks = {.layers = {{.param = 128, .image = 22, .divisor = 2000.0, .turns = false},
+                                               {.param = 255, .image = 23, .divisor = 800.0, .turns = false},
+                                               {.param = 255, .image = 24, .divisor = 1000.0, .turns = true}},
+                                    .shrink = 3,
+                                    .sizeTimesRate = false};
 
 // Draws, flies and shrinks every live spark of the range; the blend is reset to none after each.
 void UpdateSparks(CSpell& spell, Range range, const SparkLook& look);

@@ -38,16 +38,16 @@ struct StrikeStyle {
 
 // The sparks of the narrow strikes: a soft halo under two turning cores; of the broad wedges: a smaller halo and
 // wider first core.
-constexpr bursts::SparkLook kStrikeSparks = {{{.param = 128, .image = 1, .divisor = 1280.0, .turns = false},
-                                              {.param = 255, .image = 2, .divisor = 1000.0, .turns = true},
-                                              {.param = 255, .image = 3, .divisor = 1000.0, .turns = true}},
-                                             10,
-                                             false};
-constexpr bursts::SparkLook kWedgeSparks = {{{.param = 255, .image = 1, .divisor = 2000.0, .turns = false},
-                                             {.param = 255, .image = 2, .divisor = 800.0, .turns = true},
-                                             {.param = 255, .image = 3, .divisor = 1000.0, .turns = true}},
-                                            3,
-                                            false};
+constexpr bursts::SparkLook kStrikeSparks = {.layers = {{.param = 128, .image = 1, .divisor = 1280.0, .turns = false},
+                                                        {.param = 255, .image = 2, .divisor = 1000.0, .turns = true},
+                                                        {.param = 255, .image = 3, .divisor = 1000.0, .turns = true}},
+                                             .shrink = 10,
+                                             .sizeTimesRate = false};
+constexpr bursts::SparkLook kWedgeSparks = {.layers = {{.param = 255, .image = 1, .divisor = 2000.0, .turns = false},
+                                                       {.param = 255, .image = 2, .divisor = 800.0, .turns = true},
+                                                       {.param = 255, .image = 3, .divisor = 1000.0, .turns = true}},
+                                            .shrink = 3,
+                                            .sizeTimesRate = false};
 
 class StrikeSkill : public EnemySkill1970 {
 public:
