@@ -37,6 +37,41 @@ void Advance(SpellInt* r, int fadeAge, int fadeStep) {
     if (r[PARTICLE_AGE] >= fadeAge) r[kAlpha] -= fadeStep;
 }
 
+void ShedSparks(CSpell& spell, int glowFirst, int glowEnd, int64_t x, int64_t y, int64_t age) {
+    if (age < 30)
+        for (int i = 0; i < 8; ++i)
+            SpawnGlow(spell, glowFirst, glowEnd,
+                      {.x = x + SpellRandSigned(16000),
+                       .y = y - SpellRand(32000),
+                       .speed = 100 + SpellRand(10000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(4000),
+                       .scaleDivisor = 110 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = 0,
+                       .image = 10});
+    if (age >= 22 && age <= 28)
+        for (int i = 0; i < 15; ++i)
+            SpawnGlow(spell, glowFirst, glowEnd,
+                      {.x = x + SpellRandSigned(4000),
+                       .y = y + SpellRandSigned(2000),
+                       .speed = 100 + SpellRand(12000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(9000) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(8800),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 10});
+}
+
 void UpdateColumns(CSpell& spell, int first, int end, const Column& column) {
     using namespace press;
     CGameSystem& sys = *spell.system;
@@ -55,38 +90,7 @@ void UpdateColumns(CSpell& spell, int first, int end, const Column& column) {
             sys.DrawRotatedImage(SpellPixels(r[PARTICLE_X]) + column.haloDx, SpellPixels(r[PARTICLE_Y]) - 1200,
                                  static_cast<double>(r[kScaleX]) / 50, 0, spell.Image(1), 1, 0, 1);
         sys.EndScreenBlend();
-        if (age < 30)
-            for (int i = 0; i < 8; ++i)
-                SpawnGlow(spell, column.glowFirst, column.glowEnd,
-                          {.x = px + SpellRandSigned(16000),
-                           .y = py - SpellRand(32000),
-                           .speed = 100 + SpellRand(10000),
-                           .speedDivisor = 110 + SpellRand(15),
-                           .direction = SpellRandSigned(500) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(4000),
-                           .scaleDivisor = 110 + SpellRand(10),
-                           .alpha = 3000,
-                           .alphaStep = 0,
-                           .image = 10});
-        if (age >= 22 && age <= 28)
-            for (int i = 0; i < 15; ++i)
-                SpawnGlow(spell, column.glowFirst, column.glowEnd,
-                          {.x = px + SpellRandSigned(4000),
-                           .y = py + SpellRandSigned(2000),
-                           .speed = 100 + SpellRand(12000),
-                           .speedDivisor = 110 + SpellRand(15),
-                           .direction = SpellRandSigned(9000) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(8800),
-                           .scaleDivisor = 115 + SpellRand(10),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 10});
+        ShedSparks(spell, column.glowFirst, column.glowEnd, px, py, age);
         Advance(r, 24, 20);
     });
 }

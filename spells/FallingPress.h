@@ -30,10 +30,12 @@ struct Column {
     int halos;
     int haloDx;
 };
+// The sparks (image 10, into [glowFirst, glowEnd)) a press of light of age `age` sheds at its drawn point (x, y):
+// 8 rising a frame until age 30 and 15 bursting at ages 22 to 28.
+void ShedSparks(CSpell& spell, int glowFirst, int glowEnd, int64_t x, int64_t y, int64_t age);
 // Every live press of [first, end) as a column of light: image slot 0 three times (additive at its alpha) at its
 // drawn point, the halos (slot 1, screen blend, additive 10 x age, then 300 - 10 x age) 1200 pixels above the
-// landing point, 8 rising sparks (image 10) a frame until age 30 and 15 bursting ones at ages 22 to 28; then one
-// frame older, fading by 20 from age 24.
+// landing point and its sparks; then one frame older, fading by 20 from age 24.
 void UpdateColumns(CSpell& spell, int first, int end, const Column& column);
 
 } // namespace fallingpress
