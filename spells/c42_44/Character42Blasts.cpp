@@ -188,9 +188,14 @@ private:
         }
         SpellBlend(plat::kBlendNone, 255);
         if (a == 1)
-            slashstroke::LaunchSlash(
-                s_, linestrike::StrokeNumbers(6000, 0),
-                {x, y, r[kDirection].Get(), r[kSpeed].Get(), SaturateInt(size), SaturateInt(set + 10), 1000});
+            slashstroke::LaunchSlash(s_, linestrike::StrokeNumbers(6000, 0),
+                                     {.x = x,
+                                      .y = y,
+                                      .direction = r[kDirection].Get(),
+                                      .speed = r[kSpeed].Get(),
+                                      .width = SaturateInt(size),
+                                      .imageBase = SaturateInt(set + 10),
+                                      .lineDivisor = 1000});
         if (a == 4)
             for (int i = 0; i < 30; ++i)
                 s_.SpawnSmokeParticle(3000, 4000, SaturateInt(x), SaturateInt(y), SaturateInt(size / 60 + 30), 108, 85,
@@ -208,16 +213,34 @@ private:
             const int image = SaturateInt(set);
             for (int i = 0; i < 16; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(size),
-                                    115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 100 + SpellRand(size / 3), 115 + SpellRand(10), 255, 0,
-                                    image});
+                          GlowSpawn{.x = x + SpellRandSigned(2000),
+                                    .y = y + SpellRandSigned(2000),
+                                    .speed = 500 + SpellRand(size),
+                                    .speedDivisor = 115 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(size / 3),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = image});
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4 * size),
-                                    120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 500 + SpellRand(2 * size), 115 + SpellRand(10), 255, 0,
-                                    image});
+                          GlowSpawn{.x = x + SpellRandSigned(2000),
+                                    .y = y + SpellRandSigned(2000),
+                                    .speed = 500 + SpellRand(4 * size),
+                                    .speedDivisor = 120 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 500 + SpellRand(2 * size),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = image});
         }
         ++r[PARTICLE_AGE]; // never freed: both layers fade out by age 26
     }

@@ -49,11 +49,19 @@ public:
         s_.ForEachLive(kBoltFirst, kBoltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fly(r); });
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(1000),
-                                SpellRand(r[glow::kSpeed]), 105 + SpellRand(10),
-                                SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1000), 115 + SpellRand(10), 255,
-                                0, 0});
+                      GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                                .y = r[PARTICLE_Y] + SpellRandSigned(1000),
+                                .speed = SpellRand(r[glow::kSpeed]),
+                                .speedDivisor = 105 + SpellRand(10),
+                                .direction = SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(1000),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 0});
         });
         if (large_) {
             Lines(f);
@@ -61,9 +69,19 @@ public:
         }
         for (int i = 0; f >= 22 && f <= 29 && i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{-19200, int64_t{SpellRand(1188)} * 100, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                                SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 0});
+                      GlowSpawn{.x = -19200,
+                                .y = int64_t{SpellRand(1188)} * 100,
+                                .speed = 4000 + SpellRand(50000),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = SpellRandSigned(500),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(10000),
+                                .scaleDivisor = 110 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 0});
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, large_ ? 100 : 50);
@@ -125,10 +143,19 @@ private:
         const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kDirection];
         const auto spark = [&](int scaleRange) {
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{bx + SpellRandSigned(20000), by + SpellRandSigned(20000), SpellRand(speed),
-                                102 + SpellRand(10), SaturateInt(heading + SpellRandSigned(1200)), SpellRandSigned(120),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(scaleRange),
-                                115 + SpellRand(10), 255, 0, 0});
+                      GlowSpawn{.x = bx + SpellRandSigned(20000),
+                                .y = by + SpellRandSigned(20000),
+                                .speed = SpellRand(speed),
+                                .speedDivisor = 102 + SpellRand(10),
+                                .direction = SaturateInt(heading + SpellRandSigned(1200)),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(scaleRange),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 0});
         };
         for (int i = 0; !large_ && age < 30 && i < 4; ++i)
             spark(15000);
@@ -136,11 +163,19 @@ private:
             spark(5000);
         for (int i = 0; i < (large_ ? 3 : 1); ++i)
             SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
-                      GlowSpawn{bx + SpellRandSigned(10000), by + SpellRandSigned(10000), SpellRand(speed),
-                                105 + SpellRand(10), SaturateInt(heading + SpellRandSigned(1200) - 600),
-                                SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(1200),
-                                100 + SpellRand(large_ ? 1200 : 2000), 100 + SpellRand(5), 600, -20 - SpellRand(20),
-                                40});
+                      GlowSpawn{.x = bx + SpellRandSigned(10000),
+                                .y = by + SpellRandSigned(10000),
+                                .speed = SpellRand(speed),
+                                .speedDivisor = 105 + SpellRand(10),
+                                .direction = SaturateInt(heading + SpellRandSigned(1200) - 600),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(1200),
+                                .scale = 100 + SpellRand(large_ ? 1200 : 2000),
+                                .scaleDivisor = 100 + SpellRand(5),
+                                .alpha = 600,
+                                .alphaStep = -20 - SpellRand(20),
+                                .image = 40});
         // Never freed: it flies on out of the screen.
     }
 
@@ -206,10 +241,19 @@ private:
             const int64_t size = r[7];
             if (size > 330)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(2 * size),
-                                    r[PARTICLE_Y] + SpellRandSigned(2 * size), 100 + SpellRand(3 * size),
-                                    120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400),
-                                    100 + SpellRand(size), 116 + SpellRand(8), 3000, -100, 0});
+                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                                    .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                                    .speed = 100 + SpellRand(3 * size),
+                                    .speedDivisor = 120 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(size),
+                                    .scaleDivisor = 116 + SpellRand(8),
+                                    .alpha = 3000,
+                                    .alphaStep = -100,
+                                    .image = 0});
             ++r[PARTICLE_AGE];
             const double direction = Tenths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);

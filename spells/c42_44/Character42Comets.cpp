@@ -136,17 +136,36 @@ private:
         const int64_t cx = r[PARTICLE_X], cy = r[PARTICLE_Y];
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{cx + SpellRandSigned(3600), cy + SpellRandSigned(3600), 100 + SpellRand(2400),
-                                110 + SpellRand(15), SaturateInt(r[kDirection] + SpellRandSigned(2000) + 18000),
-                                SpellRandSigned(240), SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(1200),
-                                106 + SpellRand(10), r[kAlpha].Get(), 0, 0});
+                      GlowSpawn{.x = cx + SpellRandSigned(3600),
+                                .y = cy + SpellRandSigned(3600),
+                                .speed = 100 + SpellRand(2400),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = SaturateInt(r[kDirection] + SpellRandSigned(2000) + 18000),
+                                .directionStep = SpellRandSigned(240),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 240 + SpellRand(1200),
+                                .scaleDivisor = 106 + SpellRand(10),
+                                .alpha = r[kAlpha].Get(),
+                                .alphaStep = 0,
+                                .image = 0});
         if (age >= 4 && age <= n_.sparkAges) {
             const int64_t reach = age * 500 + 3200;
             for (int i = 0; i < 20; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{cx + SpellRandSigned(reach), cy + SpellRandSigned(reach), 3000 + SpellRand(60000),
-                                    120 + SpellRand(15), AimHundredths(r), 0, SpellRand(35999), 100 + SpellRand(400),
-                                    10 + SpellRand(3000), 116 + SpellRand(8), 255, 0, 0});
+                          GlowSpawn{.x = cx + SpellRandSigned(reach),
+                                    .y = cy + SpellRandSigned(reach),
+                                    .speed = 3000 + SpellRand(60000),
+                                    .speedDivisor = 120 + SpellRand(15),
+                                    .direction = AimHundredths(r),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 10 + SpellRand(3000),
+                                    .scaleDivisor = 116 + SpellRand(8),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
             for (int i = 0; i < 15; ++i) {
                 const bool flung = SpellRand(3) == 0;
                 const int index = SpawnGlow(s_, kGlowFirst, kGlowEnd,

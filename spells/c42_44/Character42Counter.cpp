@@ -61,9 +61,19 @@ public:
         const int64_t spread = 5000 * (int64_t{f} - 60) + 20000;
         for (int i = 0; f >= 1 && f <= 24 && i < 12; ++i)
             SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread), 500 + SpellRand(4500),
-                                110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 10 + SpellRand(1000), 102 + SpellRand(8), 3000, -100, 0});
+                      GlowSpawn{.x = 96000 + SpellRandSigned(spread),
+                                .y = 54000 + SpellRandSigned(spread),
+                                .speed = 500 + SpellRand(4500),
+                                .speedDivisor = 110 + SpellRand(10),
+                                .direction = SpellRandSigned(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 10 + SpellRand(1000),
+                                .scaleDivisor = 102 + SpellRand(8),
+                                .alpha = 3000,
+                                .alphaStep = -100,
+                                .image = 0});
         if (f >= 20) {
             SpellBlend(plat::kBlendAlpha, 600 - 15 * int64_t{f});
             plat::SetDrawBright(255, 255, 255);

@@ -79,16 +79,34 @@ public:
         Balls(f);
         for (int i = 0; f >= 10 && f <= 19 && i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{(int64_t{tx_} + SpellRandSigned(60)) * 100, (int64_t{ty_} + SpellRandSigned(40)) * 100,
-                                100 + SpellRand(15000), 120 + SpellRand(10), -9000 + SpellRand(400),
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1200),
-                                115 + SpellRand(10), 255, 0, 10});
+                      GlowSpawn{.x = (int64_t{tx_} + SpellRandSigned(60)) * 100,
+                                .y = (int64_t{ty_} + SpellRandSigned(40)) * 100,
+                                .speed = 100 + SpellRand(15000),
+                                .speedDivisor = 120 + SpellRand(10),
+                                .direction = -9000 + SpellRand(400),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(1200),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         if (f >= 10 && f <= 19)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{(int64_t{tx_} + SpellRandSigned(480)) * 100, 118800, 4000 + SpellRand(50000),
-                                110 + SpellRand(15), -9000 + SpellRandSigned(200), SpellRandSigned(100),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(10),
-                                255, 0, 10});
+                      GlowSpawn{.x = (int64_t{tx_} + SpellRandSigned(480)) * 100,
+                                .y = 118800,
+                                .speed = 4000 + SpellRand(50000),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = -9000 + SpellRandSigned(200),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(10000),
+                                .scaleDivisor = 110 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 140 - 8 * f);
         sys_.shakeRequest = f >= 10 && f <= 29 ? (30 - f) / 2 : 0;
@@ -179,10 +197,19 @@ private:
             }
             if (age % 2 == 0)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800),
-                                    10 + SpellRand(300), 115 + SpellRand(10), -9000 + SpellRand(1200),
-                                    SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                    10 + SpellRand(10 * r[4]), 115 + SpellRand(10), 255, 0, 10});
+                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(800),
+                                    .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                                    .speed = 10 + SpellRand(300),
+                                    .speedDivisor = 115 + SpellRand(10),
+                                    .direction = -9000 + SpellRand(1200),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 10 + SpellRand(10 * r[4]),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
         });
     }
 

@@ -55,12 +55,20 @@ public:
         Descent(f);
         for (int i = 0; f >= 1 && f <= 39 && i < 2; ++i)
             SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{int64_t{tx_} * 100 + SpellRandSigned(16000),
-                                int64_t{ty_} * 100 + CGameSystem::Tween(48000, 30, TWEEN_EASE_OUT, 3.0, f) - 48000 +
-                                    SpellRandSigned(32000),
-                                100 + SpellRand(4000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                                SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(3600),
-                                106 + SpellRand(10), 2000, -100, 0});
+                      GlowSpawn{.x = int64_t{tx_} * 100 + SpellRandSigned(16000),
+                                .y = int64_t{ty_} * 100 + CGameSystem::Tween(48000, 30, TWEEN_EASE_OUT, 3.0, f) -
+                                     48000 + SpellRandSigned(32000),
+                                .speed = 100 + SpellRand(4000),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = SpellRandSigned(500) - 9000,
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 240 + SpellRand(3600),
+                                .scaleDivisor = 106 + SpellRand(10),
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = 0});
         if (f == 1) SpawnOrbs();
         Orbs(f);
         Stars(f);
@@ -126,10 +134,19 @@ private:
             DrawRotated(s_, SaturateInt(SpellPixels(x)), SaturateInt(SpellPixels(y)), size / 2000, 0, 12);
             for (int i = 0; f < 40 && i < 4; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{x + SpellRandSigned(1000), y + SpellRandSigned(1000),
-                                    500 + SpellRand((r[kGrowth] - 100) * 30), 125 + SpellRand(10),
-                                    SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 100 + SpellRand(2400), 110 + SpellRand(5), 255, 0, 0});
+                          GlowSpawn{.x = x + SpellRandSigned(1000),
+                                    .y = y + SpellRandSigned(1000),
+                                    .speed = 500 + SpellRand((r[kGrowth] - 100) * 30),
+                                    .speedDivisor = 125 + SpellRand(10),
+                                    .direction = SpellRandSigned(36000),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(2400),
+                                    .scaleDivisor = 110 + SpellRand(5),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100) + r[kAddend];
             if (r[kGrowth] > 100) r[kGrowth] -= 2;
@@ -185,10 +202,19 @@ private:
                 const int inward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(),
                                                                 r[PARTICLE_Y].Get());
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800),
-                                    115 + SpellRand(10), SaturateInt(int64_t{inward} + SpellRand(1200)),
-                                    SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                    10 + SpellRand(r[kSize] * 10), 115 + SpellRand(10), 255, 0, 0});
+                          GlowSpawn{.x = px + SpellRandSigned(800),
+                                    .y = py + SpellRandSigned(800),
+                                    .speed = SpellRand(800),
+                                    .speedDivisor = 115 + SpellRand(10),
+                                    .direction = SaturateInt(int64_t{inward} + SpellRand(1200)),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 10 + SpellRand(r[kSize] * 10),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
                 return;
             }
             r[PARTICLE_AGE] = 0;

@@ -67,15 +67,34 @@ public:
                           30);
         for (int i = 0; f >= 20 && f <= 25 && i < 6; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{cx_} * 100 + SpellRandSigned(4000), int64_t{cy_} * 100 + SpellRandSigned(4000),
-                                100 + SpellRand(20000), 125 + SpellRand(10), SpellRand(35999), SpellRandSigned(200),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10000), 115 + SpellRand(10),
-                                255, 0, 10});
+                      GlowSpawn{.x = int64_t{cx_} * 100 + SpellRandSigned(4000),
+                                .y = int64_t{cy_} * 100 + SpellRandSigned(4000),
+                                .speed = 100 + SpellRand(20000),
+                                .speedDivisor = 125 + SpellRand(10),
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(200),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(10000),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         for (int i = 0; f >= 5 && f <= 29 && i < 2; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{SpellRand(1920)} * 100, int64_t{SpellRand(1080)} * 100, 100 + SpellRand(800),
-                                105 + SpellRand(3), SpellRand(35999), SpellRandSigned(200), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(2000), 104 + SpellRand(4), 255, 0, 10});
+                      GlowSpawn{.x = int64_t{SpellRand(1920)} * 100,
+                                .y = int64_t{SpellRand(1080)} * 100,
+                                .speed = 100 + SpellRand(800),
+                                .speedDivisor = 105 + SpellRand(3),
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(200),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(2000),
+                                .scaleDivisor = 104 + SpellRand(4),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
@@ -164,10 +183,19 @@ private:
             if (r[kFalling] == 0 && r[kAlpha] >= r[kPeak]) r[kFalling] = 1;
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{ringX + SpellRandSigned(3200), ringY + SpellRandSigned(3200),
-                                    SpellRand(2 * r[kAngularSpeed]), 120 + SpellRand(15), SpellRand(35999),
-                                    SpellRandSigned(360), SpellRand(35999), 100 + SpellRand(400),
-                                    SpellRand(20 * age + 480), 108 + SpellRand(10), r[kAlpha].Get(), 15, 10});
+                          GlowSpawn{.x = ringX + SpellRandSigned(3200),
+                                    .y = ringY + SpellRandSigned(3200),
+                                    .speed = SpellRand(2 * r[kAngularSpeed]),
+                                    .speedDivisor = 120 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(360),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = SpellRand(20 * age + 480),
+                                    .scaleDivisor = 108 + SpellRand(10),
+                                    .alpha = r[kAlpha].Get(),
+                                    .alphaStep = 15,
+                                    .image = 10});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -206,11 +234,19 @@ private:
                                     Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                                    100 + SpellRand(r[kSpeed]), 125 + SpellRand(10),
-                                    SaturateInt(r[kDirection] + SpellRandSigned(800)), SpellRandSigned(100),
-                                    SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(12 * r[kSize]),
-                                    110 + SpellRand(5), 255, 0, 10});
+                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(200),
+                                    .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                                    .speed = 100 + SpellRand(r[kSpeed]),
+                                    .speedDivisor = 125 + SpellRand(10),
+                                    .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(12 * r[kSize]),
+                                    .scaleDivisor = 110 + SpellRand(5),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
             const int64_t age = ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);

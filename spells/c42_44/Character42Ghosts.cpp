@@ -124,9 +124,19 @@ private:
                           -30, 560, -30, 10);
             for (int i = 0; i < 20; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{bx + SpellRandSigned(2400), by + SpellRandSigned(2400), 100 + SpellRand(3200),
-                                    115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 100 + SpellRand(3200), 115 + SpellRand(10), 2000, -100, 40});
+                          GlowSpawn{.x = bx + SpellRandSigned(2400),
+                                    .y = by + SpellRandSigned(2400),
+                                    .speed = 100 + SpellRand(3200),
+                                    .speedDivisor = 115 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(3200),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 2000,
+                                    .alphaStep = -100,
+                                    .image = 40});
         }
         for (int i = 0; f >= 10 && f <= 31 && i < 10; ++i) {
             const int64_t x = (int64_t{tx_} + SpellRandSigned(16 * (int64_t{f} - 8))) * 100;

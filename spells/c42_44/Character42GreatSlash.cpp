@@ -111,10 +111,19 @@ private:
             const int64_t age = r[PARTICLE_AGE];
             for (int i = 0; age >= 8 && age <= 16 && i < 2; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{r[PARTICLE_X] + SpellRandSigned(2400), r[PARTICLE_Y] + SpellRandSigned(2400),
-                                    2000 + SpellRand(40000), 105 + SpellRand(25),
-                                    SaturateInt(r[kAngle] + SpellRandSigned(100)), 0, SpellRand(35999),
-                                    100 + SpellRand(400), 160 + SpellRand(1600), 106 + SpellRand(10), 255, 0, 0});
+                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(2400),
+                                    .y = r[PARTICLE_Y] + SpellRandSigned(2400),
+                                    .speed = 2000 + SpellRand(40000),
+                                    .speedDivisor = 105 + SpellRand(25),
+                                    .direction = SaturateInt(r[kAngle] + SpellRandSigned(100)),
+                                    .directionStep = 0,
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 160 + SpellRand(1600),
+                                    .scaleDivisor = 106 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 0});
             ++r[PARTICLE_AGE];
             r[kDistance] += 100;
             r[kLength] = ScaleDiv(r[kLength], 120, 100);

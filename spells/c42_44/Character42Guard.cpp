@@ -47,7 +47,7 @@ public:
             s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
             if (f == 1 || f == 6 || f == 12 || f == 18)
                 stanceemblem::SpawnEmblem(s_, int64_t{cx} * 100, int64_t{cy} * 100, stanceemblem::Orbit::Four);
-            stanceemblem::UpdateEmblems(s_, {1, 3330, 24});
+            stanceemblem::UpdateEmblems(s_, {.heightDivisor = 1, .sizeDivisor = 3330, .peakAge = 24});
         }
         if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 300 - 8 * f);
         sys_.shakeRequest = f >= 30 && f <= 37 ? 38 - f : 0;
@@ -132,7 +132,7 @@ private:
     }
 
     void WideEmblems() {
-        constexpr stanceemblem::EmblemLook kLook = {1, 2400, 24};
+        constexpr stanceemblem::EmblemLook kLook = {.heightDivisor = 1, .sizeDivisor = 2400, .peakAge = 24};
         s_.ForEachLive(stanceemblem::kEmblemFirst, stanceemblem::kEmblemEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             int64_t x = 0, y = 0;
             plat::SetDrawBright(255, 255, 255);

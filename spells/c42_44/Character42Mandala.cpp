@@ -75,10 +75,19 @@ void UpdateMandalas(CSpell& s, const MandalaBlock& b, int frame) {
         }
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s, 8000, 10000,
-                      GlowSpawn{x + SpellRandSigned(1000), y + SpellRandSigned(1000),
-                                500 + SpellRand(30 * (r[kRadiusFactor] - 100)), 125 + SpellRand(10),
-                                SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                100 + SpellRand(2400), 110 + SpellRand(5), 255, 0, base + 2});
+                      GlowSpawn{.x = x + SpellRandSigned(1000),
+                                .y = y + SpellRandSigned(1000),
+                                .speed = 500 + SpellRand(30 * (r[kRadiusFactor] - 100)),
+                                .speedDivisor = 125 + SpellRand(10),
+                                .direction = SpellRandSigned(36000),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(2400),
+                                .scaleDivisor = 110 + SpellRand(5),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = base + 2});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusAddend];
         if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;

@@ -103,10 +103,19 @@ private:
             const int inward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(),
                                                             r[PARTICLE_Y].Get());
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800),
-                                115 + SpellRand(10), SaturateInt(int64_t{inward} + SpellRand(1200)),
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(10 * r[5]),
-                                115 + SpellRand(10), 255, 0, 10});
+                      GlowSpawn{.x = px + SpellRandSigned(800),
+                                .y = py + SpellRandSigned(800),
+                                .speed = SpellRand(800),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = SaturateInt(int64_t{inward} + SpellRand(1200)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 10 + SpellRand(10 * r[5]),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         });
     }
 

@@ -12,7 +12,7 @@ namespace character42stance {
 
 constexpr int kHitFrame = 12, kEndFrame = 48;
 constexpr int kStreakFirst = 1500, kStreakEnd = 1800;
-constexpr stanceemblem::EmblemLook kLook = {3, 3330, 16};
+constexpr stanceemblem::EmblemLook kLook = {.heightDivisor = 3, .sizeDivisor = 3330, .peakAge = 16};
 
 constexpr SpellFile kImages[] = {
     {10, "Content/img1/Spell/Blur01_PU.png"},  {11, "Content/img1/Spell/Spark01_BL.png"},

@@ -48,14 +48,34 @@ void Emit(CSpell& s, const StrikeBlock& b, const SpellInt* r) {
     if (age < 4 || age > 9) return;
     for (int i = 0; i < 16; ++i)
         SpawnGlow(s, b.glowFirst, b.glowEnd,
-                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(size),
-                            115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                            100 + SpellRand(400), 100 + SpellRand(size / 3), 115 + SpellRand(10), 255, 0, b.glowImage});
+                  GlowSpawn{.x = x + SpellRandSigned(2000),
+                            .y = y + SpellRandSigned(2000),
+                            .speed = 500 + SpellRand(size),
+                            .speedDivisor = 115 + SpellRand(15),
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 100 + SpellRand(size / 3),
+                            .scaleDivisor = 115 + SpellRand(10),
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = b.glowImage});
     for (int i = 0; i < 12; ++i)
         SpawnGlow(s, b.glowFirst, b.glowEnd,
-                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4 * size),
-                            120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                            100 + SpellRand(400), 500 + SpellRand(2 * size), 115 + SpellRand(10), 255, 0, b.glowImage});
+                  GlowSpawn{.x = x + SpellRandSigned(2000),
+                            .y = y + SpellRandSigned(2000),
+                            .speed = 500 + SpellRand(4 * size),
+                            .speedDivisor = 120 + SpellRand(15),
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 500 + SpellRand(2 * size),
+                            .scaleDivisor = 115 + SpellRand(10),
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = b.glowImage});
 }
 
 } // namespace character42strike
@@ -82,8 +102,13 @@ void UpdateStrikes(CSpell& s, const StrikeBlock& b) {
         if (s.system) DrawStrike(s, r);
         if (r[PARTICLE_AGE] == 1)
             slashstroke::LaunchSlash(s, strokes,
-                                     {r[PARTICLE_X], r[PARTICLE_Y], r[kDirection].Get(), r[kSpeed].Get(),
-                                      r[kSize].Get(), r[kImageBase].Get(), 1000});
+                                     {.x = r[PARTICLE_X],
+                                      .y = r[PARTICLE_Y],
+                                      .direction = r[kDirection].Get(),
+                                      .speed = r[kSpeed].Get(),
+                                      .width = r[kSize].Get(),
+                                      .imageBase = r[kImageBase].Get(),
+                                      .lineDivisor = 1000});
         if (r[kCore] == 1) Emit(s, b, r);
         ++r[PARTICLE_AGE]; // never freed: its layers fade out
     });

@@ -77,10 +77,19 @@ public:
             const int64_t spread = 280000 - f64 * 5000;
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread),
-                                    SpellRand(1200) + 100, SpellRand(10) + 110, SpellRandSigned(35999),
-                                    SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(800) + 10,
-                                    SpellRand(8) + 102, 3000, -100, 10});
+                          GlowSpawn{.x = 96000 + SpellRandSigned(spread),
+                                    .y = 54000 + SpellRandSigned(spread),
+                                    .speed = SpellRand(1200) + 100,
+                                    .speedDivisor = SpellRand(10) + 110,
+                                    .direction = SpellRandSigned(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(800) + 10,
+                                    .scaleDivisor = SpellRand(8) + 102,
+                                    .alpha = 3000,
+                                    .alphaStep = -100,
+                                    .image = 10});
         }
         for (int i = 0; f >= 16 && f <= 35 && i < (36 - f) / 6; ++i)
             SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 10);
@@ -108,10 +117,19 @@ private:
         const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{int64_t{tx_} * 100 + SpellRandSigned(3000),
-                                int64_t{ty_} * 100 - 3000 - lift + SpellRandSigned(3000), SpellRand(2000) + 100,
-                                SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(40), SpellRand(35999),
-                                SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(5) + 110, 255, 0, 10});
+                      GlowSpawn{.x = int64_t{tx_} * 100 + SpellRandSigned(3000),
+                                .y = int64_t{ty_} * 100 - 3000 - lift + SpellRandSigned(3000),
+                                .speed = SpellRand(2000) + 100,
+                                .speedDivisor = SpellRand(10) + 125,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(40),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(2000) + 100,
+                                .scaleDivisor = SpellRand(5) + 110,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
     }
 
     // Streaks take alternate sides of the target by the parity of their record.

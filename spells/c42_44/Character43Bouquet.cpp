@@ -92,9 +92,19 @@ private:
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(12), 1);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(11), 1);
         SpawnGlow(s_, kPetalGlowFirst, kPetalGlowEnd,
-                  GlowSpawn{x, y, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(r[kScaleX]) + 100, SpellRand(10) + 115, r[kAlpha].Get(), 0,
-                            0});
+                  GlowSpawn{.x = x,
+                            .y = y,
+                            .speed = 100,
+                            .speedDivisor = SpellRand(10) + 115,
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(r[kScaleX]) + 100,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = r[kAlpha].Get(),
+                            .alphaStep = 0,
+                            .image = 0});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
         r[kAngle] += r[kAngleStep];

@@ -20,7 +20,7 @@ namespace character43link {
 constexpr int kHitFrame = 12, kEndFrame = 56;
 constexpr int kTrailFirst = 5000, kTrailEnd = 6000;
 constexpr int kPillarFirst = 1500, kPillarEnd = 1600, kWispFirst = 1600, kWispEnd = 2000;
-constexpr stanceemblem::EmblemLook kLook = {3, 3330, 16};
+constexpr stanceemblem::EmblemLook kLook = {.heightDivisor = 3, .sizeDivisor = 3330, .peakAge = 16};
 
 namespace pillar {
 constexpr int kSize = 7, kSizeFactor = 8, kAlpha = 9, kAlphaStep = 10;
@@ -45,10 +45,19 @@ void SpawnSinkingSparks(CSpell& s, int f, int x, int y) {
     const int64_t band = CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f) - 48000;
     for (int i = 0; i < 2; ++i)
         SpawnGlow(s, stanceemblem::kGlowFirst, stanceemblem::kGlowEnd,
-                  GlowSpawn{int64_t{x} * 100 + SpellRandSigned(16000), int64_t{y} * 100 + band + SpellRandSigned(32000),
-                            100 + SpellRand(4000), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                            SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(3600),
-                            106 + SpellRand(10), 2000, -100, stanceemblem::kGlowImage});
+                  GlowSpawn{.x = int64_t{x} * 100 + SpellRandSigned(16000),
+                            .y = int64_t{y} * 100 + band + SpellRandSigned(32000),
+                            .speed = 100 + SpellRand(4000),
+                            .speedDivisor = 110 + SpellRand(15),
+                            .direction = SpellRandSigned(500) - 9000,
+                            .directionStep = SpellRandSigned(120),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 240 + SpellRand(3600),
+                            .scaleDivisor = 106 + SpellRand(10),
+                            .alpha = 2000,
+                            .alphaStep = -100,
+                            .image = stanceemblem::kGlowImage});
 }
 
 // A spark rising from below the screen at x (1/100 pixel), bright or fading.

@@ -135,10 +135,19 @@ private:
         if (f < 90) ++glows;
         for (int i = 0; i < glows; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{x + SpellRandSigned(16000), y - SpellRand(32000), SpellRand(10000) + 100,
-                                SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110, 255,
-                                0, SaturateInt(base + 3)});
+                      GlowSpawn{.x = x + SpellRandSigned(16000),
+                                .y = y - SpellRand(32000),
+                                .speed = SpellRand(10000) + 100,
+                                .speedDivisor = SpellRand(15) + 110,
+                                .direction = SpellRandSigned(500) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(4000) + 100,
+                                .scaleDivisor = SpellRand(10) + 110,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = SaturateInt(base + 3)});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
         if (r[kRadius] > 0) r[kRadius] += r[kRadiusStep];

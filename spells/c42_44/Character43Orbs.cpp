@@ -81,10 +81,19 @@ void UpdateStormOrbs(CSpell& s, const OrbStorm& storm, int frame) {
             const int toCentre = CGameSystem::AngleHundredths(SaturateInt(x), SaturateInt(y),
                                                               SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]));
             SpawnGlow(s, kTrailFirst, kTrailEnd,
-                      GlowSpawn{x + SpellRandSigned(800), y + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                                SaturateInt(int64_t{toCentre} + SpellRand(1200)), SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(MulSaturate64(r[kSize], 10)) + 10,
-                                SpellRand(10) + 115, 255, 0, storm.glowImage});
+                      GlowSpawn{.x = x + SpellRandSigned(800),
+                                .y = y + SpellRandSigned(800),
+                                .speed = SpellRand(800),
+                                .speedDivisor = SpellRand(10) + 115,
+                                .direction = SaturateInt(int64_t{toCentre} + SpellRand(1200)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(MulSaturate64(r[kSize], 10)) + 10,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = storm.glowImage});
         }
         if (age == 24) SpawnBolt(s, storm, r, x, y);
     });
@@ -119,9 +128,19 @@ void SpawnStormBurst(CSpell& s, int frame, int image) {
     const int64_t spread = int64_t{frame} * 5000 + 20000;
     for (int i = 0; i < 10; ++i)
         SpawnGlow(s, kBurstFirst, kBurstEnd,
-                  GlowSpawn{96000 + SpellRandSigned(spread), 54000 + SpellRandSigned(spread), SpellRand(4500) + 500,
-                            SpellRand(10) + 110, SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(1000) + 10, SpellRand(8) + 102, 3000, -100, image});
+                  GlowSpawn{.x = 96000 + SpellRandSigned(spread),
+                            .y = 54000 + SpellRandSigned(spread),
+                            .speed = SpellRand(4500) + 500,
+                            .speedDivisor = SpellRand(10) + 110,
+                            .direction = SpellRandSigned(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(1000) + 10,
+                            .scaleDivisor = SpellRand(8) + 102,
+                            .alpha = 3000,
+                            .alphaStep = -100,
+                            .image = image});
 }
 
 void DrawStormRing(CSpell& s, int frame, int x, int y) {

@@ -51,7 +51,9 @@ struct LineShape {
 // Returns the record taken, -1 when the range is full.
 int SpawnLine(CSpell& s, int first, int end, int64_t originX, int64_t originY, const LineShape& shape);
 inline int SpawnLine(CSpell& s, int first, int end, int64_t originX, int64_t originY, int widthDivisor) {
-    return SpawnLine(s, first, end, originX, originY, LineShape{2000, 160000, widthDivisor, 120});
+    return SpawnLine(
+        s, first, end, originX, originY,
+        LineShape{.spread = 2000, .lengthDivisor = 160000, .widthDivisor = widthDivisor, .shrinkBase = 120});
 }
 void UpdateLines(CSpell& s, int first, int end, const LineLook& look);
 

@@ -97,7 +97,8 @@ public:
         } else {
             for (int i = 0; f >= 1 && f <= 65 && i < f / 5 + 2; ++i)
                 SpawnConvergingStreak(f);
-            UpdateLines(s_, kStreakFirst, kStreakEnd, {30, 31, true, false, true});
+            UpdateLines(s_, kStreakFirst, kStreakEnd,
+                        {.image = 30, .fogImage = 31, .lengthShrink = true, .resetBlend = false, .fogByFlag = true});
             for (int i = 0; f >= 10 && f <= 79 && i < 6; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
                           {.x = kMidX,
@@ -194,7 +195,9 @@ private:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(x), SaturateInt(y), 120, 16, 800, 15, 9, 6, 4, 420, -30,
                           560, -30, 3);
         if (look_.many && f >= 1 && f <= 100 && age % 3 == 0) {
-            SpawnBlob(s_, kBlobFirst, kBlobEnd, {x, 8000, y, 8000, 1, width, 2 * width});
+            SpawnBlob(
+                s_, kBlobFirst, kBlobEnd,
+                {.x = x, .spreadX = 8000, .y = y, .spreadY = 8000, .unit = 1, .size = width, .sizeRand = 2 * width});
         }
         ++r[PARTICLE_AGE];
         r[comet::kRadius] = ScaleDiv(radius, r[comet::kRadiusFactor], 100);

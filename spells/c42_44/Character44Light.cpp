@@ -106,13 +106,14 @@ public:
         }
         for (int i = 0; f >= 1 && f <= 11 && i < 6; ++i)
             SpawnLine(s_, 0, 100, int64_t{cx} * 100, int64_t{py} * 100, 160000);
-        UpdateLines(s_, 0, 100, {30, -1, false, true});
+        UpdateLines(s_, 0, 100, {.image = 30, .fogImage = -1, .lengthShrink = false, .resetBlend = true});
         for (int i = 0; f >= 20 && f <= look_.beamLast && i < look_.beamsPerFrame; ++i)
             SpawnBeam(s_, 100, 500, f, (960 + int64_t{SpellRandSigned(look_.wideBeams ? 960 : 48 * f64)}) * 100);
         UpdateBeams(s_, 100, 500, look_.screenBlend, look_.glowsPerBeam);
         if (f >= 20 && f <= look_.sparkLast) {
             for (int i = 0; i < 2; ++i)
-                SpawnRingSparkA(s_, f, cx, py, {320, 240, 6, false});
+                SpawnRingSparkA(s_, f, cx, py,
+                                {.spreadX = 320, .spreadY = 240, .ringChance = 6, .tripleRingScale = false});
             for (int i = 0; i < 4; ++i)
                 SpawnRingSparkB(s_, f, cx, py, 160);
         }
@@ -276,7 +277,8 @@ public:
         if (look_.spender) s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 25, 25);
         if (f >= 32 && f <= 60) {
             for (int i = 0; i < 3; ++i)
-                SpawnRingSparkA(s_, f, px, py, {360, 360, 5, look_.spender});
+                SpawnRingSparkA(s_, f, px, py,
+                                {.spreadX = 360, .spreadY = 360, .ringChance = 5, .tripleRingScale = look_.spender});
             for (int i = 0; i < 2; ++i)
                 SpawnRingSparkB(s_, f, px, py, 160);
         }

@@ -174,7 +174,7 @@ public:
         }
         for (int i = 0; f >= 6 && f <= 35 && i < 10; ++i)
             SpawnLine(s_, 0, 300, kMidX, i % 2 == 0 ? kTopY : kBottomY, 80000);
-        UpdateLines(s_, 0, 300, {10, -1, false, false});
+        UpdateLines(s_, 0, 300, {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false});
         for (int i = 0; f >= 1 && f <= 19 && i < 2; ++i)
             SpawnOrb(s_, 300, 400, kMidX, i == 0 ? kTopY : kBottomY, kEdgeOrb);
         UpdateOrbs(s_, 300, 400, kEdgeOrb);
@@ -246,12 +246,18 @@ public:
         }
         for (int i = 0; f >= 6 && f <= 61 && i < 6; ++i)
             SpawnLine(s_, 0, 100, kMidX, kMidY, 80000);
-        UpdateLines(s_, 0, 100, {10, -1, false, false});
+        UpdateLines(s_, 0, 100, {.image = 10, .fogImage = -1, .lengthShrink = false, .resetBlend = false});
         if (f >= 1 && f <= 19) SpawnOrb(s_, 100, 200, kMidX, kMidY, kCentreOrb);
         UpdateOrbs(s_, 100, 200, kCentreOrb);
         for (int i = 0; f >= 50 && f <= 70 && i < 10; ++i)
             SpawnBlob(s_, 200, 500,
-                      {960, 60 * f64 - 2880, 540, 40 * f64 - 1920, 100, 40 * f64 - 1600, 100 * f64 - 3000});
+                      {.x = 960,
+                       .spreadX = 60 * f64 - 2880,
+                       .y = 540,
+                       .spreadY = 40 * f64 - 1920,
+                       .unit = 100,
+                       .size = 40 * f64 - 1600,
+                       .sizeRand = 100 * f64 - 3000});
         DrawBlobShadows(s_, 200, 500, kCentreBlobs);
         UpdateBlobs(s_, 200, 500, kCentreBlobs);
         if (f >= 50) {

@@ -75,7 +75,7 @@ public:
                 LineShape{.spread = 3200, .lengthDivisor = 100000, .widthDivisor = 100000, .shrinkBase = 130});
             if (index >= 0) s_.Particle(index)[19] = 61;
         }
-        UpdateLines(s_, kLineFirst, kLineEnd, {61, 62, true, false});
+        UpdateLines(s_, kLineFirst, kLineEnd, {.image = 61, .fogImage = 62, .lengthShrink = true, .resetBlend = false});
         if (f >= 40 && f <= 84) {
             for (int i = 0; i < (90 - f) / 4 + 3; ++i)
                 RisingBeam(f, 960 + int64_t{SpellRandSigned(24 * (f64 - 40))});
@@ -128,7 +128,14 @@ private:
     void SpawnFireball(int f) {
         const int64_t f64 = f;
         SpawnBlob(s_, kFireballFirst, kFireballEnd,
-                  {960, 10 * f64 + 120, 648, 10 * f64 + 80, 100, 10 * f64 + 100, 20 * f64 + 600, f >= 50 ? 2 : 1});
+                  {.x = 960,
+                   .spreadX = 10 * f64 + 120,
+                   .y = 648,
+                   .spreadY = 10 * f64 + 80,
+                   .unit = 100,
+                   .size = 10 * f64 + 100,
+                   .sizeRand = 20 * f64 + 600,
+                   .sizeMultiple = f >= 50 ? 2 : 1});
     }
     void RisingBeam(int f, int64_t x) {
         const int64_t f64 = f;

@@ -5,10 +5,11 @@
 namespace spell01521 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "fire001_1.ogg", "fire004.ogg", "fire004.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_OR.png", "Blur01_OR.png", "Blur01_RE.png", "Spark01_OR.png", "Ball01_RE.png",
-                                  "Fog02_OR.png", "Blur01_RE.png", "Spark01_OR.png", "CLine01_RE.png"},
-                                 kSounds,
-                                 92};
+constexpr sweep::Style kStyle = {.images = {"CLine01_OR.png", "Blur01_OR.png", "Blur01_RE.png", "Spark01_OR.png",
+                                            "Ball01_RE.png", "Fog02_OR.png", "Blur01_RE.png", "Spark01_OR.png",
+                                            "CLine01_RE.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 92};
 
 class CSpell_01521 final : public enemyskills1521::SweepSkill {
 public:

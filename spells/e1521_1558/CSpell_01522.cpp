@@ -5,10 +5,11 @@
 namespace spell01522 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "ice005.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_CY.png", "Blur01_CY.png", "Blur01_BL.png", "Spark01_CY.png", "Ball01_BL.png",
-                                  "Fog02_CY.png", "Blur01_BL.png", "Spark01_CY.png", "CLine01_BL.png"},
-                                 kSounds,
-                                 92};
+constexpr sweep::Style kStyle = {.images = {"CLine01_CY.png", "Blur01_CY.png", "Blur01_BL.png", "Spark01_CY.png",
+                                            "Ball01_BL.png", "Fog02_CY.png", "Blur01_BL.png", "Spark01_CY.png",
+                                            "CLine01_BL.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 92};
 
 class CSpell_01522 final : public enemyskills1521::SweepSkill {
 public:

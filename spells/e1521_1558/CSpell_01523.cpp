@@ -5,10 +5,11 @@
 namespace spell01523 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "thunder007.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_YE.png", "Blur01_YE.png", "Blur01_OR.png", "Spark01_YE.png", "Ball01_OR.png",
-                                  "Fog02_YE.png", "Blur01_OR.png", "Spark01_YE.png", "CLine01_OR.png"},
-                                 kSounds,
-                                 92};
+constexpr sweep::Style kStyle = {.images = {"CLine01_YE.png", "Blur01_YE.png", "Blur01_OR.png", "Spark01_YE.png",
+                                            "Ball01_OR.png", "Fog02_YE.png", "Blur01_OR.png", "Spark01_YE.png",
+                                            "CLine01_OR.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 92};
 
 class CSpell_01523 final : public enemyskills1521::SweepSkill {
 public:

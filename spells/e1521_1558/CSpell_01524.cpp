@@ -5,10 +5,11 @@
 namespace spell01524 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "bash005.mp3", "debuff002.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_OL.png", "Blur01_OL.png", "Blur01_GR.png", "Spark01_OL.png", "Ball01_GR.png",
-                                  "Fog02_OL.png", "Blur01_GR.png", "Spark01_OL.png", "CLine01_GR.png"},
-                                 kSounds,
-                                 92};
+constexpr sweep::Style kStyle = {.images = {"CLine01_OL.png", "Blur01_OL.png", "Blur01_GR.png", "Spark01_OL.png",
+                                            "Ball01_GR.png", "Fog02_OL.png", "Blur01_GR.png", "Spark01_OL.png",
+                                            "CLine01_GR.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 92};
 
 class CSpell_01524 final : public enemyskills1521::SweepSkill {
 public:

@@ -5,10 +5,11 @@
 namespace spell01525 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "magic006.mp3"};
-constexpr sweep::Style kStyle = {{"CLine01_PI.png", "Blur01_PI.png", "Blur01_PU.png", "Spark01_PI.png", "Ball01_PU.png",
-                                  "Fog02_PI.png", "Blur01_PU.png", "Spark01_PU.png", "CLine01_PU.png"},
-                                 kSounds,
-                                 92};
+constexpr sweep::Style kStyle = {.images = {"CLine01_PI.png", "Blur01_PI.png", "Blur01_PU.png", "Spark01_PI.png",
+                                            "Ball01_PU.png", "Fog02_PI.png", "Blur01_PU.png", "Spark01_PU.png",
+                                            "CLine01_PU.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 92};
 
 class CSpell_01525 final : public enemyskills1521::SweepSkill {
 public:

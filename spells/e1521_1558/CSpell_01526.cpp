@@ -5,10 +5,11 @@
 namespace spell01526 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "magic009.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_YE.png", "Blur01_YE.png", "Blur01_CY.png", "Spark01_YE.png", "Ball01_CY.png",
-                                  "Fog02_YE.png", "Blur01_CY.png", "Spark01_YE.png", "CLine01_YE.png"},
-                                 kSounds,
-                                 95};
+constexpr sweep::Style kStyle = {.images = {"CLine01_YE.png", "Blur01_YE.png", "Blur01_CY.png", "Spark01_YE.png",
+                                            "Ball01_CY.png", "Fog02_YE.png", "Blur01_CY.png", "Spark01_YE.png",
+                                            "CLine01_YE.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 95};
 
 class CSpell_01526 final : public enemyskills1521::SweepSkill {
 public:

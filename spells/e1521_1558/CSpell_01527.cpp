@@ -5,10 +5,11 @@
 namespace spell01527 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "magic009_1.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_PU.png", "Blur01_PU.png", "Blur01_PU.png", "Spark01_PU.png", "Ball01_PU.png",
-                                  "Fog02_PU.png", "Blur01_BL.png", "Spark01_PU.png", "CLine01_PU.png"},
-                                 kSounds,
-                                 95};
+constexpr sweep::Style kStyle = {.images = {"CLine01_PU.png", "Blur01_PU.png", "Blur01_PU.png", "Spark01_PU.png",
+                                            "Ball01_PU.png", "Fog02_PU.png", "Blur01_BL.png", "Spark01_PU.png",
+                                            "CLine01_PU.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 95};
 
 class CSpell_01527 final : public enemyskills1521::SweepSkill {
 public:

@@ -5,10 +5,11 @@
 namespace spell01528 {
 
 constexpr const char* kSounds[] = {"bash006.mp3", "bash007.ogg"};
-constexpr sweep::Style kStyle = {{"CLine01_PH.png", "Blur01_PH.png", "Blur01_PU.png", "Spark01_PH.png", "Ball01_PH.png",
-                                  "Fog02_PH.png", "Blur01_PU.png", "Spark01_PH.png", "CLine01_PH.png"},
-                                 kSounds,
-                                 95};
+constexpr sweep::Style kStyle = {.images = {"CLine01_PH.png", "Blur01_PH.png", "Blur01_PU.png", "Spark01_PH.png",
+                                            "Ball01_PH.png", "Fog02_PH.png", "Blur01_PU.png", "Spark01_PH.png",
+                                            "CLine01_PH.png"},
+                                 .sounds = kSounds,
+                                 .sePercent = 95};
 
 class CSpell_01528 final : public enemyskills1521::SweepSkill {
 public:

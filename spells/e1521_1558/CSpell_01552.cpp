@@ -25,7 +25,13 @@ constexpr thrownorb::Style MakeStyle() {
     s.sparkGroups = kSparks;
     s.crystals = true;
     s.blobLastFrame = 25;
-    s.bigSparks = {8, 14400, 116, 20, 2500, 24, kShards1502};
+    s.bigSparks = {.count = 8,
+                   .speedRand = 14400,
+                   .speedDivisorBase = 116,
+                   .speedDivisorRand = 20,
+                   .scaleRand = 2500,
+                   .directionStepRange = 24,
+                   .layers = kShards1502};
     s.shakeTail = 30;
     s.shakeStep = 6;
     s.shakeTailFrames = 5;
