@@ -222,7 +222,7 @@ void Animation::PetalWhirl(int f) {
 // One flare on each even frame from 60 to `last`; a shaded flare draws its fog with alpha blending, twice as
 // strong and three times as wide.
 void Animation::ImpactFlares(int f, int last, bool shaded) {
-    if (f >= 60 && f <= last && f % 2 == 0) SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {10, 110});
+    if (f >= 60 && f <= last && f % 2 == 0) SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {.spread = 10, .base = 110});
     s_.ForEachLive(kFlareFirst, kFlareEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Flare(r, shaded); });
 }
 

@@ -310,11 +310,11 @@ void Animation::RunJewels(int f) {
     circle_.CentreStack(f);
     if (f >= 60 && f < 94)
         for (int i = 0; i < 4; ++i)
-            SpawnFlare(kStreamFirst, kStreamEnd, f, 14, {20, 120});
+            SpawnFlare(kStreamFirst, kStreamEnd, f, 14, {.spread = 20, .base = 120});
     s_.ForEachLive(kStreamFirst, kStreamEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { StreamFlare(r); });
     if (f >= 60 && f < 88 && f % 2 == 0)
         for (int i = 0; i < 2; ++i)
-            SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {10, 110});
+            SpawnFlare(kFlareFirst, kFlareEnd, f, 30, {.spread = 10, .base = 110});
     plat::SetDrawBright(0, 0, 0);
     s_.ForEachLive(kFlareFirst, kFlareEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { DarkFlare(r); });
     plat::SetDrawBright(255, 255, 255);
