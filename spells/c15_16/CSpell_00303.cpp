@@ -8,12 +8,22 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/RingWaves.h"
+#include "spells/TargetLayers.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 
 namespace spell00303 {
 
 constexpr int kOrbFirst = 10, kOrbEnd = 500;
+// Orbs with dark shadows, shedding glows (6000-9999) while large.
+constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
+                                         .end = kOrbEnd,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .shadow = 10,
+                                         .core = 11,
+                                         .halo = 12,
+                                         .glowFirst = 6000,
+                                         .glowImage = 2};
 constexpr int kWaveFirst = 500, kWaveEnd = 600;
 constexpr int kFogFirst = 600, kFogEnd = 1000;
 constexpr int kCentreX = 96000, kCentreY = 54000;
@@ -33,9 +43,9 @@ public:
                 const int64_t t = f - 50;
                 const int64_t x = (960 + SpellRandSigned(t * 66 + 120)) * 100;
                 const int64_t y = (540 + SpellRandSigned(t * 40 + 80)) * 100;
-                character15::SpawnShadowedOrb(s_, kOrbFirst, kOrbEnd, x, y, t * 40 + 400, t * 100 + 2000);
+                targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, t * 40 + 400, t * 100 + 2000);
             }
-        character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 10, 2);
+        targetlayers::UpdateShadowOrbs(s_, kOrbs);
         if (f >= 48 && f <= 55) {
             for (int i = 0; i < 2; ++i)
                 ringwave::Spawn(s_, kWaveFirst, kWaveEnd, kCentreX, kCentreY, ringwave::Shape::Wide);

@@ -10,6 +10,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/TargetLayers.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -30,6 +31,15 @@ constexpr converginglines::Spec kStreaks{.first = 10,
                                          .imageRange = 0};
 constexpr int kRayFirst = 200, kRayEnd = 600;
 constexpr int kOrbFirst = 600, kOrbEnd = 800;
+// Orbs with dark shadows, shedding glows (6000-9999) while large.
+constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
+                                         .end = kOrbEnd,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .shadow = 50,
+                                         .core = 51,
+                                         .halo = 52,
+                                         .glowFirst = 6000,
+                                         .glowImage = 0};
 constexpr int kEnemyMarks[] = {337, 339, 341, 342};
 
 // A crest circling the target on a flattened spiral that widens while it slows.
@@ -85,10 +95,9 @@ public:
             for (int i = 0; i < 3; ++i) {
                 const int64_t x = (cx_ + int64_t{SpellRandSigned(66 * int64_t{f} - 1860)}) * 100;
                 const int64_t y = (cy_ + int64_t{SpellRandSigned(40 * int64_t{f} - 1120)}) * 100;
-                character15::SpawnShadowedOrb(s_, kOrbFirst, kOrbEnd, x, y, 40 * int64_t{f} - 800,
-                                              100 * int64_t{f} - 1000);
+                targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, 40 * int64_t{f} - 800, 100 * int64_t{f} - 1000);
             }
-        character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 50, 0);
+        targetlayers::UpdateShadowOrbs(s_, kOrbs);
         Centre(f);
         if (f >= 20) Rings(f - 20, f < 30 ? 15 * f - 300 : 900 - 20 * f);
         if (f >= 1 && f <= 23) converginglines::Spawn(s_, kStreaks, cx_, cy_, 6);

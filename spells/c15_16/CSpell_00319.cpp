@@ -10,6 +10,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/RingWaves.h"
+#include "spells/TargetLayers.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -18,6 +19,15 @@ namespace spell00319 {
 
 constexpr int kOrbitFirst = 0, kOrbitEnd = 10;
 constexpr int kOrbFirst = 10, kOrbEnd = 500;
+// Orbs with dark shadows, shedding glows (6000-9999) while large.
+constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
+                                         .end = kOrbEnd,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .shadow = 10,
+                                         .core = 11,
+                                         .halo = 12,
+                                         .glowFirst = 6000,
+                                         .glowImage = 2};
 constexpr int kWaveFirst = 500, kWaveEnd = 600;
 constexpr int kBoltFirst = 600, kBoltEnd = 800;
 constexpr int kCountdownMark = 339;
@@ -69,10 +79,9 @@ public:
             for (int i = 0; i < 10; ++i) {
                 const int64_t x = (tx_ + int64_t{SpellRandSigned(50 * int64_t{f} - 2380)}) * 100;
                 const int64_t y = (ty_ + int64_t{SpellRandSigned(32 * int64_t{f} - 1520)}) * 100;
-                character15::SpawnShadowedOrb(s_, kOrbFirst, kOrbEnd, x, y, 40 * int64_t{f} - 1600,
-                                              100 * int64_t{f} - 3000);
+                targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, 40 * int64_t{f} - 1600, 100 * int64_t{f} - 3000);
             }
-        character15::UpdateShadowedOrbs(s_, kOrbFirst, kOrbEnd, 10, 2);
+        targetlayers::UpdateShadowOrbs(s_, kOrbs);
         if (f >= 28 && f <= 35) {
             for (int i = 0; i < 2; ++i)
                 ringwave::Spawn(s_, kWaveFirst, kWaveEnd, int64_t{tx_} * 100, int64_t{ty_} * 100,

@@ -1,6 +1,5 @@
 // What the classes of character 15's spells share: the marks and charges their rules read and spend, the
-// animation of the mark spells 304 to 310, and the record kinds several of the animations keep (shadowed
-// orbs, spinning ring waves; character 18's spell 365 turns the same ring waves).
+// animation of the mark spells 304 to 310, and the draw and the glow several of the animations make.
 #pragma once
 
 #include "spells/SlashStroke.h"
@@ -47,22 +46,6 @@ void SideStreaks(CSpell& spell, int frame);
 
 // ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
 int AnimateMark(CSpell& spell, int frame);
-
-// ---- Shadowed orb (records of 20 ints): a dark shadow under a glowing ball that drifts, spins and shrinks,
-// shedding glows while it is large.
-namespace orb {
-constexpr int kSpeed = 3;     // 1/100 pixel per frame
-constexpr int kSlowdown = 4;  // speed x 100 / this each frame
-constexpr int kDirection = 5; // tenths of a degree
-constexpr int kRotation = 6;  // tenths of a degree
-constexpr int kSize = 7;
-constexpr int kSpin = 8;
-constexpr int kShrink = 9; // size x 100 / this - 33 each frame
-} // namespace orb
-// size = sizeBase + rand(sizeRange), drawn in the spawn's random order.
-void SpawnShadowedOrb(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t sizeBase, int64_t sizeRange);
-// Shadows of all, then the glow pass (images base, base + 1, base + 2); glows go to 6000..9999 with glowImage.
-void UpdateShadowedOrbs(CSpell& spell, int first, int end, int imageBase, int glowImage);
 
 // A glow thrown from (x, y) in 1/100 pixel into glows 6000..9999 with image 2, faster and larger the later `frame`.
 void SpawnWideningGlow(CSpell& spell, int64_t x, int64_t y, int64_t frame);
