@@ -2,6 +2,7 @@
 // it, lines and glyphs rise and sparks drift up; it lowers the DEF and MND modifiers of the units it hits.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/Mantras.h"
 #include "spells/e1760_1785/Spells.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -28,11 +29,14 @@ constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kScaleStep = 6, kAngle = 7
 namespace line {
 constexpr int kSpeedY = 3, kLength = 4, kWidth = 5, kAlpha = 6, kGrowth = 7;
 }
-// A glyph drifting up (hundredths of a degree), fading in to full and out again.
-namespace glyph {
-constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXFactor = 8,
-              kScaleY = 9, kScaleYFactor = 10, kAngle = 11, kAngleStep = 12, kAlpha = 13, kAlphaStep = 14, kFading = 15;
-}
+// Glyphs drifting up, fading in to full and out again, shedding sparks while young.
+constexpr mantras::Mantras kGlyphs{.first = kGlyphFirst,
+                                   .end = kGlyphEnd,
+                                   .image = 13,
+                                   .glowFirst = kGlowFirst,
+                                   .glowEnd = kGlowEnd,
+                                   .glowImage = 10,
+                                   .sparksWhenFreed = true};
 
 constexpr SpellFile kImages[] = {{0, "Card02_BL.png"},    {1, "CLight01_BL.png"},        {2, "Blur01_CY.png"},
                                  {3, "SRing02_CY.png"},   {4, "YinyangCircle01_BL.png"}, {5, "Line02_BL.png"},
@@ -70,8 +74,8 @@ public:
             for (int i = 0; i < 2; ++i)
                 SpawnLine();
         Lines();
-        if (f >= 30 && f <= 50 && f % 5 == 0) SpawnGlyph();
-        Glyphs();
+        if (f >= 30 && f <= 50 && f % 5 == 0) mantras::SpawnMantra(s_, kGlyphs, 960, s_.TargetCenterY(), false);
+        mantras::UpdateMantras(s_, kGlyphs);
         if (f >= 28 && f <= 69)
             for (int64_t i = 0; i < (f - 28) / 5; ++i)
                 SpawnRisingSpark(s_, kGlowFirst, kGlowEnd, 10);
@@ -187,71 +191,6 @@ private:
             r[kAlpha] -= 5;
             if (r[kWidth] < 0) r[PARTICLE_AGE] = 0;
         });
-    }
-
-    void SpawnGlyph() {
-        SpellInt* r = s_.SpawnRecord(kGlyphFirst, kGlyphEnd);
-        if (!r) return;
-        using namespace glyph;
-        r[PARTICLE_X] = (960 + int64_t{SpellRandSigned(960)}) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + SpellRandSigned(540)) * 100;
-        const int speed = SpellRand(3000) + 300;
-        r[kSpeed] = speed;
-        r[kSpeedFactor] = 105;
-        r[kDirection] = 27000;
-        r[kDirectionStep] = 0;
-        r[kScaleX] = speed;
-        r[kScaleXFactor] = 100;
-        r[kScaleY] = speed;
-        r[kScaleYFactor] = 100;
-        r[kAngle] = 27000;
-        r[kAngleStep] = 0;
-        r[kAlpha] = 0;
-        r[kAlphaStep] = SpellRand(12) + 12;
-        r[kFading] = 0;
-    }
-    void Glyphs() {
-        using namespace glyph;
-        s_.ForEachLive(kGlyphFirst, kGlyphEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            plat::SetDrawBright(255, 255, 255);
-            DrawRotatedXY(s_, SaturateInt(SpellPixels(r[PARTICLE_X])), SaturateInt(SpellPixels(r[PARTICLE_Y])),
-                          static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                          Hundredths(r[kAngle]), 13);
-            ++r[PARTICLE_AGE];
-            const double d = Hundredths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], d);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYFactor], 100);
-            r[kAngle] += r[kAngleStep];
-            if (r[kFading] == 0) {
-                r[kAlpha] += r[kAlphaStep];
-                if (r[kAlpha] >= 255) r[kFading] = 1;
-            } else {
-                r[kAlpha] -= r[kAlphaStep];
-            }
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-            if (r[PARTICLE_AGE] >= 20) return;
-            for (int i = 0; i < 5; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2400),
-                           .y = int64_t{SpellRand(1080)} * 100,
-                           .speed = SpellRand(5000) + 100,
-                           .speedDivisor = SpellRand(10) + 125,
-                           .direction = 27000,
-                           .directionStep = SpellRandSigned(40),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(4000) + 500,
-                           .scaleDivisor = SpellRand(5) + 110,
-                           .alpha = r[kAlpha].Get(),
-                           .alphaStep = 0,
-                           .image = 10});
-        });
-        SpellBlend(plat::kBlendNone, 255);
     }
 
     CSpell& s_;

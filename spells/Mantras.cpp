@@ -1,11 +1,10 @@
-// Character 16's mantras.
-#include "spells/c15_16/Character16Mantras.h"
+#include "spells/Mantras.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "system/SafeMath.h"
 
-namespace character16::mantras {
+namespace mantras {
 
 void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling) {
     SpellInt* r = spell.SpawnRecord(m.first, m.end);
@@ -72,4 +71,4 @@ void UpdateMantras(CSpell& spell, const Mantras& m) {
     BlendNone();
 }
 
-} // namespace character16::mantras
+} // namespace mantras

@@ -1,11 +1,11 @@
-// The mantras several of character 16's animations let rise over the screen.
+// Mantras: glyphs several animations let rise over the screen.
 #pragma once
 
 #include "spells/SpellToolkit.h"
 
 class CSpell;
 
-namespace character16::mantras {
+namespace mantras {
 
 // Mantras: glyphs that rise and speed up, fade in to full strength, then fade out, shedding rising sparks in a band
 // about their x over the whole screen height while young. Records of 20 ints.
@@ -36,4 +36,4 @@ struct Mantras {
 void SpawnMantra(CSpell& spell, const Mantras& m, int centreX, int centreY, bool falling);
 void UpdateMantras(CSpell& spell, const Mantras& m);
 
-} // namespace character16::mantras
+} // namespace mantras
