@@ -9,6 +9,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/MarkBurst.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
@@ -27,18 +28,6 @@ constexpr converginglines::Spec kStreaks{.first = 0,
                                          .lengthDivisor = 120,
                                          .image = 0,
                                          .imageRange = 0};
-constexpr int kBallFirst = 100, kBallEnd = 500;
-constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
-
-// A ball thrown out of the target by the burst; never freed, it fades through alpha 0.
-namespace ball {
-constexpr int kDirection = 3; // tenths of a degree
-constexpr int kSpeed = 4;
-constexpr int kScale = 5;    // 1/10000
-constexpr int kRotation = 6; // degrees
-constexpr int kAlpha = 7;
-constexpr int kTurn = 8;
-} // namespace ball
 
 // What differs between the seven spells.
 struct Member {
@@ -153,21 +142,22 @@ public:
             s_.PlaySound(0);
         }
         if (f == 20) s_.PlaySound(1);
-        if (f <= 19) Opening(f);
+        const int cx = s_.TargetCenterX(), cy = s_.TargetCenterY();
+        if (f <= 19) markburst::Collapse(s_, cx, cy, f);
         if (f >= 20 && f <= 49) Mandala(f, f - 20);
-        if (f <= 11) converginglines::Spawn(s_, kStreaks, s_.TargetCenterX(), s_.TargetCenterY(), 6);
+        if (f <= 11) converginglines::Spawn(s_, kStreaks, cx, cy, 6);
         converginglines::Update(s_, kStreaks);
         if (f == 20)
             for (int i = 0; i < 30; ++i)
-                SpawnBall();
-        UpdateBalls();
+                markburst::SpawnBall(s_, cx, cy);
+        markburst::UpdateBalls(s_);
         if (f >= 20 && f <= 25)
             for (int i = 0; i < 6; ++i)
-                SprayA();
+                markburst::SprayOut(s_, cx, cy);
         if (f >= 20 && f <= 28)
             for (int i = 0; i < 10; ++i)
-                SprayB(f);
-        s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, m_.haloAlpha, 50);
+                markburst::SprayScatter(s_, cx, cy, f);
+        s_.UpdateGlowParticles(markburst::kGlowFirst, markburst::kGlowEnd, m_.haloAlpha, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 40 - 5 * (f - 20));
     }
 
@@ -194,16 +184,6 @@ private:
         DrawAt(s_, s_.TargetCenterX(), s_.TargetCenterY(), scale, Degrees(degrees), image);
     }
 
-    void Opening(int64_t f) {
-        BlendAdd(12 * f);
-        Draw(10 - 0.5 * f, 0, 1);
-        Draw(0.1 * f, 0, 1);
-        BlendAdd(300 - 15 * f);
-        Draw(13.3 - 0.66 * f, 0, 2);
-        Draw(13.3 - 0.66 * f, 6.0 * f, 4);
-        BlendNone();
-    }
-
     void Mandala(int64_t f, int64_t t) {
         BlendAdd(300 - 15 * t);
         Draw(4 * (1 + 0.005 * t), 0, 7);
@@ -214,75 +194,6 @@ private:
             CGameSystem::TweenReal(2.4, 12, TWEEN_EASE_OUT, 3.0, t) / 3, Degrees(8.0 * f), s_.Image(8));
         BlendAdd(300 - 50 * t);
         Draw(3 + 0.1 * t, 0, 5);
-    }
-
-    void SpawnBall() {
-        using namespace ball;
-        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + 40 - SpellRand(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetCenterY()} + 40 - SpellRand(80)) * 100;
-        r[kDirection] = SpellRand(3599);
-        r[kSpeed] = SpellRand(1500) + 500;
-        r[kScale] = SpellRand(500) + 80;
-        r[kRotation] = SpellRand(3599);
-        r[kAlpha] = SpellRand(200) + 300;
-        r[kTurn] = SpellRand(64) - 32;
-    }
-
-    void UpdateBalls() {
-        using namespace ball;
-        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            BlendAdd(r[kAlpha]);
-            DrawAt(s_, r[PARTICLE_X] / 100, r[PARTICLE_Y] / 100, static_cast<double>(r[kScale]) / 10000,
-                   Degrees(r[kRotation]), 3);
-            ++r[PARTICLE_AGE];
-            const double direction = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
-            r[kScale] = ScaleDiv(r[kScale], 100, 106);
-            r[kAlpha] -= 10;
-            r[kDirection] += r[kTurn];
-        });
-        BlendNone();
-    }
-
-    // Out of the target centre, fast and large.
-    void SprayA() {
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  GlowSpawn{.x = int64_t{s_.TargetCenterX()} * 100,
-                            .y = int64_t{s_.TargetCenterY()} * 100,
-                            .speed = SpellRand(12000) + 100,
-                            .speedDivisor = SpellRand(10) + 115,
-                            .direction = SpellRandSigned(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(4800) + 100,
-                            .scaleDivisor = SpellRand(10) + 115,
-                            .alpha = 3000,
-                            .alphaStep = -100,
-                            .image = 10});
-    }
-
-    // Scattered over a square that widens every frame, drifting slowly.
-    void SprayB(int64_t f) {
-        const int64_t spread = (int64_t{f} - 10) * 5000;
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  GlowSpawn{.x = int64_t{s_.TargetCenterX()} * 100 + SpellRandSigned(spread),
-                            .y = int64_t{s_.TargetCenterY()} * 100 + SpellRandSigned(spread),
-                            .speed = SpellRand(500) + 500,
-                            .speedDivisor = SpellRand(10) + 110,
-                            .direction = SpellRandSigned(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(1000) + 10,
-                            .scaleDivisor = SpellRand(8) + 112,
-                            .alpha = 2000,
-                            .alphaStep = -100,
-                            .image = 10});
     }
 
     CSpell& s_;

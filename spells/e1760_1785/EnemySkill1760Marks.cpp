@@ -2,6 +2,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/MarkBurst.h"
 #include "spells/e1760_1785/EnemySkill1760Streaks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -14,16 +15,9 @@ namespace enemyskill1760marks {
 namespace enemyskill1760marks_detail {
 
 constexpr int kStreakFirst = 0, kStreakEnd = 100;
-constexpr int kBallFirst = 100, kBallEnd = 500;
 constexpr int kTrailFirst = 5000, kTrailEnd = 6000;
-constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
+constexpr int kGlowFirst = markburst::kGlowFirst, kGlowEnd = markburst::kGlowEnd;
 constexpr int kMarkTurns = 24000;
-
-// A ball scattering from the anchor: it slows, shrinks and fades, turning its path (direction in tenths of a
-// degree, rotation in degrees, scale in 1/10000). Never freed.
-namespace ball {
-constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kRotation = 6, kAlpha = 7, kTurn = 8;
-}
 
 class Timeline {
 public:
@@ -37,7 +31,7 @@ public:
         if (f == 20)
             for (int slot = 1; slot <= (m_.row ? 3 : 1); ++slot)
                 s_.PlaySound(slot);
-        if (f >= 1 && f <= 19) Collapse(f);
+        if (f >= 1 && f <= 19) markburst::Collapse(s_, Ax(), Ay(), f);
         if (f >= 20 && f <= 49) Circle(f);
         if (f >= 1 && f <= 11)
             for (int i = 0; i < 6; ++i)
@@ -45,43 +39,17 @@ public:
         enemyskill1760streaks::Update(s_, kStreakFirst, kStreakEnd, 0);
         if (f == 20)
             for (int i = 0; i < 30; ++i)
-                SpawnBall();
-        Balls();
+                markburst::SpawnBall(s_, Ax(), Ay());
+        markburst::UpdateBalls(s_);
         if (m_.row && f >= 18 && f <= 29)
             for (int i = 0; i < 6; ++i)
                 RisingLight(f);
         if (f >= 20 && f <= 25)
             for (int i = 0; i < 6; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{Ax()} * 100,
-                           .y = int64_t{Ay()} * 100,
-                           .speed = SpellRand(12000) + 100,
-                           .speedDivisor = SpellRand(10) + 115,
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(4800) + 100,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 10});
+                markburst::SprayOut(s_, Ax(), Ay());
         if (f >= 20 && f <= 28)
             for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{Ax()} * 100 + SpellRandSigned(5000 * (f - 10)),
-                           .y = int64_t{Ay()} * 100 + SpellRandSigned(5000 * (f - 10)),
-                           .speed = SpellRand(500) + 500,
-                           .speedDivisor = SpellRand(10) + 110,
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(1000) + 10,
-                           .scaleDivisor = SpellRand(8) + 112,
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 10});
+                markburst::SprayScatter(s_, Ax(), Ay(), f);
         if (m_.row) {
             const int speedDivisor = SpellRand(10) + 125;
             const int scaleDivisor = SpellRand(5) + 110;
@@ -108,18 +76,6 @@ private:
     }
     void Draw(double scale, double angle, int image) { DrawRotated(s_, Ax(), Ay(), scale, angle, image); }
 
-    void Collapse(int64_t f) {
-        const double t = static_cast<double>(f);
-        SpellBlend(plat::kBlendAdd, 12 * f);
-        Draw(10 - 0.5 * t, 0, 1);
-        Draw(0.1 * t, 0, 1);
-        SpellBlend(plat::kBlendAdd, 300 - 15 * f);
-        Draw(13.3 - 0.66 * t, 0, 2);
-        SpellBlend(plat::kBlendAdd, 300 - 15 * f);
-        Draw(13.3 - 0.66 * t, Degrees(6 * f), 4);
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     void Circle(int64_t f) {
         const int g = static_cast<int>(f - 20);
         const double t = g;
@@ -135,37 +91,6 @@ private:
         if (m_.row) flat(7.2, 24, 15, 8);
         SpellBlend(plat::kBlendAdd, m_.row ? 400 - 40 * g : 300 - 50 * g);
         Draw(3 + 0.1 * t, 0, 5);
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
-    void SpawnBall() {
-        SpellInt* r = s_.SpawnRecord(kBallFirst, kBallEnd);
-        if (!r) return;
-        using namespace ball;
-        r[PARTICLE_X] = (int64_t{Ax()} + 40 - SpellRand(80)) * 100;
-        r[PARTICLE_Y] = (int64_t{Ay()} + 40 - SpellRand(80)) * 100;
-        r[kDirection] = SpellRand(3599);
-        r[kSpeed] = SpellRand(1500) + 500;
-        r[kScale] = SpellRand(500) + 80;
-        r[kRotation] = SpellRand(3599);
-        r[kAlpha] = SpellRand(200) + 300;
-        r[kTurn] = SpellRand(64) - 32;
-    }
-    void Balls() {
-        using namespace ball;
-        s_.ForEachLive(kBallFirst, kBallEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpellBlend(plat::kBlendAdd, r[kAlpha]);
-            sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kScale]) / 10000, Degrees(r[kRotation]), s_.Image(3), 1, 0, 1);
-            ++r[PARTICLE_AGE];
-            const double d = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], d);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], d);
-            r[kDirection] += r[kTurn];
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, 120);
-            r[kScale] = ScaleDiv(r[kScale], 100, 106);
-            r[kAlpha] -= 10;
-        });
         SpellBlend(plat::kBlendNone, 255);
     }
 
