@@ -5,6 +5,7 @@
 
 #include "battle/CBattle.h"
 #include "spells/CSpell.h"
+#include "spells/SideWind.h"
 #include "spells/SlashStroke.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
@@ -26,7 +27,7 @@ public:
         slashstroke::UpdateCards(s_, n_);
         slashstroke::UpdateSlashes(s_, n_);
         slashstroke::UpdateTrails(s_, n_);
-        character15::SideStreaks(s_, frame);
+        sidewind::Blow(s_, frame);
         s_.UpdateSmokeParticles(5000, 6000);
         slashstroke::DrawApproachingCards(s_, n_);
         s_.UpdateBurstParticles(6000, 8000);

@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/SideWind.h"
 #include "spells/SlashStroke.h"
 #include "spells/c15_16/Character15.h"
 #include "system/CGameSystem.h"
@@ -53,7 +54,7 @@ public:
         UpdateRays();
         s_.UpdateSmokeParticles(5000, 6000);
         slashstroke::DrawApproachingCards(s_, n_);
-        character15::SideStreaks(s_, frame);
+        sidewind::Blow(s_, frame);
         s_.UpdateBurstParticles(6000, 8000);
         s_.UpdateGlowParticles(8000, 10000, 33, 33);
         if (f >= 4 && f <= 43) sys_.shakeRequest = 48;

@@ -40,9 +40,6 @@ enum class CardSpell { Spell301, Spell302 };
 const slashstroke::Numbers& CardNumbers(CardSpell which);
 // Images 0-17 and sounds 0-3 of the cards, slashes, sparks and sounds.
 void LoadCardFiles(CSpell& spell);
-// Glows shooting in from the left screen edge: at the target's height on frames 14, 15, 18 and 19, anywhere on
-// frames 28 to 35.
-void SideStreaks(CSpell& spell, int frame);
 
 // ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
 int AnimateMark(CSpell& spell, int frame);

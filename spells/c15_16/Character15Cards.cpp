@@ -1,5 +1,4 @@
-// What spells 301 and 302 share: the numbers of their card strokes, their files and the glows shooting in from
-// the left screen edge.
+// What spells 301 and 302 share: the numbers of their card strokes and their files.
 #include "spells/c15_16/Character15.h"
 
 #include "platform/plat.h"
@@ -58,30 +57,6 @@ void LoadCardFiles(CSpell& spell) {
     LoadImageFiles(spell, images, kSpellImages);
     const SpellFile sounds[] = {{0, "slash002_1.mp3"}, {1, "slash002.mp3"}, {2, "wind010.mp3"}, {3, "ss001_1.ogg"}};
     LoadSoundFiles(spell, sounds, kSpellSounds);
-}
-
-void SideStreaks(CSpell& spell, int f) {
-    const bool atTarget = f == 14 || f == 15 || f == 18 || f == 19;
-    const bool anywhere = f >= 28 && f <= 35;
-    if (!atTarget && !anywhere) return;
-    for (int i = 0; i < (atTarget ? 4 : 10); ++i) {
-        const int64_t y =
-            atTarget ? (int64_t{spell.TargetCenterY()} + SpellRandSigned(270)) * 100 : int64_t{SpellRand(1080)} * 100;
-        SpawnGlow(spell, 8000, 10000,
-                  GlowSpawn{.x = -19200,
-                            .y = y,
-                            .speed = SpellRand(50000) + 30000,
-                            .speedDivisor = SpellRand(15) + 110,
-                            .direction = SpellRandSigned(500),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(10000) + 100,
-                            .scaleDivisor = SpellRand(10) + 110,
-                            .alpha = 2000,
-                            .alphaStep = -100,
-                            .image = 0});
-    }
 }
 
 } // namespace character15

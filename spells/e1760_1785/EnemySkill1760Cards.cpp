@@ -5,6 +5,7 @@
 #include "platform/plat.h"
 #include "spells/BossSlash.h"
 #include "spells/CSpell.h"
+#include "spells/SideWind.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -52,10 +53,10 @@ public:
         Slashes();
         bossslash::UpdateStreaks(s_, kSlashRanges, kSlashImages);
         if (m_.storm) FlashLines(f);
-        if (!m_.storm) Wind(f);
+        if (!m_.storm) sidewind::Blow(s_, f);
         s_.UpdateSmokeParticles(kSmokeFirst, kSmokeEnd);
         Cards();
-        if (m_.storm) Wind(f);
+        if (m_.storm) sidewind::Blow(s_, f);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 33);
         Shake(f);
@@ -191,30 +192,6 @@ private:
             }
         });
         SpellBlend(plat::kBlendNone, 255);
-    }
-
-    void Wind(int64_t f) {
-        const bool gust = f == 14 || f == 15 || f == 18 || f == 19;
-        const bool sweep = f >= 28 && f <= 35;
-        if (!gust && !sweep) return;
-        for (int i = 0; i < (gust ? 4 : 10); ++i) {
-            const int64_t y =
-                gust ? (int64_t{s_.TargetCenterY()} + SpellRandSigned(270)) * 100 : int64_t{SpellRand(1080)} * 100;
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = -19200,
-                       .y = y,
-                       .speed = SpellRand(50000) + 30000,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(10000) + 100,
-                       .scaleDivisor = SpellRand(10) + 110,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 0});
-        }
     }
 
     void MagicCircle(int frame) {
