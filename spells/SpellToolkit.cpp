@@ -718,6 +718,23 @@ int SpawnScreenGlow(CSpell& spell, int first, int end, int image) {
                       .image = image});
 }
 
+int SpawnScreenGlitter(CSpell& spell, int first, int end, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = int64_t{SpellRand(1920)} * 100,
+                      .y = int64_t{SpellRand(1080)} * 100,
+                      .speed = SpellRand(800) + 100,
+                      .speedDivisor = SpellRand(3) + 105,
+                      .direction = SpellRand(35999),
+                      .directionStep = SpellRandSigned(200),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(2000) + 100,
+                      .scaleDivisor = SpellRand(4) + 104,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 int SpellPixels(int64_t hundredths) {
     return SaturateInt(hundredths / 100);
 }

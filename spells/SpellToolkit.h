@@ -356,6 +356,8 @@ int SpawnGlow(CSpell& spell, int first, int end, const GlowSpawn& g);
 int SpawnRisingSpark(CSpell& spell, int first, int end, int image);
 // A small glow at a random point of the screen, drifting in any direction and fading (alpha 3000, -100 a frame).
 int SpawnScreenGlow(CSpell& spell, int first, int end, int image);
+// A glitter at a random point of the screen, drifting slowly in any direction at full strength (alpha 255, kept).
+int SpawnScreenGlitter(CSpell& spell, int first, int end, int image);
 // A card turning about its vertical axis: its width in thousandths swings by `step` a frame between 1000 and -1000
 // (mirrored), reflected at either end; phase 0 narrows, 1 widens.
 void SwingCardWidth(SpellInt& width, SpellInt& phase, int step);

@@ -85,20 +85,7 @@ public:
         UpdateFlares();
         if (f >= 5 && f <= 39)
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{.x = int64_t{SpellRand(1920)} * 100,
-                                    .y = int64_t{SpellRand(1080)} * 100,
-                                    .speed = SpellRand(800) + 100,
-                                    .speedDivisor = SpellRand(3) + 105,
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(200),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(2000) + 100,
-                                    .scaleDivisor = SpellRand(4) + 104,
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 10});
+                SpawnScreenGlitter(s_, 8000, 10000, 10);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         // Written on every frame: it also stops a shake requested before.

@@ -96,20 +96,7 @@ public:
             SpawnSpark();
         UpdateSparks();
         for (int i = 0; f >= 5 && f <= 39 && i < 2; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = int64_t{SpellRand(1920)} * 100,
-                       .y = int64_t{SpellRand(1080)} * 100,
-                       .speed = SpellRand(800) + 100,
-                       .speedDivisor = SpellRand(3) + 105,
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(200),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(2000) + 100,
-                       .scaleDivisor = SpellRand(4) + 104,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
         sys_.shakeRequest = f >= 20 && f <= 34 ? 35 - f : 0;
