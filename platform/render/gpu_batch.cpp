@@ -59,20 +59,12 @@ void DrawStreamed(const Vertex* verts, size_t count, size_t quadCount, const Pla
     g.ring += bytes;
 }
 
-// Draws the quads of one batch into the current target (its framebuffer made) over their plan.
-void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
-    if (Empty(plan)) return;
+// Draws the quads of one batch into the current target (its framebuffer made) over the plan with one program: the
+// sprite program, or the program for large shapes.
+void DrawWith(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan,
+              bool solid) {
     Texture* tt = S().target.tex;
     const Rect& r = S().target.r;
-    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
-    // rasteriser's code for another program in every blend state).
-    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
-    if (!plan.whole) {
-        area = 0;
-        for (const Rect& rc : plan.rects)
-            area += static_cast<int64_t>(rc.w) * rc.h;
-    }
-    const bool solid = tex == g.white && S().shortcuts && area >= g.solidPixels;
     if (g.dirty || g.boundFbo != tt->fbo) {
         BindFbo(tt->fbo);
         glViewport(r.x, r.y, r.w, r.h);
@@ -112,6 +104,66 @@ void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, Bl
     }
     BindSampler(0, tex, filter);
     DrawStreamed(verts, count, count / 4, plan);
+}
+
+// The plan's rectangles (or its box) less the rectangle cut out, as disjoint rectangles.
+void PlanWithout(Plan& out, const Plan& plan, Rect cut) {
+    out.box = plan.box;
+    out.whole = false;
+    out.rects.clear();
+    auto add = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0 && y1 > y0) out.rects.push_back(Rect{x0, y0, x1 - x0, y1 - y0});
+    };
+    const auto split = [&](const Rect& rc) {
+        const int x0 = rc.x, y0 = rc.y, x1 = rc.x + rc.w, y1 = rc.y + rc.h;
+        const int cx0 = std::clamp(cut.x, x0, x1), cx1 = std::clamp(cut.x + cut.w, x0, x1);
+        const int cy0 = std::clamp(cut.y, y0, y1), cy1 = std::clamp(cut.y + cut.h, y0, y1);
+        if (cx1 <= cx0 || cy1 <= cy0) {
+            out.rects.push_back(rc);
+            return;
+        }
+        add(x0, y0, x1, cy0);   // above
+        add(x0, cy1, x1, y1);   // below
+        add(x0, cy0, cx0, cy1); // left
+        add(cx1, cy0, x1, cy1); // right
+    };
+    if (plan.whole)
+        split(plan.box);
+    else
+        for (const Rect& rc : plan.rects)
+            split(rc);
+}
+
+// Draws the quads of one batch into the current target (its framebuffer made) over their plan.
+void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
+    if (Empty(plan)) return;
+    Texture* tt = S().target.tex;
+    const Rect& r = S().target.r;
+    // Large shapes are filled by the program that reads the white texel from a uniform (small ones are not worth the
+    // rasteriser's code for another program in every blend state).
+    int64_t area = static_cast<int64_t>(plan.box.w) * plan.box.h;
+    if (!plan.whole) {
+        area = 0;
+        for (const Rect& rc : plan.rects)
+            area += static_cast<int64_t>(rc.w) * rc.h;
+    }
+    const bool solid = tex == g.white && S().shortcuts && area >= g.solidPixels;
+    Rect white;
+    // So are large parts where a picture's quads sample only opaque white texels: there they draw what the white
+    // texel would.
+    if (!solid && S().shortcuts && tex != g.white && !tex->external && area >= g.solidPixels &&
+        PlanWhiteRect(g.whiteWork, verts, count / 4, tex, r.w, r.h, kind, tt->fmt == Fmt::Opaque, g.solidPixels,
+                      &white)) {
+        PlanWithout(g.restPlan, plan, white);
+        g.whitePlan.box = white;
+        g.whitePlan.whole = false;
+        g.whitePlan.rects.assign(1, white);
+        if (!Empty(g.restPlan)) DrawWith(verts, count, tex, filter, kind, g.restPlan, false);
+        DrawWith(verts, count, tex, filter, kind, g.whitePlan, true);
+        g.whitePixels += int64_t{white.w} * white.h;
+    } else {
+        DrawWith(verts, count, tex, filter, kind, plan, solid);
+    }
     MarkDrawn(tt);
     InkMarkPlan(tt, plan, r.x, r.y);
 }
@@ -308,6 +360,10 @@ namespace plat::detail {
 
 void SetLargeShapePixels(int64_t pixels) {
     render::g.solidPixels = pixels;
+}
+
+int64_t WhiteTexelPixels() {
+    return render::g.whitePixels;
 }
 
 } // namespace plat::detail

@@ -76,6 +76,9 @@ struct Gpu {
     Texture* heldTex = nullptr;
     GLint heldFilter = GL_LINEAR;
     Plan heldPlan, pairPlan;
+    // A batch's part where it samples only opaque white, drawn by the program for large shapes, and the rest.
+    Plan whiteWork, whitePlan, restPlan;
+    int64_t whitePixels = 0; // drawn so, for tests
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
     bool fullDecode = false;     // decode white pictures in full too

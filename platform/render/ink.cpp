@@ -20,6 +20,7 @@ int ShiftFor(int w, int h) {
 }
 
 void Resize(Ink& k, int w, int h) {
+    k.whiteAny = false;
     k.shift = ShiftFor(w, h);
     const int cell = 1 << k.shift;
     k.cols = (w + cell - 1) >> k.shift;
@@ -103,8 +104,11 @@ bool PixelBox(const double* x, const double* y, int n, int w, int h, Rect* out) 
     return true;
 }
 
-// Marks the plan cells of triangle (a, b, c) of the quad whose sampled texels may hold ink.
-void PlanTriangle(Plan& p, const Vertex* q, int a, int b, int c, const Texture* tex, int w, int h) {
+// Calls visit(cell, i0, j0, i1, j1) for each plan cell of triangle (a, b, c) of the quad within its pixel box that
+// want(cell) asks for (cell: index into p.cells), with the texels (inclusive) its pixels may sample.
+template <typename Want, typename Visit>
+void TriangleCells(Plan& p, const Vertex* q, int a, int b, int c, const Texture* tex, int w, int h, Want&& want,
+                   Visit&& visit) {
     const int ids[3] = {a, b, c};
     double x[3], y[3], u[3], v[3];
     for (int i = 0; i < 3; ++i) {
@@ -120,40 +124,64 @@ void PlanTriangle(Plan& p, const Vertex* q, int a, int b, int c, const Texture* 
     const double cu0 = first.c0 / 65535.0 * tex->w, cv0 = first.c1 / 65535.0 * tex->h;
     const double cu1 = first.c2 / 65535.0 * tex->w, cv1 = first.c3 / 65535.0 * tex->h;
     const double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
-    if (std::abs(det) < 1e-6) {
-        // Next to no area: whatever it covers may read anything it can reach.
-        int i0, i1, j0, j1;
-        TexelSpan(cu0, cu1, cu0, cu1, tex->w, &i0, &i1);
-        TexelSpan(cv0, cv1, cv0, cv1, tex->h, &j0, &j1);
-        if (InkAny(tex, i0, j0, i1, j1)) SetPlanCells(p, box.x, box.y, box.x + box.w, box.y + box.h);
-        return;
-    }
+    const bool flat = std::abs(det) < 1e-6;
     // Texel position as an affine function of the pixel position over the triangle.
-    const double ux = ((u[1] - u[0]) * (y[2] - y[0]) - (u[2] - u[0]) * (y[1] - y[0])) / det;
-    const double uy = ((u[2] - u[0]) * (x[1] - x[0]) - (u[1] - u[0]) * (x[2] - x[0])) / det;
-    const double vx = ((v[1] - v[0]) * (y[2] - y[0]) - (v[2] - v[0]) * (y[1] - y[0])) / det;
-    const double vy = ((v[2] - v[0]) * (x[1] - x[0]) - (v[1] - v[0]) * (x[2] - x[0])) / det;
+    const double ux = flat ? 0 : ((u[1] - u[0]) * (y[2] - y[0]) - (u[2] - u[0]) * (y[1] - y[0])) / det;
+    const double uy = flat ? 0 : ((u[2] - u[0]) * (x[1] - x[0]) - (u[1] - u[0]) * (x[2] - x[0])) / det;
+    const double vx = flat ? 0 : ((v[1] - v[0]) * (y[2] - y[0]) - (v[2] - v[0]) * (y[1] - y[0])) / det;
+    const double vy = flat ? 0 : ((v[2] - v[0]) * (x[1] - x[0]) - (v[1] - v[0]) * (x[2] - x[0])) / det;
     // Room for the rasteriser's rounding: where a whole pixel off would sample, and a sixteenth of a texel more.
     const double du = std::abs(ux) + std::abs(uy) + 1.0 / 16, dv = std::abs(vx) + std::abs(vy) + 1.0 / 16;
     for (int r = box.y >> kPlanShift; r <= (box.y + box.h - 1) >> kPlanShift; ++r) {
         const double py0 = std::max(box.y, r << kPlanShift) - y[0];
         const double py1 = std::min(box.y + box.h, (r + 1) << kPlanShift) - y[0];
         for (int c = box.x >> kPlanShift; c <= (box.x + box.w - 1) >> kPlanShift; ++c) {
-            uint8_t& cell = p.cells[static_cast<size_t>(r) * static_cast<size_t>(p.cols) + static_cast<size_t>(c)];
-            if (cell) continue;
+            const size_t cell = static_cast<size_t>(r) * static_cast<size_t>(p.cols) + static_cast<size_t>(c);
+            if (!want(cell)) continue;
+            int i0, i1, j0, j1;
+            if (flat) {
+                // Next to no area: whatever it covers may read anything it can reach.
+                TexelSpan(cu0, cu1, cu0, cu1, tex->w, &i0, &i1);
+                TexelSpan(cv0, cv1, cv0, cv1, tex->h, &j0, &j1);
+                visit(cell, i0, j0, i1, j1);
+                continue;
+            }
             const double px0 = std::max(box.x, c << kPlanShift) - x[0];
             const double px1 = std::min(box.x + box.w, (c + 1) << kPlanShift) - x[0];
             // An affine function takes its extremes over a rectangle at its corners.
             const double us[4] = {ux * px0 + uy * py0, ux * px1 + uy * py0, ux * px0 + uy * py1, ux * px1 + uy * py1};
             const double vs[4] = {vx * px0 + vy * py0, vx * px1 + vy * py0, vx * px0 + vy * py1, vx * px1 + vy * py1};
-            int i0, i1, j0, j1;
             TexelSpan(u[0] + *std::min_element(us, us + 4) - du, u[0] + *std::max_element(us, us + 4) + du, cu0, cu1,
                       tex->w, &i0, &i1);
             TexelSpan(v[0] + *std::min_element(vs, vs + 4) - dv, v[0] + *std::max_element(vs, vs + 4) + dv, cv0, cv1,
                       tex->h, &j0, &j1);
-            if (InkAny(tex, i0, j0, i1, j1)) cell = 1;
+            visit(cell, i0, j0, i1, j1);
         }
     }
+}
+
+// Marks the plan cells of triangle (a, b, c) of the quad whose sampled texels may hold ink.
+void PlanTriangle(Plan& p, const Vertex* q, int a, int b, int c, const Texture* tex, int w, int h) {
+    TriangleCells(
+        p, q, a, b, c, tex, w, h, [&](size_t cell) { return p.cells[cell] == 0; },
+        [&](size_t cell, int i0, int j0, int i1, int j1) {
+            if (InkAny(tex, i0, j0, i1, j1)) p.cells[cell] = 1;
+        });
+}
+
+// Whether every texel x0..x1, y0..y1 (inclusive) lies in a cell of opaque white texels.
+bool AllWhite(const Texture* t, int x0, int y0, int x1, int y1) {
+    const Ink& k = t->ink;
+    if (!k.whiteAny || x0 < 0 || y0 < 0 || x1 >= t->w || y1 >= t->h || x1 < x0 || y1 < y0) return false;
+    const int c0 = x0 >> k.shift, c1 = x1 >> k.shift;
+    for (int r = y0 >> k.shift; r <= y1 >> k.shift; ++r) {
+        const uint64_t* row = &k.white[static_cast<size_t>(r) * static_cast<size_t>(k.words)];
+        for (int wd = c0 >> 6; wd <= c1 >> 6; ++wd) {
+            const uint64_t m = RunBits(wd == c0 >> 6 ? c0 & 63 : 0, wd == c1 >> 6 ? c1 & 63 : 63);
+            if ((row[wd] & m) != m) return false;
+        }
+    }
+    return true;
 }
 
 // What one more scissored draw costs the rasteriser (its state is stored again), in pixels drawn.
@@ -270,6 +298,7 @@ void FinishPlan(Plan& p, Rect box) {
 
 void InkForget(Texture* t) {
     t->ink.known = false;
+    t->ink.whiteAny = false;
 }
 
 void InkClearAll(Texture* t, bool onBlack) {
@@ -279,6 +308,7 @@ void InkClearAll(Texture* t, bool onBlack) {
 }
 
 void InkClearRect(Texture* t, Rect r, bool onBlack) {
+    t->ink.whiteAny = false;
     if (!ClipToTexture(t, &r)) return;
     if (r == Rect{0, 0, t->w, t->h}) {
         InkClearAll(t, onBlack);
@@ -301,6 +331,7 @@ void InkClearRect(Texture* t, Rect r, bool onBlack) {
 
 void InkMark(Texture* t, Rect r) {
     Ink& k = t->ink;
+    k.whiteAny = false;
     if (!k.known || !ClipToTexture(t, &r)) return;
     SetCells(k, r.x >> k.shift, r.y >> k.shift, (r.x + r.w - 1) >> k.shift, (r.y + r.h - 1) >> k.shift, true);
 }
@@ -319,17 +350,30 @@ bool InkAny(const Texture* t, int x0, int y0, int x1, int y1) {
 void InkFromAlpha(Texture* t, const uint8_t* rgba) {
     InkClearAll(t, false);
     Ink& k = t->ink;
+    k.white.assign(k.bits.size(), 0);
     bool clear = false;
     const int cell = 1 << k.shift;
     for (int r = 0; r < k.rows; ++r) {
         const int y0 = r * cell, y1 = std::min(t->h, y0 + cell);
         for (int c = 0; c < k.cols; ++c) {
             const int x0 = c * cell, x1 = std::min(t->w, x0 + cell);
-            bool inked = false;
+            bool inked = false, white = true;
+            for (int y = y0; y < y1 && white; ++y) {
+                const uint8_t* p = rgba + (static_cast<size_t>(y) * static_cast<size_t>(t->w) + x0) * 4;
+                for (int x = x0; x < x1 && white; ++x, p += 4) {
+                    inked = inked || p[3] != 0;
+                    white = (p[0] & p[1] & p[2] & p[3]) == 255;
+                }
+            }
             for (int y = y0; y < y1 && !inked; ++y) {
                 const uint8_t* p = rgba + (static_cast<size_t>(y) * static_cast<size_t>(t->w) + x0) * 4 + 3;
                 for (int x = x0; x < x1 && !inked; ++x, p += 4)
                     inked = *p != 0;
+            }
+            if (white) {
+                k.white[static_cast<size_t>(r) * static_cast<size_t>(k.words) + static_cast<size_t>(c >> 6)] |=
+                    uint64_t{1} << (c & 63);
+                k.whiteAny = true;
             }
             if (inked)
                 SetCells(k, c, r, c, r, true);
@@ -346,6 +390,7 @@ void InkFromAlpha(Texture* t, const uint8_t* rgba) {
 
 void InkCopy(const Texture* src, Rect sr, Texture* dst, Rect dr) {
     Ink& d = dst->ink;
+    d.whiteAny = false;
     const Ink& s = src->ink;
     // What the source's clear cells become: zero alpha stays transparent except in an opaque surface.
     const bool onBlack = s.onBlack || dst->fmt == Fmt::Opaque;
@@ -399,6 +444,7 @@ void InkCopy(const Texture* src, Rect sr, Texture* dst, Rect dr) {
 }
 
 void InkMarkPlan(Texture* t, const Plan& p, int ox, int oy) {
+    t->ink.whiteAny = false;
     if (!t->ink.known || p.box.w <= 0) return;
     if (p.whole) {
         InkMark(t, Rect{ox + p.box.x, oy + p.box.y, p.box.w, p.box.h});
@@ -522,6 +568,65 @@ void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h) {
         return;
     }
     FinishPlan(out, Rect{x0, y0, x1 - x0, y1 - y0});
+}
+
+bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
+                   bool opaqueTarget, int64_t minPixels, Rect* out) {
+    if (!sampled->ink.whiteAny || quads == 0) return false;
+    // Cells: 0 reached by no quad, 1 every quad reaching it samples white there, 2 some quad may sample other texels.
+    StartPlan(work, w, h);
+    constexpr uint8_t kWhite = 1, kOther = 2;
+    for (size_t i = 0; i < quads; ++i) {
+        const Vertex* q = verts + i * 4;
+        for (int k = 1; k < 4; ++k)
+            if (q[k].r != q[0].r || q[k].g != q[0].g || q[k].b != q[0].b || q[k].opaque != q[0].opaque) return false;
+        Rect box;
+        bool finite;
+        if (!QuadBox(q, w, h, &box, &finite)) continue;
+        if (!finite) return false;
+        if (QuadAddsNothing(q[0], kind, opaqueTarget)) continue; // leaves the target as it is in either program
+        for (int t = 0; t < 2; ++t)
+            TriangleCells(
+                work, q, 0, t + 1, t + 2, sampled, w, h, [&](size_t cell) { return work.cells[cell] != kOther; },
+                [&](size_t cell, int i0, int j0, int i1, int j1) {
+                    work.cells[cell] = AllWhite(sampled, i0, j0, i1, j1) ? kWhite : kOther;
+                });
+    }
+    // The largest rectangle of white cells: over each row, the heights of the white runs ending there, and for each
+    // the widest span of columns at least that high (a stack of rising heights).
+    std::vector<int>& height = work.from;
+    std::vector<int64_t>& stack = work.best;
+    height.assign(static_cast<size_t>(work.cols) + 1, 0);
+    int64_t best = 0;
+    Rect cells;
+    for (int r = 0; r < work.rows; ++r) {
+        for (int c = 0; c < work.cols; ++c) {
+            const uint8_t v =
+                work.cells[static_cast<size_t>(r) * static_cast<size_t>(work.cols) + static_cast<size_t>(c)];
+            height[static_cast<size_t>(c)] = v == kWhite ? height[static_cast<size_t>(c)] + 1 : 0;
+        }
+        stack.clear();
+        for (int c = 0; c <= work.cols; ++c) {
+            const int hc = c == work.cols ? 0 : height[static_cast<size_t>(c)];
+            while (!stack.empty() && height[static_cast<size_t>(stack.back())] >= hc) {
+                const int top = static_cast<int>(stack.back());
+                stack.pop_back();
+                const int hh = height[static_cast<size_t>(top)];
+                const int left = stack.empty() ? 0 : static_cast<int>(stack.back()) + 1;
+                const int64_t area = int64_t{hh} * (c - left);
+                if (hh > 0 && area > best) {
+                    best = area;
+                    cells = Rect{left, r - hh + 1, c - left, hh};
+                }
+            }
+            stack.push_back(c);
+        }
+    }
+    if (best == 0) return false;
+    const int x0 = cells.x << kPlanShift, y0 = cells.y << kPlanShift;
+    const int x1 = std::min(w, (cells.x + cells.w) << kPlanShift), y1 = std::min(h, (cells.y + cells.h) << kPlanShift);
+    *out = Rect{x0, y0, x1 - x0, y1 - y0};
+    return int64_t{out->w} * out->h >= minPixels;
 }
 
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr) {

@@ -19,6 +19,10 @@ struct Ink {
     int shift = 3;
     int cols = 0, rows = 0, words = 0;
     std::vector<uint64_t> bits; // a set bit: the cell may hold ink; rows of `words` words
+    // Of a decoded picture until anything changes it: a set bit, every texel of the cell is opaque white (the same
+    // layout as `bits`, whether or not `known`).
+    bool whiteAny = false;
+    std::vector<uint64_t> white;
 };
 
 // Where a batch of quads (or a pass) draws: its whole box, or only the listed rectangles (pixels of the target,

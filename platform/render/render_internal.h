@@ -227,6 +227,11 @@ bool QuadLeavesClearAlone(const Vertex& v, const Texture* sampled, BlendKind kin
 // Plan of a batch of quads sampling `sampled` on a w x h target: the cells their inked texels reach.
 void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
                bool opaqueTarget);
+// The largest rectangle (target pixels, on the plan's cells) where every quad of the batch that reaches it samples only
+// opaque white texels, so that the program for large shapes draws it as the sprite program would; false when it is
+// smaller than minPixels. Needs every quad's corners of one colour. `work` is working storage.
+bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
+                   bool opaqueTarget, int64_t minPixels, Rect* out);
 // Plan of drawing both a's and b's draws at once on a w x h target: the cells either may change.
 void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h);
 // Plan of a pass over base rectangle br (base-local pixels) that leaves the base as it is wherever the layer,

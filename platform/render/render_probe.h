@@ -18,6 +18,10 @@ void SetRenderShortcuts(bool on);
 // tests can reach it with small ones.
 void SetLargeShapePixels(int64_t pixels);
 
+// Pixels (of the rectangles handed to the rasteriser) where pictures' quads sampling only opaque white texels were
+// drawn by the program for large shapes, since the start.
+int64_t WhiteTexelPixels();
+
 // Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 

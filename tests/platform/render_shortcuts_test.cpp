@@ -780,6 +780,149 @@ TEST_F(RenderTest, LargeShapesGiveThePlainPathsPixelsForEveryColourStrengthAndMo
                             << ") of image " << first / (kW * kH);
 }
 
+// Pictures with opaque white parts: a white plate with a soft rim and clear corners (kept as its alpha), the same in
+// grey with a white core (kept as grey and alpha), a coloured one with a white core, and one white all over.
+Rgba PlatePicture(int x, int y, int side, int kind) {
+    const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side;
+    const int d = dx * dx + dy * dy, outer = side * side, inner = outer * 9 / 25;
+    if (kind == 3 || d < inner) return Rgba{255, 255, 255, 255};
+    const int a = d >= outer ? 0 : 255 - (d - inner) * 250 / (outer - inner);
+    const int grey = 90 + (x * 5 + y * 3) % 150;
+    if (kind == 1) return Rgba{grey, grey, grey, a};
+    if (kind == 2) return Rgba{(x * 11) % 256, (y * 13) % 256, 200, a};
+    return Rgba{255, 255, 255, a};
+}
+
+// Pictures' quads give the plain path's pixels where they sample only opaque white texels and the program for large
+// shapes draws them: for every colour level, strength and blend mode, drawn with and without alpha, over a clear
+// surface, a white one and one of every grey level (quads of one pixel of a picture white all over); and for quads
+// turned, stretched and slanted over pictures white only in part, alone and overlapping in one batch, filtered
+// bilinear and not.
+TEST_F(RenderTest, WhitePartsOfPicturesGiveThePlainPathsPixels) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kTriples = 86; // levels 3t, 3t + 1, 3t + 2 in red, green and blue
+    struct Block {
+        int mode;
+        bool trans;
+    };
+    const Block blocks[] = {{plat::kBlendNone, true}, {plat::kBlendAlpha, true},     {plat::kBlendAdd, true},
+                            {plat::kBlendMul, true},  {plat::kBlendAddBright, true}, {plat::kBlendAlpha, false},
+                            {plat::kBlendAdd, false}, {plat::kBlendMul, false}};
+    constexpr int kBlocks = 8, kW = 256, kH = kTriples * kBlocks;
+    // Turned, stretched and slanted draws: picture kind, mode, strength, colour, centre, scale and angle (a slanted
+    // quad when the scale is 0); a draw of the picture and mode of the one before joins its batch.
+    struct Turned {
+        int kind, mode, strength;
+        Rgba colour;
+        int x, y;
+        double scale, angle;
+    };
+    const Turned turned[] = {
+        {0, plat::kBlendAlpha, 200, {0, 63, 42, 0}, 160, 100, 4.0, 0.0},
+        {0, plat::kBlendAlpha, 200, {0, 63, 42, 0}, 160, 100, 3.0, 0.0},
+        {0, plat::kBlendAlpha, 200, {0, 63, 42, 0}, 161, 99, 3.0, 0.0},
+        {0, plat::kBlendMul, 128, {90, 200, 30, 0}, 100, 80, 2.5, 0.3},
+        {0, plat::kBlendAdd, 150, {40, 250, 170, 0}, 220, 120, 1.7, -1.1},
+        {1, plat::kBlendAlpha, 255, {255, 255, 255, 0}, 90, 140, 3.3, 0.7},
+        {1, plat::kBlendAddBright, 99, {120, 60, 240, 0}, 250, 60, 2.2, 2.9},
+        {2, plat::kBlendAlpha, 170, {200, 100, 50, 0}, 150, 90, 2.9, 0.05},
+        {2, plat::kBlendMul, 240, {10, 20, 30, 0}, 60, 60, 1.0, 0.0},
+        {3, plat::kBlendAlpha, 128, {0, 0, 0, 0}, 160, 100, 0.0, 0.0},
+        {3, plat::kBlendAdd, 77, {30, 90, 10, 0}, 100, 120, 9.5, 0.4},
+        {3, plat::kBlendMul, 210, {250, 128, 3, 0}, 200, 80, 0.0, 0.0},
+        {0, plat::kBlendMul, 200, {0, 63, 42, 0}, 200, 100, 7.7, 0.0},
+    };
+    constexpr int kSceneW = 320, kSceneH = 200;
+    auto render = [&](bool shortcuts, int64_t* blockWhite, int64_t* turnedWhite) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        plat::detail::SetLargeShapePixels(1);
+        const int64_t before = plat::detail::WhiteTexelPixels();
+        const std::string suffix = shortcuts ? "_on" : "_off";
+        // Loaded anew for each path: the shortcuts decide at load how a picture is kept.
+        const int box = Own(LoadSolid("box" + suffix + ".png", {255, 255, 255, 255}, 8, 8));
+        int plates[4];
+        for (int k = 0; k < 4; ++k)
+            plates[k] = Own(LoadPng("plate" + std::to_string(k) + suffix + ".png", 32, 32,
+                                    [k](int x, int y) { return PlatePicture(x, y, 32, k); }));
+        std::vector<uint8_t> all;
+        const int clear = plat::MakeScreen(kW, kH, true), white = plat::MakeScreen(kW, kH, false),
+                  grey = plat::MakeScreen(kW, kH, false);
+        plat::SetDrawTarget(white);
+        Fill(0, 0, kW, kH, {255, 255, 255, 255});
+        plat::SetDrawTarget(grey);
+        for (int x = 0; x < kW; ++x)
+            Fill(x, 0, x + 1, kH, {x, 255 - x, (x * 7) % 256, 255});
+        for (const int target : {clear, white, grey}) {
+            plat::SetDrawTarget(target);
+            for (int b = 0; b < kBlocks; ++b)
+                for (int t = 0; t < kTriples; ++t)
+                    for (int strength = 0; strength < 256; ++strength) {
+                        plat::SetDrawBlendMode(blocks[b].mode, strength);
+                        plat::SetDrawBright(3 * t, std::min(3 * t + 1, 255), std::min(3 * t + 2, 255));
+                        const int y = b * kTriples + t;
+                        plat::DrawExtendGraph(strength, y, strength + 1, y + 1, box, blocks[b].trans);
+                    }
+            plat::SetDrawBlendMode(plat::kBlendNone, 255);
+            plat::SetDrawBright(255, 255, 255);
+        }
+        *blockWhite = plat::detail::WhiteTexelPixels() - before;
+        const int scene = plat::MakeScreen(kSceneW, kSceneH, false), glass = plat::MakeScreen(kSceneW, kSceneH, true);
+        plat::SetDrawTarget(scene);
+        for (int x = 0; x < kSceneW; ++x)
+            Fill(x, 0, x + 1, kSceneH, {(x * 3) % 256, (x * 5 + 40) % 256, 255 - x % 256, 255});
+        for (const int target : {scene, glass})
+            for (const bool bilinear : {true, false}) {
+                plat::SetDrawTarget(target);
+                plat::SetDrawFilterBilinear(bilinear);
+                for (const Turned& d : turned) {
+                    plat::SetDrawBlendMode(d.mode, d.strength);
+                    plat::SetDrawBright(d.colour.r, d.colour.g, d.colour.b);
+                    const int image = d.kind == 3 && d.scale == 0.0 ? box : plates[d.kind];
+                    if (d.scale == 0.0)
+                        plat::DrawModiGraph(d.x - 70, d.y - 60, d.x + 90, d.y - 50, d.x + 40, d.y + 70, d.x - 120,
+                                            d.y + 55, image, true);
+                    else
+                        plat::DrawRotaGraph(d.x, d.y, d.scale, d.angle, image, true, false);
+                }
+            }
+        plat::SetDrawFilterBilinear(true);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::SetDrawTarget(plat::kBackScreen);
+        for (const int image : {clear, white, grey, scene, glass}) {
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(image, &pixels));
+            all.insert(all.end(), pixels.begin(), pixels.end());
+        }
+        for (const int image : {clear, white, grey, scene, glass})
+            plat::DeleteImage(image);
+        *turnedWhite = plat::detail::WhiteTexelPixels() - before - *blockWhite;
+        plat::detail::SetLargeShapePixels(256 * 256);
+        plat::detail::SetRenderShortcuts(true);
+        return all;
+    };
+    int64_t plainBlocks = 0, plainTurned = 0, fastBlocks = 0, fastTurned = 0;
+    const std::vector<uint8_t> plain = render(false, &plainBlocks, &plainTurned);
+    const std::vector<uint8_t> fast = render(true, &fastBlocks, &fastTurned);
+    const size_t blocksBytes = static_cast<size_t>(kW) * kH * 4 * 3;
+    ASSERT_EQ(plain.size(), blocksBytes + static_cast<size_t>(kSceneW) * kSceneH * 4 * 2);
+    ASSERT_EQ(fast.size(), plain.size());
+    // The shortcut was taken, over every block and for the turned draws too.
+    EXPECT_EQ(plainBlocks + plainTurned, 0);
+    EXPECT_GE(fastBlocks, int64_t{kW} * kH * 3);
+    EXPECT_GT(fastTurned, 0);
+    // Added at full strength onto the clear surface: the colour itself.
+    const size_t added = (static_cast<size_t>(2 * kTriples + 10) * kW + 255) * 4;
+    EXPECT_EQ((Rgba{plain[added], plain[added + 1], plain[added + 2], plain[added + 3]}), (Rgba{30, 31, 32, 255}));
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != fast[i]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at byte " << first * 4 << " of " << plain.size();
+}
+
 // A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
 // after it is drawn, and a copy of it made on the GPU equals it too.
 TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
