@@ -38,9 +38,7 @@ constexpr thrownorb::Style MakeStyle() {
     s.blobEnd = 2100;
     s.blobLastFrame = 27;
     s.bigSparks = {};
-    s.shakeTail = 30;
-    s.shakeStep = 6;
-    s.shakeTailFrames = 5;
+    thrownorb::ShortShake(s);
     return s;
 }
 constexpr thrownorb::Style kStyle = MakeStyle();

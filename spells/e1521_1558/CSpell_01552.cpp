@@ -32,9 +32,7 @@ constexpr thrownorb::Style MakeStyle() {
                    .scaleRand = 2500,
                    .directionStepRange = 24,
                    .layers = kShards1502};
-    s.shakeTail = 30;
-    s.shakeStep = 6;
-    s.shakeTailFrames = 5;
+    thrownorb::ShortShake(s);
     return s;
 }
 constexpr thrownorb::Style kStyle = MakeStyle();

@@ -133,6 +133,13 @@ inline constexpr BlobGroup kNearAndOneWide[] = {kNearBlob,
 inline constexpr BlobGroup kNearAndTwoWide[] = {kNearBlob, kTwoWideBlob};
 } // namespace common
 
+// The shorter shake of the low members (also thrown high by 1551 and 1552).
+constexpr void ShortShake(Style& s) {
+    s.shakeTail = 30;
+    s.shakeStep = 6;
+    s.shakeTailFrames = 5;
+}
+
 // A member thrown low that bursts with the top glow and big sparks (1542 to 1548): files, cues and layers differ.
 constexpr Style LowMember(std::span<const SpellFile> images, std::span<const char* const> sounds,
                           std::span<const SoundCue> cues, std::span<const Layer> sparkLayers,
@@ -160,9 +167,7 @@ constexpr Style LowMember(std::span<const SpellFile> images, std::span<const cha
                    .scaleRand = 2000,
                    .directionStepRange = 12,
                    .layers = bigSparkLayers};
-    s.shakeTail = 30;
-    s.shakeStep = 6;
-    s.shakeTailFrames = 5;
+    ShortShake(s);
     return s;
 }
 
