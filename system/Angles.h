@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace angles {
 
@@ -19,14 +20,42 @@ constexpr double kThreeQuarterTurn = 4.7123883;
 constexpr double kPi = 3.14159265358979323846;
 
 // The cosine and sine of one angle in radians, for code that moves or draws along the same angle more than once:
-// computed once, they are the very values std::cos and std::sin give. An angle of zero (of either sign) needs neither
-// call: its sine is itself and its cosine 1.
+// computed once, they are the very values std::cos and std::sin give.
 struct Turn {
     double cos, sin;
 };
+
+namespace detail {
+// Whole hundredths of a degree from kFirstHundredth up to kEndHundredth, the headings and spins particles carry:
+// their cosines and sines, computed once from the very radians n x kHundredthDegree that the angle is.
+constexpr int kFirstHundredth = -36000, kEndHundredth = 72000;
+struct HundredthTurns {
+    HundredthTurns();
+    Turn turns[kEndHundredth - kFirstHundredth];
+};
+inline const HundredthTurns& HundredthTable() {
+    static const HundredthTurns table;
+    return table;
+}
+inline Turn Computed(double radians) {
+    return {std::cos(radians), std::sin(radians)};
+}
+} // namespace detail
+
+// An angle of zero (of either sign) needs neither call: its sine is itself and its cosine 1. An angle that is exactly
+// a whole number of hundredths of a degree in the table's span (as every record's heading is) is looked up: the
+// table holds the functions' results for the same radians, so the bits are the same.
 inline Turn TurnOf(double radians) {
     if (radians == 0.0) return {1.0, radians};
-    return {std::cos(radians), std::sin(radians)};
+    const double hundredths = radians * (1.0 / kHundredthDegree);
+    if (hundredths > detail::kFirstHundredth - 1 && hundredths < detail::kEndHundredth) {
+        // Rounded to the nearest whole number: above the span's start less one, the shifted value is positive.
+        constexpr int kBelow = detail::kFirstHundredth - 1;
+        const int n = static_cast<int>(hundredths - kBelow + 0.5) + kBelow;
+        if (n >= detail::kFirstHundredth && n < detail::kEndHundredth && n * kHundredthDegree == radians)
+            return detail::HundredthTable().turns[n - detail::kFirstHundredth];
+    }
+    return detail::Computed(radians);
 }
 
 } // namespace angles

@@ -113,6 +113,13 @@ TEST(MathHelpers, TurnIsTheCosineAndSineOfItsAngleToTheBit) {
                              angles::kQuarterTurn,
                              -9000 * angles::kHundredthDegree,
                              2147483647 * angles::kHundredthDegree,
+                             -36000 * angles::kHundredthDegree,
+                             -36001 * angles::kHundredthDegree,
+                             71999 * angles::kHundredthDegree,
+                             72000 * angles::kHundredthDegree,
+                             1234.5 * angles::kHundredthDegree,
+                             std::nextafter(4500 * angles::kHundredthDegree, 1.0),
+                             45 * angles::kDegree,
                              1e300,
                              std::numeric_limits<double>::denorm_min(),
                              std::numeric_limits<double>::infinity(),
@@ -123,6 +130,17 @@ TEST(MathHelpers, TurnIsTheCosineAndSineOfItsAngleToTheBit) {
         const double c = std::cos(a), s = std::sin(a);
         EXPECT_EQ(std::memcmp(&t.cos, &c, sizeof c), 0) << t.cos << " vs " << c;
         EXPECT_EQ(std::memcmp(&t.sin, &s, sizeof s), 0) << t.sin << " vs " << s;
+    }
+}
+
+// Every whole hundredth of a degree in and just around the looked-up span, of either sign.
+TEST(MathHelpers, TurnOfEveryWholeHundredthIsTheCosineAndSineToTheBit) {
+    for (int n = -36100; n <= 72100; ++n) {
+        const double a = n * angles::kHundredthDegree;
+        const angles::Turn t = angles::TurnOf(a);
+        const double c = std::cos(a), s = std::sin(a);
+        ASSERT_EQ(std::memcmp(&t.cos, &c, sizeof c), 0) << n;
+        ASSERT_EQ(std::memcmp(&t.sin, &s, sizeof s), 0) << n;
     }
 }
 
