@@ -15,6 +15,8 @@ std::vector<DrawLogEntry>& Log() {
 }
 } // namespace
 
+Settings::Settings() = default;
+
 void AppendDrawLog(DrawLogEntry&& entry) {
     Log().push_back(std::move(entry));
 }

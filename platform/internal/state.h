@@ -9,6 +9,9 @@
 namespace plat::detail {
 
 struct Settings {
+    // Out of line, so that GetSettings, which builds the one instance on first use, is small enough to inline.
+    Settings();
+
     // Start-up settings.
     std::string windowTitle = "Mirehold";
     std::string windowClassName = "Mirehold";
