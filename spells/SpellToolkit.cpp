@@ -65,6 +65,15 @@ void Move(SpellInt* p, int64_t speed, int64_t direction) {
     MoveAlong(p, speed, angles::TurnOf(Hundredths(direction)));
 }
 
+// The passes over records turn each by an angle in 1/100 degree whose cosine and sine come from a table larger than
+// the cache: the angle of the record a few ahead of record i (when it is before `live`) is asked for early.
+constexpr int kAheadRecords = 4;
+void PrefetchAngle(SpellParticleArea& area, int i, int live, int field) {
+    if (i + kAheadRecords < live)
+        angles::PrefetchTurnOfHundredths(
+            area.WalkData()[static_cast<ptrdiff_t>(i + kAheadRecords) * SPELL_PARTICLE_INTS + field]);
+}
+
 } // namespace toolkit
 
 // ---- The work area
@@ -251,8 +260,14 @@ void CSpell::UpdateGlows(int first, int end, int haloAlpha, int haloScale, bool 
     const toolkit::Range r = toolkit::Clamp(first, end);
     const int mode = alphaBlend ? plat::kBlendAlpha : plat::kBlendAdd;
     const GlowHalo halo = GlowHaloOf(haloAlpha, haloScale);
-    ForEachLive(r.first, r.end, SPELL_PARTICLE_INTS,
-                [&](SpellInt* p) { DrawAndAdvanceGlow(p, halo, mode, !alphaBlend); });
+    // As toolkit::PrefetchAngle, for the heading each glow moves along.
+    constexpr int kAhead = toolkit::kAheadRecords * SPELL_PARTICLE_INTS;
+    const SpellInt* const stop =
+        particles.Allocated() ? particles.WalkData() + static_cast<ptrdiff_t>(r.end) * SPELL_PARTICLE_INTS : nullptr;
+    ForEachLive(r.first, r.end, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
+        if (stop - p > kAhead) angles::PrefetchTurnOfHundredths(p[kAhead + glow::kDirection]);
+        DrawAndAdvanceGlow(p, halo, mode, !alphaBlend);
+    });
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
 }
 
@@ -321,6 +336,7 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             SpellInt* p = spell.particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
             if (p[PARTICLE_AGE] <= 0) continue;
             spell.particles.Expose(i * SPELL_PARTICLE_INTS);
+            PrefetchAngle(spell.particles, i, spell.particles.LiveEnd(r.end, SPELL_PARTICLE_INTS), kRotation);
             const int64_t x = p[PARTICLE_X], y = p[PARTICLE_Y], speed = p[kSpeed], direction = p[kDirection],
                           size = p[kSize];
             // A trail that does not spin is drawn along its flight: one angle to draw and move along.
@@ -524,6 +540,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
             const SpellInt* p = particles.WalkData() + static_cast<ptrdiff_t>(i) * SPELL_PARTICLE_INTS;
             if (p[PARTICLE_AGE] <= 0) continue;
             particles.Expose(i * SPELL_PARTICLE_INTS);
+            toolkit::PrefetchAngle(particles, i, particles.LiveEnd(b.last, SPELL_PARTICLE_INTS), spark::kAngle);
             const Placed& at = sparkPlaces[i] = place(p);
             plat::SetDrawBlendMode(plat::kBlendAlpha, SaturateInt(p[spark::kAlpha] / 4));
             system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[spark::kLength]) / 92.0,
@@ -556,6 +573,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         if (p[PARTICLE_AGE] <= 0) continue;
         particles.Expose(i * SPELL_PARTICLE_INTS);
         if (system) {
+            toolkit::PrefetchAngle(particles, i, particles.LiveEnd(b.ring, SPELL_PARTICLE_INTS), debris::kAngle);
             const Placed at = place(p);
             plat::SetDrawBlendMode(plat::kBlendAdd, p[debris::kAlpha].Get());
             system->DrawTurnedImageXY(at.x, at.y, static_cast<double>(p[debris::kLength]) / 100.0,

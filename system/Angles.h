@@ -29,7 +29,7 @@ namespace detail {
 // Whole hundredths of a degree from kFirstHundredth up to kEndHundredth, the headings and spins particles carry:
 // their cosines and sines, computed once from the very radians n x kHundredthDegree that the angle is.
 constexpr int kFirstHundredth = -36000, kEndHundredth = 72000;
-struct HundredthTurns {
+struct alignas(64) HundredthTurns {
     HundredthTurns();
     Turn turns[kEndHundredth - kFirstHundredth];
 };
@@ -41,6 +41,13 @@ inline Turn Computed(double radians) {
     return {std::cos(radians), std::sin(radians)};
 }
 } // namespace detail
+
+// Asks for the table entry of a whole number of hundredths ahead of its TurnOf: the table is larger than the cache,
+// and a pass over many records knows the next records' headings early.
+inline void PrefetchTurnOfHundredths(int64_t hundredths) {
+    if (hundredths >= detail::kFirstHundredth && hundredths < detail::kEndHundredth)
+        __builtin_prefetch(&detail::HundredthTable().turns[hundredths - detail::kFirstHundredth]);
+}
 
 // An angle of zero (of either sign) needs neither call: its sine is itself and its cosine 1. An angle that is exactly
 // a whole number of hundredths of a degree in the table's span (as every record's heading is) is looked up: the
