@@ -214,10 +214,10 @@ constexpr int ScaleDiv(int64_t value, int64_t multiplier, int64_t divisor) {
 // The two components of a step of `length` along an angle in radians, each truncated toward zero (the motion rules
 // truncate every step before adding it) and clamped to the int range.
 inline int PolarX(int64_t length, double radians) {
-    return TruncSaturate(static_cast<double>(length) * std::cos(radians));
+    return TruncSaturate(static_cast<double>(length) * angles::CosOf(radians));
 }
 inline int PolarY(int64_t length, double radians) {
-    return TruncSaturate(static_cast<double>(length) * std::sin(radians));
+    return TruncSaturate(static_cast<double>(length) * angles::SinOf(radians));
 }
 
 // Angles: radians of an angle counted in whole, tenth or hundredth degrees, in the game's own units. An integer

@@ -40,29 +40,43 @@ inline const HundredthTurns& HundredthTable() {
 inline Turn Computed(double radians) {
     return {std::cos(radians), std::sin(radians)};
 }
+// The table's entry of an angle that is exactly a whole number of hundredths in its span, as every record's heading
+// is (the table holds the functions' results for the same radians, so the bits are the same); else null. Zero is left
+// to the callers, as its sine keeps its sign.
+inline const Turn* TableTurn(double radians) {
+    const double hundredths = radians * (1.0 / kHundredthDegree);
+    if (!(hundredths > kFirstHundredth - 1 && hundredths < kEndHundredth)) return nullptr;
+    // Rounded to the nearest whole number: above the span's start less one, the shifted value is positive.
+    constexpr int kBelow = kFirstHundredth - 1;
+    const int n = static_cast<int>(hundredths - kBelow + 0.5) + kBelow;
+    if (n < kFirstHundredth || n >= kEndHundredth || n * kHundredthDegree != radians) return nullptr;
+    return &HundredthTable().turns[n - kFirstHundredth];
+}
 } // namespace detail
+
+// An angle of zero (of either sign) needs neither call: its sine is itself and its cosine 1.
+inline Turn TurnOf(double radians) {
+    if (radians == 0.0) return {1.0, radians};
+    if (const Turn* t = detail::TableTurn(radians)) return *t;
+    return detail::Computed(radians);
+}
+// One of the two, with the same bits as std::cos and std::sin.
+inline double CosOf(double radians) {
+    if (radians == 0.0) return 1.0;
+    if (const Turn* t = detail::TableTurn(radians)) return t->cos;
+    return std::cos(radians);
+}
+inline double SinOf(double radians) {
+    if (radians == 0.0) return radians;
+    if (const Turn* t = detail::TableTurn(radians)) return t->sin;
+    return std::sin(radians);
+}
 
 // Asks for the table entry of a whole number of hundredths ahead of its TurnOf: the table is larger than the cache,
 // and a pass over many records knows the next records' headings early.
 inline void PrefetchTurnOfHundredths(int64_t hundredths) {
     if (hundredths >= detail::kFirstHundredth && hundredths < detail::kEndHundredth)
         __builtin_prefetch(&detail::HundredthTable().turns[hundredths - detail::kFirstHundredth]);
-}
-
-// An angle of zero (of either sign) needs neither call: its sine is itself and its cosine 1. An angle that is exactly
-// a whole number of hundredths of a degree in the table's span (as every record's heading is) is looked up: the
-// table holds the functions' results for the same radians, so the bits are the same.
-inline Turn TurnOf(double radians) {
-    if (radians == 0.0) return {1.0, radians};
-    const double hundredths = radians * (1.0 / kHundredthDegree);
-    if (hundredths > detail::kFirstHundredth - 1 && hundredths < detail::kEndHundredth) {
-        // Rounded to the nearest whole number: above the span's start less one, the shifted value is positive.
-        constexpr int kBelow = detail::kFirstHundredth - 1;
-        const int n = static_cast<int>(hundredths - kBelow + 0.5) + kBelow;
-        if (n >= detail::kFirstHundredth && n < detail::kEndHundredth && n * kHundredthDegree == radians)
-            return detail::HundredthTable().turns[n - detail::kFirstHundredth];
-    }
-    return detail::Computed(radians);
 }
 
 } // namespace angles

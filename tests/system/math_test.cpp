@@ -130,17 +130,23 @@ TEST(MathHelpers, TurnIsTheCosineAndSineOfItsAngleToTheBit) {
         const double c = std::cos(a), s = std::sin(a);
         EXPECT_EQ(std::memcmp(&t.cos, &c, sizeof c), 0) << t.cos << " vs " << c;
         EXPECT_EQ(std::memcmp(&t.sin, &s, sizeof s), 0) << t.sin << " vs " << s;
+        const double oneCos = angles::CosOf(a), oneSin = angles::SinOf(a);
+        EXPECT_EQ(std::memcmp(&oneCos, &c, sizeof c), 0) << oneCos << " vs " << c;
+        EXPECT_EQ(std::memcmp(&oneSin, &s, sizeof s), 0) << oneSin << " vs " << s;
     }
 }
 
 // Every whole hundredth of a degree in and just around the looked-up span, of either sign.
-TEST(MathHelpers, TurnOfEveryWholeHundredthIsTheCosineAndSineToTheBit) {
+TEST(MathHelpers, TurnCosineAndSineOfEveryWholeHundredthAreTheFunctionsToTheBit) {
     for (int n = -36100; n <= 72100; ++n) {
         const double a = n * angles::kHundredthDegree;
         const angles::Turn t = angles::TurnOf(a);
         const double c = std::cos(a), s = std::sin(a);
         ASSERT_EQ(std::memcmp(&t.cos, &c, sizeof c), 0) << n;
         ASSERT_EQ(std::memcmp(&t.sin, &s, sizeof s), 0) << n;
+        const double oneCos = angles::CosOf(a), oneSin = angles::SinOf(a);
+        ASSERT_EQ(std::memcmp(&oneCos, &c, sizeof c), 0) << n;
+        ASSERT_EQ(std::memcmp(&oneSin, &s, sizeof s), 0) << n;
     }
 }
 
