@@ -15,15 +15,7 @@
 namespace spell00303 {
 
 constexpr int kOrbFirst = 10, kOrbEnd = 500;
-// Orbs with dark shadows, shedding glows (6000-9999) while large.
-constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
-                                         .end = kOrbEnd,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .shadow = 10,
-                                         .core = 11,
-                                         .halo = 12,
-                                         .glowFirst = 6000,
-                                         .glowImage = 2};
+constexpr targetlayers::ShadowOrbs kOrbs = character15::ShadowedOrbs(kOrbFirst, kOrbEnd, 10, 2);
 constexpr int kWaveFirst = 500, kWaveEnd = 600;
 constexpr int kFogFirst = 600, kFogEnd = 1000;
 constexpr int kCentreX = 96000, kCentreY = 54000;

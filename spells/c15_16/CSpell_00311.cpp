@@ -31,15 +31,7 @@ constexpr converginglines::Spec kStreaks{.first = 10,
                                          .imageRange = 0};
 constexpr int kRayFirst = 200, kRayEnd = 600;
 constexpr int kOrbFirst = 600, kOrbEnd = 800;
-// Orbs with dark shadows, shedding glows (6000-9999) while large.
-constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
-                                         .end = kOrbEnd,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .shadow = 50,
-                                         .core = 51,
-                                         .halo = 52,
-                                         .glowFirst = 6000,
-                                         .glowImage = 0};
+constexpr targetlayers::ShadowOrbs kOrbs = character15::ShadowedOrbs(kOrbFirst, kOrbEnd, 50, 0);
 constexpr int kEnemyMarks[] = {337, 339, 341, 342};
 
 // A crest circling the target on a flattened spiral that widens while it slows.

@@ -19,15 +19,7 @@ namespace spell00319 {
 
 constexpr int kOrbitFirst = 0, kOrbitEnd = 10;
 constexpr int kOrbFirst = 10, kOrbEnd = 500;
-// Orbs with dark shadows, shedding glows (6000-9999) while large.
-constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
-                                         .end = kOrbEnd,
-                                         .recordInts = SPELL_PARTICLE_INTS,
-                                         .shadow = 10,
-                                         .core = 11,
-                                         .halo = 12,
-                                         .glowFirst = 6000,
-                                         .glowImage = 2};
+constexpr targetlayers::ShadowOrbs kOrbs = character15::ShadowedOrbs(kOrbFirst, kOrbEnd, 10, 2);
 constexpr int kWaveFirst = 500, kWaveEnd = 600;
 constexpr int kBoltFirst = 600, kBoltEnd = 800;
 constexpr int kCountdownMark = 339;

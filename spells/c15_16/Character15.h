@@ -4,6 +4,7 @@
 
 #include "spells/SlashStroke.h"
 #include "spells/SpellToolkit.h"
+#include "spells/TargetLayers.h"
 
 #include <cstdint>
 
@@ -43,6 +44,19 @@ void LoadCardFiles(CSpell& spell);
 
 // ---- Spells 304 to 310: one animation, each spell with its own files and mandala growth.
 int AnimateMark(CSpell& spell, int frame);
+
+// The shadowed orbs several animations keep in [first, end): shadow slot `imageBase`, core imageBase + 1, halo
+// imageBase + 2, shedding glows into 6000..9999 with `glowImage`.
+constexpr targetlayers::ShadowOrbs ShadowedOrbs(int first, int end, int imageBase, int glowImage) {
+    return {.first = first,
+            .end = end,
+            .recordInts = SPELL_PARTICLE_INTS,
+            .shadow = imageBase,
+            .core = imageBase + 1,
+            .halo = imageBase + 2,
+            .glowFirst = 6000,
+            .glowImage = glowImage};
+}
 
 // A glow thrown from (x, y) in 1/100 pixel into glows 6000..9999 with image 2, faster and larger the later `frame`.
 void SpawnWideningGlow(CSpell& spell, int64_t x, int64_t y, int64_t frame);
