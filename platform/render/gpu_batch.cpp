@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace plat::detail::render {
@@ -134,8 +135,8 @@ void PlanWithout(Plan& out, const Plan& plan, Rect cut) {
             split(rc);
 }
 
-// Draws the quads of one batch into the current target (its framebuffer made) over their plan.
-void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
+// Draws quads into the current target (its framebuffer made) over the plan.
+void DrawOver(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
     if (Empty(plan)) return;
     Texture* tt = S().target.tex;
     const Rect& r = S().target.r;
@@ -163,6 +164,31 @@ void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, Bl
         g.whitePixels += int64_t{white.w} * white.h;
     } else {
         DrawWith(verts, count, tex, filter, kind, plan, solid);
+    }
+}
+
+// Draws the quads of one batch into the current target (its framebuffer made) over their plan: quad by quad, each
+// over its own cells, when they lie apart or differ in size, so that none is drawn where only another changes pixels.
+void DrawQuads(const Vertex* verts, size_t count, Texture* tex, GLint filter, BlendKind kind, const Plan& plan) {
+    if (Empty(plan)) return;
+    Texture* tt = S().target.tex;
+    const Rect& r = S().target.r;
+    const size_t quads = count / 4;
+    bool apart = false;
+    if (S().shortcuts && tex != g.white && quads >= 2 && quads <= std::size(g.quadPlans)) {
+        int64_t each = 0;
+        for (size_t q = 0; q < quads; ++q) {
+            PlanQuads(g.quadPlans[q], verts + q * 4, 1, tex, kind);
+            each += PlanCost(g.quadPlans[q], verts + q * 4, 1);
+        }
+        apart = each < PlanCost(plan, verts, quads);
+    }
+    if (apart) {
+        for (size_t q = 0; q < quads; ++q)
+            DrawOver(verts + q * 4, 4, tex, filter, kind, g.quadPlans[q]);
+        ++g.batchesApart;
+    } else {
+        DrawOver(verts, count, tex, filter, kind, plan);
     }
     MarkDrawn(tt);
     InkMarkPlan(tt, plan, r.x, r.y);
@@ -364,6 +390,10 @@ void SetLargeShapePixels(int64_t pixels) {
 
 int64_t WhiteTexelPixels() {
     return render::g.whitePixels;
+}
+
+int64_t BatchesDrawnQuadByQuad() {
+    return render::g.batchesApart;
 }
 
 } // namespace plat::detail

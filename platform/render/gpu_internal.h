@@ -79,6 +79,10 @@ struct Gpu {
     // A batch's part where it samples only opaque white, drawn by the program for large shapes, and the rest.
     Plan whiteWork, whitePlan, restPlan;
     int64_t whitePixels = 0; // drawn so, for tests
+    // A batch of a few quads drawn quad by quad, each over its own plan, when that is cheaper than all of them over
+    // every rectangle of the batch's plan.
+    Plan quadPlans[8];
+    int64_t batchesApart = 0; // drawn so, for tests
 
     bool fromFileOnly = false;   // decode without copying a twin (one may be half made)
     bool fullDecode = false;     // decode white pictures in full too

@@ -547,6 +547,33 @@ void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sample
     FinishPlan(p, all);
 }
 
+int64_t PlanCost(const Plan& p, const Vertex* verts, size_t quads) {
+    if (!p.whole && p.rects.empty()) return 0;
+    int64_t cost = 0;
+    auto over = [&](const Rect& rc) {
+        cost += kRectCost;
+        for (size_t i = 0; i < quads; ++i) {
+            const Vertex* q = verts + i * 4;
+            double x0 = q[0].x, x1 = q[0].x, y0 = q[0].y, y1 = q[0].y;
+            for (int k = 1; k < 4; ++k) {
+                x0 = std::min(x0, static_cast<double>(q[k].x));
+                x1 = std::max(x1, static_cast<double>(q[k].x));
+                y0 = std::min(y0, static_cast<double>(q[k].y));
+                y1 = std::max(y1, static_cast<double>(q[k].y));
+            }
+            const double w = std::min(x1, static_cast<double>(rc.x + rc.w)) - std::max(x0, static_cast<double>(rc.x));
+            const double h = std::min(y1, static_cast<double>(rc.y + rc.h)) - std::max(y0, static_cast<double>(rc.y));
+            if (w > 0 && h > 0) cost += static_cast<int64_t>(std::min(w * h, 1e15));
+        }
+    };
+    if (p.whole)
+        over(p.box);
+    else
+        for (const Rect& rc : p.rects)
+            over(rc);
+    return cost;
+}
+
 void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h) {
     StartPlan(out, w, h);
     int x0 = w, y0 = h, x1 = 0, y1 = 0;

@@ -232,6 +232,9 @@ void PlanBatch(Plan& p, const Vertex* verts, size_t quads, const Texture* sample
 // smaller than minPixels. Needs every quad's corners of one colour. `work` is working storage.
 bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture* sampled, int w, int h, BlendKind kind,
                    bool opaqueTarget, int64_t minPixels, Rect* out);
+// What drawing the quads over the plan costs the rasteriser, in pixels: what each quad's box covers of each of the
+// plan's rectangles (or of its box), and what each rectangle's draw costs besides.
+int64_t PlanCost(const Plan& p, const Vertex* verts, size_t quads);
 // Plan of drawing both a's and b's draws at once on a w x h target: the cells either may change.
 void UnitePlans(Plan& out, const Plan& a, const Plan& b, int w, int h);
 // Plan of a pass over base rectangle br (base-local pixels) that leaves the base as it is wherever the layer,

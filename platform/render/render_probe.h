@@ -22,6 +22,9 @@ void SetLargeShapePixels(int64_t pixels);
 // drawn by the program for large shapes, since the start.
 int64_t WhiteTexelPixels();
 
+// Batches drawn quad by quad, each quad over its own cells, since the start.
+int64_t BatchesDrawnQuadByQuad();
+
 // Every pixel of an image (or of kBackScreen), rows top first, as ReadPixel gives them. False when it cannot be read.
 bool ReadImagePixels(int image, std::vector<uint8_t>* rgba);
 

@@ -923,6 +923,110 @@ TEST_F(RenderTest, WhitePartsOfPicturesGiveThePlainPathsPixels) {
     EXPECT_EQ(differing, 0) << "first at byte " << first * 4 << " of " << plain.size();
 }
 
+// The quads of one batch drawn quad by quad, each over its own cells, give the plain path's pixels: pictures with clear
+// parts drawn in every blend mode as runs of quads of one picture and mode (apart in the corners, one centre at
+// several sizes, turned and overlapping, the most a batch is split into and one more) over an opaque screen and a
+// surface with alpha, filtered bilinear and not.
+TEST_F(RenderTest, QuadsOfOneBatchDrawnEachOverItsOwnCellsGiveThePlainPathsPixels) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    constexpr int kW = 640, kH = 400; // quads large enough for their cells to tell them apart
+    struct Quad {
+        int x, y;
+        double scale, angle;
+    };
+    const std::vector<std::vector<Quad>> runs = {
+        {{40, 30, 1.0, 0.0}, {280, 170, 1.0, 0.0}},
+        {{160, 100, 4.0, 0.0}, {160, 100, 3.0, 0.0}, {160, 100, 3.0, 0.0}, {161, 99, 3.0, 0.0}},
+        {{120, 80, 3.5, 0.2}, {200, 60, 3.0, -0.4}, {150, 150, 2.5, 1.3}},
+        {{20, 20, 0.7, 0.0},
+         {100, 20, 0.9, 0.5},
+         {180, 20, 1.1, 1.0},
+         {260, 20, 1.3, 1.5},
+         {20, 150, 1.5, 2.0},
+         {100, 150, 1.7, 2.5},
+         {180, 150, 1.9, 3.0},
+         {260, 150, 2.1, 3.5}},
+        {{10, 10, 1.0, 0.0},
+         {60, 40, 1.0, 0.1},
+         {110, 70, 1.0, 0.2},
+         {160, 100, 1.0, 0.3},
+         {210, 130, 1.0, 0.4},
+         {260, 160, 1.0, 0.5},
+         {300, 190, 1.0, 0.6},
+         {30, 180, 1.0, 0.7},
+         {290, 20, 1.0, 0.8}},
+    };
+    struct Mode {
+        int mode, strength;
+        Rgba colour;
+    };
+    const Mode modes[] = {{plat::kBlendNone, 255, {255, 255, 255, 0}},
+                          {plat::kBlendAlpha, 200, {0, 127, 85, 0}},
+                          {plat::kBlendAdd, 150, {40, 250, 170, 0}},
+                          {plat::kBlendMul, 128, {90, 200, 30, 0}},
+                          {plat::kBlendAddBright, 99, {120, 60, 240, 0}}};
+    auto render = [&](bool shortcuts, int64_t* apart) {
+        plat::detail::SetRenderShortcuts(shortcuts);
+        const int64_t before = plat::detail::BatchesDrawnQuadByQuad();
+        Stage s;
+        s.suffix = shortcuts ? "_on" : "_off";
+        const int pictures[] = {s.LoadRing("ring", 48), s.LoadWhite("spot", 40, 40), s.LoadGrey("grey", 48, 40),
+                                s.Load("banded", 56, 48, false)};
+        const int screen = Screen(kW, kH, false), glass = Screen(kW, kH, true);
+        plat::SetDrawTarget(screen);
+        for (int x = 0; x < kW; ++x)
+            Fill(x, 0, x + 1, kH, {(x * 3) % 256, (x * 5 + 40) % 256, 255 - x % 256, 255});
+        for (const int target : {screen, glass})
+            for (const bool bilinear : {true, false}) {
+                plat::SetDrawTarget(target);
+                plat::SetDrawFilterBilinear(bilinear);
+                for (const int picture : pictures)
+                    for (const Mode& m : modes)
+                        for (const auto& run : runs) {
+                            plat::SetDrawBlendMode(m.mode, m.strength);
+                            plat::SetDrawBright(m.colour.r, m.colour.g, m.colour.b);
+                            for (const Quad& q : run)
+                                plat::DrawRotaGraph(2 * q.x, 2 * q.y, 3 * q.scale, q.angle, picture, true, false);
+                            // Another picture ends the batch.
+                            plat::SetDrawBlendMode(plat::kBlendAdd, 255);
+                            plat::SetDrawBright(0, 0, 0);
+                            plat::DrawGraph(0, 0, picture == pictures[0] ? pictures[1] : pictures[0], true);
+                        }
+            }
+        plat::SetDrawFilterBilinear(true);
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::SetDrawBright(255, 255, 255);
+        plat::SetDrawTarget(plat::kBackScreen);
+        std::vector<uint8_t> all;
+        for (const int image : {screen, glass}) {
+            EXPECT_TRUE(plat::detail::InkMaskHolds(image)) << image;
+            std::vector<uint8_t> pixels;
+            EXPECT_TRUE(plat::detail::ReadImagePixels(image, &pixels));
+            all.insert(all.end(), pixels.begin(), pixels.end());
+        }
+        for (int image : s.images)
+            plat::DeleteImage(image);
+        *apart = plat::detail::BatchesDrawnQuadByQuad() - before;
+        plat::detail::SetRenderShortcuts(true);
+        return all;
+    };
+    int64_t plainApart = 0, fastApart = 0;
+    const std::vector<uint8_t> plain = render(false, &plainApart);
+    const std::vector<uint8_t> fast = render(true, &fastApart);
+    ASSERT_EQ(plain.size(), static_cast<size_t>(kW) * kH * 4 * 2);
+    ASSERT_EQ(fast.size(), plain.size());
+    EXPECT_EQ(plainApart, 0);
+    EXPECT_GT(fastApart, 0);
+    int differing = 0, first = -1;
+    for (size_t i = 0; i < plain.size(); ++i)
+        if (plain[i] != fast[i]) {
+            if (first < 0) first = static_cast<int>(i / 4);
+            ++differing;
+        }
+    EXPECT_EQ(differing, 0) << "first at pixel " << first % kW << "," << first / kW % kH << " of image "
+                            << first / (kW * kH);
+}
+
 // A white or grey picture reads back as its file, every texel (the transparent ones keep their colour), before and
 // after it is drawn, and a copy of it made on the GPU equals it too.
 TEST_F(RenderTest, WhitePicturesReadBackAsTheirFile) {
