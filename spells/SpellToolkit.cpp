@@ -62,7 +62,7 @@ void MoveAlong(SpellInt* p, int64_t speed, const angles::Turn& turn) {
 }
 // Moves a record by speed along direction (1/100 degree).
 void Move(SpellInt* p, int64_t speed, int64_t direction) {
-    MoveAlong(p, speed, angles::TurnOf(Hundredths(direction)));
+    MoveAlong(p, speed, angles::TurnOfHundredths(direction));
 }
 
 // The passes over records turn each by an angle in 1/100 degree whose cosine and sine come from a table larger than
@@ -343,7 +343,7 @@ void TrailPass(CSpell& spell, int first, int end, int childFirst, int childEnd, 
             const int64_t rotation = p[kRotation];
             angles::Turn turn{};
             if (spell.system) {
-                turn = angles::TurnOf(Hundredths(rotation));
+                turn = angles::TurnOfHundredths(rotation);
                 plat::SetDrawBlendMode(blendMode, p[kAlpha].Get());
                 // The x scale's product is an int, as the stretch is applied before the divisions.
                 const double scaleX = SaturateInt(MulSaturate64(size, p[kStretch])) / 100.0 / 200.0;
@@ -509,7 +509,7 @@ void CSpell::UpdateBurstParticles(int first, int end) {
         angles::Turn turn;
     };
     auto place = [](const SpellInt* p) {
-        Placed at{0, 0, angles::TurnOf(Hundredths(p[spark::kAngle]))};
+        Placed at{0, 0, angles::TurnOfHundredths(p[spark::kAngle])};
         const double radius = static_cast<double>(p[spark::kRadius]);
         at.x = Pixels(p[PARTICLE_X] + int64_t{TruncSaturate(at.turn.cos * radius)});
         at.y = Pixels(p[PARTICLE_Y] + int64_t{TruncSaturate(at.turn.sin * radius)});

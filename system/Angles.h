@@ -60,6 +60,13 @@ inline Turn TurnOf(double radians) {
     if (const Turn* t = detail::TableTurn(radians)) return *t;
     return detail::Computed(radians);
 }
+// The same for the angle of a whole number of hundredths of a degree (radians n x kHundredthDegree), straight from the
+// table when it is in its span.
+inline Turn TurnOfHundredths(int64_t n) {
+    if (n >= detail::kFirstHundredth && n < detail::kEndHundredth)
+        return detail::HundredthTable().turns[n - detail::kFirstHundredth];
+    return TurnOf(static_cast<double>(n) * kHundredthDegree);
+}
 // One of the two, with the same bits as std::cos and std::sin.
 inline double CosOf(double radians) {
     if (radians == 0.0) return 1.0;

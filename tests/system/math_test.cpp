@@ -147,6 +147,9 @@ TEST(MathHelpers, TurnCosineAndSineOfEveryWholeHundredthAreTheFunctionsToTheBit)
         const double oneCos = angles::CosOf(a), oneSin = angles::SinOf(a);
         ASSERT_EQ(std::memcmp(&oneCos, &c, sizeof c), 0) << n;
         ASSERT_EQ(std::memcmp(&oneSin, &s, sizeof s), 0) << n;
+        const angles::Turn whole = angles::TurnOfHundredths(n);
+        ASSERT_EQ(std::memcmp(&whole.cos, &c, sizeof c), 0) << n;
+        ASSERT_EQ(std::memcmp(&whole.sin, &s, sizeof s), 0) << n;
     }
 }
 
