@@ -2,6 +2,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/TargetLayers.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -17,11 +18,15 @@ constexpr int kGlowFirst = 6000, kGlowEnd = 10000;
 namespace line {
 constexpr int kRadius = 3, kWidth = 4, kLength = 5, kAngle = 6, kShrink = 7, kImage = 19;
 }
-// A shadow orb: a dark bloom that drifts, turns and shrinks, spraying glows while it is large.
-namespace orb {
-constexpr int kSpeed = 3, kSpeedDivisor = 4, kDirection = 5, kRotation = 6, kSize = 7, kRotationStep = 8,
-              kSizeDivisor = 9, kImage = 19;
-}
+// Dark orbs that bloom, drift, turn and shrink, spraying glows while they are large.
+constexpr targetlayers::ShadowOrbs kOrbs{.first = kOrbFirst,
+                                         .end = kOrbEnd,
+                                         .recordInts = SPELL_PARTICLE_INTS,
+                                         .shadow = 34,
+                                         .core = 35,
+                                         .halo = 36,
+                                         .glowFirst = kGlowFirst,
+                                         .glowImage = 0};
 } // namespace implosion_records
 
 using namespace implosion_records;
@@ -115,67 +120,13 @@ private:
 
     void ShadowOrbs(int f) {
         if (f >= 8 && f <= 24)
-            for (int i = 0; i < 2; ++i)
-                if (SpellInt* r = s_.SpawnRecord(kOrbFirst, kOrbEnd)) {
-                    using namespace orb;
-                    const int64_t k = int64_t{f} - 8;
-                    r[PARTICLE_X] = (s_.TargetCenterX() + int64_t{SpellRandSigned(40 * k + 120)}) * 100;
-                    r[PARTICLE_Y] = (s_.TargetCenterY() + int64_t{SpellRandSigned(30 * k + 90)}) * 100;
-                    r[kSpeed] = SpellRand(400);
-                    r[kSpeedDivisor] = 110 + SpellRand(15);
-                    r[kDirection] = SpellRand(3599);
-                    r[kRotation] = SpellRand(3599);
-                    r[kSize] = 40 * k + 400 + SpellRand(100 * k + 1200);
-                    r[kRotationStep] = 20 + SpellRand(4);
-                    r[kSizeDivisor] = 112 + SpellRand(18);
-                    r[kImage] = 34;
-                }
-        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace orb;
-            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            SpellBlend(plat::kBlendAlpha, 255);
-            plat::SetDrawBright(50, 50, 50);
-            DrawRotated(s_, x, y, size / 800, turn, 34);
-            DrawRotated(s_, x, y, size / 660, turn, 34);
-            plat::SetDrawBlendMode(plat::kBlendNone, 255);
-            plat::SetDrawBright(255, 255, 255);
-        });
-        s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            using namespace orb;
-            const double size = static_cast<double>(r[kSize]), turn = Tenths(r[kRotation]);
-            const int x = SpellPixels(r[PARTICLE_X]), y = SpellPixels(r[PARTICLE_Y]);
-            SpellBlend(plat::kBlendAdd, 33);
-            DrawRotated(s_, x, y, size / 660, turn, 36);
-            SpellBlend(plat::kBlendAdd, 66);
-            DrawRotated(s_, x, y, size / 800, turn, 34);
-            SpellBlend(plat::kBlendAdd, 255);
-            DrawRotated(s_, x, y, size / 1000, turn, 35);
-            const int64_t s = r[kSize];
-            if (s > 330)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * s),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * s),
-                           .speed = 100 + SpellRand(3 * s),
-                           .speedDivisor = 120 + SpellRand(15),
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(s),
-                           .scaleDivisor = 116 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 0});
-            ++r[PARTICLE_AGE];
-            const double direction = Tenths(r[kDirection]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-            r[kSpeed] = ScaleDiv(r[kSpeed], 100, r[kSpeedDivisor]);
-            r[kSize] = ScaleDiv(r[kSize], 100, r[kSizeDivisor]) - 33;
-            if (r[kSize] < 10) r[PARTICLE_AGE] = 0;
-            r[kRotation] += r[kRotationStep];
-        });
+            for (int i = 0; i < 2; ++i) {
+                const int64_t k = int64_t{f} - 8;
+                const int64_t x = (s_.TargetCenterX() + int64_t{SpellRandSigned(40 * k + 120)}) * 100;
+                const int64_t y = (s_.TargetCenterY() + int64_t{SpellRandSigned(30 * k + 90)}) * 100;
+                targetlayers::SpawnShadowOrb(s_, kOrbs, x, y, 400, 40 * k + 400, 100 * k + 1200);
+            }
+        targetlayers::UpdateShadowOrbs(s_, kOrbs);
     }
 
     CSpell& s_;
