@@ -397,7 +397,14 @@ public:
         SmallBurst(f, cx, cy);
         if (f >= 48 && f <= 52)
             for (int i = 0; i < 10; ++i)
-                waverings::SpawnRing(s_, kRingsFirst, kRingsEnd, cx, cy, {1200, 1, 300, 900, 3, 12, 12});
+                waverings::SpawnRing(s_, kRingsFirst, kRingsEnd, cx, cy,
+                                     {.speedBound = 1200,
+                                      .speedUnit = 1,
+                                      .widthBase = 300,
+                                      .widthSpread = 900,
+                                      .factorSpread = 3,
+                                      .decrementBase = 12,
+                                      .decrementSpread = 12});
         waverings::UpdateRings(s_, kRingsFirst, kRingsEnd, kRisingRingDraw);
         Streaks(f, cx, cy);
         waverings::UpdateStreaks(s_, kStreaksFirst, kStreaksEnd, 8000);
@@ -439,7 +446,14 @@ private:
             return;
         }
         for (int i = 0; i < 6; ++i)
-            waverings::SpawnRing(s_, kRingsFirst, kRingsEnd, bx, by, {1200, 1, 100, 5 * int64_t{f} + 200, 4, 20, 25});
+            waverings::SpawnRing(s_, kRingsFirst, kRingsEnd, bx, by,
+                                 {.speedBound = 1200,
+                                  .speedUnit = 1,
+                                  .widthBase = 100,
+                                  .widthSpread = 5 * int64_t{f} + 200,
+                                  .factorSpread = 4,
+                                  .decrementBase = 20,
+                                  .decrementSpread = 25});
         for (int i = 0; i < 5; ++i) {
             const int64_t x = bx + SpellRandSigned(2400);
             const int64_t y = by + SpellRandSigned(1200);

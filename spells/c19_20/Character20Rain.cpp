@@ -170,8 +170,20 @@ public:
         if (n_.rings402 && f >= 24 && f <= 28)
             for (int i = 0; i < 10; ++i)
                 waverings::SpawnRing(s_, kRingFirst, kRingEnd, int64_t{s_.TargetX()} * 100, int64_t{s_.TargetY()} * 100,
-                                     waverings::RingSpawn{5, 1000, 200, 200, 5, 15, 15});
-        waverings::UpdateRings(s_, kRingFirst, kRingEnd, waverings::RingDraw{21, 20, 2, kGlowFirst, 10, 240});
+                                     waverings::RingSpawn{.speedBound = 5,
+                                                          .speedUnit = 1000,
+                                                          .widthBase = 200,
+                                                          .widthSpread = 200,
+                                                          .factorSpread = 5,
+                                                          .decrementBase = 15,
+                                                          .decrementSpread = 15});
+        waverings::UpdateRings(s_, kRingFirst, kRingEnd,
+                               waverings::RingDraw{.innerImage = 21,
+                                                   .outerImage = 20,
+                                                   .count = 2,
+                                                   .glowFirst = kGlowFirst,
+                                                   .scalePerAge = 10,
+                                                   .scaleBase = 240});
         if (n_.rings402) Petals(f);
         if (f == 24 || f == 25) {
             const Burst& b = n_.burst;
@@ -245,7 +257,9 @@ private:
     }
 
     void Streak(int64_t x, int speed) {
-        waverings::SpawnStreak(s_, kStreakFirst, kStreakEnd, {x, -27000, speed, 9000, 10, true});
+        waverings::SpawnStreak(
+            s_, kStreakFirst, kStreakEnd,
+            {.x = x, .y = -27000, .speed = speed, .direction = 9000, .image = 10, .mayTriple = true});
     }
 
     void SplashNearTarget(int64_t g) {

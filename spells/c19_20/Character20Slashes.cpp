@@ -64,8 +64,13 @@ void EmitFromCentre(CSpell& spell, SpellInt* r, int smokeSize, int smokeAlphaSte
     const int x = SaturateInt(r[PARTICLE_X]), y = SaturateInt(r[PARTICLE_Y]);
     if (age == 1)
         slashstroke::LaunchSlash(spell, kStroke,
-                                 {r[PARTICLE_X], r[PARTICLE_Y], r[centre::kDirection].Get(), r[centre::kSpeed].Get(),
-                                  r[centre::kSize].Get(), 0, kLineDivisor});
+                                 {.x = r[PARTICLE_X],
+                                  .y = r[PARTICLE_Y],
+                                  .direction = r[centre::kDirection].Get(),
+                                  .speed = r[centre::kSpeed].Get(),
+                                  .width = r[centre::kSize].Get(),
+                                  .imageBase = 0,
+                                  .lineDivisor = kLineDivisor});
     if (age == 4) {
         for (int i = 0; i < 24; ++i)
             spell.SpawnSmokeParticle(kSmokeFirst, kSmokeEnd, x, y, smokeSize, 104, 80, 8, 400, smokeAlphaStep,
@@ -76,24 +81,64 @@ void EmitFromCentre(CSpell& spell, SpellInt* r, int smokeSize, int smokeAlphaSte
         spell.SpawnBurst(kBurstFirst, kBurstEnd, x, y, 240, 72, 3200, 24, 12, 12, 8, 400, -20, 500, -25, kBurstImage);
     if (age >= 4 && age <= 7)
         for (int i = 0; i < 6; ++i)
-            Glow(spell, {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4500),
-                         115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         100 + SpellRand(400), 100 + SpellRand(1500), 110 + SpellRand(8), 255, 0, kGlowImage});
+            Glow(spell, {.x = x + SpellRandSigned(2000),
+                         .y = y + SpellRandSigned(2000),
+                         .speed = 500 + SpellRand(4500),
+                         .speedDivisor = 115 + SpellRand(15),
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = 100 + SpellRand(400),
+                         .scale = 100 + SpellRand(1500),
+                         .scaleDivisor = 110 + SpellRand(8),
+                         .alpha = 255,
+                         .alphaStep = 0,
+                         .image = kGlowImage});
     if (age == 4 || age == 5)
         for (int i = 0; i < 3; ++i)
-            Glow(spell, {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(20000),
-                         120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         100 + SpellRand(400), 500 + SpellRand(7500), 112 + SpellRand(10), 255, 0, kGlowImage});
+            Glow(spell, {.x = x + SpellRandSigned(2000),
+                         .y = y + SpellRandSigned(2000),
+                         .speed = 500 + SpellRand(20000),
+                         .speedDivisor = 120 + SpellRand(15),
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = 100 + SpellRand(400),
+                         .scale = 500 + SpellRand(7500),
+                         .scaleDivisor = 112 + SpellRand(10),
+                         .alpha = 255,
+                         .alphaStep = 0,
+                         .image = kGlowImage});
     if (heavy && age >= 4 && age <= 7)
         for (int i = 0; i < 12; ++i)
-            Glow(spell, {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(8800),
-                         115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         100 + SpellRand(400), 100 + SpellRand(2400), 110 + SpellRand(8), 255, 0, kGlowImage});
+            Glow(spell, {.x = x + SpellRandSigned(2000),
+                         .y = y + SpellRandSigned(2000),
+                         .speed = 500 + SpellRand(8800),
+                         .speedDivisor = 115 + SpellRand(15),
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = 100 + SpellRand(400),
+                         .scale = 100 + SpellRand(2400),
+                         .scaleDivisor = 110 + SpellRand(8),
+                         .alpha = 255,
+                         .alphaStep = 0,
+                         .image = kGlowImage});
     if (heavy && (age == 4 || age == 5))
         for (int i = 0; i < 12; ++i)
-            Glow(spell, {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(32000),
-                         120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         100 + SpellRand(400), 500 + SpellRand(10000), 112 + SpellRand(10), 255, 0, kGlowImage});
+            Glow(spell, {.x = x + SpellRandSigned(2000),
+                         .y = y + SpellRandSigned(2000),
+                         .speed = 500 + SpellRand(32000),
+                         .speedDivisor = 120 + SpellRand(15),
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = 100 + SpellRand(400),
+                         .scale = 500 + SpellRand(10000),
+                         .scaleDivisor = 112 + SpellRand(10),
+                         .alpha = 255,
+                         .alphaStep = 0,
+                         .image = kGlowImage});
 }
 
 void UpdateSlashes(CSpell& spell, int imageBase) {

@@ -225,7 +225,13 @@ public:
         waverings::UpdateStreaks(s_, kStreakFirst, kStreakEnd, kSpawnGlowFirst);
         if (f >= 2 && f <= n_.ringEvenLast && f % 2 == 0) EmitRings(f);
         if (f >= n_.ringEveryFirst && f <= n_.ringEveryLast) EmitRings(f);
-        waverings::UpdateRings(s_, kRingFirst, kRingEnd, waverings::RingDraw{21, 20, 2, kSpawnGlowFirst, 10, 240});
+        waverings::UpdateRings(s_, kRingFirst, kRingEnd,
+                               waverings::RingDraw{.innerImage = 21,
+                                                   .outerImage = 20,
+                                                   .count = 2,
+                                                   .glowFirst = kSpawnGlowFirst,
+                                                   .scalePerAge = 10,
+                                                   .scaleBase = 240});
         if (n_.bubbles) Bubbles(f);
         if (f == n_.fountainFrame) SpawnFountain();
         s_.ForEachLive(kFountainFirst, kFountainEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fountain(r); });

@@ -163,16 +163,35 @@ private:
             const int64_t fx = r[PARTICLE_X], fy = r[PARTICLE_Y], turn = r[kTurn];
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{fx + SpellRandSigned(3600), fy + SpellRandSigned(3600), SpellRand(2400) + 100,
-                                    SpellRand(15) + 110, SaturateInt(turn + 18000 + SpellRandSigned(4500)),
-                                    SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100, SpellRand(1200) + 240,
-                                    SpellRand(10) + 106, r[kAlpha].Get(), 0, 30});
+                          GlowSpawn{.x = fx + SpellRandSigned(3600),
+                                    .y = fy + SpellRandSigned(3600),
+                                    .speed = SpellRand(2400) + 100,
+                                    .speedDivisor = SpellRand(15) + 110,
+                                    .direction = SaturateInt(turn + 18000 + SpellRandSigned(4500)),
+                                    .directionStep = SpellRandSigned(240),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(1200) + 240,
+                                    .scaleDivisor = SpellRand(10) + 106,
+                                    .alpha = r[kAlpha].Get(),
+                                    .alphaStep = 0,
+                                    .image = 30});
             if (age >= 3 && age <= 19)
                 for (int i = 0; i < 20; ++i)
                     SpawnGlow(s_, 6000, 10000,
-                              GlowSpawn{fx + SpellRandSigned(2400), fy + SpellRandSigned(2400), SpellRand(30000) + 5000,
-                                        SpellRand(15) + 120, SaturateInt(turn), 0, SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(3000) + 10, SpellRand(8) + 110, 255, 0, 30});
+                              GlowSpawn{.x = fx + SpellRandSigned(2400),
+                                        .y = fy + SpellRandSigned(2400),
+                                        .speed = SpellRand(30000) + 5000,
+                                        .speedDivisor = SpellRand(15) + 120,
+                                        .direction = SaturateInt(turn),
+                                        .directionStep = 0,
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(3000) + 10,
+                                        .scaleDivisor = SpellRand(8) + 110,
+                                        .alpha = 255,
+                                        .alphaStep = 0,
+                                        .image = 30});
             if (!freed && age >= 1 && age <= 19) SpawnFog(fx, fy, turn, age);
         });
         SpellBlend(plat::kBlendNone, 255);

@@ -42,7 +42,10 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 210);
         LoadOnFirst(s_, f, "Content/se1/Spell/00542.ogg", kImages);
         if (f >= 33) FillScreen(sys_, 0, plat::kBlendAlpha, SaturateInt(450 - (int64_t{f} - 32) * 15));
-        DrawTargetEllipse(s_, f, tx_, ty_, Ellipse{12, f < 32 ? 91 : 93, f >= 32 ? 92 : -1, 2.0}, true);
+        DrawTargetEllipse(
+            s_, f, tx_, ty_,
+            Ellipse{.fall = 12, .glowImage = f < 32 ? 91 : 93, .circleImage = f >= 32 ? 92 : -1, .circleTarget = 2.0},
+            true);
         if (f >= 6 && f <= 40)
             for (int i = 0; i < 2; ++i) {
                 const int x = (tx_ + SpellRandSigned(8 * f + 32)) * 100;
@@ -110,11 +113,19 @@ private:
                 int scaleBase) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, 4000, 10000,
-                      GlowSpawn{int64_t{tx_} * 100 + SpellRandSigned(4800),
-                                int64_t{ty_} * 100 - 16000 + SpellRandSigned(4800), SpellRand(speedRange) + speedBase,
-                                SpellRand(divisorRange) + divisorBase, SpellRandSigned(35999), SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(scaleRange) + scaleBase,
-                                SpellRand(10) + 115, 3000, -100, 43});
+                      GlowSpawn{.x = int64_t{tx_} * 100 + SpellRandSigned(4800),
+                                .y = int64_t{ty_} * 100 - 16000 + SpellRandSigned(4800),
+                                .speed = SpellRand(speedRange) + speedBase,
+                                .speedDivisor = SpellRand(divisorRange) + divisorBase,
+                                .direction = SpellRandSigned(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(scaleRange) + scaleBase,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = 3000,
+                                .alphaStep = -100,
+                                .image = 43});
     }
     void Eye(int64_t k) {
         const int x = tx_, y = ty_ - 160;

@@ -117,9 +117,19 @@ public:
         if (f >= 8 && f <= 29)
             for (int i = 0; i < 5; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{-19200, 100 * int64_t{SpellRand(1080)}, 8000 + SpellRand(80000),
-                                    110 + SpellRand(15), SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 100 + SpellRand(10000), 110 + SpellRand(15), 1000, -50, 60});
+                          GlowSpawn{.x = -19200,
+                                    .y = 100 * int64_t{SpellRand(1080)},
+                                    .speed = 8000 + SpellRand(80000),
+                                    .speedDivisor = 110 + SpellRand(15),
+                                    .direction = SpellRandSigned(100),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(10000),
+                                    .scaleDivisor = 110 + SpellRand(15),
+                                    .alpha = 1000,
+                                    .alphaStep = -50,
+                                    .image = 60});
         s_.UpdateGlowParticles(3000, 5000, 50, 30);
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);

@@ -22,13 +22,13 @@ struct ColourSet {
     const char *halo, *core, *shadow, *spark, *streak;
 };
 constexpr ColourSet kSets[] = {
-    {"Blur01_RE", "Spark01_OR", "CLine02_RE", "CLine02_OR", "CLine01_RE"},
-    {"Blur01_YE", "Spark01_OR", "CLine02_YE", "CLine02_OR", "CLine01_YE"},
-    {"Blur01_GR", "Spark01_OL", "CLine02_GR", "CLine02_OL", "CLine01_GR"},
-    {"Blur01_CY", "Spark01_BL", "CLine02_CY", "CLine02_BL", "CLine01_CY"},
-    {"Blur01_BL", "Spark01_CY", "CLine02_BL", "CLine02_CY", "CLine01_BL"},
-    {"Blur01_PU", "Spark01_PU", "CLine02_PU", "CLine02_BL", "CLine01_PU"},
-    {"Blur01_PI", "Spark01_PI", "CLine02_PI", "CLine02_RE", "CLine01_PI"},
+    {.halo = "Blur01_RE", .core = "Spark01_OR", .shadow = "CLine02_RE", .spark = "CLine02_OR", .streak = "CLine01_RE"},
+    {.halo = "Blur01_YE", .core = "Spark01_OR", .shadow = "CLine02_YE", .spark = "CLine02_OR", .streak = "CLine01_YE"},
+    {.halo = "Blur01_GR", .core = "Spark01_OL", .shadow = "CLine02_GR", .spark = "CLine02_OL", .streak = "CLine01_GR"},
+    {.halo = "Blur01_CY", .core = "Spark01_BL", .shadow = "CLine02_CY", .spark = "CLine02_BL", .streak = "CLine01_CY"},
+    {.halo = "Blur01_BL", .core = "Spark01_CY", .shadow = "CLine02_BL", .spark = "CLine02_CY", .streak = "CLine01_BL"},
+    {.halo = "Blur01_PU", .core = "Spark01_PU", .shadow = "CLine02_PU", .spark = "CLine02_BL", .streak = "CLine01_PU"},
+    {.halo = "Blur01_PI", .core = "Spark01_PI", .shadow = "CLine02_PI", .spark = "CLine02_RE", .streak = "CLine01_PI"},
 };
 
 void Load(CSpell& s) {
@@ -77,7 +77,8 @@ public:
         s_.DrawScreenDim(f, kEndFrame, 210);
         if (f == 1) Load(s_);
         // The glow and circle at the target take slots 90 and 91, which hold no image: they show nothing.
-        DrawTargetEllipse(s_, f, s_.TargetX(), s_.TargetY(), Ellipse{15, 91, 90, 2.0}, true);
+        DrawTargetEllipse(s_, f, s_.TargetX(), s_.TargetY(),
+                          Ellipse{.fall = 15, .glowImage = 91, .circleImage = 90, .circleTarget = 2.0}, true);
         // The colours run out on frame 35: the streaks stop there.
         if (f >= 8 && f <= 35)
             for (int i = 0; i < 6; ++i)

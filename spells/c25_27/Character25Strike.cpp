@@ -21,8 +21,19 @@ constexpr int kImageBase = 77, kCoreImage = 10;
 constexpr int kRing = 70, kGlow = 71, kLargeGlow = 72, kFlatRing = 83, kSmokeImage = 93, kBurstImage = 90;
 
 slashstroke::Numbers Strokes() {
-    slashstroke::Numbers n{{0, 0}, {1100, 1200}, {1200, 2000}, {0, 0}, {0, 0}, {kSparkFirst, 10000}, 0, 0, kSparkImage,
-                           0,      false,        nullptr,      0};
+    slashstroke::Numbers n{.cards = {0, 0},
+                           .slashes = {1100, 1200},
+                           .trails = {1200, 2000},
+                           .smoke = {0, 0},
+                           .bursts = {0, 0},
+                           .glows = {kSparkFirst, 10000},
+                           .smokeImage = 0,
+                           .burstImage = 0,
+                           .glowImage = kSparkImage,
+                           .smokeAlpha = 0,
+                           .earlyCard = false,
+                           .approach = nullptr,
+                           .approachCount = 0};
     n.coreImage = kCoreImage;
     return n;
 }

@@ -41,15 +41,28 @@ public:
         if (f >= 1 && f <= 43) GroundCircle(f, tx, ty);
         if (f == 8)
             sinkingorb::SpawnOrb(s_, kOrbFirst, kOrbEnd,
-                                 {int64_t{s_.TargetCenterX()} * 100, (int64_t{s_.TargetCenterY()} - 240) * 100, 0, 100,
-                                  1800, 92, 400, 100, 0, 20});
-        sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {1, 0}, f, kOrbFreeFrame,
+                                 {.x = int64_t{s_.TargetCenterX()} * 100,
+                                  .y = (int64_t{s_.TargetCenterY()} - 240) * 100,
+                                  .speedX = 0,
+                                  .speedXPercent = 100,
+                                  .speedY = 1800,
+                                  .speedYPercent = 92,
+                                  .size = 400,
+                                  .sizePercent = 100,
+                                  .alpha = 0,
+                                  .alphaStep = 20});
+        sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kOrbFreeFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });
         sinkingorb::UpdateMotes(s_, kMoteFirst, kMoteEnd, 3, 1);
         if (f >= 2 && f <= 30 && f % 2 == 0)
             lightpillar::SpawnPillar(s_, kPillarFirst, kPillarEnd,
-                                     {(int64_t{tx} + SpellRandSigned(240)) * 100, (int64_t{ty} - SpellRand(600)) * 100,
-                                      0, SpellRand(240) + 120, SpellRand(80) + 80, SpellRand(150) + 100, -9000});
+                                     {.x = (int64_t{tx} + SpellRandSigned(240)) * 100,
+                                      .y = (int64_t{ty} - SpellRand(600)) * 100,
+                                      .rise = 0,
+                                      .length = SpellRand(240) + 120,
+                                      .width = SpellRand(80) + 80,
+                                      .alpha = SpellRand(150) + 100,
+                                      .rotation = -9000});
         lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 1 && f <= 35) {
             for (int i = 0; i < f / 6; ++i)
@@ -83,33 +96,67 @@ private:
         const int64_t ox = o[PARTICLE_X], oy = o[PARTICLE_Y];
         for (int i = 0; a < 20 && i < 3; ++i)
             SpawnGlow(s_, kGlowFirst, 10000,
-                      GlowSpawn{ox + SpellRandSigned(8000), oy + SpellRandSigned(8000), SpellRand(800) + 100,
-                                SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 160, SpellRand(10) + 106,
-                                2000, -100, kGlowImage});
+                      GlowSpawn{.x = ox + SpellRandSigned(8000),
+                                .y = oy + SpellRandSigned(8000),
+                                .speed = SpellRand(800) + 100,
+                                .speedDivisor = SpellRand(15) + 110,
+                                .direction = SpellRandSigned(500) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(1600) + 160,
+                                .scaleDivisor = SpellRand(10) + 106,
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = kGlowImage});
         for (int i = 0; a < 36 && i < 4; ++i)
             sinkingorb::SpawnMote(s_, kMoteFirst, kMoteEnd,
-                                  {ox + SpellRandSigned(12000), oy - 2000 + SpellRandSigned(9000),
-                                   SpellRand(1600) + 100, SpellRand(15) + 110, SpellRandSigned(100) - 900,
-                                   SpellRand(3599), SpellRand(1200) + 160, SpellRand(30) + 10, SpellRand(12) + 108,
-                                   SpellRandSigned(24), 0, SpellRand(12) + 12});
+                                  {.x = ox + SpellRandSigned(12000),
+                                   .y = oy - 2000 + SpellRandSigned(9000),
+                                   .speed = SpellRand(1600) + 100,
+                                   .speedDivisor = SpellRand(15) + 110,
+                                   .direction = SpellRandSigned(100) - 900,
+                                   .rotation = SpellRand(3599),
+                                   .size = SpellRand(1200) + 160,
+                                   .rotationStep = SpellRand(30) + 10,
+                                   .sizeDivisor = SpellRand(12) + 108,
+                                   .turn = SpellRandSigned(24),
+                                   .alpha = 0,
+                                   .alphaStep = SpellRand(12) + 12});
         const int64_t k = a - 16;
         for (int i = 0; a > 15 && i < 4; ++i) {
             const int64_t spread = 800 * k + 24000;
             sinkingorb::SpawnMote(s_, kMoteFirst, kMoteEnd,
-                                  {ox + SpellRandSigned(spread), oy + SpellRandSigned(spread),
-                                   SpellRand(100 * k + 2000) + 200, SpellRand(15) + 110, SpellRandSigned(100) - 900,
-                                   SpellRand(3599), SpellRand(160 * k + 2400) + 320, SpellRand(30) + 10,
-                                   SpellRand(12) + 108, SpellRandSigned(24), 0, SpellRand(24) + 24});
+                                  {.x = ox + SpellRandSigned(spread),
+                                   .y = oy + SpellRandSigned(spread),
+                                   .speed = SpellRand(100 * k + 2000) + 200,
+                                   .speedDivisor = SpellRand(15) + 110,
+                                   .direction = SpellRandSigned(100) - 900,
+                                   .rotation = SpellRand(3599),
+                                   .size = SpellRand(160 * k + 2400) + 320,
+                                   .rotationStep = SpellRand(30) + 10,
+                                   .sizeDivisor = SpellRand(12) + 108,
+                                   .turn = SpellRandSigned(24),
+                                   .alpha = 0,
+                                   .alphaStep = SpellRand(24) + 24});
         }
     }
 
     void RiseAtTarget(int f, int tx, int ty) {
         SpawnGlow(s_, kGlowFirst, 10000,
-                  GlowSpawn{int64_t{tx} * 100 + SpellRandSigned(240 * int64_t{f}),
-                            int64_t{ty} * 100 + SpellRandSigned(2100), SpellRand(500 * int64_t{f}) + 500,
-                            SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(3300) + 100, SpellRand(10) + 110, 3000, -100, kGlowImage});
+                  GlowSpawn{.x = int64_t{tx} * 100 + SpellRandSigned(240 * int64_t{f}),
+                            .y = int64_t{ty} * 100 + SpellRandSigned(2100),
+                            .speed = SpellRand(500 * int64_t{f}) + 500,
+                            .speedDivisor = SpellRand(15) + 110,
+                            .direction = SpellRandSigned(500) - 9000,
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(3300) + 100,
+                            .scaleDivisor = SpellRand(10) + 110,
+                            .alpha = 3000,
+                            .alphaStep = -100,
+                            .image = kGlowImage});
     }
 
     CSpell& s_;

@@ -73,9 +73,19 @@ private:
     // A glow from (x, y): in any direction when `rising` is false, else straight up.
     void Spray(int64_t x, int64_t y, int64_t speed, bool rising, int64_t scale, int image) {
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {x, y, SpellRand(speed) + 100, SpellRand(10) + 115, rising ? -9000 : SpellRandSigned(35999),
-                   SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(scale) + 100,
-                   SpellRand(10) + 115, 255, 0, image});
+                  {.x = x,
+                   .y = y,
+                   .speed = SpellRand(speed) + 100,
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = rising ? -9000 : SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(scale) + 100,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = image});
     }
 
     void Update(SpellInt* r, int f) {
@@ -110,9 +120,19 @@ private:
     // From 108 px below the bottom edge at a random column, nearly straight up.
     void Stream(int speed, int alpha, int alphaStep, int imageOffset) {
         SpawnGlow(s_, kStreamFirst, kGlowEnd,
-                  {int64_t{SpellRand(1920)} * 100, 118800, SpellRand(speed) + 4000, SpellRand(15) + 110,
-                   SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(10000) + 100, SpellRand(10) + 110, alpha, alphaStep, SpellRand(2) * 10 + imageOffset});
+                  {.x = int64_t{SpellRand(1920)} * 100,
+                   .y = 118800,
+                   .speed = SpellRand(speed) + 4000,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SpellRandSigned(500) - 9000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(10000) + 100,
+                   .scaleDivisor = SpellRand(10) + 110,
+                   .alpha = alpha,
+                   .alphaStep = alphaStep,
+                   .image = SpellRand(2) * 10 + imageOffset});
     }
 
     CSpell& s_;

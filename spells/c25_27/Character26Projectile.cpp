@@ -117,10 +117,19 @@ public:
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateOrb(r); });
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {p[PARTICLE_X] + SpellRandSigned(1000), p[PARTICLE_Y] + SpellRandSigned(1000),
-                       SpellRand(p[glow::kSpeed]), 105 + SpellRand(10),
-                       SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(1000), 115 + SpellRand(10), 255, 0, 0});
+                      {.x = p[PARTICLE_X] + SpellRandSigned(1000),
+                       .y = p[PARTICLE_Y] + SpellRandSigned(1000),
+                       .speed = SpellRand(p[glow::kSpeed]),
+                       .speedDivisor = 105 + SpellRand(10),
+                       .direction = SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(1000),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
         });
         if (full_) {
             Streaks(f);
@@ -128,9 +137,19 @@ public:
         }
         for (int i = 0; f >= 22 && f <= 29 && i < 2; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {-19200, int64_t{SpellRand(1188)} * 100, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                       SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 0});
+                      {.x = -19200,
+                       .y = int64_t{SpellRand(1188)} * 100,
+                       .speed = 4000 + SpellRand(50000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(10000),
+                       .scaleDivisor = 110 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 100);
@@ -201,15 +220,34 @@ private:
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], speed = r[orb::kSpeed], direction = r[orb::kDirection];
         for (int i = 0; i < 12; ++i)
             SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {x + SpellRandSigned(20000), y + SpellRandSigned(20000), SpellRand(speed), 102 + SpellRand(10),
-                       SaturateInt(direction + SpellRandSigned(1200)), SpellRandSigned(120), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(5000), 115 + SpellRand(10), 255, 0, 0});
+                      {.x = x + SpellRandSigned(20000),
+                       .y = y + SpellRandSigned(20000),
+                       .speed = SpellRand(speed),
+                       .speedDivisor = 102 + SpellRand(10),
+                       .direction = SaturateInt(direction + SpellRandSigned(1200)),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(5000),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 0});
         for (int i = 0; i < n_.feathers; ++i)
             SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
-                      {x + SpellRandSigned(10000), y + SpellRandSigned(10000), SpellRand(speed), 105 + SpellRand(10),
-                       SaturateInt(direction + SpellRandSigned(1200) - 600), SpellRandSigned(120), SpellRand(35999),
-                       100 + SpellRand(n_.featherRotationSpread), 100 + SpellRand(n_.featherScaleSpread),
-                       100 + SpellRand(5), 600, -(20 + SpellRand(20)), 40});
+                      {.x = x + SpellRandSigned(10000),
+                       .y = y + SpellRandSigned(10000),
+                       .speed = SpellRand(speed),
+                       .speedDivisor = 105 + SpellRand(10),
+                       .direction = SaturateInt(direction + SpellRandSigned(1200) - 600),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(n_.featherRotationSpread),
+                       .scale = 100 + SpellRand(n_.featherScaleSpread),
+                       .scaleDivisor = 100 + SpellRand(5),
+                       .alpha = 600,
+                       .alphaStep = -(20 + SpellRand(20)),
+                       .image = 40});
     }
 
     void Streaks(int f) {
@@ -287,9 +325,19 @@ private:
             sys_.DrawRotatedImage(px, py, fs / 1000, turn, s_.Image(61), 1, 0, 1);
             if (size > 330)
                 SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           100 + SpellRand(3 * size), 120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(size), 116 + SpellRand(8), 3000, -100, 0});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                           .speed = 100 + SpellRand(3 * size),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SpellRand(35999),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(size),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 0});
             ++r[PARTICLE_AGE];
             const double heading = Tenths(int64_t{r[ball::kDirection]});
             r[PARTICLE_X] += PolarX(r[ball::kSpeed], heading);

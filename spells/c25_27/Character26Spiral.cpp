@@ -182,10 +182,19 @@ private:
                 int alpha, int alphaStep, int image) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {px + SpellRandSigned(spread), py + SpellRandSigned(spread), 100 + SpellRand(speed),
-                       115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(scale), scaleDivisor + SpellRand(10), alpha, alphaStep,
-                       image});
+                      {.x = px + SpellRandSigned(spread),
+                       .y = py + SpellRandSigned(spread),
+                       .speed = 100 + SpellRand(speed),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(scale),
+                       .scaleDivisor = scaleDivisor + SpellRand(10),
+                       .alpha = alpha,
+                       .alphaStep = alphaStep,
+                       .image = image});
     }
 
     void UpdatePoint(SpellInt* p, int f) {
@@ -338,10 +347,19 @@ private:
             const int64_t length = r[stroke::kLength];
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {px + SpellRandSigned(12 * length), py + SpellRandSigned(12 * length),
-                           SpellRandSigned(100 * length), 120 + SpellRand(15), SaturateInt(angle + 9000), 0,
-                           SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(5 * length + 100),
-                           116 + SpellRand(8), 255, 0, 20});
+                          {.x = px + SpellRandSigned(12 * length),
+                           .y = py + SpellRandSigned(12 * length),
+                           .speed = SpellRandSigned(100 * length),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SaturateInt(angle + 9000),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(5 * length + 100),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 20});
         });
     }
 

@@ -163,20 +163,49 @@ private:
                                     r[sweep::kHeight] / 1000.0, radians, s_.Image(base + i), 1);
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x + SpellRandSigned(3600), y + SpellRandSigned(3600), 100 + SpellRand(180 * age + 3600),
-                       110 + SpellRand(15), SaturateInt(angle + SpellRandSigned(3000)), SpellRandSigned(240),
-                       SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(60 * age + 1200), 106 + SpellRand(10),
-                       SaturateInt(alpha), 0, base + 10});
+                      {.x = x + SpellRandSigned(3600),
+                       .y = y + SpellRandSigned(3600),
+                       .speed = 100 + SpellRand(180 * age + 3600),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SaturateInt(angle + SpellRandSigned(3000)),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 240 + SpellRand(60 * age + 1200),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = SaturateInt(alpha),
+                       .alphaStep = 0,
+                       .image = base + 10});
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x, y, 100 + SpellRand(120 * age + 2400), 110 + SpellRand(15), SpellRandSigned(35999),
-                       SpellRandSigned(240), SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(60 * age + 1200),
-                       106 + SpellRand(10), SaturateInt(alpha), 0, base + 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = 100 + SpellRand(120 * age + 2400),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 240 + SpellRand(60 * age + 1200),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = SaturateInt(alpha),
+                       .alphaStep = 0,
+                       .image = base + 10});
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {x + SpellRandSigned(1600), y + SpellRandSigned(1600), 10000 + SpellRand(30000),
-                       120 + SpellRand(15), SaturateInt(angle), 0, SpellRand(35999), 100 + SpellRand(400),
-                       10 + SpellRand(3000), 116 + SpellRand(8), 255, 0, base + 10});
+                      {.x = x + SpellRandSigned(1600),
+                       .y = y + SpellRandSigned(1600),
+                       .speed = 10000 + SpellRand(30000),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SaturateInt(angle),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 10 + SpellRand(3000),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = base + 10});
         if (SpellInt* g = s_.SpawnRecord(kFogFirst, kFogEnd)) {
             g[PARTICLE_X] = x;
             g[PARTICLE_Y] = y;
@@ -244,9 +273,19 @@ private:
             const int64_t w = p[pillar::kWidth];
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {px + SpellRandSigned(12 * w), py + SpellRandSigned(12 * w), SpellRandSigned(100 * w),
-                           120 + SpellRand(15), SaturateInt(p[pillar::kAngle] + int64_t{9000}), 0, SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(5 * w + 100), 116 + SpellRand(8), 255, 0, 10});
+                          {.x = px + SpellRandSigned(12 * w),
+                           .y = py + SpellRandSigned(12 * w),
+                           .speed = SpellRandSigned(100 * w),
+                           .speedDivisor = 120 + SpellRand(15),
+                           .direction = SaturateInt(p[pillar::kAngle] + int64_t{9000}),
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(5 * w + 100),
+                           .scaleDivisor = 116 + SpellRand(8),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -255,10 +294,19 @@ private:
     void Ambient(int64_t f) {
         const int64_t band = 5000 * f - 280000;
         SpawnGlow(s_, kAmbientFirst, kGlowEnd,
-                  {int64_t{cx_} * 100 + SpellRandSigned(2000 * f + 20000),
-                   int64_t{cy_} * 100 + SpellRandSigned(band < 0 ? -band : band), 500 + SpellRand(4500),
-                   110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 10 + SpellRand(660), 102 + SpellRand(8), 3000, -100, 10});
+                  {.x = int64_t{cx_} * 100 + SpellRandSigned(2000 * f + 20000),
+                   .y = int64_t{cy_} * 100 + SpellRandSigned(band < 0 ? -band : band),
+                   .speed = 500 + SpellRand(4500),
+                   .speedDivisor = 110 + SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 10 + SpellRand(660),
+                   .scaleDivisor = 102 + SpellRand(8),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 10});
     }
 
     void Shake(int f) {

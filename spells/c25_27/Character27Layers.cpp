@@ -33,9 +33,19 @@ void UpdateRainStreaks(CSpell& s, const StreakRule& rule, int imageShift, int ch
                 SaturateInt(r[kDirection] + (rule.directionSpread ? SpellRandSigned(rule.directionSpread) : 0));
             const int directionStep = rule.directionSpread ? SpellRandSigned(100) : 0;
             SpawnGlow(s, rule.glowFirst, rule.glowEnd,
-                      GlowSpawn{x, y, speed, divisor, direction, directionStep, SpellRand(35999), 100 + SpellRand(400),
-                                SaturateInt(100 + int64_t{SpellRand(MulSaturate64(12, r[kSize]))}), 110 + SpellRand(5),
-                                rule.glowAlpha, rule.glowAlphaStep, SaturateInt(child)});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = speed,
+                                .speedDivisor = divisor,
+                                .direction = direction,
+                                .directionStep = directionStep,
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = SaturateInt(100 + int64_t{SpellRand(MulSaturate64(12, r[kSize]))}),
+                                .scaleDivisor = 110 + SpellRand(5),
+                                .alpha = rule.glowAlpha,
+                                .alphaStep = rule.glowAlphaStep,
+                                .image = SaturateInt(child)});
         }
         if (hook) hook(s, r);
         const int64_t age = ++r[PARTICLE_AGE];

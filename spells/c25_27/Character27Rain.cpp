@@ -59,7 +59,8 @@ int AnimateRain(CSpell& s, int frame, const Rain& n) {
     LoadOnFirst(s, f, kRainSound, kRainImages);
     if (n.waves && f == 1) LoadImageFiles(s, kWaveImages);
     const int cx = n.atTargetX ? s.TargetX() : 960, ty = s.TargetY();
-    DrawTargetEllipse(s, f, cx, ty, Ellipse{15, 91, 90, n.circleTarget}, true);
+    DrawTargetEllipse(s, f, cx, ty,
+                      Ellipse{.fall = 15, .glowImage = 91, .circleImage = 90, .circleTarget = n.circleTarget}, true);
     if (f >= 8 && f <= 36) {
         for (int i = 0; i < n.perFrame; ++i) {
             const int x = (cx + SpellRandSigned(32 * (f - 8))) * 100;

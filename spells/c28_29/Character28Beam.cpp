@@ -161,17 +161,32 @@ private:
         if (age < 5) return;
         for (int k = 0; k < 2; ++k)
             if (SpellInt* g = SpawnSpark(s_, kGlowFirst, kGlowEnd,
-                                         {bx + SpellRandSigned(20 * age + 1200), by + SpellRandSigned(20 * age + 1200),
-                                          0, 100, 0, 0, 200 + SpellRand(30 * age + 400), 0, 98, 0})) {
+                                         {.x = bx + SpellRandSigned(20 * age + 1200),
+                                          .y = by + SpellRandSigned(20 * age + 1200),
+                                          .speed = 0,
+                                          .speedDivisor = 100,
+                                          .direction = 0,
+                                          .rotation = 0,
+                                          .size = 200 + SpellRand(30 * age + 400),
+                                          .rotationStep = 0,
+                                          .sizeDivisor = 98,
+                                          .directionStep = 0})) {
                 g[spark::kAlpha] = 450;
                 g[spark::kAlphaStep] = -15;
             }
         const int toward = AngleBetween(r);
         for (int k = 0; k < 20; ++k)
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {ax + SpellRandSigned(130 * age + 1200), ay + SpellRandSigned(130 * age + 1200),
-                        10000 + SpellRand(50000), 120 + SpellRand(15), toward, SpellRand(3599), 10 + SpellRand(3000),
-                        20 + SpellRand(100), 105 + SpellRand(20), 0});
+                       {.x = ax + SpellRandSigned(130 * age + 1200),
+                        .y = ay + SpellRandSigned(130 * age + 1200),
+                        .speed = 10000 + SpellRand(50000),
+                        .speedDivisor = 120 + SpellRand(15),
+                        .direction = toward,
+                        .rotation = SpellRand(3599),
+                        .size = 10 + SpellRand(3000),
+                        .rotationStep = 20 + SpellRand(100),
+                        .sizeDivisor = 105 + SpellRand(20),
+                        .directionStep = 0});
         for (int64_t k = 0; k < age / 6 + 8; ++k) {
             const int kind = SpellRand(3);
             const int64_t x = bx + SpellRandSigned(5000);
@@ -185,16 +200,30 @@ private:
             int64_t size = 10 + SpellRand(2000);
             size += SpellRand(150 * age);
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {x, y, speed, divisor, direction, rotation, size, 20 + SpellRand(100), 112 + SpellRand(8),
-                        SpellRandSigned(32)});
+                       {.x = x,
+                        .y = y,
+                        .speed = speed,
+                        .speedDivisor = divisor,
+                        .direction = direction,
+                        .rotation = rotation,
+                        .size = size,
+                        .rotationStep = 20 + SpellRand(100),
+                        .sizeDivisor = 112 + SpellRand(8),
+                        .directionStep = SpellRandSigned(32)});
         }
         if (age > 57) return;
         for (int64_t k = 0; k < age / 5 - 3; ++k)
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {100 * int64_t{SpellRand(2304)}, kBottomEdge, 3000 + SpellRand(300 * age + 10000),
-                        110 + SpellRand(15), SpellRandSigned(1500) - 12000, SpellRand(3599),
-                        100 + SpellRand(300 * age + 3000), 20 + SpellRand(100), 110 + SpellRand(10),
-                        24 - SpellRand(48)});
+                       {.x = 100 * int64_t{SpellRand(2304)},
+                        .y = kBottomEdge,
+                        .speed = 3000 + SpellRand(300 * age + 10000),
+                        .speedDivisor = 110 + SpellRand(15),
+                        .direction = SpellRandSigned(1500) - 12000,
+                        .rotation = SpellRand(3599),
+                        .size = 100 + SpellRand(300 * age + 3000),
+                        .rotationStep = 20 + SpellRand(100),
+                        .sizeDivisor = 110 + SpellRand(10),
+                        .directionStep = 24 - SpellRand(48)});
     }
 
     void Beams() {

@@ -125,9 +125,16 @@ private:
         if (n < 4 || n > 7) return;
         for (int k = 0; k < 4; ++k)
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {cx + SpellRandSigned(2000), cy + SpellRandSigned(2000), SpellRand(3 * s) + 500,
-                        SpellRand(15) + 115, 3300 + SpellRandSigned(450), SpellRand(3599), SpellRand((s / 3) * 2) + 100,
-                        SpellRand(100) + 20, SpellRand(8) + 118, 20 - SpellRand(40)});
+                       {.x = cx + SpellRandSigned(2000),
+                        .y = cy + SpellRandSigned(2000),
+                        .speed = SpellRand(3 * s) + 500,
+                        .speedDivisor = SpellRand(15) + 115,
+                        .direction = 3300 + SpellRandSigned(450),
+                        .rotation = SpellRand(3599),
+                        .size = SpellRand((s / 3) * 2) + 100,
+                        .rotationStep = SpellRand(100) + 20,
+                        .sizeDivisor = SpellRand(8) + 118,
+                        .directionStep = 20 - SpellRand(40)});
         for (int k = 0; k < 16; ++k) {
             const int64_t x = cx + SpellRandSigned(2000);
             const int64_t y = cy + SpellRandSigned(2000);
@@ -136,8 +143,16 @@ private:
             int64_t direction = 3300 + SpellRandSigned(900);
             if (SpellRand(3) == 0) direction = SpellRand(3599);
             SpellInt* p = SpawnSpark(s_, kFragmentFirst, kFragmentEnd,
-                                     {x, y, speed, divisor, direction, SpellRand(3599), SpellRand(s / 3) + 100,
-                                      SpellRand(40) + 10, SpellRand(8) + 110, SpellRandSigned(20)});
+                                     {.x = x,
+                                      .y = y,
+                                      .speed = speed,
+                                      .speedDivisor = divisor,
+                                      .direction = direction,
+                                      .rotation = SpellRand(3599),
+                                      .size = SpellRand(s / 3) + 100,
+                                      .rotationStep = SpellRand(40) + 10,
+                                      .sizeDivisor = SpellRand(8) + 110,
+                                      .directionStep = SpellRandSigned(20)});
             if (!p) continue;
             p[spark::kAlpha] = 400;
             p[spark::kAlphaStep] = -20;

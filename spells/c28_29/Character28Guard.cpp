@@ -113,9 +113,23 @@ private:
         if (f >= 10 && f <= last)
             for (int k = 0; k < (strong_ ? 5 : 3); ++k)
                 SpawnStreak(s_, kStreakFirst, kStreakEnd,
-                            {int64_t{tx_} * 100, int64_t{ty_} * 100, 100 * (340 + 2 * f + SpellRand(40)),
-                             300 + SpellRand(3300), 50 + SpellRand(350), SpellRand(3599), 118 + SpellRand(20), 20});
-        UpdateStreaks(s_, kStreakFirst, kStreakEnd, {plat::kBlendAdd, 200, 0, 255, 255, 255, 2000, 20});
+                            {.x = int64_t{tx_} * 100,
+                             .y = int64_t{ty_} * 100,
+                             .distance = 100 * (340 + 2 * f + SpellRand(40)),
+                             .scaleX = 300 + SpellRand(3300),
+                             .scaleY = 50 + SpellRand(350),
+                             .angle = SpellRand(3599),
+                             .growth = 118 + SpellRand(20),
+                             .image = 20});
+        UpdateStreaks(s_, kStreakFirst, kStreakEnd,
+                      {.blend = plat::kBlendAdd,
+                       .param = 200,
+                       .perAge = 0,
+                       .red = 255,
+                       .green = 255,
+                       .blue = 255,
+                       .yDivisor = 2000,
+                       .life = 20});
     }
 
     void Sparks(int frame, int64_t f) {
@@ -123,19 +137,32 @@ private:
         if (f >= 3 && f <= 31)
             for (int64_t k = 0; k < f / 3; ++k)
                 SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                           {cx + SpellRandSigned(3000 * f - 26000), cy + SpellRandSigned(3000 * f - 26000),
-                            100 + SpellRand(800), 115 + SpellRand(15), SpellRand(3599), SpellRand(3599),
-                            100 + SpellRand(10 * f + 400), 20 + SpellRand(100), 112 + SpellRand(8),
-                            20 - SpellRand(40)});
+                           {.x = cx + SpellRandSigned(3000 * f - 26000),
+                            .y = cy + SpellRandSigned(3000 * f - 26000),
+                            .speed = 100 + SpellRand(800),
+                            .speedDivisor = 115 + SpellRand(15),
+                            .direction = SpellRand(3599),
+                            .rotation = SpellRand(3599),
+                            .size = 100 + SpellRand(10 * f + 400),
+                            .rotationStep = 20 + SpellRand(100),
+                            .sizeDivisor = 112 + SpellRand(8),
+                            .directionStep = 20 - SpellRand(40)});
         if (strong_ && frame == 24)
             for (int k = 0; k < 48; ++k) {
                 const int64_t x = cx + SpellRandSigned(100000);
                 const int64_t y = cy + SpellRandSigned(100000);
                 SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                           {x, y, 100 + SpellRand(5000), 115 + SpellRand(15),
-                            CGameSystem::AngleTenths(SaturateInt(cx), SaturateInt(cy), SaturateInt(x), SaturateInt(y)),
-                            SpellRand(3599), 100 + SpellRand(5000), 20 + SpellRand(100), 108 + SpellRand(8),
-                            20 - SpellRand(40)});
+                           {.x = x,
+                            .y = y,
+                            .speed = 100 + SpellRand(5000),
+                            .speedDivisor = 115 + SpellRand(15),
+                            .direction = CGameSystem::AngleTenths(SaturateInt(cx), SaturateInt(cy), SaturateInt(x),
+                                                                  SaturateInt(y)),
+                            .rotation = SpellRand(3599),
+                            .size = 100 + SpellRand(5000),
+                            .rotationStep = 20 + SpellRand(100),
+                            .sizeDivisor = 108 + SpellRand(8),
+                            .directionStep = 20 - SpellRand(40)});
             }
         UpdateSparks(s_, kSparkFirst, kSparkEnd, kPlainSparks);
     }

@@ -104,24 +104,44 @@ public:
         converginglines::Update(s_, lines);
         if (f >= 10 && f <= 69)
             for (int k = 0; k < 6; ++k)
-                SpawnFollowSpark({(tx_ + int64_t{SpellRandSigned(30 * f)}) * 100,
-                                  (ty_ + int64_t{SpellRandSigned(30 * f)}) * 100, SpellRand(200) + 10,
-                                  SpellRand(15) + 110, SpellRandSigned(3599), SpellRand(3599), SpellRand(500) + 80,
-                                  SpellRand(50) + 10, SpellRand(10) + 110, SpellRandSigned(32)},
+                SpawnFollowSpark({.x = (tx_ + int64_t{SpellRandSigned(30 * f)}) * 100,
+                                  .y = (ty_ + int64_t{SpellRandSigned(30 * f)}) * 100,
+                                  .speed = SpellRand(200) + 10,
+                                  .speedDivisor = SpellRand(15) + 110,
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(500) + 80,
+                                  .rotationStep = SpellRand(50) + 10,
+                                  .sizeDivisor = SpellRand(10) + 110,
+                                  .directionStep = SpellRandSigned(32)},
                                  255);
         if (f >= 40 && f <= 50)
             for (int k = 0; k < 5; ++k)
-                SpawnFollowSpark({int64_t{SpellRand(1920)} * 100, kBottomEdge, SpellRand(60000) + 1000,
-                                  SpellRand(15) + 110, -900 + SpellRandSigned(100), SpellRand(3599),
-                                  SpellRand(10000) + 100, SpellRand(100) + 20, SpellRand(10) + 110, 1 - SpellRand(1)},
+                SpawnFollowSpark({.x = int64_t{SpellRand(1920)} * 100,
+                                  .y = kBottomEdge,
+                                  .speed = SpellRand(60000) + 1000,
+                                  .speedDivisor = SpellRand(15) + 110,
+                                  .direction = -900 + SpellRandSigned(100),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(10000) + 100,
+                                  .rotationStep = SpellRand(100) + 20,
+                                  .sizeDivisor = SpellRand(10) + 110,
+                                  .directionStep = 1 - SpellRand(1)},
                                  255);
         UpdateFollowSparks();
         if (f >= 46 && f <= 58)
             for (int k = 0; k < 2; ++k)
                 SpawnSpark(s_, kBlurFirst, kBlurEnd,
-                           {(tx_ + int64_t{SpellRandSigned(600)}) * 100, (ty_ - 150 + int64_t{SpellRand(500)}) * 100,
-                            SpellRand(800) + 400, SpellRand(15) + 110, -600 - SpellRand(600), SpellRand(3599),
-                            SpellRand(4000) + 100, SpellRand(4) + 20, SpellRand(20) + 120, 0});
+                           {.x = (tx_ + int64_t{SpellRandSigned(600)}) * 100,
+                            .y = (ty_ - 150 + int64_t{SpellRand(500)}) * 100,
+                            .speed = SpellRand(800) + 400,
+                            .speedDivisor = SpellRand(15) + 110,
+                            .direction = -600 - SpellRand(600),
+                            .rotation = SpellRand(3599),
+                            .size = SpellRand(4000) + 100,
+                            .rotationStep = SpellRand(4) + 20,
+                            .sizeDivisor = SpellRand(20) + 120,
+                            .directionStep = 0});
         UpdateBlurBalls();
         if (f <= 25)
             for (int k = 0; k < 5; ++k)
@@ -145,7 +165,15 @@ public:
 
 private:
     static converginglines::Spec Lines(int shrinkBase, int shrinkRange) {
-        return {0, 100, SPELL_PARTICLE_INTS, 1200, shrinkBase, shrinkRange, 120, 0, 0};
+        return {.first = 0,
+                .end = 100,
+                .recordInts = SPELL_PARTICLE_INTS,
+                .lengthRange = 1200,
+                .shrinkBase = shrinkBase,
+                .shrinkRange = shrinkRange,
+                .lengthDivisor = 120,
+                .image = 0,
+                .imageRange = 0};
     }
 
     void Glow(int64_t param, double scale, int image) {

@@ -80,10 +80,16 @@ void DrawRings(CSpell& s, const Variant& v) {
 void SpawnSparks(CSpell& s, int64_t f, const Variant& v, bool strong) {
     for (int64_t k = 0; k < f; ++k) {
         SpellInt* r = SpawnSpark(s, kSparkFirst, kSparkEnd,
-                                 {kCx + SpellRandSigned(2400 * f), kCy + SpellRandSigned(2400 * f),
-                                  100 + SpellRand(v.sparkSpeedPerFrame * f), 120 + SpellRand(15), SpellRandSigned(3599),
-                                  SpellRand(3599), 10 + SpellRand(20 * f + 100), 10 + SpellRand(40), 118 + SpellRand(8),
-                                  20 - SpellRand(40)});
+                                 {.x = kCx + SpellRandSigned(2400 * f),
+                                  .y = kCy + SpellRandSigned(2400 * f),
+                                  .speed = 100 + SpellRand(v.sparkSpeedPerFrame * f),
+                                  .speedDivisor = 120 + SpellRand(15),
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRand(3599),
+                                  .size = 10 + SpellRand(20 * f + 100),
+                                  .rotationStep = 10 + SpellRand(40),
+                                  .sizeDivisor = 118 + SpellRand(8),
+                                  .directionStep = 20 - SpellRand(40)});
         if (!r || !strong || SpellRand(4) != 0) continue;
         r[PARTICLE_X] = kCx + SpellRandSigned(12000);
         r[PARTICLE_Y] = kCy + SpellRandSigned(12000);
@@ -127,16 +133,43 @@ void Run(CSpell& s, int frame, bool strong) {
     if (f >= 6 && f <= v.lastSpawn)
         for (int k = 0; k < 8; ++k)
             SpawnStreak(s, kOuterFirst, kOuterEnd,
-                        {kCx, kCy, v.outerBase + 100 * int64_t{SpellRand(v.outerSpread)},
-                         v.outerX + SpellRand(v.outerXSpread), v.outerY + SpellRand(v.outerYSpread), SpellRand(3599),
-                         110 + SpellRand(20), 20});
-    UpdateStreaks(s, kOuterFirst, kOuterEnd, {plat::kBlendAlpha, 50, 0, 255, v.outerGreen, v.outerGreen, 20, 20});
+                        {.x = kCx,
+                         .y = kCy,
+                         .distance = v.outerBase + 100 * int64_t{SpellRand(v.outerSpread)},
+                         .scaleX = v.outerX + SpellRand(v.outerXSpread),
+                         .scaleY = v.outerY + SpellRand(v.outerYSpread),
+                         .angle = SpellRand(3599),
+                         .growth = 110 + SpellRand(20),
+                         .image = 20});
+    UpdateStreaks(s, kOuterFirst, kOuterEnd,
+                  {.blend = plat::kBlendAlpha,
+                   .param = 50,
+                   .perAge = 0,
+                   .red = 255,
+                   .green = v.outerGreen,
+                   .blue = v.outerGreen,
+                   .yDivisor = 20,
+                   .life = 20});
     if (f >= 4 && f <= v.lastSpawn)
         for (int k = 0; k < 20; ++k)
             SpawnStreak(s, kInnerFirst, kInnerEnd,
-                        {kCx, kCy, 100 * (40 + int64_t{SpellRand(240)}), 10 + SpellRand(100), 50 + SpellRand(300),
-                         SpellRand(3599), f + 116 + SpellRand(16), 20});
-    UpdateStreaks(s, kInnerFirst, kInnerEnd, {plat::kBlendAdd, 0, 50, 255, 255, 255, 2000, v.innerLife});
+                        {.x = kCx,
+                         .y = kCy,
+                         .distance = 100 * (40 + int64_t{SpellRand(240)}),
+                         .scaleX = 10 + SpellRand(100),
+                         .scaleY = 50 + SpellRand(300),
+                         .angle = SpellRand(3599),
+                         .growth = f + 116 + SpellRand(16),
+                         .image = 20});
+    UpdateStreaks(s, kInnerFirst, kInnerEnd,
+                  {.blend = plat::kBlendAdd,
+                   .param = 0,
+                   .perAge = 50,
+                   .red = 255,
+                   .green = 255,
+                   .blue = 255,
+                   .yDivisor = 2000,
+                   .life = v.innerLife});
     if (f >= 6 && f <= v.lastRing)
         if (SpellInt* r = s.SpawnRecord(kRingFirst, kRingEnd)) {
             r[PARTICLE_X] = kCx + SpellRandSigned(5000);
@@ -154,9 +187,24 @@ void Run(CSpell& s, int frame, bool strong) {
     if (strong) {
         if (f >= 4 && f <= 47)
             SpawnStreak(s, kDarkFirst, kDarkEnd,
-                        {kCx, kCy, 100 * (40 + int64_t{SpellRand(15)}), 100 + SpellRand(250), 50 + SpellRand(200),
-                         SpellRand(3599), f + 116 + SpellRand(16), 20});
-        if (f < 44) UpdateStreaks(s, kDarkFirst, kDarkEnd, {plat::kBlendAlpha, 0, 50, 128, 0, 0, 2000, 20});
+                        {.x = kCx,
+                         .y = kCy,
+                         .distance = 100 * (40 + int64_t{SpellRand(15)}),
+                         .scaleX = 100 + SpellRand(250),
+                         .scaleY = 50 + SpellRand(200),
+                         .angle = SpellRand(3599),
+                         .growth = f + 116 + SpellRand(16),
+                         .image = 20});
+        if (f < 44)
+            UpdateStreaks(s, kDarkFirst, kDarkEnd,
+                          {.blend = plat::kBlendAlpha,
+                           .param = 0,
+                           .perAge = 50,
+                           .red = 128,
+                           .green = 0,
+                           .blue = 0,
+                           .yDivisor = 2000,
+                           .life = 20});
         EyeLayers(s, f, false);
         if (f >= 38 && f <= 57) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 250 - 20 * (frame - 38));
         sys.shakeRequest = f >= 8 && f <= 37 ? frame - 8 : f >= 38 && f <= 52 ? 106 - 2 * frame : 0;

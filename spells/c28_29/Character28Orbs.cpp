@@ -151,7 +151,8 @@ private:
             int image;
             double divisor, extra;
         };
-        for (const Pass pass : {Pass{30, 1000.0, 0.01}, Pass{31, 1005.0, 0.0}})
+        for (const Pass pass :
+             {Pass{.image = 30, .divisor = 1000.0, .extra = 0.01}, Pass{.image = 31, .divisor = 1005.0, .extra = 0.0}})
             s_.ForEachLive(kSmokeFirst, kSmokeEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
                 sys_.DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
                                       static_cast<double>(r[spark::kSize]) / pass.divisor + pass.extra,
@@ -284,14 +285,31 @@ private:
             const int64_t rot = SpellRand(3599);
             const int64_t sz = TruncSaturate(static_cast<double>(SpellRand(3500) + 500) * fade) + int64_t{100};
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {x, y, sp, div, dir, rot, sz, SpellRand(30) + 10, SpellRand(10) + 106, 24 - SpellRand(48)});
+                       {.x = x,
+                        .y = y,
+                        .speed = sp,
+                        .speedDivisor = div,
+                        .direction = dir,
+                        .rotation = rot,
+                        .size = sz,
+                        .rotationStep = SpellRand(30) + 10,
+                        .sizeDivisor = SpellRand(10) + 106,
+                        .directionStep = 24 - SpellRand(48)});
         }
         const int64_t sx = qx + SpellRandSigned(5000);
         const int64_t sy = qy + SpellRandSigned(5000);
         const int64_t direction = SpellRand(3599);
         SpawnSpark(s_, kSmokeFirst, kSmokeEnd,
-                   {sx, sy, 0, 100, direction, SpellRand(3599), SpellRand(1500) + 100, SpellRand(4) + 20,
-                    SpellRand(10) + 115, 0});
+                   {.x = sx,
+                    .y = sy,
+                    .speed = 0,
+                    .speedDivisor = 100,
+                    .direction = direction,
+                    .rotation = SpellRand(3599),
+                    .size = SpellRand(1500) + 100,
+                    .rotationStep = SpellRand(4) + 20,
+                    .sizeDivisor = SpellRand(10) + 115,
+                    .directionStep = 0});
     }
 
     void Burst(const SpellInt* r) {
@@ -316,8 +334,16 @@ private:
                 const int64_t dir = wide ? r[kAngle] * 10 + SpellRandSigned(240) : SpellRand(3599);
                 const int64_t rot = SpellRand(3599);
                 SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                           {x, y, speed, div, dir, rot, SpellRand(wide ? 4000 : 2500) + 100, SpellRand(100) + 20,
-                            SpellRand(8) + 112, 20 - SpellRand(40)});
+                           {.x = x,
+                            .y = y,
+                            .speed = speed,
+                            .speedDivisor = div,
+                            .direction = dir,
+                            .rotation = rot,
+                            .size = SpellRand(wide ? 4000 : 2500) + 100,
+                            .rotationStep = SpellRand(100) + 20,
+                            .sizeDivisor = SpellRand(8) + 112,
+                            .directionStep = 20 - SpellRand(40)});
             }
             const bool drop = kind_ == Kind::Drop;
             for (int k = 0; k < (drop ? 2 : 1); ++k) {
@@ -327,8 +353,16 @@ private:
                 const int64_t div = SpellRand(15) + 110;
                 const int64_t dir = -600 - SpellRand(600);
                 SpawnSpark(s_, kSmokeFirst, kSmokeEnd,
-                           {x, y, speed, div, dir, SpellRand(3599), SpellRand(drop ? 3300 : 5000) + 100,
-                            SpellRand(4) + 20, SpellRand(20) + 125, 0});
+                           {.x = x,
+                            .y = y,
+                            .speed = speed,
+                            .speedDivisor = div,
+                            .direction = dir,
+                            .rotation = SpellRand(3599),
+                            .size = SpellRand(drop ? 3300 : 5000) + 100,
+                            .rotationStep = SpellRand(4) + 20,
+                            .sizeDivisor = SpellRand(20) + 125,
+                            .directionStep = 0});
             }
         }
         if (kind_ != Kind::Drop || c < 5 || c > 8) return;
@@ -336,8 +370,16 @@ private:
             const int64_t x = ax + SpellRandSigned(2000);
             const int64_t y = ay + SpellRandSigned(2000);
             SpawnSpark(s_, kSparkFirst, kSparkEnd,
-                       {x, y, SpellRand(20000) + 500, SpellRand(15) + 115, 3300 + SpellRandSigned(450), SpellRand(3599),
-                        SpellRand(2000) + 100, SpellRand(100) + 20, SpellRand(8) + 118, 20 - SpellRand(40)});
+                       {.x = x,
+                        .y = y,
+                        .speed = SpellRand(20000) + 500,
+                        .speedDivisor = SpellRand(15) + 115,
+                        .direction = 3300 + SpellRandSigned(450),
+                        .rotation = SpellRand(3599),
+                        .size = SpellRand(2000) + 100,
+                        .rotationStep = SpellRand(100) + 20,
+                        .sizeDivisor = SpellRand(8) + 118,
+                        .directionStep = 20 - SpellRand(40)});
         }
         for (int k = 0; k < 12; ++k) {
             const int64_t x = ax + SpellRandSigned(2000);
@@ -347,8 +389,16 @@ private:
             int64_t dir = 3200 + SpellRandSigned(400);
             if (SpellRand(3) == 0) dir = SpellRand(3599);
             SpellInt* p = SpawnSpark(s_, kFragmentFirst, kFragmentEnd,
-                                     {x, y, speed, div, dir, SpellRand(3599), SpellRand(2400) + 100, SpellRand(40) + 10,
-                                      SpellRand(8) + 118, SpellRandSigned(20)});
+                                     {.x = x,
+                                      .y = y,
+                                      .speed = speed,
+                                      .speedDivisor = div,
+                                      .direction = dir,
+                                      .rotation = SpellRand(3599),
+                                      .size = SpellRand(2400) + 100,
+                                      .rotationStep = SpellRand(40) + 10,
+                                      .sizeDivisor = SpellRand(8) + 118,
+                                      .directionStep = SpellRandSigned(20)});
             if (!p) continue;
             p[spark::kAlpha] = 400;
             p[spark::kAlphaStep] = -20;

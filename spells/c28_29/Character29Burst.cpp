@@ -110,9 +110,19 @@ void ThrowGlows(CSpell& s, int x, int y) {
                 g.fromBottom ? int64_t{SpellRand(2112)} * 100 : (int64_t{x} + SpellRandSigned(g.spreadX)) * 100;
             const int64_t gy = g.fromBottom ? 118800 : (int64_t{y} + SpellRand(g.spreadY) + g.lowY) * 100;
             SpawnGlow(s, kGlowFirst, kGlowEnd,
-                      {gx, gy, SpellRand(g.speed) + g.speedBase, SpellRand(15) + 110, SpellRandSigned(300) - 9000,
-                       SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100, SpellRand(g.scale) + g.scaleBase,
-                       SpellRand(g.divisorSpread) + g.divisorBase, 3000, -100, 10});
+                      {.x = gx,
+                       .y = gy,
+                       .speed = SpellRand(g.speed) + g.speedBase,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(300) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(g.scale) + g.scaleBase,
+                       .scaleDivisor = SpellRand(g.divisorSpread) + g.divisorBase,
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 10});
         }
 }
 
@@ -173,19 +183,19 @@ int AnimateSummonBurst(CSpell& s, int frame) {
     if (timed && frame >= 30 && frame <= 39)
         for (int i = 0; i < 2; ++i)
             SpawnDrift(s, kPuffFirst, kPuffEnd, [&] {
-                return DriftSpawn{(int64_t{x} + SpellRandSigned(600)) * 100,
-                                  (int64_t{y} + SpellRand(440) - 440) * 100,
-                                  SpellRand(800) + 400,
-                                  SpellRand(15) + 110,
-                                  -600 - SpellRand(600),
-                                  SpellRand(3599),
-                                  SpellRand(4000) + 100,
-                                  SpellRand(4) + 20,
-                                  SpellRand(20) + 120,
-                                  0,
-                                  0,
-                                  0,
-                                  0};
+                return DriftSpawn{.x = (int64_t{x} + SpellRandSigned(600)) * 100,
+                                  .y = (int64_t{y} + SpellRand(440) - 440) * 100,
+                                  .speed = SpellRand(800) + 400,
+                                  .speedDivisor = SpellRand(15) + 110,
+                                  .direction = -600 - SpellRand(600),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(4000) + 100,
+                                  .rotationStep = SpellRand(4) + 20,
+                                  .sizeDivisor = SpellRand(20) + 120,
+                                  .directionStep = 0,
+                                  .alpha = 0,
+                                  .alphaStep = 0,
+                                  .image = 0};
             });
     s.ForEachLive(kTimerFirst, kTimerEnd, SPELL_PARTICLE_INTS, [](SpellInt* r) { ++r[PARTICLE_AGE]; });
     UpdatePuffs(s);
@@ -193,19 +203,19 @@ int AnimateSummonBurst(CSpell& s, int frame) {
         for (int i = 0; i < 5; ++i) {
             const int spread = 3200 * frame + 8000;
             SpawnDrift(s, kSplashFirst, kSplashEnd, [&] {
-                return DriftSpawn{int64_t{cx} * 100 + SpellRandSigned(spread),
-                                  int64_t{cy} * 100 + SpellRandSigned(spread),
-                                  0,
-                                  SpellRand(15) + 115,
-                                  SpellRandSigned(3599),
-                                  SpellRandSigned(3599),
-                                  SpellRand(30 * frame + 480) + 160,
-                                  0,
-                                  110,
-                                  0,
-                                  SpellRand(300) + 300,
-                                  -20 - SpellRand(5),
-                                  0};
+                return DriftSpawn{.x = int64_t{cx} * 100 + SpellRandSigned(spread),
+                                  .y = int64_t{cy} * 100 + SpellRandSigned(spread),
+                                  .speed = 0,
+                                  .speedDivisor = SpellRand(15) + 115,
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRandSigned(3599),
+                                  .size = SpellRand(30 * frame + 480) + 160,
+                                  .rotationStep = 0,
+                                  .sizeDivisor = 110,
+                                  .directionStep = 0,
+                                  .alpha = SpellRand(300) + 300,
+                                  .alphaStep = -20 - SpellRand(5),
+                                  .image = 0};
             });
         }
     UpdateSplashes(s, kSplashFirst, kSplashEnd, 30);

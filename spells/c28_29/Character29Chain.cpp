@@ -132,8 +132,19 @@ Spin DrawSpin() {
 int Glow(CSpell& s, int first, int64_t x, int64_t y, int speed, int speedDivisor, int direction, int directionStep,
          Spin spin, int scale, int scaleDivisor) {
     return SpawnGlow(s, first, kGlowEnd,
-                     {x, y, speed, speedDivisor, direction, directionStep, spin.rotation, spin.step, scale,
-                      scaleDivisor, 255, 0, 40});
+                     {.x = x,
+                      .y = y,
+                      .speed = speed,
+                      .speedDivisor = speedDivisor,
+                      .direction = direction,
+                      .directionStep = directionStep,
+                      .rotation = spin.rotation,
+                      .rotationStep = spin.step,
+                      .scale = scale,
+                      .scaleDivisor = scaleDivisor,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = 40});
 }
 
 // Glows rising from below the screen, from `spread` px around x (or anywhere across it when spread is negative).

@@ -60,8 +60,12 @@ void SpawnBeams(CSpell& s, const SpellInt* b) {
     const double back = Hundredths(b[kHeading] + 18000);
     for (int j = 0; j < 3; ++j) {
         SpawnBeam(s, kBeamFirst, kBeamEnd,
-                  {b[PARTICLE_X] + 5000 * j - 5000 + PolarX(96000, back), b[PARTICLE_Y] + PolarY(96000, back), 21000,
-                   b[kHeading], 4000, 1800});
+                  {.x = b[PARTICLE_X] + 5000 * j - 5000 + PolarX(96000, back),
+                   .y = b[PARTICLE_Y] + PolarY(96000, back),
+                   .speed = 21000,
+                   .direction = b[kHeading],
+                   .width = 4000,
+                   .height = 1800});
     }
 }
 
@@ -83,7 +87,8 @@ void UpdateBursts(CSpell& s) {
         }
         if (a == 2) SpawnBeams(s, r);
         if (a == 10 || a == 11) {
-            SpawnShortRays(s, kRayFirst, kRayEnd, x, y, {10, 8, 4, 110, 70});
+            SpawnShortRays(s, kRayFirst, kRayEnd, x, y,
+                           {.groups = 10, .perGroup = 8, .widthSpread = 4, .divisorBase = 110, .widthPercentBase = 70});
             SpawnLongRays(s, kLongRayFirst, kLongRayEnd, x, y, 8, 3, 6);
         }
     });
@@ -94,19 +99,19 @@ void Glitter(CSpell& s, const SpellInt* r, int64_t age) {
     for (int64_t i = 0; i < glitters; ++i)
         // Alpha 256 with no step: drawn at 128 and full strength, never fading.
         SpawnDrift(s, kGlitterFirst, kGlitterEnd, [&] {
-            return DriftSpawn{r[PARTICLE_X] + 1000 - SpellRand(2000),
-                              r[PARTICLE_Y] + 4000 - SpellRand(8000),
-                              SpellRand(3200) + 100,
-                              SpellRand(15) + 110,
-                              SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)),
-                              SpellRand(3599),
-                              SpellRand(480) + 160,
-                              SpellRand(30) + 10,
-                              SpellRand(10) + 106,
-                              2 - SpellRand(4),
-                              256,
-                              0,
-                              22};
+            return DriftSpawn{.x = r[PARTICLE_X] + 1000 - SpellRand(2000),
+                              .y = r[PARTICLE_Y] + 4000 - SpellRand(8000),
+                              .speed = SpellRand(3200) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SaturateInt(r[beam::kDirection] / 10 + 100 - SpellRand(200)),
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(480) + 160,
+                              .rotationStep = SpellRand(30) + 10,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = 2 - SpellRand(4),
+                              .alpha = 256,
+                              .alphaStep = 0,
+                              .image = 22};
         });
 }
 
@@ -144,7 +149,9 @@ int AnimateOrbBurst(CSpell& s, int frame) {
         }
     }
     UpdateBursts(s);
-    UpdateBeams(s, {kBeamFirst, kBeamEnd, kTrailFirst, kTrailEnd, 21}, &Glitter);
+    UpdateBeams(s,
+                {.first = kBeamFirst, .end = kBeamEnd, .trailFirst = kTrailFirst, .trailEnd = kTrailEnd, .image = 21},
+                &Glitter);
     UpdateSparks(s, kGlitterFirst, kGlitterEnd);
     UpdateShortRays(s, kRayFirst, kRayEnd, 3, 6, 4, 60);
     UpdateLongRays(s, kLongRayFirst, kLongRayEnd, 3);
@@ -183,19 +190,19 @@ int AnimateOrbCircle(CSpell& s, int frame) {
             const int64_t spread = a * 1000 + 8000;
             for (int i = 0; i < 5; ++i)
                 SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-                    return DriftSpawn{o[PARTICLE_X] + SpellRandSigned(spread),
-                                      o[PARTICLE_Y] + SpellRandSigned(spread),
-                                      SpellRand(1600) + 100,
-                                      SpellRand(15) + 110,
-                                      SpellRandSigned(3599),
-                                      SpellRand(3599),
-                                      SpellRand(1600) + 160,
-                                      SpellRand(30) + 10,
-                                      SpellRand(10) + 115,
-                                      SpellRandSigned(24),
-                                      255,
-                                      0,
-                                      40};
+                    return DriftSpawn{.x = o[PARTICLE_X] + SpellRandSigned(spread),
+                                      .y = o[PARTICLE_Y] + SpellRandSigned(spread),
+                                      .speed = SpellRand(1600) + 100,
+                                      .speedDivisor = SpellRand(15) + 110,
+                                      .direction = SpellRandSigned(3599),
+                                      .rotation = SpellRand(3599),
+                                      .size = SpellRand(1600) + 160,
+                                      .rotationStep = SpellRand(30) + 10,
+                                      .sizeDivisor = SpellRand(10) + 115,
+                                      .directionStep = SpellRandSigned(24),
+                                      .alpha = 255,
+                                      .alphaStep = 0,
+                                      .image = 40};
                 });
         }
         if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 31);

@@ -99,80 +99,102 @@ void FootGlow(CSpell& s, int frame, int halo) {
 
 void SpawnSkullOrb(CSpell& s, int first, int end) {
     sinkingorb::SpawnOrb(s, first, end,
-                         {int64_t{s.TargetCenterX()} * 100, (int64_t{s.TargetCenterY()} - 240) * 100, 0, 100, 1800, 92,
-                          400, 100, 0, 20});
+                         {.x = int64_t{s.TargetCenterX()} * 100,
+                          .y = (int64_t{s.TargetCenterY()} - 240) * 100,
+                          .speedX = 0,
+                          .speedXPercent = 100,
+                          .speedY = 1800,
+                          .speedYPercent = 92,
+                          .size = 400,
+                          .sizePercent = 100,
+                          .alpha = 0,
+                          .alphaStep = 20});
 }
 
 void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
     for (int i = 0; i < count; ++i)
         SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(8000),
-                              orb[PARTICLE_Y] + SpellRandSigned(8000),
-                              SpellRand(800) + 100,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(3599),
-                              SpellRand(3599),
-                              SpellRand(1600) + 160,
-                              SpellRand(30) + 10,
-                              SpellRand(10) + 106,
-                              SpellRandSigned(24),
-                              255,
-                              0,
-                              image};
+            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(8000),
+                              .y = orb[PARTICLE_Y] + SpellRandSigned(8000),
+                              .speed = SpellRand(800) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(3599),
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(1600) + 160,
+                              .rotationStep = SpellRand(30) + 10,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 255,
+                              .alphaStep = 0,
+                              .image = image};
         });
 }
 
 void SkullMotes(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {
     for (int i = 0; i < count; ++i)
         SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(12000),
-                              orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                              SpellRand(1600) + 100,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(100) - 900,
-                              SpellRand(3599),
-                              SpellRand(1200) + 160,
-                              SpellRand(30) + 10,
-                              SpellRand(10) + 106,
-                              SpellRandSigned(24),
-                              0,
-                              SpellRand(12) + 12,
-                              image};
+            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
+                              .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                              .speed = SpellRand(1600) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(100) - 900,
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(1200) + 160,
+                              .rotationStep = SpellRand(30) + 10,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 0,
+                              .alphaStep = SpellRand(12) + 12,
+                              .image = image};
         });
 }
 
 void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count) {
     for (int i = 0; i < count; ++i)
         SpawnDrift(s, first, end, [&] {
-            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(12000),
-                              orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
-                              SpellRand(1600) + 100,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(100) - 900,
-                              0,
-                              SpellRand(1200) + 160,
-                              0,
-                              SpellRand(10) + 106,
-                              SpellRandSigned(24),
-                              0,
-                              SpellRand(12) + 12,
-                              31};
+            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(12000),
+                              .y = orb[PARTICLE_Y] + SpellRandSigned(9000) - 2000,
+                              .speed = SpellRand(1600) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(100) - 900,
+                              .rotation = 0,
+                              .size = SpellRand(1200) + 160,
+                              .rotationStep = 0,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 0,
+                              .alphaStep = SpellRand(12) + 12,
+                              .image = 31};
         });
 }
 
 void SkullGlows(CSpell& s, const SpellInt* orb, int first, int end) {
     for (int i = 0; i < 3; ++i)
         SpawnGlow(s, first, end,
-                  {orb[PARTICLE_X] + SpellRandSigned(8000), orb[PARTICLE_Y] + SpellRandSigned(8000),
-                   SpellRand(800) + 100, SpellRand(15) + 110, SpellRandSigned(2000), SpellRandSigned(100),
-                   SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 160, SpellRand(10) + 106, 2000, -100, 40});
+                  {.x = orb[PARTICLE_X] + SpellRandSigned(8000),
+                   .y = orb[PARTICLE_Y] + SpellRandSigned(8000),
+                   .speed = SpellRand(800) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SpellRandSigned(2000),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(1600) + 160,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = 2000,
+                   .alphaStep = -100,
+                   .image = 40});
 }
 
 void SpawnFootStreak(CSpell& s, int first, int end, int spread) {
     lightpillar::SpawnPillar(s, first, end,
-                             {(int64_t{s.TargetX()} + SpellRandSigned(spread)) * 100,
-                              (int64_t{s.TargetY()} - SpellRand(600)) * 100, 0, SpellRand(240) + 120,
-                              SpellRand(80) + 80, SpellRand(150) + 100, -9000});
+                             {.x = (int64_t{s.TargetX()} + SpellRandSigned(spread)) * 100,
+                              .y = (int64_t{s.TargetY()} - SpellRand(600)) * 100,
+                              .rise = 0,
+                              .length = SpellRand(240) + 120,
+                              .width = SpellRand(80) + 80,
+                              .alpha = SpellRand(150) + 100,
+                              .rotation = -9000});
 }
 
 } // namespace character29

@@ -38,9 +38,19 @@ void SlashSparks(CSpell& s, const SpellInt* r, int64_t age) {
     const int64_t count = 10 - age / 2;
     for (int64_t i = 0; i < count; ++i)
         SpawnGlow(s, kGlowFirst, kGlowEnd,
-                  {r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(4000), SpellRand(3200) + 100,
-                   SpellRand(15) + 110, SaturateInt(r[beam::kDirection] + SpellRand(1000)), SpellRandSigned(100),
-                   SpellRand(35999), SpellRand(400) + 100, SpellRand(480) + 160, SpellRand(10) + 106, 255, 0, 40});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                   .speed = SpellRand(3200) + 100,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SaturateInt(r[beam::kDirection] + SpellRand(1000)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(480) + 160,
+                   .scaleDivisor = SpellRand(10) + 106,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 40});
 }
 
 void SpawnRing(CSpell& s, int64_t x, int64_t y, int angle, int size) {
@@ -59,9 +69,12 @@ void SpawnSlashes(CSpell& s, const SpellInt* ring) {
     for (int j = 0; j < 3; ++j) {
         const int64_t offset = j * size - size;
         SpawnBeam(s, kSlashFirst, kSlashEnd,
-                  {ring[PARTICLE_X] + PolarX(offset, side) + PolarX(15 * size, back),
-                   ring[PARTICLE_Y] + PolarY(offset, side) + PolarY(15 * size, back), 5 * size, ring[kRingAngle],
-                   size / 10 * 12, size / 2});
+                  {.x = ring[PARTICLE_X] + PolarX(offset, side) + PolarX(15 * size, back),
+                   .y = ring[PARTICLE_Y] + PolarY(offset, side) + PolarY(15 * size, back),
+                   .speed = 5 * size,
+                   .direction = ring[kRingAngle],
+                   .width = size / 10 * 12,
+                   .height = size / 2});
     }
 }
 
@@ -91,10 +104,19 @@ void Rings(CSpell& s) {
         if (a >= 4 && a <= 9)
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s, kGlowFirst, kGlowEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(2000), r[PARTICLE_Y] + SpellRandSigned(2000),
-                           SpellRand(4500) + 500, SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(1500) + 50, SpellRand(8) + 112, 255, 0,
-                           40});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
+                           .speed = SpellRand(4500) + 500,
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(1500) + 50,
+                           .scaleDivisor = SpellRand(8) + 112,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
     });
 }
 
@@ -248,10 +270,19 @@ void Update(CSpell& s) {
             const int64_t mx = (corners[2] + corners[4]) / 2, my = (corners[3] + corners[5]) / 2;
             for (int i = 0; i < 24; ++i)
                 SpawnGlow(s, kGlowFirst, 10000,
-                          {mx + SpellRandSigned(nd / 2), my + SpellRandSigned(nd / 2),
-                           ScaleDiv(nd / 2, SpellRand(90) + 10, 100), SpellRand(10) + 110, SaturateInt(a),
-                           SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                           ScaleDiv(nd / 5, SpellRand(100), 100) + 40, SpellRand(5) + 110, 255, 0, 40});
+                          {.x = mx + SpellRandSigned(nd / 2),
+                           .y = my + SpellRandSigned(nd / 2),
+                           .speed = ScaleDiv(nd / 2, SpellRand(90) + 10, 100),
+                           .speedDivisor = SpellRand(10) + 110,
+                           .direction = SaturateInt(a),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = ScaleDiv(nd / 5, SpellRand(100), 100) + 40,
+                           .scaleDivisor = SpellRand(5) + 110,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
         }
         const int64_t since = r[kSinceArrival];
         if (since == 5)
@@ -261,11 +292,20 @@ void Update(CSpell& s) {
             const int64_t turned = ((a % 36000) + 36000) % 36000;
             const int heading = turned >= 9000 && turned <= 26999 ? 21000 : 33000;
             for (int i = 0; i < 16; ++i)
-                SpawnGlow(
-                    s, kGlowFirst, 10000,
-                    {tx + SpellRandSigned(2000), ty + SpellRandSigned(2000), ScaleDiv(nd / 2, SpellRand(90) + 10, 100),
-                     SpellRand(15) + 115, heading + SpellRandSigned(4500), SpellRandSigned(200), SpellRand(35999),
-                     SpellRand(400) + 100, 100 + SpellRand(2 * (r[kLength] / 3)), SpellRand(8) + 118, 255, 0, 40});
+                SpawnGlow(s, kGlowFirst, 10000,
+                          {.x = tx + SpellRandSigned(2000),
+                           .y = ty + SpellRandSigned(2000),
+                           .speed = ScaleDiv(nd / 2, SpellRand(90) + 10, 100),
+                           .speedDivisor = SpellRand(15) + 115,
+                           .direction = heading + SpellRandSigned(4500),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = 100 + SpellRand(2 * (r[kLength] / 3)),
+                           .scaleDivisor = SpellRand(8) + 118,
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 40});
         }
     });
     s.ForEachLive(kTrailFirst, kTrailEnd, SPELL_PARTICLE_INTS, [&](SpellInt* t) {
@@ -290,7 +330,13 @@ int AnimateRingStrike(CSpell& s, int frame) {
     if (!BeginFrame(s, frame, kHit, kEnd, "Content/se1/Spell/00582.ogg", kImages)) return s.FrameResult(frame);
     FootGlow(s, frame, 31);
     if (frame == 8) SpawnSkullOrb(s, kSkullFirst, kSkullEnd);
-    Skulls(s, frame, kHit, {kSkullFirst, kSkullEnd, kGlowFirst, kWispFirst, kWispEnd, true});
+    Skulls(s, frame, kHit,
+           {.first = kSkullFirst,
+            .end = kSkullEnd,
+            .glowFirst = kGlowFirst,
+            .wispFirst = kWispFirst,
+            .wispEnd = kWispEnd,
+            .doubles = true});
     UpdateMotes(s, kWispFirst, kWispEnd, 31);
     if (frame >= 10 && frame <= 50 && frame % 2 == 0) SpawnFootStreak(s, kStreakFirst, kStreakEnd, 320);
     lightpillar::UpdatePillars(s, kStreakFirst, kStreakEnd, 31);
@@ -303,13 +349,25 @@ int AnimateRingStrike(CSpell& s, int frame) {
     }
     if (frame == kHit) SpawnRing(s, cx, cy, 10500, 7000);
     Rings(s);
-    UpdateBeams(s, {kSlashFirst, kSlashEnd, kTrailFirst, kTrailEnd, 4}, &SlashSparks);
+    UpdateBeams(s,
+                {.first = kSlashFirst, .end = kSlashEnd, .trailFirst = kTrailFirst, .trailEnd = kTrailEnd, .image = 4},
+                &SlashSparks);
     if (frame >= 44 && frame <= 49)
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlowFirst, kGlowEnd,
-                      {cx + int64_t{SpellRandSigned(480)} * 100, 118800, SpellRand(80000) + 8000, SpellRand(15) + 110,
-                       SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(10000) + 100, SpellRand(10) + 110, 2000, -100, 40});
+                      {.x = cx + int64_t{SpellRandSigned(480)} * 100,
+                       .y = 118800,
+                       .speed = SpellRand(80000) + 8000,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(10000) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 40});
     s.UpdateBurstParticles(kBurstFirst, kBurstEnd);
     s.UpdateGlowParticles(kGlowFirst, kGlowEnd, 33, 50);
     if (frame >= 14 && frame <= 21) FillScreen(*s.system, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (frame - 14));
@@ -332,7 +390,12 @@ int AnimateSpearStrike(CSpell& s, int frame) {
     if (frame >= 1 && frame <= 43) GlowCircle(s, frame, 10 * frame, 31, 32);
     if (frame == 8) SpawnSkullOrb(s, spear::kSkullFirst, spear::kSkullEnd);
     Skulls(s, frame, 44,
-           {spear::kSkullFirst, spear::kSkullEnd, spear::kGlowFirst, spear::kWispFirst, spear::kWispEnd, false});
+           {.first = spear::kSkullFirst,
+            .end = spear::kSkullEnd,
+            .glowFirst = spear::kGlowFirst,
+            .wispFirst = spear::kWispFirst,
+            .wispEnd = spear::kWispEnd,
+            .doubles = false});
     UpdateMotes(s, spear::kWispFirst, spear::kWispEnd, 31);
     if (frame >= 10 && frame <= 50 && frame % 2 == 0) SpawnFootStreak(s, spear::kStreakFirst, spear::kStreakEnd, 320);
     lightpillar::UpdatePillars(s, spear::kStreakFirst, spear::kStreakEnd, 31);
@@ -342,19 +405,19 @@ int AnimateSpearStrike(CSpell& s, int frame) {
         for (int i = 0; i < 2; ++i) {
             const int spread = 17600 + 880 * (frame - 22);
             SpawnDrift(s, spear::kBloodFirst, spear::kBloodEnd, [&] {
-                return DriftSpawn{int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
-                                  int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread),
-                                  0,
-                                  100,
-                                  0,
-                                  SpellRandSigned(3599),
-                                  160 + SpellRand(480 + 30 * frame),
-                                  0,
-                                  110,
-                                  0,
-                                  SpellRand(300) + 300,
-                                  -20 - SpellRand(5),
-                                  0};
+                return DriftSpawn{.x = int64_t{s.TargetCenterX()} * 100 + SpellRandSigned(spread),
+                                  .y = int64_t{s.TargetCenterY()} * 100 + SpellRandSigned(spread),
+                                  .speed = 0,
+                                  .speedDivisor = 100,
+                                  .direction = 0,
+                                  .rotation = SpellRandSigned(3599),
+                                  .size = 160 + SpellRand(480 + 30 * frame),
+                                  .rotationStep = 0,
+                                  .sizeDivisor = 110,
+                                  .directionStep = 0,
+                                  .alpha = SpellRand(300) + 300,
+                                  .alphaStep = -20 - SpellRand(5),
+                                  .image = 0};
             });
         }
     UpdateSplashes(s, spear::kBloodFirst, spear::kBloodEnd, 50);

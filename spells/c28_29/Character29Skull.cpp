@@ -41,19 +41,19 @@ void SpawnWideMotes(CSpell& s, const SpellInt* orb, int64_t a, const WideMotes& 
     const int64_t r = m.spreadPerAge * a + m.spread;
     for (int i = 0; i < m.count; ++i)
         SpawnDrift(s, kMoteFirst, kMoteEnd, [&] {
-            return DriftSpawn{orb[PARTICLE_X] + SpellRandSigned(r),
-                              orb[PARTICLE_Y] + SpellRandSigned(r),
-                              SpellRand(100 * a + 400) + 200,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(100) - 900,
-                              SpellRand(3599),
-                              SpellRand(m.sizePerAge * a + m.size) + 320,
-                              SpellRand(30) + 10,
-                              SpellRand(10) + 106,
-                              SpellRandSigned(24),
-                              0,
-                              SpellRand(m.alphaStep) + m.alphaStep,
-                              m.image};
+            return DriftSpawn{.x = orb[PARTICLE_X] + SpellRandSigned(r),
+                              .y = orb[PARTICLE_Y] + SpellRandSigned(r),
+                              .speed = SpellRand(100 * a + 400) + 200,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(100) - 900,
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(m.sizePerAge * a + m.size) + 320,
+                              .rotationStep = SpellRand(30) + 10,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 0,
+                              .alphaStep = SpellRand(m.alphaStep) + m.alphaStep,
+                              .image = m.image};
         });
 }
 
@@ -98,26 +98,34 @@ int AnimateSkullRaise(CSpell& s, int frame) {
             SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
             SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
         }
-        if (a >= 16 && a <= 32) SpawnWideMotes(s, o, a, {3, 600, 14400, 80, 720, 12, 3});
+        if (a >= 16 && a <= 32)
+            SpawnWideMotes(s, o, a,
+                           {.count = 3,
+                            .spreadPerAge = 600,
+                            .spread = 14400,
+                            .sizePerAge = 80,
+                            .size = 720,
+                            .alphaStep = 12,
+                            .image = 3});
     });
     UpdateSparks(s, kSparkFirst, kSparkEnd);
     UpdateMotes(s, kMoteFirst, kMoteEnd, -1);
     if (frame >= 24 && frame <= 47)
         for (int i = 0; i < 3; ++i)
             SpawnDrift(s, kEmberFirst, kEmberEnd, [&] {
-                return DriftSpawn{(int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
-                                  (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100,
-                                  SpellRand(800) + 100,
-                                  SpellRand(15) + 110,
-                                  SpellRandSigned(120) - 900,
-                                  SpellRand(3599),
-                                  SpellRand(2400) + 160,
-                                  SpellRand(30) + 10,
-                                  SpellRand(10) + 112,
-                                  SpellRandSigned(24),
-                                  255,
-                                  0,
-                                  0};
+                return DriftSpawn{.x = (int64_t{s.TargetCenterX()} + SpellRandSigned(200)) * 100,
+                                  .y = (int64_t{s.TargetCenterY()} + SpellRandSigned(200)) * 100,
+                                  .speed = SpellRand(800) + 100,
+                                  .speedDivisor = SpellRand(15) + 110,
+                                  .direction = SpellRandSigned(120) - 900,
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(2400) + 160,
+                                  .rotationStep = SpellRand(30) + 10,
+                                  .sizeDivisor = SpellRand(10) + 112,
+                                  .directionStep = SpellRandSigned(24),
+                                  .alpha = 255,
+                                  .alphaStep = 0,
+                                  .image = 0};
             });
     UpdateEmbers(s);
     Streaks(s, frame, 20, 40, 3);
@@ -132,7 +140,15 @@ int AnimateSkullSummon(CSpell& s, int frame) {
     sinkingorb::UpdateOrbs(s, kSkullFirst, kSkullEnd, kLook, frame, kHit, [&](const SpellInt* o, int a) {
         if (a < 20) SkullSparks(s, o, kSparkFirst, kSparkEnd, 3, 10);
         if (a < 36) SkullMotes(s, o, kMoteFirst, kMoteEnd, 4, 1);
-        if (a >= 16) SpawnWideMotes(s, o, a, {4, 800, 11200, 160, -160, 24, 1});
+        if (a >= 16)
+            SpawnWideMotes(s, o, a,
+                           {.count = 4,
+                            .spreadPerAge = 800,
+                            .spread = 11200,
+                            .sizePerAge = 160,
+                            .size = -160,
+                            .alphaStep = 24,
+                            .image = 1});
     });
     UpdateSparks(s, kSparkFirst, kSparkEnd);
     UpdateMotes(s, kMoteFirst, kMoteEnd, 1);

@@ -70,7 +70,8 @@ void SpawnTrailGlow(CSpell& s, int64_t x, int64_t y, bool scatter, int64_t width
 }
 
 void Burst(CSpell& s, const SpellInt* w, int64_t x, int64_t y, int frame) {
-    SpawnShortRays(s, kLineFirst, kLineEnd, x, y, {24, 8, 32, 106, 76});
+    SpawnShortRays(s, kLineFirst, kLineEnd, x, y,
+                   {.groups = 24, .perGroup = 8, .widthSpread = 32, .divisorBase = 106, .widthPercentBase = 76});
     s.HitStop(frame, frame, frame, w[wheel::kPause].Get());
     SpawnLongRays(s, kRingStreakFirst, kRingStreakEnd, x, y, 10, 4, 48);
     for (int i = 0; i < 80; ++i)
@@ -88,9 +89,19 @@ void Burst(CSpell& s, const SpellInt* w, int64_t x, int64_t y, int frame) {
             const int rotationStep = SpellRand(30) + 10;
             int scaleDivisor = SpellRand(10) + 116;
             if (k == 0) scaleDivisor = SpellRand(4) + 106;
-            return DriftSpawn{
-                sx,  sy, speed, divisor, direction, rotation, scale, rotationStep, scaleDivisor, SpellRandSigned(24),
-                255, 0,  2};
+            return DriftSpawn{.x = sx,
+                              .y = sy,
+                              .speed = speed,
+                              .speedDivisor = divisor,
+                              .direction = direction,
+                              .rotation = rotation,
+                              .size = scale,
+                              .rotationStep = rotationStep,
+                              .sizeDivisor = scaleDivisor,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 255,
+                              .alphaStep = 0,
+                              .image = 2};
         });
 }
 
@@ -103,35 +114,35 @@ void Trail(CSpell& s, const SpellInt* w, const WheelLook& look) {
         SpawnTrailGlow(s, x, y, true, scale / 2, scale / 2, 400 - 20 * age, -10);
     for (int i = 0; i < 36; ++i)
         SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-            return DriftSpawn{x + SpellRandSigned(10000),
-                              y + SpellRandSigned(10000),
-                              SpellRand(10000) + 100,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(150) + aim,
-                              SpellRand(3599),
-                              SpellRand(1800) + 160,
-                              SpellRand(30) + 10,
-                              SpellRand(10) + 106,
-                              SpellRandSigned(24),
-                              255,
-                              0,
-                              2};
+            return DriftSpawn{.x = x + SpellRandSigned(10000),
+                              .y = y + SpellRandSigned(10000),
+                              .speed = SpellRand(10000) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(150) + aim,
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(1800) + 160,
+                              .rotationStep = SpellRand(30) + 10,
+                              .sizeDivisor = SpellRand(10) + 106,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = 255,
+                              .alphaStep = 0,
+                              .image = 2};
         });
     for (int i = 0; i < 3; ++i)
         SpawnDrift(s, kFogFirst, kFogEnd, [&] {
-            return DriftSpawn{x + SpellRandSigned(10000),
-                              y + SpellRandSigned(10000),
-                              SpellRand(3200) + 100,
-                              SpellRand(15) + 110,
-                              SpellRandSigned(100) + aim,
-                              SpellRand(3599),
-                              SpellRand(1600) + 160,
-                              SpellRand(16) + 8,
-                              SpellRand(2) + 100,
-                              SpellRandSigned(24),
-                              SpellRand(50) + 100,
-                              -6,
-                              0};
+            return DriftSpawn{.x = x + SpellRandSigned(10000),
+                              .y = y + SpellRandSigned(10000),
+                              .speed = SpellRand(3200) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(100) + aim,
+                              .rotation = SpellRand(3599),
+                              .size = SpellRand(1600) + 160,
+                              .rotationStep = SpellRand(16) + 8,
+                              .sizeDivisor = SpellRand(2) + 100,
+                              .directionStep = SpellRandSigned(24),
+                              .alpha = SpellRand(50) + 100,
+                              .alphaStep = -6,
+                              .image = 0};
         });
 }
 
@@ -232,19 +243,19 @@ void Blurs(CSpell& s, const WheelLook& look) {
         if (r[PARTICLE_AGE] < 1) return;
         for (int i = 0; i < 12; ++i)
             SpawnDrift(s, kSparkFirst, kSparkEnd, [&] {
-                return DriftSpawn{r[PARTICLE_X] + SpellRandSigned(4800),
-                                  r[PARTICLE_Y] + SpellRandSigned(4800),
-                                  SpellRand(r[blur::kSpeed] / 10),
-                                  SpellRand(15) + 120,
-                                  SpellRandSigned(3599),
-                                  SpellRand(3599),
-                                  SpellRand(r[blur::kScale] / 2),
-                                  SpellRand(30) + 10,
-                                  SpellRand(10) + 108,
-                                  SpellRandSigned(36),
-                                  255,
-                                  -12,
-                                  7};
+                return DriftSpawn{.x = r[PARTICLE_X] + SpellRandSigned(4800),
+                                  .y = r[PARTICLE_Y] + SpellRandSigned(4800),
+                                  .speed = SpellRand(r[blur::kSpeed] / 10),
+                                  .speedDivisor = SpellRand(15) + 120,
+                                  .direction = SpellRandSigned(3599),
+                                  .rotation = SpellRand(3599),
+                                  .size = SpellRand(r[blur::kScale] / 2),
+                                  .rotationStep = SpellRand(30) + 10,
+                                  .sizeDivisor = SpellRand(10) + 108,
+                                  .directionStep = SpellRandSigned(36),
+                                  .alpha = 255,
+                                  .alphaStep = -12,
+                                  .image = 7};
             });
     });
 }

@@ -85,31 +85,68 @@ private:
             if (a >= 2)
                 for (int i = 0; i < 16; ++i)
                     SpawnGlow(s_, 8000, 10000,
-                              GlowSpawn{x + SpellRandSigned(5000), y + SpellRandSigned(9600), SpellRand(10000) + 200,
-                                        SpellRand(10) + 120, heading, SpellRandSigned(200), SpellRand(35999),
-                                        SpellRand(400) + 100, SpellRand(800) + 100, SpellRand(5) + 110, r[12].Get(), 0,
-                                        30});
+                              GlowSpawn{.x = x + SpellRandSigned(5000),
+                                        .y = y + SpellRandSigned(9600),
+                                        .speed = SpellRand(10000) + 200,
+                                        .speedDivisor = SpellRand(10) + 120,
+                                        .direction = heading,
+                                        .directionStep = SpellRandSigned(200),
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(800) + 100,
+                                        .scaleDivisor = SpellRand(5) + 110,
+                                        .alpha = r[12].Get(),
+                                        .alphaStep = 0,
+                                        .image = 30});
             if (a >= 4 && a <= 23) {
                 for (int side : {-9000, 9000})
                     for (int i = 0; i < 10; ++i)
                         SpawnGlow(s_, 8000, 10000,
-                                  GlowSpawn{tcx, tcy, SpellRand(10000) + 2000, SpellRand(10) + 120,
-                                            SaturateInt(int64_t{heading} + SpellRandSigned(1600) + side),
-                                            SpellRandSigned(200), SpellRand(35999), SpellRand(400) + 100,
-                                            SpellRand(4000) + 500, SpellRand(5) + 125, 255, 0, 30});
+                                  GlowSpawn{.x = tcx,
+                                            .y = tcy,
+                                            .speed = SpellRand(10000) + 2000,
+                                            .speedDivisor = SpellRand(10) + 120,
+                                            .direction = SaturateInt(int64_t{heading} + SpellRandSigned(1600) + side),
+                                            .directionStep = SpellRandSigned(200),
+                                            .rotation = SpellRand(35999),
+                                            .rotationStep = SpellRand(400) + 100,
+                                            .scale = SpellRand(4000) + 500,
+                                            .scaleDivisor = SpellRand(5) + 125,
+                                            .alpha = 255,
+                                            .alphaStep = 0,
+                                            .image = 30});
                 for (int i = 0; i < 20; ++i)
                     SpawnGlow(s_, 8000, 10000,
-                              GlowSpawn{tcx, tcy, SpellRand(15000) + 500, SpellRand(10) + 125, SpellRandSigned(35999),
-                                        SpellRandSigned(200), SpellRand(35999), SpellRand(400) + 100,
-                                        SpellRand(3000) + 100, SpellRand(5) + 115, 255, 0, 30});
+                              GlowSpawn{.x = tcx,
+                                        .y = tcy,
+                                        .speed = SpellRand(15000) + 500,
+                                        .speedDivisor = SpellRand(10) + 125,
+                                        .direction = SpellRandSigned(35999),
+                                        .directionStep = SpellRandSigned(200),
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(3000) + 100,
+                                        .scaleDivisor = SpellRand(5) + 115,
+                                        .alpha = 255,
+                                        .alphaStep = 0,
+                                        .image = 30});
             }
             if (a == 24)
                 for (int i = 0; i < 100; ++i)
                     SpawnGlow(s_, 8000, 10000,
-                              GlowSpawn{x + SpellRandSigned(2400), y + SpellRandSigned(2400), SpellRand(20000) + 500,
-                                        SpellRand(10) + 125, SaturateInt(int64_t{heading} + SpellRandSigned(9000)),
-                                        SpellRandSigned(200), SpellRand(35999), SpellRand(400) + 100,
-                                        SpellRand(3000) + 500, SpellRand(5) + 120, 255, 0, 30});
+                              GlowSpawn{.x = x + SpellRandSigned(2400),
+                                        .y = y + SpellRandSigned(2400),
+                                        .speed = SpellRand(20000) + 500,
+                                        .speedDivisor = SpellRand(10) + 125,
+                                        .direction = SaturateInt(int64_t{heading} + SpellRandSigned(9000)),
+                                        .directionStep = SpellRandSigned(200),
+                                        .rotation = SpellRand(35999),
+                                        .rotationStep = SpellRand(400) + 100,
+                                        .scale = SpellRand(3000) + 500,
+                                        .scaleDivisor = SpellRand(5) + 120,
+                                        .alpha = 255,
+                                        .alphaStep = 0,
+                                        .image = 30});
             const int64_t age = ++r[PARTICLE_AGE];
             // Slowed to a tenth while it bores through the target.
             const double speed = static_cast<double>(r[3]) / (age >= 8 && age < 24 ? 10.0 : 1.0);

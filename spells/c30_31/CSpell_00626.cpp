@@ -84,9 +84,19 @@ public:
         if (f >= 8 && f <= 29)
             for (int i = 0; i < 5; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{-19200, int64_t{SpellRand(1080)} * 100, SpellRand(80000) + 8000,
-                                    SpellRand(15) + 110, SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999),
-                                    SpellRand(400) + 100, SpellRand(10000) + 100, SpellRand(15) + 110, 1000, -50, 60});
+                          GlowSpawn{.x = -19200,
+                                    .y = int64_t{SpellRand(1080)} * 100,
+                                    .speed = SpellRand(80000) + 8000,
+                                    .speedDivisor = SpellRand(15) + 110,
+                                    .direction = SpellRandSigned(100),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = SpellRand(400) + 100,
+                                    .scale = SpellRand(10000) + 100,
+                                    .scaleDivisor = SpellRand(15) + 110,
+                                    .alpha = 1000,
+                                    .alphaStep = -50,
+                                    .image = 60});
         s_.UpdateGlowParticles(3000, 5000, 50, 30);
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);
@@ -130,7 +140,7 @@ private:
         for (int i = 0; i < 2; ++i) {
             const int64_t x = r[PARTICLE_X] + SpellRandSigned(12000);
             const int64_t y = r[PARTICLE_Y] + SpellRandSigned(12000);
-            SpawnDrop(s_, 1500, 1800, {x, y, 500});
+            SpawnDrop(s_, 1500, 1800, {.x = x, .y = y, .alphaRange = 500});
         }
     }
 
@@ -158,9 +168,19 @@ private:
                                     static_cast<double>(scale) * static_cast<double>(r[13]) / 100 / 100,
                                     static_cast<double>(scale) / 200, Hundredths(r[9]), s_.Image(r[12]), 1);
             SpawnGlow(s_, 3000, 5000,
-                      GlowSpawn{x + SpellRandSigned(200), y + SpellRandSigned(200), SpellRand(r[3]) + 100,
-                                SpellRand(10) + 125, r[5].Get(), 0, SpellRand(35999), SpellRand(400) + 100,
-                                SpellRand(12 * scale) + 100, SpellRand(5) + 110, 255, 0, 60});
+                      GlowSpawn{.x = x + SpellRandSigned(200),
+                                .y = y + SpellRandSigned(200),
+                                .speed = SpellRand(r[3]) + 100,
+                                .speedDivisor = SpellRand(10) + 125,
+                                .direction = r[5].Get(),
+                                .directionStep = 0,
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(12 * scale) + 100,
+                                .scaleDivisor = SpellRand(5) + 110,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 60});
             const int64_t age = ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);

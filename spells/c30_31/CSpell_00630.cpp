@@ -59,8 +59,19 @@ private:
             const int speed = 5000 + SpellRand(30000), divisor = 110 + SpellRand(15);
             const int direction = f <= 29 ? SaturateInt(9000 - 300 * g + SpellRandSigned(800)) : SpellRandSigned(800);
             SpawnGlow(s_, 4000, 10000,
-                      GlowSpawn{x, y, speed, divisor, direction, SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(4000), 112 + SpellRand(8), 3000, -100, 10});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = speed,
+                                .speedDivisor = divisor,
+                                .direction = direction,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(4000),
+                                .scaleDivisor = 112 + SpellRand(8),
+                                .alpha = 3000,
+                                .alphaStep = -100,
+                                .image = 10});
         }
     }
 
@@ -87,12 +98,19 @@ private:
     void RockGlows(const SpellInt* r, int count, int spread, bool spray, int64_t scale) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, 4000, 10000,
-                      GlowSpawn{r[PARTICLE_X] + SpellRandSigned(spread), r[PARTICLE_Y] + SpellRandSigned(spread),
-                                100 + SpellRand(r[3]), spray ? 115 + SpellRand(15) : 125 + SpellRand(10),
-                                spray ? SpellRand(35999) : SaturateInt(r[5] + SpellRandSigned(800)),
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                100 + SpellRand(scale * r[7]), spray ? 115 + SpellRand(10) : 110 + SpellRand(5), 3000,
-                                -200, 10});
+                      GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(spread),
+                                .y = r[PARTICLE_Y] + SpellRandSigned(spread),
+                                .speed = 100 + SpellRand(r[3]),
+                                .speedDivisor = spray ? 115 + SpellRand(15) : 125 + SpellRand(10),
+                                .direction = spray ? SpellRand(35999) : SaturateInt(r[5] + SpellRandSigned(800)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(scale * r[7]),
+                                .scaleDivisor = spray ? 115 + SpellRand(10) : 110 + SpellRand(5),
+                                .alpha = 3000,
+                                .alphaStep = -200,
+                                .image = 10});
     }
 
     static void MoveRock(SpellInt* r) {

@@ -142,9 +142,19 @@ private:
             const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
             const int64_t y = int64_t{ty} * 100 - 3000 - Tw(24000, 30, 3.0, f - 16) + SpellRandSigned(3000);
             SpawnGlow(s_, kGlowFirst, 10000,
-                      GlowSpawn{x, y, 100 + SpellRand(2000), 125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255,
-                                0, 10});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = 100 + SpellRand(2000),
+                                .speedDivisor = 125 + SpellRand(10),
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(40),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(2000),
+                                .scaleDivisor = 110 + SpellRand(5),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         }
     }
 

@@ -206,14 +206,34 @@ private:
         if (age >= 4 && age <= 9) {
             for (int64_t i = 0; i < Quotient(16, d); ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(size),
-                                    115 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 100 + SpellRand(size / 3), 115 + SpellRand(10), 255, 0, 10});
+                          GlowSpawn{.x = x + SpellRandSigned(2000),
+                                    .y = y + SpellRandSigned(2000),
+                                    .speed = 500 + SpellRand(size),
+                                    .speedDivisor = 115 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 100 + SpellRand(size / 3),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
             for (int64_t i = 0; i < Quotient(12, d); ++i)
                 SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(4 * size),
-                                    120 + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                                    100 + SpellRand(400), 500 + SpellRand(2 * size), 115 + SpellRand(10), 255, 0, 10});
+                          GlowSpawn{.x = x + SpellRandSigned(2000),
+                                    .y = y + SpellRandSigned(2000),
+                                    .speed = 500 + SpellRand(4 * size),
+                                    .speedDivisor = 120 + SpellRand(15),
+                                    .direction = SpellRand(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = 500 + SpellRand(2 * size),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = 255,
+                                    .alphaStep = 0,
+                                    .image = 10});
         }
         ++r[PARTICLE_AGE];
     }
@@ -271,16 +291,34 @@ private:
         }
         for (int64_t i = 0; i < 12 - age; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{x + SpellRandSigned(2400), y + SpellRandSigned(2400), 100 + SpellRand(6400),
-                                110 + SpellRand(15), static_cast<int>(e + SpellRandSigned(100)), SpellRandSigned(100),
-                                SpellRand(35999), 100 + SpellRand(400), 160 + SpellRand(640), 106 + SpellRand(10), 255,
-                                0, 10});
+                      GlowSpawn{.x = x + SpellRandSigned(2400),
+                                .y = y + SpellRandSigned(2400),
+                                .speed = 100 + SpellRand(6400),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = static_cast<int>(e + SpellRandSigned(100)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 160 + SpellRand(640),
+                                .scaleDivisor = 106 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         for (int64_t i = 0; i < 6 - age; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{x + SpellRandSigned(4800), y + SpellRandSigned(4800), 100 + SpellRand(25600),
-                                110 + SpellRand(15), static_cast<int>(e + SpellRandSigned(100)), SpellRandSigned(100),
-                                SpellRand(35999), 100 + SpellRand(400), 2400 + SpellRand(7200), 106 + SpellRand(10),
-                                255, 0, 10});
+                      GlowSpawn{.x = x + SpellRandSigned(4800),
+                                .y = y + SpellRandSigned(4800),
+                                .speed = 100 + SpellRand(25600),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = static_cast<int>(e + SpellRandSigned(100)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 2400 + SpellRand(7200),
+                                .scaleDivisor = 106 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
     }
 
     void Trail(SpellInt* r) {

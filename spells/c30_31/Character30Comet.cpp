@@ -203,7 +203,20 @@ private:
         const int step = SpellRandSigned(100), rotation = SpellRand(35999), spin = 100 + SpellRand(400);
         const int sc = scale();
         const int sd = scaleBase + SpellRand(10);
-        SpawnGlow(s_, kGlowFirst, 10000, GlowSpawn{gx, gy, v, divisor, d, step, rotation, spin, sc, sd, 255, 0, 10});
+        SpawnGlow(s_, kGlowFirst, 10000,
+                  GlowSpawn{.x = gx,
+                            .y = gy,
+                            .speed = v,
+                            .speedDivisor = divisor,
+                            .direction = d,
+                            .directionStep = step,
+                            .rotation = rotation,
+                            .rotationStep = spin,
+                            .scale = sc,
+                            .scaleDivisor = sd,
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = 10});
     }
 
     void CometFrame(SpellInt* r) {

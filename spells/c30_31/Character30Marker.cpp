@@ -59,16 +59,26 @@ public:
         if (f >= 1 && f <= 43) GroundCircle(f);
         if (f == 8)
             sinkingorb::SpawnOrb(s_, kOrbFirst, kOrbEnd,
-                                 {int64_t{s_.TargetCenterX()} * 100, (int64_t{s_.TargetCenterY()} - 240) * 100, 0, 100,
-                                  1800, 92, 400, 100, 0, 20});
-        sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {1, 0}, f, kHitFrame,
+                                 {.x = int64_t{s_.TargetCenterX()} * 100,
+                                  .y = (int64_t{s_.TargetCenterY()} - 240) * 100,
+                                  .speedX = 0,
+                                  .speedXPercent = 100,
+                                  .speedY = 1800,
+                                  .speedYPercent = 92,
+                                  .size = 400,
+                                  .sizePercent = 100,
+                                  .alpha = 0,
+                                  .alphaStep = 20});
+        sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kHitFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });
         sinkingorb::UpdateMotes(s_, kSparkFirst, kSparkEnd, 3, 1, kind_ == MarkerKind::Mark604 ? 4 : 2);
         if (f >= 2 && f <= 30 && f % 2 == 0) {
             const int64_t x = (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100;
             const int64_t y = (int64_t{s_.TargetY()} - SpellRand(600)) * 100;
             const int length = SpellRand(240) + 120, width = SpellRand(80) + 80, alpha = SpellRand(150) + 100;
-            lightpillar::SpawnPillar(s_, kPillarFirst, kPillarEnd, {x, y, 0, length, width, alpha, -9000});
+            lightpillar::SpawnPillar(
+                s_, kPillarFirst, kPillarEnd,
+                {.x = x, .y = y, .rise = 0, .length = length, .width = width, .alpha = alpha, .rotation = -9000});
         }
         lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 1 && f <= 35) {
@@ -156,10 +166,19 @@ private:
         const int64_t ox = o[PARTICLE_X], oy = o[PARTICLE_Y];
         for (int i = 0; a < 20 && i < 3; ++i)
             SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{ox + SpellRandSigned(8000), oy + SpellRandSigned(8000), SpellRand(800) + 100,
-                                SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(1600) + 160, SpellRand(10) + 106,
-                                2000, -100, kOrbGlowImage});
+                      GlowSpawn{.x = ox + SpellRandSigned(8000),
+                                .y = oy + SpellRandSigned(8000),
+                                .speed = SpellRand(800) + 100,
+                                .speedDivisor = SpellRand(15) + 110,
+                                .direction = SpellRandSigned(500) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(1600) + 160,
+                                .scaleDivisor = SpellRand(10) + 106,
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = kOrbGlowImage});
         for (int i = 0; a < 36 && i < 4; ++i) {
             const int64_t x = ox + SpellRandSigned(12000), y = oy - 2000 + SpellRandSigned(9000);
             const int speed = SpellRand(1600) + 100, size = SpellRand(1200) + 160, step = SpellRand(12) + 12;
@@ -178,15 +197,35 @@ private:
         const int divisor = SpellRand(15) + 110, direction = SpellRandSigned(100) - 900, turn = SpellRandSigned(24);
         const int sizeDivisor = SpellRand(12) + 108;
         sinkingorb::SpawnMote(s_, kSparkFirst, kSparkEnd,
-                              {x, y, speed, divisor, direction, 0, size, 0, sizeDivisor, turn, 0, alphaStep});
+                              {.x = x,
+                               .y = y,
+                               .speed = speed,
+                               .speedDivisor = divisor,
+                               .direction = direction,
+                               .rotation = 0,
+                               .size = size,
+                               .rotationStep = 0,
+                               .sizeDivisor = sizeDivisor,
+                               .turn = turn,
+                               .alpha = 0,
+                               .alphaStep = alphaStep});
     }
 
     void RiseAtTarget(int f) {
         SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  GlowSpawn{int64_t{s_.TargetX()} * 100 + SpellRandSigned(240 * int64_t{f}),
-                            int64_t{s_.TargetY()} * 100 + SpellRandSigned(2100), SpellRand(500 * int64_t{f}) + 500,
-                            SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(3300) + 100, SpellRand(10) + 110, 3000, -100, GlowImage()});
+                  GlowSpawn{.x = int64_t{s_.TargetX()} * 100 + SpellRandSigned(240 * int64_t{f}),
+                            .y = int64_t{s_.TargetY()} * 100 + SpellRandSigned(2100),
+                            .speed = SpellRand(500 * int64_t{f}) + 500,
+                            .speedDivisor = SpellRand(15) + 110,
+                            .direction = SpellRandSigned(500) - 9000,
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(3300) + 100,
+                            .scaleDivisor = SpellRand(10) + 110,
+                            .alpha = 3000,
+                            .alphaStep = -100,
+                            .image = GlowImage()});
     }
     void RiseFromBelow() {
         SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, GlowImage(), 3000, -100);

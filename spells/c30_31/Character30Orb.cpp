@@ -86,16 +86,34 @@ void UpdateOrbs(CSpell& s, const OrbSpec& o) {
         }
         for (int i = 0; i < o.sparks; ++i)
             SpawnGlow(s, o.sparkFirst, kSparkEnd,
-                      GlowSpawn{x + SpellRandSigned(o.sparkSpread), y + SpellRandSigned(20000), SpellRand(v),
-                                102 + SpellRand(10), SaturateInt(d + SpellRandSigned(1200)), SpellRandSigned(120),
-                                SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(5000), 115 + SpellRand(10),
-                                o.sparkAlpha, o.sparkAlphaStep, o.sparkImage});
+                      GlowSpawn{.x = x + SpellRandSigned(o.sparkSpread),
+                                .y = y + SpellRandSigned(20000),
+                                .speed = SpellRand(v),
+                                .speedDivisor = 102 + SpellRand(10),
+                                .direction = SaturateInt(d + SpellRandSigned(1200)),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(5000),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = o.sparkAlpha,
+                                .alphaStep = o.sparkAlphaStep,
+                                .image = o.sparkImage});
         for (int i = 0; i < o.softGlows; ++i)
             SpawnGlow(s, o.softFirst, o.softEnd,
-                      GlowSpawn{x + SpellRandSigned(10000), y + SpellRandSigned(10000), SpellRand(v),
-                                105 + SpellRand(10), SaturateInt(d + SpellRandSigned(1200) - 600), SpellRandSigned(120),
-                                SpellRand(35999), 100 + SpellRand(1200), 100 + SpellRand(1200), 100 + SpellRand(5), 600,
-                                -(20 + SpellRand(20)), o.softImage});
+                      GlowSpawn{.x = x + SpellRandSigned(10000),
+                                .y = y + SpellRandSigned(10000),
+                                .speed = SpellRand(v),
+                                .speedDivisor = 105 + SpellRand(10),
+                                .direction = SaturateInt(d + SpellRandSigned(1200) - 600),
+                                .directionStep = SpellRandSigned(120),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(1200),
+                                .scale = 100 + SpellRand(1200),
+                                .scaleDivisor = 100 + SpellRand(5),
+                                .alpha = 600,
+                                .alphaStep = -(20 + SpellRand(20)),
+                                .image = o.softImage});
     });
 }
 
@@ -103,11 +121,19 @@ void SoftGlowSparks(CSpell& s, const OrbSpec& o, bool everyGlow, int alpha, int 
     s.ForEachLive(o.softFirst, o.softEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (!everyGlow && r[PARTICLE_AGE] > 19) return;
         SpawnGlow(s, o.sparkFirst, kSparkEnd,
-                  GlowSpawn{r[PARTICLE_X] + SpellRandSigned(1000), r[PARTICLE_Y] + SpellRandSigned(1000),
-                            SpellRand(r[glow::kSpeed]), 105 + SpellRand(10),
-                            SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)), SpellRandSigned(120),
-                            SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1000), 115 + SpellRand(10), alpha,
-                            alphaStep, o.sparkImage});
+                  GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(1000),
+                            .y = r[PARTICLE_Y] + SpellRandSigned(1000),
+                            .speed = SpellRand(r[glow::kSpeed]),
+                            .speedDivisor = 105 + SpellRand(10),
+                            .direction = SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)),
+                            .directionStep = SpellRandSigned(120),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 100 + SpellRand(1000),
+                            .scaleDivisor = 115 + SpellRand(10),
+                            .alpha = alpha,
+                            .alphaStep = alphaStep,
+                            .image = o.sparkImage});
     });
 }
 
@@ -173,11 +199,19 @@ void UpdateStreaks(CSpell& s, int first, int end) {
                                      s.Image(r[trail::kImage]), 1);
         const int64_t speed = r[trail::kSpeed], direction = r[trail::kDirection];
         SpawnGlow(s, 6000, kSparkEnd,
-                  GlowSpawn{r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                            SpellRand(speed) + 100, 125 + SpellRand(10), SaturateInt(direction + SpellRandSigned(800)),
-                            SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                            100 + SpellRand(MulSaturate64(12, size)), 110 + SpellRand(5), 2000, -100,
-                            r[trail::kChildImage].Get()});
+                  GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(200),
+                            .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                            .speed = SpellRand(speed) + 100,
+                            .speedDivisor = 125 + SpellRand(10),
+                            .direction = SaturateInt(direction + SpellRandSigned(800)),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 100 + SpellRand(MulSaturate64(12, size)),
+                            .scaleDivisor = 110 + SpellRand(5),
+                            .alpha = 2000,
+                            .alphaStep = -100,
+                            .image = r[trail::kChildImage].Get()});
         ++r[PARTICLE_AGE];
         const double a = Hundredths(direction);
         r[PARTICLE_X] += PolarX(speed, a);
@@ -407,13 +441,17 @@ private:
         const int64_t t = f;
         switch (id_) {
         case 606:
-            return {(SpellRandSigned(20 * t + 80) + int64_t{s_.UnitCenterX(actor)}) * 100, 118800, -9000};
+            return {.x = (SpellRandSigned(20 * t + 80) + int64_t{s_.UnitCenterX(actor)}) * 100,
+                    .y = 118800,
+                    .angle = -9000};
         case 614:
-            return {(SpellRandSigned(50 * t) + int64_t{s_.TargetCenterX()} - 480) * 100, 0, 6600};
+            return {.x = (SpellRandSigned(50 * t) + int64_t{s_.TargetCenterX()} - 480) * 100, .y = 0, .angle = 6600};
         case 615:
-            return {(SpellRandSigned(50 * t) + int64_t{s_.TargetCenterX()}) * 100, 0, 9000};
+            return {.x = (SpellRandSigned(50 * t) + int64_t{s_.TargetCenterX()}) * 100, .y = 0, .angle = 9000};
         default:
-            return {(SpellRandSigned(15 * t + 60) + int64_t{s_.UnitCenterX(actor)}) * 100, 118800, -9000};
+            return {.x = (SpellRandSigned(15 * t + 60) + int64_t{s_.UnitCenterX(actor)}) * 100,
+                    .y = 118800,
+                    .angle = -9000};
         }
     }
 
@@ -446,15 +484,26 @@ private:
     void RiseFromBelow() { SpawnRisingSparkAt(s_, 6000, 10000, int64_t{SpellRand(1920)} * 100, 0); }
     void FromLeftEdge() {
         SpawnGlow(s_, 7000, 10000,
-                  GlowSpawn{-19200, int64_t{SpellRand(1188)} * 100, 4000 + SpellRand(50000), 110 + SpellRand(15),
-                            SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                            100 + SpellRand(10000), 110 + SpellRand(10), 255, 0, 0});
+                  GlowSpawn{.x = -19200,
+                            .y = int64_t{SpellRand(1188)} * 100,
+                            .speed = 4000 + SpellRand(50000),
+                            .speedDivisor = 110 + SpellRand(15),
+                            .direction = SpellRandSigned(500),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 100 + SpellRand(10000),
+                            .scaleDivisor = 110 + SpellRand(10),
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = 0});
     }
 
     void Streaks(int f) {
         for (int i = 0; f >= 36 && f <= 66 && i < 6; ++i) {
             const int64_t x = int64_t{SpellRandSigned(32 * (int64_t{f} - 8))} * 100 + 96000;
-            SpawnStreak(s_, kStreakFirst, kStreakEnd, {x, f, true, 60, 0});
+            SpawnStreak(s_, kStreakFirst, kStreakEnd,
+                        {.x = x, .phase = f, .drawsUnused = true, .image = 60, .childImage = 0});
         }
         UpdateStreaks(s_, kStreakFirst, kStreakEnd);
         if (f >= 36 && f <= 62 && f % 2 == 0) {

@@ -97,8 +97,19 @@ private:
             const int scale = SpellRand(scaleRange) + scaleBase;
             const int scaleDivisor = SpellRand(scaleDivisorRange) + scaleDivisorBase;
             SpawnGlow(s_, kGlowFirst, 10000,
-                      GlowSpawn{x, y, speed, speedDivisor, direction, step, rotation, spin, scale, scaleDivisor, alpha,
-                                -100, 0});
+                      GlowSpawn{.x = x,
+                                .y = y,
+                                .speed = speed,
+                                .speedDivisor = speedDivisor,
+                                .direction = direction,
+                                .directionStep = step,
+                                .rotation = rotation,
+                                .rotationStep = spin,
+                                .scale = scale,
+                                .scaleDivisor = scaleDivisor,
+                                .alpha = alpha,
+                                .alphaStep = -100,
+                                .image = 0});
         };
         for (int i = 0; f >= 1 && f <= 19 && i < 6; ++i)
             spawn(300 * t, 50 * t, 100, 115, 10, 60 * t, 50, 115, 10, 2000);

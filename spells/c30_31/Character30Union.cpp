@@ -103,12 +103,13 @@ public:
         flyingorb::SoftGlowSparks(s_, kOrb, false, 2000, -100);
         for (int i = 0; f >= 30 && f <= 59 && f % 2 == 0 && i < f / 8 + 1; ++i) {
             const int64_t lx = (int64_t{tcx} + SpellRandSigned(50 * (int64_t{f} - 30))) * 100;
-            flyingorb::SpawnColumn(s_, kLineFirst, kLineEnd, {lx, 0, 9000});
+            flyingorb::SpawnColumn(s_, kLineFirst, kLineEnd, {.x = lx, .y = 0, .angle = 9000});
         }
         flyingorb::UpdateColumns(s_, kLineFirst, kLineEnd, 80);
         for (int i = 0; f >= 66 && f <= 96 && i < 6; ++i) {
             const int64_t sx = (int64_t{tcx} + SpellRandSigned(16 * (int64_t{f} - 40))) * 100;
-            flyingorb::SpawnStreak(s_, kStreakFirst, kStreakEnd, {sx, f - 30, false, 90, 30});
+            flyingorb::SpawnStreak(s_, kStreakFirst, kStreakEnd,
+                                   {.x = sx, .phase = f - 30, .drawsUnused = false, .image = 90, .childImage = 30});
         }
         flyingorb::UpdateStreaks(s_, kStreakFirst, kStreakEnd);
         if (f >= 66 && f <= 93 && f % 2 == 0) {

@@ -135,10 +135,19 @@ private:
             const int toward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(),
                                                             r[PARTICLE_Y].Get());
             SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800),
-                                115 + SpellRand(10), SaturateInt(int64_t{toward} + SpellRand(1200)),
-                                SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(10 * r[5]),
-                                115 + SpellRand(10), 255, 0, 10});
+                      GlowSpawn{.x = px + SpellRandSigned(800),
+                                .y = py + SpellRandSigned(800),
+                                .speed = SpellRand(800),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = SaturateInt(int64_t{toward} + SpellRand(1200)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 10 + SpellRand(10 * r[5]),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 10});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -214,11 +223,19 @@ private:
             const int64_t spread = r[10];
             for (int k = 0; k < 4; ++k)
                 SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{qx + SpellRandSigned(5 * spread), qy + SpellRandSigned(5 * spread),
-                                    SpellRand(spread / 2), 115 + SpellRand(10), SpellRandSigned(35999),
-                                    SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                                    SaturateInt(100 + int64_t{SpellRand(4 * spread)}), 115 + SpellRand(10), r[16].Get(),
-                                    0, 10});
+                          GlowSpawn{.x = qx + SpellRandSigned(5 * spread),
+                                    .y = qy + SpellRandSigned(5 * spread),
+                                    .speed = SpellRand(spread / 2),
+                                    .speedDivisor = 115 + SpellRand(10),
+                                    .direction = SpellRandSigned(35999),
+                                    .directionStep = SpellRandSigned(100),
+                                    .rotation = SpellRand(35999),
+                                    .rotationStep = 100 + SpellRand(400),
+                                    .scale = SaturateInt(100 + int64_t{SpellRand(4 * spread)}),
+                                    .scaleDivisor = 115 + SpellRand(10),
+                                    .alpha = r[16].Get(),
+                                    .alphaStep = 0,
+                                    .image = 10});
             const int64_t age = r[PARTICLE_AGE];
             if (age <= 12 && age % 6 == 0)
                 s_.SpawnBurst(4000, 6000, SaturateInt(qx), SaturateInt(qy), 120, 16, 800, 15, 9, 6, 4, 420, -30, 560,

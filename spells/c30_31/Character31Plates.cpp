@@ -78,20 +78,40 @@ void UpdatePlates(CSpell& s, int frame, const PlateLook& look) {
         }
         if (age < int64_t{look.spray1Below} + int64_t{look.spray1Step} * i)
             for (int k = 0; k < look.spray1Count; ++k)
-                SpawnGlow(s, look.glowFirst, 10000,
-                          GlowSpawn{x + SpellRandSigned(16000), y - SpellRand(32000), SpellRand(10000) + 100,
-                                    SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100),
-                                    SpellRand(35999), SpellRand(400) + 100,
-                                    (look.spray1Scale > 0 ? SpellRand(look.spray1Scale) : SpellRand(5 * scale)) + 100,
-                                    SpellRand(10) + 110, 3000, 0, 10});
+                SpawnGlow(
+                    s, look.glowFirst, 10000,
+                    GlowSpawn{.x = x + SpellRandSigned(16000),
+                              .y = y - SpellRand(32000),
+                              .speed = SpellRand(10000) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(500) - 9000,
+                              .directionStep = SpellRandSigned(100),
+                              .rotation = SpellRand(35999),
+                              .rotationStep = SpellRand(400) + 100,
+                              .scale =
+                                  (look.spray1Scale > 0 ? SpellRand(look.spray1Scale) : SpellRand(5 * scale)) + 100,
+                              .scaleDivisor = SpellRand(10) + 110,
+                              .alpha = 3000,
+                              .alphaStep = 0,
+                              .image = 10});
         if (age >= look.spray2From && age <= int64_t{look.spray2To} + int64_t{look.spray2Step} * i)
             for (int k = 0; k < 15; ++k)
-                SpawnGlow(s, look.glowFirst, 10000,
-                          GlowSpawn{x + SpellRandSigned(4000), y + SpellRandSigned(2000), SpellRand(12000) + 100,
-                                    SpellRand(15) + 110, SpellRandSigned(9000) - 9000, SpellRandSigned(100),
-                                    SpellRand(35999), SpellRand(400) + 100,
-                                    (look.spray2Scale > 0 ? SpellRand(look.spray2Scale) : SpellRand(10 * scale)) + 100,
-                                    SpellRand(10) + 115, 3000, -100, 10});
+                SpawnGlow(
+                    s, look.glowFirst, 10000,
+                    GlowSpawn{.x = x + SpellRandSigned(4000),
+                              .y = y + SpellRandSigned(2000),
+                              .speed = SpellRand(12000) + 100,
+                              .speedDivisor = SpellRand(15) + 110,
+                              .direction = SpellRandSigned(9000) - 9000,
+                              .directionStep = SpellRandSigned(100),
+                              .rotation = SpellRand(35999),
+                              .rotationStep = SpellRand(400) + 100,
+                              .scale =
+                                  (look.spray2Scale > 0 ? SpellRand(look.spray2Scale) : SpellRand(10 * scale)) + 100,
+                              .scaleDivisor = SpellRand(10) + 115,
+                              .alpha = 3000,
+                              .alphaStep = -100,
+                              .image = 10});
         if (age >= look.puffFrom && age <= int64_t{look.puffTo} + int64_t{look.puffStep} * i)
             SpawnRingPuff(s, look.puffFirst, look.puffEnd, fx, fy, SpellRand(scale) + scale);
         const int64_t newAge = ++r[PARTICLE_AGE];
@@ -178,9 +198,19 @@ void UpdateOrbs(CSpell& s, int frame, const OrbLook& look) {
         r[6] += r[7];
         for (int k = 0; k < 3; ++k)
             SpawnGlow(s, look.glowFirst, 10000,
-                      GlowSpawn{x + SpellRandSigned(1200), y + SpellRandSigned(1200), 100, SpellRand(10) + 115,
-                                SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                                SpellRand(2 * r[5]) + 100, SpellRand(10) + 115, 2000, -100, 10});
+                      GlowSpawn{.x = x + SpellRandSigned(1200),
+                                .y = y + SpellRandSigned(1200),
+                                .speed = 100,
+                                .speedDivisor = SpellRand(10) + 115,
+                                .direction = SpellRand(35999),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(2 * r[5]) + 100,
+                                .scaleDivisor = SpellRand(10) + 115,
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = 10});
         if (age != look.endAge) return;
         if (!look.kinds || r[10] == 0) {
             SpellInt* e = s.SpawnRecord(look.emberFirst, look.emberEnd);
