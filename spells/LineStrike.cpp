@@ -9,7 +9,19 @@
 namespace linestrike {
 
 slashstroke::Numbers StrokeNumbers(int glowFirst, int glowImage) {
-    return {{0, 0}, {100, 200}, {200, 1000}, {0, 0}, {0, 0}, {glowFirst, 10000}, 0, 0, glowImage, 0, false, nullptr, 0};
+    return {.cards = {0, 0},
+            .slashes = {100, 200},
+            .trails = {200, 1000},
+            .smoke = {0, 0},
+            .bursts = {0, 0},
+            .glows = {glowFirst, 10000},
+            .smokeImage = 0,
+            .burstImage = 0,
+            .glowImage = glowImage,
+            .smokeAlpha = 0,
+            .earlyCard = false,
+            .approach = nullptr,
+            .approachCount = 0};
 }
 
 SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t speed, int64_t scale, int* index,
@@ -26,21 +38,34 @@ SpellInt* SpawnPoint(CSpell& s, int64_t x, int64_t y, int64_t direction, int64_t
 
 void SpawnStroke(CSpell& s, const slashstroke::Numbers& n, const SpellInt* p, int imageBase, int lineDivisor) {
     slashstroke::LaunchSlash(s, n,
-                             {p[PARTICLE_X], p[PARTICLE_Y], p[point::kStrokeDirection].Get(),
-                              p[point::kStrokeSpeed].Get(), p[point::kStrokeScale].Get(), imageBase, lineDivisor});
+                             {.x = p[PARTICLE_X],
+                              .y = p[PARTICLE_Y],
+                              .direction = p[point::kStrokeDirection].Get(),
+                              .speed = p[point::kStrokeSpeed].Get(),
+                              .width = p[point::kStrokeScale].Get(),
+                              .imageBase = imageBase,
+                              .lineDivisor = lineDivisor});
 }
 
 void EmitGlows(CSpell& s, int first, int end, int64_t x, int64_t y, const GlowRow& row, int64_t count, int64_t heading,
                int image) {
     for (int64_t i = 0; i < count; ++i)
         SpawnGlow(s, first, end,
-                  GlowSpawn{x + SpellRandSigned(row.offset), y + SpellRandSigned(row.offset),
-                            row.speedBase + SpellRand(row.speedSpread), row.divisorBase + SpellRand(row.divisorSpread),
-                            row.directionSpread < 0 ? SpellRand(35999)
-                                                    : SaturateInt(heading + SpellRandSigned(row.directionSpread)),
-                            SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                            row.scaleBase + SpellRand(row.scaleSpread),
-                            row.scaleDivisorBase + SpellRand(row.scaleDivisorSpread), 255, 0, image});
+                  GlowSpawn{.x = x + SpellRandSigned(row.offset),
+                            .y = y + SpellRandSigned(row.offset),
+                            .speed = row.speedBase + SpellRand(row.speedSpread),
+                            .speedDivisor = row.divisorBase + SpellRand(row.divisorSpread),
+                            .direction = row.directionSpread < 0
+                                             ? SpellRand(35999)
+                                             : SaturateInt(heading + SpellRandSigned(row.directionSpread)),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = row.scaleBase + SpellRand(row.scaleSpread),
+                            .scaleDivisor = row.scaleDivisorBase + SpellRand(row.scaleDivisorSpread),
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = image});
 }
 
 void PointSmoke(CSpell& s, int first, int end, const SpellInt* p, int count, int64_t size, int widthFactor,

@@ -69,10 +69,19 @@ void AdvanceFlatSpark(CSpell& s, SpellInt* r, int glows, int scaleRange) {
     if (r[PARTICLE_X] <= 0 || r[PARTICLE_AGE] >= 100) return;
     for (int i = 0; i < glows; ++i)
         SpawnGlow(s, 8000, 10000,
-                  {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200), 100 + SpellRand(100),
-                   115 + SpellRand(10), SaturateInt(r[kDirection] + SpellRand(1000)), SpellRandSigned(100),
-                   SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(scaleRange), 110 + SpellRand(5), 255, 0,
-                   20});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(1200),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(1200),
+                   .speed = 100 + SpellRand(100),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SaturateInt(r[kDirection] + SpellRand(1000)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(scaleRange),
+                   .scaleDivisor = 110 + SpellRand(5),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 20});
 }
 
 SpellInt* SpawnOrb(CSpell& s, int first, int end, int64_t x, int64_t y, int speed, int speedFactor, int scale,

@@ -28,8 +28,13 @@ int64_t Along(int64_t part, int64_t steps, double radians, bool y) {
 
 void SpawnSlash(CSpell& s, const Numbers& n, const SpellInt* c) {
     LaunchSlash(s, n,
-                {c[PARTICLE_X], c[PARTICLE_Y], c[card::kDirection].Get(), c[card::kDistance].Get(),
-                 c[card::kSize].Get(), c[card::kImageBase].Get(), 1000});
+                {.x = c[PARTICLE_X],
+                 .y = c[PARTICLE_Y],
+                 .direction = c[card::kDirection].Get(),
+                 .speed = c[card::kDistance].Get(),
+                 .width = c[card::kSize].Get(),
+                 .imageBase = c[card::kImageBase].Get(),
+                 .lineDivisor = 1000});
 }
 
 double LineDivisor(const SpellInt* r, int field) {
@@ -63,14 +68,34 @@ void Flourish(CSpell& s, const Numbers& n, const SpellInt* c, int64_t age) {
     if (age < 8 || age > 13) return;
     for (int i = 0; i < 16; ++i)
         SpawnGlow(s, n.glows.first, n.glows.end,
-                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(size) + 500,
-                            SpellRand(15) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(size / 3) + 100, SpellRand(10) + 115, 255, 0, n.glowImage});
+                  GlowSpawn{.x = x + SpellRandSigned(2000),
+                            .y = y + SpellRandSigned(2000),
+                            .speed = SpellRand(size) + 500,
+                            .speedDivisor = SpellRand(15) + 115,
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(size / 3) + 100,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = n.glowImage});
     for (int i = 0; i < 12; ++i)
         SpawnGlow(s, n.glows.first, n.glows.end,
-                  GlowSpawn{x + SpellRandSigned(2000), y + SpellRandSigned(2000), SpellRand(4 * size) + 500,
-                            SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                            SpellRand(400) + 100, SpellRand(2 * size) + 500, SpellRand(10) + 115, 255, 0, n.glowImage});
+                  GlowSpawn{.x = x + SpellRandSigned(2000),
+                            .y = y + SpellRandSigned(2000),
+                            .speed = SpellRand(4 * size) + 500,
+                            .speedDivisor = SpellRand(15) + 120,
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(2 * size) + 500,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = n.glowImage});
 }
 
 void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {
@@ -194,16 +219,34 @@ void UpdateSlashes(CSpell& spell, const Numbers& n, SlashHook afterTrails, void*
         const int64_t heading = r[kDirection];
         for (int64_t i = 0; age <= 12 && i < 12 - age; ++i)
             SpawnGlow(spell, n.glows.first, n.glows.end,
-                      GlowSpawn{x + SpellRandSigned(2400), y + SpellRandSigned(2400), SpellRand(6400) + 100,
-                                SpellRand(15) + 110, SaturateInt(heading + SpellRandSigned(100)), SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(640) + 160, SpellRand(10) + 106, 255,
-                                0, n.glowImage});
+                      GlowSpawn{.x = x + SpellRandSigned(2400),
+                                .y = y + SpellRandSigned(2400),
+                                .speed = SpellRand(6400) + 100,
+                                .speedDivisor = SpellRand(15) + 110,
+                                .direction = SaturateInt(heading + SpellRandSigned(100)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(640) + 160,
+                                .scaleDivisor = SpellRand(10) + 106,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = n.glowImage});
         for (int64_t i = 0; age <= 6 && i < 6 - age; ++i)
             SpawnGlow(spell, n.glows.first, n.glows.end,
-                      GlowSpawn{x + SpellRandSigned(4800), y + SpellRandSigned(4800), SpellRand(25600) + 100,
-                                SpellRand(15) + 110, SaturateInt(heading + SpellRandSigned(100)), SpellRandSigned(100),
-                                SpellRand(35999), SpellRand(400) + 100, SpellRand(7200) + 2400, SpellRand(10) + 106,
-                                255, 0, n.glowImage});
+                      GlowSpawn{.x = x + SpellRandSigned(4800),
+                                .y = y + SpellRandSigned(4800),
+                                .speed = SpellRand(25600) + 100,
+                                .speedDivisor = SpellRand(15) + 110,
+                                .direction = SaturateInt(heading + SpellRandSigned(100)),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = SpellRand(400) + 100,
+                                .scale = SpellRand(7200) + 2400,
+                                .scaleDivisor = SpellRand(10) + 106,
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = n.glowImage});
         // Never freed: its layers fade out and it shrinks to nothing.
     });
     BlendNone();

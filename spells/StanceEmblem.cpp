@@ -72,11 +72,17 @@ void UpdateFogRange(CSpell& s, int first, int end) {
 
 void SpawnFogA(CSpell& spell, int64_t x) {
     const int64_t at = x * 100 + SpellRandSigned(19200);
-    SpawnFog(spell, {kFogAFirst, kFogAEnd, at, 118800, -9000, 30, 0}, true);
+    SpawnFog(
+        spell,
+        {.first = kFogAFirst, .end = kFogAEnd, .x = at, .y = 118800, .direction = -9000, .image = 30, .imageSpread = 0},
+        true);
 }
 void SpawnFogB(CSpell& spell, int64_t x) {
     const int64_t at = x * 100 + SpellRandSigned(19200);
-    SpawnFog(spell, {kFogBFirst, kFogBEnd, at, 118800, -9000, 30, 2}, false);
+    SpawnFog(
+        spell,
+        {.first = kFogBFirst, .end = kFogBEnd, .x = at, .y = 118800, .direction = -9000, .image = 30, .imageSpread = 2},
+        false);
 }
 
 void UpdateFog(CSpell& spell) {
@@ -179,10 +185,19 @@ void UpdateEmblems(CSpell& spell, const EmblemLook& look) {
         const int64_t orbit = r[emblem::kOrbitAngle];
         for (int i = 0; i < 3; ++i)
             SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      GlowSpawn{x + SpellRandSigned(3600), y + SpellRandSigned(3600), 100 + SpellRand(2400),
-                                110 + SpellRand(15), SaturateInt(orbit + 9000 + SpellRandSigned(2000)),
-                                SpellRandSigned(240), SpellRand(35999), 100 + SpellRand(400), 240 + SpellRand(1200),
-                                106 + SpellRand(10), 255, 0, kGlowImage});
+                      GlowSpawn{.x = x + SpellRandSigned(3600),
+                                .y = y + SpellRandSigned(3600),
+                                .speed = 100 + SpellRand(2400),
+                                .speedDivisor = 110 + SpellRand(15),
+                                .direction = SaturateInt(orbit + 9000 + SpellRandSigned(2000)),
+                                .directionStep = SpellRandSigned(240),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 240 + SpellRand(1200),
+                                .scaleDivisor = 106 + SpellRand(10),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = kGlowImage});
         AdvanceEmblem(r, look);
     });
     if (spell.system) SpellBlend(plat::kBlendNone, 255);
@@ -213,9 +228,19 @@ void SpawnScreenSparks(CSpell& spell, int frame) {
     const int64_t reach = 280000 - 5000 * int64_t{frame};
     for (int i = 0; i < 12; ++i)
         SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  GlowSpawn{96000 + SpellRandSigned(reach), 54000 + SpellRandSigned(reach), 500 + SpellRand(4500),
-                            110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                            100 + SpellRand(400), 10 + SpellRand(1000), 102 + SpellRand(8), 3000, -100, kGlowImage});
+                  GlowSpawn{.x = 96000 + SpellRandSigned(reach),
+                            .y = 54000 + SpellRandSigned(reach),
+                            .speed = 500 + SpellRand(4500),
+                            .speedDivisor = 110 + SpellRand(10),
+                            .direction = SpellRandSigned(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 10 + SpellRand(1000),
+                            .scaleDivisor = 102 + SpellRand(8),
+                            .alpha = 3000,
+                            .alphaStep = -100,
+                            .image = kGlowImage});
 }
 
 } // namespace stanceemblem

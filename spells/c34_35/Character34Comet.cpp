@@ -98,14 +98,34 @@ private:
             const int dir = r[kAngle].Get();
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          {hx + SpellRandSigned(4800), hy + SpellRandSigned(4800), 1000 + SpellRand(17000),
-                           125 + SpellRand(10), dir, SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(2000), 115 + SpellRand(10), 255, 0, 0});
+                          {.x = hx + SpellRandSigned(4800),
+                           .y = hy + SpellRandSigned(4800),
+                           .speed = 1000 + SpellRand(17000),
+                           .speedDivisor = 125 + SpellRand(10),
+                           .direction = dir,
+                           .directionStep = SpellRandSigned(120),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          {hx + SpellRandSigned(600), hy + SpellRandSigned(600), 1000 + SpellRand(17000),
-                           125 + SpellRand(10), dir, SpellRandSigned(40), SpellRand(35999), 100 + SpellRand(400),
-                           500 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 0});
+                          {.x = hx + SpellRandSigned(600),
+                           .y = hy + SpellRandSigned(600),
+                           .speed = 1000 + SpellRand(17000),
+                           .speedDivisor = 125 + SpellRand(10),
+                           .direction = dir,
+                           .directionStep = SpellRandSigned(40),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 500 + SpellRand(2000),
+                           .scaleDivisor = 110 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 0});
         }
         ++r[PARTICLE_AGE];
         if (r[kFlash] >= 1) ++r[kFlash];
@@ -142,14 +162,36 @@ private:
                     const int speed = 100 + SpellRand(p.around ? 8000 : 17000), divisor = 115 + SpellRand(10);
                     const int dir = p.around ? SpellRandSigned(35999) : SpellRandSigned(2400) - 12000;
                     SpawnGlow(s_, 8000, 10000,
-                              {x, y, speed, divisor, dir, SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400),
-                               100 + SpellRand(4000), 110 + SpellRand(8), 255, 0, 0});
+                              {.x = x,
+                               .y = y,
+                               .speed = speed,
+                               .speedDivisor = divisor,
+                               .direction = dir,
+                               .directionStep = SpellRandSigned(120),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = 100 + SpellRand(4000),
+                               .scaleDivisor = 110 + SpellRand(8),
+                               .alpha = 255,
+                               .alphaStep = 0,
+                               .image = 0});
                 } else {
                     const int speed = 1000 + SpellRand(6000), divisor = 115 + SpellRand(10);
                     const int dir = p.around ? SpellRandSigned(35999) : SpellRandSigned(3600) - 12000;
                     SpawnGlow(s_, 8000, 10000,
-                              {x, y, speed, divisor, dir, SpellRandSigned(360), SpellRand(35999), SpellRandSigned(1200),
-                               100 + SpellRand(1200), 100 + SpellRand(8), 400 + SpellRand(400), -40, 20});
+                              {.x = x,
+                               .y = y,
+                               .speed = speed,
+                               .speedDivisor = divisor,
+                               .direction = dir,
+                               .directionStep = SpellRandSigned(360),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = SpellRandSigned(1200),
+                               .scale = 100 + SpellRand(1200),
+                               .scaleDivisor = 100 + SpellRand(8),
+                               .alpha = 400 + SpellRand(400),
+                               .alphaStep = -40,
+                               .image = 20});
                 }
             }
     }

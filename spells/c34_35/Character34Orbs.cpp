@@ -55,18 +55,38 @@ void OrbGlows(CSpell& s, const SpellInt* r, int count, int speedBase, int speedR
         const int64_t x = r[PARTICLE_X] + SpellRandSigned(1200), y = r[PARTICLE_Y] + SpellRandSigned(1200);
         const int speed = speedBase + SpellRand(speedRange), divisor = 115 + SpellRand(10);
         SpawnGlow(s, 8000, 10000,
-                  {x, y, speed, divisor, along ? dir : SaturateInt(int64_t{dir} + SpellRand(36000)),
-                   SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000),
-                   110 + SpellRand(5), 255, 0, 20});
+                  {.x = x,
+                   .y = y,
+                   .speed = speed,
+                   .speedDivisor = divisor,
+                   .direction = along ? dir : SaturateInt(int64_t{dir} + SpellRand(36000)),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(2000),
+                   .scaleDivisor = 110 + SpellRand(5),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 20});
     }
 }
 
 // A slow flat spark (or mark mote) of image 20 or 40 thrown off (x, y) into 7000-7999.
 void FlatSparkFrom(CSpell& s, const SpellInt* r, int image) {
     SpawnGlow(s, 7000, 8000,
-              {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200), 100 + SpellRand(50),
-               90 - SpellRand(10), SpellRand(36000), SpellRandSigned(2000), SpellRand(35999), 400 + SpellRand(800),
-               100 + SpellRand(100), 95 - SpellRand(5), 600 + SpellRand(600), -20, image});
+              {.x = r[PARTICLE_X] + SpellRandSigned(1200),
+               .y = r[PARTICLE_Y] + SpellRandSigned(1200),
+               .speed = 100 + SpellRand(50),
+               .speedDivisor = 90 - SpellRand(10),
+               .direction = SpellRand(36000),
+               .directionStep = SpellRandSigned(2000),
+               .rotation = SpellRand(35999),
+               .rotationStep = 400 + SpellRand(800),
+               .scale = 100 + SpellRand(100),
+               .scaleDivisor = 95 - SpellRand(5),
+               .alpha = 600 + SpellRand(600),
+               .alphaStep = -20,
+               .image = image});
 }
 
 void Rising(CSpell& s, int frame) {
@@ -99,7 +119,9 @@ void Rising(CSpell& s, int frame) {
     if (f >= 36 && f <= 60 && f % 2 == 0) {
         const int64_t bx = 96000 + SpellRandSigned(5000 * (f - 36) + 24000);
         const int64_t by = int64_t{s.TargetY()} * 100 - 20000 + SpellRandSigned(24000);
-        SpawnBurstWithGlows(s, {5000, 7000, 60, 8, 500, 30, 20}, bx, by);
+        SpawnBurstWithGlows(
+            s, {.first = 5000, .end = 7000, .radius = 60, .length = 8, .speed = 500, .image = 30, .glowImage = 20}, bx,
+            by);
     }
     if (f == 10) SpawnOrb(s, 1, 100, 96000, int64_t{s.TargetY()} * 100, 3200, 90 - SpellRand(4), 600);
     s.ForEachLive(1, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
@@ -167,9 +189,19 @@ void Arc(CSpell& s, int frame) {
     if (f >= 12 && f <= 29)
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s, 8000, 10000,
-                      {96000 + SpellRandSigned(12000), 70800 + SpellRandSigned(4000), 1000 + SpellRand(40000),
-                       115 + SpellRand(10), -9000, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(5000), 110 + SpellRand(5), 255, 0, 20});
+                      {.x = 96000 + SpellRandSigned(12000),
+                       .y = 70800 + SpellRandSigned(4000),
+                       .speed = 1000 + SpellRand(40000),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = -9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(5000),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 20});
     const double base = 0.01 * static_cast<double>(f);
     SpellBlend(plat::kBlendAdd, f <= 9 ? 25 * f : 600 - 10 * f);
     FlatCircle(s, 960, 696, base + CGameSystem::TweenReal(1.5, 20, TWEEN_EASE_OUT, 2, frame), Turn(f), 0);

@@ -121,9 +121,19 @@ void SpawnBurstWithGlows(CSpell& s, const BurstLook& look, int64_t x, int64_t y)
                  3, 300, -30, 500, -30, look.image);
     for (int i = 0; i < 20; ++i)
         SpawnGlow(s, 8000, 10000,
-                  {x + SpellRandSigned(2400), y + SpellRandSigned(2400), 100 + SpellRand(3200), 115 + SpellRand(15),
-                   SpellRand(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                   100 + SpellRand(3200), 115 + SpellRand(10), 255, 0, look.glowImage});
+                  {.x = x + SpellRandSigned(2400),
+                   .y = y + SpellRandSigned(2400),
+                   .speed = 100 + SpellRand(3200),
+                   .speedDivisor = 115 + SpellRand(15),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(3200),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = look.glowImage});
 }
 
 } // namespace character34

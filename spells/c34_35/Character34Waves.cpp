@@ -84,7 +84,9 @@ void Rhythm(CSpell& s, int frame) {
     if (f >= 20 && f <= 36 && f % 2 == 0) {
         const int64_t bx = 96000 + SpellRandSigned(5000 * (f - 20) + 24000);
         const int64_t by = 44800 + SpellRandSigned(24000);
-        SpawnBurstWithGlows(s, {6000, 8000, 120, 16, 800, 20, 30}, bx, by);
+        SpawnBurstWithGlows(
+            s, {.first = 6000, .end = 8000, .radius = 120, .length = 16, .speed = 800, .image = 20, .glowImage = 30},
+            bx, by);
     }
     if (f >= 4 && f <= 15) {
         SpawnWave(s, kWaves682, 96000, 64800, false);

@@ -58,9 +58,19 @@ public:
         if (f <= 25)
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {tx_ * 100, ty_ * 100 + CGameSystem::Tween(48000, 30, TWEEN_EASE_IN, 2.0, frame) - 48000,
-                           SpellRand(2000) + 1000, SpellRand(15) + 110, 9000, SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(800) + 100, SpellRand(10) + 110, 2000, -100, 0});
+                          {.x = tx_ * 100,
+                           .y = ty_ * 100 + CGameSystem::Tween(48000, 30, TWEEN_EASE_IN, 2.0, frame) - 48000,
+                           .speed = SpellRand(2000) + 1000,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(800) + 100,
+                           .scaleDivisor = SpellRand(10) + 110,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 0});
         if (f >= 30 && f <= 34)
             for (int i = 0; i < 8; ++i)
                 SpawnWave();
@@ -126,10 +136,19 @@ private:
             }
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {px + SpellRandSigned(3200), py + SpellRandSigned(3200), SpellRand(2 * r[kAngleStep]),
-                           SpellRand(15) + 120, SpellRand(35999), SpellRandSigned(360), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(20 * r[PARTICLE_AGE] + 480), SpellRand(10) + 108,
-                           r[kAlpha].Get(), 15, 0});
+                          {.x = px + SpellRandSigned(3200),
+                           .y = py + SpellRandSigned(3200),
+                           .speed = SpellRand(2 * r[kAngleStep]),
+                           .speedDivisor = SpellRand(15) + 120,
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(360),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(20 * r[PARTICLE_AGE] + 480),
+                           .scaleDivisor = SpellRand(10) + 108,
+                           .alpha = r[kAlpha].Get(),
+                           .alphaStep = 15,
+                           .image = 0});
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -190,13 +190,33 @@ private:
     void Sprays() {
         for (int i = 0; i < 4; ++i)
             SpawnGlow(s_, 8000, 10000,
-                      {(tx_ + SpellRandSigned(60)) * 100, (ty_ + SpellRandSigned(40)) * 100, SpellRand(15000) + 100,
-                       SpellRand(10) + 120, SpellRand(400) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(1200) + 100, SpellRand(10) + 115, 255, 0, 10});
+                      {.x = (tx_ + SpellRandSigned(60)) * 100,
+                       .y = (ty_ + SpellRandSigned(40)) * 100,
+                       .speed = SpellRand(15000) + 100,
+                       .speedDivisor = SpellRand(10) + 120,
+                       .direction = SpellRand(400) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         SpawnGlow(s_, 8000, 10000,
-                  {(tx_ + SpellRandSigned(480)) * 100, 118800, SpellRand(50000) + 4000, SpellRand(15) + 110,
-                   SpellRandSigned(200) - 9000, SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(10000) + 100, SpellRand(10) + 110, 255, 0, 10});
+                  {.x = (tx_ + SpellRandSigned(480)) * 100,
+                   .y = 118800,
+                   .speed = SpellRand(50000) + 4000,
+                   .speedDivisor = SpellRand(15) + 110,
+                   .direction = SpellRandSigned(200) - 9000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(10000) + 100,
+                   .scaleDivisor = SpellRand(10) + 110,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
     }
 
     CSpell& s_;

@@ -180,10 +180,19 @@ private:
             const int64_t py = r[PARTICLE_Y] + PolarY(r[kSeedRadius], a) / 3;
             const int64_t spread = r[kSeedRadius] / 100;
             for (int i = 0; i < 3; ++i)
-                glows.Spawn({px + SpellRandSigned(spread), py + SpellRandSigned(spread), 100, SpellRand(10) + 115,
-                             SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                             SpellRand(r[kSeedScale]) + 100, SpellRand(10) + 115, r[kSeedAlpha].Get(), 0,
-                             r[kSeedImage].Get()});
+                glows.Spawn({.x = px + SpellRandSigned(spread),
+                             .y = py + SpellRandSigned(spread),
+                             .speed = 100,
+                             .speedDivisor = SpellRand(10) + 115,
+                             .direction = SpellRand(35999),
+                             .directionStep = SpellRandSigned(100),
+                             .rotation = SpellRand(35999),
+                             .rotationStep = SpellRand(400) + 100,
+                             .scale = SpellRand(r[kSeedScale]) + 100,
+                             .scaleDivisor = SpellRand(10) + 115,
+                             .alpha = r[kSeedAlpha].Get(),
+                             .alphaStep = 0,
+                             .image = r[kSeedImage].Get()});
             ++r[PARTICLE_AGE];
             r[kSeedRadius] = ScaleDiv(r[kSeedRadius], r[kSeedRadiusFactor], 100);
             r[kSeedAngle] += r[kSeedAngleStep];

@@ -99,15 +99,33 @@ void UpdateConvergingOrbs(CSpell& s, int first, int end, int glowFirst, int glow
         const int toCentre = CGameSystem::AngleHundredths(ScaleDiv(px, 1, 1), ScaleDiv(py, 1, 1), r[PARTICLE_X].Get(),
                                                           r[PARTICLE_Y].Get());
         SpawnGlow(s, glowFirst, glowEnd,
-                  {px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800), SpellRand(10) + 115,
-                   toCentre + SpellRand(1200), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                   SpellRand(r[kOrbSize] * 10) + 10, SpellRand(10) + 115, 255, 0, glowImage});
+                  {.x = px + SpellRandSigned(800),
+                   .y = py + SpellRandSigned(800),
+                   .speed = SpellRand(800),
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = toCentre + SpellRand(1200),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(r[kOrbSize] * 10) + 10,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = glowImage});
     });
     SpellBlend(plat::kBlendNone, 255);
 }
 
 converginglines::Spec RayLines(int first, int end, int image) {
-    return {first, end, SPELL_PARTICLE_INTS, 1200, 120, 20, 120, image, 0};
+    return {.first = first,
+            .end = end,
+            .recordInts = SPELL_PARTICLE_INTS,
+            .lengthRange = 1200,
+            .shrinkBase = 120,
+            .shrinkRange = 20,
+            .lengthDivisor = 120,
+            .image = image,
+            .imageRange = 0};
 }
 
 void DrawGearPair(CSpell& s, int64_t x, int64_t y, int64_t t, int image) {
@@ -167,9 +185,19 @@ void UpdateRisingOrbs(CSpell& s, const RisingOrbs& o) {
         if (r[kRiseSize] < 0) r[PARTICLE_AGE] = 0;
         if (r[PARTICLE_AGE] % 2 != 0) return;
         SpawnGlow(s, o.glowFirst, 10000,
-                  {r[PARTICLE_X] + SpellRandSigned(800), r[PARTICLE_Y] + SpellRandSigned(800), SpellRand(300) + 10,
-                   SpellRand(10) + 115, SpellRand(1200) - 9000, SpellRandSigned(100), SpellRand(35999),
-                   SpellRand(400) + 100, SpellRand(r[kRiseSize] * 10) + 10, SpellRand(10) + 115, 255, 0, o.glowImage});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(800),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(800),
+                   .speed = SpellRand(300) + 10,
+                   .speedDivisor = SpellRand(10) + 115,
+                   .direction = SpellRand(1200) - 9000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = SpellRand(400) + 100,
+                   .scale = SpellRand(r[kRiseSize] * 10) + 10,
+                   .scaleDivisor = SpellRand(10) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = o.glowImage});
     });
 }
 
@@ -202,11 +230,19 @@ void UpdateRisingStreaks(CSpell& s, int first, int end) {
                size * static_cast<double>(r[trail::kStretch]) / 100 / 200, size / 200, Hundredths(r[trail::kRotation]),
                r[trail::kImage].Get());
         const double direction = Hundredths(r[trail::kDirection]);
-        glows.Spawn({r[PARTICLE_X] + SpellRandSigned(200), r[PARTICLE_Y] + SpellRandSigned(200),
-                     SpellRand(r[trail::kSpeed]) + 100, SpellRand(10) + 125,
-                     ScaleDiv(r[trail::kDirection], 1, 1) + SpellRandSigned(800), SpellRandSigned(100),
-                     SpellRand(35999), SpellRand(400) + 100, SpellRand(r[trail::kSize] * 12) + 100, SpellRand(5) + 110,
-                     255, 0, r[trail::kChildImage].Get()});
+        glows.Spawn({.x = r[PARTICLE_X] + SpellRandSigned(200),
+                     .y = r[PARTICLE_Y] + SpellRandSigned(200),
+                     .speed = SpellRand(r[trail::kSpeed]) + 100,
+                     .speedDivisor = SpellRand(10) + 125,
+                     .direction = ScaleDiv(r[trail::kDirection], 1, 1) + SpellRandSigned(800),
+                     .directionStep = SpellRandSigned(100),
+                     .rotation = SpellRand(35999),
+                     .rotationStep = SpellRand(400) + 100,
+                     .scale = SpellRand(r[trail::kSize] * 12) + 100,
+                     .scaleDivisor = SpellRand(5) + 110,
+                     .alpha = 255,
+                     .alphaStep = 0,
+                     .image = r[trail::kChildImage].Get()});
         ++r[PARTICLE_AGE];
         r[PARTICLE_X] += PolarX(r[trail::kSpeed], direction);
         r[PARTICLE_Y] += PolarY(r[trail::kSpeed], direction);

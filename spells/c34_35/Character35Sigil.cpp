@@ -124,9 +124,19 @@ private:
             const double a = Hundredths(r[kAngle]);
             const int64_t sx = r[PARTICLE_X] + PolarX(r[kRadius], a);
             const int64_t sy = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3;
-            glows.Spawn({sx, sy, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         SpellRand(400) + 100, SpellRand(r[kSizeRange]) + 100, SpellRand(10) + 115, r[kAlpha].Get(), 0,
-                         pink_ ? 32 : 10});
+            glows.Spawn({.x = sx,
+                         .y = sy,
+                         .speed = 100,
+                         .speedDivisor = SpellRand(10) + 115,
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = SpellRand(400) + 100,
+                         .scale = SpellRand(r[kSizeRange]) + 100,
+                         .scaleDivisor = SpellRand(10) + 115,
+                         .alpha = r[kAlpha].Get(),
+                         .alphaStep = 0,
+                         .image = pink_ ? 32 : 10});
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleSpeed];

@@ -165,9 +165,19 @@ private:
             if (r[kDistance] < 0) r[PARTICLE_AGE] = 0;
             const int64_t spread = r[kDistance] / 20;
             for (int i = 0; i < 2; ++i)
-                glows.Spawn({px + SpellRandSigned(spread), py + SpellRandSigned(spread), SpellRand(1000) + 100,
-                             SpellRand(15) + 120, SpellRand(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                             SpellRand(r[kScaleX]) + 1000, SpellRand(8) + 116, r[kAlpha].Get(), 0, 0});
+                glows.Spawn({.x = px + SpellRandSigned(spread),
+                             .y = py + SpellRandSigned(spread),
+                             .speed = SpellRand(1000) + 100,
+                             .speedDivisor = SpellRand(15) + 120,
+                             .direction = SpellRand(35999),
+                             .directionStep = 0,
+                             .rotation = SpellRand(35999),
+                             .rotationStep = SpellRand(400) + 100,
+                             .scale = SpellRand(r[kScaleX]) + 1000,
+                             .scaleDivisor = SpellRand(8) + 116,
+                             .alpha = r[kAlpha].Get(),
+                             .alphaStep = 0,
+                             .image = 0});
         });
         SpellBlend(plat::kBlendNone, 255);
     }
@@ -221,10 +231,19 @@ private:
             Draw(s_, px / 100, py / 100, static_cast<double>(scale) / (f < 40 ? 1600 : 1000), 0, 10);
             if (f >= 40)
                 for (int i = 0; i < 2; ++i)
-                    glows.Spawn({px + SpellRandSigned(5 * scale), py + SpellRandSigned(5 * scale), SpellRand(800) + 100,
-                                 SpellRand(10) + 115, SpellRandSigned(359999), SpellRandSigned(100), SpellRand(35999),
-                                 SpellRand(400) + 100, static_cast<int>(SpellRand(scale) + scale / 4 + 200),
-                                 SpellRand(10) + 115, 2000, -100, 0});
+                    glows.Spawn({.x = px + SpellRandSigned(5 * scale),
+                                 .y = py + SpellRandSigned(5 * scale),
+                                 .speed = SpellRand(800) + 100,
+                                 .speedDivisor = SpellRand(10) + 115,
+                                 .direction = SpellRandSigned(359999),
+                                 .directionStep = SpellRandSigned(100),
+                                 .rotation = SpellRand(35999),
+                                 .rotationStep = SpellRand(400) + 100,
+                                 .scale = static_cast<int>(SpellRand(scale) + scale / 4 + 200),
+                                 .scaleDivisor = SpellRand(10) + 115,
+                                 .alpha = 2000,
+                                 .alphaStep = -100,
+                                 .image = 0});
             ++r[PARTICLE_AGE];
             if (f >= 40) {
                 const int64_t turn = (4 * f - 120) / 3;
@@ -269,9 +288,19 @@ private:
             if (r[kSparkScale] < 0) r[PARTICLE_AGE] = 0;
             r[kSparkRotation] += r[kSparkSpin];
             for (int i = 0; i < 2; ++i)
-                glows.Spawn({px + SpellRandSigned(1200), py + SpellRandSigned(1200), 100, SpellRand(10) + 115,
-                             SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                             SpellRand(2 * r[kSparkScale]) + 100, SpellRand(10) + 115, 2000, -100, 0});
+                glows.Spawn({.x = px + SpellRandSigned(1200),
+                             .y = py + SpellRandSigned(1200),
+                             .speed = 100,
+                             .speedDivisor = SpellRand(10) + 115,
+                             .direction = SpellRand(35999),
+                             .directionStep = SpellRandSigned(100),
+                             .rotation = SpellRand(35999),
+                             .rotationStep = SpellRand(400) + 100,
+                             .scale = SpellRand(2 * r[kSparkScale]) + 100,
+                             .scaleDivisor = SpellRand(10) + 115,
+                             .alpha = 2000,
+                             .alphaStep = -100,
+                             .image = 0});
             if (r[PARTICLE_AGE] >= 30) r[PARTICLE_AGE] = 0;
         });
         SpellBlend(plat::kBlendNone, 255);

@@ -113,8 +113,19 @@ private:
             const double scale = static_cast<double>(r[kSize]) / 500;
             SpellBlend(plat::kBlendAdd, r[kAlpha]);
             DrawXY(s_, SpellPixels(sx), SpellPixels(sy), scale, scale, Hundredths(r[kRotation]), 30);
-            glows.Spawn({sx, sy, 100, SpellRand(10) + 115, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                         SpellRand(400) + 100, SpellRand(r[kSize]) + 100, SpellRand(10) + 115, r[kAlpha].Get(), 0, 10});
+            glows.Spawn({.x = sx,
+                         .y = sy,
+                         .speed = 100,
+                         .speedDivisor = SpellRand(10) + 115,
+                         .direction = SpellRand(35999),
+                         .directionStep = SpellRandSigned(100),
+                         .rotation = SpellRand(35999),
+                         .rotationStep = SpellRand(400) + 100,
+                         .scale = SpellRand(r[kSize]) + 100,
+                         .scaleDivisor = SpellRand(10) + 115,
+                         .alpha = r[kAlpha].Get(),
+                         .alphaStep = 0,
+                         .image = 10});
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleSpeed];

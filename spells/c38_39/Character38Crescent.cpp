@@ -105,26 +105,65 @@ void Trail(CSpell& s, const SpellInt* c, int64_t age, int64_t m, int64_t n) {
     if (age < 20)
         for (int i = 0; i < 36; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + SpellRandSigned(10000), y + SpellRandSigned(10000), 100 + SpellRand(10000),
-                       110 + SpellRand(15), SpellRandSigned(150), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 160 + SpellRand(1800), 106 + SpellRand(10), 255, 0, kGlowImage});
+                      {.x = x + SpellRandSigned(10000),
+                       .y = y + SpellRandSigned(10000),
+                       .speed = 100 + SpellRand(10000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(150),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 160 + SpellRand(1800),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     if (burst) {
         for (int i = 0; i < 30; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + m + SpellRandSigned(4000), y + n + SpellRandSigned(4000), 3000 + SpellRand(15000),
-                       120 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 160 + SpellRand(4800), 116 + SpellRand(10), 255, 0, kGlowImage});
+                      {.x = x + m + SpellRandSigned(4000),
+                       .y = y + n + SpellRandSigned(4000),
+                       .speed = 3000 + SpellRand(15000),
+                       .speedDivisor = 120 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 160 + SpellRand(4800),
+                       .scaleDivisor = 116 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
         for (int i = 0; i < 30; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + m + SpellRandSigned(4000), y + n + SpellRandSigned(4000), 3000 + SpellRand(15000),
-                       120 + SpellRand(10), SaturateInt(-4000 - 100 * age + SpellRandSigned(300)), SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), 160 + SpellRand(4800), 116 + SpellRand(10), 255, 0,
-                       kGlowImage});
+                      {.x = x + m + SpellRandSigned(4000),
+                       .y = y + n + SpellRandSigned(4000),
+                       .speed = 3000 + SpellRand(15000),
+                       .speedDivisor = 120 + SpellRand(10),
+                       .direction = SaturateInt(-4000 - 100 * age + SpellRandSigned(300)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 160 + SpellRand(4800),
+                       .scaleDivisor = 116 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
         for (int i = 0; i < 20; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + m + SpellRandSigned(4000), y + n + SpellRandSigned(4000), 300 + SpellRand(1500),
-                       120 + SpellRand(10), SpellRandSigned(150), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), 160 + SpellRand(4800), 108 + SpellRand(5), 255, 0, kGlowImage});
+                      {.x = x + m + SpellRandSigned(4000),
+                       .y = y + n + SpellRandSigned(4000),
+                       .speed = 300 + SpellRand(1500),
+                       .speedDivisor = 120 + SpellRand(10),
+                       .direction = SpellRandSigned(150),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 160 + SpellRand(4800),
+                       .scaleDivisor = 108 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     }
     if (age >= 20) return;
     const int64_t size = c[crescent::kSize];
@@ -362,9 +401,19 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 8 && f <= 29)
         for (int i = 0; i < 5; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {-19200, int64_t{SpellRand(1080)} * 100, 8000 + SpellRand(80000), 110 + SpellRand(15),
-                       SpellRandSigned(100), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(10000), 110 + SpellRand(15), 1000, -50, kGlowImage});
+                      {.x = -19200,
+                       .y = int64_t{SpellRand(1080)} * 100,
+                       .speed = 8000 + SpellRand(80000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = SpellRandSigned(100),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(10000),
+                       .scaleDivisor = 110 + SpellRand(15),
+                       .alpha = 1000,
+                       .alphaStep = -50,
+                       .image = kGlowImage});
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
     if (f >= 24 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
     sys.shakeRequest = f >= 18 && f <= 23   ? 4 * f - 72

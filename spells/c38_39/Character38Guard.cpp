@@ -107,17 +107,35 @@ void Guard(CSpell& s, int64_t d, int cx, int cy, const Size& size, int linesEnd)
     if (d >= 20 && d <= 23)
         for (int i = 0; i < 15; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {(int64_t{cx} + 160 - SpellRand(320)) * 100, (int64_t{cy} + 160 - SpellRand(320)) * 100,
-                       500 + SpellRand(1500), 115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(400),
-                       SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(600), 115 + SpellRand(10), 3000, -100,
-                       10});
+                      {.x = (int64_t{cx} + 160 - SpellRand(320)) * 100,
+                       .y = (int64_t{cy} + 160 - SpellRand(320)) * 100,
+                       .speed = 500 + SpellRand(1500),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(400),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(600),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 10});
     if (d >= 20 && d <= 29)
         for (int64_t i = 0; i < 30 - d; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {(int64_t{cx} + 40 - SpellRand(80)) * 100, (int64_t{cy} + 40 - SpellRand(80)) * 100,
-                       500 + SpellRand(500 * d), 115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(400),
-                       SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(6000 - 120 * d), 115 + SpellRand(10),
-                       3000, -100, 10});
+                      {.x = (int64_t{cx} + 40 - SpellRand(80)) * 100,
+                       .y = (int64_t{cy} + 40 - SpellRand(80)) * 100,
+                       .speed = 500 + SpellRand(500 * d),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(400),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(6000 - 120 * d),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 10});
 }
 
 void Finish(CSpell& s, int64_t f) {

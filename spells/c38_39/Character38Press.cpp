@@ -102,16 +102,35 @@ void DrawPress(CSpell& s, int64_t f, SpellInt* r) {
     if (a < 16)
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(16000), py - SpellRand(32000), 100 + SpellRand(10000), 110 + SpellRand(15),
-                       -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       SaturateInt(100 + int64_t{SpellRand(5 * scale)}), 110 + SpellRand(10), 3000, 0, kGlowImage});
+                      {.x = px + SpellRandSigned(16000),
+                       .y = py - SpellRand(32000),
+                       .speed = 100 + SpellRand(10000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(100 + int64_t{SpellRand(5 * scale)}),
+                       .scaleDivisor = 110 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     if (a >= 10 && a <= 15)
         for (int i = 0; i < 15; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(4000), py + SpellRandSigned(2000), 100 + SpellRand(12000),
-                       110 + SpellRand(15), -9000 + SpellRandSigned(9000), SpellRandSigned(100), SpellRand(35999),
-                       100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(10 * scale)}), 115 + SpellRand(10),
-                       3000, -100, kGlowImage});
+                      {.x = px + SpellRandSigned(4000),
+                       .y = py + SpellRandSigned(2000),
+                       .speed = 100 + SpellRand(12000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(9000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(100 + int64_t{SpellRand(10 * scale)}),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = kGlowImage});
     if (a >= 11 && a <= 14)
         if (SpellInt* w = s.SpawnRecord(kRipples, kRipplesEnd)) {
             w[PARTICLE_X] = r[PARTICLE_X];

@@ -154,10 +154,19 @@ void DrawBite(CSpell& s, int64_t f, SpellInt* r, const Variant& v) {
 void Glows(CSpell& s, int64_t x, int64_t y, int64_t size, int64_t count, bool wide) {
     for (int64_t i = 0; i < count; ++i)
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {x + SpellRandSigned(2000), y + SpellRandSigned(2000), 500 + SpellRand(wide ? 4 * size : size),
-                   (wide ? 120 : 115) + SpellRand(15), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), (wide ? 500 : 100) + SpellRand(wide ? 2 * size : size / 3),
-                   115 + SpellRand(10), 255, 0, 10});
+                  {.x = x + SpellRandSigned(2000),
+                   .y = y + SpellRandSigned(2000),
+                   .speed = 500 + SpellRand(wide ? 4 * size : size),
+                   .speedDivisor = (wide ? 120 : 115) + SpellRand(15),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = (wide ? 500 : 100) + SpellRand(wide ? 2 * size : size / 3),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
 }
 
 void DrawImpact(CSpell& s, SpellInt* r, const Variant& v) {

@@ -188,9 +188,19 @@ void Orbs(CSpell& s, int64_t f, int cx, int cy) {
             const int toward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py),
                                                             SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]));
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {gx, gy, speed, divisor, SaturateInt(int64_t{toward} + SpellRand(1200)), SpellRandSigned(100),
-                       SpellRand(35999), SpellRand(400) + 100, SpellRand(MulSaturate64(r[kOrbSize], 10)) + 10,
-                       SpellRand(10) + 115, 255, 0, 60});
+                      {.x = gx,
+                       .y = gy,
+                       .speed = speed,
+                       .speedDivisor = divisor,
+                       .direction = SaturateInt(int64_t{toward} + SpellRand(1200)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(MulSaturate64(r[kOrbSize], 10)) + 10,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 60});
         }
     });
 }

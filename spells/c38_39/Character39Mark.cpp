@@ -84,8 +84,19 @@ void Emit(CSpell& s, const Emitter& e, int64_t x, int64_t y, int count) {
         const int speed = e.speedBase + SpellRand(e.speedRange), divisor = e.speedDivisor + SpellRand(15);
         const int heading = SpellRand(35999);
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {gx, gy, speed, divisor, heading, SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                   e.scaleBase + SpellRand(e.scaleRange), e.scaleDivisor + SpellRand(10), 255, 0, 40});
+                  {.x = gx,
+                   .y = gy,
+                   .speed = speed,
+                   .speedDivisor = divisor,
+                   .direction = heading,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = e.scaleBase + SpellRand(e.scaleRange),
+                   .scaleDivisor = e.scaleDivisor + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 40});
     }
 }
 

@@ -202,15 +202,35 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     if (age < k.riseAges)
         for (int i = 0; i < k.riseCount; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(k.riseSpread), py - SpellRand(2 * k.riseSpread), SpellRand(10000) + 100,
-                       SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110, 255, 0, 10});
+                      {.x = px + SpellRandSigned(k.riseSpread),
+                       .y = py - SpellRand(2 * k.riseSpread),
+                       .speed = SpellRand(10000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(500) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4000) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     if (age >= k.landFrom && age <= k.landTo)
         for (int i = 0; i < k.landCount; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {bx + SpellRandSigned(4000), by + SpellRandSigned(4000), SpellRand(8000) + 100,
-                       SpellRand(15) + 110, SpellRandSigned(10500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(4800) + 100, SpellRand(10) + 110, 255, 0, 10});
+                      {.x = bx + SpellRandSigned(4000),
+                       .y = by + SpellRandSigned(4000),
+                       .speed = SpellRand(8000) + 100,
+                       .speedDivisor = SpellRand(15) + 110,
+                       .direction = SpellRandSigned(10500) - 9000,
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(4800) + 100,
+                       .scaleDivisor = SpellRand(10) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     if (age >= k.burstFrom && age <= k.burstTo) {
         const Burst& b = k.burst;
         s.SpawnBurst(kBursts, kBurstsEnd, SaturateInt(bx), SaturateInt(by), b.radius, b.length, b.speed, b.sparkGroups,

@@ -235,9 +235,19 @@ void Draw(CSpell& s, int64_t f) {
         const int rise = EaseOut(24000, 30, 3.0, f - 16);
         for (int i = 0; i < 8; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + SpellRandSigned(3000), y - rise + SpellRandSigned(3000), SpellRand(2000) + 100,
-                       SpellRand(10) + 125, SpellRand(35999), SpellRandSigned(40), SpellRand(35999),
-                       SpellRand(400) + 100, SpellRand(2000) + 100, SpellRand(5) + 110, 255, 0, 10});
+                      {.x = x + SpellRandSigned(3000),
+                       .y = y - rise + SpellRandSigned(3000),
+                       .speed = SpellRand(2000) + 100,
+                       .speedDivisor = SpellRand(10) + 125,
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(40),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(2000) + 100,
+                       .scaleDivisor = SpellRand(5) + 110,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     }
     Blobs(s, f);
     Spiral(s, f);

@@ -81,9 +81,19 @@ void Draw(CSpell& s, int64_t f, bool spear) {
             const int64_t y = int64_t{cy} * 100 - (spear ? 56000 : 48000) +
                               EaseOut(spear ? 28000 : 32000, 40, 2.0, frame) + SpellRandSigned(24000);
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, 100 + SpellRand(1200), 110 + SpellRand(15), -9000 + SpellRandSigned(500),
-                       SpellRandSigned(120), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(1600),
-                       106 + SpellRand(10), 2000, -100, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = 100 + SpellRand(1200),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(120),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(1600),
+                       .scaleDivisor = 106 + SpellRand(10),
+                       .alpha = 2000,
+                       .alphaStep = -100,
+                       .image = 10});
         }
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
     if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - 5 * (f - 16)));

@@ -114,15 +114,34 @@ void Discs(CSpell& s, int64_t f) {
         if (r[PARTICLE_AGE] == 2)
             for (int i = 0; i < 25; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {px + SpellRandSigned(2400), py - SpellRand(60000), SpellRand(10000) + 500,
-                           SpellRand(15) + 125, -9000, 0, SpellRand(35999), SpellRand(400) + 100, SpellRand(4500) + 500,
-                           SpellRand(10) + 115, 3000, -100, 10});
+                          {.x = px + SpellRandSigned(2400),
+                           .y = py - SpellRand(60000),
+                           .speed = SpellRand(10000) + 500,
+                           .speedDivisor = SpellRand(15) + 125,
+                           .direction = -9000,
+                           .directionStep = 0,
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(4500) + 500,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
         for (int i = 0; i < 3; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(3000), py + SpellRandSigned(3000), SpellRand(400) + 100, SpellRand(5) + 110,
-                       SpellRandSigned(35999), 0, SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(MulSaturate64(r[kSize], 10)) + 100, SpellRand(10) + 115, SaturateInt(r[kAlpha]), 0,
-                       10});
+                      {.x = px + SpellRandSigned(3000),
+                       .y = py + SpellRandSigned(3000),
+                       .speed = SpellRand(400) + 100,
+                       .speedDivisor = SpellRand(5) + 110,
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(MulSaturate64(r[kSize], 10)) + 100,
+                       .scaleDivisor = SpellRand(10) + 115,
+                       .alpha = SaturateInt(r[kAlpha]),
+                       .alphaStep = 0,
+                       .image = 10});
     });
 }
 

@@ -28,11 +28,19 @@ constexpr Shed kWide = {.spread = 4800, .speedRange = 25600, .scaleRange = 7200,
 void Emit(CSpell& s, const SlashLook& look, const Shed& e, const SpellInt* r, int64_t count) {
     for (int64_t i = 0; i < count; ++i)
         SpawnGlow(s, look.glowFirst, look.glowEnd,
-                  {r[PARTICLE_X] + SpellRandSigned(e.spread), r[PARTICLE_Y] + SpellRandSigned(e.spread),
-                   100 + SpellRand(e.speedRange), 110 + SpellRand(15),
-                   SaturateInt(r[kDirection] + int64_t{SpellRandSigned(100)}), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), e.scaleBase + SpellRand(e.scaleRange), 106 + SpellRand(10), 255, 0,
-                   look.glowImage});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(e.spread),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(e.spread),
+                   .speed = 100 + SpellRand(e.speedRange),
+                   .speedDivisor = 110 + SpellRand(15),
+                   .direction = SaturateInt(r[kDirection] + int64_t{SpellRandSigned(100)}),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = e.scaleBase + SpellRand(e.scaleRange),
+                   .scaleDivisor = 106 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = look.glowImage});
 }
 
 void Draw(CSpell& s, const SlashLook& look, SpellInt* r) {

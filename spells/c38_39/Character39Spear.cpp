@@ -118,17 +118,36 @@ void Spear(CSpell& s, int64_t f) {
             const double fade = 1 - 0.04 * static_cast<double>(r[PARTICLE_AGE]);
             for (int i = 0; i < 6; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {r[PARTICLE_X] + SpellRandSigned(4800), r[PARTICLE_Y] + SpellRandSigned(4800),
-                           SpellRand(2400) + 100, SpellRand(10) + 115, SpellRandSigned(36000), SpellRandSigned(100),
-                           SpellRand(35999), SpellRand(400) + 100, static_cast<int>((SpellRand(3500) + 500) * fade),
-                           SpellRand(10) + 115, 2000, -100, 10});
+                          {.x = r[PARTICLE_X] + SpellRandSigned(4800),
+                           .y = r[PARTICLE_Y] + SpellRandSigned(4800),
+                           .speed = SpellRand(2400) + 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRandSigned(36000),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = static_cast<int>((SpellRand(3500) + 500) * fade),
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 10});
         } else if (hits <= 4) {
             const int64_t tx = int64_t{s.TargetX()} * 100, ty = int64_t{s.TargetY()} * 100 - 4000;
             for (int i = 0; i < 12; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {tx + SpellRandSigned(4800), ty + SpellRandSigned(4800), SpellRand(10000) + 100,
-                           SpellRand(10) + 115, SpellRandSigned(10500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(6000) + 100, SpellRand(10) + 115, 2000, -100, 10});
+                          {.x = tx + SpellRandSigned(4800),
+                           .y = ty + SpellRandSigned(4800),
+                           .speed = SpellRand(10000) + 100,
+                           .speedDivisor = SpellRand(10) + 115,
+                           .direction = SpellRandSigned(10500) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(6000) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 10});
             s.SpawnBurst(kBursts, kBurstsEnd, SaturateInt(tx), SaturateInt(ty), 160, 20, 1200, 24, 12, 10, 7, 420, -30,
                          560, -30, 20);
         }
@@ -159,15 +178,35 @@ void Press(CSpell& s, int64_t f) {
         if (age < 30)
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {px + SpellRandSigned(16000), py - SpellRand(32000), SpellRand(10000) + 100,
-                           SpellRand(15) + 110, SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(4000) + 100, SpellRand(10) + 110, 3000, 0, 10});
+                          {.x = px + SpellRandSigned(16000),
+                           .y = py - SpellRand(32000),
+                           .speed = SpellRand(10000) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SpellRandSigned(500) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(4000) + 100,
+                           .scaleDivisor = SpellRand(10) + 110,
+                           .alpha = 3000,
+                           .alphaStep = 0,
+                           .image = 10});
         if (age >= 22 && age <= 28)
             for (int i = 0; i < 15; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {px + SpellRandSigned(4000), py + SpellRandSigned(2000), SpellRand(12000) + 100,
-                           SpellRand(15) + 110, SpellRandSigned(9000) - 9000, SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(8800) + 100, SpellRand(10) + 115, 3000, -100, 10});
+                          {.x = px + SpellRandSigned(4000),
+                           .y = py + SpellRandSigned(2000),
+                           .speed = SpellRand(12000) + 100,
+                           .speedDivisor = SpellRand(15) + 110,
+                           .direction = SpellRandSigned(9000) - 9000,
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(8800) + 100,
+                           .scaleDivisor = SpellRand(10) + 115,
+                           .alpha = 3000,
+                           .alphaStep = -100,
+                           .image = 10});
         fallingpress::Advance(r, 24, 20);
     });
 }

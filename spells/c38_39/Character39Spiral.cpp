@@ -42,9 +42,19 @@ void Load(CSpell& s) {
 // A glow of the spiral's rows: position, speed range, scale range, range of records and image.
 void Glow(CSpell& s, int first, int end, int64_t x, int64_t y, int64_t speedRange, int64_t scaleRange, int image) {
     SpawnGlow(s, first, end,
-              {x, y, 100 + SpellRand(speedRange), 115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100),
-               SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(scaleRange), 115 + SpellRand(10), 3000, -100,
-               image});
+              {.x = x,
+               .y = y,
+               .speed = 100 + SpellRand(speedRange),
+               .speedDivisor = 115 + SpellRand(10),
+               .direction = SpellRandSigned(35999),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = 100 + SpellRand(scaleRange),
+               .scaleDivisor = 115 + SpellRand(10),
+               .alpha = 3000,
+               .alphaStep = -100,
+               .image = image});
 }
 
 void SubStep(CSpell& s, int64_t f, SpellInt* r) {

@@ -69,15 +69,35 @@ void DrawPillar(CSpell& s, SpellInt* r) {
     sys.DrawRotatedImageXY(qx, qy, l / 600, l / 1800, 0, s.Image(1), 1);
     for (int64_t i = 0; i < 5 - k / 2; ++i)
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {r[PARTICLE_X] + SpellRandSigned(4000), r[PARTICLE_Y] + SpellRandSigned(4000), 100 + SpellRand(6000),
-                   110 + SpellRand(15), -9000 + SpellRandSigned(1500), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), 100 + SpellRand(3200), 110 + SpellRand(10), 255, 0, 10});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(4000),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                   .speed = 100 + SpellRand(6000),
+                   .speedDivisor = 110 + SpellRand(15),
+                   .direction = -9000 + SpellRandSigned(1500),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = 100 + SpellRand(3200),
+                   .scaleDivisor = 110 + SpellRand(10),
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 10});
     if (k >= 1 && k <= 10)
         for (int64_t i = 0; i < 10 - k; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(4000), r[PARTICLE_Y] + SpellRandSigned(4000),
-                       100 + SpellRand(16000), 110 + SpellRand(15), -9000 + SpellRandSigned(200), SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(4800), 110 + SpellRand(10), 255, 0, 10});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(4000),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(4000),
+                       .speed = 100 + SpellRand(16000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(4800),
+                       .scaleDivisor = 110 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     r[PARTICLE_AGE] += 1;
     if (r[kFlare] > 0) r[kFlare] += 1;
     r[kLength] = ScaleDiv(r[kLength], r[kGrowth], 100) + int64_t{50};
