@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 // Named, not anonymous: the spell folder may be compiled as one unity batch.
 namespace toolkit {
@@ -78,8 +79,25 @@ void PrefetchAngle(SpellParticleArea& area, int i, int live, int field) {
 
 // ---- The work area
 
+namespace toolkit {
+// The ints of the last area released, zeroed, for the next one: a fresh allocation of 800 KB is zeroed and faulted in
+// page by page on the frame a spell spawns its first record. The battle runs one spell at a time, on one thread.
+SpellInt* g_spareInts = nullptr;
+} // namespace toolkit
+
 void SpellParticleArea::Allocate() {
+    if (toolkit::g_spareInts) {
+        ints_.reset(std::exchange(toolkit::g_spareInts, nullptr));
+        return;
+    }
     ints_ = std::make_unique<SpellInt[]>(kAllocatedInts);
+}
+
+SpellParticleArea::~SpellParticleArea() {
+    if (!ints_ || toolkit::g_spareInts) return;
+    // Only the ints before handedEndInt_ were ever written.
+    std::fill(ints_.get(), ints_.get() + handedEndInt_, SpellInt());
+    toolkit::g_spareInts = ints_.release();
 }
 
 SpellInt* SpellParticleArea::Scratch() {

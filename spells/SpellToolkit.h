@@ -252,6 +252,12 @@ void SetShake(CSpell& spell, int64_t amount);
 // past that are free, so the searches and the loops over a range stop there.
 class SpellParticleArea {
 public:
+    SpellParticleArea() = default;
+    // Hands the ints, zeroed again, to the next area allocated.
+    ~SpellParticleArea();
+    SpellParticleArea(const SpellParticleArea&) = delete;
+    SpellParticleArea& operator=(const SpellParticleArea&) = delete;
+
     // Record `index` of `width` ints (20 for the toolkit's records, 10 for some spells' own): a pointer to its
     // first int. Fields 0..19 of any record inside the area are valid; a record outside the area gives a scratch
     // record that nothing else reads, so a wrong index never touches memory outside the area.
