@@ -513,6 +513,45 @@ TEST_F(ToolkitTest, SearchFindsARecordFreedAnyWay) {
     }
 }
 
+// A spell's area is handed to the next spell when it ends: whichever way the first wrote it, to the last int of the
+// last record, the next one starts from an area of zeros.
+TEST(SpellParticleArea, TheNextSpellsAreaIsZeroWhereverTheLastWroteIt) {
+    struct Case {
+        const char* how;
+        void (*write)(CSpell& spell);
+    };
+    const Case cases[] = {
+        {"a spawned record's fields",
+         [](CSpell& s) {
+             SpellInt* r = s.SpawnRecord(SPELL_PARTICLE_COUNT - 1, SPELL_PARTICLE_COUNT);
+             for (int i = 0; i < SPELL_PARTICLE_INTS; ++i)
+                 r[i] = i + 1;
+         }},
+        {"the last record of 10 ints, into the room past the area",
+         [](CSpell& s) {
+             SpellInt* r = s.SpawnRecord(2 * SPELL_PARTICLE_COUNT - 1, 2 * SPELL_PARTICLE_COUNT, 10);
+             for (int i = 0; i < SPELL_PARTICLE_INTS; ++i)
+                 r[i] = -1;
+         }},
+        {"one int by its index", [](CSpell& s) { s.particles[123456] = 7; }},
+        {"a record by its index", [](CSpell& s) { s.Particle(5000)[SPELL_PARTICLE_INTS - 1] = 3; }},
+        {"the area's data", [](CSpell& s) { s.particles.Data()[SPELL_PARTICLE_AREA_INTS + 19] = 5; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        {
+            CSpell first;
+            c.write(first);
+        }
+        CSpell next;
+        const SpellInt* last = next.particles.Record(2 * SPELL_PARTICLE_COUNT - 1, 10);
+        for (int i = 0; i < SPELL_PARTICLE_INTS; ++i)
+            ASSERT_EQ(last[i].Get(), 0) << "last record's field " << i;
+        for (int i = 0; i < SPELL_PARTICLE_AREA_INTS; ++i)
+            ASSERT_EQ(next.particles.Peek(i), 0) << "int " << i;
+    }
+}
+
 // Records far past anything spawned are found free at once, and still seen when written: by a search, and by a walk
 // over the live records that spawns past where the area was used so far, as a walk visits what it spawns after it.
 TEST_F(ToolkitTest, RecordsPastTheUsedPartOfTheAreaAreFreeUntilWritten) {
