@@ -119,8 +119,8 @@ private:
         const int64_t n = r[kNearCount], s = r[kLineScale];
         const int64_t cx = r[PARTICLE_X], cy = r[PARTICLE_Y];
         if (n == 5 || n == 6) {
-            SpawnShards(s_, kStreakFirst, kStreakEnd, cx, cy, 10, {s / 100 + f / 2, 16});
-            SpawnDebris(s_, kWideFirst, kWideEnd, cx, cy, 4, {s / 60 + f / 2, 24});
+            SpawnShards(s_, kStreakFirst, kStreakEnd, cx, cy, 10, {.range = s / 100 + f / 2, .base = 16});
+            SpawnDebris(s_, kWideFirst, kWideEnd, cx, cy, 4, {.range = s / 60 + f / 2, .base = 24});
         }
         if (n < 4 || n > 7) return;
         for (int k = 0; k < 4; ++k)

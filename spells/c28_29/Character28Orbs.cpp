@@ -320,8 +320,10 @@ private:
                               -50, 500, -50, 0);
             } else {
                 const bool drop = kind_ == Kind::Drop;
-                SpawnShards(s_, kBurstFirst, kBurstEnd, ax, ay, 10, drop ? GroupScale{48, 24} : GroupScale{4, 16});
-                SpawnDebris(s_, kDebrisFirst, kDebrisEnd, ax, ay, 4, drop ? GroupScale{88, 36} : GroupScale{6, 24});
+                SpawnShards(s_, kBurstFirst, kBurstEnd, ax, ay, 10,
+                            drop ? GroupScale{.range = 48, .base = 24} : GroupScale{.range = 4, .base = 16});
+                SpawnDebris(s_, kDebrisFirst, kDebrisEnd, ax, ay, 4,
+                            drop ? GroupScale{.range = 88, .base = 36} : GroupScale{.range = 6, .base = 24});
             }
         }
         if (c >= 1 && c <= 4) {
