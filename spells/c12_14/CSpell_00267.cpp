@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/c12_14/Character13.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -155,36 +156,7 @@ private:
                           SaturateInt(size / 200), SaturateInt(size / 4), 12, great ? 6 : 8, 6, 4, 420, -25, 560, -25,
                           3);
         if (age >= 4 && age <= 9) {
-            for (int i = 0; i < 16; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
-                           .speed = SpellRand(size) + 500,
-                           .speedDivisor = SpellRand(15) + 115,
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(size / 3) + 100,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 0});
-            for (int i = 0; i < 12; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
-                           .speed = SpellRand(4 * size) + 500,
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(2 * size) + 500,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 0});
+            glowlooks::SpawnBlastMotes(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0);
         }
         r[PARTICLE_AGE] += 1;
     }

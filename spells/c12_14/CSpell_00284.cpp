@@ -1,5 +1,6 @@
 // Spell 284: lines converge on the target under character 14's three cut-in pictures; two slashes cross it, the
 // second with a ring, smoke, a burst and sparks; splashes and blood drops spread. Spends three points of buff 334.
+#include "spells/GlowLooks.h"
 #include "spells/SlashStroke.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
@@ -110,20 +111,7 @@ public:
         UpdateStains(1100, 1300, stain::kDropImage, true);
         for (int i = 0; f >= 1 && f <= 16 && i < 16; ++i) {
             const int64_t spread = int64_t{f} * 5000 + 20000;
-            SpawnGlow(s_, 7500, 10000,
-                      GlowSpawn{.x = 96000 + int64_t{SpellRandSigned(spread)},
-                                .y = 54000 + int64_t{SpellRandSigned(spread)},
-                                .speed = SpellRand(4500) + 500,
-                                .speedDivisor = SpellRand(10) + 110,
-                                .direction = SpellRandSigned(35999),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(1000) + 10,
-                                .scaleDivisor = SpellRand(8) + 102,
-                                .alpha = 3000,
-                                .alphaStep = -100,
-                                .image = kSparkImage});
+            glowlooks::SpawnCentreSpark(s_, 7500, 10000, spread, kSparkImage);
         }
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 7500);

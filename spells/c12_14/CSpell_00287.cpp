@@ -1,5 +1,6 @@
 // Spell 287: a yin-yang circle spins open under the target, fog billows around it, four hearts fly outward in a
 // flattened spiral and light trails rise past it. Spends buff 333 for one point of buff 336.
+#include "spells/GlowLooks.h"
 #include "spells/TargetLayers.h"
 #include "spells/TargetMist.h"
 #include "spells/c12_14/Character14.h"
@@ -108,20 +109,8 @@ private:
                 DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), scale,
                             Hundredths(character14::Real(r[kRotation])), 20);
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{.x = px + SpellRandSigned(1000),
-                                    .y = py + SpellRandSigned(1000),
-                                    .speed = SpellRand((r[kRadiusFactor] - 100) * 30) + 500,
-                                    .speedDivisor = SpellRand(10) + 125,
-                                    .direction = SpellRandSigned(36000),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(2400) + 100,
-                                    .scaleDivisor = SpellRand(5) + 110,
-                                    .alpha = r[kAlpha].Get(),
-                                    .alphaStep = 0,
-                                    .image = 10});
+                glowlooks::SpawnRingBurstGlow(s_, 8000, 10000, px, py, (r[kRadiusFactor] - 100) * 30, r[kAlpha].Get(),
+                                              10);
             ++r[PARTICLE_AGE];
             r[kRadius] = AddSaturate64(ScaleDiv(r[kRadius], r[kRadiusFactor], 100), r[kRadiusStep]);
             if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;

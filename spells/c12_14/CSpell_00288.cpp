@@ -1,6 +1,7 @@
 // Spell 288: red and white glows at the target, crescents spinning on flat ellipses stacking upward, hearts and
 // sparks rising and strokes rising from below the screen. Cures ailments 10 to 15, clears the target's percent
 // modifiers and heals it by their size.
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
@@ -86,20 +87,7 @@ public:
             SpawnHeart(tx, ty, i == 0);
         UpdateHearts();
         for (int i = 0; f >= 10 && f <= 19 && i < 4; ++i)
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{.x = (tx + SpellRandSigned(60)) * 100,
-                                .y = (ty + SpellRandSigned(40)) * 100,
-                                .speed = 100 + SpellRand(15000),
-                                .speedDivisor = 120 + SpellRand(10),
-                                .direction = SpellRand(400) - 9000,
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(1200),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
+            glowlooks::SpawnUpwardGlow(s_, 8000, 10000, tx, ty, 10);
         if (f >= 10 && f <= 24)
             SpawnRisingSparkAt(s_, 8000, 10000, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
                                {.direction = 200});

@@ -3,6 +3,7 @@
 // and light lines and sparks rise from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/c12_14/Character12.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -188,35 +189,9 @@ void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int b) {
         r[kMarkAlpha] -= 20;
         if (r[PARTICLE_AGE] == 2)
             for (int i = 0; i < 25; ++i)
-                SpawnGlow(s, kGlows, kGlowsEnd,
-                          {.x = x + SpellRandSigned(2400),
-                           .y = y - SpellRand(60000),
-                           .speed = SpellRand(10000) + 500,
-                           .speedDivisor = SpellRand(15) + 125,
-                           .direction = -9000,
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(4500) + 500,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 10});
+                glowlooks::SpawnColumnGlow(s, kGlows, kGlowsEnd, x, y, 10);
         for (int i = 0; i < 3; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = x + SpellRandSigned(3000),
-                       .y = y + SpellRandSigned(3000),
-                       .speed = SpellRand(400) + 100,
-                       .speedDivisor = SpellRand(5) + 110,
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = 0,
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(r[kMarkScale] * 10) + 100,
-                       .scaleDivisor = SpellRand(10) + 115,
-                       .alpha = r[kMarkAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnHaloGlow(s, kGlows, kGlowsEnd, x, y, r[kMarkScale] * 10, r[kMarkAlpha].Get(), 10);
     });
 }
 

@@ -3,7 +3,9 @@
 // below. 245 is purple; 246 cyan and yellow, without the purple glows, with a sound of its own and a deep chime.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
+#include "spells/SwingingMarks.h"
 #include "spells/c12_14/Character12.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -21,9 +23,12 @@ constexpr int kFogSpeed = 3, kFogSpeedPercent = 4, kFogDirection = 5, kFogDirect
               kFogScaleXPercent = 8, kFogScaleY = 9, kFogScaleYPercent = 10, kFogAngle = 11, kFogAngleStep = 12,
               kFogAngleStepPercent = 13, kFogAlpha = 14, kFogAlphaStep = 15, kFogImage = 16, kFogShadow = 17;
 // Yin-yang mark: centre in fields 1 and 2.
-constexpr int kMarkRadius = 3, kMarkRadiusPercent = 4, kMarkOrbit = 5, kMarkOrbitStep = 6, kMarkOrbitStepPercent = 7,
-              kMarkScale = 8, kMarkScalePercent = 9, kMarkRotation = 10, kMarkRotationStep = 11, kMarkFlip = 12,
-              kMarkAlpha = 13, kMarkAlphaStep = 14;
+constexpr int kMarkRadius = swingingmarks::kRadius, kMarkRadiusPercent = swingingmarks::kRadiusPercent,
+              kMarkOrbit = swingingmarks::kOrbit, kMarkOrbitStep = swingingmarks::kOrbitStep,
+              kMarkOrbitStepPercent = swingingmarks::kOrbitStepPercent, kMarkScale = swingingmarks::kScale,
+              kMarkScalePercent = swingingmarks::kScalePercent, kMarkRotation = swingingmarks::kRotation,
+              kMarkRotationStep = swingingmarks::kRotationStep, kMarkFlip = swingingmarks::kFlip,
+              kMarkAlpha = swingingmarks::kAlpha, kMarkAlphaStep = swingingmarks::kAlphaStep;
 constexpr int kMarkRiseUpdates = 23; // the blend rises by its step while the age is at most this, then falls
 // Line spark.
 constexpr int kLineSpeed = 3, kLineSpeedPercent = 4, kLineDirection = 5, kLineDirectionStep = 6, kLineSize = 7,
@@ -173,21 +178,9 @@ void DrawCentre(CSpell& s, CGameSystem& sys, int64_t f, int x, int y, bool cyan)
 void SpawnGlows(CSpell& s, int f, int x, int y) {
     if (f <= 49)
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = int64_t{x} * 100 + SpellRandSigned(16000),
-                       .y = int64_t{y} * 100 - 48000 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f) +
-                            SpellRandSigned(32000),
-                       .speed = SpellRand(4000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(3600) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = kGlowImage});
+            glowlooks::SpawnPortraitGlow(
+                s, kGlows, kGlowsEnd, int64_t{x} * 100,
+                int64_t{y} * 100 - 48000 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, f), kGlowImage);
     if (f <= 23)
         SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{x} + SpellRandSigned(384)) * 100, kGlowImage, 255, 0);
     if (f >= 28 && f <= 37)
@@ -197,42 +190,13 @@ void SpawnGlows(CSpell& s, int f, int x, int y) {
         // A square of sparks around the screen centre that shrinks frame by frame (a negative bound: m to -m - 1).
         const int m = 5000 * f - 280000;
         for (int i = 0; i < 12; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = 96000 + SpellRandSigned(m),
-                       .y = 54000 + SpellRandSigned(m),
-                       .speed = SpellRand(4500) + 500,
-                       .speedDivisor = SpellRand(10) + 110,
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(1000) + 10,
-                       .scaleDivisor = SpellRand(8) + 102,
-                       .alpha = 3000,
-                       .alphaStep = -100,
-                       .image = kGlowImage});
+            glowlooks::SpawnCentreSpark(s, kGlows, kGlowsEnd, m, kGlowImage);
     }
 }
 
 void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int x, int y) {
     if (f == 1 || f == 6 || f == 12 || f == 18) {
-        int j = -1;
-        if (SpellInt* r = s.SpawnRecord(kMarks, kMarksEnd, SPELL_PARTICLE_INTS, &j)) {
-            r[PARTICLE_X] = int64_t{x} * 100;
-            r[PARTICLE_Y] = int64_t{y} * 100;
-            r[kMarkRadius] = (j / 2) * 8000 + 16000;
-            r[kMarkRadiusPercent] = 100;
-            r[kMarkOrbit] = (j % 2) * 18000 + 18000 - (j / 2) * 4500;
-            r[kMarkOrbitStep] = 3000;
-            r[kMarkOrbitStepPercent] = 92;
-            r[kMarkScale] = 4000;
-            r[kMarkScalePercent] = 85;
-            r[kMarkRotation] = SpellRandSigned(1200);
-            r[kMarkRotationStep] = 0;
-            r[kMarkFlip] = j % 2;
-            r[kMarkAlpha] = 0;
-            r[kMarkAlphaStep] = 40;
-        }
+        swingingmarks::SpawnMark(s, kMarks, kMarksEnd, int64_t{x} * 100, int64_t{y} * 100);
     }
     s.ForEachLive(kMarks, kMarksEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         const double orbit = Hundredths(r[kMarkOrbit]);
@@ -245,20 +209,7 @@ void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int x, int y) {
         SpellBlend(plat::kBlendAdd, r[kMarkAlpha] / 2);
         Rot(sys, px / 100, py / 100, 1.0, -0.43633225, s.Image(21));
         for (int i = 0; i < 3; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = px + SpellRandSigned(3600),
-                       .y = py + SpellRandSigned(3600),
-                       .speed = SpellRand(2400) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SaturateInt(r[kMarkOrbit] + 9000 + SpellRandSigned(2000)),
-                       .directionStep = SpellRandSigned(240),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(1200) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = kGlowImage});
+            glowlooks::SpawnSwingTrailGlow(s, kGlows, kGlowsEnd, px, py, r[kMarkOrbit], kGlowImage);
         r[PARTICLE_AGE] += 1;
         r[kMarkRadius] = ScaleDiv(r[kMarkRadius], r[kMarkRadiusPercent], 100);
         r[kMarkOrbit] += r[kMarkOrbitStep];

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -311,20 +312,8 @@ private:
             draw(r, 1000, 1);
             const int64_t size = r[orb::kSize];
             if (size > 330)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           .speed = 100 + SpellRand(3 * size),
-                           .speedDivisor = 120 + SpellRand(15),
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(size),
-                           .scaleDivisor = 116 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = r[orb::kChildImage].Get()});
+                glowlooks::SpawnShedGlow(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size,
+                                         r[orb::kChildImage].Get());
             r[PARTICLE_AGE] += 1;
             const double d = Tenths(r[orb::kDirection]);
             r[PARTICLE_X] += PolarX(r[orb::kSpeed], d);

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 
 namespace character13 {
@@ -16,24 +17,6 @@ constexpr int kGlowFirst = 4000, kGlowEnd = 10000;
 // Spiral emitter fields (the point it winds about in 1 and 2).
 constexpr int kRadius = 3, kRadiusPercent = 4, kAngle = 5, kAngleStep = 6, kSize = 7, kSizePercent = 9, kRotation = 10,
               kRotationStep = 11, kAlpha = 12, kRise = 13;
-
-// A glow thrown upwards from x (drawn first) and y, its scale scaleBase + rand(scaleRange) drawn in its turn.
-void Fountain(CSpell& spell, int64_t x, int64_t y, int scaleBase, int scaleRange) {
-    SpawnGlow(spell, kGlowFirst, kGlowEnd,
-              {.x = x,
-               .y = y,
-               .speed = 4000 + SpellRand(50000),
-               .speedDivisor = 110 + SpellRand(15),
-               .direction = -9000 + SpellRandSigned(500),
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = scaleBase + SpellRand(scaleRange),
-               .scaleDivisor = 110 + SpellRand(10),
-               .alpha = 255,
-               .alphaStep = 0,
-               .image = 0});
-}
 
 } // namespace character13whirl
 
@@ -89,13 +72,15 @@ void StepSpirals(CSpell& spell) {
 void FloorFountain(CSpell& spell) {
     using namespace character13whirl;
     for (int i = 0; i < 3; ++i)
-        Fountain(spell, int64_t{SpellRand(2112)} * 100, 118800, 100, 10000);
+        glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, 118800, 100, 10000,
+                                     0);
 }
 
 void CentreColumn(CSpell& spell, int frame, int ty) {
     using namespace character13whirl;
     for (int i = 0; i < 32 - (frame - 50) / 2; ++i)
-        Fountain(spell, 96000 + SpellRandSigned(8000), int64_t{ty} * 100, 2000, 4000);
+        glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, 96000 + SpellRandSigned(8000), int64_t{ty} * 100,
+                                     2000, 4000, 0);
 }
 
 void SideColumns(CSpell& spell, int frame, int ty) {
@@ -103,7 +88,8 @@ void SideColumns(CSpell& spell, int frame, int ty) {
     const struct { int x, dy; } sides[] = {{162000, -108}, {150000, 108}, {40000, 108}, {26000, -108}};
     for (const auto& side : sides)
         for (int i = 0; i < 24 - (frame - 50) / 2; ++i)
-            Fountain(spell, side.x + SpellRandSigned(2000), (int64_t{ty} + side.dy) * 100, 800, 3200);
+            glowlooks::SpawnFountainGlow(spell, kGlowFirst, kGlowEnd, side.x + SpellRandSigned(2000),
+                                         (int64_t{ty} + side.dy) * 100, 800, 3200, 0);
 }
 
 void SpawnRisingTrail(CSpell& spell, int64_t x, int64_t g) {

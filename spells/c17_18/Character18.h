@@ -79,8 +79,6 @@ void SpawnRingLight(CSpell& spell, const LightRing& ring, long long x, long long
 void UpdateRingLights(CSpell& spell, const LightRing& ring, int frame, int fadeFrom);
 // A glow left where a light stands: barely moving, of scale 100 + random 0..scaleRange and the light's alpha.
 void ShedGlow(CSpell& spell, int first, int end, long long x, long long y, long long scaleRange, int alpha, int image);
-// A glow shooting up from (x, y) at full alpha, of scale scaleBase + random 0..scaleRange.
-void RisingGlow(CSpell& spell, int first, int end, long long x, long long y, int scaleBase, int scaleRange, int image);
 
 // ---- Spells 361 and 362: a sky glow and spinning rays at the top centre, wedges of light raining in at a slant
 // across the target's row with afterimages and glitter, bands from the left edge and glows from below; 362's

@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -74,23 +75,6 @@ void ShedGlow(CSpell& spell, int first, int end, long long x, long long y, long 
                .scale = 100 + SpellRand(scaleRange),
                .scaleDivisor = 115 + SpellRand(10),
                .alpha = alpha,
-               .alphaStep = 0,
-               .image = image});
-}
-
-void RisingGlow(CSpell& spell, int first, int end, long long x, long long y, int scaleBase, int scaleRange, int image) {
-    SpawnGlow(spell, first, end,
-              {.x = x,
-               .y = y,
-               .speed = 4000 + SpellRand(50000),
-               .speedDivisor = 110 + SpellRand(15),
-               .direction = -9000 + SpellRandSigned(500),
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = scaleBase + SpellRand(scaleRange),
-               .scaleDivisor = 110 + SpellRand(10),
-               .alpha = 255,
                .alphaStep = 0,
                .image = image});
 }

@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character41Parts.h"
@@ -209,35 +210,9 @@ private:
             r[kBrightness] -= 20;
             if (r[PARTICLE_AGE] == 2)
                 for (int i = 0; i < 25; ++i)
-                    SpawnGlow(s_, kGlows, 10000,
-                              {.x = px + SpellRandSigned(2400),
-                               .y = py - SpellRand(60000),
-                               .speed = SpellRand(10000) + 500,
-                               .speedDivisor = SpellRand(15) + 125,
-                               .direction = -9000,
-                               .directionStep = 0,
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(4500) + 500,
-                               .scaleDivisor = SpellRand(10) + 115,
-                               .alpha = 3000,
-                               .alphaStep = -100,
-                               .image = 10});
+                    glowlooks::SpawnColumnGlow(s_, kGlows, 10000, px, py, 10);
             for (int i = 0; i < 3; ++i)
-                SpawnGlow(s_, kGlows, 10000,
-                          {.x = px + SpellRandSigned(3000),
-                           .y = py + SpellRandSigned(3000),
-                           .speed = SpellRand(400) + 100,
-                           .speedDivisor = SpellRand(5) + 110,
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellInt(int64_t{SpellRand(10 * r[kRingScale])} + 100).Get(),
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = r[kBrightness].Get(),
-                           .alphaStep = 0,
-                           .image = 10});
+                glowlooks::SpawnHaloGlow(s_, kGlows, 10000, px, py, 10 * r[kRingScale], r[kBrightness].Get(), 10);
         });
     }
 

@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character41Parts.h"
 #include "system/Angles.h"
@@ -101,20 +102,7 @@ public:
         Pellets();
         if (f >= 10 && f <= 19)
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, kSparks, 10000,
-                          {.x = (int64_t{s_.TargetX()} + SpellRandSigned(60)) * 100,
-                           .y = (int64_t{s_.TargetY()} + SpellRandSigned(40)) * 100,
-                           .speed = 100 + SpellRand(15000),
-                           .speedDivisor = 120 + SpellRand(10),
-                           .direction = SpellRand(400) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(1200),
-                           .scaleDivisor = 115 + SpellRand(10),
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 10});
+                glowlooks::SpawnUpwardGlow(s_, kSparks, 10000, s_.TargetX(), s_.TargetY(), 10);
         s_.UpdateGlowParticles(kSparks, 10000, 20, 50);
         if (f >= 10 && f <= 17) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, static_cast<int>(140 - 8 * f));
         sys_.shakeRequest = f >= 10 && f <= 21 ? static_cast<int>((30 - f) / 2) : 0;

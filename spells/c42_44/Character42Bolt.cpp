@@ -4,6 +4,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -239,21 +240,7 @@ private:
             SpellBlend(plat::kBlendAdd, 255);
             draw(r, 1000, 61);
             const int64_t size = r[7];
-            if (size > 330)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                                    .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                                    .speed = 100 + SpellRand(3 * size),
-                                    .speedDivisor = 120 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = 0,
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 100 + SpellRand(size),
-                                    .scaleDivisor = 116 + SpellRand(8),
-                                    .alpha = 3000,
-                                    .alphaStep = -100,
-                                    .image = 0});
+            if (size > 330) glowlooks::SpawnShedGlow(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0);
             ++r[PARTICLE_AGE];
             const double direction = Tenths(r[5]);
             r[PARTICLE_X] += PolarX(r[3], direction);

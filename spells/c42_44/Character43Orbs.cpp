@@ -2,6 +2,7 @@
 #include "spells/c42_44/Character43Orbs.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -127,20 +128,7 @@ void SpawnStormBurst(CSpell& s, int frame, int image) {
     if (frame < 1 || frame > 30) return;
     const int64_t spread = int64_t{frame} * 5000 + 20000;
     for (int i = 0; i < 10; ++i)
-        SpawnGlow(s, kBurstFirst, kBurstEnd,
-                  GlowSpawn{.x = 96000 + SpellRandSigned(spread),
-                            .y = 54000 + SpellRandSigned(spread),
-                            .speed = SpellRand(4500) + 500,
-                            .speedDivisor = SpellRand(10) + 110,
-                            .direction = SpellRandSigned(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(1000) + 10,
-                            .scaleDivisor = SpellRand(8) + 102,
-                            .alpha = 3000,
-                            .alphaStep = -100,
-                            .image = image});
+        glowlooks::SpawnCentreSpark(s, kBurstFirst, kBurstEnd, spread, image);
 }
 
 void DrawStormRing(CSpell& s, int frame, int x, int y) {

@@ -5,8 +5,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
+#include "spells/SwingingMarks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -21,10 +23,14 @@ namespace guard45 {
 constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXFactor = 8,
               kScaleY = 9, kScaleYFactor = 10, kRotation = 11, kRotationStep = 12, kRotationStepFactor = 13,
               kAlpha = 14, kAlphaStep = 15, kImage = 16, kTint = 17;
-// Jewel fields.
-constexpr int kCentreX = 1, kCentreY = 2, kRadius = 3, kRadiusFactor = 4, kAngle = 5, kAngleStep = 6,
-              kAngleStepFactor = 7, kSize = 8, kSizeFactor = 9, kJewelRotation = 10, kJewelRotationStep = 11,
-              kMirrored = 12, kJewelAlpha = 13, kJewelAlphaStep = 14;
+// Jewel fields (the centre in 1 and 2).
+constexpr int kCentreX = PARTICLE_X, kCentreY = PARTICLE_Y, kRadius = swingingmarks::kRadius,
+              kRadiusFactor = swingingmarks::kRadiusPercent, kAngle = swingingmarks::kOrbit,
+              kAngleStep = swingingmarks::kOrbitStep, kAngleStepFactor = swingingmarks::kOrbitStepPercent,
+              kSize = swingingmarks::kScale, kSizeFactor = swingingmarks::kScalePercent,
+              kJewelRotation = swingingmarks::kRotation, kJewelRotationStep = swingingmarks::kRotationStep,
+              kMirrored = swingingmarks::kFlip, kJewelAlpha = swingingmarks::kAlpha,
+              kJewelAlphaStep = swingingmarks::kAlphaStep;
 
 class JewelGuard {
 public:
@@ -47,7 +53,8 @@ public:
         if (strong_) Portrait(f);
         if (f <= 23) SpawnRisingSparkAt(s_, 8000, 10000, (int64_t{tcx_} + SpellRandSigned(384)) * 100, 10, 255, 0);
         s_.UpdateGlowParticles(8000, 10000, 50, 50);
-        if (f == 1 || f == 6 || f == 12 || f == 18) SpawnJewel();
+        if (f == 1 || f == 6 || f == 12 || f == 18)
+            swingingmarks::SpawnMark(s_, 0, 100, int64_t{tcx_} * 100, int64_t{tcy_} * 100);
         Jewels();
         if (strong_) Streaks(f);
         if (f >= 30 && f <= 37) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, SaturateInt(60 - 8 * (f - 30)));
@@ -201,26 +208,6 @@ private:
                        .image = 10});
     }
 
-    void SpawnJewel() {
-        int i = -1;
-        SpellInt* r = s_.SpawnRecord(0, 100, SPELL_PARTICLE_INTS, &i);
-        if (!r) return;
-        r[kCentreX] = int64_t{tcx_} * 100;
-        r[kCentreY] = int64_t{tcy_} * 100;
-        r[kRadius] = (i / 2) * 8000 + 16000;
-        r[kRadiusFactor] = 100;
-        r[kAngle] = (i % 2) * 18000 + 18000 - (i / 2) * 4500;
-        r[kAngleStep] = 3000;
-        r[kAngleStepFactor] = 92;
-        r[kSize] = 4000;
-        r[kSizeFactor] = 85;
-        r[kJewelRotation] = SpellRandSigned(1200);
-        r[kJewelRotationStep] = 0;
-        r[kMirrored] = i % 2;
-        r[kJewelAlpha] = 0;
-        r[kJewelAlphaStep] = 40;
-    }
-
     void Jewels() {
         s_.ForEachLive(0, 100, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
             const double a = Hundredths(r[kAngle]);
@@ -232,20 +219,7 @@ private:
             SpellBlend(plat::kBlendAdd, r[kJewelAlpha] / 2);
             sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), 1.0, -0.43633225, s_.Image(21), 1, 0, 1);
             for (int k = 0; k < 3; ++k)
-                SpawnGlow(s_, 8000, 10000,
-                          {.x = px + SpellRandSigned(3600),
-                           .y = py + SpellRandSigned(3600),
-                           .speed = SpellRand(2400) + 100,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SaturateInt(r[kAngle] + SpellRandSigned(2000) + 9000),
-                           .directionStep = SpellRandSigned(240),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(1200) + 240,
-                           .scaleDivisor = SpellRand(10) + 106,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 10});
+                glowlooks::SpawnSwingTrailGlow(s_, 8000, 10000, px, py, r[kAngle], 10);
             ++r[PARTICLE_AGE];
             r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
             r[kAngle] += r[kAngleStep];

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
 #include "system/Angles.h"
@@ -100,20 +101,8 @@ private:
         DrawRotated(s_, SaturateInt(px / 100), SaturateInt(py / 100), size, Hundredths(r[kSpin]), 20);
         SpellBlend(plat::kBlendNone, 255);
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = px + SpellRandSigned(1000),
-                       .y = py + SpellRandSigned(1000),
-                       .speed = SaturateInt(SpellRand(30 * (r[kRadiusFactor] - 100)) + int64_t{500}),
-                       .speedDivisor = SpellRand(10) + 125,
-                       .direction = SpellRandSigned(36000),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(2400) + 100,
-                       .scaleDivisor = SpellRand(5) + 110,
-                       .alpha = r[kAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnRingBurstGlow(s_, kGlowFirst, kGlowEnd, px, py, 30 * (r[kRadiusFactor] - 100),
+                                          r[kAlpha].Get(), 10);
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100) + r[kRadiusStep];
         if (r[kRadiusFactor] > 100) r[kRadiusFactor] -= 2;

@@ -4,6 +4,7 @@
 #include "spells/e1701_1759/QueuedSkills.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -164,36 +165,7 @@ private:
                               SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 13);
             }
             if (q >= 4 && q <= 9 && flag) {
-                for (int64_t i = 0; i < Per(16, d); ++i)
-                    SpawnGlow(s_, kBiteGlowFirst, kBiteGlowEnd,
-                              {.x = x + int64_t{SpellRandSigned(2000)},
-                               .y = y + int64_t{SpellRandSigned(2000)},
-                               .speed = SpellRand(size) + 500,
-                               .speedDivisor = SpellRand(15) + 115,
-                               .direction = SpellRand(35999),
-                               .directionStep = SpellRandSigned(100),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(size / 3) + 100,
-                               .scaleDivisor = SpellRand(10) + 115,
-                               .alpha = 255,
-                               .alphaStep = 0,
-                               .image = 10});
-                for (int64_t i = 0; i < Per(12, d); ++i)
-                    SpawnGlow(s_, kBiteGlowFirst, kBiteGlowEnd,
-                              {.x = x + int64_t{SpellRandSigned(2000)},
-                               .y = y + int64_t{SpellRandSigned(2000)},
-                               .speed = SpellRand(4 * size) + 500,
-                               .speedDivisor = SpellRand(15) + 120,
-                               .direction = SpellRand(35999),
-                               .directionStep = SpellRandSigned(100),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(2 * size) + 500,
-                               .scaleDivisor = SpellRand(10) + 115,
-                               .alpha = 255,
-                               .alphaStep = 0,
-                               .image = 10});
+                glowlooks::SpawnBlastMotes(s_, kBiteGlowFirst, kBiteGlowEnd, x, y, size, 10, Per(16, d), Per(12, d));
             }
             ++r[PARTICLE_AGE];
         });

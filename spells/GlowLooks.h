@@ -1,0 +1,56 @@
+// Glow-spawn recipes that several animations share: each spawns glows (SpawnGlow) into the first free records of
+// [first, end) with the image slot given, drawing its random numbers in the order of the GlowSpawn fields. Positions
+// in 1/100 pixel unless a name says otherwise; directions in hundredths of a degree. Each returns the index of the
+// (last) record spawned, -1 when the range is full.
+#pragma once
+
+#include <cstdint>
+
+class CSpell;
+
+namespace glowlooks {
+
+// The motes of a blast at (x, y) of the given size: 16 small ones, then 12 faster, larger ones, all within 20 pixels
+// of the point, flying in any direction at full strength. A blast thinned by a divisor passes fewer of each.
+int SpawnBlastMotes(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t size, int image,
+                    int64_t smallCount = 16, int64_t largeCount = 12);
+// A small mote within 24 pixels of a burst's centre, shooting out in any direction and fading (2000, -100 a frame).
+int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A tiny spark anywhere within `spread` of the screen's centre, drifting in any direction and fading (3000, -100).
+int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int image);
+// A glow rising off a portrait: within 160 pixels across and 320 up or down of (x, y), drifting upward and fading
+// (2000, -100). With imageCount > 1 the slot is one of imageCount slots 10 apart from `image`, drawn last.
+int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount = 1);
+// A spark shed by a moving streak at (x, y): within 2 pixels, about the streak's direction and at most its speed,
+// sized by the streak, at full strength.
+int SpawnStreakSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
+                     int64_t size, int image);
+// A slow spark within 30 pixels of (x, y), drifting in any direction at full strength.
+int SpawnOrbSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A glow sprayed upward from within 60 pixels across and 40 up or down of the whole pixel (x, y), at full strength.
+int SpawnUpwardGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A mote within 8 pixels of (x, y), drifting slowly toward `direction` (up to 12 degrees off), sized by `size`.
+int SpawnInwardMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int direction, int64_t size, int image);
+
+// A glow trailing a mark that swings round a centre: within 36 pixels of (x, y), drifting across the swing (its
+// angle `orbit` plus 90 degrees, up to 20 off) at full strength.
+int SpawnSwingTrailGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t orbit, int image);
+// A glow shed by a shrinking orb at (x, y): within twice its size, drifting any way at up to three times its size,
+// sized by it, fading (3000, -100).
+int SpawnShedGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t size, int image);
+// A glow of a column rising from (x, y): within 24 pixels across and up to 600 above, shooting straight up and fading
+// (3000, -100).
+int SpawnColumnGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A glow of a halo within 30 pixels of (x, y), drifting slowly any way at the halo's alpha; its scale
+// 100 + rand(scaleRange).
+int SpawnHaloGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t scaleRange, int alpha, int image);
+// A glow thrown upwards from (x, y) (up to 5 degrees off, fast) at full strength; its scale
+// scaleBase + rand(scaleRange).
+int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange,
+                      int image);
+// A glow thrown off a widening ring within 10 pixels of (x, y), any way at up to `speedRange` + 500, at the ring's
+// alpha.
+int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speedRange, int alpha,
+                       int image);
+
+} // namespace glowlooks
