@@ -26,4 +26,19 @@ int SpawnMark(CSpell& spell, int first, int end, int64_t x, int64_t y) {
     return i;
 }
 
+void AdvanceMark(SpellInt* r) {
+    r[PARTICLE_AGE] += 1;
+    r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusPercent], 100);
+    r[kOrbit] += r[kOrbitStep];
+    r[kOrbitStep] = ScaleDiv(r[kOrbitStep], r[kOrbitStepPercent], 100);
+    r[kScale] = ScaleDiv(r[kScale], r[kScalePercent], 100);
+    if (r[kScalePercent] < 100) r[kScalePercent] += 1;
+    r[kRotation] += r[kRotationStep];
+    if (r[PARTICLE_AGE] <= 23)
+        r[kAlpha] += r[kAlphaStep];
+    else
+        r[kAlpha] -= r[kAlphaStep];
+    if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
+}
+
 } // namespace swingingmarks

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CSpell;
+class SpellInt;
 
 namespace swingingmarks {
 
@@ -16,5 +17,9 @@ constexpr int kRadius = 3, kRadiusPercent = 4, kOrbit = 5, kOrbitStep = 6, kOrbi
 // It swings 30 degrees a frame, slowing to 92%, shrinks from 4000 by 85% and fades in by 40 a frame, turned by up to
 // 12 degrees either way (the only random draw). Returns the index, -1 when the range is full.
 int SpawnMark(CSpell& spell, int first, int end, int64_t x, int64_t y);
+// One frame of a live mark after its draw: age + 1; radius, swing step and scale times their percents (the scale's
+// percent creeping back up to 100), the swing and turn by their steps; it fades in by its step while the age is at
+// most 23, then out, and is freed once faded below 0.
+void AdvanceMark(SpellInt* r);
 
 } // namespace swingingmarks

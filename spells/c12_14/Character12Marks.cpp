@@ -23,13 +23,9 @@ constexpr int kFogSpeed = 3, kFogSpeedPercent = 4, kFogDirection = 5, kFogDirect
               kFogScaleXPercent = 8, kFogScaleY = 9, kFogScaleYPercent = 10, kFogAngle = 11, kFogAngleStep = 12,
               kFogAngleStepPercent = 13, kFogAlpha = 14, kFogAlphaStep = 15, kFogImage = 16, kFogShadow = 17;
 // Yin-yang mark: centre in fields 1 and 2.
-constexpr int kMarkRadius = swingingmarks::kRadius, kMarkRadiusPercent = swingingmarks::kRadiusPercent,
-              kMarkOrbit = swingingmarks::kOrbit, kMarkOrbitStep = swingingmarks::kOrbitStep,
-              kMarkOrbitStepPercent = swingingmarks::kOrbitStepPercent, kMarkScale = swingingmarks::kScale,
-              kMarkScalePercent = swingingmarks::kScalePercent, kMarkRotation = swingingmarks::kRotation,
-              kMarkRotationStep = swingingmarks::kRotationStep, kMarkFlip = swingingmarks::kFlip,
-              kMarkAlpha = swingingmarks::kAlpha, kMarkAlphaStep = swingingmarks::kAlphaStep;
-constexpr int kMarkRiseUpdates = 23; // the blend rises by its step while the age is at most this, then falls
+constexpr int kMarkRadius = swingingmarks::kRadius, kMarkOrbit = swingingmarks::kOrbit,
+              kMarkScale = swingingmarks::kScale, kMarkRotation = swingingmarks::kRotation,
+              kMarkFlip = swingingmarks::kFlip, kMarkAlpha = swingingmarks::kAlpha;
 // Line spark.
 constexpr int kLineSpeed = 3, kLineSpeedPercent = 4, kLineDirection = 5, kLineDirectionStep = 6, kLineSize = 7,
               kLineSizePercent = 8, kLineAngle = 9, kLineAlpha = 11, kLineImage = 12, kLineLengthPercent = 13;
@@ -210,18 +206,7 @@ void UpdateMarks(CSpell& s, CGameSystem& sys, int f, int x, int y) {
         Rot(sys, px / 100, py / 100, 1.0, -0.43633225, s.Image(21));
         for (int i = 0; i < 3; ++i)
             glowlooks::SpawnSwingTrailGlow(s, kGlows, kGlowsEnd, px, py, r[kMarkOrbit], kGlowImage);
-        r[PARTICLE_AGE] += 1;
-        r[kMarkRadius] = ScaleDiv(r[kMarkRadius], r[kMarkRadiusPercent], 100);
-        r[kMarkOrbit] += r[kMarkOrbitStep];
-        r[kMarkOrbitStep] = ScaleDiv(r[kMarkOrbitStep], r[kMarkOrbitStepPercent], 100);
-        r[kMarkScale] = ScaleDiv(r[kMarkScale], r[kMarkScalePercent], 100);
-        if (r[kMarkScalePercent] < 100) r[kMarkScalePercent] += 1;
-        r[kMarkRotation] += r[kMarkRotationStep];
-        if (r[PARTICLE_AGE] <= kMarkRiseUpdates)
-            r[kMarkAlpha] += r[kMarkAlphaStep];
-        else
-            r[kMarkAlpha] -= r[kMarkAlphaStep];
-        if (r[kMarkAlpha] < 0) r[PARTICLE_AGE] = 0;
+        swingingmarks::AdvanceMark(r);
     });
 }
 

@@ -25,12 +25,8 @@ constexpr int kSpeed = 3, kSpeedFactor = 4, kDirection = 5, kDirectionStep = 6, 
               kAlpha = 14, kAlphaStep = 15, kImage = 16, kTint = 17;
 // Jewel fields (the centre in 1 and 2).
 constexpr int kCentreX = PARTICLE_X, kCentreY = PARTICLE_Y, kRadius = swingingmarks::kRadius,
-              kRadiusFactor = swingingmarks::kRadiusPercent, kAngle = swingingmarks::kOrbit,
-              kAngleStep = swingingmarks::kOrbitStep, kAngleStepFactor = swingingmarks::kOrbitStepPercent,
-              kSize = swingingmarks::kScale, kSizeFactor = swingingmarks::kScalePercent,
-              kJewelRotation = swingingmarks::kRotation, kJewelRotationStep = swingingmarks::kRotationStep,
-              kMirrored = swingingmarks::kFlip, kJewelAlpha = swingingmarks::kAlpha,
-              kJewelAlphaStep = swingingmarks::kAlphaStep;
+              kAngle = swingingmarks::kOrbit, kSize = swingingmarks::kScale, kJewelRotation = swingingmarks::kRotation,
+              kMirrored = swingingmarks::kFlip, kJewelAlpha = swingingmarks::kAlpha;
 
 class JewelGuard {
 public:
@@ -220,18 +216,7 @@ private:
             sys_.DrawRotatedImage(SpellPixels(px), SpellPixels(py), 1.0, -0.43633225, s_.Image(21), 1, 0, 1);
             for (int k = 0; k < 3; ++k)
                 glowlooks::SpawnSwingTrailGlow(s_, 8000, 10000, px, py, r[kAngle], 10);
-            ++r[PARTICLE_AGE];
-            r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
-            r[kAngle] += r[kAngleStep];
-            r[kAngleStep] = ScaleDiv(r[kAngleStep], r[kAngleStepFactor], 100);
-            r[kSize] = ScaleDiv(r[kSize], r[kSizeFactor], 100);
-            if (r[kSizeFactor] < 100) ++r[kSizeFactor];
-            r[kJewelRotation] += r[kJewelRotationStep];
-            if (r[PARTICLE_AGE] < 24)
-                r[kJewelAlpha] += r[kJewelAlphaStep];
-            else
-                r[kJewelAlpha] -= r[kJewelAlphaStep];
-            if (r[kJewelAlpha] < 0) r[PARTICLE_AGE] = 0;
+            swingingmarks::AdvanceMark(r);
         });
     }
 
