@@ -226,9 +226,19 @@ private:
         SpellBlend(plat::kBlendAlpha, b);
         sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), sx, sy, rotation, s_.Image(r[kImage]), 1);
         SpawnGlow(s_, kGlintFirst, kGlintEnd,
-                  GlowSpawn{x + SpellRandSigned(0), y + SpellRandSigned(0), SpellRand(0) + 100, SpellRand(10) + 115,
-                            SpellRand(35999), SpellRandSigned(100), SpellRand(35999), SpellRand(400) + 100,
-                            SpellRand(r[kScaleX]) + 100, SpellRand(10) + 115, SaturateInt(b), 0, kGlintImage});
+                  GlowSpawn{.x = x + SpellRandSigned(0),
+                            .y = y + SpellRandSigned(0),
+                            .speed = SpellRand(0) + 100,
+                            .speedDivisor = SpellRand(10) + 115,
+                            .direction = SpellRand(35999),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = SpellRand(400) + 100,
+                            .scale = SpellRand(r[kScaleX]) + 100,
+                            .scaleDivisor = SpellRand(10) + 115,
+                            .alpha = SaturateInt(b),
+                            .alphaStep = 0,
+                            .image = kGlintImage});
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusPercent], 100);
         r[kOrbitAngle] += r[kOrbitStep];

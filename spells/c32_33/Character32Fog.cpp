@@ -117,9 +117,19 @@ private:
             const int toCentre = CGameSystem::AngleHundredths(
                 ScaleDiv(px, 1, 1), ScaleDiv(py, 1, 1), ScaleDiv(r[PARTICLE_X], 1, 1), ScaleDiv(r[PARTICLE_Y], 1, 1));
             SpawnGlow(s_, 8000, 10000,
-                      {px + SpellRandSigned(800), py + SpellRandSigned(800), SpellRand(800), 115 + SpellRand(10),
-                       toCentre + SpellRand(1200), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       10 + SpellRand(r[kSize] * 10), 115 + SpellRand(10), 255, 0, 10});
+                      {.x = px + SpellRandSigned(800),
+                       .y = py + SpellRandSigned(800),
+                       .speed = SpellRand(800),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = toCentre + SpellRand(1200),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 10 + SpellRand(r[kSize] * 10),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         });
     }
 
@@ -221,10 +231,19 @@ private:
             const int64_t spread = r[kSpread];
             for (int i = 0; i < 4; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {px + SpellRandSigned(spread * 5), py + SpellRandSigned(spread * 5), SpellRand(spread / 2),
-                           115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(spread * 4), 115 + SpellRand(10),
-                           static_cast<int>(r[kAlpha]), 0, 10});
+                          {.x = px + SpellRandSigned(spread * 5),
+                           .y = py + SpellRandSigned(spread * 5),
+                           .speed = SpellRand(spread / 2),
+                           .speedDivisor = 115 + SpellRand(10),
+                           .direction = SpellRandSigned(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(spread * 4),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = static_cast<int>(r[kAlpha]),
+                           .alphaStep = 0,
+                           .image = 10});
             if (r[PARTICLE_AGE] == 6 || r[PARTICLE_AGE] == 12)
                 s_.SpawnBurst(4000, 6000, ScaleDiv(px, 1, 1), ScaleDiv(py, 1, 1), 120, 16, 800, 15, 9, 6, 4, 420, -30,
                               560, -30, 13);

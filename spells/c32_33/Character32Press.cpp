@@ -155,17 +155,37 @@ private:
                     const int speed = 100 + SpellRand(2400), div = 115 + SpellRand(10), dir = SpellRandSigned(36000);
                     const int dirStep = SpellRandSigned(100), rot = SpellRand(35999), rotStep = 100 + SpellRand(400);
                     const int scale = static_cast<int>((500 + SpellRand(3500)) * fade);
-                    Glow(6000,
-                         {gx, gy, speed, div, dir, dirStep, rot, rotStep, scale, 115 + SpellRand(10), 2000, -100, 10});
+                    Glow(6000, {.x = gx,
+                                .y = gy,
+                                .speed = speed,
+                                .speedDivisor = div,
+                                .direction = dir,
+                                .directionStep = dirStep,
+                                .rotation = rot,
+                                .rotationStep = rotStep,
+                                .scale = scale,
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = 10});
                 }
             }
             if (burst >= 1 && burst <= 4) {
                 const int64_t cx = int64_t{tx_} * 100, cy = int64_t{ty_} * 100 - 4000;
                 for (int i = 0, n = spec_.large ? 12 : 8; i < n; ++i)
-                    Glow(6000,
-                         {cx + SpellRandSigned(4800), cy + SpellRandSigned(4800), 100 + SpellRand(10000),
-                          115 + SpellRand(10), SpellRandSigned(10500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                          100 + SpellRand(400), 100 + SpellRand(6000), 115 + SpellRand(10), 2000, -100, 10});
+                    Glow(6000, {.x = cx + SpellRandSigned(4800),
+                                .y = cy + SpellRandSigned(4800),
+                                .speed = 100 + SpellRand(10000),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = SpellRandSigned(10500) - 9000,
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(6000),
+                                .scaleDivisor = 115 + SpellRand(10),
+                                .alpha = 2000,
+                                .alphaStep = -100,
+                                .image = 10});
             }
             if (burst == 1 || burst == 2) {
                 if (spec_.large)

@@ -133,16 +133,35 @@ private:
             if (age < 14 + 3 * i)
                 for (int k = 0; k < 8; ++k)
                     SpawnGlow(s_, 6000, 10000,
-                              {px + SpellRandSigned(16000), py - SpellRand(32000), 100 + SpellRand(10000),
-                               110 + SpellRand(15), SpellRandSigned(500) - 9000, SpellRandSigned(100), SpellRand(35999),
-                               100 + SpellRand(400), 100 + SpellRand(5 * scale), 110 + SpellRand(10), 3000, 0, 10});
+                              {.x = px + SpellRandSigned(16000),
+                               .y = py - SpellRand(32000),
+                               .speed = 100 + SpellRand(10000),
+                               .speedDivisor = 110 + SpellRand(15),
+                               .direction = SpellRandSigned(500) - 9000,
+                               .directionStep = SpellRandSigned(100),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = 100 + SpellRand(5 * scale),
+                               .scaleDivisor = 110 + SpellRand(10),
+                               .alpha = 3000,
+                               .alphaStep = 0,
+                               .image = 10});
             if (age >= 12 && age <= 16 + 2 * i)
                 for (int k = 0; k < 15; ++k)
                     SpawnGlow(s_, 6000, 10000,
-                              {px + SpellRandSigned(4000), py + SpellRandSigned(2000), 100 + SpellRand(12000),
-                               110 + SpellRand(15), SpellRandSigned(9000) - 9000, SpellRandSigned(100),
-                               SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(10 * scale), 115 + SpellRand(10),
-                               3000, -100, 10});
+                              {.x = px + SpellRandSigned(4000),
+                               .y = py + SpellRandSigned(2000),
+                               .speed = 100 + SpellRand(12000),
+                               .speedDivisor = 110 + SpellRand(15),
+                               .direction = SpellRandSigned(9000) - 9000,
+                               .directionStep = SpellRandSigned(100),
+                               .rotation = SpellRand(35999),
+                               .rotationStep = 100 + SpellRand(400),
+                               .scale = 100 + SpellRand(10 * scale),
+                               .scaleDivisor = 115 + SpellRand(10),
+                               .alpha = 3000,
+                               .alphaStep = -100,
+                               .image = 10});
             const int x = ScaleDiv(r[PARTICLE_X], 1, 1), y = ScaleDiv(r[PARTICLE_Y], 1, 1);
             if (i < 2 && age >= 12 && age <= 14)
                 s_.SpawnBurst(4000, 6000, x, y, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30, 20);
@@ -186,9 +205,19 @@ private:
             const int64_t grown = r[kSize];
             for (int i = 0; i < 3; ++i)
                 SpawnGlow(s_, 6000, 10000,
-                          {px + SpellRandSigned(1200), py + SpellRandSigned(1200), 100, 115 + SpellRand(10),
-                           SpellRand(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(2 * grown), 115 + SpellRand(10), 2000, -100, 10});
+                          {.x = px + SpellRandSigned(1200),
+                           .y = py + SpellRandSigned(1200),
+                           .speed = 100,
+                           .speedDivisor = 115 + SpellRand(10),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2 * grown),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = 10});
             if (r[PARTICLE_AGE] != 43) return;
             if (r[kShardFlag] == 0) SpawnShard(px, py);
             r[PARTICLE_AGE] = 0;

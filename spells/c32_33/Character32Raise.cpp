@@ -114,10 +114,19 @@ public:
             const int v = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16);
             for (int i = 0; i < 8; ++i)
                 SpawnGlow(s_, 8000, 10000,
-                          {int64_t{tx_} * 100 + SpellRandSigned(3000),
-                           int64_t{ty_} * 100 - 3000 - v + SpellRandSigned(3000), 100 + SpellRand(2000),
-                           125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 10});
+                          {.x = int64_t{tx_} * 100 + SpellRandSigned(3000),
+                           .y = int64_t{ty_} * 100 - 3000 - v + SpellRandSigned(3000),
+                           .speed = 100 + SpellRand(2000),
+                           .speedDivisor = 125 + SpellRand(10),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(40),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 110 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 10});
         }
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f >= 16 && f <= 39)
@@ -304,9 +313,19 @@ private:
             const int64_t size = r[kSize];
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, g_.glowFirst, 10000,
-                          {px + SpellRandSigned(1200), py + SpellRandSigned(1200), 100, 115 + SpellRand(10),
-                           SpellRand(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                           100 + SpellRand(size * 2), 115 + SpellRand(10), 2000, -100, g_.glowImage});
+                          {.x = px + SpellRandSigned(1200),
+                           .y = py + SpellRandSigned(1200),
+                           .speed = 100,
+                           .speedDivisor = 115 + SpellRand(10),
+                           .direction = SpellRand(35999),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(size * 2),
+                           .scaleDivisor = 115 + SpellRand(10),
+                           .alpha = 2000,
+                           .alphaStep = -100,
+                           .image = g_.glowImage});
             if (r[PARTICLE_AGE] == g_.orbiterLife) r[PARTICLE_AGE] = 0;
         });
         SpellBlend(plat::kBlendNone, 255);

@@ -174,23 +174,50 @@ private:
             const int64_t spread = r[kSpread];
             if (age >= 1 && age <= 99)
                 for (int i = 0, n = seven_ ? 5 : 4; i < n; ++i)
-                    Glow(8000, {ox + SpellRandSigned(spread), oy + SpellRandSigned(spread), 100 + SpellRand(100),
-                                115 + SpellRand(10), od + SpellRand(36000), SpellRandSigned(100), SpellRand(35999),
-                                100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 20});
+                    Glow(8000, {.x = ox + SpellRandSigned(spread),
+                                .y = oy + SpellRandSigned(spread),
+                                .speed = 100 + SpellRand(100),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = od + SpellRand(36000),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(2000),
+                                .scaleDivisor = 110 + SpellRand(5),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 20});
             if ((four_ || seven_) && age >= 10 && age <= 14)
                 for (int i = 0; i < 20; ++i)
-                    Glow(8000,
-                         {ox + SpellRandSigned(1200), oy + SpellRandSigned(1200), 1000 + SpellRand(300 * age + 4000),
-                          115 + SpellRand(10), od + SpellRand(36000), SpellRandSigned(100), SpellRand(35999),
-                          100 + SpellRand(400), 100 + SpellRand(2000), 120 + SpellRand(5), 255, 0, 20});
+                    Glow(8000, {.x = ox + SpellRandSigned(1200),
+                                .y = oy + SpellRandSigned(1200),
+                                .speed = 1000 + SpellRand(300 * age + 4000),
+                                .speedDivisor = 115 + SpellRand(10),
+                                .direction = od + SpellRand(36000),
+                                .directionStep = SpellRandSigned(100),
+                                .rotation = SpellRand(35999),
+                                .rotationStep = 100 + SpellRand(400),
+                                .scale = 100 + SpellRand(2000),
+                                .scaleDivisor = 120 + SpellRand(5),
+                                .alpha = 255,
+                                .alphaStep = 0,
+                                .image = 20});
             if (age >= 10 && age <= (four_ ? 19 : 23))
-                Glow(7000, {ox + SpellRandSigned(1200), oy + SpellRandSigned(1200), 100 + SpellRand(50),
-                            90 - SpellRand(10), SpellRand(36000), SpellRandSigned(2000), SpellRand(35999),
-                            400 + SpellRand(800), 100 + SpellRand(100), 95 - SpellRand(5), SparkAlpha(),
-                            four_    ? -24
-                            : seven_ ? -30
-                                     : -20,
-                            20});
+                Glow(7000, {.x = ox + SpellRandSigned(1200),
+                            .y = oy + SpellRandSigned(1200),
+                            .speed = 100 + SpellRand(50),
+                            .speedDivisor = 90 - SpellRand(10),
+                            .direction = SpellRand(36000),
+                            .directionStep = SpellRandSigned(2000),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 400 + SpellRand(800),
+                            .scale = 100 + SpellRand(100),
+                            .scaleDivisor = 95 - SpellRand(5),
+                            .alpha = SparkAlpha(),
+                            .alphaStep = four_    ? -24
+                                         : seven_ ? -30
+                                                  : -20,
+                            .image = 20});
         });
     }
 
@@ -222,11 +249,19 @@ private:
             if (r[glow::kAlpha] < 0) freed = true;
             if (freed) r[PARTICLE_AGE] = 0;
             if (r[PARTICLE_X] > 0 && age < 100)
-                Glow(8000,
-                     {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200),
-                      100 + SpellRand(100), 115 + SpellRand(10),
-                      static_cast<int>(r[glow::kDirection]) + SpellRand(1000), SpellRandSigned(100), SpellRand(35999),
-                      100 + SpellRand(400), 100 + SpellRand(300), 110 + SpellRand(5), 255, 0, 20});
+                Glow(8000, {.x = r[PARTICLE_X] + SpellRandSigned(1200),
+                            .y = r[PARTICLE_Y] + SpellRandSigned(1200),
+                            .speed = 100 + SpellRand(100),
+                            .speedDivisor = 115 + SpellRand(10),
+                            .direction = static_cast<int>(r[glow::kDirection]) + SpellRand(1000),
+                            .directionStep = SpellRandSigned(100),
+                            .rotation = SpellRand(35999),
+                            .rotationStep = 100 + SpellRand(400),
+                            .scale = 100 + SpellRand(300),
+                            .scaleDivisor = 110 + SpellRand(5),
+                            .alpha = 255,
+                            .alphaStep = 0,
+                            .image = 20});
         });
         SpellBlend(plat::kBlendNone, 255);
     }

@@ -87,23 +87,54 @@ void Orbs(CSpell& s, int64_t f) {
                               gy = r[PARTICLE_Y] + SpellRandSigned(spread);
                 const int speed = 100 + SpellRand(100), divisor = 115 + SpellRand(10);
                 SpawnGlow(s, 8000, 10000,
-                          {gx, gy, speed, divisor, around(), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 20});
+                          {.x = gx,
+                           .y = gy,
+                           .speed = speed,
+                           .speedDivisor = divisor,
+                           .direction = around(),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(2000),
+                           .scaleDivisor = 110 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 20});
             }
         if (age >= 10 && age <= 14)
             for (int i = 0; i < 20; ++i) {
                 const int64_t gx = r[PARTICLE_X] + SpellRandSigned(1200), gy = r[PARTICLE_Y] + SpellRandSigned(1200);
                 const int speed = 1000 + SpellRand(400 * age + 4000), divisor = 115 + SpellRand(10);
                 SpawnGlow(s, 8000, 10000,
-                          {gx, gy, speed, divisor, around(), SpellRandSigned(100), SpellRand(35999),
-                           100 + SpellRand(400), 100 + SpellRand(5000), 120 + SpellRand(5), 255, 0, 20});
+                          {.x = gx,
+                           .y = gy,
+                           .speed = speed,
+                           .speedDivisor = divisor,
+                           .direction = around(),
+                           .directionStep = SpellRandSigned(100),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 100 + SpellRand(5000),
+                           .scaleDivisor = 120 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = 20});
             }
         if (f >= 48 && f <= 59)
             SpawnGlow(s, 7000, 8000,
-                      {r[PARTICLE_X] + SpellRandSigned(1200), r[PARTICLE_Y] + SpellRandSigned(1200),
-                       100 + SpellRand(50), 90 - SpellRand(10), SpellRand(36000), SpellRandSigned(2000),
-                       SpellRand(35999), 400 + SpellRand(800), 100 + SpellRand(150), 95 - SpellRand(5),
-                       900 + SpellRand(900), -30, 20});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(1200),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(1200),
+                       .speed = 100 + SpellRand(50),
+                       .speedDivisor = 90 - SpellRand(10),
+                       .direction = SpellRand(36000),
+                       .directionStep = SpellRandSigned(2000),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 400 + SpellRand(800),
+                       .scale = 100 + SpellRand(150),
+                       .scaleDivisor = 95 - SpellRand(5),
+                       .alpha = 900 + SpellRand(900),
+                       .alphaStep = -30,
+                       .image = 20});
     });
 }
 

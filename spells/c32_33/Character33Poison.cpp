@@ -404,9 +404,19 @@ private:
                int64_t scale, int scaleDivisor, int alpha, int directionStep) {
         for (int i = 0; i < count; ++i)
             SpawnGlow(s_, 4000, p_.glowEnd,
-                      {x + SpellRandSigned(spread), y + SpellRandSigned(spread), speedBase + SpellRand(speed),
-                       speedDivisor + SpellRand(10), SpellRand(35999), SpellRandSigned(directionStep), SpellRand(35999),
-                       100 + SpellRand(400), 100 + SpellRand(scale), scaleDivisor + SpellRand(10), alpha, 0, 22});
+                      {.x = x + SpellRandSigned(spread),
+                       .y = y + SpellRandSigned(spread),
+                       .speed = speedBase + SpellRand(speed),
+                       .speedDivisor = speedDivisor + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(directionStep),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(scale),
+                       .scaleDivisor = scaleDivisor + SpellRand(10),
+                       .alpha = alpha,
+                       .alphaStep = 0,
+                       .image = 22});
     }
 
     void Orbs() {

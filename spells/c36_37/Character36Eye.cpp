@@ -184,10 +184,20 @@ private:
     void Spark(int64_t f, int64_t cx, int64_t cy) {
         const int64_t x = cx * 100 + SpellRandSigned(200 * f + 1000);
         const int64_t y = cy * 100 + SpellRandSigned(200 * f + 1000);
-        const int index =
-            SpawnGlow(s_, 8000, 10000,
-                      {x, y, SpellRand(20 * f), 120 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
-                       SpellRand(35999), 100 + SpellRand(400), SpellRand(20 * f + 500), 110 + SpellRand(5), 255, 0, 0});
+        const int index = SpawnGlow(s_, 8000, 10000,
+                                    {.x = x,
+                                     .y = y,
+                                     .speed = SpellRand(20 * f),
+                                     .speedDivisor = 120 + SpellRand(10),
+                                     .direction = SpellRand(35999),
+                                     .directionStep = SpellRandSigned(40),
+                                     .rotation = SpellRand(35999),
+                                     .rotationStep = 100 + SpellRand(400),
+                                     .scale = SpellRand(20 * f + 500),
+                                     .scaleDivisor = 110 + SpellRand(5),
+                                     .alpha = 255,
+                                     .alphaStep = 0,
+                                     .image = 0});
         if (index >= 8000) TintRecord(s_, index, SpellRand(11));
     }
 

@@ -48,11 +48,20 @@ void StepHead(CSpell& s, SpellInt* h, int stampFirst, int stampEnd, int stampIma
     }
     for (int i = 0; i < 4; ++i) {
         const int speed = h[kSpeed].Get();
-        const int index =
-            SpawnGlow(s, glowFirst, glowEnd,
-                      {h[PARTICLE_X] + SpellRandSigned(speed), h[PARTICLE_Y] + SpellRandSigned(speed), SpellRand(speed),
-                       125 + SpellRand(10), h[kDirection].Get(), SpellRandSigned(40), SpellRand(35999),
-                       100 + SpellRand(400), SpellRand(h[kWidth]), 110 + SpellRand(5), 255, 0, glowImage});
+        const int index = SpawnGlow(s, glowFirst, glowEnd,
+                                    {.x = h[PARTICLE_X] + SpellRandSigned(speed),
+                                     .y = h[PARTICLE_Y] + SpellRandSigned(speed),
+                                     .speed = SpellRand(speed),
+                                     .speedDivisor = 125 + SpellRand(10),
+                                     .direction = h[kDirection].Get(),
+                                     .directionStep = SpellRandSigned(40),
+                                     .rotation = SpellRand(35999),
+                                     .rotationStep = 100 + SpellRand(400),
+                                     .scale = SpellRand(h[kWidth]),
+                                     .scaleDivisor = 110 + SpellRand(5),
+                                     .alpha = 255,
+                                     .alphaStep = 0,
+                                     .image = glowImage});
         if (index >= 1) TintRecord(s, index, h[kColour]);
     }
     ++h[PARTICLE_AGE];

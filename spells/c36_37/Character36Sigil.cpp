@@ -149,8 +149,19 @@ private:
             const int64_t y =
                 ty * 100 - 3000 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, t) + SpellRandSigned(3000);
             SpawnGlow(s_, 8000, 10000,
-                      {x, y, 100 + SpellRand(2000), 125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
-                       SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = 100 + SpellRand(2000),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(40),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2000),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         }
     }
 

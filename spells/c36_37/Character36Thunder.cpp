@@ -269,8 +269,19 @@ private:
         const int rotationStep = SpellRand(400) + 100;
         const int scale = SpellRand(row.scaleRange) + row.scaleBase;
         SpawnGlow(s_, 8000, 10000,
-                  {x, y, speed, divisor, direction, directionStep, rotation, rotationStep, scale, SpellRand(5) + 115,
-                   255, 0, 30});
+                  {.x = x,
+                   .y = y,
+                   .speed = speed,
+                   .speedDivisor = divisor,
+                   .direction = direction,
+                   .directionStep = directionStep,
+                   .rotation = rotation,
+                   .rotationStep = rotationStep,
+                   .scale = scale,
+                   .scaleDivisor = SpellRand(5) + 115,
+                   .alpha = 255,
+                   .alphaStep = 0,
+                   .image = 30});
     }
 
     void SpawnVajra() {
@@ -310,9 +321,19 @@ private:
                 const int64_t y = v[PARTICLE_Y] + SpellRandSigned(9600);
                 const int speed = SpellRand(2000) + 200;
                 SpawnGlow(s_, 8000, 10000,
-                          {x, y, speed, SpellRand(10) + 120, v[vajra::kDirection].Get(), SpellRandSigned(200),
-                           SpellRand(35999), SpellRand(400) + 100, SpellRand(800) + 100, SpellRand(5) + 115,
-                           v[vajra::kAlpha].Get(), 0, 30});
+                          {.x = x,
+                           .y = y,
+                           .speed = speed,
+                           .speedDivisor = SpellRand(10) + 120,
+                           .direction = v[vajra::kDirection].Get(),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = SpellRand(400) + 100,
+                           .scale = SpellRand(800) + 100,
+                           .scaleDivisor = SpellRand(5) + 115,
+                           .alpha = v[vajra::kAlpha].Get(),
+                           .alphaStep = 0,
+                           .image = 30});
             }
         });
     }
@@ -429,8 +450,19 @@ private:
             const int divisor = SpellRand(15) + 110;
             const int direction = SaturateInt(v[kFallDirection] + 18000 + SpellRandSigned(2000));
             SpawnGlow(s_, 8000, 10000,
-                      {x, y, speed, divisor, direction, SpellRandSigned(240), SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(1200) + 240, SpellRand(10) + 106, alpha, 0, 30});
+                      {.x = x,
+                       .y = y,
+                       .speed = speed,
+                       .speedDivisor = divisor,
+                       .direction = direction,
+                       .directionStep = SpellRandSigned(240),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(1200) + 240,
+                       .scaleDivisor = SpellRand(10) + 106,
+                       .alpha = alpha,
+                       .alphaStep = 0,
+                       .image = 30});
         }
         if (!((age >= 5 && age < 15) || (f >= 62 && f < 72))) return;
         for (int i = 0; i < 20; ++i) {
@@ -438,18 +470,39 @@ private:
             const int64_t y = v[PARTICLE_Y] + SpellRandSigned(1600);
             const int speed = SpellRand(20000) + 3000;
             SpawnGlow(s_, 8000, 10000,
-                      {x, y, speed, SpellRand(15) + 120, AimAngle(v), 0, SpellRand(35999), SpellRand(400) + 100,
-                       SpellRand(3000) + 10, SpellRand(8) + 116, 255, 0, 30});
+                      {.x = x,
+                       .y = y,
+                       .speed = speed,
+                       .speedDivisor = SpellRand(15) + 120,
+                       .direction = AimAngle(v),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = SpellRand(400) + 100,
+                       .scale = SpellRand(3000) + 10,
+                       .scaleDivisor = SpellRand(8) + 116,
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 30});
         }
         for (int i = 0; i < 15; ++i) {
             const int c = SpellRand(3);
             const int64_t x = v[kFallAimX] + SpellRandSigned(5000);
             const int64_t y = v[kFallAimY] + SpellRandSigned(5000);
             const int speed = SpellRand(8000) + 800;
-            const int index =
-                SpawnGlow(s_, 8000, 10000,
-                          {x, y, speed, SpellRand(15) + 125, SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                           SpellRand(400) + 100, SpellRand(3000) + 100, SpellRand(8) + 112, 255, 0, 30});
+            const int index = SpawnGlow(s_, 8000, 10000,
+                                        {.x = x,
+                                         .y = y,
+                                         .speed = speed,
+                                         .speedDivisor = SpellRand(15) + 125,
+                                         .direction = SpellRand(35999),
+                                         .directionStep = SpellRandSigned(100),
+                                         .rotation = SpellRand(35999),
+                                         .rotationStep = SpellRand(400) + 100,
+                                         .scale = SpellRand(3000) + 100,
+                                         .scaleDivisor = SpellRand(8) + 112,
+                                         .alpha = 255,
+                                         .alphaStep = 0,
+                                         .image = 30});
             if (c == 0 && index >= 0) {
                 SpellInt* g = s_.Particle(index);
                 g[glow::kSpeed] = ScaleDiv(g[glow::kSpeed], 3, 1);

@@ -76,8 +76,19 @@ void EmitVajraSparks(CSpell& s, const SpellInt* v, int64_t age, int64_t tx, int6
             const int scale = m.scaleBase + SpellRand(m.scaleRange + m.scaleRangePerAge * age);
             const int scaleDivisor = m.scaleDivisorBase + SpellRand(5);
             SpawnGlow(s, 8000, 10000,
-                      {x, y, speed, divisor, direction, directionStep, rotation, rotationStep, scale, scaleDivisor,
-                       m.vajraAlpha ? v[kAlpha].Get() : 255, 0, 30});
+                      {.x = x,
+                       .y = y,
+                       .speed = speed,
+                       .speedDivisor = divisor,
+                       .direction = direction,
+                       .directionStep = directionStep,
+                       .rotation = rotation,
+                       .rotationStep = rotationStep,
+                       .scale = scale,
+                       .scaleDivisor = scaleDivisor,
+                       .alpha = m.vajraAlpha ? v[kAlpha].Get() : 255,
+                       .alphaStep = 0,
+                       .image = 30});
         }
     }
 }

@@ -87,10 +87,19 @@ void ShedAlong(CSpell& spell, const BoltShed& shed, const SpellInt* r) {
     const int64_t xs = r[bolt::kScaleX], ys = r[bolt::kScaleY];
     const int64_t angle = r[bolt::kAngle];
     SpawnGlow(spell, shed.glowFirst, shed.glowEnd,
-              {r[PARTICLE_X] + SpellRandSigned(ys), r[PARTICLE_Y] + SpellRandSigned(ys),
-               SaturateInt(5 * xs + SpellRand(5 * xs)), 115 + SpellRand(10), SaturateInt(angle + SpellRandSigned(100)),
-               SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), SpellRand(2 * xs), 115 + SpellRand(10),
-               2000, shed.alongStep, shed.alongImage});
+              {.x = r[PARTICLE_X] + SpellRandSigned(ys),
+               .y = r[PARTICLE_Y] + SpellRandSigned(ys),
+               .speed = SaturateInt(5 * xs + SpellRand(5 * xs)),
+               .speedDivisor = 115 + SpellRand(10),
+               .direction = SaturateInt(angle + SpellRandSigned(100)),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = SpellRand(2 * xs),
+               .scaleDivisor = 115 + SpellRand(10),
+               .alpha = 2000,
+               .alphaStep = shed.alongStep,
+               .image = shed.alongImage});
 }
 
 void ShedSpray(CSpell& spell, const BoltShed& shed, const SpellInt* r) {
@@ -100,10 +109,19 @@ void ShedSpray(CSpell& spell, const BoltShed& shed, const SpellInt* r) {
     const int64_t x = r[PARTICLE_X] + PolarX(SpellRand(50 * xs), a);
     const int64_t y = r[PARTICLE_Y] + PolarY(SpellRand(50 * xs), a);
     SpawnGlow(spell, shed.glowFirst, shed.glowEnd,
-              {x, y, SpellRand(xs), 115 + SpellRand(10), SaturateInt(angle + SpellRandSigned(35999)), 0,
-               SpellRand(35999), 100 + SpellRand(400),
-               SaturateInt(xs / shed.sprayDiv + SpellRand(xs / shed.sprayRandDiv)), 115 + SpellRand(10), 2000, -300,
-               shed.sprayImage});
+              {.x = x,
+               .y = y,
+               .speed = SpellRand(xs),
+               .speedDivisor = 115 + SpellRand(10),
+               .direction = SaturateInt(angle + SpellRandSigned(35999)),
+               .directionStep = 0,
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = SaturateInt(xs / shed.sprayDiv + SpellRand(xs / shed.sprayRandDiv)),
+               .scaleDivisor = 115 + SpellRand(10),
+               .alpha = 2000,
+               .alphaStep = -300,
+               .image = shed.sprayImage});
 }
 
 } // namespace bolts37

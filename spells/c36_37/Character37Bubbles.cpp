@@ -16,7 +16,15 @@ constexpr int kFog = 1, kFogEnd = 200;
 constexpr int kBubbles = 200, kBubblesEnd = 300;
 constexpr int kOrbs = 500, kOrbsEnd = 600;
 constexpr int kGlows = 8000, kGlowsEnd = 10000;
-constexpr converginglines::Spec kLines = {300, 500, 20, 1200, 120, 20, 120, 4, 0};
+constexpr converginglines::Spec kLines = {.first = 300,
+                                          .end = 500,
+                                          .recordInts = 20,
+                                          .lengthRange = 1200,
+                                          .shrinkBase = 120,
+                                          .shrinkRange = 20,
+                                          .lengthDivisor = 120,
+                                          .image = 4,
+                                          .imageRange = 0};
 
 namespace bubble {
 constexpr int kRadius = 3, kPhase = 4, kSize = 5, kAngle = 6, kAngleStep = 7, kRadiusKeep = 8, kSizeKeep = 9;
@@ -77,9 +85,19 @@ void Bubbles(CSpell& s, int64_t f, int tx, int ty) {
             const int64_t toward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py),
                                                                 SaturateInt(r[PARTICLE_X]), SaturateInt(r[PARTICLE_Y]));
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, speed, divisor, SaturateInt(toward + SpellRand(1200)), SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), SaturateInt(10 + int64_t{SpellRand(10 * r[kSize])}),
-                       115 + SpellRand(10), 255, 0, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = speed,
+                       .speedDivisor = divisor,
+                       .direction = SaturateInt(toward + SpellRand(1200)),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(10 + int64_t{SpellRand(10 * r[kSize])}),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         }
     });
     SpellBlend(plat::kBlendNone, 255);
@@ -152,9 +170,19 @@ void Orbs(CSpell& s, int64_t f) {
             const int64_t x = ox + SpellRandSigned(3600);
             const int64_t y = oy + SpellRandSigned(3600);
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, SaturateInt(500 + int64_t{SpellRand((r[kGrowth] - 100) * 30)}), 125 + SpellRand(10),
-                       SpellRandSigned(36000), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(2400), 110 + SpellRand(5), SaturateInt(r[kLevel]), 0, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = SaturateInt(500 + int64_t{SpellRand((r[kGrowth] - 100) * 30)}),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellRandSigned(36000),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2400),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = SaturateInt(r[kLevel]),
+                       .alphaStep = 0,
+                       .image = 10});
         }
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100) + r[kRadiusAdd];

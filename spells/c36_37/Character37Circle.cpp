@@ -47,16 +47,36 @@ void Load(CSpell& s, int id, bool top) {
 // A spark flung from (x, y) in every direction, fading from 3000.
 void Spark(CSpell& s, int64_t x, int64_t y, int64_t speed, int64_t scale) {
     SpawnGlow(s, kGlows, kGlowsEnd,
-              {x, y, 100 + SpellRand(speed), 115 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100),
-               SpellRand(35999), 100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(scale)}),
-               115 + SpellRand(10), 3000, -100, 0});
+              {.x = x,
+               .y = y,
+               .speed = 100 + SpellRand(speed),
+               .speedDivisor = 115 + SpellRand(10),
+               .direction = SpellRandSigned(35999),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = SaturateInt(100 + int64_t{SpellRand(scale)}),
+               .scaleDivisor = 115 + SpellRand(10),
+               .alpha = 3000,
+               .alphaStep = -100,
+               .image = 0});
 }
 
 void Gather(CSpell& s, int64_t cx, int64_t cy) {
     SpawnGlow(s, kGlows, kGlowsEnd,
-              {cx + SpellRandSigned(2000), cy + SpellRandSigned(2000), 100 + SpellRand(800), 115 + SpellRand(10),
-               SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-               1000 + SpellRand(1000), 115 + SpellRand(10), 3000, -100, 0});
+              {.x = cx + SpellRandSigned(2000),
+               .y = cy + SpellRandSigned(2000),
+               .speed = 100 + SpellRand(800),
+               .speedDivisor = 115 + SpellRand(10),
+               .direction = SpellRandSigned(35999),
+               .directionStep = SpellRandSigned(100),
+               .rotation = SpellRand(35999),
+               .rotationStep = 100 + SpellRand(400),
+               .scale = 1000 + SpellRand(1000),
+               .scaleDivisor = 115 + SpellRand(10),
+               .alpha = 3000,
+               .alphaStep = -100,
+               .image = 0});
 }
 
 // Sparks scattered near and far about a ground point where a fanned bolt lands.
@@ -70,9 +90,19 @@ void GroundSparks(CSpell& s, int64_t qx, int64_t qy, int64_t f) {
         const int64_t x = qx + SpellRandSigned(24000);
         const int64_t y = qy + SpellRandSigned(24000);
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {x, y, 100 + SpellRand(10 * int64_t{f}), 115 + SpellRand(10), SpellRandSigned(35999),
-                   SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                   SaturateInt(100 + int64_t{SpellRand(20 * int64_t{f} + 500)}), 115 + SpellRand(10), 3000, -100, 0});
+                  {.x = x,
+                   .y = y,
+                   .speed = 100 + SpellRand(10 * int64_t{f}),
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SpellRandSigned(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = SaturateInt(100 + int64_t{SpellRand(20 * int64_t{f} + 500)}),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = 3000,
+                   .alphaStep = -100,
+                   .image = 0});
     }
 }
 

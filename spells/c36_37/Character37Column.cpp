@@ -51,9 +51,19 @@ void Column(CSpell& s, SpellInt* r) {
     if (age < 30)
         for (int i = 0; i < 16; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {px + SpellRandSigned(16000), py - SpellRand(32000), 100 + SpellRand(10000), 110 + SpellRand(15),
-                       -9000 + SpellRandSigned(500), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(4000), 110 + SpellRand(10), 255, 0, 10});
+                      {.x = px + SpellRandSigned(16000),
+                       .y = py - SpellRand(32000),
+                       .speed = 100 + SpellRand(10000),
+                       .speedDivisor = 110 + SpellRand(15),
+                       .direction = -9000 + SpellRandSigned(500),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(4000),
+                       .scaleDivisor = 110 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
     r[PARTICLE_AGE] += 1;
     r[kDistance] = ScaleDiv(r[kDistance], r[kDistanceFactor], 100);
     if (r[kDistance] > 0) r[kDistance] += r[kDistanceStep];

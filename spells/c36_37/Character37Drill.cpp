@@ -82,30 +82,68 @@ void Sprays(CSpell& s, const SpellInt* d, int64_t tx, int64_t ty) {
     if (age > 1)
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + SpellRandSigned(2400), y + SpellRandSigned(9600), 200 + SpellRand(2000), 120 + SpellRand(10),
-                       dir, SpellRandSigned(200), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(800),
-                       110 + SpellRand(5), SaturateInt(d[kAlpha]), 0, kGlowImage});
+                      {.x = x + SpellRandSigned(2400),
+                       .y = y + SpellRandSigned(9600),
+                       .speed = 200 + SpellRand(2000),
+                       .speedDivisor = 120 + SpellRand(10),
+                       .direction = dir,
+                       .directionStep = SpellRandSigned(200),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(800),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = SaturateInt(d[kAlpha]),
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     if (age >= 4 && age <= 13)
         for (int side : {-9000, 9000})
             for (int i = 0; i < 10; ++i)
                 SpawnGlow(s, kGlows, kGlowsEnd,
-                          {tx, ty, 2000 + SpellRand(10000), 120 + SpellRand(10),
-                           SaturateInt(int64_t{dir} + side + SpellRandSigned(1600)), SpellRandSigned(200),
-                           SpellRand(35999), 100 + SpellRand(400), 500 + SpellRand(4000), 125 + SpellRand(5), 255, 0,
-                           kGlowImage});
+                          {.x = tx,
+                           .y = ty,
+                           .speed = 2000 + SpellRand(10000),
+                           .speedDivisor = 120 + SpellRand(10),
+                           .direction = SaturateInt(int64_t{dir} + side + SpellRandSigned(1600)),
+                           .directionStep = SpellRandSigned(200),
+                           .rotation = SpellRand(35999),
+                           .rotationStep = 100 + SpellRand(400),
+                           .scale = 500 + SpellRand(4000),
+                           .scaleDivisor = 125 + SpellRand(5),
+                           .alpha = 255,
+                           .alphaStep = 0,
+                           .image = kGlowImage});
     if (age >= 4 && age <= 13)
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {tx, ty, 500 + SpellRand(10000), 125 + SpellRand(10), SpellRandSigned(35999),
-                       SpellRandSigned(200), SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000),
-                       115 + SpellRand(5), 255, 0, kGlowImage});
+                      {.x = tx,
+                       .y = ty,
+                       .speed = 500 + SpellRand(10000),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(200),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2000),
+                       .scaleDivisor = 115 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
     if (age == 14)
         for (int i = 0; i < 50; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x + SpellRandSigned(2400), y + SpellRandSigned(2400), 500 + SpellRand(20000),
-                       125 + SpellRand(10), SaturateInt(int64_t{dir} + SpellRandSigned(4500)), SpellRandSigned(200),
-                       SpellRand(35999), 100 + SpellRand(400), 500 + SpellRand(3000), 120 + SpellRand(5), 255, 0,
-                       kGlowImage});
+                      {.x = x + SpellRandSigned(2400),
+                       .y = y + SpellRandSigned(2400),
+                       .speed = 500 + SpellRand(20000),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SaturateInt(int64_t{dir} + SpellRandSigned(4500)),
+                       .directionStep = SpellRandSigned(200),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 500 + SpellRand(3000),
+                       .scaleDivisor = 120 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = kGlowImage});
 }
 
 void Drill(CSpell& s, SpellInt* d, int64_t tx, int64_t ty) {

@@ -85,9 +85,19 @@ void Feathers(CSpell& s, int64_t f, int by) {
         SpellBlend(plat::kBlendAlpha, r[kLevel]);
         sys.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, a, s.Image(30), 1);
         SpawnGlow(s, kFeatherGlows, kFeatherGlowsEnd,
-                  {px, py, 100, 115 + SpellRand(10), SpellRand(35999), SpellRandSigned(100), SpellRand(35999),
-                   100 + SpellRand(400), SaturateInt(10 + int64_t{SpellRand(2 * r[kScaleX])}), 115 + SpellRand(10),
-                   SaturateInt(r[kLevel]), 0, 32});
+                  {.x = px,
+                   .y = py,
+                   .speed = 100,
+                   .speedDivisor = 115 + SpellRand(10),
+                   .direction = SpellRand(35999),
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = SaturateInt(10 + int64_t{SpellRand(2 * r[kScaleX])}),
+                   .scaleDivisor = 115 + SpellRand(10),
+                   .alpha = SaturateInt(r[kLevel]),
+                   .alphaStep = 0,
+                   .image = 32});
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusGrow], 100);
         r[kPhase] += r[kPhaseStep];

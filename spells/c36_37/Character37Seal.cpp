@@ -85,8 +85,19 @@ void Seal(CSpell& s, int64_t f) {
             const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
             const int64_t y = int64_t{ty} * 100 - 3000 - Lift(f) + SpellRandSigned(3000);
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, 100 + SpellRand(2000), 125 + SpellRand(10), SpellRand(35999), SpellRandSigned(40),
-                       SpellRand(35999), 100 + SpellRand(400), 100 + SpellRand(2000), 110 + SpellRand(5), 255, 0, 10});
+                      {.x = x,
+                       .y = y,
+                       .speed = 100 + SpellRand(2000),
+                       .speedDivisor = 125 + SpellRand(10),
+                       .direction = SpellRand(35999),
+                       .directionStep = SpellRandSigned(40),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(2000),
+                       .scaleDivisor = 110 + SpellRand(5),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 10});
         }
 }
 
@@ -188,9 +199,19 @@ void Draw(CSpell& s, int64_t f, const SealRaise& v) {
             const int64_t x = 96000 + SpellRandSigned(w);
             const int64_t y = 54000 + SpellRandSigned(w);
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, 100 + SpellRand(1200), 110 + SpellRand(10), SpellRandSigned(35999), SpellRandSigned(100),
-                       SpellRand(35999), 100 + SpellRand(400), 10 + SpellRand(800), 102 + SpellRand(8), 3000, -100,
-                       10});
+                      {.x = x,
+                       .y = y,
+                       .speed = 100 + SpellRand(1200),
+                       .speedDivisor = 110 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 10 + SpellRand(800),
+                       .scaleDivisor = 102 + SpellRand(8),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 10});
         }
     if (f >= 16 && f <= 35)
         for (int i = 0; i < (36 - f) / 6; ++i)

@@ -78,10 +78,19 @@ void Bursts(CSpell& s, int64_t f, int tcx, int tcy) {
         sys.DrawRotatedImage(x, y, static_cast<double>(size) / 1000, 0, s.Image(2), 1, 0, 1);
         sys.DrawRotatedImage(x, y, static_cast<double>(size) / 1000, 0, s.Image(3), 1, 0, 1);
         SpawnGlow(s, kGlows, kGlowsEnd,
-                  {r[PARTICLE_X] + SpellRandSigned(3 * size), r[PARTICLE_Y] + SpellRandSigned(3 * size),
-                   SaturateInt(size + SpellRandSigned(3 * size)), 110 + SpellRand(15), SpellRandSigned(500) - 9000,
-                   SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400), SpellRandSigned(3 * size),
-                   110 + SpellRand(10), 2000, -100, 10});
+                  {.x = r[PARTICLE_X] + SpellRandSigned(3 * size),
+                   .y = r[PARTICLE_Y] + SpellRandSigned(3 * size),
+                   .speed = SaturateInt(size + SpellRandSigned(3 * size)),
+                   .speedDivisor = 110 + SpellRand(15),
+                   .direction = SpellRandSigned(500) - 9000,
+                   .directionStep = SpellRandSigned(100),
+                   .rotation = SpellRand(35999),
+                   .rotationStep = 100 + SpellRand(400),
+                   .scale = SpellRandSigned(3 * size),
+                   .scaleDivisor = 110 + SpellRand(10),
+                   .alpha = 2000,
+                   .alphaStep = -100,
+                   .image = 10});
         r[PARTICLE_AGE] += 1;
         r[PARTICLE_Y] += r[kSpeedY];
         r[kSpeedY] = ScaleDiv(r[kSpeedY], 90, 100);

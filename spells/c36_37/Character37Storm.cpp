@@ -45,9 +45,19 @@ void Orb(CSpell& s, int64_t f, SpellInt* r) {
             const int64_t x = px + SpellRandSigned((wide ? 60 : 2) * size);
             const int64_t y = py + SpellRandSigned((wide ? 20 : 2) * size);
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {x, y, SaturateInt(100 + int64_t{SpellRand(3 * size)}), 115 + SpellRand(10),
-                       SpellRandSigned(35999), SpellRandSigned(100), SpellRand(35999), 100 + SpellRand(400),
-                       SaturateInt(100 + int64_t{SpellRand(5 * size)}), 115 + SpellRand(10), 255, 0, image + 2});
+                      {.x = x,
+                       .y = y,
+                       .speed = SaturateInt(100 + int64_t{SpellRand(3 * size)}),
+                       .speedDivisor = 115 + SpellRand(10),
+                       .direction = SpellRandSigned(35999),
+                       .directionStep = SpellRandSigned(100),
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(100 + int64_t{SpellRand(5 * size)}),
+                       .scaleDivisor = 115 + SpellRand(10),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = image + 2});
         }
     r[PARTICLE_AGE] += 1;
     if (r[PARTICLE_AGE] >= kLife) r[PARTICLE_AGE] = 0;
@@ -95,10 +105,19 @@ void Storm(CSpell& s, int64_t f) {
         const int64_t size = r[kSize];
         if (size > 330)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {r[PARTICLE_X] + SpellRandSigned(2 * size), r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                       SaturateInt(100 + int64_t{SpellRand(3 * size)}), 120 + SpellRand(15), SpellRand(35999), 0,
-                       SpellRand(35999), 100 + SpellRand(400), SaturateInt(100 + int64_t{SpellRand(size)}),
-                       116 + SpellRand(8), 3000, -100, 2});
+                      {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
+                       .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
+                       .speed = SaturateInt(100 + int64_t{SpellRand(3 * size)}),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = SaturateInt(100 + int64_t{SpellRand(size)}),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = 3000,
+                       .alphaStep = -100,
+                       .image = 2});
         r[PARTICLE_AGE] += 1;
         const double dir = Tenths(r[kDirection]);
         r[PARTICLE_X] += PolarX(r[kSpeed], dir);
@@ -212,9 +231,19 @@ void Draw(CSpell& s, int64_t f) {
     if (f >= 1 && f <= 71)
         for (int i = 0; i < 10; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,
-                      {int64_t{tx} * 100, int64_t{ty} * 100, 100 + SpellRand(600 * int64_t{f} + 3000),
-                       120 + SpellRand(15), SpellRand(35999), 0, SpellRand(35999), 100 + SpellRand(400),
-                       100 + SpellRand(100 * int64_t{f} + 1000), 116 + SpellRand(8), 255, 0, 2});
+                      {.x = int64_t{tx} * 100,
+                       .y = int64_t{ty} * 100,
+                       .speed = 100 + SpellRand(600 * int64_t{f} + 3000),
+                       .speedDivisor = 120 + SpellRand(15),
+                       .direction = SpellRand(35999),
+                       .directionStep = 0,
+                       .rotation = SpellRand(35999),
+                       .rotationStep = 100 + SpellRand(400),
+                       .scale = 100 + SpellRand(100 * int64_t{f} + 1000),
+                       .scaleDivisor = 116 + SpellRand(8),
+                       .alpha = 255,
+                       .alphaStep = 0,
+                       .image = 2});
     if (f >= 50 && f <= 59)
         for (int i = 0; i < 6; ++i)
             SpawnRisingSparkAt(s, kGlows, kGlowsEnd, (int64_t{tx} + SpellRandSigned(240)) * 100, 2, 255, 0);
