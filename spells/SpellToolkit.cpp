@@ -737,10 +737,10 @@ int SpawnRisingSpark(CSpell& spell, int first, int end, int image) {
     return SpawnRisingSparkAt(spell, first, end, int64_t{SpellRand(plat::kScreenWidth)} * 100, image);
 }
 
-int SpawnScreenGlow(CSpell& spell, int first, int end, int image) {
+int SpawnScreenGlow(CSpell& spell, int first, int end, int image, int64_t centreY) {
     return SpawnGlow(spell, first, end,
                      {.x = 96000 + SpellRandSigned(96000),
-                      .y = 54000 + SpellRandSigned(54000),
+                      .y = centreY + SpellRandSigned(54000),
                       .speed = 500 + SpellRand(2500),
                       .speedDivisor = 110 + SpellRand(10),
                       .direction = SpellRandSigned(35999),

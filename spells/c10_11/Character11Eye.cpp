@@ -258,20 +258,7 @@ int AnimateEyeMark(CSpell& s, int frame) {
                        .image = 10});
     if (frame >= 5 && frame <= 49)
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s, 8000, 10000,
-                      {.x = int64_t{SpellRand(1920)} * 100,
-                       .y = int64_t{SpellRand(1080)} * 100,
-                       .speed = SpellRand(800) + 100,
-                       .speedDivisor = SpellRand(3) + 105,
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(200),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(2000) + 100,
-                       .scaleDivisor = SpellRand(4) + 104,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            SpawnScreenGlitter(s, 8000, 10000, 10);
     if (frame >= 38 && frame <= 49)
         for (int i = 0; i < 10; ++i)
             SpawnRisingSparkAt(s, 6000, 10000, int64_t{SpellRand(2112)} * 100, 10, 255, 0);
