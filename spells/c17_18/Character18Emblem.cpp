@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/FallingPress.h"
 #include "spells/RisingOrbRaise.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
@@ -200,38 +201,7 @@ private:
                                     SpellPixels(int64_t{r[PARTICLE_Y]} - 120000), static_cast<double>(r[kWidth]) / 50,
                                     0, s_.Image(1), 1, 0, 1);
             g_.EndScreenBlend();
-            if (age < 30)
-                for (int i = 0; i < 8; ++i)
-                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              {.x = px + SpellRandSigned(16000),
-                               .y = py - SpellRand(32000),
-                               .speed = 100 + SpellRand(10000),
-                               .speedDivisor = 110 + SpellRand(15),
-                               .direction = -9000 + SpellRandSigned(500),
-                               .directionStep = SpellRandSigned(100),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = 100 + SpellRand(400),
-                               .scale = 100 + SpellRand(4000),
-                               .scaleDivisor = 110 + SpellRand(10),
-                               .alpha = 3000,
-                               .alphaStep = 0,
-                               .image = 10});
-            if (age >= 22 && age <= 28)
-                for (int i = 0; i < 15; ++i)
-                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              {.x = px + SpellRandSigned(4000),
-                               .y = py + SpellRandSigned(2000),
-                               .speed = 100 + SpellRand(12000),
-                               .speedDivisor = 110 + SpellRand(15),
-                               .direction = -9000 + SpellRandSigned(9000),
-                               .directionStep = SpellRandSigned(100),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = 100 + SpellRand(400),
-                               .scale = 100 + SpellRand(8800),
-                               .scaleDivisor = 115 + SpellRand(10),
-                               .alpha = 3000,
-                               .alphaStep = -100,
-                               .image = 10});
+            fallingpress::ShedSparks(s_, kGlowFirst, kGlowEnd, px, py, age);
             r[PARTICLE_AGE] += 1;
             r[kDistance] = ScaleDiv(r[kDistance], r[kDistancePercent], 100);
             // It falls until it reaches its point and stays there.
