@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -84,55 +85,14 @@ void SpawnGlowOrb(CSpell& s, int first, int end, int64_t f, int64_t spread, int 
 }
 
 void UpdateGlowOrbs(CSpell& s, int first, int end, int shade, int outer, int core, bool sparks) {
-    using namespace parts41;
-    CGameSystem* sys = s.system;
-    auto draw = [&](const SpellInt* r, int divisor, int image) {
-        if (sys)
-            sys->DrawRotatedImage(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                  static_cast<double>(r[kOrbSize]) / divisor, Tenths(r[kOrbTurn]), s.Image(image), 1, 0,
-                                  1);
-    };
-    s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAlpha, 255);
-        plat::SetDrawBright(50, 50, 50);
-        draw(r, 800, shade);
-        draw(r, 660, shade);
-        SpellBlend(plat::kBlendNone, 255);
-        plat::SetDrawBright(255, 255, 255);
-    });
-    s.ForEachLive(first, end, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-        SpellBlend(plat::kBlendAdd, 33);
-        draw(r, 660, outer);
-        SpellBlend(plat::kBlendAdd, 66);
-        draw(r, 800, shade);
-        SpellBlend(plat::kBlendAdd, 255);
-        draw(r, 1000, core);
-        SpellBlend(plat::kBlendNone, 255);
-        const int64_t size = r[kOrbSize];
-        if (sparks && size > 330)
-            SpawnGlow(s, 6000, 10000,
-                      {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                       .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                       .speed = SpellRand(3 * size) + 100,
-                       .speedDivisor = SpellRand(15) + 120,
-                       .direction = SpellRand(35999),
-                       .directionStep = 0,
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(size) + 100,
-                       .scaleDivisor = SpellRand(8) + 116,
-                       .alpha = 3000,
-                       .alphaStep = -100,
-                       .image = 2});
-        r[PARTICLE_AGE] += 1;
-        const double heading = Tenths(r[kOrbHeading]);
-        r[PARTICLE_X] += PolarX(r[kOrbSpeed], heading);
-        r[PARTICLE_Y] += PolarY(r[kOrbSpeed], heading);
-        r[kOrbSpeed] = ScaleDiv(r[kOrbSpeed], 100, r[kOrbSpeedDivisor]);
-        r[kOrbSize] = int64_t{ScaleDiv(r[kOrbSize], 100, r[kOrbSizeDivisor])} - 33;
-        if (r[kOrbSize] < 10) r[PARTICLE_AGE] = 0;
-        r[kOrbTurn] += r[kOrbSpin];
-    });
+    targetlayers::UpdateShadowOrbs(s, {.first = first,
+                                       .end = end,
+                                       .recordInts = SPELL_PARTICLE_INTS,
+                                       .shadow = shade,
+                                       .core = core,
+                                       .halo = outer,
+                                       .glowFirst = sparks ? 6000 : 0,
+                                       .glowImage = 2});
 }
 
 void SpawnStreamer(CSpell& s, int first, int end, int64_t f, int64_t x, int64_t y, int heading, int image,
