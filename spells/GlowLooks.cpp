@@ -265,4 +265,21 @@ int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, 
                       .image = image});
 }
 
+int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x,
+                      .y = y,
+                      .speed = 100 + SpellRand(1200),
+                      .speedDivisor = 110 + SpellRand(10),
+                      .direction = SpellRandSigned(35999),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 10 + SpellRand(800),
+                      .scaleDivisor = 102 + SpellRand(8),
+                      .alpha = 3000,
+                      .alphaStep = -100,
+                      .image = image});
+}
+
 } // namespace glowlooks

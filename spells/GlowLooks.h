@@ -53,4 +53,7 @@ int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, i
 int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speedRange, int alpha,
                        int image);
 
+// A faint mote at (x, y) drifting slowly in any direction, turning and shrinking, fading from 3000 by 100 a frame.
+int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+
 } // namespace glowlooks

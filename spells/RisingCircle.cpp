@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
@@ -26,20 +27,7 @@ void SpawnGlows(CSpell& spell, int first, int end, int f, int x, int y) {
     if (f < 16 || f > 34) return;
     const int lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
     for (int i = 0; i < 8; ++i)
-        SpawnGlow(spell, first, end,
-                  {.x = int64_t{x} * 100 + SpellRandSigned(3000),
-                   .y = int64_t{y} * 100 - 3000 - lift + SpellRandSigned(3000),
-                   .speed = SpellRand(2000) + 100,
-                   .speedDivisor = SpellRand(10) + 125,
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(40),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = SpellRand(400) + 100,
-                   .scale = SpellRand(2000) + 100,
-                   .scaleDivisor = SpellRand(5) + 110,
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
+        risingorb::SpawnOrbSpark(spell, first, end, int64_t{x} * 100, int64_t{y} * 100 - lift, 10);
 }
 
 void SpawnFanStreak(CSpell& spell, int first, int end, int f, int x, int y) {

@@ -5,6 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
+#include "spells/RisingCircle.h"
 #include "spells/c12_14/Character13.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -64,24 +66,7 @@ public:
             sys_.DrawTransformedImage(tx, ty - 40, s2, s2 / 3, turn, s_.Image(32));
         }
         SpellBlend(plat::kBlendNone, 255);
-        if (f >= 16 && f <= 34) {
-            const int rise = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-            for (int i = 0; i < 8; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
-                           .y = int64_t{ty} * 100 - 3000 - rise + SpellRandSigned(3000),
-                           .speed = 100 + SpellRand(2000),
-                           .speedDivisor = 125 + SpellRand(10),
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(40),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(2000),
-                           .scaleDivisor = 110 + SpellRand(5),
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = kGlowImage});
-        }
+        risingcircle::SpawnGlows(s_, kGlowFirst, kGlowEnd, f, tx, ty);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
@@ -92,21 +77,11 @@ public:
         character13::UpdateRisingLines(s_, kLineFirst, kLineEnd, 1);
         if (f >= 1 && f <= 32) {
             const int64_t w = 280000 - 5000 * t;
-            for (int i = 0; i < 8; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = 96000 + SpellRandSigned(w - 1),
-                           .y = 54000 + SpellRandSigned(w - 1),
-                           .speed = 100 + SpellRand(1200),
-                           .speedDivisor = 110 + SpellRand(10),
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 10 + SpellRand(800),
-                           .scaleDivisor = 102 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = kGlowImage});
+            for (int i = 0; i < 8; ++i) {
+                const int64_t x = 96000 + SpellRandSigned(w - 1);
+                const int64_t y = 54000 + SpellRandSigned(w - 1);
+                glowlooks::SpawnFadingMote(s_, kGlowFirst, kGlowEnd, x, y, kGlowImage);
+            }
         }
         if (f >= 16 && f <= 35)
             for (int i = 0; i < (36 - f) / 6; ++i)

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingOrbRaise.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -104,20 +105,7 @@ private:
         const int64_t m = 280000 - int64_t{5000} * f;
         const int64_t ox = SpellRand(2 * m - 1) - m;
         const int64_t oy = SpellRand(2 * m - 1) - m;
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = 96000 + ox,
-                   .y = 54000 + oy,
-                   .speed = 100 + SpellRand(1200),
-                   .speedDivisor = 110 + SpellRand(10),
-                   .direction = SpellRandSigned(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 10 + SpellRand(800),
-                   .scaleDivisor = 102 + SpellRand(8),
-                   .alpha = 3000,
-                   .alphaStep = -100,
-                   .image = kGlow});
+        glowlooks::SpawnFadingMote(s_, kGlowFirst, kGlowEnd, 96000 + ox, 54000 + oy, kGlow);
     }
 
     CSpell& s_;

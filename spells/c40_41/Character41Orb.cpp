@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingCircle.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
@@ -21,9 +22,6 @@ namespace orb41 {
 
 // Blood splash fields (angle in tenths of a degree, scale in 1/800).
 constexpr int kSplashTurn = 6, kSplashScale = 7, kSplashGrowth = 9, kSplashAlpha = 11, kSplashFade = 12;
-// Orbit line fields (angles in hundredths of a degree).
-constexpr int kOrbitRadius = 3, kOrbitAngle = 4, kRise = 5, kRiseFactor = 6, kHeading = 7, kTurn = 8, kScaleX = 9,
-              kScaleY = 10, kAlpha = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
 
 constexpr int kGlowsUp = 100, kSplashes = 200, kLines = 7800, kSparks = 8000;
 
@@ -77,27 +75,13 @@ public:
             const double c1 = 1.2 + 0.012 * t, c2 = 1.6 + 0.018 * t;
             sys_.DrawTransformedImage(tx, ty - 80, c1, c1 / 3, spin, s_.Image(32));
             sys_.DrawTransformedImage(tx, ty - 100, c2, c2 / 3, spin, s_.Image(32));
-            if (f <= 34)
-                for (int i = 0; i < 8; ++i)
-                    SpawnGlow(s_, kSparks, 10000,
-                              {.x = int64_t{tx} * 100 + SpellRandSigned(3000),
-                               .y = int64_t{ty} * 100 - 3000 - EaseOut(24000, 30, 3.0, f - 16) + SpellRandSigned(3000),
-                               .speed = 100 + SpellRand(2000),
-                               .speedDivisor = 125 + SpellRand(10),
-                               .direction = SpellRand(35999),
-                               .directionStep = SpellRandSigned(40),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = 100 + SpellRand(400),
-                               .scale = 100 + SpellRand(2000),
-                               .scaleDivisor = 110 + SpellRand(5),
-                               .alpha = 255,
-                               .alphaStep = 0,
-                               .image = 10});
+            risingcircle::SpawnGlows(s_, kSparks, 10000, frame, tx, ty);
         }
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
-                SpawnLine(f);
-        Lines();
+                risingcircle::SpawnFanStreak(s_, kLines, kSparks, frame, tx, ty - 120);
+        risingcircle::UpdateFanStreaks(s_, kLines, kSparks);
+        SpellBlend(plat::kBlendNone, 255);
         if (f <= 19) SpawnTargetPillar(s_, kGlowsUp, 200, -9000);
         UpdatePillars(s_, kGlowsUp, 200, 1);
         if (f >= 16 && f <= 19)
@@ -114,48 +98,6 @@ public:
     }
 
 private:
-    void SpawnLine(int64_t f) {
-        int index = -1;
-        SpellInt* r = s_.SpawnRecord(kLines, kSparks, SPELL_PARTICLE_INTS, &index);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{s_.TargetX()} * 100;
-        r[PARTICLE_Y] = (int64_t{s_.TargetY()} - 120) * 100;
-        r[kOrbitRadius] = 12000 + SpellRand(1200);
-        r[kOrbitAngle] = 1200 * (f - 16) + 2000 - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
-        r[kRise] = 4800 + SpellRand(1200);
-        r[kRiseFactor] = 80 - SpellRand(5);
-        r[kHeading] = -9000;
-        r[kTurn] = 9000;
-        r[kScaleX] = 600 + SpellRand(1200);
-        r[kScaleY] = 200 + SpellRand(800);
-        r[kAlpha] = 1600 - 40 * f;
-        r[kScaleXFactor] = 90;
-        r[kScaleYFactor] = 95 - SpellRand(5);
-        r[kImage] = 30;
-    }
-
-    void Lines() {
-        s_.ForEachLive(kLines, kSparks, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double orbit = Hundredths(r[kOrbitAngle]);
-            const int64_t px = r[PARTICLE_X] + PolarX(r[kOrbitRadius], orbit);
-            const int64_t py = r[PARTICLE_Y] + PolarY(r[kOrbitRadius], orbit) / 3;
-            SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
-            sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), static_cast<double>(r[kScaleX]) / 1000.0,
-                                    static_cast<double>(r[kScaleY]) / 1000.0, Hundredths(r[kTurn]), s_.Image(r[kImage]),
-                                    1);
-            r[PARTICLE_AGE] += 1;
-            const double heading = Hundredths(r[kHeading]);
-            r[PARTICLE_X] += PolarX(r[kRise], heading);
-            r[PARTICLE_Y] += PolarY(r[kRise], heading);
-            r[kRise] = ScaleDiv(r[kRise], r[kRiseFactor], 100);
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-            r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], r[kScaleYFactor], 100)} - 3;
-            r[kAlpha] -= 16;
-            if (r[kScaleY] <= 0 || r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     void SpawnSplash() {
         SpellInt* r = s_.SpawnRecord(kSplashes, 300);
         if (!r) return;

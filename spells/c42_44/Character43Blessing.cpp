@@ -5,6 +5,8 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
+#include "spells/RisingCircle.h"
 #include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -17,14 +19,6 @@ namespace character43blessing {
 constexpr int kHitFrame = 20, kEndFrame = 58;
 constexpr int kGlowFirst = 8000, kGlowEnd = 10000;
 constexpr int kStreakFirst = 7800, kStreakEnd = 8000, kBeamFirst = 100, kBeamEnd = 200;
-
-namespace streak {
-constexpr int kRadius = 3, kAngle = 4, kRiseSpeed = 5, kSpeedFactor = 6, kDirection = 7, kRotation = 8, kScaleX = 9,
-              kScaleY = 10, kAlpha = 11, kScaleXFactor = 12, kScaleYFactor = 13, kImage = 14;
-} // namespace streak
-namespace beam {
-constexpr int kSpeedY = 3, kScaleX = 4, kScaleY = 5, kAlpha = 6, kScaleXFactor = 7, kRotation = 8;
-} // namespace beam
 
 // 864 in green and olive, 865 in purple.
 constexpr SpellFile k864Images[] = {
@@ -69,27 +63,17 @@ public:
         if (f >= 16) Circle(f);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 20, 50);
         for (int i = 0; f >= 16 && f <= 39 && i < 6; ++i)
-            SpawnStreak(f);
-        s_.ForEachLive(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, [this](SpellInt* r) { Streak(r); });
-        if (f >= 1 && f <= 19) SpawnBeam();
-        s_.ForEachLive(kBeamFirst, kBeamEnd, SPELL_PARTICLE_INTS, [this](SpellInt* r) { Beam(r); });
+            risingcircle::SpawnFanStreak(s_, kStreakFirst, kStreakEnd, f, tx_, ty_ - 40);
+        risingcircle::UpdateFanStreaks(s_, kStreakFirst, kStreakEnd);
+        if (f >= 1 && f <= 19) risingcircle::SpawnBeam(s_, kBeamFirst, kBeamEnd);
+        risingcircle::UpdateBeams(s_, kBeamFirst, kBeamEnd, 1);
         if (f >= 1 && f <= 32) {
             const int64_t spread = 280000 - f64 * 5000;
-            for (int i = 0; i < 8; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{.x = 96000 + SpellRandSigned(spread),
-                                    .y = 54000 + SpellRandSigned(spread),
-                                    .speed = SpellRand(1200) + 100,
-                                    .speedDivisor = SpellRand(10) + 110,
-                                    .direction = SpellRandSigned(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(800) + 10,
-                                    .scaleDivisor = SpellRand(8) + 102,
-                                    .alpha = 3000,
-                                    .alphaStep = -100,
-                                    .image = 10});
+            for (int i = 0; i < 8; ++i) {
+                const int64_t x = 96000 + SpellRandSigned(spread);
+                const int64_t y = 54000 + SpellRandSigned(spread);
+                glowlooks::SpawnFadingMote(s_, kGlowFirst, kGlowEnd, x, y, 10);
+            }
         }
         for (int i = 0; f >= 16 && f <= 35 && i < (36 - f) / 6; ++i)
             SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(1920)} * 100, 10);
@@ -113,95 +97,7 @@ private:
         const double near = 1.2 + (f - 16) * 0.012, far = 1.6 + (f - 16) * 0.018;
         sys_.DrawTransformedImage(tx_, ty_ - 20, near, near / 3, turn, s_.Image(32));
         sys_.DrawTransformedImage(tx_, ty_ - 40, far, far / 3, turn, s_.Image(32));
-        if (f > 34) return;
-        const int64_t lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
-        for (int i = 0; i < 8; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = int64_t{tx_} * 100 + SpellRandSigned(3000),
-                                .y = int64_t{ty_} * 100 - 3000 - lift + SpellRandSigned(3000),
-                                .speed = SpellRand(2000) + 100,
-                                .speedDivisor = SpellRand(10) + 125,
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(40),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(2000) + 100,
-                                .scaleDivisor = SpellRand(5) + 110,
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
-    }
-
-    // Streaks take alternate sides of the target by the parity of their record.
-    void SpawnStreak(int f) {
-        using namespace streak;
-        int index = -1;
-        SpellInt* r = s_.SpawnRecord(kStreakFirst, kStreakEnd, SPELL_PARTICLE_INTS, &index);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx_} * 100;
-        r[PARTICLE_Y] = (int64_t{ty_} - 40) * 100;
-        r[kRadius] = SpellRand(1200) + 12000;
-        r[kAngle] = (f - 16) * 1200 + 2000 - SpellRand(4000) + (index % 2) * 18000;
-        r[kRiseSpeed] = SpellRand(1200) + 4800;
-        r[kSpeedFactor] = 80 - SpellRand(5);
-        r[kDirection] = -9000;
-        r[kRotation] = 9000;
-        r[kScaleX] = SpellRand(1200) + 600;
-        r[kScaleY] = SpellRand(800) + 200;
-        r[kAlpha] = 1600 - f * 40;
-        r[kScaleXFactor] = 90;
-        r[kScaleYFactor] = 95 - SpellRand(5);
-        r[kImage] = 30;
-    }
-
-    void Streak(SpellInt* r) {
-        using namespace streak;
-        const double angle = Hundredths(r[kAngle]);
-        const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], angle);
-        const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], angle) / 3;
-        SpellBlend(plat::kBlendAdd, r[kAlpha] / 3);
-        sys_.DrawRotatedImageXY(SpellPixels(x), SpellPixels(y), static_cast<double>(r[kScaleX]) / 1000,
-                                static_cast<double>(r[kScaleY]) / 1000, Hundredths(r[kRotation]), s_.Image(r[kImage]),
-                                1);
-        ++r[PARTICLE_AGE];
-        const double direction = Hundredths(r[kDirection]);
-        r[PARTICLE_X] += PolarX(r[kRiseSpeed], direction);
-        r[PARTICLE_Y] += PolarY(r[kRiseSpeed], direction);
-        r[kRiseSpeed] = ScaleDiv(r[kRiseSpeed], r[kSpeedFactor], 100);
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-        r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], r[kScaleYFactor], 100)} - 3;
-        r[kAlpha] -= 16;
-        if (r[kScaleY] <= 0 || r[kAlpha] <= 0) r[PARTICLE_AGE] = 0;
-    }
-
-    void SpawnBeam() {
-        using namespace beam;
-        SpellInt* r = s_.SpawnRecord(kBeamFirst, kBeamEnd);
-        if (!r) return;
-        r[PARTICLE_X] = (int64_t{s_.TargetCenterX()} + SpellRand(400) - 200) * 100;
-        r[PARTICLE_Y] = 118800;
-        r[kSpeedY] = -2000;
-        r[kScaleX] = SpellRand(360) + 120;
-        r[kScaleY] = SpellRand(240) + 120;
-        r[kAlpha] = SpellRand(200) + 100;
-        r[kScaleXFactor] = SpellRand(15) + 115;
-        r[kRotation] = -9000;
-    }
-
-    // A beam rising from below the screen, stretching and thinning out.
-    void Beam(SpellInt* r) {
-        using namespace beam;
-        SpellBlend(plat::kBlendAdd, r[kAlpha]);
-        sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]),
-                                static_cast<double>(r[kScaleX]) / 1000, static_cast<double>(r[kScaleY]) / 1000,
-                                Hundredths(r[kRotation]), s_.Image(1), 1);
-        SpellBlend(plat::kBlendNone, 255);
-        ++r[PARTICLE_AGE];
-        r[PARTICLE_Y] += r[kSpeedY];
-        r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXFactor], 100);
-        r[kScaleY] = int64_t{ScaleDiv(r[kScaleY], 100, 105)} - 4;
-        if (r[kScaleY] < 0) r[PARTICLE_AGE] = 0;
-        r[kAlpha] -= 5;
+        risingcircle::SpawnGlows(s_, kGlowFirst, kGlowEnd, f, tx_, ty_);
     }
 
     CSpell& s_;
