@@ -37,19 +37,7 @@ constexpr fallingball::Style MakeStyle() {
     s.images = kImages;
     s.sounds = kSounds;
     s.cues = kCues;
-    s.lines = {.first = 10000,
-               .end = 10500,
-               .groups = 6,
-               .radiusBase = 240,
-               .radiusRand = 100,
-               .jitter = 100,
-               .jitterOffset = 50,
-               .widthBase = 12,
-               .widthRand = 12,
-               .widthExtra = 24,
-               .widthOffset = 0,
-               .speedBase = 600,
-               .speedRand = 2400};
+    s.lines = fallingball::kWideLineBursts;
     s.crescentFirst = 1400;
     s.crescentEnd = 1500;
     s.crescentPasses = 2;

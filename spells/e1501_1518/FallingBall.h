@@ -60,6 +60,20 @@ struct LineBursts {
     int widthBase, widthRand, widthExtra, widthOffset;
     int speedBase, speedRand;
 };
+// Six groups of bursts of radius 240 plus up to 100 (the falling ball of 1501 and the seal members).
+inline constexpr LineBursts kWideLineBursts{.first = 10000,
+                                            .end = 10500,
+                                            .groups = 6,
+                                            .radiusBase = 240,
+                                            .radiusRand = 100,
+                                            .jitter = 100,
+                                            .jitterOffset = 50,
+                                            .widthBase = 12,
+                                            .widthRand = 12,
+                                            .widthExtra = 24,
+                                            .widthOffset = 0,
+                                            .speedBase = 600,
+                                            .speedRand = 2400};
 
 // Sparks (and shards) of one kind: count per spawn frame, x = TX + random 0..xRange - xOffset, y alike.
 struct SparkKind {
@@ -184,19 +198,7 @@ constexpr Style SealMember(std::span<const SpellFile> images, std::span<const ch
     s.images = images;
     s.sounds = sounds;
     s.cues = cues;
-    s.lines = {.first = 10000,
-               .end = 10500,
-               .groups = 6,
-               .radiusBase = 240,
-               .radiusRand = 100,
-               .jitter = 100,
-               .jitterOffset = 50,
-               .widthBase = 12,
-               .widthRand = 12,
-               .widthExtra = 24,
-               .widthOffset = 0,
-               .speedBase = 600,
-               .speedRand = 2400};
+    s.lines = kWideLineBursts;
     s.crescentFirst = 1400;
     s.crescentEnd = 1500;
     s.crescentPasses = 1;
