@@ -5,6 +5,7 @@
 #include "spells/e1701_1759/SpellsQueued.h"
 
 #include "platform/plat.h"
+#include "spells/Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -36,11 +37,13 @@ constexpr int kDirection = 3, kSpeed = 4, kScale = 5, kScaleStep = 6, kAngle = 7
 namespace streak {
 constexpr int kLength = 4, kWidth = 5, kAlpha = 6, kGrowth = 7;
 }
-namespace mantra {
-constexpr int kSpeed = 3, kSpeedPercent = 4, kDirection = 5, kDirectionStep = 6, kScaleX = 7, kScaleXPercent = 8;
-constexpr int kScaleY = 9, kScaleYPercent = 10, kAngle = 11, kAngleStep = 12, kAlpha = 13, kAlphaStep = 14;
-constexpr int kPhase = 15;
-} // namespace mantra
+constexpr mantras::Mantras kMantras{.first = kMantraFirst,
+                                    .end = kMantraEnd,
+                                    .image = 13,
+                                    .glowFirst = kGlowFirst,
+                                    .glowEnd = kGlowEnd,
+                                    .glowImage = 10,
+                                    .sparksWhenFreed = true};
 
 using queuedskills::Real;
 
@@ -197,63 +200,8 @@ private:
         });
     }
     void Mantras(int f) {
-        using namespace mantra;
-        if (f >= 30 && f <= 50 && f % 5 == 0)
-            if (SpellInt* r = SpawnRecord(kMantraFirst, kMantraEnd)) {
-                r[PARTICLE_X] = (int64_t{SpellRandSigned(960)} + 960) * 100;
-                r[PARTICLE_Y] = (int64_t{SpellRandSigned(540)} + TargetCenterY()) * 100;
-                r[kSpeed] = 300 + SpellRand(3000);
-                r[kSpeedPercent] = 105;
-                r[kDirection] = 27000;
-                r[kDirectionStep] = 0;
-                r[kScaleX] = r[kSpeed];
-                r[kScaleXPercent] = 100;
-                r[kScaleY] = r[kSpeed];
-                r[kScaleYPercent] = 100;
-                r[kAngle] = 27000;
-                r[kAngleStep] = 0;
-                r[kAlpha] = 0;
-                r[kAlphaStep] = 12 + SpellRand(12);
-                r[kPhase] = 0;
-            }
-        ForEachLive(kMantraFirst, kMantraEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            BlendAdd(r[kAlpha]);
-            DrawRotatedXY(*this, SpellPixels(r[PARTICLE_X]), SpellPixels(r[PARTICLE_Y]), Real(r[kScaleX]) / 1000.0,
-                          Real(r[kScaleY]) / 1000.0, Hundredths(Real(r[kAngle])), 13);
-            ++r[PARTICLE_AGE];
-            const double direction = Hundredths(Real(r[kDirection]));
-            r[PARTICLE_X] += PolarX(r[kSpeed], direction);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], direction);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedPercent], 100);
-            r[kDirection] += r[kDirectionStep];
-            r[kScaleX] = ScaleDiv(r[kScaleX], r[kScaleXPercent], 100);
-            r[kScaleY] = ScaleDiv(r[kScaleY], r[kScaleYPercent], 100);
-            r[kAngle] += r[kAngleStep];
-            if (r[kPhase] == 0)
-                r[kAlpha] += r[kAlphaStep];
-            else
-                r[kAlpha] -= r[kAlphaStep];
-            if (r[kPhase] == 0 && r[kAlpha] >= 255) r[kPhase] = 1;
-            if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
-            // Sparks shed all along its column while it is young.
-            if (r[PARTICLE_AGE] < 20)
-                for (int i = 0; i < 5; ++i)
-                    SpawnGlow(*this, kGlowFirst, kGlowEnd,
-                              {.x = r[PARTICLE_X] + int64_t{SpellRandSigned(2400)},
-                               .y = int64_t{SpellRand(1080)} * 100,
-                               .speed = 100 + SpellRand(5000),
-                               .speedDivisor = 125 + SpellRand(10),
-                               .direction = 27000,
-                               .directionStep = SpellRandSigned(40),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = 100 + SpellRand(400),
-                               .scale = 500 + SpellRand(4000),
-                               .scaleDivisor = 110 + SpellRand(5),
-                               .alpha = static_cast<int>(r[kAlpha]),
-                               .alphaStep = 0,
-                               .image = 10});
-        });
-        BlendNone();
+        if (f >= 30 && f <= 50 && f % 5 == 0) mantras::SpawnMantra(*this, kMantras, 960, TargetCenterY(), false);
+        mantras::UpdateMantras(*this, kMantras);
     }
 };
 
