@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c06_07/Character7.h"
 #include "system/CGameSystem.h"
@@ -113,20 +114,8 @@ private:
         if (f > 34) return;
         const int lift = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16);
         for (int i = 0; i < 8; ++i)
-            SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {.x = int64_t{tx} * 100 + RS(3000),
-                       .y = int64_t{ty} * 100 - 3000 - lift + RS(3000),
-                       .speed = R(2000) + 100,
-                       .speedDivisor = R(10) + 125,
-                       .direction = R(35999),
-                       .directionStep = RS(40),
-                       .rotation = R(35999),
-                       .rotationStep = R(400) + 100,
-                       .scale = R(2000) + 100,
-                       .scaleDivisor = R(5) + 110,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnOrbSpark(s_, kSparkFirst, kSparkEnd, int64_t{tx} * 100, int64_t{ty} * 100 - 3000 - lift,
+                                     10);
     }
 
     void Columns(int f, int tx, int ty) {

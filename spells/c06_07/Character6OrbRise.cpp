@@ -8,6 +8,7 @@
 // 7500-7799 bubbles (records of 10 ints), 7800-7999 ribbons, 8000-9999 glows; all others of 20 ints.
 #include "spells/c06_07/Character6.h"
 
+#include "spells/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 
@@ -152,25 +153,10 @@ private:
         sys_.DrawTransformedImage(tx, ty - 80, inner, inner / 3, spin, s_.Image(32));
         sys_.DrawTransformedImage(tx, ty - 100, outer, outer / 3, spin, s_.Image(32));
         if (f > 34) return;
-        for (int i = 0; i < 8; ++i) {
-            const int64_t x = int64_t{tx} * 100 + RS(3000);
-            const int64_t y =
-                int64_t{ty} * 100 - 3000 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16) + RS(3000);
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = x,
-                       .y = y,
-                       .speed = R(2000) + 100,
-                       .speedDivisor = R(10) + 125,
-                       .direction = R(35999),
-                       .directionStep = RS(40),
-                       .rotation = R(35999),
-                       .rotationStep = R(400) + 100,
-                       .scale = R(2000) + 100,
-                       .scaleDivisor = R(5) + 110,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
-        }
+        for (int i = 0; i < 8; ++i)
+            glowlooks::SpawnOrbSpark(
+                s_, kGlowFirst, kGlowEnd, int64_t{tx} * 100,
+                int64_t{ty} * 100 - 3000 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, f - 16), 10);
     }
 
     void Bubbles(int f) {

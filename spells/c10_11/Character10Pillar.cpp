@@ -1,5 +1,6 @@
 // Spell 212's rising light pillar: green and cyan blurs pulse on the target while thin streaks and long light
 // streams rise from below the screen past it, sparks are thrown upward shedding glows, and the hit flashes.
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10.h"
 #include "spells/c10_11/Character10_11Draw.h"
@@ -149,20 +150,7 @@ int AnimatePillar(CSpell& s, int frame) {
     lightstreams::Update(s, kTrails);
     if (frame >= 10 && frame <= 19) {
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s, 8000, 10000,
-                      {.x = (int64_t{s.TargetX()} + SpellRandSigned(60)) * 100,
-                       .y = (int64_t{s.TargetY()} + SpellRandSigned(40)) * 100,
-                       .speed = SpellRand(15000) + 100,
-                       .speedDivisor = SpellRand(10) + 120,
-                       .direction = SpellRand(400) - 9000,
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(1200) + 100,
-                       .scaleDivisor = SpellRand(10) + 115,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnUpwardGlow(s, 8000, 10000, s.TargetX(), s.TargetY(), 10);
         SpawnRisingSparkAt(s, 8000, 10000, (int64_t{s.TargetX()} + SpellRandSigned(480)) * 100, 10, 255, 0,
                            kRisingSparkY, {.direction = 200});
     }

@@ -5,6 +5,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/FogEmitter.h"
+#include "spells/GlowLooks.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -114,20 +115,8 @@ private:
                                     size * static_cast<double>(r[kStretch]) / 100 / 200, size / 200,
                                     Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, kGlowsFirst, kGlowsEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(200),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(200),
-                           .speed = 100 + SpellRand(r[kSpeed]),
-                           .speedDivisor = 125 + SpellRand(10),
-                           .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(12 * r[kSize]),
-                           .scaleDivisor = 110 + SpellRand(5),
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = r[kChildImage].Get()});
+                glowlooks::SpawnStreakSpark(s_, kGlowsFirst, kGlowsEnd, r[PARTICLE_X], r[PARTICLE_Y], r[kSpeed],
+                                            r[kDirection], r[kSize], r[kChildImage].Get());
             r[PARTICLE_AGE] += 1;
             const double d = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], d);

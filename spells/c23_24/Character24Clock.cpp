@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/TrailDivisors.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -356,22 +357,7 @@ private:
             for (int i = 0; i < 8; ++i)
                 Streak(f, 12 * f - 156);
     }
-    void SmallGlow(int64_t cx, int64_t cy) {
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = cx + SpellRandSigned(2400),
-                   .y = cy + SpellRandSigned(2400),
-                   .speed = 100 + SpellRand(3200),
-                   .speedDivisor = 115 + SpellRand(15),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(3200),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 2000,
-                   .alphaStep = -100,
-                   .image = 0});
-    }
+    void SmallGlow(int64_t cx, int64_t cy) { glowlooks::SpawnBurstMote(s_, kGlowFirst, kGlowEnd, cx, cy, 0); }
     void Bursts(int f) {
         if (f >= 20 && f <= 28 && f % 2 == 0) {
             const int64_t cx = int64_t{tx_} * 100 + SpellRandSigned(64000);
@@ -408,20 +394,7 @@ private:
         if (m_.screenSparks && f >= 1 && f <= 36) {
             const int w = 280000 - 5000 * f;
             for (int i = 0; i < 10; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = 96000 + int64_t{SpellRandSigned(w)},
-                           .y = 54000 + int64_t{SpellRandSigned(w)},
-                           .speed = 500 + SpellRand(4500),
-                           .speedDivisor = 110 + SpellRand(10),
-                           .direction = SpellRandSigned(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 10 + SpellRand(1000),
-                           .scaleDivisor = 102 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 0});
+                glowlooks::SpawnCentreSpark(s_, kGlowFirst, kGlowEnd, w, 0);
         }
         if (f < 18 || f > 29) return;
         for (int i = 0; i < 6; ++i)

@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/LineStrike.h"
 #include "spells/RisingSpark.h"
 #include "spells/SlashStroke.h"
@@ -209,39 +210,7 @@ private:
                 s_.SpawnBurst(4000, 6000, SaturateInt(x), SaturateInt(y), r40, l200, s4, 15, 9, 6, 4, 420, -25, 560,
                               -25, SaturateInt(set + 3));
         }
-        if (a >= 4 && a <= 9) {
-            const int image = SaturateInt(set);
-            for (int i = 0; i < 16; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{.x = x + SpellRandSigned(2000),
-                                    .y = y + SpellRandSigned(2000),
-                                    .speed = 500 + SpellRand(size),
-                                    .speedDivisor = 115 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 100 + SpellRand(size / 3),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = image});
-            for (int i = 0; i < 12; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{.x = x + SpellRandSigned(2000),
-                                    .y = y + SpellRandSigned(2000),
-                                    .speed = 500 + SpellRand(4 * size),
-                                    .speedDivisor = 120 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 500 + SpellRand(2 * size),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = image});
-        }
+        if (a >= 4 && a <= 9) glowlooks::SpawnBlastMotes(s_, 6000, 10000, x, y, size, SaturateInt(set));
         ++r[PARTICLE_AGE]; // never freed: both layers fade out by age 26
     }
 

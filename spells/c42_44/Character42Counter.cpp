@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -60,20 +61,7 @@ public:
         Cracks(f);
         const int64_t spread = 5000 * (int64_t{f} - 60) + 20000;
         for (int i = 0; f >= 1 && f <= 24 && i < 12; ++i)
-            SpawnGlow(s_, 6000, 10000,
-                      GlowSpawn{.x = 96000 + SpellRandSigned(spread),
-                                .y = 54000 + SpellRandSigned(spread),
-                                .speed = 500 + SpellRand(4500),
-                                .speedDivisor = 110 + SpellRand(10),
-                                .direction = SpellRandSigned(35999),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 10 + SpellRand(1000),
-                                .scaleDivisor = 102 + SpellRand(8),
-                                .alpha = 3000,
-                                .alphaStep = -100,
-                                .image = 0});
+            glowlooks::SpawnCentreSpark(s_, 6000, 10000, spread, 0);
         if (f >= 20) {
             SpellBlend(plat::kBlendAlpha, 600 - 15 * int64_t{f});
             plat::SetDrawBright(255, 255, 255);

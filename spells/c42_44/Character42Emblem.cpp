@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -201,20 +202,7 @@ private:
             if (age < 20) {
                 const int inward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(),
                                                                 r[PARTICLE_Y].Get());
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{.x = px + SpellRandSigned(800),
-                                    .y = py + SpellRandSigned(800),
-                                    .speed = SpellRand(800),
-                                    .speedDivisor = 115 + SpellRand(10),
-                                    .direction = SaturateInt(int64_t{inward} + SpellRand(1200)),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 10 + SpellRand(r[kSize] * 10),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 0});
+                glowlooks::SpawnInwardMote(s_, 8000, 10000, px, py, inward, r[kSize], 0);
                 return;
             }
             r[PARTICLE_AGE] = 0;

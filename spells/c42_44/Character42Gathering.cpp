@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -233,20 +234,8 @@ private:
                                     static_cast<double>(ScaleDiv(r[kSize], r[kStretch], 100)) / 200, size / 200,
                                     Hundredths(r[kRotation]), s_.Image(r[kImage]), 1);
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(200),
-                                    .y = r[PARTICLE_Y] + SpellRandSigned(200),
-                                    .speed = 100 + SpellRand(r[kSpeed]),
-                                    .speedDivisor = 125 + SpellRand(10),
-                                    .direction = SaturateInt(r[kDirection] + SpellRandSigned(800)),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 100 + SpellRand(12 * r[kSize]),
-                                    .scaleDivisor = 110 + SpellRand(5),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 10});
+                glowlooks::SpawnStreakSpark(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], r[kSpeed],
+                                            r[kDirection], r[kSize], 10);
             const int64_t age = ++r[PARTICLE_AGE];
             const double direction = Hundredths(r[kDirection]);
             r[PARTICLE_X] += PolarX(r[kSpeed], direction);

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/FogEmitter.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/StanceEmblem.h"
 #include "system/Angles.h"
@@ -123,20 +124,7 @@ private:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, SaturateInt(bx), SaturateInt(by), 160, 20, 1200, 24, 12, 10, 7, 420,
                           -30, 560, -30, 10);
             for (int i = 0; i < 20; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          GlowSpawn{.x = bx + SpellRandSigned(2400),
-                                    .y = by + SpellRandSigned(2400),
-                                    .speed = 100 + SpellRand(3200),
-                                    .speedDivisor = 115 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 100 + SpellRand(3200),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 2000,
-                                    .alphaStep = -100,
-                                    .image = 40});
+                glowlooks::SpawnBurstMote(s_, 6000, 10000, bx, by, 40);
         }
         for (int i = 0; f >= 10 && f <= 31 && i < 10; ++i) {
             const int64_t x = (int64_t{tx_} + SpellRandSigned(16 * (int64_t{f} - 8))) * 100;

@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -102,20 +103,7 @@ private:
             if (age >= 20) return;
             const int inward = CGameSystem::AngleHundredths(SaturateInt(px), SaturateInt(py), r[PARTICLE_X].Get(),
                                                             r[PARTICLE_Y].Get());
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{.x = px + SpellRandSigned(800),
-                                .y = py + SpellRandSigned(800),
-                                .speed = SpellRand(800),
-                                .speedDivisor = 115 + SpellRand(10),
-                                .direction = SaturateInt(int64_t{inward} + SpellRand(1200)),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 10 + SpellRand(10 * r[5]),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
+            glowlooks::SpawnInwardMote(s_, 8000, 10000, px, py, inward, r[5], 10);
         });
     }
 

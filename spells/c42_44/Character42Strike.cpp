@@ -3,6 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/LineStrike.h"
 #include "spells/SlashStroke.h"
 #include "system/CGameSystem.h"
@@ -46,36 +47,7 @@ void Emit(CSpell& s, const StrikeBlock& b, const SpellInt* r) {
         s.SpawnBurst(b.burstFirst, b.burstEnd, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                      SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 3);
     if (age < 4 || age > 9) return;
-    for (int i = 0; i < 16; ++i)
-        SpawnGlow(s, b.glowFirst, b.glowEnd,
-                  GlowSpawn{.x = x + SpellRandSigned(2000),
-                            .y = y + SpellRandSigned(2000),
-                            .speed = 500 + SpellRand(size),
-                            .speedDivisor = 115 + SpellRand(15),
-                            .direction = SpellRand(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 100 + SpellRand(400),
-                            .scale = 100 + SpellRand(size / 3),
-                            .scaleDivisor = 115 + SpellRand(10),
-                            .alpha = 255,
-                            .alphaStep = 0,
-                            .image = b.glowImage});
-    for (int i = 0; i < 12; ++i)
-        SpawnGlow(s, b.glowFirst, b.glowEnd,
-                  GlowSpawn{.x = x + SpellRandSigned(2000),
-                            .y = y + SpellRandSigned(2000),
-                            .speed = 500 + SpellRand(4 * size),
-                            .speedDivisor = 120 + SpellRand(15),
-                            .direction = SpellRand(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 100 + SpellRand(400),
-                            .scale = 500 + SpellRand(2 * size),
-                            .scaleDivisor = 115 + SpellRand(10),
-                            .alpha = 255,
-                            .alphaStep = 0,
-                            .image = b.glowImage});
+    glowlooks::SpawnBlastMotes(s, b.glowFirst, b.glowEnd, x, y, size, b.glowImage);
 }
 
 } // namespace character42strike

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -95,21 +96,9 @@ private:
         // The glow's base sits 320 pixels above the portrait's centre so that, with the tween, it stays on the
         // portrait while the portrait slides down.
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s_, 5000, 10000,
-                      {.x = 96000 + SpellRandSigned(16000),
-                       .y = int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame) +
-                            SpellRandSigned(32000),
-                       .speed = SpellRand(4000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(3600) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 10 * SpellRand(4) + 1});
+            glowlooks::SpawnPortraitGlow(
+                s_, 5000, 10000, 96000,
+                int64_t{y} * 100 - 32000 + CGameSystem::Tween(32000, 40, TWEEN_EASE_OUT, 3.0, frame), 1, 4);
     }
 
     void SpawnLauncher(int64_t f, bool fromRight) {

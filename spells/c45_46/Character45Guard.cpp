@@ -187,21 +187,9 @@ private:
         Draw(f < 30 ? 10 * f : 250 - 10 * (f - 30), plat::kBlendAdd, tcx_, y, scale, 90);
         if (f > 49) return;
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s_, 8000, 10000,
-                      {.x = int64_t{tcx_} * 100 + SpellRandSigned(16000),
-                       .y = int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000 +
-                            SpellRandSigned(32000),
-                       .speed = SpellRand(4000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(3600) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 10});
+            glowlooks::SpawnPortraitGlow(
+                s_, 8000, 10000, int64_t{tcx_} * 100,
+                int64_t{tcy_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 48000, 10);
     }
 
     void Jewels() {

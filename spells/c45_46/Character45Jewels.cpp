@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -164,21 +165,9 @@ public:
             Portrait(15 * f, 800 - 10 * f);
             if (f <= 79)
                 for (int k = 0; k < 2; ++k)
-                    SpawnGlow(s_, 6000, 10000,
-                              {.x = 96000 + SpellRandSigned(16000),
-                               .y = int64_t{tby_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) -
-                                    56000 + SpellRandSigned(32000),
-                               .speed = SpellRand(4000) + 100,
-                               .speedDivisor = SpellRand(15) + 110,
-                               .direction = SpellRandSigned(500) - 9000,
-                               .directionStep = SpellRandSigned(120),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(3600) + 240,
-                               .scaleDivisor = SpellRand(10) + 106,
-                               .alpha = 2000,
-                               .alphaStep = -100,
-                               .image = 10 * SpellRand(6) + 4});
+                    glowlooks::SpawnPortraitGlow(
+                        s_, 6000, 10000, 96000,
+                        int64_t{tby_} * 100 + CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame) - 56000, 4, 6);
             if (f >= 50 && f <= 95)
                 for (int j = 0; j < 12; ++j)
                     SpawnTrail(s_, 3000, 4000,

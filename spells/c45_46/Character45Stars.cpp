@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -142,21 +143,8 @@ private:
                               s_.Image(90), 1, 0, 1);
         if (f > 55) return;
         for (int i = 0; i < 2; ++i)
-            SpawnGlow(s_, 6000, 10000,
-                      {.x = 96000 + SpellRandSigned(16000),
-                       .y = int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} +
-                            SpellRandSigned(32000) + 6000,
-                       .speed = SpellRand(4000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(3600) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 30});
+            glowlooks::SpawnPortraitGlow(s_, 6000, 10000, 96000,
+                                         int64_t{CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, frame)} + 6000, 30);
     }
 
     void SpawnStar() {

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
@@ -73,20 +74,7 @@ public:
         Sparks();
         if (f >= 10 && f <= 19) {
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = (tx + SpellRandSigned(60)) * 100,
-                           .y = (ty + SpellRandSigned(40)) * 100,
-                           .speed = SpellRand(15000) + 100,
-                           .speedDivisor = SpellRand(10) + 120,
-                           .direction = SpellRand(400) - 9000,
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(1200) + 100,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 10});
+                glowlooks::SpawnUpwardGlow(s_, kGlowFirst, kGlowEnd, tx, ty, 10);
             SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, (tx + SpellRandSigned(480)) * 100, 10, 255, 0, kRisingSparkY,
                                {.direction = 200});
         }

@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/BossSlash.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -37,36 +38,7 @@ void Debris(CSpell& s, const SpellInt* r, int64_t a, int doubleChance) {
         s.SpawnBurst(kBurstFirst, kBurstEnd, x, y, SaturateInt(size / 40), SaturateInt(size / 200),
                      SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 20);
     if (a < 4 || a > 9) return;
-    for (int i = 0; i < 16; ++i)
-        SpawnGlow(s, kGlowFirst, kGlowEnd,
-                  {.x = x + SpellRandSigned(2000),
-                   .y = y + SpellRandSigned(2000),
-                   .speed = 500 + SpellRand(size),
-                   .speedDivisor = 115 + SpellRand(15),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(size / 3),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 40});
-    for (int i = 0; i < 12; ++i)
-        SpawnGlow(s, kGlowFirst, kGlowEnd,
-                  {.x = x + SpellRandSigned(2000),
-                   .y = y + SpellRandSigned(2000),
-                   .speed = 500 + SpellRand(size * 4),
-                   .speedDivisor = 120 + SpellRand(15),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 500 + SpellRand(size * 2),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 40});
+    glowlooks::SpawnBlastMotes(s, kGlowFirst, kGlowEnd, x, y, size, 40);
 }
 
 void BlastPass(CSpell& s, const BlastStyle& style, void (*spawnEmber)(CSpell&, int, int)) {
