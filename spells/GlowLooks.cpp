@@ -75,7 +75,8 @@ int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int imag
                       .image = image});
 }
 
-int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount) {
+int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount,
+                      int imageStride) {
     return SpawnGlow(spell, first, end,
                      {.x = x + SpellRandSigned(16000),
                       .y = y + SpellRandSigned(32000),
@@ -89,7 +90,7 @@ int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, i
                       .scaleDivisor = SpellRand(10) + 106,
                       .alpha = 2000,
                       .alphaStep = -100,
-                      .image = imageCount > 1 ? 10 * SpellRand(imageCount) + image : image});
+                      .image = imageCount > 0 ? imageStride * SpellRand(imageCount) + image : image});
 }
 
 int SpawnStreakSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,

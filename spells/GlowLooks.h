@@ -19,8 +19,10 @@ int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int 
 // A tiny spark anywhere within `spread` of the screen's centre, drifting in any direction and fading (3000, -100).
 int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int image);
 // A glow rising off a portrait: within 160 pixels across and 320 up or down of (x, y), drifting upward and fading
-// (2000, -100). With imageCount > 1 the slot is one of imageCount slots 10 apart from `image`, drawn last.
-int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount = 1);
+// (2000, -100). With an imageCount the slot is one of imageCount slots imageStride apart from `image`, drawn last
+// (a count of 1 still draws).
+int SpawnPortraitGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int imageCount = 0,
+                      int imageStride = 10);
 // A spark shed by a moving streak at (x, y): within 2 pixels, about the streak's direction and at most its speed,
 // sized by the streak, at full strength.
 int SpawnStreakSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,

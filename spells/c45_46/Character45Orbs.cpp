@@ -7,6 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -141,21 +142,10 @@ private:
         if (f >= 70) MandalaDraw(alpha, 9.0);
         if (f > 84) return;
         for (int k = 0; k < 2; ++k)
-            SpawnGlow(s_, 6000, 10000,
-                      {.x = int64_t{tcx_} * 100 + SpellRandSigned(16000),
-                       .y = int64_t{tcy_} * 100 - 48000 +
-                            CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(f)) + SpellRandSigned(32000),
-                       .speed = SpellRand(4000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(3600) + 240,
-                       .scaleDivisor = SpellRand(10) + 106,
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 10 + 50 * SpellRand(1)});
+            glowlooks::SpawnPortraitGlow(s_, 6000, 10000, int64_t{tcx_} * 100,
+                                         int64_t{tcy_} * 100 - 48000 +
+                                             CGameSystem::Tween(48000, 40, TWEEN_EASE_OUT, 3.0, SaturateInt(f)),
+                                         10, 1, 50);
     }
 
     // `baseShift` 2 gives the second pair of 909 (records 2 and 3) the green and pink sets again.
