@@ -4,6 +4,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
+#include "spells/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -138,24 +139,9 @@ private:
         const double inner = 1.2 + 0.012 * t, outer = 1.6 + 0.018 * t;
         sys_.DrawTransformedImage(tx, ty - 20, inner, inner / 3, turn, s_.Image(32));
         sys_.DrawTransformedImage(tx, ty - 40, outer, outer / 3, turn, s_.Image(32));
-        for (int i = 0; f <= 34 && i < 8; ++i) {
-            const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
-            const int64_t y = int64_t{ty} * 100 - 3000 - Tw(24000, 30, 3.0, f - 16) + SpellRandSigned(3000);
-            SpawnGlow(s_, kGlowFirst, 10000,
-                      GlowSpawn{.x = x,
-                                .y = y,
-                                .speed = 100 + SpellRand(2000),
-                                .speedDivisor = 125 + SpellRand(10),
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(40),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(2000),
-                                .scaleDivisor = 110 + SpellRand(5),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
-        }
+        for (int i = 0; f <= 34 && i < 8; ++i)
+            risingorb::SpawnOrbSpark(s_, kGlowFirst, 10000, int64_t{tx} * 100,
+                                     int64_t{ty} * 100 - Tw(24000, 30, 3.0, f - 16), 10);
     }
 
     void SpawnSwirl(int f) {

@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ClampedDraws.h"
+#include "spells/RisingOrbRaise.h"
 #include "spells/SpellToolkit.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -145,23 +146,8 @@ private:
         clamped::DrawFlat(s_, tx, ty - 100, far, far / 3, turn, 32);
         if (comets_ || f > 34) return;
         for (int i = 0; i < 8; ++i) {
-            const int64_t x = tx * 100 + SpellRandSigned(3000);
-            const int64_t y =
-                ty * 100 - 3000 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, t) + SpellRandSigned(3000);
-            SpawnGlow(s_, 8000, 10000,
-                      {.x = x,
-                       .y = y,
-                       .speed = 100 + SpellRand(2000),
-                       .speedDivisor = 125 + SpellRand(10),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(40),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(2000),
-                       .scaleDivisor = 110 + SpellRand(5),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            risingorb::SpawnOrbSpark(s_, 8000, 10000, tx * 100,
+                                     ty * 100 - CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3.0, t), 10);
         }
     }
 

@@ -3,6 +3,7 @@
 // from above the top edge for 747) and sparks are drawn in from the whole screen; a white flash and shake.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -81,24 +82,8 @@ void Seal(CSpell& s, int64_t f) {
     }
     SpellBlend(plat::kBlendNone, 255);
     if (f >= 16 && f <= 34)
-        for (int i = 0; i < 8; ++i) {
-            const int64_t x = int64_t{tx} * 100 + SpellRandSigned(3000);
-            const int64_t y = int64_t{ty} * 100 - 3000 - Lift(f) + SpellRandSigned(3000);
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = x,
-                       .y = y,
-                       .speed = 100 + SpellRand(2000),
-                       .speedDivisor = 125 + SpellRand(10),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(40),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(2000),
-                       .scaleDivisor = 110 + SpellRand(5),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
-        }
+        for (int i = 0; i < 8; ++i)
+            risingorb::SpawnOrbSpark(s, kGlows, kGlowsEnd, int64_t{tx} * 100, int64_t{ty} * 100 - Lift(f), 10);
 }
 
 void Helix(CSpell& s, int64_t f) {
