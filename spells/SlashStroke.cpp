@@ -2,6 +2,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -66,36 +67,7 @@ void Flourish(CSpell& s, const Numbers& n, const SpellInt* c, int64_t age) {
         s.SpawnBurst(n.bursts.first, n.bursts.end, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                      SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, n.burstImage);
     if (age < 8 || age > 13) return;
-    for (int i = 0; i < 16; ++i)
-        SpawnGlow(s, n.glows.first, n.glows.end,
-                  GlowSpawn{.x = x + SpellRandSigned(2000),
-                            .y = y + SpellRandSigned(2000),
-                            .speed = SpellRand(size) + 500,
-                            .speedDivisor = SpellRand(15) + 115,
-                            .direction = SpellRand(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(size / 3) + 100,
-                            .scaleDivisor = SpellRand(10) + 115,
-                            .alpha = 255,
-                            .alphaStep = 0,
-                            .image = n.glowImage});
-    for (int i = 0; i < 12; ++i)
-        SpawnGlow(s, n.glows.first, n.glows.end,
-                  GlowSpawn{.x = x + SpellRandSigned(2000),
-                            .y = y + SpellRandSigned(2000),
-                            .speed = SpellRand(4 * size) + 500,
-                            .speedDivisor = SpellRand(15) + 120,
-                            .direction = SpellRand(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(2 * size) + 500,
-                            .scaleDivisor = SpellRand(10) + 115,
-                            .alpha = 255,
-                            .alphaStep = 0,
-                            .image = n.glowImage});
+    glowlooks::SpawnBlastMotes(s, n.glows.first, n.glows.end, x, y, size, n.glowImage);
 }
 
 void DrawCard(CSpell& s, const Numbers& n, const SpellInt* c, int64_t a) {

@@ -202,42 +202,9 @@ private:
             if (full && age >= 4 && age <= 6)
                 s_.SpawnBurst(6000, 7500, SaturateInt(x), SaturateInt(y), SaturateInt(size / 40),
                               SaturateInt(size / 200), SaturateInt(size / 4), 15, 9, 6, 4, 420, -25, 560, -25, 20);
-            if (full && age >= 4 && age <= 9) Sparks(x, y, size);
+            if (full && age >= 4 && age <= 9) glowlooks::SpawnBlastMotes(s_, 8000, 10000, x, y, size, kSparkImage);
             ++r[PARTICLE_AGE];
         });
-    }
-
-    void Sparks(int64_t x, int64_t y, int64_t size) {
-        for (int i = 0; i < 16; ++i)
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{.x = x + SpellRandSigned(2000),
-                                .y = y + SpellRandSigned(2000),
-                                .speed = SpellRand(size) + 500,
-                                .speedDivisor = SpellRand(15) + 115,
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(size / 3) + 100,
-                                .scaleDivisor = SpellRand(10) + 115,
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = kSparkImage});
-        for (int i = 0; i < 12; ++i)
-            SpawnGlow(s_, 8000, 10000,
-                      GlowSpawn{.x = x + SpellRandSigned(2000),
-                                .y = y + SpellRandSigned(2000),
-                                .speed = SpellRand(size * 4) + 500,
-                                .speedDivisor = SpellRand(15) + 120,
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(size * 2) + 500,
-                                .scaleDivisor = SpellRand(10) + 115,
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = kSparkImage});
     }
 
     void SpawnSplash(int64_t cx, int64_t cy) {

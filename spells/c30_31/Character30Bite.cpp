@@ -4,6 +4,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
@@ -203,38 +204,8 @@ private:
                           static_cast<int>(size / 200), static_cast<int>(size / 4), 15, 9, 6, 4, 420, -25, 560, -25,
                           13);
         }
-        if (age >= 4 && age <= 9) {
-            for (int64_t i = 0; i < Quotient(16, d); ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{.x = x + SpellRandSigned(2000),
-                                    .y = y + SpellRandSigned(2000),
-                                    .speed = 500 + SpellRand(size),
-                                    .speedDivisor = 115 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 100 + SpellRand(size / 3),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 10});
-            for (int64_t i = 0; i < Quotient(12, d); ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          GlowSpawn{.x = x + SpellRandSigned(2000),
-                                    .y = y + SpellRandSigned(2000),
-                                    .speed = 500 + SpellRand(4 * size),
-                                    .speedDivisor = 120 + SpellRand(15),
-                                    .direction = SpellRand(35999),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = 100 + SpellRand(400),
-                                    .scale = 500 + SpellRand(2 * size),
-                                    .scaleDivisor = 115 + SpellRand(10),
-                                    .alpha = 255,
-                                    .alphaStep = 0,
-                                    .image = 10});
-        }
+        if (age >= 4 && age <= 9)
+            glowlooks::SpawnBlastMotes(s_, kGlowFirst, kGlowEnd, x, y, size, 10, Quotient(16, d), Quotient(12, d));
         ++r[PARTICLE_AGE];
     }
 
