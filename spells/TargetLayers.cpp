@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -475,20 +476,7 @@ void UpdateShadowOrbs(CSpell& spell, const ShadowOrbs& o) {
         SpellBlend(plat::kBlendAdd, 255);
         DrawRotated(spell, px, py, tl::Over(size, 1000), turn, o.core);
         if (o.glowFirst > 0 && size > 330)
-            SpawnGlow(spell, o.glowFirst, tl::kGlowEnd,
-                      {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                       .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                       .speed = SpellRand(3 * size) + 100,
-                       .speedDivisor = SpellRand(15) + 120,
-                       .direction = SpellRand(35999),
-                       .directionStep = 0,
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(size) + 100,
-                       .scaleDivisor = SpellRand(8) + 116,
-                       .alpha = 3000,
-                       .alphaStep = -100,
-                       .image = o.glowImage});
+            glowlooks::SpawnShedGlow(spell, o.glowFirst, tl::kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], size, o.glowImage);
         r[PARTICLE_AGE] += 1;
         const double heading = Tenths(r[k::kDirection]);
         r[PARTICLE_X] += PolarX(r[k::kSpeed], heading);

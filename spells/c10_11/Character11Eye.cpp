@@ -1,5 +1,6 @@
 // Spell 224's eye mark: a flat ring and a glow grow on the target, light lines rain onto it and two eyes circle
 // it; at the hit floating eyes burst out over the screen with a spark burst, a flash and a shake.
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Orbiters.h"
@@ -173,20 +174,7 @@ void UpdateFloatingEyes(CSpell& s) {
             const bool gleam = SpellRand(3) == 0;
             for (int image : {3, 10}) {
                 if (image == 3 && !gleam) continue;
-                SpawnGlow(s, 6000, 10000,
-                          {.x = x + SpellRandSigned(2 * size),
-                           .y = y + SpellRandSigned(2 * size),
-                           .speed = SpellRand(3 * size) + 100,
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(size) + 100,
-                           .scaleDivisor = SpellRand(8) + 116,
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = image});
+                glowlooks::SpawnShedGlow(s, 6000, 10000, x, y, size, image);
             }
         }
         r[PARTICLE_AGE] += 1;
