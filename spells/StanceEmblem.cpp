@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -184,20 +185,7 @@ void UpdateEmblems(CSpell& spell, const EmblemLook& look) {
         DrawEmblem(spell, r, look, x, y);
         const int64_t orbit = r[emblem::kOrbitAngle];
         for (int i = 0; i < 3; ++i)
-            SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = x + SpellRandSigned(3600),
-                                .y = y + SpellRandSigned(3600),
-                                .speed = 100 + SpellRand(2400),
-                                .speedDivisor = 110 + SpellRand(15),
-                                .direction = SaturateInt(orbit + 9000 + SpellRandSigned(2000)),
-                                .directionStep = SpellRandSigned(240),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 240 + SpellRand(1200),
-                                .scaleDivisor = 106 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = kGlowImage});
+            glowlooks::SpawnSwingTrailGlow(spell, kGlowFirst, kGlowEnd, x, y, orbit, kGlowImage);
         AdvanceEmblem(r, look);
     });
     if (spell.system) SpellBlend(plat::kBlendNone, 255);
@@ -227,20 +215,7 @@ void SpawnScreenSparks(CSpell& spell, int frame) {
     if (frame < 1 || frame > 24) return;
     const int64_t reach = 280000 - 5000 * int64_t{frame};
     for (int i = 0; i < 12; ++i)
-        SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  GlowSpawn{.x = 96000 + SpellRandSigned(reach),
-                            .y = 54000 + SpellRandSigned(reach),
-                            .speed = 500 + SpellRand(4500),
-                            .speedDivisor = 110 + SpellRand(10),
-                            .direction = SpellRandSigned(35999),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 100 + SpellRand(400),
-                            .scale = 10 + SpellRand(1000),
-                            .scaleDivisor = 102 + SpellRand(8),
-                            .alpha = 3000,
-                            .alphaStep = -100,
-                            .image = kGlowImage});
+        glowlooks::SpawnCentreSpark(spell, kGlowFirst, kGlowEnd, reach, kGlowImage);
 }
 
 } // namespace stanceemblem

@@ -3,6 +3,7 @@
 // from above the top edge for 747) and sparks are drawn in from the whole screen; a white flash and shake.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingOrbRaise.h"
 #include "spells/c36_37/Character37.h"
 #include "system/Angles.h"
@@ -183,20 +184,7 @@ void Draw(CSpell& s, int64_t f, const SealRaise& v) {
             const int64_t w = 280000 - 5000 * int64_t{f};
             const int64_t x = 96000 + SpellRandSigned(w);
             const int64_t y = 54000 + SpellRandSigned(w);
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = x,
-                       .y = y,
-                       .speed = 100 + SpellRand(1200),
-                       .speedDivisor = 110 + SpellRand(10),
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 10 + SpellRand(800),
-                       .scaleDivisor = 102 + SpellRand(8),
-                       .alpha = 3000,
-                       .alphaStep = -100,
-                       .image = 10});
+            glowlooks::SpawnFadingMote(s, kGlows, kGlowsEnd, x, y, 10);
         }
     if (f >= 16 && f <= 35)
         for (int i = 0; i < (36 - f) / 6; ++i)
