@@ -283,4 +283,21 @@ int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
+int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spreadX, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(spreadX),
+                      .y = y + SpellRandSigned(24000),
+                      .speed = 100 + SpellRand(1200),
+                      .speedDivisor = 110 + SpellRand(15),
+                      .direction = -9000 + SpellRandSigned(500),
+                      .directionStep = SpellRandSigned(120),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(1600),
+                      .scaleDivisor = 106 + SpellRand(10),
+                      .alpha = 2000,
+                      .alphaStep = -100,
+                      .image = image});
+}
+
 } // namespace glowlooks

@@ -58,4 +58,8 @@ int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, 
 // A faint mote at (x, y) drifting slowly in any direction, turning and shrinking, fading from 3000 by 100 a frame.
 int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 
+// A glow about an image sinking onto a centre: within `spreadX` across and 240 pixels up or down of (x, y), drifting
+// upward and fading (2000, -100).
+int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spreadX, int image);
+
 } // namespace glowlooks

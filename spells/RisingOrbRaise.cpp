@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -42,20 +43,7 @@ constexpr int kRadius = 3, kRingAngle = 4, kRise = 5, kRiseFactor = 6, kRiseDire
 } // namespace rising_orb_impl
 
 void SpawnOrbSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
-    SpawnGlow(spell, first, end,
-              {.x = x + SpellRandSigned(3000),
-               .y = y - 3000 + SpellRandSigned(3000),
-               .speed = 100 + SpellRand(2000),
-               .speedDivisor = 125 + SpellRand(10),
-               .direction = SpellRand(35999),
-               .directionStep = SpellRandSigned(40),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = 100 + SpellRand(2000),
-               .scaleDivisor = 110 + SpellRand(5),
-               .alpha = 255,
-               .alphaStep = 0,
-               .image = image});
+    glowlooks::SpawnOrbSpark(spell, first, end, x, y - 3000, image);
 }
 
 void DrawSinkingMandala(CSpell& spell, int frame, int cx, int cy, const SinkingMandala& m) {
@@ -71,21 +59,9 @@ void DrawSinkingMandala(CSpell& spell, int frame, int cx, int cy, const SinkingM
     DrawRotated(spell, SaturateInt(cx), SaturateInt(y), scale, -angles::kQuarterTurn, m.image);
     if (frame < 50)
         for (int i = 0; i < m.glowCount; ++i)
-            SpawnGlow(spell, m.glowFirst, m.glowEnd,
-                      {.x = int64_t{cx} * 100 + SpellRandSigned(12000),
-                       .y = int64_t{cy} * 100 + sys.Tween(32000, 40, TWEEN_EASE_OUT, 2.0, frame) - 48000 +
-                            SpellRandSigned(24000),
-                       .speed = 100 + SpellRand(1200),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = -9000 + SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(1600),
-                       .scaleDivisor = 106 + SpellRand(10),
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = m.glowImage});
+            glowlooks::SpawnSinkingGlow(spell, m.glowFirst, m.glowEnd, int64_t{cx} * 100,
+                                        int64_t{cy} * 100 + sys.Tween(32000, 40, TWEEN_EASE_OUT, 2.0, frame) - 48000,
+                                        12000, m.glowImage);
 }
 
 void SpawnRingStreak(CSpell& spell, int first, int end, int64_t x, int64_t y, int frame, int image) {

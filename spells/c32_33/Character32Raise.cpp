@@ -6,6 +6,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/RisingOrbRaise.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -23,9 +24,6 @@ constexpr int kDistance = 3;
 // Orbiting orb fields.
 constexpr int kDirection = 4, kSize = 5, kSpinAngle = 6, kSpin = 7, kDistanceFactor = 8, kSizeFactor = 9,
               kDistanceStep = 10;
-// Rising streak fields (angles in hundredths of a degree).
-constexpr int kRadius = 3, kOffsetAngle = 4, kSpeed = 5, kSpeedFactor = 6, kMotion = 7, kImageAngle = 8, kStreakX = 9,
-              kStreakY = 10, kAlpha3 = 11, kStreakXFactor = 12, kStreakYFactor = 13, kImage = 14;
 
 // Where the orb, its lines and its orbiting orbs gather, and with which images.
 struct Gather {
@@ -113,26 +111,14 @@ public:
         if (f >= 16 && f <= 34) {
             const int v = CGameSystem::Tween(24000, 30, TWEEN_EASE_OUT, 3, f - 16);
             for (int i = 0; i < 8; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          {.x = int64_t{tx_} * 100 + SpellRandSigned(3000),
-                           .y = int64_t{ty_} * 100 - 3000 - v + SpellRandSigned(3000),
-                           .speed = 100 + SpellRand(2000),
-                           .speedDivisor = 125 + SpellRand(10),
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(40),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(2000),
-                           .scaleDivisor = 110 + SpellRand(5),
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 10});
+                risingorb::SpawnOrbSpark(s_, 8000, 10000, int64_t{tx_} * 100, int64_t{ty_} * 100 - v, 10);
         }
         s_.UpdateGlowParticles(8000, 10000, 20, 50);
         if (f >= 16 && f <= 39)
             for (int i = 0; i < 6; ++i)
-                SpawnStreak(f);
-        Streaks();
+                risingorb::SpawnRingStreak(s_, 7800, 8000, tx_, ty_ - 40, frame, 30);
+        risingorb::UpdateRingStreaks(s_, 7800, 8000);
+        SpellBlend(plat::kBlendNone, 255);
         if (f <= 19) SpawnRisingGlow();
         RisingGlows();
         if (f >= 12 && f <= 25)
@@ -209,47 +195,6 @@ private:
         const double a = 1.2 + 0.012 * (f - 16), b = 1.6 + 0.018 * (f - 16);
         sys_.DrawTransformedImage(tx_, ty_, a, a / 3, turn, s_.Image(32));
         sys_.DrawTransformedImage(tx_, ty_ - 20, b, b / 3, turn, s_.Image(32));
-    }
-
-    void SpawnStreak(int f) {
-        int index = -1;
-        SpellInt* r = s_.SpawnRecord(7800, 8000, SPELL_PARTICLE_INTS, &index);
-        if (!r) return;
-        r[PARTICLE_X] = int64_t{tx_} * 100;
-        r[PARTICLE_Y] = int64_t{ty_ - 40} * 100;
-        r[kRadius] = 12000 + SpellRand(1200);
-        r[kOffsetAngle] = 2000 + 1200 * (f - 16) - SpellRand(4000) + (index % 2 == 1 ? 18000 : 0);
-        r[kSpeed] = 4800 + SpellRand(1200);
-        r[kSpeedFactor] = 80 - SpellRand(5);
-        r[kMotion] = -9000;
-        r[kImageAngle] = 9000;
-        r[kStreakX] = 600 + SpellRand(1200);
-        r[kStreakY] = 200 + SpellRand(800);
-        r[kAlpha3] = 1600 - 40 * f;
-        r[kStreakXFactor] = 90;
-        r[kStreakYFactor] = 95 - SpellRand(5);
-        r[kImage] = 30;
-    }
-
-    void Streaks() {
-        s_.ForEachLive(7800, 8000, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            const double a = Hundredths(r[kOffsetAngle]);
-            SpellBlend(plat::kBlendAdd, r[kAlpha3] / 3);
-            sys_.DrawRotatedImageXY(SpellPixels(r[PARTICLE_X] + PolarX(r[kRadius], a)),
-                                    SpellPixels(r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3),
-                                    static_cast<double>(r[kStreakX]) / 1000, static_cast<double>(r[kStreakY]) / 1000,
-                                    Hundredths(r[kImageAngle]), s_.Image(r[kImage]), 1);
-            ++r[PARTICLE_AGE];
-            const double m = Hundredths(r[kMotion]);
-            r[PARTICLE_X] += PolarX(r[kSpeed], m);
-            r[PARTICLE_Y] += PolarY(r[kSpeed], m);
-            r[kSpeed] = ScaleDiv(r[kSpeed], r[kSpeedFactor], 100);
-            r[kStreakX] = ScaleDiv(r[kStreakX], r[kStreakXFactor], 100);
-            r[kStreakY] = ScaleDiv(r[kStreakY], r[kStreakYFactor], 100) - 3;
-            r[kAlpha3] -= 16;
-            if (r[kStreakY] <= 0 || r[kAlpha3] <= 0) r[PARTICLE_AGE] = 0;
-        });
-        SpellBlend(plat::kBlendNone, 255);
     }
 
     void SpawnRisingGlow() {

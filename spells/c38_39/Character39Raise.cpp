@@ -2,6 +2,7 @@
 // screen; then a flat magic circle, a rising spiral of streaks, blobs, motes and trails follow a flash.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -234,20 +235,7 @@ void Draw(CSpell& s, int64_t f) {
         const int64_t x = int64_t{s.TargetX()} * 100, y = int64_t{s.TargetY()} * 100 - 3000;
         const int rise = EaseOut(24000, 30, 3.0, f - 16);
         for (int i = 0; i < 8; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = x + SpellRandSigned(3000),
-                       .y = y - rise + SpellRandSigned(3000),
-                       .speed = SpellRand(2000) + 100,
-                       .speedDivisor = SpellRand(10) + 125,
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(40),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(2000) + 100,
-                       .scaleDivisor = SpellRand(5) + 110,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnOrbSpark(s, kGlows, kGlowsEnd, x, y - rise, 10);
     }
     Blobs(s, f);
     Spiral(s, f);

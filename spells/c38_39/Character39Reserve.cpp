@@ -4,6 +4,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
 #include "system/Angles.h"
@@ -76,25 +77,11 @@ void Draw(CSpell& s, int64_t f, bool spear) {
     SpellBlend(plat::kBlendAdd, f < 30 ? 10 * f : 250 - 10 * (f - 30));
     sys.DrawRotatedImage(cx, bodyY, bodyScale, bodyAngle, s.Image(90), 1, 0, 1);
     if (f >= 1 && f <= 49)
-        for (int i = 0; i < 4; ++i) {
-            const int64_t x = int64_t{cx} * 100 + SpellRandSigned(spear ? 9000 : 12000);
-            const int64_t y = int64_t{cy} * 100 - (spear ? 56000 : 48000) +
-                              EaseOut(spear ? 28000 : 32000, 40, 2.0, frame) + SpellRandSigned(24000);
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = x,
-                       .y = y,
-                       .speed = 100 + SpellRand(1200),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = -9000 + SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(1600),
-                       .scaleDivisor = 106 + SpellRand(10),
-                       .alpha = 2000,
-                       .alphaStep = -100,
-                       .image = 10});
-        }
+        for (int i = 0; i < 4; ++i)
+            glowlooks::SpawnSinkingGlow(s, kGlows, kGlowsEnd, int64_t{cx} * 100,
+                                        int64_t{cy} * 100 - (spear ? 56000 : 48000) +
+                                            EaseOut(spear ? 28000 : 32000, 40, 2.0, frame),
+                                        spear ? 9000 : 12000, 10);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 20, 50);
     if (f >= 16 && f <= 25) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, SaturateInt(50 - 5 * (f - 16)));
     sys.shakeRequest = f >= 16 && f <= 23 ? SaturateInt(2 * (24 - f)) : 0;
