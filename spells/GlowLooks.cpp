@@ -41,7 +41,7 @@ int SpawnBlastMotes(CSpell& spell, int first, int end, int64_t x, int64_t y, int
     return index;
 }
 
-int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int alpha, int alphaStep) {
     return SpawnGlow(spell, first, end,
                      {.x = x + SpellRandSigned(2400),
                       .y = y + SpellRandSigned(2400),
@@ -53,8 +53,8 @@ int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int 
                       .rotationStep = 100 + SpellRand(400),
                       .scale = 100 + SpellRand(3200),
                       .scaleDivisor = 115 + SpellRand(10),
-                      .alpha = 2000,
-                      .alphaStep = -100,
+                      .alpha = alpha,
+                      .alphaStep = alphaStep,
                       .image = image});
 }
 
@@ -230,14 +230,14 @@ int SpawnHaloGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64
                       .image = image});
 }
 
-int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange,
-                      int image) {
+int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange, int image,
+                      int directionSpread) {
     return SpawnGlow(spell, first, end,
                      {.x = x,
                       .y = y,
                       .speed = 4000 + SpellRand(50000),
                       .speedDivisor = 110 + SpellRand(15),
-                      .direction = -9000 + SpellRandSigned(500),
+                      .direction = -9000 + SpellRandSigned(directionSpread),
                       .directionStep = SpellRandSigned(100),
                       .rotation = SpellRand(35999),
                       .rotationStep = 100 + SpellRand(400),

@@ -14,8 +14,10 @@ namespace glowlooks {
 // of the point, flying in any direction at full strength. A blast thinned by a divisor passes fewer of each.
 int SpawnBlastMotes(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t size, int image,
                     int64_t smallCount = 16, int64_t largeCount = 12);
-// A small mote within 24 pixels of a burst's centre, shooting out in any direction and fading (2000, -100 a frame).
-int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A small mote within 24 pixels of a burst's centre, shooting out in any direction and fading (2000, -100 a frame
+// unless told).
+int SpawnBurstMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int image, int alpha = 2000,
+                   int alphaStep = -100);
 // A tiny spark anywhere within `spread` of the screen's centre, drifting in any direction and fading (3000, -100).
 int SpawnCentreSpark(CSpell& spell, int first, int end, int64_t spread, int image);
 // A glow rising off a portrait: within 160 pixels across and 320 up or down of (x, y), drifting upward and fading
@@ -46,10 +48,10 @@ int SpawnColumnGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int
 // A glow of a halo within 30 pixels of (x, y), drifting slowly any way at the halo's alpha; its scale
 // 100 + rand(scaleRange).
 int SpawnHaloGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t scaleRange, int alpha, int image);
-// A glow thrown upwards from (x, y) (up to 5 degrees off, fast) at full strength; its scale
-// scaleBase + rand(scaleRange).
-int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange,
-                      int image);
+// A glow thrown upwards from (x, y) (up to `directionSpread` hundredths of a degree off, fast) at full strength; its
+// scale scaleBase + rand(scaleRange).
+int SpawnFountainGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int scaleBase, int scaleRange, int image,
+                      int directionSpread = 500);
 // A glow thrown off a widening ring within 10 pixels of (x, y), any way at up to `speedRange` + 500, at the ring's
 // alpha.
 int SpawnRingBurstGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speedRange, int alpha,

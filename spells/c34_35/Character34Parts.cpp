@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -120,20 +121,7 @@ void SpawnBurstWithGlows(CSpell& s, const BurstLook& look, int64_t x, int64_t y)
     s.SpawnBurst(look.first, look.end, SaturateInt(x), SaturateInt(y), look.radius, look.length, look.speed, 12, 6, 4,
                  3, 300, -30, 500, -30, look.image);
     for (int i = 0; i < 20; ++i)
-        SpawnGlow(s, 8000, 10000,
-                  {.x = x + SpellRandSigned(2400),
-                   .y = y + SpellRandSigned(2400),
-                   .speed = 100 + SpellRand(3200),
-                   .speedDivisor = 115 + SpellRand(15),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(3200),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = look.glowImage});
+        glowlooks::SpawnBurstMote(s, 8000, 10000, x, y, look.glowImage, 255, 0);
 }
 
 } // namespace character34

@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
@@ -189,34 +190,9 @@ private:
 
     void Sprays() {
         for (int i = 0; i < 4; ++i)
-            SpawnGlow(s_, 8000, 10000,
-                      {.x = (tx_ + SpellRandSigned(60)) * 100,
-                       .y = (ty_ + SpellRandSigned(40)) * 100,
-                       .speed = SpellRand(15000) + 100,
-                       .speedDivisor = SpellRand(10) + 120,
-                       .direction = SpellRand(400) - 9000,
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(1200) + 100,
-                       .scaleDivisor = SpellRand(10) + 115,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
-        SpawnGlow(s_, 8000, 10000,
-                  {.x = (tx_ + SpellRandSigned(480)) * 100,
-                   .y = 118800,
-                   .speed = SpellRand(50000) + 4000,
-                   .speedDivisor = SpellRand(15) + 110,
-                   .direction = SpellRandSigned(200) - 9000,
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = SpellRand(400) + 100,
-                   .scale = SpellRand(10000) + 100,
-                   .scaleDivisor = SpellRand(10) + 110,
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
+            glowlooks::SpawnUpwardGlow(s_, 8000, 10000, tx_, ty_, 10);
+        const int64_t x = (tx_ + SpellRandSigned(480)) * 100;
+        glowlooks::SpawnFountainGlow(s_, 8000, 10000, x, 118800, 100, 10000, 10, 200);
     }
 
     CSpell& s_;

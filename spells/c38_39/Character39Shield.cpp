@@ -2,6 +2,7 @@
 // discs spiral upward shedding glows, magatama swirl up and columns rise from below the screen.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
@@ -113,35 +114,10 @@ void Discs(CSpell& s, int64_t f) {
         r[kAlpha] -= 20;
         if (r[PARTICLE_AGE] == 2)
             for (int i = 0; i < 25; ++i)
-                SpawnGlow(s, kGlows, kGlowsEnd,
-                          {.x = px + SpellRandSigned(2400),
-                           .y = py - SpellRand(60000),
-                           .speed = SpellRand(10000) + 500,
-                           .speedDivisor = SpellRand(15) + 125,
-                           .direction = -9000,
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(4500) + 500,
-                           .scaleDivisor = SpellRand(10) + 115,
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 10});
+                glowlooks::SpawnColumnGlow(s, kGlows, kGlowsEnd, px, py, 10);
         for (int i = 0; i < 3; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = px + SpellRandSigned(3000),
-                       .y = py + SpellRandSigned(3000),
-                       .speed = SpellRand(400) + 100,
-                       .speedDivisor = SpellRand(5) + 110,
-                       .direction = SpellRandSigned(35999),
-                       .directionStep = 0,
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(MulSaturate64(r[kSize], 10)) + 100,
-                       .scaleDivisor = SpellRand(10) + 115,
-                       .alpha = SaturateInt(r[kAlpha]),
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnHaloGlow(s, kGlows, kGlowsEnd, px, py, MulSaturate64(r[kSize], 10), SaturateInt(r[kAlpha]),
+                                     10);
     });
 }
 
