@@ -1,6 +1,6 @@
 // Enemy skill 1501: the falling fire ball bursting into two flat rings; its crescents are drawn twice a frame, and
 // the program pauses 35 ms on frame 22 whatever the hit-stop option says.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01501 {

@@ -1,5 +1,5 @@
 // Enemy skill 1502: the falling ball with a seal on the ground, cyan and blue, an ice chime on frame 16.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01502 {

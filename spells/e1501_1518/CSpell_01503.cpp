@@ -2,7 +2,7 @@
 // impact. It loads no image into slot 14, which a third of its shards draw as their own image: that layer shows
 // nothing.
 
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01503 {

@@ -1,5 +1,5 @@
 // Enemy skill 1504: the falling ball with a seal on the ground, olive and green.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01504 {

@@ -1,5 +1,5 @@
 // Enemy skill 1505: the falling ball with a seal on the ground, all pink; boss 7003's skill on its turns 6 of 8.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01505 {

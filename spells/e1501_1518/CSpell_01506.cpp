@@ -1,5 +1,5 @@
 // Enemy skill 1506: the falling ball with a seal on the ground, cyan with an olive glow, a dimmer glow over the target.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01506 {

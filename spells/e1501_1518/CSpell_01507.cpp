@@ -1,5 +1,5 @@
 // Enemy skill 1507: the falling ball with a seal on the ground, all purple; boss 7003's skill on its turns 2 of 8.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01507 {

@@ -1,5 +1,5 @@
 // Enemy skill 1508: the falling ball with a seal on the ground, pink with a cyan seal and purple glows.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01508 {

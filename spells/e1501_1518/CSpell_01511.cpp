@@ -1,6 +1,6 @@
 // Enemy skill 1511: the fire ball falling from higher, a reddened ring swelling over the target, more and wider
 // bursts, orbs with dark shadows, a harder shake, and every sound of the action at nine tenths of the volume.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01511 {

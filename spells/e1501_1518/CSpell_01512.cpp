@@ -1,6 +1,6 @@
 // Enemy skill 1512: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // ice: a blue ring over the target and seven ice crystals standing around it.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01512 {

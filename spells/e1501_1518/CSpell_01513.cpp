@@ -1,7 +1,7 @@
 // Enemy skill 1513: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // yellow with purple fog, a thunder clap and wind; its orbs move twice a frame.
 // It loads no image into slot 14, which a third of its shards draw as their own image: that layer shows nothing.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01513 {

@@ -1,6 +1,6 @@
 // Enemy skill 1514: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // olive and green, with 64 petals swirling out and rising.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01514 {

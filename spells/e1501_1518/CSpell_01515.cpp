@@ -1,6 +1,6 @@
 // Enemy skill 1515: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // pink, with a flat magic circle over the target; boss 7003's skill on its turns 7 of 8.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01515 {

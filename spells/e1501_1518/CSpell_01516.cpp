@@ -1,6 +1,6 @@
 // Enemy skill 1516: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // cyan, a green pillar of light, orbs glowing under their grey shadows and rising light motes.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01516 {

@@ -1,6 +1,6 @@
 // Enemy skill 1517: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // purple, black orb shadows and a longer orb window; boss 7003's skill on its turns 3 of 8.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01517 {

@@ -1,6 +1,6 @@
 // Enemy skill 1518: the ball falling from high with a tinted ring over the target and a seal on the ground,
 // pink with a pale blue pillar, two wide orbs a frame and brighter shards; it lowers nothing.
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1501_1518/Spells.h"
 
 namespace spell01518 {

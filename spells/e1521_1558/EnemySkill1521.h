@@ -3,7 +3,7 @@
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1521_1558/Sweep.h"
 #include "spells/e1521_1558/ThrownOrb.h"
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "spells/SpellFiles.h"
-#include "spells/e1501_1518/FallingBall.h"
+#include "spells/FallingBall.h"
 
 #include <span>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 #include "spells/e1561_1587/AilmentStrike.h"
 #include "spells/e1561_1587/RadialBurst.h"
 #include "system/GameConstants.h"

@@ -1,4 +1,4 @@
-#include "spells/e1501_1518/FallingBall.h"
+#include "spells/FallingBall.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"

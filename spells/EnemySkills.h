@@ -1,9 +1,9 @@
-// What the enemy skills 1501 to 1518 share: their construction (no cut-in; most members may lower ATK), the layer
-// tables of the falling-ball members, and the base of the falling-ball classes.
+// What the enemy skills share: their construction (no cut-in; a skill may add a chance to lower ATK), and the layer
+// tables and the base class of the falling-ball members 1501 to 1518, whose layers later skills reuse.
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/e1501_1518/FallingBall.h"
+#include "spells/FallingBall.h"
 
 namespace enemyskills {
 

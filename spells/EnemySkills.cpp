@@ -1,4 +1,4 @@
-#include "spells/e1501_1518/EnemySkills.h"
+#include "spells/EnemySkills.h"
 
 namespace enemyskills {
 

@@ -2,7 +2,7 @@
 // crescents and bursts on frame 20 into rings (or a seal on the ground), layered glows, line bursts, sparks, smoke,
 // streaks, fog, orbs and, for most members, shards, with a white flash and a shake; some add ice crystals, petals,
 // rising motes or a magic circle. Hit 18, done 50. The members share one timeline; each is a Style of numbers,
-// files and glow layers.
+// files and glow layers; the thrown orbs of 1521 to 1558 draw with its layer and cue types.
 #pragma once
 
 #include "spells/SpellFiles.h"
