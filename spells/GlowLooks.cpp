@@ -300,4 +300,20 @@ int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, in
                       .image = image});
 }
 
+GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRange, int alpha, int image) {
+    return {.x = x + SpellRandSigned(spread),
+            .y = y + SpellRandSigned(spread),
+            .speed = SpellRand(1000) + 100,
+            .speedDivisor = SpellRand(15) + 120,
+            .direction = SpellRand(35999),
+            .directionStep = 0,
+            .rotation = SpellRand(35999),
+            .rotationStep = SpellRand(400) + 100,
+            .scale = SpellRand(scaleRange) + 1000,
+            .scaleDivisor = SpellRand(8) + 116,
+            .alpha = alpha,
+            .alphaStep = 0,
+            .image = image};
+}
+
 } // namespace glowlooks

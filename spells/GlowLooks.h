@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CSpell;
+struct GlowSpawn;
 
 namespace glowlooks {
 
@@ -63,5 +64,10 @@ int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int
 // A glow about an image sinking onto a centre: within `spreadX` across and 240 pixels up or down of (x, y), drifting
 // upward and fading (2000, -100).
 int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spreadX, int image);
+
+// The numbers of a glow shed by a mark spiralling in on a point, left to the caller to spawn (one spawns through a
+// sink of its own): within `spread` of (x, y), drifting slowly any way at the mark's alpha; its scale
+// 1000 + rand(scaleRange).
+GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRange, int alpha, int image);
 
 } // namespace glowlooks

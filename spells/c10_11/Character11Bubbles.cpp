@@ -1,6 +1,7 @@
 // Spells 222 and 223's bubble burst: two magic circles spin on the target, light rays rush in, bubbles spiral in
 // growing brighter and pop at the centre into glows and a rising ball; red for 222, blue for 223.
 #include "spells/ConvergingLines.h"
+#include "spells/GlowLooks.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character11.h"
 
@@ -104,20 +105,7 @@ void UpdateBubbles(CSpell& s) {
         const int64_t spread = r[kRadius] / 20;
         if (r[kRadius] >= 1000) {
             for (int i = 0; i < 2; ++i)
-                SpawnGlow(s, 6000, 10000,
-                          {.x = px + SpellRandSigned(spread),
-                           .y = py + SpellRandSigned(spread),
-                           .speed = SpellRand(1000) + 100,
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(r[kScaleX]) + 1000,
-                           .scaleDivisor = SpellRand(8) + 116,
-                           .alpha = r[kAlpha].Get(),
-                           .alphaStep = 0,
-                           .image = 40});
+                SpawnGlow(s, 6000, 10000, glowlooks::SpiralShedGlow(px, py, spread, r[kScaleX], r[kAlpha].Get(), 40));
             return;
         }
         for (int i = 0; i < 16; ++i)

@@ -10,6 +10,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -293,19 +294,7 @@ private:
             const int64_t spread = r[kRadius] / 20;
             for (int i = 0; i < 2; ++i)
                 SpawnGlow(s_, 6000, kGlowEnd,
-                          {.x = px + SpellRandSigned(spread),
-                           .y = py + SpellRandSigned(spread),
-                           .speed = SpellRand(1000) + 100,
-                           .speedDivisor = SpellRand(15) + 120,
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(r[kScaleX]) + 1000,
-                           .scaleDivisor = SpellRand(8) + 116,
-                           .alpha = r[kAlpha].Get(),
-                           .alphaStep = 0,
-                           .image = 40});
+                          glowlooks::SpiralShedGlow(px, py, spread, r[kScaleX], r[kAlpha].Get(), 40));
         });
     }
 

@@ -6,6 +6,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
 #include "system/CGameSystem.h"
@@ -165,19 +166,7 @@ private:
             if (r[kDistance] < 0) r[PARTICLE_AGE] = 0;
             const int64_t spread = r[kDistance] / 20;
             for (int i = 0; i < 2; ++i)
-                glows.Spawn({.x = px + SpellRandSigned(spread),
-                             .y = py + SpellRandSigned(spread),
-                             .speed = SpellRand(1000) + 100,
-                             .speedDivisor = SpellRand(15) + 120,
-                             .direction = SpellRand(35999),
-                             .directionStep = 0,
-                             .rotation = SpellRand(35999),
-                             .rotationStep = SpellRand(400) + 100,
-                             .scale = SpellRand(r[kScaleX]) + 1000,
-                             .scaleDivisor = SpellRand(8) + 116,
-                             .alpha = r[kAlpha].Get(),
-                             .alphaStep = 0,
-                             .image = 0});
+                glows.Spawn(glowlooks::SpiralShedGlow(px, py, spread, r[kScaleX], r[kAlpha].Get(), 0));
         });
         SpellBlend(plat::kBlendNone, 255);
     }
