@@ -300,6 +300,23 @@ int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, in
                       .image = image});
 }
 
+int SpawnLeftEdgeStreakGlow(CSpell& spell, int first, int end, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = -19200,
+                      .y = int64_t{SpellRand(1080)} * 100,
+                      .speed = SpellRand(80000) + 8000,
+                      .speedDivisor = SpellRand(15) + 110,
+                      .direction = SpellRandSigned(100),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(10000) + 100,
+                      .scaleDivisor = SpellRand(15) + 110,
+                      .alpha = 1000,
+                      .alphaStep = -50,
+                      .image = image});
+}
+
 GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRange, int alpha, int image) {
     return {.x = x + SpellRandSigned(spread),
             .y = y + SpellRandSigned(spread),

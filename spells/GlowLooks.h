@@ -65,6 +65,10 @@ int SpawnFadingMote(CSpell& spell, int first, int end, int64_t x, int64_t y, int
 // upward and fading (2000, -100).
 int SpawnSinkingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spreadX, int image);
 
+// A glow streaking in from 192 pixels left of the screen at any height, fast and straight right (up to 1 degree
+// off), fading from 1000 by 50 a frame.
+int SpawnLeftEdgeStreakGlow(CSpell& spell, int first, int end, int image);
+
 // The numbers of a glow shed by a mark spiralling in on a point, left to the caller to spawn (one spawns through a
 // sink of its own): within `spread` of (x, y), drifting slowly any way at the mark's alpha; its scale
 // 1000 + rand(scaleRange).

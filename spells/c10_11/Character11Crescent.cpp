@@ -1,6 +1,7 @@
 // Spell 221's crescent sweep: glows light the left edge, then a giant crescent flies in from beyond it across the
 // target's height, spinning and curving upward, trailing rings, afterimages, fog and glows, and bursting into fans
 // of light rays on four frames; streaks and light streams sweep in from the left meanwhile.
+#include "spells/GlowLooks.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Streams.h"
 #include "spells/c10_11/Character11.h"
@@ -412,20 +413,7 @@ int AnimateCrescent(CSpell& s, int frame) {
     lightstreams::Update(s, kTrails);
     if (frame >= 8 && frame <= 29)
         for (int i = 0; i < 5; ++i)
-            SpawnGlow(s, 8000, 10000,
-                      {.x = -19200,
-                       .y = int64_t{SpellRand(1080)} * 100,
-                       .speed = SpellRand(80000) + 8000,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(100),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(10000) + 100,
-                       .scaleDivisor = SpellRand(15) + 110,
-                       .alpha = 1000,
-                       .alphaStep = -50,
-                       .image = 2});
+            glowlooks::SpawnLeftEdgeStreakGlow(s, 8000, 10000, 2);
     s.UpdateGlowParticles(8000, 10000, 33, 33);
     if (frame >= 24 && frame <= 31) c1011draw::Flash(s, 0xFFFFFF, 320 - 10 * f);
     int shake = 0;

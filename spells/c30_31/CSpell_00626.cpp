@@ -4,6 +4,7 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/LineStrike.h"
 #include "spells/SlashStroke.h"
 #include "spells/c30_31/Character31.h"
@@ -83,20 +84,7 @@ public:
         UpdateStreaks();
         if (f >= 8 && f <= 29)
             for (int i = 0; i < 5; ++i)
-                SpawnGlow(s_, 8000, 10000,
-                          GlowSpawn{.x = -19200,
-                                    .y = int64_t{SpellRand(1080)} * 100,
-                                    .speed = SpellRand(80000) + 8000,
-                                    .speedDivisor = SpellRand(15) + 110,
-                                    .direction = SpellRandSigned(100),
-                                    .directionStep = SpellRandSigned(100),
-                                    .rotation = SpellRand(35999),
-                                    .rotationStep = SpellRand(400) + 100,
-                                    .scale = SpellRand(10000) + 100,
-                                    .scaleDivisor = SpellRand(15) + 110,
-                                    .alpha = 1000,
-                                    .alphaStep = -50,
-                                    .image = 60});
+                glowlooks::SpawnLeftEdgeStreakGlow(s_, 8000, 10000, 60);
         s_.UpdateGlowParticles(3000, 5000, 50, 30);
         s_.UpdateSmokeParticles(5000, 6000);
         s_.UpdateBurstParticles(6000, 8000);
