@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ConvergingLines.h"
+#include "spells/GlowLooks.h"
 #include "spells/c12_14/Character12.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
@@ -124,20 +125,7 @@ void UpdateOrbs(CSpell& s, CGameSystem& sys, int f, int c, int b) {
         // A spark flying toward the centre, up to 12 degrees off.
         const int toCentre =
             CGameSystem::AngleHundredths(SaturateInt(x), SaturateInt(y), r[PARTICLE_X].Get(), r[PARTICLE_Y].Get());
-        SpawnGlow(s, kGlows, kGlowsEnd,
-                  {.x = x + SpellRandSigned(800),
-                   .y = y + SpellRandSigned(800),
-                   .speed = SpellRand(800),
-                   .speedDivisor = SpellRand(10) + 115,
-                   .direction = toCentre + SpellRand(1200),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = SpellRand(400) + 100,
-                   .scale = SpellRand(r[kOrbSize] * 10) + 10,
-                   .scaleDivisor = SpellRand(10) + 115,
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = kGlowImage});
+        glowlooks::SpawnInwardMote(s, kGlows, kGlowsEnd, x, y, toCentre, r[kOrbSize], kGlowImage);
     });
     SpellBlend(plat::kBlendNone, 255);
 }

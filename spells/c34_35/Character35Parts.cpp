@@ -3,6 +3,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -98,20 +99,7 @@ void UpdateConvergingOrbs(CSpell& s, int first, int end, int glowFirst, int glow
         if (r[PARTICLE_AGE] < 1 || r[PARTICLE_AGE] >= 20) return;
         const int toCentre = CGameSystem::AngleHundredths(ScaleDiv(px, 1, 1), ScaleDiv(py, 1, 1), r[PARTICLE_X].Get(),
                                                           r[PARTICLE_Y].Get());
-        SpawnGlow(s, glowFirst, glowEnd,
-                  {.x = px + SpellRandSigned(800),
-                   .y = py + SpellRandSigned(800),
-                   .speed = SpellRand(800),
-                   .speedDivisor = SpellRand(10) + 115,
-                   .direction = toCentre + SpellRand(1200),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = SpellRand(400) + 100,
-                   .scale = SpellRand(r[kOrbSize] * 10) + 10,
-                   .scaleDivisor = SpellRand(10) + 115,
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = glowImage});
+        glowlooks::SpawnInwardMote(s, glowFirst, glowEnd, px, py, toCentre, r[kOrbSize], glowImage);
     });
     SpellBlend(plat::kBlendNone, 255);
 }
