@@ -333,4 +333,74 @@ GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRang
             .image = image};
 }
 
+int SpawnOrbTrailSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
+                       int image, int64_t scaleRange, int alpha, int alphaStep, int64_t spreadX) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(spreadX),
+                      .y = y + SpellRandSigned(20000),
+                      .speed = SpellRand(speed),
+                      .speedDivisor = 102 + SpellRand(10),
+                      .direction = SaturateInt(direction + SpellRandSigned(1200)),
+                      .directionStep = SpellRandSigned(120),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(scaleRange),
+                      .scaleDivisor = 115 + SpellRand(10),
+                      .alpha = alpha,
+                      .alphaStep = alphaStep,
+                      .image = image});
+}
+
+int SpawnOrbFeather(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
+                    int64_t scaleRange, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(10000),
+                      .y = y + SpellRandSigned(10000),
+                      .speed = SpellRand(speed),
+                      .speedDivisor = 105 + SpellRand(10),
+                      .direction = SaturateInt(direction + SpellRandSigned(1200) - 600),
+                      .directionStep = SpellRandSigned(120),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(1200),
+                      .scale = 100 + SpellRand(scaleRange),
+                      .scaleDivisor = 100 + SpellRand(5),
+                      .alpha = 600,
+                      .alphaStep = -(20 + SpellRand(20)),
+                      .image = image});
+}
+
+int SpawnFeatherSpark(CSpell& spell, int first, int end, const SpellInt* feather, int image, int alpha, int alphaStep) {
+    return SpawnGlow(spell, first, end,
+                     {.x = feather[PARTICLE_X] + SpellRandSigned(1000),
+                      .y = feather[PARTICLE_Y] + SpellRandSigned(1000),
+                      .speed = SpellRand(feather[glow::kSpeed]),
+                      .speedDivisor = 105 + SpellRand(10),
+                      .direction = SaturateInt(feather[glow::kDirection] + SpellRandSigned(1200)),
+                      .directionStep = SpellRandSigned(120),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(1000),
+                      .scaleDivisor = 115 + SpellRand(10),
+                      .alpha = alpha,
+                      .alphaStep = alphaStep,
+                      .image = image});
+}
+
+int SpawnLeftEdgeSpark(CSpell& spell, int first, int end, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = -19200,
+                      .y = int64_t{SpellRand(1188)} * 100,
+                      .speed = 4000 + SpellRand(50000),
+                      .speedDivisor = 110 + SpellRand(15),
+                      .direction = SpellRandSigned(500),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(10000),
+                      .scaleDivisor = 110 + SpellRand(10),
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 } // namespace glowlooks

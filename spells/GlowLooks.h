@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class CSpell;
+class SpellInt;
 struct GlowSpawn;
 
 namespace glowlooks {
@@ -73,5 +74,23 @@ int SpawnLeftEdgeStreakGlow(CSpell& spell, int first, int end, int image);
 // sink of its own): within `spread` of (x, y), drifting slowly any way at the mark's alpha; its scale
 // 1000 + rand(scaleRange).
 GlowSpawn SpiralShedGlow(int64_t x, int64_t y, int64_t spread, int64_t scaleRange, int alpha, int image);
+
+// What a flying orb sheds from (x, y), its position after its step, given its speed and direction: a spark of its
+// trail within 200 pixels (`spreadX` across), up to 12 degrees off its direction and at most its speed, at full
+// strength unless told; its scale 100 + rand(scaleRange).
+int SpawnOrbTrailSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
+                       int image, int64_t scaleRange = 5000, int alpha = 255, int alphaStep = 0,
+                       int64_t spreadX = 20000);
+// A feather within 100 pixels, up to 18 degrees short of its direction or 6 past it and at most its speed, turning
+// fast and fading from 600 by 20..39 a frame; its scale 100 + rand(scaleRange).
+int SpawnOrbFeather(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t speed, int64_t direction,
+                    int64_t scaleRange, int image);
+// A spark off the live glow record `feather` (one of those feathers): within 10 pixels of it, up to 12 degrees off its
+// direction and at most its speed, at full strength unless told.
+int SpawnFeatherSpark(CSpell& spell, int first, int end, const SpellInt* feather, int image, int alpha = 255,
+                      int alphaStep = 0);
+// A spark shooting in from 192 pixels left of the screen at any height, fast and up to 5 degrees off straight right,
+// at full strength.
+int SpawnLeftEdgeSpark(CSpell& spell, int first, int end, int image);
 
 } // namespace glowlooks

@@ -4,6 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "system/CGameSystem.h"
 
 namespace character17 {
@@ -115,7 +116,7 @@ public:
         s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { FeatherSparks(r); });
         if (f >= 22 && f <= 29)
             for (int i = 0; i < n_.edgeSparks; ++i)
-                EdgeSpark();
+                glowlooks::SpawnLeftEdgeSpark(s_, kGlowFirst, kGlowEnd, kGlow);
         if (n_.ribbons) s_.ForEachLive(kRibbonFirst, kRibbonEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Ribbon(r); });
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
@@ -172,35 +173,9 @@ private:
         const int64_t nx = r[PARTICLE_X], ny = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kHeading];
         if (SpellRand(n_.burstOdds) == 0) Burst(nx, ny);
         for (int i = 0; i < n_.trailCount; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = nx + SpellRandSigned(20000),
-                       .y = ny + SpellRandSigned(20000),
-                       .speed = SpellRand(speed),
-                       .speedDivisor = 102 + SpellRand(10),
-                       .direction = SaturateInt(heading + SpellRandSigned(1200)),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(5000),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = kGlow});
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, nx, ny, speed, heading, kGlow);
         for (int i = 0; i < n_.featherCount; ++i)
-            SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
-                      {.x = nx + SpellRandSigned(10000),
-                       .y = ny + SpellRandSigned(10000),
-                       .speed = SpellRand(speed),
-                       .speedDivisor = 105 + SpellRand(10),
-                       .direction = SaturateInt(heading + SpellRandSigned(1200) - 600),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(1200),
-                       .scale = 100 + SpellRand(2000),
-                       .scaleDivisor = 100 + SpellRand(5),
-                       .alpha = 600,
-                       .alphaStep = -(20 + SpellRand(20)),
-                       .image = kFeather});
+            glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, nx, ny, speed, heading, 2000, kFeather);
         if (!n_.ribbons) return;
         if (SpellInt* ribbon = s_.SpawnRecord(kRibbonFirst, kRibbonEnd)) {
             ribbon[PARTICLE_X] = nx;
@@ -225,41 +200,8 @@ private:
     }
 
     void FeatherSparks(const SpellInt* feather) {
-        const int64_t fx = feather[PARTICLE_X], fy = feather[PARTICLE_Y], fs = feather[glow::kSpeed],
-                      fd = feather[glow::kDirection];
         for (int i = 0; i < n_.sparksPerFeather; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      {.x = fx + SpellRandSigned(1000),
-                       .y = fy + SpellRandSigned(1000),
-                       .speed = SpellRand(fs),
-                       .speedDivisor = 105 + SpellRand(10),
-                       .direction = SaturateInt(fd + SpellRandSigned(1200)),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(1000),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = kGlow});
-    }
-
-    // A spark shooting in from 192 pixels left of the screen at any height.
-    void EdgeSpark() {
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  {.x = -19200,
-                   .y = int64_t{100} * SpellRand(1188),
-                   .speed = 4000 + SpellRand(50000),
-                   .speedDivisor = 110 + SpellRand(15),
-                   .direction = SpellRandSigned(500),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(10000),
-                   .scaleDivisor = 110 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = kGlow});
+            glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, feather, kGlow);
     }
 
     void Ribbon(SpellInt* r) {

@@ -5,6 +5,7 @@
 #include "spells/c25_27/Character26.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 
@@ -72,7 +73,7 @@ struct Numbers {
     int scale;                                // the orb's, in 1/100
     int burstRadius, burstLength, burstSpeed; // at the target on frames 23..25
     int debrisAlpha, debrisAlphaStep;
-    int feathers, featherRotationSpread, featherScaleSpread;
+    int feathers, featherScaleSpread;
     int stopTo, stopMs; // hit stop from frame 25
 };
 constexpr Numbers k523{.dim = 210,
@@ -83,7 +84,6 @@ constexpr Numbers k523{.dim = 210,
                        .debrisAlpha = 560,
                        .debrisAlphaStep = -30,
                        .feathers = 1,
-                       .featherRotationSpread = 1200,
                        .featherScaleSpread = 2000,
                        .stopTo = 28,
                        .stopMs = 50};
@@ -95,7 +95,6 @@ constexpr Numbers k524{.dim = 220,
                        .debrisAlpha = 500,
                        .debrisAlphaStep = -25,
                        .feathers = 3,
-                       .featherRotationSpread = 1200,
                        .featherScaleSpread = 1200,
                        .stopTo = 29,
                        .stopMs = 67};
@@ -115,41 +114,14 @@ public:
         if (full_) Ring(f);
         if (f == 1) SpawnOrb();
         s_.ForEachLive(kOrbFirst, kOrbEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { UpdateOrb(r); });
-        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* p) {
-            SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {.x = p[PARTICLE_X] + SpellRandSigned(1000),
-                       .y = p[PARTICLE_Y] + SpellRandSigned(1000),
-                       .speed = SpellRand(p[glow::kSpeed]),
-                       .speedDivisor = 105 + SpellRand(10),
-                       .direction = SaturateInt(p[glow::kDirection] + SpellRandSigned(1200)),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(1000),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 0});
-        });
+        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS,
+                       [&](SpellInt* p) { glowlooks::SpawnFeatherSpark(s_, kSparkFirst, kSparkEnd, p, 0); });
         if (full_) {
             Streaks(f);
             Balls(f);
         }
         for (int i = 0; f >= 22 && f <= 29 && i < 2; ++i)
-            SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {.x = -19200,
-                       .y = int64_t{SpellRand(1188)} * 100,
-                       .speed = 4000 + SpellRand(50000),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = SpellRandSigned(500),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(10000),
-                       .scaleDivisor = 110 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 0});
+            glowlooks::SpawnLeftEdgeSpark(s_, kSparkFirst, kSparkEnd, 0);
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kSparkFirst, kSparkEnd, 50, 100);
@@ -219,35 +191,10 @@ private:
                           20, 6, 8, 5, 420, -30, n_.debrisAlpha, n_.debrisAlphaStep, 30);
         const int64_t x = r[PARTICLE_X], y = r[PARTICLE_Y], speed = r[orb::kSpeed], direction = r[orb::kDirection];
         for (int i = 0; i < 12; ++i)
-            SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                      {.x = x + SpellRandSigned(20000),
-                       .y = y + SpellRandSigned(20000),
-                       .speed = SpellRand(speed),
-                       .speedDivisor = 102 + SpellRand(10),
-                       .direction = SaturateInt(direction + SpellRandSigned(1200)),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(5000),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 0});
+            glowlooks::SpawnOrbTrailSpark(s_, kSparkFirst, kSparkEnd, x, y, speed, direction, 0);
         for (int i = 0; i < n_.feathers; ++i)
-            SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
-                      {.x = x + SpellRandSigned(10000),
-                       .y = y + SpellRandSigned(10000),
-                       .speed = SpellRand(speed),
-                       .speedDivisor = 105 + SpellRand(10),
-                       .direction = SaturateInt(direction + SpellRandSigned(1200) - 600),
-                       .directionStep = SpellRandSigned(120),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(n_.featherRotationSpread),
-                       .scale = 100 + SpellRand(n_.featherScaleSpread),
-                       .scaleDivisor = 100 + SpellRand(5),
-                       .alpha = 600,
-                       .alphaStep = -(20 + SpellRand(20)),
-                       .image = 40});
+            glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, x, y, speed, direction, n_.featherScaleSpread,
+                                       40);
     }
 
     void Streaks(int f) {
@@ -323,21 +270,7 @@ private:
             sys_.DrawRotatedImage(px, py, fs / 800, turn, s_.Image(60), 1, 0, 1);
             SpellBlend(plat::kBlendAdd, 255);
             sys_.DrawRotatedImage(px, py, fs / 1000, turn, s_.Image(61), 1, 0, 1);
-            if (size > 330)
-                SpawnGlow(s_, kSparkFirst, kSparkEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2 * size),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2 * size),
-                           .speed = 100 + SpellRand(3 * size),
-                           .speedDivisor = 120 + SpellRand(15),
-                           .direction = SpellRand(35999),
-                           .directionStep = 0,
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(size),
-                           .scaleDivisor = 116 + SpellRand(8),
-                           .alpha = 3000,
-                           .alphaStep = -100,
-                           .image = 0});
+            if (size > 330) glowlooks::SpawnShedGlow(s_, kSparkFirst, kSparkEnd, r[PARTICLE_X], r[PARTICLE_Y], size, 0);
             ++r[PARTICLE_AGE];
             const double heading = Tenths(int64_t{r[ball::kDirection]});
             r[PARTICLE_X] += PolarX(r[ball::kSpeed], heading);

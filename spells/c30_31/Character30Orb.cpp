@@ -5,6 +5,7 @@
 
 #include "battle/CBattle.h"
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -85,55 +86,17 @@ void UpdateOrbs(CSpell& s, const OrbSpec& o) {
                          -30, 500, -25, o.burstImage);
         }
         for (int i = 0; i < o.sparks; ++i)
-            SpawnGlow(s, o.sparkFirst, kSparkEnd,
-                      GlowSpawn{.x = x + SpellRandSigned(o.sparkSpread),
-                                .y = y + SpellRandSigned(20000),
-                                .speed = SpellRand(v),
-                                .speedDivisor = 102 + SpellRand(10),
-                                .direction = SaturateInt(d + SpellRandSigned(1200)),
-                                .directionStep = SpellRandSigned(120),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(5000),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = o.sparkAlpha,
-                                .alphaStep = o.sparkAlphaStep,
-                                .image = o.sparkImage});
+            glowlooks::SpawnOrbTrailSpark(s, o.sparkFirst, kSparkEnd, x, y, v, d, o.sparkImage, 5000, o.sparkAlpha,
+                                          o.sparkAlphaStep, o.sparkSpread);
         for (int i = 0; i < o.softGlows; ++i)
-            SpawnGlow(s, o.softFirst, o.softEnd,
-                      GlowSpawn{.x = x + SpellRandSigned(10000),
-                                .y = y + SpellRandSigned(10000),
-                                .speed = SpellRand(v),
-                                .speedDivisor = 105 + SpellRand(10),
-                                .direction = SaturateInt(d + SpellRandSigned(1200) - 600),
-                                .directionStep = SpellRandSigned(120),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(1200),
-                                .scale = 100 + SpellRand(1200),
-                                .scaleDivisor = 100 + SpellRand(5),
-                                .alpha = 600,
-                                .alphaStep = -(20 + SpellRand(20)),
-                                .image = o.softImage});
+            glowlooks::SpawnOrbFeather(s, o.softFirst, o.softEnd, x, y, v, d, 1200, o.softImage);
     });
 }
 
 void SoftGlowSparks(CSpell& s, const OrbSpec& o, bool everyGlow, int alpha, int alphaStep) {
     s.ForEachLive(o.softFirst, o.softEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
         if (!everyGlow && r[PARTICLE_AGE] > 19) return;
-        SpawnGlow(s, o.sparkFirst, kSparkEnd,
-                  GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(1000),
-                            .y = r[PARTICLE_Y] + SpellRandSigned(1000),
-                            .speed = SpellRand(r[glow::kSpeed]),
-                            .speedDivisor = 105 + SpellRand(10),
-                            .direction = SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)),
-                            .directionStep = SpellRandSigned(120),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 100 + SpellRand(400),
-                            .scale = 100 + SpellRand(1000),
-                            .scaleDivisor = 115 + SpellRand(10),
-                            .alpha = alpha,
-                            .alphaStep = alphaStep,
-                            .image = o.sparkImage});
+        glowlooks::SpawnFeatherSpark(s, o.sparkFirst, kSparkEnd, r, o.sparkImage, alpha, alphaStep);
     });
 }
 
@@ -482,22 +445,7 @@ private:
     }
 
     void RiseFromBelow() { SpawnRisingSparkAt(s_, 6000, 10000, int64_t{SpellRand(1920)} * 100, 0); }
-    void FromLeftEdge() {
-        SpawnGlow(s_, 7000, 10000,
-                  GlowSpawn{.x = -19200,
-                            .y = int64_t{SpellRand(1188)} * 100,
-                            .speed = 4000 + SpellRand(50000),
-                            .speedDivisor = 110 + SpellRand(15),
-                            .direction = SpellRandSigned(500),
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = 100 + SpellRand(400),
-                            .scale = 100 + SpellRand(10000),
-                            .scaleDivisor = 110 + SpellRand(10),
-                            .alpha = 255,
-                            .alphaStep = 0,
-                            .image = 0});
-    }
+    void FromLeftEdge() { glowlooks::SpawnLeftEdgeSpark(s_, 7000, 10000, 0); }
 
     void Streaks(int f) {
         for (int i = 0; f >= 36 && f <= 66 && i < 6; ++i) {

@@ -48,41 +48,14 @@ public:
         if (large_) Ring(f);
         if (f == 1) Spawn();
         s_.ForEachLive(kBoltFirst, kBoltEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) { Fly(r); });
-        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS, [&](SpellInt* r) {
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = r[PARTICLE_X] + SpellRandSigned(1000),
-                                .y = r[PARTICLE_Y] + SpellRandSigned(1000),
-                                .speed = SpellRand(r[glow::kSpeed]),
-                                .speedDivisor = 105 + SpellRand(10),
-                                .direction = SaturateInt(r[glow::kDirection] + SpellRandSigned(1200)),
-                                .directionStep = SpellRandSigned(120),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(1000),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 0});
-        });
+        s_.ForEachLive(kFeatherFirst, kFeatherEnd, SPELL_PARTICLE_INTS,
+                       [&](SpellInt* r) { glowlooks::SpawnFeatherSpark(s_, kGlowFirst, kGlowEnd, r, 0); });
         if (large_) {
             Lines(f);
             Sparks(f);
         }
         for (int i = 0; f >= 22 && f <= 29 && i < 2; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = -19200,
-                                .y = int64_t{SpellRand(1188)} * 100,
-                                .speed = 4000 + SpellRand(50000),
-                                .speedDivisor = 110 + SpellRand(15),
-                                .direction = SpellRandSigned(500),
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(10000),
-                                .scaleDivisor = 110 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 0});
+            glowlooks::SpawnLeftEdgeSpark(s_, kGlowFirst, kGlowEnd, 0);
         s_.UpdateGlowParticles(kFeatherFirst, kFeatherEnd, 100, 100);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, large_ ? 100 : 50);
@@ -142,41 +115,13 @@ private:
                               -30, 30);
         }
         const int64_t bx = r[PARTICLE_X], by = r[PARTICLE_Y], speed = r[kSpeed], heading = r[kDirection];
-        const auto spark = [&](int scaleRange) {
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = bx + SpellRandSigned(20000),
-                                .y = by + SpellRandSigned(20000),
-                                .speed = SpellRand(speed),
-                                .speedDivisor = 102 + SpellRand(10),
-                                .direction = SaturateInt(heading + SpellRandSigned(1200)),
-                                .directionStep = SpellRandSigned(120),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(scaleRange),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 0});
-        };
         for (int i = 0; !large_ && age < 30 && i < 4; ++i)
-            spark(15000);
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0, 15000);
         for (int i = 0; i < 12; ++i)
-            spark(5000);
+            glowlooks::SpawnOrbTrailSpark(s_, kGlowFirst, kGlowEnd, bx, by, speed, heading, 0);
         for (int i = 0; i < (large_ ? 3 : 1); ++i)
-            SpawnGlow(s_, kFeatherFirst, kFeatherEnd,
-                      GlowSpawn{.x = bx + SpellRandSigned(10000),
-                                .y = by + SpellRandSigned(10000),
-                                .speed = SpellRand(speed),
-                                .speedDivisor = 105 + SpellRand(10),
-                                .direction = SaturateInt(heading + SpellRandSigned(1200) - 600),
-                                .directionStep = SpellRandSigned(120),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(1200),
-                                .scale = 100 + SpellRand(large_ ? 1200 : 2000),
-                                .scaleDivisor = 100 + SpellRand(5),
-                                .alpha = 600,
-                                .alphaStep = -20 - SpellRand(20),
-                                .image = 40});
+            glowlooks::SpawnOrbFeather(s_, kFeatherFirst, kFeatherEnd, bx, by, speed, heading, large_ ? 1200 : 2000,
+                                       40);
         // Never freed: it flies on out of the screen.
     }
 
