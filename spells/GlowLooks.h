@@ -93,4 +93,21 @@ int SpawnFeatherSpark(CSpell& spell, int first, int end, const SpellInt* feather
 // at full strength.
 int SpawnLeftEdgeSpark(CSpell& spell, int first, int end, int image);
 
+// The summoning animations' pieces. A glow shed by the summoning orb at (x, y): within 80 pixels, drifting up (up to
+// 5 degrees off) and fading (2000, -100).
+int SpawnSummoningOrbGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A glow rising off the ground point (x, y) in whole pixels on `frame`: within 2.4 pixels a frame across and 21 up or
+// down, shooting up (up to 5 degrees off) the faster the later, fading (3000, -100).
+int SpawnGroundRiseGlow(CSpell& spell, int first, int end, int x, int y, int frame, int image);
+
+// Not glows: the summoning orb, sinking onto the target's centre from 240 pixels above it, slowing and fading in (a
+// sinkingorb record).
+void SpawnSummoningOrb(CSpell& spell, int first, int end);
+// A light pillar (a lightpillar record) standing up within 240 pixels across and 600 above the ground point (x, y).
+void SpawnSummoningPillar(CSpell& spell, int first, int end, int x, int y);
+// The summoning circle at the ground point (x, y) on `frame`: three widening glows (slot 3), two flat ones (slot 1)
+// and the magic circle (slot 2) turning 9 degrees a frame, additive at 20 and 10 a frame; an outer image (>= 0)
+// adds a larger circle turning with it.
+void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage = -1);
+
 } // namespace glowlooks

@@ -3,6 +3,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
@@ -56,34 +57,18 @@ public:
         Load(f);
         CharacterImage(f);
         if (kind_ == MarkerKind::Convert612 && f >= 10 && f <= 43) RisingPair(f);
-        if (f >= 1 && f <= 43) GroundCircle(f);
-        if (f == 8)
-            sinkingorb::SpawnOrb(s_, kOrbFirst, kOrbEnd,
-                                 {.x = int64_t{s_.TargetCenterX()} * 100,
-                                  .y = (int64_t{s_.TargetCenterY()} - 240) * 100,
-                                  .speedX = 0,
-                                  .speedXPercent = 100,
-                                  .speedY = 1800,
-                                  .speedYPercent = 92,
-                                  .size = 400,
-                                  .sizePercent = 100,
-                                  .alpha = 0,
-                                  .alphaStep = 20});
+        if (f >= 1 && f <= 43)
+            glowlooks::DrawSummoningCircle(s_, f, s_.TargetX(), s_.TargetY(), kind_ == MarkerKind::Convert612 ? 4 : -1);
+        if (f == 8) glowlooks::SpawnSummoningOrb(s_, kOrbFirst, kOrbEnd);
         sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kHitFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });
         sinkingorb::UpdateMotes(s_, kSparkFirst, kSparkEnd, 3, 1, kind_ == MarkerKind::Mark604 ? 4 : 2);
-        if (f >= 2 && f <= 30 && f % 2 == 0) {
-            const int64_t x = (int64_t{s_.TargetX()} + SpellRandSigned(240)) * 100;
-            const int64_t y = (int64_t{s_.TargetY()} - SpellRand(600)) * 100;
-            const int length = SpellRand(240) + 120, width = SpellRand(80) + 80, alpha = SpellRand(150) + 100;
-            lightpillar::SpawnPillar(
-                s_, kPillarFirst, kPillarEnd,
-                {.x = x, .y = y, .rise = 0, .length = length, .width = width, .alpha = alpha, .rotation = -9000});
-        }
+        if (f >= 2 && f <= 30 && f % 2 == 0)
+            glowlooks::SpawnSummoningPillar(s_, kPillarFirst, kPillarEnd, s_.TargetX(), s_.TargetY());
         lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 1 && f <= 35) {
             for (int i = 0; i < f / 6; ++i)
-                RiseAtTarget(f);
+                glowlooks::SpawnGroundRiseGlow(s_, kGlowFirst, kGlowEnd, s_.TargetX(), s_.TargetY(), f, GlowImage());
             for (int i = 0; i < f / 10; ++i)
                 RiseFromBelow();
         }
@@ -142,43 +127,11 @@ private:
         BlendNone();
     }
 
-    void GroundCircle(int f) {
-        const int tx = s_.TargetX(), ty = s_.TargetY();
-        const double x = f;
-        SpellBlend(plat::kBlendAdd, 20 * int64_t{f});
-        for (int i = 0; i < 3; ++i)
-            sys_.DrawRotatedImageXY(tx, ty, 0.05 * x, 0.05 * x / 3, 0, s_.Image(3), 1);
-        SpellBlend(plat::kBlendAdd, 10 * int64_t{f});
-        sys_.DrawRotatedImageXY(tx, ty, 2.4, 0.8, 0, s_.Image(1), 1);
-        sys_.DrawRotatedImageXY(tx, ty, 1.2, 0.4, 0, s_.Image(1), 1);
-        const double turn = Degrees(9 * x);
-        const double scale = 1.2 + 0.015 * x;
-        sys_.DrawTransformedImage(tx, ty, scale, scale / 3, turn, s_.Image(2));
-        if (kind_ == MarkerKind::Convert612) {
-            const double outer = 1.6 + 0.02 * x;
-            sys_.DrawTransformedImage(tx, ty, outer, outer / 3, turn, s_.Image(4));
-        }
-        SpellBlend(plat::kBlendNone, 255);
-    }
-
     // What the orb throws from its moved position, by its age after the advance (0 once freed).
     void Shed(const SpellInt* o, int64_t a) {
         const int64_t ox = o[PARTICLE_X], oy = o[PARTICLE_Y];
         for (int i = 0; a < 20 && i < 3; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = ox + SpellRandSigned(8000),
-                                .y = oy + SpellRandSigned(8000),
-                                .speed = SpellRand(800) + 100,
-                                .speedDivisor = SpellRand(15) + 110,
-                                .direction = SpellRandSigned(500) - 9000,
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(1600) + 160,
-                                .scaleDivisor = SpellRand(10) + 106,
-                                .alpha = 2000,
-                                .alphaStep = -100,
-                                .image = kOrbGlowImage});
+            glowlooks::SpawnSummoningOrbGlow(s_, kGlowFirst, kGlowEnd, ox, oy, kOrbGlowImage);
         for (int i = 0; a < 36 && i < 4; ++i) {
             const int64_t x = ox + SpellRandSigned(12000), y = oy - 2000 + SpellRandSigned(9000);
             const int speed = SpellRand(1600) + 100, size = SpellRand(1200) + 160, step = SpellRand(12) + 12;
@@ -211,22 +164,6 @@ private:
                                .alphaStep = alphaStep});
     }
 
-    void RiseAtTarget(int f) {
-        SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                  GlowSpawn{.x = int64_t{s_.TargetX()} * 100 + SpellRandSigned(240 * int64_t{f}),
-                            .y = int64_t{s_.TargetY()} * 100 + SpellRandSigned(2100),
-                            .speed = SpellRand(500 * int64_t{f}) + 500,
-                            .speedDivisor = SpellRand(15) + 110,
-                            .direction = SpellRandSigned(500) - 9000,
-                            .directionStep = SpellRandSigned(100),
-                            .rotation = SpellRand(35999),
-                            .rotationStep = SpellRand(400) + 100,
-                            .scale = SpellRand(3300) + 100,
-                            .scaleDivisor = SpellRand(10) + 110,
-                            .alpha = 3000,
-                            .alphaStep = -100,
-                            .image = GlowImage()});
-    }
     void RiseFromBelow() {
         SpawnRisingSparkAt(s_, kGlowFirst, kGlowEnd, int64_t{SpellRand(2112)} * 100, GlowImage(), 3000, -100);
     }
