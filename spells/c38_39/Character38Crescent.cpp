@@ -3,6 +3,7 @@
 // afterimages, with four bursts of radial speed lines (each pausing the program briefly), a flash and shake.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/c38_39/Character38.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -400,20 +401,7 @@ void Draw(CSpell& s, int64_t f) {
     Lines(s, f);
     if (f >= 8 && f <= 29)
         for (int i = 0; i < 5; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = -19200,
-                       .y = int64_t{SpellRand(1080)} * 100,
-                       .speed = 8000 + SpellRand(80000),
-                       .speedDivisor = 110 + SpellRand(15),
-                       .direction = SpellRandSigned(100),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(10000),
-                       .scaleDivisor = 110 + SpellRand(15),
-                       .alpha = 1000,
-                       .alphaStep = -50,
-                       .image = kGlowImage});
+            glowlooks::SpawnLeftEdgeStreakGlow(s, kGlows, kGlowsEnd, kGlowImage);
     s.UpdateGlowParticles(kGlows, kGlowsEnd, 33, 33);
     if (f >= 24 && f <= 31) FillScreen(sys, 0xFFFFFF, plat::kBlendAdd, 80 - 10 * (f - 24));
     sys.shakeRequest = f >= 18 && f <= 23   ? 4 * f - 72
