@@ -484,4 +484,21 @@ void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage)
     SpellBlend(plat::kBlendNone, 255);
 }
 
+int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(4000),
+                      .y = y + SpellRandSigned(4000),
+                      .speed = 100 + SpellRand(20000),
+                      .speedDivisor = 125 + SpellRand(10),
+                      .direction = SpellRand(35999),
+                      .directionStep = SpellRandSigned(200),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(10000),
+                      .scaleDivisor = 115 + SpellRand(10),
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 } // namespace glowlooks

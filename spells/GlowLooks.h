@@ -110,4 +110,7 @@ void SpawnSummoningPillar(CSpell& spell, int first, int end, int x, int y);
 // adds a larger circle turning with it.
 void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage = -1);
 
+// A spark flung from (x, y): within 40 pixels, any way at up to 200 pixels a frame, turning, large, at full strength.
+int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+
 } // namespace glowlooks

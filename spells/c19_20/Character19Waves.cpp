@@ -5,6 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -112,22 +113,7 @@ void FallingStreak(CSpell& s, int64_t x, int f) {
 } // namespace waves19
 
 void ScreenGlitter(CSpell& s, int first) {
-    const int64_t x = int64_t{SpellRand(1920)} * 100;
-    const int64_t y = int64_t{SpellRand(1080)} * 100;
-    SpawnGlow(s, first, waves19::kGlowEnd,
-              {.x = x,
-               .y = y,
-               .speed = 100 + SpellRand(800),
-               .speedDivisor = 105 + SpellRand(3),
-               .direction = SpellRand(35999),
-               .directionStep = SpellRandSigned(200),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = 100 + SpellRand(2000),
-               .scaleDivisor = 104 + SpellRand(4),
-               .alpha = 255,
-               .alphaStep = 0,
-               .image = 10});
+    SpawnScreenGlitter(s, first, waves19::kGlowEnd, 10);
 }
 
 namespace waves19 {
@@ -191,7 +177,7 @@ public:
                           t_.burstSpeed, 15, 9, 6, 4, 420, -30, 560, -30, 30);
         if (g >= 0 && g <= 5)
             for (int i = 0; i < 6; ++i)
-                CentreSpark(x, y);
+                glowlooks::SpawnFlungSpark(s_, 8000, kGlowEnd, int64_t{x} * 100, int64_t{y} * 100, 10);
         if (f >= 5 && f <= t_.g4Last)
             for (int i = 0; i < 2; ++i)
                 ScreenGlitter(s_, 8000);
@@ -263,23 +249,6 @@ private:
         if (f >= t_.volleyFirst && f <= t_.volleyLast)
             for (int i = 0; i < 12; ++i)
                 FallingStreak(s_, (x + int64_t{SpellRandSigned(80)}) * 100, f);
-    }
-
-    void CentreSpark(int x, int y) {
-        SpawnGlow(s_, 8000, kGlowEnd,
-                  {.x = int64_t{x} * 100 + SpellRandSigned(4000),
-                   .y = int64_t{y} * 100 + SpellRandSigned(4000),
-                   .speed = 100 + SpellRand(20000),
-                   .speedDivisor = 125 + SpellRand(10),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(200),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(10000),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = 255,
-                   .alphaStep = 0,
-                   .image = 10});
     }
 
     void Jewels(int f) {

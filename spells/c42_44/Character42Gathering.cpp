@@ -67,35 +67,9 @@ public:
             s_.SpawnBurst(kBurstFirst, kBurstEnd, cx_ * 100, cy_ * 100, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30,
                           30);
         for (int i = 0; f >= 20 && f <= 25 && i < 6; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = int64_t{cx_} * 100 + SpellRandSigned(4000),
-                                .y = int64_t{cy_} * 100 + SpellRandSigned(4000),
-                                .speed = 100 + SpellRand(20000),
-                                .speedDivisor = 125 + SpellRand(10),
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(200),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(10000),
-                                .scaleDivisor = 115 + SpellRand(10),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
+            glowlooks::SpawnFlungSpark(s_, kGlowFirst, kGlowEnd, int64_t{cx_} * 100, int64_t{cy_} * 100, 10);
         for (int i = 0; f >= 5 && f <= 29 && i < 2; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = int64_t{SpellRand(1920)} * 100,
-                                .y = int64_t{SpellRand(1080)} * 100,
-                                .speed = 100 + SpellRand(800),
-                                .speedDivisor = 105 + SpellRand(3),
-                                .direction = SpellRand(35999),
-                                .directionStep = SpellRandSigned(200),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = 100 + SpellRand(400),
-                                .scale = 100 + SpellRand(2000),
-                                .scaleDivisor = 104 + SpellRand(4),
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = 10});
+            SpawnScreenGlitter(s_, kGlowFirst, kGlowEnd, 10);
         s_.UpdateBurstParticles(kBurstFirst, kBurstEnd);
         s_.UpdateGlowParticles(kGlowFirst, kGlowEnd, 50, 50);
         if (f >= 20 && f <= 27) FillScreen(sys_, 0xFFFFFF, plat::kBlendAdd, 280 - 10 * f);
