@@ -501,4 +501,21 @@ int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
+int SpawnPetalGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t width, int alpha, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x,
+                      .y = y,
+                      .speed = 100,
+                      .speedDivisor = 115 + SpellRand(10),
+                      .direction = SpellRand(35999),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = 100 + SpellRand(400),
+                      .scale = 100 + SpellRand(width),
+                      .scaleDivisor = 115 + SpellRand(10),
+                      .alpha = alpha,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 } // namespace glowlooks

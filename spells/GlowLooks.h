@@ -112,5 +112,8 @@ void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage 
 
 // A spark flung from (x, y): within 40 pixels, any way at up to 200 pixels a frame, turning, large, at full strength.
 int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A glow left where a petal is drawn at (x, y): barely moving, any way, its scale 100 + rand(width), at the petal's
+// alpha.
+int SpawnPetalGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t width, int alpha, int image);
 
 } // namespace glowlooks

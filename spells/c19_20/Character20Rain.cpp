@@ -10,6 +10,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/WaveRings.h"
 #include "system/Angles.h"
@@ -297,20 +298,7 @@ private:
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, rotation, s_.Image(31), 1);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, rotation, s_.Image(30), 1);
-            SpawnGlow(s_, kPetalGlowFirst, kPetalGlowEnd,
-                      {.x = px,
-                       .y = py,
-                       .speed = 100,
-                       .speedDivisor = 115 + SpellRand(10),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(r[kWidth]),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = r[kAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 32});
+            glowlooks::SpawnPetalGlow(s_, kPetalGlowFirst, kPetalGlowEnd, px, py, r[kWidth], r[kAlpha].Get(), 32);
             ++r[PARTICLE_AGE];
             r[kDistance] = r[kDistance] * r[kDistanceFactor] / 100;
             r[kDirection] += r[kDirectionStep];

@@ -8,6 +8,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
@@ -270,20 +271,7 @@ private:
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, turn, s_.Image(4), 1);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             sys_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), w, h, turn, s_.Image(3), 1);
-            SpawnGlow(s_, kSparks, 10000,
-                      {.x = px,
-                       .y = py,
-                       .speed = 100,
-                       .speedDivisor = 115 + SpellRand(10),
-                       .direction = SpellRand(35999),
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = 100 + SpellRand(400),
-                       .scale = 100 + SpellRand(r[kWidth]),
-                       .scaleDivisor = 115 + SpellRand(10),
-                       .alpha = r[kAlpha].Get(),
-                       .alphaStep = 0,
-                       .image = 0});
+            glowlooks::SpawnPetalGlow(s_, kSparks, 10000, px, py, r[kWidth], r[kAlpha].Get(), 0);
             r[PARTICLE_AGE] += 1;
             r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100);
             r[kOrbit] += r[kOrbitStep];
