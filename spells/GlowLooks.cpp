@@ -518,4 +518,21 @@ int SpawnPetalGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int6
                       .image = image});
 }
 
+int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(8000),
+                      .y = y + SpellRandSigned(8000),
+                      .speed = SpellRand(800) + 100,
+                      .speedDivisor = SpellRand(15) + 110,
+                      .direction = SpellRandSigned(2000),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(1600) + 160,
+                      .scaleDivisor = SpellRand(10) + 106,
+                      .alpha = 2000,
+                      .alphaStep = -100,
+                      .image = image});
+}
+
 } // namespace glowlooks

@@ -115,5 +115,8 @@ int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
 // A glow left where a petal is drawn at (x, y): barely moving, any way, its scale 100 + rand(width), at the petal's
 // alpha.
 int SpawnPetalGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t width, int alpha, int image);
+// A glow shed by an orb: within 80 pixels of (x, y), drifting slowly to the right (up to 20 degrees off), fading
+// (2000, -100).
+int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 
 } // namespace glowlooks

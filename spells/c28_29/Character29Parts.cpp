@@ -3,6 +3,7 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -170,20 +171,7 @@ void SkullWisps(CSpell& s, const SpellInt* orb, int first, int end, int count) {
 
 void SkullGlows(CSpell& s, const SpellInt* orb, int first, int end) {
     for (int i = 0; i < 3; ++i)
-        SpawnGlow(s, first, end,
-                  {.x = orb[PARTICLE_X] + SpellRandSigned(8000),
-                   .y = orb[PARTICLE_Y] + SpellRandSigned(8000),
-                   .speed = SpellRand(800) + 100,
-                   .speedDivisor = SpellRand(15) + 110,
-                   .direction = SpellRandSigned(2000),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = SpellRand(400) + 100,
-                   .scale = SpellRand(1600) + 160,
-                   .scaleDivisor = SpellRand(10) + 106,
-                   .alpha = 2000,
-                   .alphaStep = -100,
-                   .image = 40});
+        glowlooks::SpawnOrbDriftGlow(s, first, end, orb[PARTICLE_X], orb[PARTICLE_Y], 40);
 }
 
 void SpawnFootStreak(CSpell& s, int first, int end, int spread) {

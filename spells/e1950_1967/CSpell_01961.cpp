@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/FogFountain.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Orb.h"
@@ -74,20 +75,7 @@ private:
                 r[kAlpha] -= ScaleDiv(r[kAlphaStep], 3, 2);
             const int64_t age = r[PARTICLE_AGE];
             for (int i = 0; age < 20 && i < 3; ++i)
-                SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(8000),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(8000),
-                           .speed = SpellRand(800) + 100,
-                           .speedDivisor = SpellRand(15) + 110,
-                           .direction = SpellRandSigned(2000),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(1600) + 160,
-                           .scaleDivisor = SpellRand(10) + 106,
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 40});
+                glowlooks::SpawnOrbDriftGlow(s_, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], 40);
             for (int i = 0; age < 36 && i < 4; ++i)
                 SpawnMist(r);
         });
