@@ -535,4 +535,21 @@ int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, i
                       .image = image});
 }
 
+int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(2000),
+                      .y = y + SpellRandSigned(2000),
+                      .speed = SpellRand(4500) + 500,
+                      .speedDivisor = SpellRand(15) + 115,
+                      .direction = SpellRand(35999),
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(1500) + 50,
+                      .scaleDivisor = SpellRand(8) + 112,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 } // namespace glowlooks

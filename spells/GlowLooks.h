@@ -118,5 +118,7 @@ int SpawnPetalGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int6
 // A glow shed by an orb: within 80 pixels of (x, y), drifting slowly to the right (up to 20 degrees off), fading
 // (2000, -100).
 int SpawnOrbDriftGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
+// A spark of a blast within 20 pixels of (x, y), flying any way at 5 to 50 pixels a frame, at full strength.
+int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 
 } // namespace glowlooks

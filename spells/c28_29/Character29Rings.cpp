@@ -4,6 +4,7 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -103,20 +104,7 @@ void Rings(CSpell& s) {
                          10);
         if (a >= 4 && a <= 9)
             for (int i = 0; i < 8; ++i)
-                SpawnGlow(s, kGlowFirst, kGlowEnd,
-                          {.x = r[PARTICLE_X] + SpellRandSigned(2000),
-                           .y = r[PARTICLE_Y] + SpellRandSigned(2000),
-                           .speed = SpellRand(4500) + 500,
-                           .speedDivisor = SpellRand(15) + 115,
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(100),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = SpellRand(400) + 100,
-                           .scale = SpellRand(1500) + 50,
-                           .scaleDivisor = SpellRand(8) + 112,
-                           .alpha = 255,
-                           .alphaStep = 0,
-                           .image = 40});
+                glowlooks::SpawnBlastSpark(s, kGlowFirst, kGlowEnd, r[PARTICLE_X], r[PARTICLE_Y], 40);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/plat.h"
 #include "spells/BossSlash.h"
 #include "spells/CSpell.h"
+#include "spells/GlowLooks.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Rake.h"
 #include "spells/e1950_1967/Spells.h"
@@ -101,20 +102,7 @@ private:
             if (a == 10) s_.SpawnBurst(kBurstFirst, kBurstEnd, x, y, 120, 16, 800, 15, 9, 6, 4, 420, -30, 560, -30, 30);
             if (a >= 10 && a <= 13)
                 for (int i = 0; i < 8; ++i)
-                    SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                              {.x = x + SpellRandSigned(2000),
-                               .y = y + SpellRandSigned(2000),
-                               .speed = SpellRand(4500) + 500,
-                               .speedDivisor = SpellRand(15) + 115,
-                               .direction = SpellRand(35999),
-                               .directionStep = SpellRandSigned(100),
-                               .rotation = SpellRand(35999),
-                               .rotationStep = SpellRand(400) + 100,
-                               .scale = SpellRand(1500) + 50,
-                               .scaleDivisor = SpellRand(8) + 112,
-                               .alpha = 255,
-                               .alphaStep = 0,
-                               .image = 40});
+                    glowlooks::SpawnBlastSpark(s_, kGlowFirst, kGlowEnd, x, y, 40);
         });
     }
     // Streak i of three side by side, a size apart across the angle, 15 sizes behind the blast.
