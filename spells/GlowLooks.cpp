@@ -552,4 +552,21 @@ int SpawnBlastSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int
                       .image = image});
 }
 
+int SpawnRisingGlow(CSpell& spell, int first, int end, int64_t x, int64_t y, int64_t spread, int image) {
+    return SpawnGlow(spell, first, end,
+                     {.x = x + SpellRandSigned(spread),
+                      .y = y - SpellRand(2 * spread),
+                      .speed = SpellRand(10000) + 100,
+                      .speedDivisor = SpellRand(15) + 110,
+                      .direction = SpellRandSigned(500) - 9000,
+                      .directionStep = SpellRandSigned(100),
+                      .rotation = SpellRand(35999),
+                      .rotationStep = SpellRand(400) + 100,
+                      .scale = SpellRand(4000) + 100,
+                      .scaleDivisor = SpellRand(10) + 110,
+                      .alpha = 255,
+                      .alphaStep = 0,
+                      .image = image});
+}
+
 } // namespace glowlooks

@@ -4,6 +4,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/FallingPress.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
@@ -201,20 +202,7 @@ void DrawPillar(CSpell& s, int64_t f, SpellInt* r, const PillarLook& k) {
     sys.EndScreenBlend();
     if (age < k.riseAges)
         for (int i = 0; i < k.riseCount; ++i)
-            SpawnGlow(s, kGlows, kGlowsEnd,
-                      {.x = px + SpellRandSigned(k.riseSpread),
-                       .y = py - SpellRand(2 * k.riseSpread),
-                       .speed = SpellRand(10000) + 100,
-                       .speedDivisor = SpellRand(15) + 110,
-                       .direction = SpellRandSigned(500) - 9000,
-                       .directionStep = SpellRandSigned(100),
-                       .rotation = SpellRand(35999),
-                       .rotationStep = SpellRand(400) + 100,
-                       .scale = SpellRand(4000) + 100,
-                       .scaleDivisor = SpellRand(10) + 110,
-                       .alpha = 255,
-                       .alphaStep = 0,
-                       .image = 10});
+            glowlooks::SpawnRisingGlow(s, kGlows, kGlowsEnd, px, py, k.riseSpread, 10);
     if (age >= k.landFrom && age <= k.landTo)
         for (int i = 0; i < k.landCount; ++i)
             SpawnGlow(s, kGlows, kGlowsEnd,

@@ -5,6 +5,7 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
@@ -134,20 +135,7 @@ private:
         int glows = age < 24 ? static_cast<int>((24 - age) / 8) : 0;
         if (f < 90) ++glows;
         for (int i = 0; i < glows; ++i)
-            SpawnGlow(s_, kGlowFirst, kGlowEnd,
-                      GlowSpawn{.x = x + SpellRandSigned(16000),
-                                .y = y - SpellRand(32000),
-                                .speed = SpellRand(10000) + 100,
-                                .speedDivisor = SpellRand(15) + 110,
-                                .direction = SpellRandSigned(500) - 9000,
-                                .directionStep = SpellRandSigned(100),
-                                .rotation = SpellRand(35999),
-                                .rotationStep = SpellRand(400) + 100,
-                                .scale = SpellRand(4000) + 100,
-                                .scaleDivisor = SpellRand(10) + 110,
-                                .alpha = 255,
-                                .alphaStep = 0,
-                                .image = SaturateInt(base + 3)});
+            glowlooks::SpawnRisingGlow(s_, kGlowFirst, kGlowEnd, x, y, 16000, SaturateInt(base + 3));
         ++r[PARTICLE_AGE];
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusFactor], 100);
         if (r[kRadius] > 0) r[kRadius] += r[kRadiusStep];
