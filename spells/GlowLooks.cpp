@@ -3,7 +3,6 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/SummonLight.h"
 #include "system/CGameSystem.h"
 
 namespace glowlooks {
@@ -438,50 +437,6 @@ int SpawnGroundRiseGlow(CSpell& spell, int first, int end, int x, int y, int fra
                       .alpha = 3000,
                       .alphaStep = -100,
                       .image = image});
-}
-
-void SpawnSummoningOrb(CSpell& spell, int first, int end) {
-    sinkingorb::SpawnOrb(spell, first, end,
-                         {.x = int64_t{spell.TargetCenterX()} * 100,
-                          .y = (int64_t{spell.TargetCenterY()} - 240) * 100,
-                          .speedX = 0,
-                          .speedXPercent = 100,
-                          .speedY = 1800,
-                          .speedYPercent = 92,
-                          .size = 400,
-                          .sizePercent = 100,
-                          .alpha = 0,
-                          .alphaStep = 20});
-}
-
-void SpawnSummoningPillar(CSpell& spell, int first, int end, int x, int y) {
-    lightpillar::SpawnPillar(spell, first, end,
-                             {.x = (int64_t{x} + SpellRandSigned(240)) * 100,
-                              .y = (int64_t{y} - SpellRand(600)) * 100,
-                              .rise = 0,
-                              .length = SpellRand(240) + 120,
-                              .width = SpellRand(80) + 80,
-                              .alpha = SpellRand(150) + 100,
-                              .rotation = -9000});
-}
-
-void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage) {
-    CGameSystem& sys = *spell.system;
-    const double f = frame;
-    SpellBlend(plat::kBlendAdd, 20 * int64_t{frame});
-    for (int i = 0; i < 3; ++i)
-        sys.DrawRotatedImageXY(x, y, 0.05 * f, 0.05 * f / 3, 0, spell.Image(3), 1);
-    SpellBlend(plat::kBlendAdd, 10 * int64_t{frame});
-    sys.DrawRotatedImageXY(x, y, 2.4, 0.8, 0, spell.Image(1), 1);
-    sys.DrawRotatedImageXY(x, y, 1.2, 0.4, 0, spell.Image(1), 1);
-    const double turn = Degrees(9 * f);
-    const double scale = 1.2 + 0.015 * f;
-    sys.DrawTransformedImage(x, y, scale, scale / 3, turn, spell.Image(2));
-    if (outerImage >= 0) {
-        const double outer = 1.6 + 0.02 * f;
-        sys.DrawTransformedImage(x, y, outer, outer / 3, turn, spell.Image(outerImage));
-    }
-    SpellBlend(plat::kBlendNone, 255);
 }
 
 int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image) {

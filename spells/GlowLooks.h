@@ -100,16 +100,6 @@ int SpawnSummoningOrbGlow(CSpell& spell, int first, int end, int64_t x, int64_t 
 // down, shooting up (up to 5 degrees off) the faster the later, fading (3000, -100).
 int SpawnGroundRiseGlow(CSpell& spell, int first, int end, int x, int y, int frame, int image);
 
-// Not glows: the summoning orb, sinking onto the target's centre from 240 pixels above it, slowing and fading in (a
-// sinkingorb record).
-void SpawnSummoningOrb(CSpell& spell, int first, int end);
-// A light pillar (a lightpillar record) standing up within 240 pixels across and 600 above the ground point (x, y).
-void SpawnSummoningPillar(CSpell& spell, int first, int end, int x, int y);
-// The summoning circle at the ground point (x, y) on `frame`: three widening glows (slot 3), two flat ones (slot 1)
-// and the magic circle (slot 2) turning 9 degrees a frame, additive at 20 and 10 a frame; an outer image (>= 0)
-// adds a larger circle turning with it.
-void DrawSummoningCircle(CSpell& spell, int frame, int x, int y, int outerImage = -1);
-
 // A spark flung from (x, y): within 40 pixels, any way at up to 200 pixels a frame, turning, large, at full strength.
 int SpawnFlungSpark(CSpell& spell, int first, int end, int64_t x, int64_t y, int image);
 // A glow left where a petal is drawn at (x, y): barely moving, any way, its scale 100 + rand(width), at the petal's

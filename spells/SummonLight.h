@@ -1,6 +1,7 @@
 // Records of summoning animations: a sinking orb (a glow that sinks, slowing, while it brightens) with the motes it
 // sheds, and light pillars (thin upright streaks that lengthen by a third a frame while they thin out). Each kind
-// keeps records of 20 ints in a range the caller names; positions in 1/100 pixel. Every draw is shaken.
+// keeps records of 20 ints in a range the caller names; positions in 1/100 pixel. Every draw is shaken. Also the
+// summoning's own orb, pillars and ground circle, as the summoning animations place them.
 #pragma once
 
 #include "spells/CSpell.h"
@@ -90,3 +91,18 @@ void SpawnPillar(CSpell& s, int first, int end, const PillarSpawn& p);
 void UpdatePillars(CSpell& s, int first, int end, int image);
 
 } // namespace lightpillar
+
+// The pieces the summoning animations share.
+namespace summoning {
+
+// The summoning orb, sinking onto the target's centre from 240 pixels above it, slowing and fading in (a
+// sinkingorb record).
+void SpawnOrb(CSpell& spell, int first, int end);
+// A light pillar (a lightpillar record) standing up within 240 pixels across and 600 above the ground point (x, y).
+void SpawnPillar(CSpell& spell, int first, int end, int x, int y);
+// The summoning circle at the ground point (x, y) on `frame`: three widening glows (slot 3), two flat ones (slot 1)
+// and the magic circle (slot 2) turning 9 degrees a frame, additive at 20 and 10 a frame; an outer image (>= 0)
+// adds a larger circle turning with it.
+void DrawCircle(CSpell& spell, int frame, int x, int y, int outerImage = -1);
+
+} // namespace summoning

@@ -58,13 +58,13 @@ public:
         CharacterImage(f);
         if (kind_ == MarkerKind::Convert612 && f >= 10 && f <= 43) RisingPair(f);
         if (f >= 1 && f <= 43)
-            glowlooks::DrawSummoningCircle(s_, f, s_.TargetX(), s_.TargetY(), kind_ == MarkerKind::Convert612 ? 4 : -1);
-        if (f == 8) glowlooks::SpawnSummoningOrb(s_, kOrbFirst, kOrbEnd);
+            summoning::DrawCircle(s_, f, s_.TargetX(), s_.TargetY(), kind_ == MarkerKind::Convert612 ? 4 : -1);
+        if (f == 8) summoning::SpawnOrb(s_, kOrbFirst, kOrbEnd);
         sinkingorb::UpdateOrbs(s_, kOrbFirst, kOrbEnd, {.halo = 1, .core = 0}, f, kHitFrame,
                                [&](const SpellInt* o, int64_t a) { Shed(o, a); });
         sinkingorb::UpdateMotes(s_, kSparkFirst, kSparkEnd, 3, 1, kind_ == MarkerKind::Mark604 ? 4 : 2);
         if (f >= 2 && f <= 30 && f % 2 == 0)
-            glowlooks::SpawnSummoningPillar(s_, kPillarFirst, kPillarEnd, s_.TargetX(), s_.TargetY());
+            summoning::SpawnPillar(s_, kPillarFirst, kPillarEnd, s_.TargetX(), s_.TargetY());
         lightpillar::UpdatePillars(s_, kPillarFirst, kPillarEnd, 1);
         if (f >= 1 && f <= 35) {
             for (int i = 0; i < f / 6; ++i)
