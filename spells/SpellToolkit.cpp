@@ -754,7 +754,7 @@ int SpawnScreenGlow(CSpell& spell, int first, int end, int image, int64_t centre
                       .image = image});
 }
 
-int SpawnScreenGlitter(CSpell& spell, int first, int end, int image) {
+int SpawnScreenGlitter(CSpell& spell, int first, int end, int image, int alpha, int alphaStep) {
     return SpawnGlow(spell, first, end,
                      {.x = int64_t{SpellRand(1920)} * 100,
                       .y = int64_t{SpellRand(1080)} * 100,
@@ -766,8 +766,8 @@ int SpawnScreenGlitter(CSpell& spell, int first, int end, int image) {
                       .rotationStep = SpellRand(400) + 100,
                       .scale = SpellRand(2000) + 100,
                       .scaleDivisor = SpellRand(4) + 104,
-                      .alpha = 255,
-                      .alphaStep = 0,
+                      .alpha = alpha,
+                      .alphaStep = alphaStep,
                       .image = image});
 }
 

@@ -77,8 +77,6 @@ void SpawnRingLight(CSpell& spell, const LightRing& ring, long long x, long long
 // Draws, sheds and moves the lights; `fadeFrom` above 0: on that frame they slow to half speed and from it they
 // fade by 12 a frame.
 void UpdateRingLights(CSpell& spell, const LightRing& ring, int frame, int fadeFrom);
-// A glow left where a light stands: barely moving, of scale 100 + random 0..scaleRange and the light's alpha.
-void ShedGlow(CSpell& spell, int first, int end, long long x, long long y, long long scaleRange, int alpha, int image);
 
 // ---- Spells 361 and 362: a sky glow and spinning rays at the top centre, wedges of light raining in at a slant
 // across the target's row with afterimages and glitter, bands from the left edge and glows from below; 362's

@@ -5,6 +5,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/FallingPress.h"
+#include "spells/GlowLooks.h"
 #include "spells/RisingOrbRaise.h"
 #include "spells/c17_18/Character17.h"
 #include "system/Angles.h"
@@ -152,7 +153,7 @@ private:
             g_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, Hundredths(r[kRotation]), s_.Image(62), 1);
             SpellBlend(plat::kBlendAlpha, r[kAlpha]);
             g_.DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), sx, sy, Hundredths(r[kRotation]), s_.Image(61), 1);
-            ShedGlow(s_, kPetalGlowFirst, kPetalGlowEnd, px, py, r[kWidth], r[kAlpha].Get(), 10);
+            glowlooks::SpawnPetalGlow(s_, kPetalGlowFirst, kPetalGlowEnd, px, py, r[kWidth], r[kAlpha].Get(), 10);
             r[PARTICLE_AGE] += 1;
             r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100);
             r[kAngle] += r[kSpeed];

@@ -47,7 +47,8 @@ void UpdateRingLights(CSpell& spell, const LightRing& ring, int frame, int fadeF
         SpellBlend(plat::kBlendAdd, r[kAlpha]);
         spell.system->DrawRotatedImageXY(SpellPixels(px), SpellPixels(py), scale, scale, Hundredths(r[kRotation]),
                                          spell.Image(ring.image), 1);
-        ShedGlow(spell, ring.glowFirst, ring.glowEnd, px, py, r[kSize], r[kAlpha].Get(), ring.glowImage);
+        glowlooks::SpawnPetalGlow(spell, ring.glowFirst, ring.glowEnd, px, py, r[kSize], r[kAlpha].Get(),
+                                  ring.glowImage);
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kGrowth], 100);
         r[kAngle] += r[kAngleStep];
@@ -60,23 +61,6 @@ void UpdateRingLights(CSpell& spell, const LightRing& ring, int frame, int fadeF
         if (r[kAlpha] < 0) r[PARTICLE_AGE] = 0;
     });
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
-}
-
-void ShedGlow(CSpell& spell, int first, int end, long long x, long long y, long long scaleRange, int alpha, int image) {
-    SpawnGlow(spell, first, end,
-              {.x = x,
-               .y = y,
-               .speed = 100,
-               .speedDivisor = 115 + SpellRand(10),
-               .direction = SpellRand(35999),
-               .directionStep = SpellRandSigned(100),
-               .rotation = SpellRand(35999),
-               .rotationStep = 100 + SpellRand(400),
-               .scale = 100 + SpellRand(scaleRange),
-               .scaleDivisor = 115 + SpellRand(10),
-               .alpha = alpha,
-               .alphaStep = 0,
-               .image = image});
 }
 
 } // namespace character18

@@ -524,20 +524,7 @@ private:
                 SpawnScreenGlow(s_, kSpawnGlowFirst, kGlowEnd, 0);
         if (f >= 2 && f <= n_.glowFourLast)
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, kSpawnGlowFirst, kGlowEnd,
-                          {.x = int64_t{SpellRand(1920)} * 100,
-                           .y = int64_t{SpellRand(1080)} * 100,
-                           .speed = 100 + SpellRand(800),
-                           .speedDivisor = 105 + SpellRand(3),
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(200),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(2000),
-                           .scaleDivisor = 104 + SpellRand(4),
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 0});
+                SpawnScreenGlitter(s_, kSpawnGlowFirst, kGlowEnd, 0, 2000, -100);
     }
 
     CSpell& s_;

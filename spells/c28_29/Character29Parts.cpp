@@ -99,17 +99,7 @@ void FootGlow(CSpell& s, int frame, int halo) {
 }
 
 void SpawnSkullOrb(CSpell& s, int first, int end) {
-    sinkingorb::SpawnOrb(s, first, end,
-                         {.x = int64_t{s.TargetCenterX()} * 100,
-                          .y = (int64_t{s.TargetCenterY()} - 240) * 100,
-                          .speedX = 0,
-                          .speedXPercent = 100,
-                          .speedY = 1800,
-                          .speedYPercent = 92,
-                          .size = 400,
-                          .sizePercent = 100,
-                          .alpha = 0,
-                          .alphaStep = 20});
+    summoning::SpawnOrb(s, first, end);
 }
 
 void SkullSparks(CSpell& s, const SpellInt* orb, int first, int end, int count, int image) {

@@ -393,20 +393,7 @@ public:
         if (f <= 32) SpawnScreenSparks(s_, 5, 54000, 0);
         if (f >= 2 && f <= 49)
             for (int i = 0; i < 4; ++i)
-                SpawnGlow(s_, 6000, 10000,
-                          {.x = int64_t{SpellRand(1920)} * 100,
-                           .y = int64_t{SpellRand(1080)} * 100,
-                           .speed = 100 + SpellRand(800),
-                           .speedDivisor = 105 + SpellRand(3),
-                           .direction = SpellRand(35999),
-                           .directionStep = SpellRandSigned(200),
-                           .rotation = SpellRand(35999),
-                           .rotationStep = 100 + SpellRand(400),
-                           .scale = 100 + SpellRand(2000),
-                           .scaleDivisor = 104 + SpellRand(4),
-                           .alpha = 2000,
-                           .alphaStep = -100,
-                           .image = 0});
+                SpawnScreenGlitter(s_, 6000, 10000, 0, 2000, -100);
         s_.UpdateGlowParticles(6000, 10000, 50, 50);
         if (f >= 30 && f <= 39) p_.Flash(kPurple, 800 - 20 * f);
         if (f >= 1 && f <= 29) sys_.shakeRequest = SaturateInt(f / 3);
