@@ -194,8 +194,11 @@ SpellInt* SpellParticleArea::TakeFree(int first, int end, int width, int* index)
         SpanRuns();
     }
 #ifndef NDEBUG
-    // The runs and the handed-out end only ever skip taken records: the plain walk finds the same record.
-    assert(found == FirstFreeWalkingAll(from, last, width));
+    // The runs and the handed-out end only ever skip taken records: the plain walk finds the same record. Over a
+    // long range only every sixteenth search is walked again, or a spell spawning into a full range of thousands
+    // would run several times slower in debug builds than the search itself makes it.
+    static unsigned searches = 0;
+    if (last - from <= 256 || ++searches % 16 == 0) assert(found == FirstFreeWalkingAll(from, last, width));
 #endif
     if (found < 0) return nullptr;
     // Handed out. A record of 20 ints was free, so it is in no run but the one it now ends; a narrower one reaches into
