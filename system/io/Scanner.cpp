@@ -191,13 +191,15 @@ template <typename Ch> int Scanner<Ch>::ScanArgs(std::string_view format, const 
             ++f;
         }
         Length length = Length::None;
-        if (format.substr(f, 3) == "I64") {
+        // Most conversions have no length: the first character rules the longer ones out before any comparison.
+        const char lead = f < format.size() ? format[f] : '\0';
+        if (lead == 'I' && format.substr(f, 3) == "I64") {
             length = Length::LongLong;
             f += 3;
-        } else if (format.substr(f, 2) == "ll") {
+        } else if (lead == 'l' && format.substr(f, 2) == "ll") {
             length = Length::LongLong;
             f += 2;
-        } else if (format.substr(f, 2) == "hh") {
+        } else if (lead == 'h' && format.substr(f, 2) == "hh") {
             length = Length::Char;
             f += 2;
         } else if (f < format.size() && (format[f] == 'l' || format[f] == 'L' || format[f] == 'j' || format[f] == 'z' ||

@@ -68,6 +68,11 @@ inline std::string Utf16le(const std::u16string& text) {
     }
     return bytes;
 }
+// The full table as its file holds it, encoded once for every test that writes it.
+inline const std::string& FullTableBytes() {
+    static const std::string bytes = Utf16le(FullTable());
+    return bytes;
+}
 
 // Game objects in a fresh folder holding a complete Spell.tsv; images made by a test are released afterwards.
 class SpellWorldTest : public ::testing::Test {
@@ -76,7 +81,7 @@ protected:
 
     void SetUp() override {
         testsupport::EnsurePlatform();
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", Utf16le(FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", FullTableBytes());
         world.BuildSystem();
         world.BuildObjects();
         world.party->CreateCharacters();

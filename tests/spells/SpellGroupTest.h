@@ -28,7 +28,7 @@ protected:
         : dir_(workDir), soundFiles_(soundFiles) {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", Utf16le(FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", FullTableBytes());
         // One short MP3 tone under every name: the sounds load by their content.
         const std::string tone =
             testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");

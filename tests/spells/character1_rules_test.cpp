@@ -23,7 +23,7 @@ protected:
     Character1RulesTest() : dir_("character1_rules") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         RulesTest::SetUp();
         Unlearn(1);
         system->skipHitStop = 0;

@@ -47,7 +47,7 @@ protected:
     Character1SpellTest() : dir_("character1_spells") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         for (const char* name : kImages)
             testsupport::WriteBytes(std::string("Content/img1/Spell/") + name + ".png", battletest::OnePixelPng());
         for (const char* name : kSounds)

@@ -29,7 +29,7 @@ protected:
     Character3_4AnimationTest() : dir_("character3_4_animations") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         // One short tone under every name: the sounds load by their content.
         const std::string tone =
             testsupport::ReadBytes(std::string(MIREHOLD_SOURCE_DIR) + "/tests/fixtures/audio/tone.mp3");

@@ -20,7 +20,7 @@ protected:
     Character3_5ConstructorTest() : dir_("character3_5_constructors") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         RulesTest::SetUp();
     }
     void TearDown() override { battle->currentSpell.reset(); }

@@ -23,7 +23,7 @@ protected:
     Character7SpellTest() : dir_("character7_spells") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         RulesTest::SetUp();
         system->skipHitStop = 1;
         plat::SetNoRaster(true);

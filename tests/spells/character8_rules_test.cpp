@@ -20,7 +20,7 @@ protected:
     Character8RulesTest() : dir_("character8_rules") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         RulesTest::SetUp();
         NameThings({2451, 2461, 2462, 2466, 2468, 2470, 2472, 2474, 2476, 2482, 2483, 2486, 2487, 2488},
                    {310, 311, 312, 313, 314, 315, 316, 317});

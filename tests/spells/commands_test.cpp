@@ -21,7 +21,7 @@ protected:
     CommandTest() : dir_("commands") {}
 
     void SetUp() override {
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         RulesTest::SetUp();
         for (auto& record : party->characters)
             if (record) {

@@ -12,7 +12,7 @@ protected:
     SpellViewerTest() : dir_("spell-viewer") {}
     void SetUp() override {
         testsupport::EnsurePlatform();
-        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::Utf16le(spelltest::FullTable()));
+        testsupport::WriteBytes("Content/txt1/JP/Spell.tsv", spelltest::FullTableBytes());
         plat::SetNoRaster(true);
     }
     void TearDown() override { plat::SetNoRaster(false); }
