@@ -46,20 +46,7 @@ void StepSpirals(CSpell& spell) {
         const double a = Hundredths(r[kAngle]);
         const int64_t x = r[PARTICLE_X] + PolarX(r[kRadius], a);
         const int64_t y = r[PARTICLE_Y] + PolarY(r[kRadius], a) / 3 + MulSaturate64(r[PARTICLE_AGE], r[kRise]);
-        SpawnGlow(spell, kGlowFirst, kGlowEnd,
-                  {.x = x,
-                   .y = y,
-                   .speed = 100,
-                   .speedDivisor = 115 + SpellRand(10),
-                   .direction = SpellRand(35999),
-                   .directionStep = SpellRandSigned(100),
-                   .rotation = SpellRand(35999),
-                   .rotationStep = 100 + SpellRand(400),
-                   .scale = 100 + SpellRand(r[kSize]),
-                   .scaleDivisor = 115 + SpellRand(10),
-                   .alpha = r[kAlpha].Get(),
-                   .alphaStep = 0,
-                   .image = 0});
+        glowlooks::SpawnPetalGlow(spell, kGlowFirst, kGlowEnd, x, y, r[kSize], r[kAlpha].Get(), 0);
         r[PARTICLE_AGE] += 1;
         r[kRadius] = ScaleDiv(r[kRadius], r[kRadiusPercent], 100);
         r[kAngle] += r[kAngleStep];
