@@ -606,6 +606,11 @@ public:
     int backdropTint[3] = {};
     bool backdropFieldLook = false;
     bool backdropReady = false;
+    // The whole field-look background over the backdrop, as captured from the last frame that drew it: its layers
+    // turn a step every second frame at most, so in between it is drawn again as it stands.
+    int fieldImage = 0;
+    int fieldKey[5] = {}; // the steps of its three turning periods and the shake it was drawn with
+    bool fieldReady = false;
     int commandIcons[7] = {};
     int statUpIcons[7] = {};
     int statDownIcons[7] = {};

@@ -109,4 +109,6 @@ CGameSystem::CGameSystem() {
 CGameSystem::~CGameSystem() {
     ReleaseGlowCache();
     for (int image : {glowBodyImage, glowEdgeImage, glowCanvas, glowHalf, glowBlurred}) plat::DeleteImage(image);
+    for (const KeptBlendLayer& kept : keptBlendLayers)
+        if (kept.image > 0) plat::DeleteImage(kept.image);
 }

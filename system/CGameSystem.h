@@ -8,6 +8,7 @@
 #include "system/SafeMath.h"
 #include "system/io/Format.h"
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -193,6 +194,11 @@ public:
     void DrawSlantedBand(int x, int y, int width, int length, int angle, int image, int shake);
     void BeginScreenBlend();
     void EndScreenBlend();
+    // A screen-blend group whose layer depends on nothing but its key: the layer last made under the same key in
+    // that slot is dodged in again instead of drawn. Begin returns whether the caller draws the layer.
+    using BlendLayerKey = std::array<int, 10>;
+    bool BeginKeptScreenBlend(int slot, const BlendLayerKey& key);
+    void EndKeptScreenBlend(int slot);
 
     // ---- Text lines, word wrap and measuring. A text ends at its end, at a zero or at a carriage return.
     int FontLineHeight(int font) const;
@@ -375,6 +381,13 @@ public:
     int glowBodyImage = 0, glowEdgeImage = 0; // glyph masks
     int glowCanvas = 0;
     int glowHalf = 0, glowBlurred = 0;
+    struct KeptBlendLayer {
+        int image = 0;       // made on first use
+        bool ready = false;  // image holds the layer drawn under key
+        bool reused = false; // the open group dodges image in without drawing
+        BlendLayerKey key{}, pendingKey{};
+    };
+    KeptBlendLayer keptBlendLayers[KEPT_BLEND_LAYER_COUNT];
 
     // Default key bindings, in the order of keyBindings.
     static constexpr KeyBinding kDefaultKeyBindings[8] = {{17, 8},  {31, 1},  {32, 4},  {30, 2},

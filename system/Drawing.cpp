@@ -133,10 +133,65 @@ void CGameSystem::BeginScreenBlend() {
     plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), true);
 }
 
-void CGameSystem::EndScreenBlend() {
-    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_LAYER]);
-    plat::BlendDodge(workScreens[SCREEN_BLEND_BASE], workScreens[SCREEN_BLEND_LAYER], 255);
+namespace {
+
+void DodgeOntoScreen(int base, int layer) {
+    plat::BlendDodge(base, layer, 255);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
-    plat::DrawGraph(0, 0, workScreens[SCREEN_BLEND_BASE], false);
+    plat::DrawGraph(0, 0, base, false);
+}
+
+// Only a rasterised back screen has a layer to keep; without rasterising the draw log keeps every draw.
+bool CanKeepLayer() {
+    return !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+}
+
+} // namespace
+
+void CGameSystem::EndScreenBlend() {
+    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_LAYER]);
+    DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], workScreens[SCREEN_BLEND_LAYER]);
+}
+
+bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
+    if (slot < 0 || slot >= KEPT_BLEND_LAYER_COUNT) {
+        BeginScreenBlend();
+        return true;
+    }
+    KeptBlendLayer& kept = keptBlendLayers[slot];
+    kept.reused = kept.ready && kept.key == key && CanKeepLayer();
+    kept.pendingKey = key;
+    if (!kept.reused) {
+        BeginScreenBlend();
+        return true;
+    }
+    // The screen is left as it is: the layer is not drawn over it.
+    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_BASE]);
+    plat::SetDrawBlendMode(plat::kBlendNone, 255);
+    plat::SetDrawBright(255, 255, 255);
+    return false;
+}
+
+void CGameSystem::EndKeptScreenBlend(int slot) {
+    if (slot < 0 || slot >= KEPT_BLEND_LAYER_COUNT) {
+        EndScreenBlend();
+        return;
+    }
+    KeptBlendLayer& kept = keptBlendLayers[slot];
+    if (kept.reused) {
+        kept.reused = false;
+        DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
+        return;
+    }
+    kept.ready = false;
+    if (CanKeepLayer() && kept.image == 0) kept.image = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
+    if (CanKeepLayer() && kept.image > 0 &&
+        plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, kept.image) == 0) {
+        kept.ready = true;
+        kept.key = kept.pendingKey;
+        DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
+        return;
+    }
+    EndScreenBlend();
 }

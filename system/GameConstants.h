@@ -165,5 +165,10 @@ constexpr int SCREEN_BLEND_BASE = 4;
 constexpr int SCREEN_BLEND_LAYER = 5;
 constexpr int WORK_SCREEN_COUNT = 6;
 
+// KeptBlendLayer: screen-blend groups whose layer is kept between frames (index into CGameSystem::keptBlendLayers).
+constexpr int KEPT_BLEND_FIELD = 0;         // the battle field's turning halo
+constexpr int KEPT_BLEND_PORTRAIT_BAND = 1; // the band behind the command screen's portrait
+constexpr int KEPT_BLEND_LAYER_COUNT = 2;
+
 // The face every system font is made from (registered from the content's font file at start-up).
 constexpr const char16_t* SYSTEM_FONT_FACE = u"源暎ゴシックP Heavy";

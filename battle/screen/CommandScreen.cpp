@@ -119,10 +119,15 @@ private:
         const int box = Image(IMG_BOX_WHITE);
         Set(plat::kBlendMul, 200, Divided(tint_, 4));
         s_.DrawSlantedBand(1344, 0, 960, CGameSystem::Tween(1188, 12, TWEEN_EASE_OUT, 2, Sub(f_, 4)), kSlant, box, 1);
-        s_.BeginScreenBlend();
-        Set(plat::kBlendAdd, 128, Divided(tint_, 2));
-        s_.DrawSlantedBand(1152, 0, 192, CGameSystem::Tween(1188, 12, TWEEN_EASE_OUT, 2, Sub(f_, 2)), kSlant, box, 1);
-        s_.EndScreenBlend();
+        // Still once it has grown in: its layer is kept.
+        const int bandLength = CGameSystem::Tween(1188, 12, TWEEN_EASE_OUT, 2, Sub(f_, 2));
+        const Rgb bandTint = Divided(tint_, 2);
+        if (s_.BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {bandTint.r, bandTint.g, bandTint.b, bandLength,
+                                                               s_.shakeX, s_.shakeY, box, 0, 0, 0})) {
+            Set(plat::kBlendAdd, 128, bandTint);
+            s_.DrawSlantedBand(1152, 0, 192, bandLength, kSlant, box, 1);
+        }
+        s_.EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
         Set(plat::kBlendAlpha, std::min(f_, 12), tint_);
         s_.DrawImage(1352, 0, Image(IMG_HALF_TONE_W2), 1, 1);
         // Two circles turning in opposite senses, once in 1440 and once in 2880 frames.

@@ -83,17 +83,21 @@ void DrawFieldBackground(CGameSystem& s, Rgb tint) {
     s.DrawTransformedImage(960, 734, 2.9, 0.725, PhaseAngle(s, 1440, 4), vers[11]);
     ResetDrawState();
 
-    s.BeginScreenBlend();
-    Set(plat::kBlendAdd, 170, tint);
-    s.DrawTransformedImage(960, 734, 5.8, 1.45, PhaseAngle(s, 2160, 6), vers[25]);
-    s.DrawTransformedImage(960, -154, 5.0, 1.25, PhaseAngle(s, 2160, 6), vers[25]);
-    Set(plat::kBlendAdd, 128, kWhiteRgb);
-    s.DrawTransformedImage(960, 734, 4.0, 1.0, -PhaseAngle(s, 2160, 6), vers[25]);
-    Set(plat::kBlendAdd, 64, kWhiteRgb);
-    s.DrawRotatedImage(960, 320, 2.5, PhaseAngle(s, 1440, 4), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
-    Set(plat::kBlendAdd, 85, kWhiteRgb);
-    s.DrawRotatedImage(960, 360, 3.33, -PhaseAngle(s, 2160, 6), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
-    s.EndScreenBlend();
+    // The halo turns a step every four or six frames: in between, last frame's layer is dodged in again.
+    const int sixth = s.AnimPhase(2160) / 6, quarter = s.AnimPhase(1440) / 4;
+    if (s.BeginKeptScreenBlend(KEPT_BLEND_FIELD, {tint.r, tint.g, tint.b, sixth, quarter, s.shakeX, s.shakeY, vers[25],
+                                                  img[IMG_RECT_ORNAMENT3], 0})) {
+        Set(plat::kBlendAdd, 170, tint);
+        s.DrawTransformedImage(960, 734, 5.8, 1.45, PhaseAngle(s, 2160, 6), vers[25]);
+        s.DrawTransformedImage(960, -154, 5.0, 1.25, PhaseAngle(s, 2160, 6), vers[25]);
+        Set(plat::kBlendAdd, 128, kWhiteRgb);
+        s.DrawTransformedImage(960, 734, 4.0, 1.0, -PhaseAngle(s, 2160, 6), vers[25]);
+        Set(plat::kBlendAdd, 64, kWhiteRgb);
+        s.DrawRotatedImage(960, 320, 2.5, PhaseAngle(s, 1440, 4), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
+        Set(plat::kBlendAdd, 85, kWhiteRgb);
+        s.DrawRotatedImage(960, 360, 3.33, -PhaseAngle(s, 2160, 6), img[IMG_RECT_ORNAMENT3], 1, 0, 1);
+    }
+    s.EndKeptScreenBlend(KEPT_BLEND_FIELD);
 
     Set(plat::kBlendMul, 255, Divided(tint, 4));
     s.DrawTransformedImage(960, 702, 24, 6, 0.0, vers[0]);
@@ -149,13 +153,17 @@ bool CBattle::UsesFieldForeground(int id) {
 void CBattle::BlurDungeonPicture() {
     if (dungeon) plat::FilterGauss(dungeon->dungeonImage, workScreen, 16, 2400);
     backdropReady = false;
+    fieldReady = false;
 }
 
 void CBattle::ReleaseBackdrop() {
-    if (!backdropImage) return;
-    plat::DeleteImage(backdropImage);
-    backdropImage = 0;
+    for (int* image : {&backdropImage, &fieldImage})
+        if (*image) {
+            plat::DeleteImage(*image);
+            *image = 0;
+        }
     backdropReady = false;
+    fieldReady = false;
 }
 
 void CBattle::DrawBackground() {
@@ -165,8 +173,16 @@ void CBattle::DrawBackground() {
     const int picture = dungeon ? dungeon->battleImage : 0;
     const Rgb tint = Tint(*this);
     const bool fieldLook = UsesFieldBackground(battleId);
-    if (backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook && backdropTint[0] == tint.r &&
-        backdropTint[1] == tint.g && backdropTint[2] == tint.b) {
+    const bool sameBackdrop = backdropReady && backdropPicture == picture && backdropFieldLook == fieldLook &&
+                              backdropTint[0] == tint.r && backdropTint[1] == tint.g && backdropTint[2] == tint.b;
+    // The field look's turning layers step with these (the halo's ornaments are shaken with the screen).
+    const int fieldStep[5] = {s.AnimPhase(720) / 2, s.AnimPhase(1440) / 4, s.AnimPhase(2160) / 6, s.shakeX, s.shakeY};
+    if (fieldLook && sameBackdrop && fieldReady && std::equal(fieldStep, fieldStep + 5, fieldKey)) {
+        s.DrawImage(0, 0, fieldImage, 1, 0);
+        ResetDrawState();
+        return;
+    }
+    if (sameBackdrop) {
         // Five or six full-screen blends and a picture a frame come to one copy.
         s.DrawImage(0, 0, backdropImage, 1, 0);
     } else {
@@ -195,10 +211,18 @@ void CBattle::DrawBackground() {
         }
     }
 
-    if (fieldLook)
-        DrawFieldBackground(s, tint);
-    else
+    fieldReady = false;
+    if (!fieldLook) {
         DrawEventBackground(s, tint, tintColor[3]);
+        return;
+    }
+    DrawFieldBackground(s, tint);
+    // Kept on the terms of the backdrop: from a rasterised screen, over a backdrop that is kept itself.
+    if (backdropReady && !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen) {
+        if (!fieldImage) fieldImage = plat::MakeScreen(kW, kH, false);
+        fieldReady = fieldImage > 0 && plat::GetDrawScreenGraph(0, 0, kW, kH, fieldImage) == 0;
+        std::copy(fieldStep, fieldStep + 5, fieldKey);
+    }
 }
 
 void CBattle::DrawForeground() {

@@ -267,6 +267,7 @@ void TwoImagePass(const Program& prog, Texture* base, Rect br, Texture* layer, R
     BindSampler(0, base, GL_NEAREST);
     BindSampler(1, from, lr.w == br.w && lr.h == br.h ? GL_NEAREST : GL_LINEAR);
     glActiveTexture(GL_TEXTURE0);
+    Uv(prog.src, base, br);
     Uv(prog.src2, from, lr);
     ClampUv(prog.clamp2, from, lr);
     glUniform1i(prog.baseFmt, static_cast<int>(base->fmt));

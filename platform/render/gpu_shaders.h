@@ -208,9 +208,10 @@ void main() {
 // (exact here: a non-integer quotient below 256 sits at least 1/255 from the next integer), as software
 // rasterisers run integer division one lane at a time.
 // Built once per pair of storage kinds (BASE_FMT, LAYER_FMT) so that the conversions fold away; FETCH reads a layer
-// of the base's size texel by texel. OPAQUE serves two opaque images at full strength (the screen-blend group's
-// captures): their stored colours are the straight ones, and the dodged value is the result, (d - b) * 255 / 255
-// being d - b exactly.
+// of the base's size texel by texel. Texels are read by unfiltered sampling at their centres, which a software
+// rasteriser runs faster than fetches by index. OPAQUE serves two opaque images at full strength (the screen-blend
+// group's captures): their stored colours are the straight ones, and the dodged value is the result,
+// (d - b) * 255 / 255 being d - b exactly.
 inline constexpr const char* kDodgeFs = R"(
 uniform sampler2D uBase;
 uniform sampler2D uLayer;
@@ -223,9 +224,9 @@ vec3 FloorDiv(vec3 n, vec3 d) { return floor(n / d + 1e-3); }
 #define STRAIGHT(t, fmt) ToStraight(t, fmt)
 #endif
 void main() {
-    vec4 b = STRAIGHT(texelFetch(uBase, ivec2(gl_FragCoord.xy), 0), BASE_FMT);
+    vec4 b = STRAIGHT(texture(uBase, vUv), BASE_FMT);
 #ifdef FETCH
-    vec4 l = STRAIGHT(texelFetch(uLayer, ivec2(vUv2 * vec2(textureSize(uLayer, 0))), 0), LAYER_FMT);
+    vec4 l = STRAIGHT(texture(uLayer, vUv2), LAYER_FMT);
 #else
     vec4 l = STRAIGHT(texture(uLayer, clamp(vUv2, uClamp2.xy, uClamp2.zw)), LAYER_FMT);
 #endif

@@ -304,9 +304,11 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     battle->battleId = 0;
     battle->BlurDungeonPicture();
 
-    // How many times the blurred picture was drawn, and a grid of the screen's pixels.
+    // How many times the blurred picture was drawn (each time two frames on, so that the field look's layers step
+    // and are drawn again), and a grid of the screen's pixels.
     const auto draw = [&] {
         plat::ClearDrawLog();
+        sys->frameInSecond = (sys->frameInSecond + 2) % 60;
         battle->DrawBackground();
         return Ops("DrawGraph", battle->workScreen).size();
     };
@@ -354,11 +356,59 @@ TEST_F(FieldTest, BackdropIsComposedOnceAndCopiedUntilAPictureChanges) {
     EXPECT_EQ(draw(), 0u);
     battle->ReleaseBackdrop();
 
+    // Between the steps of its turning layers the whole field look is copied as it stands; a shake or a step, and
+    // anything that composes the backdrop again, draws it again.
+    const int glow = sys->versatileImages[0];
+    const auto redrawn = [&] { // whether the look's glow was drawn, as it is whenever the look is
+        plat::ClearDrawLog();
+        battle->DrawBackground();
+        if (plat::GetDrawLog().size() == 1) EXPECT_EQ(Ops("DrawGraph", battle->fieldImage).size(), 1u);
+        return !Ops("DrawModiGraph", glow).empty();
+    };
+    sys->frameInSecond = 10;
+    EXPECT_TRUE(redrawn());
+    const auto field = pixels();
+    EXPECT_FALSE(redrawn());
+    ASSERT_GT(battle->fieldImage, 0);
+    EXPECT_EQ(pixels(), field);
+    sys->frameInSecond = 11; // the same steps
+    EXPECT_FALSE(redrawn());
+    sys->shakeX = 3;
+    EXPECT_TRUE(redrawn());
+    EXPECT_FALSE(redrawn());
+    sys->shakeX = 0;
+    sys->frameInSecond = 12;
+    EXPECT_TRUE(redrawn());
+    EXPECT_FALSE(redrawn());
+    for (int c = 0; c < 3; ++c)
+        battle->tintColor[c] = 90;
+    EXPECT_TRUE(redrawn());
+    EXPECT_FALSE(redrawn());
+    battle->BlurDungeonPicture();
+    EXPECT_TRUE(redrawn());
+    battle->battleId = 1025; // the event look is drawn whole every frame
+    plat::ClearDrawLog();
+    battle->DrawBackground();
+    EXPECT_GT(plat::GetDrawLog().size(), 1u);
+    plat::ClearDrawLog();
+    battle->DrawBackground();
+    EXPECT_GT(plat::GetDrawLog().size(), 1u);
+    battle->battleId = 0;
+    EXPECT_TRUE(redrawn());
+    EXPECT_FALSE(redrawn());
+    battle->ReleaseBackdrop();
+    EXPECT_EQ(battle->fieldImage, 0);
+    EXPECT_TRUE(redrawn());
+    battle->ReleaseBackdrop();
+
     // Without rasterising every draw stays in the log.
     plat::SetNoRaster(true);
     EXPECT_EQ(draw(), 3u);
     EXPECT_EQ(draw(), 3u);
+    EXPECT_TRUE(redrawn());
+    EXPECT_TRUE(redrawn());
     EXPECT_EQ(battle->backdropImage, 0);
+    EXPECT_EQ(battle->fieldImage, 0);
 }
 
 TEST_F(FieldTest, PlateBarsAreCappedAndTheGaugeTurnsTintedWhenFull) {

@@ -1,4 +1,5 @@
 // Image drawing primitives: shake rules, corner geometry of the quadrilateral forms, box helpers and the screen blend.
+#include "platform/render/render_probe.h"
 #include "tests/support/GameTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,78 @@ TEST_F(DrawingTest, ScreenBlendDodgesTheEffectIntoTheScene) {
     EXPECT_EQ(log[5].ints, (std::vector<int>{layer, 255}));
     EXPECT_EQ(log[6].image, base);
     EXPECT_EQ(log[6].ints, (std::vector<int>{0, 0, 0}));
+}
+
+// A kept group draws its layer only when its key changes; in between it dodges the kept layer into whatever the
+// scene is now, exactly as drawing the layer again would.
+TEST_F(DrawingTest, KeptScreenBlendRedrawsItsLayerOnlyForANewKey) {
+    auto scene = [](int grey) {
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::DrawBox(0, 0, 1920, 1080, plat::GetColour(grey, grey, grey), true);
+        plat::DrawBox(0, 0, 300, 200, plat::GetColour(200, grey, 0), true);
+    };
+    auto layer = [](int shift) {
+        plat::SetDrawBlendMode(plat::kBlendAdd, 200);
+        plat::DrawCircle(150 + shift, 100, 90, plat::GetColour(90, 160, 30), true);
+        plat::DrawBox(600, 500, 900, 700, plat::GetColour(40, 40, 127), true);
+    };
+    auto screen = [] {
+        std::vector<uint8_t> pixels;
+        EXPECT_TRUE(plat::detail::ReadImagePixels(plat::kBackScreen, &pixels));
+        return pixels;
+    };
+    auto plain = [&](int grey, int shift) {
+        scene(grey);
+        sys->BeginScreenBlend();
+        layer(shift);
+        sys->EndScreenBlend();
+        return screen();
+    };
+    struct Frame {
+        int grey, shift;
+        bool draws; // what Begin answers
+    };
+    const Frame frames[] = {{100, 0, true}, {60, 0, false}, {140, 0, false}, {140, 30, true}, {90, 30, false}};
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.grey);
+        const std::vector<uint8_t> expected = plain(f.grey, f.shift);
+        plain(f.grey, 77); // the ordinary group's work screens now hold another layer
+        scene(f.grey);
+        plat::EnableDrawLog(true);
+        plat::ClearDrawLog();
+        const bool draws = sys->BeginKeptScreenBlend(KEPT_BLEND_FIELD, {f.shift, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        EXPECT_EQ(draws, f.draws);
+        ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+        if (draws) layer(f.shift);
+        sys->EndKeptScreenBlend(KEPT_BLEND_FIELD);
+        ExpectState(plat::kBlendNone, 255, 255, 255, 255);
+        EXPECT_TRUE(screen() == expected);
+        if (!draws) {
+            std::vector<std::string> ops;
+            for (const auto& e : plat::GetDrawLog())
+                ops.push_back(e.op);
+            EXPECT_EQ(ops, (std::vector<std::string>{"GetDrawScreenGraph", "BlendDodge", "DrawGraph"}));
+        }
+        plat::EnableDrawLog(false);
+    }
+    // The other slot keeps its own layer; a slot out of range is an ordinary group.
+    EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {30, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_LAYER_COUNT, {}));
+        sys->EndKeptScreenBlend(KEPT_BLEND_LAYER_COUNT);
+    }
+
+    // Without rasterising there is no layer to keep: every group draws, and the log keeps every draw.
+    plat::SetNoRaster(true);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {7}));
+    sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
+    EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {7}));
+    sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
+    plat::SetNoRaster(false);
+    EXPECT_TRUE(sys->BeginKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND, {7}));
+    sys->EndKeptScreenBlend(KEPT_BLEND_PORTRAIT_BAND);
 }
 
 } // namespace
