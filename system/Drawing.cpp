@@ -126,14 +126,14 @@ void CGameSystem::DrawSlantedBand(int x, int y, int width, int length, int angle
                   SaturateInt(y + ay), image, 1, shake);
 }
 
-void CGameSystem::BeginScreenBlend() {
-    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_BASE]);
+namespace {
+
+// The base of a screen-blend group: the screen as it stands, then drawing as the layer expects.
+void CaptureBlendBase(int base) {
+    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, base);
     plat::SetDrawBlendMode(plat::kBlendNone, 255);
     plat::SetDrawBright(255, 255, 255);
-    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), true);
 }
-
-namespace {
 
 void DodgeOntoScreen(int base, int layer) {
     plat::BlendDodge(base, layer, 255);
@@ -148,6 +148,11 @@ bool CanKeepLayer() {
 }
 
 } // namespace
+
+void CGameSystem::BeginScreenBlend() {
+    CaptureBlendBase(workScreens[SCREEN_BLEND_BASE]);
+    plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), true);
+}
 
 void CGameSystem::EndScreenBlend() {
     plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_LAYER]);
@@ -167,9 +172,7 @@ bool CGameSystem::BeginKeptScreenBlend(int slot, const BlendLayerKey& key) {
         return true;
     }
     // The screen is left as it is: the layer is not drawn over it.
-    plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, workScreens[SCREEN_BLEND_BASE]);
-    plat::SetDrawBlendMode(plat::kBlendNone, 255);
-    plat::SetDrawBright(255, 255, 255);
+    CaptureBlendBase(workScreens[SCREEN_BLEND_BASE]);
     return false;
 }
 
@@ -185,13 +188,15 @@ void CGameSystem::EndKeptScreenBlend(int slot) {
         return;
     }
     kept.ready = false;
-    if (CanKeepLayer() && kept.image == 0) kept.image = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
-    if (CanKeepLayer() && kept.image > 0 &&
-        plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, kept.image) == 0) {
-        kept.ready = true;
-        kept.key = kept.pendingKey;
-        DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
+    if (CanKeepLayer()) {
+        if (kept.image == 0) kept.image = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, true);
+        kept.ready =
+            kept.image > 0 && plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, kept.image) == 0;
+    }
+    if (!kept.ready) {
+        EndScreenBlend();
         return;
     }
-    EndScreenBlend();
+    kept.key = kept.pendingKey;
+    DodgeOntoScreen(workScreens[SCREEN_BLEND_BASE], kept.image);
 }
