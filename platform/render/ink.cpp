@@ -658,12 +658,17 @@ bool PlanWhiteRect(Plan& work, const Vertex* verts, size_t quads, const Texture*
 
 void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr) {
     StartPlan(p, br.w, br.h);
+    // The layer texels a cell reads: those under it, and one more on either side when the layer is stretched over the
+    // base (it is filtered then); a layer of the base's size is read texel for pixel.
+    const bool same = lr.w == br.w && lr.h == br.h;
+    const int64_t before = same ? 0 : 1, after = same ? -1 : 1;
     for (int r = 0; r < p.rows; ++r) {
         const int y0 = r << kPlanShift, y1 = std::min(br.h, (r + 1) << kPlanShift);
-        const int64_t ly0 = lr.y + int64_t{y0} * lr.h / br.h - 1, ly1 = lr.y + int64_t{y1} * lr.h / br.h + 1;
+        const int64_t ly0 = lr.y + int64_t{y0} * lr.h / br.h - before, ly1 = lr.y + int64_t{y1} * lr.h / br.h + after;
         for (int c = 0; c < p.cols; ++c) {
             const int x0 = c << kPlanShift, x1 = std::min(br.w, (c + 1) << kPlanShift);
-            const int64_t lx0 = lr.x + int64_t{x0} * lr.w / br.w - 1, lx1 = lr.x + int64_t{x1} * lr.w / br.w + 1;
+            const int64_t lx0 = lr.x + int64_t{x0} * lr.w / br.w - before;
+            const int64_t lx1 = lr.x + int64_t{x1} * lr.w / br.w + after;
             if (InkAny(layer, static_cast<int>(std::max<int64_t>(lx0, lr.x)),
                        static_cast<int>(std::max<int64_t>(ly0, lr.y)),
                        static_cast<int>(std::min<int64_t>(lx1, lr.x + lr.w - 1)),

@@ -465,6 +465,32 @@ const struct Scene {
          plat::DrawGraph(0, 0, s.base, false);
      },
      256, 256},
+    {"DodgeOfLayersInkedOnlyAtCellEdges",
+     [](Stage& s) {
+         // Lone texels on the first and last rows and columns of the passes' cells, and just inside them: a layer of
+         // the base's size is read texel for pixel, a stretched one filtered.
+         const auto lone = [](int x, int y) {
+             const int cx = x % 32, cy = y % 32, gx = x / 32, gy = y / 32;
+             const bool edge = (cx == 0 || cx == 31 || cx == 4 || cx == 27) && (cy == 0 || cy == 31 || cy == 13);
+             return edge && (gx + gy) % 3 == 0 && (gx * 7 + gy * 3 + cx + cy) % 4 == 0;
+         };
+         const int layer = s.LoadWith("lone", s.w, s.h, [&](int x, int y) {
+             return lone(x, y) ? Rgba{200, 120 + x % 100, 60, 255} : Rgba{0, 0, 0, 0};
+         });
+         const int small = s.LoadWith("loneSmall", s.w / 2, s.h / 2, [&](int x, int y) {
+             return lone(x * 2, y * 2) ? Rgba{90, 200, 240, 255} : Rgba{0, 0, 0, 0};
+         });
+         const int picture = s.Load("picture", s.w, s.h, true);
+         plat::SetDrawTarget(s.screen);
+         plat::DrawGraph(0, 0, picture, false);
+         for (const int each : {layer, small}) {
+             plat::GetDrawScreenGraph(0, 0, s.w, s.h, s.base);
+             ASSERT_EQ(plat::BlendDodge(s.base, each, 255), 0);
+             Blend(plat::kBlendAlpha, 160);
+             plat::DrawGraph(0, 0, s.base, true);
+             Blend(plat::kBlendNone, 255);
+         }
+     }},
     {"MultipliedThenAddedOverTheSameCorners",
      [](Stage& s) {
          // Every target level in each channel (columns) under every gradation level (rows) of a multiplied white
