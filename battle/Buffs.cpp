@@ -187,11 +187,12 @@ const std::u16string& CBattle::BuffName(int buffId) const {
     return texts.Get(BATTLE_TEXT_BUFF_NAME + buffId);
 }
 
-void CBattle::ShowRulePopup(int slot, std::u16string_view name, int line, int spaced, int red, int green, int blue) {
+void CBattle::ShowRulePopup(int slot, std::u16string_view name, int line, std::u16string_view format, int red,
+                            int green, int blue) {
     if (!system || slot < 0 || slot >= UNIT_SLOT_COUNT) return;
     const std::u16string& suffix = texts.Get(line);
     system->AddPopupText(CGameSystem::SlotScreenX(slot), CGameSystem::SlotScreenY(slot), system->fonts[FONT_EDGE_26],
-                         red, green, blue, spaced == 1 ? u"%s %s" : u"%s%s", name, suffix);
+                         red, green, blue, format, name, suffix);
 }
 
 // ---- AddBuff
@@ -204,7 +205,7 @@ void CBattle::AddBuff(int slot, int buffId, int64_t amount, int turns, int recor
     const bool recording = record >= 1;
     auto has = [&](int skillId) { return HasSkill(slot, skillId) >= 1; };
     auto popupSkill = [&](int at, int skillId) {
-        ShowRulePopup(at, SkillName(skillId), kLineActed, 1, kCyan[0], kCyan[1], kCyan[2]);
+        ShowRulePopup(at, SkillName(skillId), kLineActed, u"%s %s", kCyan[0], kCyan[1], kCyan[2]);
     };
 
     // A party that has lost members may keep buff 427 from being lowered.
@@ -283,7 +284,7 @@ void CBattle::AddBuff(int slot, int buffId, int64_t amount, int turns, int recor
                 QueueAction(kReactionSpell, slot, actorSlot, 1);
                 const std::u16string_view name =
                     spellData ? std::u16string_view(spellData->name.Get(kReactionSpell)) : std::u16string_view();
-                ShowRulePopup(slot, name, kLineActed, 1, kCyan[0], kCyan[1], kCyan[2]);
+                ShowRulePopup(slot, name, kLineActed, u"%s %s", kCyan[0], kCyan[1], kCyan[2]);
             }
         }
     } else if (InRange(buffId, 337, 343)) {
@@ -359,7 +360,7 @@ void CBattle::RemoveBuffs(int slot, int firstId, int lastId, int count, int show
     UnitBuff* buffs = units[slot]->buffs;
     auto end = [&](int id) {
         Clear(buffs[id]);
-        if (showPopup >= 1) ShowRulePopup(slot, BuffName(id), kLineBuffLost, 1, kRose[0], kRose[1], kRose[2]);
+        if (showPopup >= 1) ShowRulePopup(slot, BuffName(id), kLineBuffLost, u"%s %s", kRose[0], kRose[1], kRose[2]);
     };
     int active = 0;
     for (int id = firstId; id <= lastId; ++id)

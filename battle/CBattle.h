@@ -245,7 +245,8 @@ public:
     void RemoveBuffs(int slot, int firstId, int lastId, int count, int showPopup);
     // A rule's popup at a slot in the battle popup font: a name, then Battle.tsv line `line`, with a space between
     // them when `spaced` is 1. Names come from SkillName / BuffName / the spell table.
-    void ShowRulePopup(int slot, std::u16string_view name, int line, int spaced, int red, int green, int blue);
+    void ShowRulePopup(int slot, std::u16string_view name, int line, std::u16string_view format, int red, int green,
+                       int blue);
     const std::u16string& SkillName(int skillId) const;
     const std::u16string& BuffName(int buffId) const;
     // Resources.cpp: a heal under the actor's heal cap that never lowers HP; returns the amount reported as healed.

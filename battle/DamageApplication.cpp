@@ -27,7 +27,7 @@ int64_t Negate(int64_t v) {
 void CBattle::ApplyPendingDamage() {
     int64_t* pd = pendingDamage;
     auto popupSkill = [&](int at, int skillId) {
-        ShowRulePopup(at, SkillName(skillId), kLineActed, 1, kCyan[0], kCyan[1], kCyan[2]);
+        ShowRulePopup(at, SkillName(skillId), kLineActed, u"%s %s", kCyan[0], kCyan[1], kCyan[2]);
     };
 
     // The linked pair splits what either of them takes.
@@ -173,7 +173,7 @@ void CBattle::TickRevival() {
     if (HasSkill(slot, 3281) >= 1) {
         unit.buffs[365].value = 1;
         unit.buffs[366].value = 1;
-        ShowRulePopup(slot, SkillName(3281), kLineActed, 1, kCyan[0], kCyan[1], kCyan[2]);
+        ShowRulePopup(slot, SkillName(3281), kLineActed, u"%s %s", kCyan[0], kCyan[1], kCyan[2]);
     } else {
         unit.buffs[365 + plat::Rand(2)].value = 1;
     }

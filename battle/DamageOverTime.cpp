@@ -83,7 +83,7 @@ void CBattle::PrepareEnemyTurn() {
         units[slot]->buffs[kBuffUntilEnemyTurn].value = 0;
         units[slot]->buffs[kBuffUntilEnemyTurn].turns = 0;
         if (slot < SLOT_RESERVE_FIRST)
-            ShowRulePopup(slot, BuffName(kBuffUntilEnemyTurn), kLineBuffLost, 1, 200, 150, 150);
+            ShowRulePopup(slot, BuffName(kBuffUntilEnemyTurn), kLineBuffLost, u"%s %s", 200, 150, 150);
     }
 
     // Enemy 7015 gathers one point of buff 168 per front member under buff 166 or 167. Those two have no countdown:

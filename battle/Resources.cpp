@@ -50,7 +50,7 @@ int64_t CBattle::ChangeHp(int slot, int64_t amount) {
     int64_t reported = amount;
 
     // The heal-reducing buffs lower only what is reported; the HP still rises by the full amount.
-    auto popupBuff = [&](int buffId) { ShowRulePopup(slot, BuffName(buffId), kLineActed, 0, 170, 150, 200); };
+    auto popupBuff = [&](int buffId) { ShowRulePopup(slot, BuffName(buffId), kLineActed, u"%s%s", 170, 150, 200); };
     if (unit.buffs[kHealCut].value >= 1) {
         popupBuff(kHealCut);
         reported = AddSaturate64(amount, -unit.buffs[kHealCut].value);

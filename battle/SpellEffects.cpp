@@ -71,8 +71,8 @@ void CBattle::ApplySpellEffects() {
     const int a = actorSlot;
     CUnit* actor = a >= 0 && a < UNIT_SLOT_COUNT ? units[a].get() : nullptr;
 
-    auto popup = [&](int at, int skillId, int spaced, WhiteOrCyan c) {
-        ShowRulePopup(at, SkillName(skillId), kLineActed, spaced, c.r, c.g, c.b);
+    auto popup = [&](int at, int skillId, std::u16string_view format, WhiteOrCyan c) {
+        ShowRulePopup(at, SkillName(skillId), kLineActed, format, c.r, c.g, c.b);
     };
     auto actorHas = [&](int skillId) { return HasSkill(a, skillId) >= 1; };
     auto front = [&](int skillId) { return FrontHasSkill(skillId) >= 1; };
@@ -148,7 +148,7 @@ void CBattle::ApplySpellEffects() {
                 if (front(3620) && protection == 3617) {
                     for (int b = 40; b <= 45; ++b)
                         AddBuff(i, b, 6, 0, 1);
-                    popup(i, 3620, 1, kCyan);
+                    popup(i, 3620, u"%s %s", kCyan);
                 }
                 if (front(4061) && protection == 4058) {
                     const int h = FindFrontSkill(4061);
@@ -161,17 +161,17 @@ void CBattle::ApplySpellEffects() {
             if (ailment && actorHas(2193)) {
                 amount = AddPercent(amount, 12);
                 chance = AddPercent(chance, 8);
-                popup(i, 2193, 0, kWhite);
+                popup(i, 2193, u"%s%s", kWhite);
             }
             if (stat && actorHas(2194)) {
                 amount = AddPercent(amount, 12);
                 chance = AddPercent(chance, 8);
-                popup(i, 2194, 0, kWhite);
+                popup(i, 2194, u"%s%s", kWhite);
             }
             if (j == 10 && actorHas(3725) && actor && actor->buffs[10].value >= 1) {
                 amount = AddPercent(amount, 12);
                 chance = AddPercent(chance, 12);
-                popup(i, 3725, 0, kWhite);
+                popup(i, 3725, u"%s%s", kWhite);
             }
 
             // The actor's special effects: chance per ailment, per group, then the strength.
@@ -218,7 +218,7 @@ void CBattle::ApplySpellEffects() {
                         if (plat::Rand(99) < keep)
                             actor->buffs[323].value = 0;
                         else
-                            popup(i, 2514, 0, kWhite);
+                            popup(i, 2514, u"%s%s", kWhite);
                     }
                 } else {
                     target.value = AddSaturate64(target.value, applied);
@@ -234,30 +234,30 @@ void CBattle::ApplySpellEffects() {
                 if (spellId == 403 && actorHas(3063) && (j == 12 || j == 13)) {
                     AddBuff(a, kDamageTakenPercent, -20, 1, 1);
                     AddBuff(a, kDamageDealtPercent, 20, 1, 1);
-                    popup(a, 3063, 1, kCyan);
+                    popup(a, 3063, u"%s %s", kCyan);
                 }
                 if (spellId == 403 && actorHas(3076) && j == kDeath) {
                     AddBuff(a, kDamageTakenPercent, -33, 1, 1);
                     AddBuff(a, kDamageDealtPercent, 33, 1, 1);
-                    popup(a, 3076, 1, kCyan);
+                    popup(a, 3076, u"%s %s", kCyan);
                 }
                 if (own(3234) && j == kDeath) {
-                    popup(i, 3234, 1, kCyan);
+                    popup(i, 3234, u"%s %s", kCyan);
                     deathRebound(i);
                 }
                 if (spellId == 661 && actorHas(3711) && j == 10) {
                     AddBuff(a, kDamageTakenPercent, -20, 1, 1);
-                    popup(a, 3711, 1, kCyan);
+                    popup(a, 3711, u"%s %s", kCyan);
                 }
                 if (actorHas(3713) && j == 10) {
                     appliedBuffs[i][391] = applied / 2;
                     AddBuff(i, 391, applied / 2, 0, 1);
-                    popup(i, 3713, 1, kCyan);
+                    popup(i, 3713, u"%s %s", kCyan);
                 }
                 if (actorHas(3714) && !actorHas(3713) && j == 10) {
                     appliedBuffs[i][392] = applied / 2;
                     AddBuff(i, 392, applied / 2, 0, 1);
-                    popup(i, 3714, 1, kCyan);
+                    popup(i, 3714, u"%s %s", kCyan);
                 }
                 if (actorHas(3913) && j == 11) AddBuff(a, 403, 1, 0, 1);
                 continue;
@@ -268,13 +268,13 @@ void CBattle::ApplySpellEffects() {
             if (own(3237) && j == kDeath) {
                 const int rebound = own(3238) ? entry.chance : entry.chance / 2;
                 if (plat::Rand(99) < rebound) {
-                    popup(i, 3237, 1, kCyan);
+                    popup(i, 3237, u"%s %s", kCyan);
                     deathRebound(i);
                 }
             }
             if (spellId == 661 && actorHas(3712) && j == 10) {
                 AddBuff(a, kDamageDealtPercent, 30, 1, 1);
-                popup(a, 3712, 1, kCyan);
+                popup(a, 3712, u"%s %s", kCyan);
             }
             if (spellId == 743 && j == 11) {
                 int stacks = 1;
@@ -292,11 +292,11 @@ void CBattle::ApplySpellEffects() {
             UnitBuff* buffs = units[i]->buffs;
             if (buffs[kBlockCharges].value >= 1) {
                 buffs[kBlockCharges].value -= 1;
-                ShowRulePopup(i, BuffName(kBlockCharges), kLineActed, 1, kWhite.r, kWhite.g, kWhite.b);
+                ShowRulePopup(i, BuffName(kBlockCharges), kLineActed, u"%s %s", kWhite.r, kWhite.g, kWhite.b);
             } else if (buffs[kBlockMark].value >= 1) {
                 const int keep = partyHas(2807) && i < SLOT_ENEMY_FIRST ? 25 : 100;
                 if (plat::Rand(99) < keep) buffs[kBlockMark].value -= 1;
-                ShowRulePopup(i, BuffName(kBlockMark), kLineActed, 1, kWhite.r, kWhite.g, kWhite.b);
+                ShowRulePopup(i, BuffName(kBlockMark), kLineActed, u"%s %s", kWhite.r, kWhite.g, kWhite.b);
             }
         }
     }
@@ -312,24 +312,24 @@ void CBattle::ApplySpellEffects() {
     };
     if (actorHas(3473) && spellId == 563 && countHitWith(13) >= 1) {
         AddBuff(a, kDamageTakenPercent, -15, 1, 1);
-        popup(a, 3473, 1, kCyan);
+        popup(a, 3473, u"%s %s", kCyan);
     }
     if (actorHas(3476) && spellId == 564 && countHitWith(13) >= 1) {
         spell->actionValue = AddSaturate(spell->actionValue, 3000);
-        popup(a, 3476, 1, kCyan);
+        popup(a, 3476, u"%s %s", kCyan);
     }
     if (actorHas(3424) && table[14].amount >= 1 && countHitWith(14) == 0) {
         AddBuff(a, 373, 1, 0, 1);
-        popup(a, 3424, 1, kCyan);
+        popup(a, 3424, u"%s %s", kCyan);
     }
     if (actorHas(3427) && table[14].amount >= 1) {
         const int n = countHitWith(14);
         if (n >= 2 && actorHas(3429)) {
             AddBuff(a, 372, n, 0, 1);
-            popup(a, 3429, 1, kCyan);
+            popup(a, 3429, u"%s %s", kCyan);
         } else if (n >= 1) {
             AddBuff(a, 372, 1, 0, 1);
-            popup(a, 3427, 1, kCyan);
+            popup(a, 3427, u"%s %s", kCyan);
         }
     }
 }

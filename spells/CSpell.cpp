@@ -230,10 +230,10 @@ bool CSpell::ActorSlotHasSkill(int skillId) const {
     return battle && battle->HasSkill(battle->actorSlot, skillId) >= 1;
 }
 
-void CSpell::ActorSkillPopup(int skillId, PopupColour colour) {
+void CSpell::ActorSkillPopup(int skillId, PopupColour colour, std::u16string_view format) {
     if (!battle) return;
     const int red = colour == PopupColour::Cyan ? 175 : 255;
-    battle->ShowRulePopup(battle->actorSlot, battle->SkillName(skillId), 99, 1, red, 255, 255);
+    battle->ShowRulePopup(battle->actorSlot, battle->SkillName(skillId), 99, format, red, 255, 255);
 }
 
 void CSpell::AddEffect(int buffId, int amount, int turns, int chance) {

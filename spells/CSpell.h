@@ -131,7 +131,7 @@ public:
     // Whether the unit in the actor slot has learned a skill (party slots only; false without a battle).
     bool ActorSlotHasSkill(int skillId) const;
     // A fired rule's popup at the actor's slot: the skill's name, then Battle.tsv line 99.
-    void ActorSkillPopup(int skillId, PopupColour colour);
+    void ActorSkillPopup(int skillId, PopupColour colour, std::u16string_view format);
     // effects[buffId] += {amount, turns, chance}; a buff id outside 0..999 is ignored.
     void AddEffect(int buffId, int amount, int turns, int chance);
     // The standard result: ANIMATE_DONE from endFrame, ANIMATE_IMPACT from hitFrame, else ANIMATE_RUNNING.

@@ -36,10 +36,10 @@ public:
                 AddEffect(plat::Rand(6) + 10, magnitude * 600, 0, chance);
             else
                 AddEffect(plat::Rand(6) + 40, -magnitude, 0, chance);
-            ActorSkillPopup(3504, PopupColour::Cyan);
+            ActorSkillPopup(3504, PopupColour::Cyan, u"%s %s");
         }
         // Its damage raise comes at the impact.
-        if (battle->PartyHasSkill(3508) >= 1) ActorSkillPopup(3508, PopupColour::Cyan);
+        if (battle->PartyHasSkill(3508) >= 1) ActorSkillPopup(3508, PopupColour::Cyan, u"%s %s");
     }
 
     void OnImpact() override {

@@ -47,7 +47,7 @@ private:
     bool Has(int skillId) const { return ActorSlotHasSkill(skillId); }
     // A chance of p percent, drawn only when asked.
     static bool Roll(int percent) { return plat::Rand(99) < percent; }
-    void Popup(int skillId, PopupColour colour) { ActorSkillPopup(skillId, colour); }
+    void Popup(int skillId, PopupColour colour) { ActorSkillPopup(skillId, colour, u"%s %s"); }
 };
 
 void CSpell_00012::OnImpact() {

@@ -195,7 +195,7 @@ public:
             b.targetFlags[actor] = 1;
             b.pendingDamage[actor] = MulSaturate64(self->stats[STAT_MAX_HP], -1);
             self->tp -= kStandCost;
-            ActorSkillPopup(2141, PopupColour::Cyan);
+            ActorSkillPopup(2141, PopupColour::Cyan, u"%s %s");
             return;
         }
         if (actor >= 0 && actor < UNIT_SLOT_COUNT) b.koFlags[actor] = 1;

@@ -23,7 +23,7 @@ void ReleaseKeptBuff(CSpell& spell) {
     if (plat::Rand(99) < release)
         battle->AddBuff(actor, kKeptBuff, -int64_t{held}, 0, 1);
     else
-        spell.ActorSkillPopup(4269, PopupColour::Cyan); // also when the chance came from skill 4270
+        spell.ActorSkillPopup(4269, PopupColour::Cyan, u"%s %s"); // also when the chance came from skill 4270
 }
 
 } // namespace commands

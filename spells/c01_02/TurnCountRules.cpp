@@ -17,7 +17,7 @@ void KeepOrSpendTurnCount(CSpell& spell) {
     if (plat::Rand(99) < keep) {
         constexpr int kLineActed = 99;
         CBattle& battle = *spell.battle;
-        battle.ShowRulePopup(battle.actorSlot, battle.SkillName(2142), kLineActed, 0, 255, 255, 255);
+        battle.ShowRulePopup(battle.actorSlot, battle.SkillName(2142), kLineActed, u"%s%s", 255, 255, 255);
         return;
     }
     actor->turnCount = 0;

@@ -68,7 +68,7 @@ void StealBuffs(CSpell& spell) {
         }
     }
     if (total >= 1)
-        b.ShowRulePopup(b.actorSlot, b.SkillName(rules3::kSkillSteal), rules3::kLineActed, 0, 255, 255, 255);
+        b.ShowRulePopup(b.actorSlot, b.SkillName(rules3::kSkillSteal), rules3::kLineActed, u"%s%s", 255, 255, 255);
 }
 
 void Spell62Cast(CSpell& spell) {

@@ -12,7 +12,8 @@ namespace character6rules {
 // The rule's popup at the actor: the skill's name, then Battle.tsv line 99, in white and without a space.
 void Popup(CSpell& spell, int skillId) {
     if (spell.battle)
-        spell.battle->ShowRulePopup(spell.battle->actorSlot, spell.battle->SkillName(skillId), 99, 0, 255, 255, 255);
+        spell.battle->ShowRulePopup(spell.battle->actorSlot, spell.battle->SkillName(skillId), 99, u"%s%s", 255, 255,
+                                    255);
 }
 
 } // namespace character6rules

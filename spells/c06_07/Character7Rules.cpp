@@ -19,9 +19,9 @@ constexpr int kPopupSuffixLine = 99;
 constexpr int kAlways = 10000;
 
 // A rule's popup in white: the skill's name and Battle.tsv line 99, run together or with a space.
-void WhitePopup(CSpell& spell, int slot, int skillId, bool spaced) {
+void WhitePopup(CSpell& spell, int slot, int skillId, std::u16string_view format) {
     CBattle& b = *spell.battle;
-    b.ShowRulePopup(slot, b.SkillName(skillId), kPopupSuffixLine, spaced ? 1 : 0, 255, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), kPopupSuffixLine, format, 255, 255, 255);
 }
 
 // A counter lowered by `by`, never below 0; turns and aux stay.
@@ -108,7 +108,7 @@ void EmpowerFinisher(CSpell& spell) {
         const int64_t turns = actor->turnCount;
         if (turns % 8 == 0 || AddSaturate64(turns, actor->buffs[kBuffGale].value) % 8 == 0) {
             boost();
-            WhitePopup(spell, slot, 2413, false);
+            WhitePopup(spell, slot, 2413, u"%s%s");
         }
     }
     if (spell.ActorSlotHasSkill(2414)) {
@@ -118,7 +118,7 @@ void EmpowerFinisher(CSpell& spell) {
                 boost();
                 boosted = true;
             }
-        if (boosted) WhitePopup(spell, slot, 2414, false);
+        if (boosted) WhitePopup(spell, slot, 2414, u"%s%s");
     }
 }
 
@@ -142,7 +142,7 @@ void GiveWholeTurn(CSpell& spell) {
     if (plat::Rand(99) < chance) {
         if (CUnit* actor = spell.ActorUnit()) Spend(actor->buffs[kBuffGale], 2);
     } else {
-        WhitePopup(spell, spell.battle->actorSlot, 2424, true);
+        WhitePopup(spell, spell.battle->actorSlot, 2424, u"%s %s");
     }
     AddToTargetGauge(spell, 10000);
 }
@@ -153,7 +153,7 @@ void StrengthenTailwind(CSpell& spell) {
     if (spell.ActorSlotHasSkill(2427) && actor->buffs[kBuffGale].value >= 4) {
         for (int buffId = buff::kAtkPercent; buffId <= buff::kMndPercent; ++buffId)
             spell.AddEffect(buffId, 12, 0, kAlways);
-        WhitePopup(spell, spell.battle->targetSlot, 2427, false);
+        WhitePopup(spell, spell.battle->targetSlot, 2427, u"%s%s");
     }
     if (spell.ActorSlotHasSkill(2426)) spell.battle->AddBuff(spell.battle->actorSlot, kBuffGale, 1, 0, 1);
 }

@@ -71,10 +71,10 @@ public:
     UnitBuff& Buff(int buffId) { return unit_->buffs[buffId]; }
 
     void SkillPopup(int skill) {
-        s_.battle->ShowRulePopup(Slot(), s_.battle->SkillName(skill), kLineActed, 0, 255, 255, 255);
+        s_.battle->ShowRulePopup(Slot(), s_.battle->SkillName(skill), kLineActed, u"%s%s", 255, 255, 255);
     }
     void LostPopup(int buffId) {
-        s_.battle->ShowRulePopup(Slot(), s_.battle->BuffName(buffId), kLineLost, 0, 255, 255, 255);
+        s_.battle->ShowRulePopup(Slot(), s_.battle->BuffName(buffId), kLineLost, u"%s%s", 255, 255, 255);
     }
     void Grant(int buffId) { s_.battle->AddBuff(Slot(), buffId, 1, 0, 1); }
     void RaiseMagic(int percent) { s_.power[1] = AddSaturate(s_.power[1], int64_t{s_.power[1]} * percent / 100); }

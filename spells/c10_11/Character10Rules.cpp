@@ -30,7 +30,7 @@ void RaiseActor(CSpell& spell, int buffA, int buffB, int amount) {
 
 void HealPopup(CSpell& spell, int skillId) {
     CBattle& b = *spell.battle;
-    b.ShowRulePopup(b.actorSlot, b.SkillName(skillId), kLineActed, 0, 255, 255, 255);
+    b.ShowRulePopup(b.actorSlot, b.SkillName(skillId), kLineActed, u"%s%s", 255, 255, 255);
 }
 
 } // namespace character10rules

@@ -37,7 +37,7 @@ public:
             const int amount = effects[41].amount / divisor;
             for (int buffId : {40, 42, 44})
                 AddEffect(buffId, amount, 0, 10000);
-            ActorSkillPopup(skillId, PopupColour::White);
+            ActorSkillPopup(skillId, PopupColour::White, u"%s %s");
         };
         if (odd && has(2669))
             raiseOffence(2669, 3);
@@ -46,7 +46,7 @@ public:
         for (const auto& [skillId, cut] : {std::pair{2671, 18}, std::pair{2670, 10}})
             if (!odd && has(skillId)) {
                 AddEffect(89, -cut, 0, 10000);
-                ActorSkillPopup(skillId, PopupColour::White);
+                ActorSkillPopup(skillId, PopupColour::White, u"%s %s");
             }
     }
     void OnImpact() override {}

@@ -46,7 +46,7 @@ public:
         if (!actor || battle->HasSkill(battle->actorSlot, 2679) < 1 || actor->turnCount < 4) return;
         mpCost = AddSaturate(mpCost, -(int64_t{actor->turnCount} * 4 - 12));
         if (mpCost < 0) mpCost = 0;
-        ActorSkillPopup(2679, PopupColour::White);
+        ActorSkillPopup(2679, PopupColour::White, u"%s %s");
     }
 };
 

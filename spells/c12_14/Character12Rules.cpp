@@ -33,7 +33,7 @@ void RaiseAllOnThirdTurns(CSpell& spell, int skillId) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (spell.UnitAt(slot) && battle->pendingDamage[slot] >= 1)
             character12rules::RaiseByHalf(battle->pendingDamage[slot]);
-    spell.ActorSkillPopup(skillId, PopupColour::White);
+    spell.ActorSkillPopup(skillId, PopupColour::White, u"%s %s");
 }
 
 void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness) {
@@ -43,7 +43,7 @@ void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit || battle->pendingDamage[slot] < 1 || !character12rules::Qualifies(*unit, weakness)) continue;
         character12rules::RaiseByHalf(battle->pendingDamage[slot]);
-        battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, 1, 255, 255, 255);
+        battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, u"%s %s", 255, 255, 255);
     }
 }
 

@@ -111,7 +111,7 @@ void PunishWeakened(CSpell& spell) {
             if (unit->buffs[id].value >= 1) weigh(unit->buffs[id]);
         if (count < 2) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot] / 10, 4));
-        b.ShowRulePopup(slot, b.SkillName(2703), kLineActed, 1, 255, 255, 255);
+        b.ShowRulePopup(slot, b.SkillName(2703), kLineActed, u"%s %s", 255, 255, 255);
     }
 }
 

@@ -74,7 +74,7 @@ public:
         const int charges = battle->GetBuff(battle->actorSlot, character15::kBuffCharges);
         if (ActorSlotHasSkill(2832) && charges > 0) {
             damageRatio = AddSaturate(damageRatio, int64_t{5} * charges);
-            ActorSkillPopup(2832, PopupColour::Cyan);
+            ActorSkillPopup(2832, PopupColour::Cyan, u"%s %s");
         }
         character15::ElementRule(*this, character15::ChargeFlow::Gain);
     }

@@ -35,11 +35,11 @@ public:
         battle->appliedBuffs[summon][character16::kBuffDeath] = 1;
         if (ActorSlotHasSkill(2867)) power[1] += 40;
         power[1] += 24;
-        ActorSkillPopup(2866, PopupColour::Cyan);
+        ActorSkillPopup(2866, PopupColour::Cyan, u"%s %s");
         const int actor = battle->actorSlot;
         if (ActorSlotHasSkill(2868)) {
             battle->AddBuff(actor, buff::kDamageTakenPercent, -20, 1, 1);
-            ActorSkillPopup(2868, PopupColour::Cyan);
+            ActorSkillPopup(2868, PopupColour::Cyan, u"%s %s");
         }
         if (!ActorSlotHasSkill(2869)) return;
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {

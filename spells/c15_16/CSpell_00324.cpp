@@ -28,7 +28,7 @@ public:
         if (SpellRand(99) < chance)
             character16::SpendStacks(*this, v);
         else
-            ActorSkillPopup(2883, PopupColour::Cyan);
+            ActorSkillPopup(2883, PopupColour::Cyan, u"%s %s");
     }
 };
 

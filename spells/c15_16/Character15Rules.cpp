@@ -20,7 +20,7 @@ void ElementRule(CSpell& spell, ChargeFlow flow) {
     if (kinds == 0) return;
     if (!spell.ActorSlotHasSkill(2834)) ++kinds;
     battle->AddBuff(battle->actorSlot, kBuffCharges, flow == ChargeFlow::Gain ? kinds : -kinds, 0, 1);
-    spell.ActorSkillPopup(2833, PopupColour::Cyan);
+    spell.ActorSkillPopup(2833, PopupColour::Cyan, u"%s %s");
 }
 
 void SpendCharges(CSpell& spell, int charges) {

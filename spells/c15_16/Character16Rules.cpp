@@ -56,7 +56,7 @@ constexpr Raise kRaises[] = {
 
 void SkillPopupAt(const CSpell& spell, int slot, int skillId) {
     if (!spell.battle) return;
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 int SummonCount(const CSpell& spell) {
@@ -112,7 +112,7 @@ void RaiseByAllies(CSpell& spell) {
     if (spell.ActorSlotHasSkill(raise->skill) && n > 0) {
         for (int buff : raise->buffs)
             spell.effects[buff].amount += n * raise->perSummon;
-        spell.ActorSkillPopup(raise->skill, PopupColour::Cyan);
+        spell.ActorSkillPopup(raise->skill, PopupColour::Cyan, u"%s %s");
     }
     if (!raise->shareSkill) return;
     const int64_t percent = spell.ActorSlotHasSkill(raise->shareSkill) ? 50 : 33;

@@ -94,7 +94,7 @@ void MarkPowerRule(CSpell& spell) {
     CBattle& b = *spell.battle;
     if (b.GetBuff(b.actorSlot, kBuffMark) < 1) return;
     spell.power[0] = AddSaturate(spell.power[0], 24);
-    b.ShowRulePopup(b.actorSlot, b.BuffName(kBuffMark), 99, 1, 175, 255, 255);
+    b.ShowRulePopup(b.actorSlot, b.BuffName(kBuffMark), 99, u"%s %s", 175, 255, 255);
 }
 
 void CounterRule(CSpell& spell, bool mark, int cost) {
@@ -117,7 +117,7 @@ void CounterRule(CSpell& spell, bool mark, int cost) {
     // The draw is made whatever the chance, so the numbers that follow do not depend on the skills.
     if (SpellRand(99) < chance) {
         --cost;
-        spell.ActorSkillPopup(full ? 2925 : 2924, PopupColour::Cyan);
+        spell.ActorSkillPopup(full ? 2925 : 2924, PopupColour::Cyan, u"%s %s");
     }
     if (cost != 0) b.AddBuff(slot, kBuffCounter, -cost, 0, 1);
 }

@@ -31,7 +31,7 @@ bool Has(const CSpell& spell, int skillId) {
 
 void SkillPopupAt(CSpell& spell, int slot, int skillId) {
     CBattle& b = *spell.battle;
-    b.ShowRulePopup(slot, b.SkillName(skillId), 99, 1, 175, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 int64_t Percent(int64_t value, int64_t percent) {

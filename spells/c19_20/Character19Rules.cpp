@@ -17,7 +17,7 @@ namespace rules19 {
 constexpr int kFrontCount = 4;
 
 void PopupAt(const CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 bool ActorKnows(const CSpell& spell, int skillId) {

@@ -87,7 +87,7 @@ constexpr Deepen kDeepens[] = {
 };
 
 void SkillPopupAt(CBattle& battle, int slot, int skillId) {
-    battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, 1, 175, 255, 255);
+    battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
 }
 
 bool ActorBuffOn(const CSpell& spell, int buffId) {
@@ -113,7 +113,7 @@ void RunFrontHeal(CSpell& spell, const FrontHeal& rule) {
         b.targetFlags[slot] = 1;
         b.pendingDamage[slot] -= unit->stats[STAT_MAX_HP] * percent / 100;
     }
-    spell.ActorSkillPopup(rule.healSkill, PopupColour::Cyan);
+    spell.ActorSkillPopup(rule.healSkill, PopupColour::Cyan, u"%s %s");
 }
 
 bool InStance(const CSpell& spell, const Deepen& rule) {

@@ -31,7 +31,7 @@ public:
         CUnit* actor = ActorUnit();
         if (!actor || !ActorSlotHasSkill(kSkillExtraTurn)) return;
         actor->turnCount = AddSaturate(actor->turnCount, 1);
-        ActorSkillPopup(kSkillExtraTurn, PopupColour::Cyan);
+        ActorSkillPopup(kSkillExtraTurn, PopupColour::Cyan, u"%s %s");
     }
 };
 

@@ -106,7 +106,7 @@ public:
         const int64_t raise = 2 * int64_t{actor->turnCount} - 10;
         battle->AddBuff(battle->actorSlot, 40, raise, 0, 1);
         battle->AddBuff(battle->actorSlot, 44, raise, 0, 1);
-        ActorSkillPopup(kSkillDeathBlow, PopupColour::Cyan);
+        ActorSkillPopup(kSkillDeathBlow, PopupColour::Cyan, u"%s %s");
     }
 };
 

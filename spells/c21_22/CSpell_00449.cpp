@@ -107,7 +107,7 @@ public:
         // Without the skill no number is drawn.
         if (actor && ActorSlotHasSkill(kSkillTp) && SpellRand(99) < 50) {
             actor->tp = std::min<int64_t>(actor->tp + 1, actor->stats[STAT_MAX_TP]);
-            ActorSkillPopup(kSkillTp, PopupColour::Cyan);
+            ActorSkillPopup(kSkillTp, PopupColour::Cyan, u"%s %s");
         }
         character22::RaiseTurnCountsOfHits(*this);
     }

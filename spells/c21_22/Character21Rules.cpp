@@ -57,20 +57,20 @@ void CastTripleSpear(CSpell& spell) {
     const int64_t gauge = actor->buffs[kBuffHitGauge].value;
     if (spell.ActorSlotHasSkill(3114) && actor->turnCount % 5 == 0) {
         spell.damageRatio = AddSaturate(spell.damageRatio, 100);
-        spell.ActorSkillPopup(3114, PopupColour::Cyan);
+        spell.ActorSkillPopup(3114, PopupColour::Cyan, u"%s %s");
     }
     if (gauge < 6) return;
     if (spell.ActorSlotHasSkill(3111)) {
         spell.damageRatio = SaturateInt(spell.damageRatio + MulSaturate64(spell.damageRatio, gauge) / 6 / 100);
-        spell.ActorSkillPopup(3111, PopupColour::Cyan);
+        spell.ActorSkillPopup(3111, PopupColour::Cyan, u"%s %s");
     }
     if (spell.ActorSlotHasSkill(3112)) {
         spell.hitBonus = SaturateInt(spell.hitBonus + gauge / 6);
-        spell.ActorSkillPopup(3112, PopupColour::Cyan);
+        spell.ActorSkillPopup(3112, PopupColour::Cyan, u"%s %s");
     }
     if (spell.ActorSlotHasSkill(3113)) {
         spell.defense[0] = SaturateInt(spell.defense[0] - gauge / 6);
-        spell.ActorSkillPopup(3113, PopupColour::Cyan);
+        spell.ActorSkillPopup(3113, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -78,13 +78,13 @@ void CastTripleSpear(CSpell& spell) {
 void CastCrossingSpears(CSpell& spell) {
     if (spell.ActorSlotHasSkill(3109) && SpellRand(99) < ActorBuff(spell, kBuffHitGauge)) {
         spell.defense[0] /= 2;
-        spell.ActorSkillPopup(3109, PopupColour::Cyan);
+        spell.ActorSkillPopup(3109, PopupColour::Cyan, u"%s %s");
     }
     if (spell.ActorSlotHasSkill(3110) && SpellRand(99) < ActorBuff(spell, kBuffHurtGauge)) {
         spell.power[0] = AddSaturate(spell.power[0], 25);
         spell.elementFlags[6] = 1;
         spell.range = kRangeOpposingRow;
-        spell.ActorSkillPopup(3110, PopupColour::Cyan);
+        spell.ActorSkillPopup(3110, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -183,7 +183,7 @@ void CastRule(CSpell& spell) {
             const int n = spell.battle->CountAilments(spell.battle->actorSlot);
             if (n >= 1) {
                 spell.damageRatio = AddSaturate(spell.damageRatio, 30 * n);
-                spell.ActorSkillPopup(3127, PopupColour::Cyan);
+                spell.ActorSkillPopup(3127, PopupColour::Cyan, u"%s %s");
             }
         }
         break;
@@ -194,7 +194,7 @@ void CastRule(CSpell& spell) {
         if (spell.ActorSlotHasSkill(3107) && SpellRand(99) < ActorBuff(spell, kBuffHitGauge)) {
             spell.effects[89].turns = AddSaturate(spell.effects[89].turns, 1);
             spell.effects[90].turns = AddSaturate(spell.effects[90].turns, 1);
-            spell.ActorSkillPopup(3107, PopupColour::Cyan);
+            spell.ActorSkillPopup(3107, PopupColour::Cyan, u"%s %s");
         }
         break;
     default:
@@ -248,7 +248,7 @@ void ImpactRule(CSpell& spell) {
             b.AddBuff(slot, kBuffDrain, 3, 4, 1);
             shared = true;
         }
-        if (shared) spell.ActorSkillPopup(3133, PopupColour::Cyan);
+        if (shared) spell.ActorSkillPopup(3133, PopupColour::Cyan, u"%s %s");
         break;
     }
     case 431:

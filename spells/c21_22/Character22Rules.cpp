@@ -26,7 +26,7 @@ void RaiseTurnCountsOfHits(CSpell& spell) {
 
 bool SkillRule(CSpell& spell, int skillId) {
     if (!spell.ActorUnit() || !spell.ActorSlotHasSkill(skillId)) return false;
-    spell.ActorSkillPopup(skillId, PopupColour::Cyan);
+    spell.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
     return true;
 }
 

@@ -20,7 +20,7 @@ bool ActorKnows(const CSpell& spell, int skillId) {
 }
 
 void PopupAt(const CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 int64_t Exposure(const CUnit& unit) {

@@ -69,13 +69,13 @@ void ClockCast(CSpell& spell) {
         raised = raised || actor->buffs[buff].value >= 1;
     if (!raised) {
         spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 40);
-        spell.ActorSkillPopup(3284, PopupColour::Cyan);
+        spell.ActorSkillPopup(3284, PopupColour::Cyan, u"%s %s");
     }
     if (rules24::ActorKnows(spell, 3285)) spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 16);
     if (rules24::ActorKnows(spell, 3286) && rules24::EnemyCount(spell) == 1) {
         spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 16);
         spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + 16);
-        spell.ActorSkillPopup(3286, PopupColour::Cyan);
+        spell.ActorSkillPopup(3286, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -84,7 +84,7 @@ void BindingCast(CSpell& spell) {
     if (rules24::ActorKnows(spell, 3287) && n >= 2) {
         spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 5 * (n - 1));
         spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + 5 * (n - 1));
-        spell.ActorSkillPopup(3287, PopupColour::Cyan);
+        spell.ActorSkillPopup(3287, PopupColour::Cyan, u"%s %s");
     }
     if (rules24::ActorKnows(spell, 3288)) spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 20);
 }
@@ -96,7 +96,7 @@ void BindingImpact(CSpell& spell) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit || b.pendingDamage[slot] <= 0 || unit->buffs[14].value < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 30) / 100);
-        b.ShowRulePopup(slot, b.SkillName(3289), 99, 1, 175, 255, 255);
+        b.ShowRulePopup(slot, b.SkillName(3289), 99, u"%s %s", 175, 255, 255);
     }
 }
 
@@ -117,7 +117,7 @@ void TimeStopImpact(CSpell& spell) {
     }
     const int64_t bonus = total / 240 > 100 ? 100 : total / 240;
     if (bonus < 1) return;
-    spell.ActorSkillPopup(3290, PopupColour::Cyan);
+    spell.ActorSkillPopup(3290, PopupColour::Cyan, u"%s %s");
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (b.pendingDamage[slot] > 0)
             b.pendingDamage[slot] =
@@ -148,13 +148,13 @@ void LongRainCast(CSpell& spell) {
     }
     if (rules24::ActorKnows(spell, 3275) && v >= 1) {
         spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + v);
-        spell.ActorSkillPopup(3275, PopupColour::Cyan);
+        spell.ActorSkillPopup(3275, PopupColour::Cyan, u"%s %s");
     }
     const CUnit* actor = spell.ActorUnit();
     if (actor && rules24::ActorKnows(spell, 3276) && actor->turnCount % 3 == 0) {
         spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + spell.damageRatio / 4);
         spell.power[0] = SaturateInt(int64_t{spell.power[0]} + spell.power[0] / 4);
-        spell.ActorSkillPopup(3276, PopupColour::Cyan);
+        spell.ActorSkillPopup(3276, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -193,7 +193,7 @@ void HalveDefenceIntoPower(CSpell& spell) {
         }
     }
     spell.power[0] = SaturateInt(int64_t{spell.power[0]} + 2 * halves);
-    spell.ActorSkillPopup(3265, PopupColour::Cyan);
+    spell.ActorSkillPopup(3265, PopupColour::Cyan, u"%s %s");
 }
 
 void DefenceIntoPower(CSpell& spell) {
@@ -201,7 +201,7 @@ void DefenceIntoPower(CSpell& spell) {
     const int64_t defence = spell.ActorUnit()->buffs[buff::kDefPercent].value;
     if (defence < 2) return;
     spell.power[0] = SaturateInt(int64_t{spell.power[0]} + defence / 2);
-    spell.ActorSkillPopup(3264, PopupColour::Cyan);
+    spell.ActorSkillPopup(3264, PopupColour::Cyan, u"%s %s");
 }
 
 void MoveStack(CSpell& spell, int from, int to) {
@@ -232,7 +232,7 @@ void LightStrike(CSpell& spell) {
     b.pendingDamage[target] =
         AddSaturate64(b.pendingDamage[target], MulSaturate64(b.pendingDamage[target], defence) / 100);
     unit->buffs[buff::kDefPercent].value = 0;
-    b.ShowRulePopup(target, b.SkillName(3269), 99, 1, 175, 255, 255);
+    b.ShowRulePopup(target, b.SkillName(3269), 99, u"%s %s", 175, 255, 255);
 }
 
 void FullHeal(CSpell& spell) {

@@ -12,15 +12,14 @@ namespace character25 {
 
 namespace character25rules {
 
-constexpr int kSpaced = 1;
 constexpr int kLineActed = 99;
 
 bool Chance(int percent) {
     return plat::Rand(99) < percent;
 }
 
-void CyanPopup(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, kSpaced, 175, 255, 255);
+void CyanPopup(CBattle& b, int slot, int skillId, std::u16string_view format) {
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 
 bool IsEnemySlot(int slot) {
@@ -87,7 +86,7 @@ void PunishSlowed(CSpell& s) {
             damage = AddSaturate64(damage, MulSaturate64(MulSaturate64(-int64_t{eva}, damage), 2) / 100);
             raised = true;
         }
-        if (raised) CyanPopup(b, slot, 3311);
+        if (raised) CyanPopup(b, slot, 3311, u"%s %s");
     }
 }
 
@@ -96,7 +95,7 @@ void SpendDouble(CSpell& s) {
     CBattle& b = *s.battle;
     const int a = b.actorSlot;
     if (!Chance(b.HasSkill(a, 3342) == 1 ? 60 : 100)) {
-        CyanPopup(b, a, 3342);
+        CyanPopup(b, a, 3342, u"%s %s");
         return;
     }
     if (const int d = b.FindEnemyOfId(kDoubleId); IsEnemySlot(d) && b.units[d]) {
@@ -137,7 +136,7 @@ void SummonDouble(CSpell& s) {
     if (b.HasSkill(a, 3328) == 1) chance = 80;
     if (!Chance(chance)) return;
     b.AddBuff(a, kBuffSummonCharge, 1, 0, 1);
-    CyanPopup(b, a, 3326);
+    CyanPopup(b, a, 3326, u"%s %s");
 }
 
 void GuardCast(CSpell& s) {

@@ -13,7 +13,7 @@ namespace character26rules {
 constexpr int kLineActed = 99;
 
 void PopupAt(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, 1, 175, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
 }
 
 bool ActorSkill(const CBattle& b, int skillId) {

@@ -10,7 +10,7 @@ namespace character27 {
 
 void SkillPopupAt(const CSpell& s, int slot, int skillId) {
     if (!s.battle) return;
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 int ActorBuff(const CSpell& s, int buffId) {
@@ -28,16 +28,16 @@ void Cast541(CSpell& s) {
     const bool cursedEnemy = s.battle->MaxEnemyBuff(kAilmentCurse) >= 1;
     if (cursedEnemy && s.ActorSlotHasSkill(3405)) {
         s.power[0] = AddSaturate(s.power[0], 30);
-        s.ActorSkillPopup(3405, PopupColour::Cyan);
+        s.ActorSkillPopup(3405, PopupColour::Cyan, u"%s %s");
     }
     if (cursedEnemy && s.ActorSlotHasSkill(3406)) {
         s.AddEffect(kAilmentBlind, 0, 0, 24);
-        s.ActorSkillPopup(3406, PopupColour::Cyan);
+        s.ActorSkillPopup(3406, PopupColour::Cyan, u"%s %s");
     }
     const int missed = ActorBuff(s, kStackMissed);
     if (s.ActorSlotHasSkill(3425) && missed >= 1) {
         s.AddEffect(kAilmentCurse, 0, 0, SaturateInt(int64_t{missed} * 3));
-        s.ActorSkillPopup(3425, PopupColour::Cyan);
+        s.ActorSkillPopup(3425, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -68,7 +68,7 @@ void Cast542(CSpell& s) {
 void Cast543(CSpell& s) {
     if (s.ActorSlotHasSkill(3422) && ActorBuff(s, kAilmentCurse) >= 1) {
         s.power[0] = AddSaturate(s.power[0], 33);
-        s.ActorSkillPopup(3422, PopupColour::Cyan);
+        s.ActorSkillPopup(3422, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -77,7 +77,7 @@ void Cast544(CSpell& s) {
     int64_t bonus = 30 * n;
     if (s.ActorSlotHasSkill(3434)) {
         bonus = 60 * n;
-        s.ActorSkillPopup(3434, PopupColour::Cyan);
+        s.ActorSkillPopup(3434, PopupColour::Cyan, u"%s %s");
     }
     if (bonus >= 1) s.damageRatio = AddSaturate(s.damageRatio, bonus);
 }
@@ -93,7 +93,7 @@ void Impact544(CSpell& s) {
             if (b.targetFlags[slot] < 1 || !u) continue;
             b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(n - 1, u->stats[0]) / 100);
         }
-        s.ActorSkillPopup(3435, PopupColour::Cyan);
+        s.ActorSkillPopup(3435, PopupColour::Cyan, u"%s %s");
     }
     b.AddBuff(a, kStackLanded, -int64_t{b.GetBuff(a, kStackLanded)}, 0, 1);
 }
@@ -114,7 +114,7 @@ void Cast545(CSpell& s) {
         for (; n > 0; --n)
             AddRandomElement(s);
     }
-    s.ActorSkillPopup(3433, PopupColour::Cyan);
+    s.ActorSkillPopup(3433, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact545(CSpell& s) {
@@ -130,7 +130,7 @@ void Impact546(CSpell& s) {
     if (hit < 2) return;
     for (int64_t& damage : b.pendingDamage)
         if (damage > 0) damage = AddSaturate64(damage, MulSaturate64(damage, 10 * (hit - 1)) / 100);
-    s.ActorSkillPopup(3440, PopupColour::Cyan);
+    s.ActorSkillPopup(3440, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact559(CSpell& s) {
@@ -138,11 +138,11 @@ void Impact559(CSpell& s) {
     if (landed < 1 || missed < 1) return;
     if (s.ActorSlotHasSkill(3431)) {
         s.damageRatio = AddSaturate(s.damageRatio, 30);
-        s.ActorSkillPopup(3431, PopupColour::Cyan);
+        s.ActorSkillPopup(3431, PopupColour::Cyan, u"%s %s");
     }
     if (s.ActorSlotHasSkill(3432) && int64_t{landed} + missed >= 4) {
         s.power[0] = AddSaturate(s.power[0], 20);
-        s.ActorSkillPopup(3432, PopupColour::Cyan);
+        s.ActorSkillPopup(3432, PopupColour::Cyan, u"%s %s");
     }
 }
 

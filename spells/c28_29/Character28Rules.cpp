@@ -21,7 +21,7 @@ bool HalfChance() {
 }
 
 void CyanPopup(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, 1, 175, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
 }
 
 int ActorStock(const CSpell& s) {
@@ -51,7 +51,7 @@ void AilmentCast562(CSpell& s) {
     for (const auto& [skill, ailment] : {std::pair{3453, 14}, std::pair{3454, 15}}) {
         if (!s.ActorSlotHasSkill(skill)) continue;
         s.AddEffect(ailment, 10000, 0, 5 * stock + 30);
-        s.ActorSkillPopup(skill, PopupColour::Cyan);
+        s.ActorSkillPopup(skill, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -76,7 +76,7 @@ void Cast564(CSpell& s) {
     const int stock = rules::ActorStock(s);
     if (stock <= 0 || !s.ActorSlotHasSkill(3474)) return;
     s.AddEffect(13, 0, 0, 2 * stock);
-    s.ActorSkillPopup(3474, PopupColour::Cyan);
+    s.ActorSkillPopup(3474, PopupColour::Cyan, u"%s %s");
 }
 
 namespace character28rules {
@@ -95,7 +95,7 @@ void Cast567(CSpell& s) {
     for (int id : rules::kLowered567)
         s.AddEffect(id, 0, 0, stock);
     s.AddEffect(buff::kMndPercent, 0, 0, stock);
-    s.ActorSkillPopup(3460, PopupColour::Cyan);
+    s.ActorSkillPopup(3460, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact567(CSpell& s) {
@@ -120,7 +120,7 @@ void Cast566(CSpell& s) {
     if (!s.battle || !s.ActorSlotHasSkill(3458) || s.battle->GetBuff(s.battle->actorSlot, kBuffMark) < 1) return;
     for (int id : {40, 41, 42, 43})
         s.AddEffect(id, 0, 0, 16);
-    s.ActorSkillPopup(3458, PopupColour::Cyan);
+    s.ActorSkillPopup(3458, PopupColour::Cyan, u"%s %s");
 }
 
 void RaiseEntries570(CSpell& s) {
@@ -138,7 +138,7 @@ void Impact570(CSpell& s) {
     // The second stock this action's own entry gives lands after the impact and does not count yet.
     if (s.ActorSlotHasSkill(3463) && b.GetBuff(b.actorSlot, kBuffSecond) >= 3) {
         b.QueueAction(rules::kFollowUpSpell, b.actorSlot, rules::kFollowUpTarget, 1);
-        s.ActorSkillPopup(3463, PopupColour::Cyan);
+        s.ActorSkillPopup(3463, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -165,7 +165,7 @@ void Impact568(CSpell& s) {
     if (!s.ActorSlotHasSkill(3461) || !rules::HalfChance()) return;
     b.AddBuff(b.actorSlot, kBuffStock, 2, 0, 1);
     b.ChangeTp(b.actorSlot, 2);
-    s.ActorSkillPopup(3461, PopupColour::Cyan);
+    s.ActorSkillPopup(3461, PopupColour::Cyan, u"%s %s");
 }
 
 } // namespace character28

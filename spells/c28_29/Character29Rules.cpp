@@ -23,7 +23,7 @@ bool Has(const CSpell& s, int skillId) {
 }
 
 void Popup(CSpell& s, int skillId) {
-    s.ActorSkillPopup(skillId, PopupColour::Cyan);
+    s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
 }
 
 bool Unmarked(const CBattle& b, int slot) {

@@ -92,7 +92,7 @@ void Cast(CSpell& spell, int classId) {
         spell.AddEffect(14, 20000, 0, 50);
         // The extra point on 379 has no chance of its own, so the battle never applies it.
         if (rules30::Roll(30)) spell.AddEffect(379, 1, 0, 0);
-        spell.ActorSkillPopup(3552, PopupColour::Cyan);
+        spell.ActorSkillPopup(3552, PopupColour::Cyan, u"%s %s");
         return;
     case 603:
         if (!spell.ActorSlotHasSkill(3552)) return;
@@ -100,7 +100,7 @@ void Cast(CSpell& spell, int classId) {
         spell.AddEffect(13, 0, 0, 30);
         spell.AddEffect(14, 0, 0, 30);
         if (rules30::Roll(50)) spell.AddEffect(379, 1, 0, 0);
-        spell.ActorSkillPopup(3553, PopupColour::Cyan);
+        spell.ActorSkillPopup(3553, PopupColour::Cyan, u"%s %s");
         return;
     case 605:
         if (spell.ActorSlotHasSkill(3585) && rules30::Roll(25)) spell.AddEffect(381, 1, 0, 0);
@@ -113,13 +113,13 @@ void Cast(CSpell& spell, int classId) {
         spell.power[0] += 20;
         spell.AddEffect(buff::kSpdPercent, -12, 0, 50);
         spell.AddEffect(buff::kEvaPercent, -12, 0, 50);
-        spell.ActorSkillPopup(607, PopupColour::Cyan);
+        spell.ActorSkillPopup(607, PopupColour::Cyan, u"%s %s");
         return;
     case 609:
         if (!spell.ActorSlotHasSkill(3580) || rules30::ActorBuff(spell, 381) < 1) return;
         for (int b = buff::kAtkPercent; b <= buff::kMndPercent; ++b)
             spell.AddEffect(b, 10, 0, 0);
-        spell.ActorSkillPopup(3580, PopupColour::Cyan);
+        spell.ActorSkillPopup(3580, PopupColour::Cyan, u"%s %s");
         return;
     case 614:
         if (!spell.ActorSlotHasSkill(3585)) return;

@@ -11,7 +11,7 @@ namespace character31 {
 namespace character31rules {
 
 void CyanPopup(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), 99, 1, 175, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 bool Has(const CBattle& b, int skillId) {

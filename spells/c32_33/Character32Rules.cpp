@@ -55,7 +55,7 @@ void Stack(CSpell& spell, int buffId, int amount) {
 }
 
 void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // damage += damage * num / den, saturating.
@@ -74,7 +74,7 @@ void Cast641(CSpell& s) {
     const int stacks = ActorBuff(s, kStackA);
     if (Has(s, 3664) && stacks >= 1) {
         s.defense[0] = AddSaturate(s.defense[0], -int64_t{8} * stacks);
-        s.ActorSkillPopup(3664, PopupColour::Cyan);
+        s.ActorSkillPopup(3664, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -89,14 +89,14 @@ void Cast642(CSpell& s) {
         s.effects[id].amount = AddSaturate(s.effects[id].amount, -15);
         s.effects[id].chance = AddSaturate(s.effects[id].chance, 50);
     }
-    s.ActorSkillPopup(3667, PopupColour::Cyan);
+    s.ActorSkillPopup(3667, PopupColour::Cyan, u"%s %s");
 }
 
 void Cast643(CSpell& s) {
     if (TurnPhase(s) == 0) s.damageRatio = AddSaturate(s.damageRatio, int64_t{s.damageRatio} * 4 / 10);
     if (Has(s, 3668) && ActorBuff(s, kStackA) >= 2) {
         s.range = 11;
-        s.ActorSkillPopup(3668, PopupColour::Cyan);
+        s.ActorSkillPopup(3668, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -108,7 +108,7 @@ void Cast644(CSpell& s) {
     }
     if (Has(s, 3677) && ActorBuff(s, buff::kEvaPercent) < 0) {
         s.effects[11].chance = AddSaturate(s.effects[11].chance, 20);
-        s.ActorSkillPopup(3677, PopupColour::Cyan);
+        s.ActorSkillPopup(3677, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -122,7 +122,7 @@ void Cast646(CSpell& s) {
     if (Has(s, 3674) && ActorBuff(s, kStackB) >= 2) {
         s.hitBonus = 10000;
         s.range = 30;
-        s.ActorSkillPopup(3674, PopupColour::Cyan);
+        s.ActorSkillPopup(3674, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -137,7 +137,7 @@ void Impact641(CSpell& s) {
     if (onTarget && Has(s, 3664) && ActorBuff(s, kStackA) >= 2 && HasAnyTag(s.UnitAt(t), {11}) &&
         b.pendingDamage[t] >= 1) {
         Raise(b.pendingDamage[t], 1, 3);
-        s.ActorSkillPopup(3664, PopupColour::Cyan);
+        s.ActorSkillPopup(3664, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -191,7 +191,7 @@ void Impact645(CSpell& s) {
         Stack(s, kStackB, 1);
     } else if (Has(s, 3675) && SpellRand(99) < 50) {
         Stack(s, kStackB, 1);
-        s.ActorSkillPopup(3675, PopupColour::Cyan);
+        s.ActorSkillPopup(3675, PopupColour::Cyan, u"%s %s");
     }
     if (!third || !Has(s, 3676)) return;
     struct Step {
@@ -202,7 +202,7 @@ void Impact645(CSpell& s) {
         const int v = ActorBuff(s, st.buffId);
         if (st.amount > 0 ? v < 15 : v > -15) Stack(s, st.buffId, st.amount);
     }
-    s.ActorSkillPopup(3676, PopupColour::Cyan);
+    s.ActorSkillPopup(3676, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact646(CSpell& s) {
@@ -221,14 +221,14 @@ void Impact647(CSpell& s) {
     const int turns = TurnCount(s);
     if (Has(s, 3673) && TurnPhase(s) == 0) {
         Stack(s, kStackA + SpellRand(1), 1);
-        s.ActorSkillPopup(3673, PopupColour::Cyan);
+        s.ActorSkillPopup(3673, PopupColour::Cyan, u"%s %s");
     }
     CBattle& b = *s.battle;
     const int t = b.targetSlot;
     if (Has(s, 3672) && turns >= 1 && t >= 0 && t < UNIT_SLOT_COUNT && b.pendingDamage[t] >= 1) {
         Raise(b.pendingDamage[t], std::min<int64_t>(int64_t{6} * turns, 96), 100);
         if (CUnit* actor = s.ActorUnit()) actor->turnCount = 0;
-        s.ActorSkillPopup(3672, PopupColour::Cyan);
+        s.ActorSkillPopup(3672, PopupColour::Cyan, u"%s %s");
     }
 }
 

@@ -23,7 +23,7 @@ void Give(CSpell& spell, int buffId, int amount, int turns) {
 }
 
 void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 void Cast667(CSpell& s) {
@@ -39,7 +39,7 @@ void Cast667(CSpell& s) {
         s.range = 30;
         actor->buffs[395].turns = 0;
         actor->buffs[395].value = 0;
-        b.ShowRulePopup(b.actorSlot, b.BuffName(395), 97, 1, 255, 255, 255);
+        b.ShowRulePopup(b.actorSlot, b.BuffName(395), 97, u"%s %s", 255, 255, 255);
     }
     if (Has(s, 3730) && poisoned >= 1) {
         const int64_t r = Has(s, 3731) ? 100 : 50;
@@ -66,11 +66,11 @@ void Impact668(CSpell& s) {
     if (!Has(s, 3732))
         Give(s, kPoison, 12800, 0);
     else
-        s.ActorSkillPopup(3732, PopupColour::Cyan);
+        s.ActorSkillPopup(3732, PopupColour::Cyan, u"%s %s");
     if (Has(s, 3733)) {
         Give(s, buff::kDamageTakenPercent, -12, 1);
         Give(s, buff::kDamageDealtPercent, 12, 1);
-        s.ActorSkillPopup(3733, PopupColour::Cyan);
+        s.ActorSkillPopup(3733, PopupColour::Cyan, u"%s %s");
     }
 }
 

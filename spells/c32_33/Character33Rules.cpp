@@ -25,7 +25,7 @@ void Give(CSpell& spell, int buffId, int amount) {
 }
 
 void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 bool ValidSlot(int slot) {
@@ -43,7 +43,7 @@ void SpendMark(CSpell& s, int markId, bool raiseLowerings) {
     s.range = 30;
     actor->buffs[markId].turns = 0;
     actor->buffs[markId].value = 0;
-    s.battle->ShowRulePopup(s.battle->actorSlot, s.battle->BuffName(markId), 97, 1, 255, 255, 255);
+    s.battle->ShowRulePopup(s.battle->actorSlot, s.battle->BuffName(markId), 97, u"%s %s", 255, 255, 255);
 }
 
 void Cast661(CSpell& s) {
@@ -57,7 +57,7 @@ void Cast661(CSpell& s) {
 void Cast662(CSpell& s) {
     if (Has(s, 3740) && s.battle->GetBuff(s.battle->actorSlot, kPoison) == 0) {
         s.drainPercent = AddSaturate(s.drainPercent, 10);
-        s.ActorSkillPopup(3740, PopupColour::Cyan);
+        s.ActorSkillPopup(3740, PopupColour::Cyan, u"%s %s");
     }
 }
 

@@ -36,7 +36,7 @@ void Cast681(CSpell& s) {
     const int64_t chance = Has(s, 3760) ? 6 * int64_t{n} + 18 : 4 * int64_t{n} + 12;
     if (SpellRand(99) < chance) {
         s.actionValue = AddSaturate(s.actionValue, 10000);
-        s.ActorSkillPopup(3759, PopupColour::Cyan);
+        s.ActorSkillPopup(3759, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -53,7 +53,7 @@ void Cast683(CSpell& s) {
     s.power[0] = AddSaturate(s.power[0], 32);
     RaiseChance(s.effects[10], 12);
     RaiseChance(s.effects[11], 12);
-    s.ActorSkillPopup(3775, PopupColour::Cyan);
+    s.ActorSkillPopup(3775, PopupColour::Cyan, u"%s %s");
 }
 
 void Cast684(CSpell& s) {
@@ -61,13 +61,13 @@ void Cast684(CSpell& s) {
     s.power[0] = AddSaturate(s.power[0], 32);
     s.damageRatio = AddSaturate(s.damageRatio, 32);
     RaiseChance(s.effects[kAilment], 16);
-    s.ActorSkillPopup(3779, PopupColour::Cyan);
+    s.ActorSkillPopup(3779, PopupColour::Cyan, u"%s %s");
 }
 
 // Skill 3773 counts one or two stacks as three.
 int AtLeastThree(CSpell& s, int n, bool popup) {
     if (!Has(s, 3773) || n < 1 || n > 2) return n;
-    if (popup) s.ActorSkillPopup(3773, PopupColour::Cyan);
+    if (popup) s.ActorSkillPopup(3773, PopupColour::Cyan, u"%s %s");
     return 3;
 }
 
@@ -77,7 +77,7 @@ void Cast685(CSpell& s) {
     int64_t cure = 50;
     if (Has(s, 3775) && n >= 1) {
         cure = 50 + 15 * int64_t{n};
-        s.ActorSkillPopup(3775, PopupColour::Cyan);
+        s.ActorSkillPopup(3775, PopupColour::Cyan, u"%s %s");
     }
     if (SpellRand(99) < cure)
         for (int id : {10, 11})
@@ -105,7 +105,7 @@ void Impact685(CSpell& s) {
     int64_t share = 33;
     if (Has(s, 3775) && n >= 1) {
         share = 33 + 10 * int64_t{n};
-        s.ActorSkillPopup(3775, PopupColour::Cyan);
+        s.ActorSkillPopup(3775, PopupColour::Cyan, u"%s %s");
     }
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         const CUnit* unit = s.UnitAt(slot);
@@ -136,7 +136,7 @@ void RaiseActionValue(CSpell& spell) {
     int64_t value = int64_t{spell.actionValue} + 200 * int64_t{n};
     if (value > 8000) value = 8000;
     spell.actionValue = SaturateInt(value);
-    spell.ActorSkillPopup(3764, PopupColour::Cyan);
+    spell.ActorSkillPopup(3764, PopupColour::Cyan, u"%s %s");
 }
 
 void Build(CSpell& spell, CBattle* battle, int spellId, int param, int classId) {

@@ -57,7 +57,7 @@ void Raise(int& field, int64_t amount) {
 }
 
 void TargetPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // Skill 3829 against a poisoned enemy side: a stronger, likelier poison, more so with 3830 and the stacks.
@@ -71,7 +71,7 @@ void PoisonRule(CSpell& s) {
     }
     Raise(s.effects[kPoison].amount, amount);
     Raise(s.effects[kPoison].chance, chance);
-    s.ActorSkillPopup(3829, PopupColour::Cyan);
+    s.ActorSkillPopup(3829, PopupColour::Cyan, u"%s %s");
 }
 
 void CastDebuff(CSpell& s, const DebuffRules& r) {
@@ -82,20 +82,20 @@ void CastDebuff(CSpell& s, const DebuffRules& r) {
             Raise(s.power[1], int64_t{6} * b + 10);
         else
             Raise(s.damageRatio, int64_t{12} * b + 8);
-        s.ActorSkillPopup(r.power, PopupColour::Cyan);
+        s.ActorSkillPopup(r.power, PopupColour::Cyan, u"%s %s");
     }
     if (Has(s, r.chance) && Stacks(s) >= 1) {
         Raise(e.chance, int64_t{2} * Stacks(s) + 2);
-        s.ActorSkillPopup(r.chance, PopupColour::Cyan);
+        s.ActorSkillPopup(r.chance, PopupColour::Cyan, u"%s %s");
     }
     if (Has(s, r.poisoned) && EnemyPoisoned(s)) {
         Raise(e.amount, -4);
         Raise(e.chance, 8);
-        s.ActorSkillPopup(r.poisoned, PopupColour::Cyan);
+        s.ActorSkillPopup(r.poisoned, PopupColour::Cyan, u"%s %s");
     }
     if (Has(s, r.drain) && EnemyPoisoned(s) && SpellRand(99) < (Has(s, r.drainChance) ? 60 : 40)) {
         Raise(s.drainPercent, 8);
-        s.ActorSkillPopup(r.drain, PopupColour::Cyan);
+        s.ActorSkillPopup(r.drain, PopupColour::Cyan, u"%s %s");
     }
     PoisonRule(s);
 }
@@ -161,7 +161,7 @@ void Cast(CSpell& spell, int classId) {
     if (rules35::Has(spell, 3811) && actor && actor->turnCount % 12 == 0) {
         rules35::Raise(spell.power[1], 130);
         spell.elementFlags[5] = 1;
-        spell.ActorSkillPopup(3811, PopupColour::Cyan);
+        spell.ActorSkillPopup(3811, PopupColour::Cyan, u"%s %s");
     }
     rules35::PoisonRule(spell);
 }

@@ -72,7 +72,7 @@ void CastSpeedRule(CSpell& s, int skillId, int divisor, int bonus) {
     const int v = ActorBuff(s, buff::kSpdPercent);
     if (!Has(s, skillId) || v < 1) return;
     Raise(s.power[0], int64_t{v} / divisor + bonus);
-    s.ActorSkillPopup(skillId, PopupColour::Cyan);
+    s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
 }
 
 // 725/726: a powered-up target raises the MAG share and the damage ratio; one popup for either or both.
@@ -88,7 +88,7 @@ void CastPoweredTargetRule(CSpell& s, int skillId, int magUp, int ratioUp) {
         Raise(s.damageRatio, ratioUp);
         fired = true;
     }
-    if (fired) s.ActorSkillPopup(skillId, PopupColour::Cyan);
+    if (fired) s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
 }
 
 // 729: both counters fall, the raised stats pass to the target at a share, and each counter may come back.
@@ -177,7 +177,7 @@ void Cast(CSpell& spell, int classId) {
     case 721:
         if (Has(spell, 3881) && ActorBuff(spell, kCounterA) > 0) {
             Raise(spell.damageRatio, SpellRand(int64_t{ActorBuff(spell, kCounterA)} * 20));
-            spell.ActorSkillPopup(3881, PopupColour::Cyan);
+            spell.ActorSkillPopup(3881, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 723:
@@ -195,7 +195,7 @@ void Cast(CSpell& spell, int classId) {
     case 727:
         if (Has(spell, 3887) && ActorBuff(spell, kCounterB) >= 1) {
             Raise(spell.defense[0], -(int64_t{6} * ActorBuff(spell, kCounterB) + 12));
-            spell.ActorSkillPopup(3887, PopupColour::Cyan);
+            spell.ActorSkillPopup(3887, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 729:

@@ -51,7 +51,7 @@ void Spend(CSpell& spell, int stacks) {
 }
 
 void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // Skills 3926/3927 weaken the ailment 11 entry by a third or a half.
@@ -60,7 +60,7 @@ void WeakenAilment(CSpell& s) {
     const int64_t p = Has(s, 3927) ? 50 : 33;
     SpellEffectEntry& e = s.effects[11];
     e.amount = AddSaturate(e.amount, -(int64_t{e.amount} * p / 100));
-    s.ActorSkillPopup(3926, PopupColour::Cyan);
+    s.ActorSkillPopup(3926, PopupColour::Cyan, u"%s %s");
 }
 
 void Cast744(CSpell& s) {
@@ -103,7 +103,7 @@ void Impact748(CSpell& s) {
         if (b.units[slot]) b.AddBuff(slot, buff::kDamageTakenPercent, strong ? -25 : -20, 1, 1);
     for (int slot = 12; slot <= 16; ++slot)
         if (b.units[slot]) b.AddBuff(slot, buff::kDamageTakenPercent, strong ? 30 : 20, 1, 1);
-    if (strong) s.ActorSkillPopup(3930, PopupColour::Cyan);
+    if (strong) s.ActorSkillPopup(3930, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact750(CSpell& s) {
@@ -135,13 +135,13 @@ void Cast(CSpell& s, int classId) {
         if (Has(s, 3904) && stacks >= 1) {
             s.effects[buff::kDefPercent].chance =
                 AddSaturate(s.effects[buff::kDefPercent].chance, int64_t{stacks} * 2 + 4);
-            s.ActorSkillPopup(3904, PopupColour::Cyan);
+            s.ActorSkillPopup(3904, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 743:
         if (Has(s, 3912) && stacks >= 1) {
             s.effects[11].chance = AddSaturate(s.effects[11].chance, int64_t{stacks} * 3);
-            s.ActorSkillPopup(3912, PopupColour::Cyan);
+            s.ActorSkillPopup(3912, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 744:
@@ -152,7 +152,7 @@ void Cast(CSpell& s, int classId) {
             const int64_t bonus = Has(s, 3923) ? 8 + int64_t{stacks} * 4 : 8;
             s.effects[buff::kAtkPercent].amount = AddSaturate(s.effects[buff::kAtkPercent].amount, bonus);
             s.effects[buff::kMagPercent].amount = AddSaturate(s.effects[buff::kMagPercent].amount, bonus);
-            s.ActorSkillPopup(3922, PopupColour::Cyan);
+            s.ActorSkillPopup(3922, PopupColour::Cyan, u"%s %s");
         }
         WeakenAilment(s);
         break;
@@ -160,7 +160,7 @@ void Cast(CSpell& s, int classId) {
         if (Has(s, 3924) && stacks >= 1) {
             const int64_t bonus = 10 + (Has(s, 3925) ? int64_t{stacks} * 5 : 0);
             s.effects[buff::kSpdPercent].amount = AddSaturate(s.effects[buff::kSpdPercent].amount, bonus);
-            s.ActorSkillPopup(3924, PopupColour::Cyan);
+            s.ActorSkillPopup(3924, PopupColour::Cyan, u"%s %s");
         }
         WeakenAilment(s);
         break;

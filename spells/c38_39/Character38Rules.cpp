@@ -42,10 +42,10 @@ void Cast(CSpell& s, int classId) {
     const int stacks = GuardStacks(s);
     if (classId == 761 && Has(s, 3970) && stacks >= 1) {
         s.effects[13].chance = AddSaturate(s.effects[13].chance, int64_t{stacks} * 3 + 3);
-        s.ActorSkillPopup(3970, PopupColour::Cyan);
+        s.ActorSkillPopup(3970, PopupColour::Cyan, u"%s %s");
     } else if (classId == 779 && Has(s, 3962) && stacks >= 1) {
         s.power[0] = AddSaturate(s.power[0], int64_t{stacks} * 8);
-        s.ActorSkillPopup(3962, PopupColour::Cyan);
+        s.ActorSkillPopup(3962, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -53,7 +53,7 @@ void LockCaster(CSpell& s, int value) {
     if (!s.battle) return;
     s.battle->AddBuff(s.battle->actorSlot, rules38::kLock, value, 0, 1);
     // The popup names the skill entry that shares the lock's id.
-    s.ActorSkillPopup(rules38::kLock, PopupColour::Cyan);
+    s.ActorSkillPopup(rules38::kLock, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact(CSpell& s, int classId) {

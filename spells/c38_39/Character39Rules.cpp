@@ -57,26 +57,26 @@ void Cast(CSpell& s, int classId) {
         const int d = s.battle->GetBuff(s.battle->actorSlot, buff::kDefPercent);
         s.power[0] = AddSaturate(s.power[0], int64_t{d} * 2 / 3);
         s.damageRatio = AddSaturate(s.damageRatio, int64_t{d} * 3 / 2);
-        s.ActorSkillPopup(4002, PopupColour::Cyan);
+        s.ActorSkillPopup(4002, PopupColour::Cyan, u"%s %s");
     }
     if (classId == 788 && rules39::Has(s, 4016) && SpellRand(99) < 25) {
         s.effects[93].turns = AddSaturate(s.effects[93].turns, 1);
-        s.ActorSkillPopup(4016, PopupColour::Cyan);
+        s.ActorSkillPopup(4016, PopupColour::Cyan, u"%s %s");
     }
     // 763 and 764 bite harder and drain while an enemy carries buff 33.
     if ((classId == 763 || classId == 764) && s.battle->MaxEnemyBuff(33) >= 1) {
         if (rules39::Has(s, 3977)) {
             s.power[0] = AddSaturate(s.power[0], 50);
-            s.ActorSkillPopup(3977, PopupColour::Cyan);
+            s.ActorSkillPopup(3977, PopupColour::Cyan, u"%s %s");
         }
         if (rules39::Has(s, 3978)) {
             s.drainPercent = AddSaturate(s.drainPercent, 3);
-            s.ActorSkillPopup(3978, PopupColour::Cyan);
+            s.ActorSkillPopup(3978, PopupColour::Cyan, u"%s %s");
         }
     }
     if (classId == 798 && rules39::Has(s, 4013)) {
         s.effects[13].chance = AddSaturate(s.effects[13].chance, 20);
-        s.ActorSkillPopup(4013, PopupColour::Cyan);
+        s.ActorSkillPopup(4013, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -99,7 +99,7 @@ void Steal(CSpell& s) {
         if (b.GetBuff(target, id) >= 1) take(id);
     for (int id = 50; id <= 56; ++id)
         if (b.GetBuff(target, id) >= 1 && b.GetBuff(actor, id) < 10) take(id);
-    if (taken >= 1) s.ActorSkillPopup(4022, PopupColour::Cyan);
+    if (taken >= 1) s.ActorSkillPopup(4022, PopupColour::Cyan, u"%s %s");
 }
 
 } // namespace rules39
@@ -131,7 +131,7 @@ void Impact(CSpell& s, int classId) {
         const int actor = s.battle->actorSlot;
         if (Has(s, 4014)) {
             HealFront(s, actor);
-            s.ActorSkillPopup(4014, PopupColour::Cyan);
+            s.ActorSkillPopup(4014, PopupColour::Cyan, u"%s %s");
         }
         if (Has(s, 4015))
             for (int i = 0; i < 4; ++i)
@@ -147,7 +147,7 @@ void Impact(CSpell& s, int classId) {
                     s.battle->AddBuff(i, buff::kDefPercent, 12, 0, 1);
                     s.battle->AddBuff(i, buff::kMndPercent, 12, 0, 1);
                 }
-            s.ActorSkillPopup(4006, PopupColour::Cyan);
+            s.ActorSkillPopup(4006, PopupColour::Cyan, u"%s %s");
         }
         if (Has(s, 4007)) {
             for (int i = 0; i < 4; ++i)
@@ -155,16 +155,16 @@ void Impact(CSpell& s, int classId) {
                     s.battle->targetFlags[i] = 1;
                     HealFront(s, i);
                 }
-            s.ActorSkillPopup(4007, PopupColour::Cyan);
+            s.ActorSkillPopup(4007, PopupColour::Cyan, u"%s %s");
         }
     } else if (classId == 781 && Has(s, 4001)) {
         s.battle->AddBuff(s.battle->actorSlot, buff::kDefPercent, 10, 0, 1);
         s.battle->AddBuff(s.battle->actorSlot, buff::kMndPercent, 10, 0, 1);
-        s.ActorSkillPopup(4001, PopupColour::Cyan);
+        s.ActorSkillPopup(4001, PopupColour::Cyan, u"%s %s");
     } else if (classId == 784 && Has(s, 4005)) {
         s.battle->AddBuff(s.battle->actorSlot, buff::kDefPercent, 12, 0, 1);
         s.battle->AddBuff(s.battle->actorSlot, buff::kMndPercent, 12, 0, 1);
-        s.ActorSkillPopup(4005, PopupColour::Cyan);
+        s.ActorSkillPopup(4005, PopupColour::Cyan, u"%s %s");
     }
 }
 

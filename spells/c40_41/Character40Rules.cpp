@@ -43,7 +43,7 @@ int Actor(const CSpell& s) {
 
 // The popup of a fired rule at a slot: the skill's name and the "acted" line.
 void SkillPopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // The death skills of 801 and 804.
@@ -60,7 +60,7 @@ void MarksBonus(CSpell& s) {
         marks += s.battle->GetBuff(Actor(s), b) >= 1 ? 1 : 0;
     if (marks == 0) return;
     s.AddEffect(kDeath, 0, 0, 4 * marks);
-    s.ActorSkillPopup(4063, PopupColour::Cyan);
+    s.ActorSkillPopup(4063, PopupColour::Cyan, u"%s %s");
 }
 
 // 801: the struck target's gauge pushed back by the actor's points, which may lose one.
@@ -93,7 +93,7 @@ void ChainImpact(CSpell& s, const ChainStep& step) {
     if (unit && b.HasSkill(actor, step.skill) >= 1 && b.GetBuff(actor, kPoints) < step.points &&
         SpellRand(99) < step.chance) {
         unit->buffs[kPoints].value = step.points;
-        s.ActorSkillPopup(step.skill, PopupColour::Cyan);
+        s.ActorSkillPopup(step.skill, PopupColour::Cyan, u"%s %s");
     }
     // 805 grants its points before its mark.
     if (step.cleared == 0) b.AddBuff(actor, step.given, 1, 0, 1);
@@ -164,7 +164,7 @@ void Cast(CSpell& s, int id) {
     if (id == 810 && s.ActorSlotHasSkill(4076)) {
         s.AddEffect(14, 0, 0, 14);
         s.AddEffect(15, 0, 0, 14);
-        s.ActorSkillPopup(4076, PopupColour::Cyan);
+        s.ActorSkillPopup(4076, PopupColour::Cyan, u"%s %s");
     }
 }
 

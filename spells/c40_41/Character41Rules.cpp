@@ -30,7 +30,7 @@ int64_t PercentOfMaxHp(const CUnit& unit, int percent) {
 
 // The skill popup over a slot in the cyan of the rules.
 void PopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // 826: the caster heals itself by a fifth of its max HP; with 4111 the rest of the front row too.
@@ -47,7 +47,7 @@ void Heals826(CSpell& s) {
         b.targetFlags[slot] = 1;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], -PercentOfMaxHp(*b.units[slot], 20));
     }
-    s.ActorSkillPopup(4111, PopupColour::Cyan);
+    s.ActorSkillPopup(4111, PopupColour::Cyan, u"%s %s");
 }
 
 // 830 with 4136: every hurt unit about to take damage takes more, the more hurt the more.
@@ -72,7 +72,7 @@ void Switch(CSpell& s, int buffId) {
         if (!unit) return;
         unit->buffs[buffId].turns = 0;
         unit->buffs[buffId].value = 0;
-        b.ShowRulePopup(actor, b.BuffName(buffId), 97, 1, 175, 255, 255);
+        b.ShowRulePopup(actor, b.BuffName(buffId), 97, u"%s %s", 175, 255, 255);
     } else {
         b.AddBuff(actor, buffId, 1, 0, 1);
     }
@@ -158,24 +158,24 @@ void Cast(CSpell& s, int id) {
     case 826:
         if (b.HasSkill(actor, 4110) >= 1 && b.GetBuff(actor, kCharge) >= 1) {
             Raise(s.power[0], 10 * int64_t{b.GetBuff(actor, kCharge)} + 10);
-            s.ActorSkillPopup(4110, PopupColour::Cyan);
+            s.ActorSkillPopup(4110, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 827:
         if (b.HasSkill(actor, 4127) >= 1 && stored >= 1) {
             Raise(s.power[0], stored / 2 + 8);
-            s.ActorSkillPopup(4127, PopupColour::Cyan);
+            s.ActorSkillPopup(4127, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 828:
         if (b.HasSkill(actor, 4130) >= 1 && stored >= 1) {
             Raise(s.drainPercent, stored / 20 + 1 > 5 ? stored / 20 + 1 : 5);
-            s.ActorSkillPopup(4130, PopupColour::Cyan);
+            s.ActorSkillPopup(4130, PopupColour::Cyan, u"%s %s");
         }
         if (b.HasSkill(actor, 4131) >= 1 && stored >= 1) {
             Raise(s.damageRatio, stored + 10 > 50 ? stored + 10 : 50);
             if (stored >= 50) s.elementFlags[6] = 1;
-            s.ActorSkillPopup(4131, PopupColour::Cyan);
+            s.ActorSkillPopup(4131, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 830:
@@ -183,7 +183,7 @@ void Cast(CSpell& s, int id) {
             const int64_t a = (100 - b.GetHpPercent(actor)) * 2 / 3;
             if (a >= 1) {
                 Raise(s.power[0], a);
-                s.ActorSkillPopup(4135, PopupColour::Cyan);
+                s.ActorSkillPopup(4135, PopupColour::Cyan, u"%s %s");
             }
         }
         break;
@@ -213,7 +213,7 @@ void Impact(CSpell& s, int id) {
         b.AddBuff(actor, kGathered, -40, 0, 1);
         if (b.HasSkill(actor, 4112) >= 1) {
             b.AddBuff(actor, kGathered, 10, 0, 1);
-            s.ActorSkillPopup(4112, PopupColour::Cyan);
+            s.ActorSkillPopup(4112, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 826:
@@ -238,7 +238,7 @@ void Impact(CSpell& s, int id) {
         if (b.HasSkill(actor, 4132) >= 1) {
             for (int stat = buff::kAtkPercent; stat <= 46; ++stat)
                 b.AddBuff(actor, stat, 7, 0, 1);
-            s.ActorSkillPopup(4132, PopupColour::Cyan);
+            s.ActorSkillPopup(4132, PopupColour::Cyan, u"%s %s");
         }
         break;
     case 832:

@@ -67,7 +67,7 @@ void Spend(CSpell& s, int buffId, int amount) {
     s.battle->AddBuff(Actor(s), buffId, -amount, 0, 1);
 }
 void SkillPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), kLineActed, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
 }
 bool Roll(int chance) {
     return SpellRand(99) < chance;

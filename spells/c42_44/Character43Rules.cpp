@@ -86,7 +86,7 @@ void Cast(CSpell& s, int classId) {
         int& flag = ElementFlag(s, b);
         if (s.battle->GetBuff(s.battle->actorSlot, b) < 1 || flag != 0) continue;
         flag = 1;
-        s.ActorSkillPopup(skill, PopupColour::Cyan);
+        s.ActorSkillPopup(skill, PopupColour::Cyan, u"%s %s");
     }
 }
 

@@ -51,7 +51,7 @@ void RaiseLowerBound(CSpell& s, int skillId) {
     const int n = Stacks(s);
     if (!Has(s, skillId) || n < 1) return;
     s.damageRateMin = AddSaturate(s.damageRateMin, MulSaturate64(10, n));
-    s.ActorSkillPopup(skillId, PopupColour::Cyan);
+    s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
 }
 
 void Cast891(CSpell& s) {
@@ -67,7 +67,7 @@ void Impact884(CSpell& s) {
     if (SpellRand(99) < (Has(s, 4263) ? 66 : 100))
         s.battle->AddBuff(Actor(s), kStack, -3, 0, 1);
     else
-        s.ActorSkillPopup(4263, PopupColour::Cyan);
+        s.ActorSkillPopup(4263, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact886(CSpell& s) {
@@ -76,7 +76,7 @@ void Impact886(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (s.battle->targetFlags[slot] != 0 && s.battle->GetBuff(slot, 43) <= -40) {
             GainStack(s);
-            s.ActorSkillPopup(4280, PopupColour::Cyan);
+            s.ActorSkillPopup(4280, PopupColour::Cyan, u"%s %s");
         }
 }
 
@@ -102,7 +102,7 @@ void Impact889(CSpell& s) {
         s.battle->pendingDamage[a] = unit ? unit->stats[STAT_MAX_HP] : 0;
     } else {
         s.battle->AddBuff(a, 93, 1, 1, 1);
-        s.ActorSkillPopup(4277, PopupColour::Cyan);
+        s.ActorSkillPopup(4277, PopupColour::Cyan, u"%s %s");
     }
     s.battle->AddBuff(a, kStack, -1, 0, 1);
 }
@@ -115,7 +115,7 @@ void EndStacks(CSpell& s) {
     if (SpellRand(99) < keepBelow)
         s.battle->AddBuff(Actor(s), kStack, -int64_t{n}, 0, 1);
     else
-        s.ActorSkillPopup(4269, PopupColour::Cyan);
+        s.ActorSkillPopup(4269, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact890(CSpell& s) {

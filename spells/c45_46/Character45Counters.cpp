@@ -28,7 +28,7 @@ void RollCounterLoss(CSpell& spell, int actorSlot, int factor) {
         const int draw = SpellRand(99);
         if (draw >= chance || !actor || b.GetBuff(actorSlot, id) < 1) continue;
         actor->buffs[id].value = 0;
-        b.ShowRulePopup(actorSlot, b.BuffName(id), 97, 1, 200, 150, 150);
+        b.ShowRulePopup(actorSlot, b.BuffName(id), 97, u"%s %s", 200, 150, 150);
     }
 }
 

@@ -365,7 +365,7 @@ void ImpactMoonCircle(CSpell& spell, int classId) {
     if (SpellRand(99) < chance)
         b->RemoveBuffs(actor, moon45::kFirstCounter, moon45::kLastCounter, 1, 1);
     else
-        spell.ActorSkillPopup(4325, PopupColour::Cyan);
+        spell.ActorSkillPopup(4325, PopupColour::Cyan, u"%s %s");
 }
 
 int AnimateMoonCircle(CSpell& spell, int frame, int classId) {

@@ -28,7 +28,7 @@ int ActorBuff(const CSpell& s, int buffId) {
 }
 
 void SkillPopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 void Collect(CSpell& s, int counter) {
@@ -61,7 +61,7 @@ void GaugeAndBarrier(CSpell& s, int gauge, int percent) {
 void Impact901(CSpell& s) {
     if (Has(s, 4310) && ActorBuff(s, 446) >= 1) {
         GaugeAndBarrier(s, 1000, 12);
-        s.ActorSkillPopup(4310, PopupColour::Cyan);
+        s.ActorSkillPopup(4310, PopupColour::Cyan, u"%s %s");
         RollCounterLoss(s, s.battle->actorSlot, 1);
     }
     Collect(s, 446);
@@ -72,7 +72,7 @@ void Impact903(CSpell& s) {
     int amount = -10;
     if (Has(s, 4306) && ActorBuff(s, 448) >= 1) {
         amount = -20;
-        s.ActorSkillPopup(4306, PopupColour::Cyan);
+        s.ActorSkillPopup(4306, PopupColour::Cyan, u"%s %s");
         RollCounterLoss(s, s.battle->actorSlot, 1);
     }
     s.battle->AddBuff(s.battle->actorSlot, buff::kDamageTakenPercent, amount, 1, 1);
@@ -93,7 +93,7 @@ void Impact904(CSpell& s) {
         for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
             if (actor->buffs[id].value < 0) actor->buffs[id].value /= 2;
         b.ChangeMp(a, actor->stats[STAT_MAX_MP] / 10);
-        s.ActorSkillPopup(4304, PopupColour::Cyan);
+        s.ActorSkillPopup(4304, PopupColour::Cyan, u"%s %s");
         RollCounterLoss(s, a, 1);
     }
     RaiseByLowering(s, 4303, buff::kMagPercent);
@@ -201,13 +201,13 @@ void Cast(CSpell& spell, int classId) {
     case 902:
         if (!Has(spell, 4308) || ActorBuff(spell, 447) < 1) return;
         spell.AddEffect(62, -16, 0, 40);
-        spell.ActorSkillPopup(4308, PopupColour::Cyan);
+        spell.ActorSkillPopup(4308, PopupColour::Cyan, u"%s %s");
         RollCounterLoss(spell, a, 1);
         break;
     case 905:
         if (!Has(spell, 4302) || ActorBuff(spell, 450) < 1) return;
         AddRandomElements(spell, 1);
-        spell.ActorSkillPopup(4302, PopupColour::Cyan);
+        spell.ActorSkillPopup(4302, PopupColour::Cyan, u"%s %s");
         RollCounterLoss(spell, a, 1);
         break;
     case 910:

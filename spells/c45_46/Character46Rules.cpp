@@ -26,7 +26,7 @@ bool Has(const CSpell& s, int skillId) {
 }
 
 void Popup(CSpell& s, int skillId) {
-    s.ActorSkillPopup(skillId, PopupColour::Cyan);
+    s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
 }
 
 void Drain(CSpell& s) {
@@ -36,7 +36,7 @@ void Drain(CSpell& s) {
 }
 
 void SlotPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 // amount x 100 / resist, never at or past the unit's HP; a resistance of 0 or below deals nothing.

@@ -48,7 +48,7 @@ void SpendStock(CSpell& spell, int amount) {
 }
 
 void SkillPopupAt(CSpell& spell, int slot, int skillId) {
-    if (spell.battle) spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    if (spell.battle) spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 
 void Impact941(CSpell& spell) {
@@ -108,7 +108,7 @@ void ImpactStripRaise(CSpell& spell, int cost, int skill) {
             b->AddBuff(i, stat, -(v / 2), 0, 1);
             SkillPopupAt(spell, i, skill);
         }
-        b->ShowRulePopup(i, b->BuffName(stat) + b->BuffName(kBuffTagName), kLineTaken, 1, 175, 255, 255);
+        b->ShowRulePopup(i, b->BuffName(stat) + b->BuffName(kBuffTagName), kLineTaken, u"%s %s", 175, 255, 255);
     }
 }
 

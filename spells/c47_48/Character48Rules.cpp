@@ -28,7 +28,7 @@ int Counter(const CSpell& s, int buffId) {
 }
 // A skill's popup at any slot.
 void PopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, 1, 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
 }
 // Ends a buff of the actor without the buff rules and without a popup.
 void ClearOnActor(CSpell& s, int buffId) {
@@ -57,7 +57,7 @@ void Cast961(CSpell& s) {
     if (Has(s, 4470) && a >= 2) {
         amount = -7 - a;
         bonus = 35 + 5 * a;
-        s.ActorSkillPopup(4470, PopupColour::Cyan);
+        s.ActorSkillPopup(4470, PopupColour::Cyan, u"%s %s");
     }
     for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k) {
         s.effects[k].amount = amount;
@@ -73,7 +73,7 @@ void Impact961(CSpell& s) {
     int chance = 20;
     if (Has(s, 4469) && c >= 2) {
         chance = 16 + 4 * c;
-        s.ActorSkillPopup(4469, PopupColour::Cyan);
+        s.ActorSkillPopup(4469, PopupColour::Cyan, u"%s %s");
     }
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.targetFlags[slot] <= 0) continue;
@@ -89,12 +89,12 @@ void Cast962(CSpell& s) {
     const int64_t g = Counter(s, kCounterB);
     if (Has(s, 4455) && g >= 1) {
         s.power[0] = SaturateInt(s.power[0] + 4 * g + 4);
-        s.ActorSkillPopup(4455, PopupColour::Cyan);
+        s.ActorSkillPopup(4455, PopupColour::Cyan, u"%s %s");
     }
     if (Has(s, 4456) && g >= 1) {
         s.AddEffect(kDeath, 100, 0, SaturateInt(4 * g + 40));
         s.AddEffect(buff::kDefPercent, -16, 0, SaturateInt(5 * g + 50));
-        s.ActorSkillPopup(4456, PopupColour::Cyan);
+        s.ActorSkillPopup(4456, PopupColour::Cyan, u"%s %s");
     }
 }
 
@@ -115,7 +115,7 @@ void Cast963(CSpell& s) {
     const int g = Counter(s, kCounterB);
     if (!Has(s, 4458) || g < 1 || SpellRand(99) >= 50) return;
     s.drainPercent = g;
-    s.ActorSkillPopup(4458, PopupColour::Cyan);
+    s.ActorSkillPopup(4458, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact963(CSpell& s) {
@@ -140,7 +140,7 @@ void Impact963(CSpell& s) {
             copied = true;
         }
     }
-    if (copied) s.ActorSkillPopup(4459, PopupColour::Cyan);
+    if (copied) s.ActorSkillPopup(4459, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact964(CSpell& s) {
@@ -168,7 +168,7 @@ void Cast966(CSpell& s) {
     const int64_t g = Counter(s, kCounterA);
     if (!Has(s, 4473) || g < 1) return;
     s.power[1] = SaturateInt(s.power[1] + 4 * g);
-    s.ActorSkillPopup(4473, PopupColour::Cyan);
+    s.ActorSkillPopup(4473, PopupColour::Cyan, u"%s %s");
 }
 
 void ImpactStance(CSpell& s, int stance) {
@@ -184,7 +184,7 @@ void Cast967(CSpell& s) {
     const int64_t count = b.CountAilments(a);
     if (!Has(s, 4477) || count < 1) return;
     s.power[1] = SaturateInt(s.power[1] + 40 * count);
-    s.ActorSkillPopup(4477, PopupColour::Cyan);
+    s.ActorSkillPopup(4477, PopupColour::Cyan, u"%s %s");
     for (int i = kAilmentFirst; i <= kAilmentLast; ++i) {
         const int value = b.GetBuff(a, i);
         if (value >= 1) s.AddEffect(i, value, 0, 88);
@@ -205,7 +205,7 @@ void Impact967(CSpell& s) {
         for (int k = buff::kAtkPercent; k <= buff::kEvaPercent; ++k)
             b.AddBuff(slot, k, g + 2, 0, 1);
     }
-    s.ActorSkillPopup(4478, PopupColour::Cyan);
+    s.ActorSkillPopup(4478, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact968(CSpell& s) {
@@ -225,7 +225,7 @@ void Cast969(CSpell& s) {
     const int64_t g = Counter(s, kCounterB);
     if (Has(s, 4471) && g >= 2) {
         s.AddEffect(kGuard, SaturateInt(4 * g - 4 + (g >= 4 ? 1 : 0)), 0, 0);
-        s.ActorSkillPopup(4471, PopupColour::Cyan);
+        s.ActorSkillPopup(4471, PopupColour::Cyan, u"%s %s");
     }
     // On another unit the buff runs one turn shorter: it loses one at that unit's next turn start.
     if (Has(s, 4472) && b.targetSlot != b.actorSlot) s.AddEffect(kGuard, 0, -1, 0);
@@ -263,7 +263,7 @@ void Cast973(CSpell& s) {
     if (!s.battle || !Has(s, 4460) || Counter(s, kCounterB) < 2) return;
     // The whole side (130) would need a further condition; the neighbours' range is as wide as it gets.
     s.range = 120;
-    s.ActorSkillPopup(4460, PopupColour::Cyan);
+    s.ActorSkillPopup(4460, PopupColour::Cyan, u"%s %s");
 }
 
 void Impact973(CSpell& s) {
