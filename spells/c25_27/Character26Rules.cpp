@@ -12,8 +12,8 @@ namespace character26rules {
 
 constexpr int kLineActed = 99;
 
-void PopupAt(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
+void PopupAt(CBattle& b, int slot, int skillId, std::u16string_view format) {
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 
 bool ActorSkill(const CBattle& b, int skillId) {
@@ -40,15 +40,15 @@ void LoweredTargetCast(CSpell& s) {
     const int t = b.targetSlot;
     if (const int64_t v = TargetBuff(s, buff::kMagPercent); ActorSkill(b, 3360) && v < 0) {
         s.damageRatio = SaturateInt(int64_t{s.damageRatio} - v);
-        PopupAt(b, t, 3360);
+        PopupAt(b, t, 3360, u"%s %s");
     }
     if (const int64_t w = TargetBuff(s, buff::kAccPercent); ActorSkill(b, 3361) && w < 0) {
         s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
-        PopupAt(b, t, 3361);
+        PopupAt(b, t, 3361, u"%s %s");
     }
     if (ActorSkill(b, 3363) && TargetBuff(s, buff::kAccPercent) < 0) {
         s.drainPercent = AddSaturate(s.drainPercent, 3);
-        PopupAt(b, t, 3363);
+        PopupAt(b, t, 3363, u"%s %s");
     }
 }
 
@@ -63,7 +63,7 @@ void FocusedCast(CSpell& s) {
         s.power[1] = SaturateInt(int64_t{s.power[1]} - w);
         applied = true;
     }
-    if (applied) PopupAt(*s.battle, s.battle->targetSlot, 3357);
+    if (applied) PopupAt(*s.battle, s.battle->targetSlot, 3357, u"%s %s");
 }
 
 void FocusedImpact(CSpell& s) {
@@ -91,7 +91,7 @@ void ThirdTurnCast(CSpell& s) {
     if (!actor || !ActorSkill(b, 3351) || actor->turnCount % 3 != 0) return;
     s.damageRatio = AddSaturate(s.damageRatio, s.damageRatio / 4);
     s.defense[1] = AddSaturate(s.defense[1], -25);
-    PopupAt(b, b.actorSlot, 3351);
+    PopupAt(b, b.actorSlot, 3351, u"%s %s");
 }
 
 void DeepenMagLowering(CSpell& s) {
@@ -101,7 +101,7 @@ void DeepenMagLowering(CSpell& s) {
         if (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kMagPercent) <= -32 &&
             b.GetBuff(slot, kBuffSecondMag) > -8) {
             b.AddBuff(slot, kBuffSecondMag, -2, 0, 1);
-            PopupAt(b, slot, 3353);
+            PopupAt(b, slot, 3353, u"%s %s");
         }
 }
 
@@ -115,12 +115,12 @@ void BlindingImpact(CSpell& s) {
             blinded = blinded || (b.targetFlags[slot] >= 1 && b.GetBuff(slot, buff::kAccPercent) < 0);
         if (CUnit* actor = s.ActorUnit(); blinded && actor) {
             actor->turnCount = AddSaturate(actor->turnCount, 1);
-            PopupAt(b, a, 3372);
+            PopupAt(b, a, 3372, u"%s %s");
         }
     }
     if (ActorSkill(b, 3374)) {
         b.AddBuff(a, buff::kEvaPercent, 16, 0, 1);
-        PopupAt(b, a, 3374);
+        PopupAt(b, a, 3374, u"%s %s");
     }
 }
 
@@ -156,15 +156,15 @@ void ReliefImpact(CSpell& s) {
         if (!relieved) continue;
         if (dealt) {
             b.AddBuff(slot, buff::kDamageDealtPercent, 33, 1, 1);
-            PopupAt(b, slot, 3364);
+            PopupAt(b, slot, 3364, u"%s %s");
         }
         if (taken) {
             b.AddBuff(slot, buff::kDamageTakenPercent, -25, 1, 1);
-            PopupAt(b, slot, 3365);
+            PopupAt(b, slot, 3365, u"%s %s");
         }
         if (half) {
             b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], b.pendingDamage[slot] / 2);
-            PopupAt(b, slot, 3367);
+            PopupAt(b, slot, 3367, u"%s %s");
         }
     }
 }

@@ -22,7 +22,7 @@ constexpr int kStackMissed = 373;
 
 // ---- Rules (Character27Rules.cpp)
 // A fired rule's popup at a slot: the skill's name, then Battle.tsv line 99, in the rules' cyan.
-void SkillPopupAt(const CSpell& s, int slot, int skillId);
+void SkillPopupAt(const CSpell& s, int slot, int skillId, std::u16string_view format);
 // The actor's buff (0 without a battle).
 int ActorBuff(const CSpell& s, int buffId);
 void Construct541(CSpell& s);

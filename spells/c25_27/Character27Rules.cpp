@@ -8,9 +8,9 @@
 
 namespace character27 {
 
-void SkillPopupAt(const CSpell& s, int slot, int skillId) {
+void SkillPopupAt(const CSpell& s, int slot, int skillId, std::u16string_view format) {
     if (!s.battle) return;
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 int ActorBuff(const CSpell& s, int buffId) {
@@ -62,7 +62,7 @@ void Cast542(CSpell& s) {
         s.damageRatio = AddSaturate(s.damageRatio, -int64_t{mnd});
         fired = true;
     }
-    if (fired) SkillPopupAt(s, t, 3437);
+    if (fired) SkillPopupAt(s, t, 3437, u"%s %s");
 }
 
 void Cast543(CSpell& s) {

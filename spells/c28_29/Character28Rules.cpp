@@ -20,8 +20,8 @@ bool HalfChance() {
     return plat::Rand(99) < 50;
 }
 
-void CyanPopup(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
+void CyanPopup(CBattle& b, int slot, int skillId, std::u16string_view format) {
+    b.ShowRulePopup(slot, b.SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 
 int ActorStock(const CSpell& s) {
@@ -63,7 +63,7 @@ void Impact562(CSpell& s) {
     for (int slot = SLOT_ENEMY_FIRST; slot < UNIT_SLOT_COUNT; ++slot)
         if (b.targetFlags[slot] > 0 && b.GetBuff(slot, buff::kMndPercent) <= -32 && b.GetBuff(slot, 53) >= -14) {
             b.AddBuff(slot, 53, -3, 0, 1);
-            rules::CyanPopup(b, slot, 3456);
+            rules::CyanPopup(b, slot, 3456, u"%s %s");
         }
 }
 
@@ -105,7 +105,7 @@ void Impact567(CSpell& s) {
     const int t = b.targetSlot;
     if (t < 0 || t >= UNIT_SLOT_COUNT || b.GetBuff(t, kBuffMark) <= 0 || b.pendingDamage[t] < 1) return;
     b.pendingDamage[t] = MulSaturate64(b.pendingDamage[t], 2);
-    rules::CyanPopup(b, t, 3459);
+    rules::CyanPopup(b, t, 3459, u"%s %s");
 }
 
 void LoweringEntries566(CSpell& s) {

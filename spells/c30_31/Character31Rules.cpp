@@ -10,8 +10,8 @@ namespace character31 {
 
 namespace character31rules {
 
-void CyanPopup(CBattle& b, int slot, int skillId) {
-    b.ShowRulePopup(slot, b.SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void CyanPopup(CBattle& b, int slot, int skillId, std::u16string_view format) {
+    b.ShowRulePopup(slot, b.SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 bool Has(const CBattle& b, int skillId) {
@@ -50,7 +50,7 @@ void PlateImpact(CSpell& s) {
         const int def = b.GetBuff(i, buff::kDefPercent);
         if (def > -32 || b.GetBuff(i, kBuffSecondDef) < -9) continue;
         b.AddBuff(i, kBuffSecondDef, def / 10, 0, 1);
-        CyanPopup(b, i, 3611);
+        CyanPopup(b, i, 3611, u"%s %s");
     }
 }
 
@@ -68,7 +68,7 @@ void CrushImpact(CSpell& s) {
     if (b.GetBuff(a, kBuffSecondAtk) >= cap) return;
     b.AddBuff(a, kBuffSecondAtk, amount, 0, 1);
     b.AddBuff(a, kBuffSecondDef, amount, 0, 1);
-    CyanPopup(b, a, 3604);
+    CyanPopup(b, a, 3604, u"%s %s");
 }
 
 void TriplePlateImpact(CSpell& s) {
@@ -78,7 +78,7 @@ void TriplePlateImpact(CSpell& s) {
     const bool missed = t < 0 || t >= UNIT_SLOT_COUNT || b.targetFlags[t] <= 0;
     // The chance is rolled only for a missed target with the skill.
     if (Has(b, 3609) && missed && plat::Rand(99) < 50) {
-        CyanPopup(b, b.actorSlot, 3609);
+        CyanPopup(b, b.actorSlot, 3609, u"%s %s");
         return;
     }
     EndActorMarker(s, kMarkerPressed);
@@ -90,7 +90,7 @@ void DrillCast(CSpell& s) {
     if (!Has(b, 3607) || b.CountEnemySlots() < 3) return;
     s.power[0] = AddSaturate(s.power[0], 20);
     s.damageRatio = AddSaturate(s.damageRatio, 100);
-    CyanPopup(b, b.actorSlot, 3607);
+    CyanPopup(b, b.actorSlot, 3607, u"%s %s");
 }
 
 void GatherCast(CSpell& s) {
@@ -104,7 +104,7 @@ void GatherCast(CSpell& s) {
     const int ownAilments = b.CountAilments(a), ownDowns = b.CountStatDowns(a);
     if (ownAilments >= 1) s.power[0] = AddSaturate(s.power[0], 10 * ownAilments);
     if (ownDowns >= 1) s.damageRatio = AddSaturate(s.damageRatio, 10 * ownDowns);
-    if (ownAilments >= 1 || ownDowns >= 1) CyanPopup(b, a, 3615);
+    if (ownAilments >= 1 || ownDowns >= 1) CyanPopup(b, a, 3615, u"%s %s");
 }
 
 void FlatRingCast(CSpell& s) {
@@ -114,7 +114,7 @@ void FlatRingCast(CSpell& s) {
         s.effects[id].amount = AddSaturate(s.effects[id].amount, s.effects[id].amount / 4);
     for (int id : kAilments)
         s.effects[id].chance = AddSaturate(s.effects[id].chance, 10);
-    CyanPopup(*s.battle, s.battle->actorSlot, 3623);
+    CyanPopup(*s.battle, s.battle->actorSlot, 3623, u"%s %s");
 }
 
 void LightImpact(CSpell& s) {
@@ -127,7 +127,7 @@ void ShadowCast(CSpell& s) {
     if (plat::Rand(99) >= 50) return;
     s.effects[buff::kDamageTakenPercent].turns = AddSaturate(s.effects[buff::kDamageTakenPercent].turns, 1);
     s.effects[buff::kDamageDealtPercent].turns = AddSaturate(s.effects[buff::kDamageDealtPercent].turns, 1);
-    CyanPopup(*s.battle, s.battle->actorSlot, 3622);
+    CyanPopup(*s.battle, s.battle->actorSlot, 3622, u"%s %s");
 }
 
 void StormImpact(CSpell& s) {
@@ -139,7 +139,7 @@ void StormImpact(CSpell& s) {
     if (Has(b, 3627)) {
         for (int id : kModifiers)
             b.AddBuff(a, id, 20, 0, 1);
-        CyanPopup(b, a, 3627);
+        CyanPopup(b, a, 3627, u"%s %s");
     }
     if (!Has(b, 3628)) return;
     // Every slot with damage to take, whatever its side.
@@ -153,7 +153,7 @@ void StormImpact(CSpell& s) {
             damage = AddSaturate64(damage, LoweredBonus(damage, g));
             lowered = true;
         }
-        if (lowered) CyanPopup(b, i, 3628);
+        if (lowered) CyanPopup(b, i, 3628, u"%s %s");
     }
 }
 

@@ -54,8 +54,8 @@ void Stack(CSpell& spell, int buffId, int amount) {
     spell.battle->AddBuff(spell.battle->actorSlot, buffId, amount, 0, 1);
 }
 
-void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SlotPopup(CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // damage += damage * num / den, saturating.
@@ -149,7 +149,7 @@ void Impact642(CSpell& s) {
         const int e = b.GetBuff(slot, buff::kEvaPercent);
         if (e < 0 && b.pendingDamage[slot] >= 1) {
             Raise(b.pendingDamage[slot], -int64_t{e}, 100);
-            SlotPopup(s, slot, 3667);
+            SlotPopup(s, slot, 3667, u"%s %s");
         }
     }
 }
@@ -161,7 +161,7 @@ void Impact643(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (b.pendingDamage[slot] >= 1 && HasAnyTag(s.UnitAt(slot), {11, 9, 3})) {
             Raise(b.pendingDamage[slot], 1, 4);
-            SlotPopup(s, slot, 3668);
+            SlotPopup(s, slot, 3668, u"%s %s");
         }
 }
 
@@ -181,7 +181,7 @@ void Impact644(CSpell& s) {
             Raise(damage, -int64_t{speed}, 100);
             raised = true;
         }
-        if (raised) SlotPopup(s, slot, 3677);
+        if (raised) SlotPopup(s, slot, 3677, u"%s %s");
     }
 }
 

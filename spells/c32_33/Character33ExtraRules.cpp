@@ -22,8 +22,8 @@ void Give(CSpell& spell, int buffId, int amount, int turns) {
     spell.battle->AddBuff(spell.battle->actorSlot, buffId, amount, turns, 1);
 }
 
-void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SlotPopup(CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 void Cast667(CSpell& s) {
@@ -56,7 +56,7 @@ void Impact667(CSpell& s) {
         CUnit* unit = s.UnitAt(slot);
         if (!unit || b.pendingDamage[slot] < 1 || b.GetBuff(slot, kPoison) < 1) continue;
         unit->buffs[kPoison].value = AddSaturate64(unit->buffs[kPoison].value, unit->buffs[kPoison].value / 5);
-        SlotPopup(s, slot, 3728);
+        SlotPopup(s, slot, 3728, u"%s %s");
     }
 }
 
@@ -82,7 +82,7 @@ void Impact679(CSpell& s) {
     auto boost = [&](int skill, int upgrade) {
         const int64_t p = Has(s, upgrade) ? 100 : 50;
         b.pendingDamage[t] = AddSaturate64(b.pendingDamage[t], MulSaturate64(b.pendingDamage[t], p) / 100);
-        SlotPopup(s, t, skill);
+        SlotPopup(s, t, skill, u"%s %s");
     };
     if (Has(s, 3717) && b.GetBuff(t, kPoison) >= 1 && b.pendingDamage[t] >= 1) boost(3717, 3718);
     if (Has(s, 3719) && b.CountAilments(t) == 0 && b.pendingDamage[t] >= 1) boost(3719, 3720);

@@ -24,8 +24,8 @@ void Give(CSpell& spell, int buffId, int amount) {
     spell.battle->AddBuff(spell.battle->actorSlot, buffId, amount, 0, 1);
 }
 
-void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SlotPopup(CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 bool ValidSlot(int slot) {
@@ -50,7 +50,7 @@ void Cast661(CSpell& s) {
     const int t = s.battle->targetSlot;
     if (Has(s, 3710) && s.battle->GetBuff(t, kPoison) >= 1) {
         s.effects[kPoison].amount = AddSaturate(s.effects[kPoison].amount, s.effects[kPoison].amount / 2);
-        SlotPopup(s, t, 3710);
+        SlotPopup(s, t, 3710, u"%s %s");
     }
 }
 
@@ -78,7 +78,7 @@ void Impact663(CSpell& s) {
         if (b.GetBuff(slot, kPoison) >= 1 && b.pendingDamage[slot] >= 1) {
             b.pendingDamage[slot] =
                 AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 40) / 100);
-            SlotPopup(s, slot, 3707);
+            SlotPopup(s, slot, 3707, u"%s %s");
         }
 }
 
@@ -94,7 +94,7 @@ void Impact666(CSpell& s) {
         b.pendingDamage[slot] =
             AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], p) / 200 / 100);
         unit->buffs[kPoison].value = AddSaturate64(unit->buffs[kPoison].value, unit->buffs[kPoison].value / 10);
-        SlotPopup(s, slot, 3728);
+        SlotPopup(s, slot, 3728, u"%s %s");
     }
 }
 

@@ -56,8 +56,8 @@ void Raise(int& field, int64_t amount) {
     field = AddSaturate(field, amount);
 }
 
-void TargetPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void TargetPopup(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // Skill 3829 against a poisoned enemy side: a stronger, likelier poison, more so with 3830 and the stacks.
@@ -107,7 +107,7 @@ void ImpactPoisoned(CSpell& s) {
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         if (b.pendingDamage[slot] <= 0 || b.GetBuff(slot, kPoison) <= 0) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], 4) / 10);
-        TargetPopup(s, slot, 3828);
+        TargetPopup(s, slot, 3828, u"%s %s");
     }
 }
 
@@ -120,11 +120,11 @@ void Impact705(CSpell& s) {
     if (Has(s, 3804)) {
         b.pendingDamage[t] =
             AddSaturate64(b.pendingDamage[t], MulSaturate64(b.pendingDamage[t], int64_t{stacks} * 12) / 100);
-        TargetPopup(s, t, 3804);
+        TargetPopup(s, t, 3804, u"%s %s");
     }
     if (Has(s, 3805)) {
         b.ChangeMp(t, SpellRand(int64_t{2} * stacks - 1) + 1);
-        TargetPopup(s, t, 3805);
+        TargetPopup(s, t, 3805, u"%s %s");
     }
 }
 

@@ -50,8 +50,8 @@ void Spend(CSpell& spell, int stacks) {
     spell.battle->AddBuff(spell.battle->actorSlot, kStacks, -stacks, 0, 1);
 }
 
-void SlotPopup(CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SlotPopup(CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // Skills 3926/3927 weaken the ailment 11 entry by a third or a half.
@@ -67,12 +67,12 @@ void Cast744(CSpell& s) {
     CBattle& b = *s.battle;
     if (Has(s, 3921)) {
         s.range = 20;
-        SlotPopup(s, b.targetSlot, 3921);
+        SlotPopup(s, b.targetSlot, 3921, u"%s %s");
     }
     if (Has(s, 3920) && b.GetBuff(b.targetSlot, 11) >= 1) {
         s.power[1] = AddSaturate(s.power[1], 80);
         s.damageRatio = AddSaturate(s.damageRatio, 80);
-        SlotPopup(s, b.targetSlot, 3920);
+        SlotPopup(s, b.targetSlot, 3920, u"%s %s");
     }
 }
 
@@ -83,7 +83,7 @@ void Impact742(CSpell& s) {
             int64_t& damage = b.pendingDamage[i];
             if (b.GetBuff(i, buff::kDefPercent) >= 0 || damage < 1) continue;
             damage = AddSaturate64(damage, MulSaturate64(damage, 33) / 100);
-            SlotPopup(s, i, 3905);
+            SlotPopup(s, i, 3905, u"%s %s");
         }
     // Only the actor with 3906 runs this rule, so the deeper of the two floors is the one in force.
     constexpr int kFloor = -15;
@@ -91,7 +91,7 @@ void Impact742(CSpell& s) {
         for (int i = 12; i <= 16; ++i) {
             if (b.targetFlags[i] < 1 || b.GetBuff(i, buff::kDefPercent) > -32 || b.GetBuff(i, 51) <= kFloor) continue;
             b.AddBuff(i, 51, -3, 0, 1);
-            SlotPopup(s, i, 3906);
+            SlotPopup(s, i, 3906, u"%s %s");
         }
 }
 
@@ -111,7 +111,7 @@ void Impact750(CSpell& s) {
     const int target = b.targetSlot;
     if (b.GetBuff(target, 11) < 1) return;
     if (Has(s, 3929) && b.GetHpPercent(target) <= 33) {
-        SlotPopup(s, target, 3929);
+        SlotPopup(s, target, 3929, u"%s %s");
         return;
     }
     if (target >= 0 && target < UNIT_SLOT_COUNT) b.pendingDamage[target] = 0;

@@ -42,8 +42,8 @@ int Actor(const CSpell& s) {
 }
 
 // The popup of a fired rule at a slot: the skill's name and the "acted" line.
-void SkillPopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SkillPopupAt(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // The death skills of 801 and 804.
@@ -75,7 +75,7 @@ void GaugePush(CSpell& s) {
     const int64_t chance = int64_t{strong ? 12 : 7} * n;
     const int64_t left = int64_t{b.gauges[target]} - loss;
     b.gauges[target] = left < 0 ? 0 : static_cast<int>(left);
-    SkillPopupAt(s, target, 4068);
+    SkillPopupAt(s, target, 4068, u"%s %s");
     if (SpellRand(99) < chance) b.AddBuff(actor, kPoints, -1, 0, 1);
 }
 

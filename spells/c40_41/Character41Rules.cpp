@@ -29,8 +29,8 @@ int64_t PercentOfMaxHp(const CUnit& unit, int percent) {
 }
 
 // The skill popup over a slot in the cyan of the rules.
-void PopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void PopupAt(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // 826: the caster heals itself by a fifth of its max HP; with 4111 the rest of the front row too.
@@ -59,7 +59,7 @@ void Deepen830(CSpell& s) {
         const int64_t a = (100 - hpPercent) / 2;
         if (a < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], a) / 100);
-        PopupAt(s, slot, 4136);
+        PopupAt(s, slot, 4136, u"%s %s");
     }
 }
 

@@ -66,8 +66,8 @@ int Stock(const CSpell& s, int buffId) {
 void Spend(CSpell& s, int buffId, int amount) {
     s.battle->AddBuff(Actor(s), buffId, -amount, 0, 1);
 }
-void SkillPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
+void SkillPopup(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 bool Roll(int chance) {
     return SpellRand(99) < chance;
@@ -95,7 +95,7 @@ void Cast841(CSpell& s) {
     if (Stock(s, kStockA) >= 1) s.AddEffect(42, -10, 0, 80);
     if (Has(s, 4614) && Stock(s, kStockA) >= 3) {
         s.AddEffect(42, 0, 0, 10);
-        SkillPopup(s, Actor(s), 4614);
+        SkillPopup(s, Actor(s), 4614, u"%s %s");
     }
 }
 
@@ -105,12 +105,12 @@ void Impact841(CSpell& s) {
             int64_t& pending = s.battle->pendingDamage[slot];
             if (s.battle->GetBuff(slot, 42) < 0 && pending >= 1) {
                 Raise(pending, 40, 100);
-                SkillPopup(s, slot, 4613);
+                SkillPopup(s, slot, 4613, u"%s %s");
             }
         }
     if (Has(s, 4614) && Stock(s, kStockA) >= 4) {
         s.battle->AddBuff(Actor(s), 90, 30, 1, 1);
-        SkillPopup(s, Actor(s), 4615);
+        SkillPopup(s, Actor(s), 4615, u"%s %s");
     }
 }
 
@@ -119,7 +119,7 @@ void Impact842(CSpell& s) {
     if (Has(s, 4166) && stacks >= 1) {
         for (int id : {40, 41, 42, 43})
             s.battle->AddBuff(Actor(s), id, MulSaturate64(3, stacks), 0, 1);
-        SkillPopup(s, Actor(s), 4166);
+        SkillPopup(s, Actor(s), 4166, u"%s %s");
     }
     Spend(s, kStockA, 1);
 }
@@ -149,7 +149,7 @@ void Impact844(CSpell& s) {
     int64_t* pending = Pending(s, target);
     if (pending && Has(s, 4173) && s.battle->gauges[target] < 10000 && *pending >= 1) {
         Raise(*pending, (10000 - int64_t{s.battle->gauges[target]}) / 100, 100);
-        SkillPopup(s, target, 4173);
+        SkillPopup(s, target, 4173, u"%s %s");
     }
     Spend(s, kStockB, 1);
 }
@@ -163,7 +163,7 @@ void Impact845(CSpell& s) {
         s.battle->AddBuff(Actor(s), 428, 1, 0, 1);
         if (Roll(25)) Spend(s, kStockA, 1);
         if (Roll(25)) Spend(s, kStockB, 1);
-        SkillPopup(s, Actor(s), 4167);
+        SkillPopup(s, Actor(s), 4167, u"%s %s");
     }
     if (Has(s, 4168) && HoldsAAndB(s)) {
         const auto sum = [&s] { return int64_t{Stock(s, kStockB)} + Stock(s, kStockA); };
@@ -171,7 +171,7 @@ void Impact845(CSpell& s) {
             *pending = AddSaturate64(*pending, MulSaturate64(*pending, sum() * 10) / 100);
         if (SpellRand(99) < sum() * 5) Spend(s, kStockA, 1);
         if (SpellRand(99) < sum() * 5) Spend(s, kStockB, 1);
-        SkillPopup(s, Actor(s), 4168);
+        SkillPopup(s, Actor(s), 4168, u"%s %s");
     }
 }
 
@@ -182,7 +182,7 @@ void Cast846(CSpell& s) {
     if (!Has(s, 4179) || (ailments <= 0 && downs <= 0)) return;
     s.power[0] = AddSaturate(s.power[0], 10 * ailments);
     s.damageRatio = AddSaturate(s.damageRatio, 16 * downs);
-    SkillPopup(s, Actor(s), 4179);
+    SkillPopup(s, Actor(s), 4179, u"%s %s");
 }
 
 void Impact847(CSpell& s) {
@@ -194,7 +194,7 @@ void Impact847(CSpell& s) {
         if (int64_t* pending = Pending(s, target); pending && *pending > 0)
             *pending = AddSaturate64(*pending, MulSaturate64(d, *pending) / 100);
         s.battle->AddBuff(Actor(s), 89, -std::min<int64_t>(d, 70), 1, 1);
-        SkillPopup(s, Actor(s), 4169);
+        SkillPopup(s, Actor(s), 4169, u"%s %s");
     }
     if (Has(s, 4184) && ValidSlot(target) && s.battle->targetFlags[target] > 0) {
         const struct { int stock, need, buff; } kLowerings[] = {{kStockA, 4, 51}, {kStockB, 3, 53}, {kStockC, 2, 54}};
@@ -211,7 +211,7 @@ void Impact848(CSpell& s) {
     if (actor && Has(s, 4178) && actor->turnCount >= 1) {
         chance = std::max(0, SaturateInt(MulSaturate64(5, actor->turnCount)));
         actor->turnCount /= 2;
-        SkillPopup(s, Actor(s), 4178);
+        SkillPopup(s, Actor(s), 4178, u"%s %s");
     }
     for (int stock : {kStockA, kStockB, kStockC})
         if (Roll(chance)) Spend(s, stock, 1);
@@ -224,12 +224,12 @@ bool HoldsNoStock(const CSpell& s) {
 void Cast849(CSpell& s) {
     if (Has(s, 4170) && HoldsNoStock(s)) {
         s.actionValue = AddSaturate(s.actionValue, 2400);
-        SkillPopup(s, Actor(s), 4170);
+        SkillPopup(s, Actor(s), 4170, u"%s %s");
     }
     if (Has(s, 4171) && HoldsNoStock(s)) {
         s.power[0] = AddSaturate(s.power[0], 40);
         s.damageRatio = AddSaturate(s.damageRatio, 40);
-        SkillPopup(s, Actor(s), 4171);
+        SkillPopup(s, Actor(s), 4171, u"%s %s");
     }
 }
 
@@ -270,7 +270,7 @@ void Impact859(CSpell& s) {
 void Cast859(CSpell& s) {
     if (!Has(s, 4175)) return;
     s.drainPercent = AddSaturate(s.drainPercent, 5);
-    SkillPopup(s, Actor(s), 4175);
+    SkillPopup(s, Actor(s), 4175, u"%s %s");
 }
 
 } // namespace rules42

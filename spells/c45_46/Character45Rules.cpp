@@ -27,8 +27,8 @@ int ActorBuff(const CSpell& s, int buffId) {
     return s.battle->GetBuff(s.battle->actorSlot, buffId);
 }
 
-void SkillPopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SkillPopupAt(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 void Collect(CSpell& s, int counter) {
@@ -44,7 +44,7 @@ void RaiseByLowering(CSpell& s, int skillId, int buffId) {
         const int m = b.GetBuff(i, buffId);
         if (m >= 0 || b.pendingDamage[i] < 1) continue;
         b.pendingDamage[i] = AddSaturate64(b.pendingDamage[i], MulSaturate64(b.pendingDamage[i], -int64_t{m}) / 100);
-        SkillPopupAt(s, i, skillId);
+        SkillPopupAt(s, i, skillId, u"%s %s");
     }
 }
 

@@ -25,18 +25,18 @@ bool Has(const CSpell& s, int skillId) {
     return s.ActorSlotHasSkill(skillId);
 }
 
-void Popup(CSpell& s, int skillId) {
-    s.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
+void Popup(CSpell& s, int skillId, std::u16string_view format) {
+    s.ActorSkillPopup(skillId, PopupColour::Cyan, format);
 }
 
 void Drain(CSpell& s) {
     if (!Has(s, 4364) || s.battle->GetBuff(s.battle->actorSlot, kPrime) <= 0) return;
     s.drainPercent = Has(s, 4365) ? 4 : 2;
-    Popup(s, 4364);
+    Popup(s, 4364, u"%s %s");
 }
 
-void SlotPopup(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SlotPopup(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 // amount x 100 / resist, never at or past the unit's HP; a resistance of 0 or below deals nothing.
@@ -52,7 +52,7 @@ void TurnElementRoll(CSpell& s, int skillId, int perTurn) {
     const int turns = actor ? actor->turnCount : 0;
     if (!Has(s, skillId) || turns < 1) return;
     if (SpellRand(99) < int64_t{perTurn} * turns) character45::AddRandomElements(s, 1);
-    Popup(s, skillId);
+    Popup(s, skillId, u"%s %s");
 }
 
 } // namespace rules46
@@ -69,7 +69,7 @@ void Cast921(CSpell& s) {
         const int n = std::min(turns, 10);
         s.damageRateMin -= 4 * n;
         s.damageRateMax += 6 * n;
-        Popup(s, 4374);
+        Popup(s, 4374, u"%s %s");
     }
 }
 
@@ -83,7 +83,7 @@ void Impact921(CSpell& s) {
         const int chance = Has(s, 4378) ? 33 : 20;
         if (SpellRand(99) < chance) {
             b.AddBuff(a, kCharge, 1, 0, 1);
-            Popup(s, 4377);
+            Popup(s, 4377, u"%s %s");
         }
     }
     int64_t d = actor->stats[STAT_ATK] / 2;
@@ -96,13 +96,13 @@ void Impact921(CSpell& s) {
 void Cast922(CSpell& s) {
     using namespace rules46;
     if (Has(s, 4368)) {
-        Popup(s, 4368);
+        Popup(s, 4368, u"%s %s");
         const CUnit* actor = s.ActorUnit();
         const int turns = actor ? actor->turnCount : 0;
         if (turns % 4 == 0 || s.battle->GetBuff(s.battle->actorSlot, kCharge) > 0) {
             s.power[0] = AddSaturate(s.power[0], 24);
             s.AddEffect(13, 100, 0, 66);
-            Popup(s, 4369);
+            Popup(s, 4369, u"%s %s");
         }
     }
     Drain(s);
@@ -115,7 +115,7 @@ void Impact922(CSpell& s) {
     if (!Has(s, 4370) || b.GetBuff(a, kPrime) <= 0) return;
     const int m = Has(s, 4371) ? 16 : 10;
     b.ChangeMp(a, m);
-    Popup(s, 4370);
+    Popup(s, 4370, u"%s %s");
     if (s.system)
         s.system->AddPopupText(CGameSystem::SlotScreenX(a), CGameSystem::SlotScreenY(a), s.system->fonts[FONT_EDGE_26],
                                50, 255, 200, u"%s %d", b.texts.Get(96), m);
@@ -150,7 +150,7 @@ void Impact925(CSpell& s) {
         for (int i = 0; i < UNIT_SLOT_COUNT; ++i)
             if (b.GetBuff(i, 33) >= 1 && b.pendingDamage[i] >= 1) {
                 b.pendingDamage[i] = AddSaturate64(b.pendingDamage[i], b.pendingDamage[i] / 2);
-                SlotPopup(s, i, 4381);
+                SlotPopup(s, i, 4381, u"%s %s");
             }
     if (!actor) return;
     const int64_t d = MulSaturate64(actor->stats[STAT_ATK], 4) / 10;
@@ -184,7 +184,7 @@ void Impact927(CSpell& s) {
     if (!Has(s, 4367)) return;
     for (int i = 0; i < 4; ++i)
         if (i != a && s.UnitAt(i)) b.AddBuff(i, buff::kDamageDealtPercent, 10, 0, 1);
-    Popup(s, 4367);
+    Popup(s, 4367, u"%s %s");
 }
 
 void Build928(CSpell& s) {
@@ -202,18 +202,18 @@ void Cast939(CSpell& s) {
     const int a = b.actorSlot;
     if (Has(s, 4388) && b.GetBuff(a, kPrime) >= 1) {
         s.AddEffect(15, 16000, 0, 128);
-        Popup(s, 4388);
+        Popup(s, 4388, u"%s %s");
     }
     if (Has(s, 4391) && b.GetBuff(a, kCharge) >= 1) {
         s.AddEffect(13, 100, 0, 256);
-        Popup(s, 4391);
+        Popup(s, 4391, u"%s %s");
     }
     CUnit* actor = s.ActorUnit();
     if (actor && Has(s, 4389) && b.GetBuff(a, kCountdown) >= 1) {
         s.power[0] = AddSaturate(s.power[0], MulSaturate64(b.GetBuff(a, kCountdown), 12));
         actor->buffs[kCountdown].value = 0;
         actor->buffs[kCountdown].turns = 0;
-        Popup(s, 4389);
+        Popup(s, 4389, u"%s %s");
     }
 }
 

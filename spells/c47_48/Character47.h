@@ -24,7 +24,7 @@ void EndBuff(CSpell& spell, int slot, int buffId);
 // The actor's buff 455 lowered by `amount` (it may fall below 0).
 void SpendStock(CSpell& spell, int amount);
 // A skill's popup at a slot: its name, then Battle.tsv line 99.
-void SkillPopupAt(CSpell& spell, int slot, int skillId);
+void SkillPopupAt(CSpell& spell, int slot, int skillId, std::u16string_view format);
 void Impact941(CSpell& spell);
 void Impact942(CSpell& spell);
 // 958 / 959: a positive pending damage is cancelled on a unit whose lowered stats sum below the threshold

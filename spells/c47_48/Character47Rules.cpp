@@ -47,8 +47,8 @@ void SpendStock(CSpell& spell, int amount) {
     if (CBattle* b = ActorBattle(spell, &s)) b->AddBuff(s, kBuffStock, -int64_t{amount}, 0, 1);
 }
 
-void SkillPopupAt(CSpell& spell, int slot, int skillId) {
-    if (spell.battle) spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void SkillPopupAt(CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    if (spell.battle) spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 void Impact941(CSpell& spell) {
@@ -83,7 +83,7 @@ void ImpactStatDownStrike(CSpell& spell, int threshold, int lowered, int skill, 
         if (d < 53) continue;
         const int64_t percent = (d - 50) / 3;
         b->pendingDamage[i] += MulSaturate64(b->pendingDamage[i], percent) / 100;
-        SkillPopupAt(spell, i, kBonusSkill);
+        SkillPopupAt(spell, i, kBonusSkill, u"%s %s");
     }
 }
 
@@ -106,7 +106,7 @@ void ImpactStripRaise(CSpell& spell, int cost, int skill) {
         EndBuff(spell, i, stat);
         if (halve) {
             b->AddBuff(i, stat, -(v / 2), 0, 1);
-            SkillPopupAt(spell, i, skill);
+            SkillPopupAt(spell, i, skill, u"%s %s");
         }
         b->ShowRulePopup(i, b->BuffName(stat) + b->BuffName(kBuffTagName), kLineTaken, u"%s %s", 175, 255, 255);
     }
@@ -121,7 +121,7 @@ void Cast946(CSpell& spell) {
     if (stock < 10) return;
     for (int id = 40; id <= 44; ++id)
         spell.effects[id].amount = SaturateInt(int64_t{spell.effects[id].amount} - stock / 10);
-    SkillPopupAt(spell, s, kSkill);
+    SkillPopupAt(spell, s, kSkill, u"%s %s");
 }
 
 void Cast947(CSpell& spell) {
@@ -132,11 +132,11 @@ void Cast947(CSpell& spell) {
     const int64_t turns = b->units[s]->turnCount;
     if (b->HasSkill(s, 4423) == 1 && turns >= 6) {
         spell.AddEffect(kBuffSeal, 1, 0, 0);
-        SkillPopupAt(spell, s, 4423);
+        SkillPopupAt(spell, s, 4423, u"%s %s");
     }
     if (b->HasSkill(s, 4424) == 1 && SpellRand(99) < turns * 6) {
         spell.AddEffect(kBuffSeal, 1, 0, 0);
-        SkillPopupAt(spell, s, 4424);
+        SkillPopupAt(spell, s, 4424, u"%s %s");
     }
 }
 
@@ -160,7 +160,7 @@ void Impact947(CSpell& spell) {
         b->AddBuff(t, j, -int64_t{share}, 0, 1);
         moved = true;
     }
-    if (moved) SkillPopupAt(spell, t, kSkill);
+    if (moved) SkillPopupAt(spell, t, kSkill, u"%s %s");
 }
 
 void Impact948(CSpell& spell) {
@@ -190,7 +190,7 @@ void Impact948(CSpell& spell) {
             b->AddBuff(slot, buff::kDamageTakenPercent, -(taken / 3), 1, 1);
             b->AddBuff(slot, buff::kDamageDealtPercent, taken / 3, 1, 1);
         }
-        SkillPopupAt(spell, s, 4433);
+        SkillPopupAt(spell, s, 4433, u"%s %s");
     }
     if (b->HasSkill(s, 4434) == 1 && taken >= 2) {
         b->targetFlags[t] = 1;
@@ -199,7 +199,7 @@ void Impact948(CSpell& spell) {
             const int64_t maxHp = b->units[slot]->stats[STAT_MAX_HP];
             b->pendingDamage[slot] -= MulSaturate64(maxHp, taken) / 2 / 100;
         }
-        SkillPopupAt(spell, s, 4434);
+        SkillPopupAt(spell, s, 4434, u"%s %s");
     }
 }
 
@@ -229,7 +229,7 @@ void Cast951(CSpell& spell) {
     const int sum = b->SumStatDowns(s);
     if (sum < 1) return;
     spell.damageRatio = SaturateInt(int64_t{spell.damageRatio} + sum / 5 + 10);
-    SkillPopupAt(spell, s, kSkill);
+    SkillPopupAt(spell, s, kSkill, u"%s %s");
 }
 
 } // namespace character47

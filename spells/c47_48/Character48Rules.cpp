@@ -27,8 +27,8 @@ int Counter(const CSpell& s, int buffId) {
     return s.battle->GetBuff(s.battle->actorSlot, buffId);
 }
 // A skill's popup at any slot.
-void PopupAt(CSpell& s, int slot, int skillId) {
-    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void PopupAt(CSpell& s, int slot, int skillId, std::u16string_view format) {
+    s.battle->ShowRulePopup(slot, s.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 // Ends a buff of the actor without the buff rules and without a popup.
 void ClearOnActor(CSpell& s, int buffId) {
@@ -106,7 +106,7 @@ void Impact962(CSpell& s) {
         const int64_t p = b.GetHpPercent(slot) / 3 * 10;
         if (p < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], MulSaturate64(b.pendingDamage[slot], p) / 100);
-        PopupAt(s, slot, 4457);
+        PopupAt(s, slot, 4457, u"%s %s");
     }
 }
 
@@ -159,7 +159,7 @@ void Impact965(CSpell& s) {
     for (int slot = 0; slot < kFrontSlots; ++slot) {
         if (slot == b.actorSlot || !b.units[slot]) continue;
         b.gauges[slot] = AddSaturate(b.gauges[slot], 800);
-        PopupAt(s, slot, 4461);
+        PopupAt(s, slot, 4461, u"%s %s");
     }
 }
 
