@@ -77,12 +77,12 @@ bool ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) 
 
 } // namespace dungeon_layers
 
-void CDungeon::ReadLayer(std::string_view bytes, Layer layer, MapLayer& out) {
+bool CDungeon::ReadLayer(std::string_view bytes, Layer layer, MapLayer& out) {
     for (auto& column : out)
         for (int& cell : column)
             cell = 0;
     io::NarrowScanner scanner{std::string(bytes)};
-    dungeon_layers::ScanRows(scanner, layer, out);
+    return dungeon_layers::ScanRows(scanner, layer, out);
 }
 
 void CDungeon::LoadLayer(Layer layer, int dungeon, int floor) {
