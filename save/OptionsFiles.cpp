@@ -2,8 +2,8 @@
 //
 // Both files are written whole and atomically. Loading treats them as outside input: a value out of its range, or
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
-// damaged file can put an option or a binding out of range. A damaged file, one shorter than a save writes among
-// them, is reported once.
+// damaged file can put an option or a binding out of range. A damaged file (a value out of range, or fewer bytes
+// than a save writes) is reported once.
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
