@@ -20,9 +20,12 @@ constexpr const char* kFontFile = "Content/img1/System/GenEiGothicP-Heavy.otf";
 int g_frame = 0;
 World* g_world = nullptr;
 
-// Images and sounds are loaded by the platform itself; their failures reach the user like a table's.
+// Images, sounds and the font are loaded by the platform itself; their failures reach the user like a table's.
 void ReportLoadFailure(std::string_view path, plat::LoadFailure why, void*) {
-    io::ReportContentLoadFailure(path, why == plat::LoadFailure::Undecodable);
+    if (why == plat::LoadFailure::SmallerThanCells)
+        io::ReportDamaged(path, "smaller than its cells");
+    else
+        io::ReportContentLoadFailure(path, why == plat::LoadFailure::Undecodable);
 }
 
 void ConfigurePlatform(const OptionsHead& head) {

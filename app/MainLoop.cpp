@@ -48,8 +48,8 @@ OptionsHead ReadOptionsHead(std::string_view path) {
         file.Skip(96);
         int64_t value = 0;
         for (int i = 0; i < 5; ++i) value = CGameSystem::ReadBigEndian(4, file);
-        head.language = (!file.Short() && (value == LANG_JAPANESE || value == LANG_ENGLISH)) ? static_cast<int>(value)
-                                                                                             : LANG_JAPANESE;
+        head.language =
+            (!file.Short() && (value == LANG_JAPANESE || value == LANG_ENGLISH)) ? static_cast<int>(value) : -1;
     }
     return head;
 }
@@ -64,9 +64,10 @@ double ComputeWindowRate(int row, int monitorWidth, int monitorHeight) {
 }
 
 int ChooseLanguage(const OptionsHead& head, int userLanguageId) {
-    if (head.bytes[0] >= 1) return head.language;
-    if (head.bytes[0] == 0) return userLanguageId == 0x409 ? LANG_ENGLISH : LANG_JAPANESE;
-    return LANG_JAPANESE; // an empty options file
+    if (head.bytes[0] >= 1 && head.language >= 0) return head.language;
+    // A first start, and saved options that are empty or whose language is damaged: the user's, English only for
+    // United States English.
+    return userLanguageId == 0x409 ? LANG_ENGLISH : LANG_JAPANESE;
 }
 
 bool WaitsForVSync(const OptionsHead& head) {

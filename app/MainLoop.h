@@ -12,14 +12,15 @@ struct World;
 struct OptionsHead {
     int bytes[4] = {0, 0, 0, 0};
     bool opened = false;
-    int language = 0; // the fifth big-endian value from offset 100 (0 when absent or out of range)
+    int language = -1; // the fifth big-endian value from offset 100 (-1 when absent or out of range)
 };
 OptionsHead ReadOptionsHead(std::string_view path);
 
 // Window-size rate for a row of the window table and the monitor size (0 x 0 when unknown).
 double ComputeWindowRate(int row, int monitorWidth, int monitorHeight);
 
-// Language at start-up from the options head and the user's interface language identifier.
+// Language at start-up from the options head and the user's interface language identifier: the saved one, else
+// (first start, or options without a language they could have saved) the user's.
 int ChooseLanguage(const OptionsHead& head, int userLanguageId);
 
 // Whether presentation waits for vertical sync: any byte 3 but 0, so also a file that ends before it.

@@ -26,7 +26,7 @@ std::string TextPath(int language, const char* file) {
 // that cannot be read leaves its texts empty; the scan goes on from wherever the failed one stopped.
 void LoadBuffTexts(TextTable& texts, const std::string& path) {
     io::WideScanner scanner;
-    io::OpenWide(path, scanner);
+    io::OpenWide(path, scanner, io::TableMark::Required);
     std::u16string line;
     for (int i = 0; i < 2; ++i)
         scanner.GetLine(line, 10000);

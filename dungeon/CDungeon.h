@@ -124,7 +124,8 @@ public:
     enum class Layer { B, G, M, H };
     void LoadLayer(Layer layer, int dungeon, int floor);
     // Reads layer file bytes into a grid ([x][y]); values the tiles cannot name are cleared as the layer needs.
-    static void ReadLayer(std::string_view bytes, Layer layer, MapLayer& out);
+    // False when the bytes are damaged: a row that does not scan whole, or a value beyond the tile table.
+    static bool ReadLayer(std::string_view bytes, Layer layer, MapLayer& out);
 
     // ---- Floor graphics (FloorGraphics.cpp)
     void LoadFloorGraphics(int dungeon, int floor);

@@ -2,6 +2,7 @@
 // that steps two bytes past where each row's scan stopped.
 #include "dungeon/CDungeon.h"
 
+#include "system/io/Files.h"
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
@@ -49,7 +50,14 @@ int Sanitised(CDungeon::Layer layer, int value) {
     return layer == CDungeon::Layer::G ? 0 : -1;
 }
 
-void ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) {
+// Any negative value is an empty cell; only ids beyond the tile table are not a map's.
+bool IsCellCode(CDungeon::Layer layer, int value) {
+    return layer == CDungeon::Layer::H || value <= kLastTileId;
+}
+
+// False when a row did not scan whole (a short or malformed file) or held a value no cell can have.
+bool ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) {
+    bool whole = true;
     std::array<int, DUNGEON_MAP_SIZE> row{};
     std::vector<io::ScanArg<char>> args;
     args.reserve(DUNGEON_MAP_SIZE);
@@ -57,21 +65,24 @@ void ScanRows(io::NarrowScanner& scanner, CDungeon::Layer layer, MapLayer& out) 
         args.emplace_back(&row[k]);
     for (int y = 0; y < DUNGEON_MAP_SIZE; ++y) {
         row.fill(0);
-        scanner.ScanArgs(RowFormat(), args.data(), args.size());
-        for (int x = 0; x < DUNGEON_MAP_SIZE; ++x)
+        if (scanner.ScanArgs(RowFormat(), args.data(), args.size()) != DUNGEON_MAP_SIZE) whole = false;
+        for (int x = 0; x < DUNGEON_MAP_SIZE; ++x) {
+            if (!IsCellCode(layer, row[x])) whole = false;
             out[x][y] = Sanitised(layer, row[x]);
+        }
         if (y < DUNGEON_MAP_SIZE - 1) scanner.Skip(2);
     }
+    return whole;
 }
 
 } // namespace dungeon_layers
 
-void CDungeon::ReadLayer(std::string_view bytes, Layer layer, MapLayer& out) {
+bool CDungeon::ReadLayer(std::string_view bytes, Layer layer, MapLayer& out) {
     for (auto& column : out)
         for (int& cell : column)
             cell = 0;
     io::NarrowScanner scanner{std::string(bytes)};
-    dungeon_layers::ScanRows(scanner, layer, out);
+    return dungeon_layers::ScanRows(scanner, layer, out);
 }
 
 void CDungeon::LoadLayer(Layer layer, int dungeon, int floor) {
@@ -80,8 +91,7 @@ void CDungeon::LoadLayer(Layer layer, int dungeon, int floor) {
         for (int& cell : column)
             cell = 0;
     io::NarrowScanner scanner;
-    if (!io::OpenNarrow(io::PathOf(dungeon_layers::SuffixOf(layer), {dungeon, floor}), scanner,
-                        dungeon_layers::kMaxLayerBytes))
-        return;
-    dungeon_layers::ScanRows(scanner, layer, target);
+    const std::string path = io::PathOf(dungeon_layers::SuffixOf(layer), {dungeon, floor});
+    if (!io::OpenNarrow(path, scanner, dungeon_layers::kMaxLayerBytes)) return;
+    if (!dungeon_layers::ScanRows(scanner, layer, target)) io::ReportDamaged(path, "damaged");
 }

@@ -86,11 +86,14 @@ void CEvent::LoadText(int eventNumber) {
     namespace detail = event_text::event_text_detail;
     const bool english = system && system->language == LANG_ENGLISH;
     std::vector<uint8_t> bytes;
-    bool read = english && plat::ReadFile(io::PathOf("Content/txt1/EN/Event/%05d.tsv", {eventNumber}), bytes,
-                                          detail::kMaxFileBytes);
-    if (!read)
-        read =
-            plat::ReadFile(io::PathOf("Content/txt1/JP/Event/%05d.tsv", {eventNumber}), bytes, detail::kMaxFileBytes);
+    std::string path = io::PathOf("Content/txt1/EN/Event/%05d.tsv", {eventNumber});
+    bool read = english && plat::ReadFile(path, bytes, detail::kMaxFileBytes);
+    if (!read) {
+        path = io::PathOf("Content/txt1/JP/Event/%05d.tsv", {eventNumber});
+        read = plat::ReadFile(path, bytes, detail::kMaxFileBytes);
+    }
+    // The reader skips a mark when there is one.
+    if (read) io::CheckTable(path, bytes.size(), io::DecodeUtf16le(bytes), io::TableMark::Optional);
     if (!read) bytes.clear();
     event_text::ReadEventText(bytes, lines, speakers);
 

@@ -47,6 +47,11 @@ constexpr const char* kFileNames[CItemData::FILE_COUNT] = {
     "MainEquip.tsv", "MainSPItem.tsv",  "SubEquip.tsv",      "MaterialItem.tsv",
     "RestItem.tsv",  "SpecialItem.tsv", "SpecialEffect.csv",
 };
+// The files framed by a closing tab take their first character as part of the first name: no mark to skip.
+constexpr io::TableMark kFileMarks[CItemData::FILE_COUNT] = {
+    io::TableMark::Required, io::TableMark::Required, io::TableMark::Optional, io::TableMark::Optional,
+    io::TableMark::Optional, io::TableMark::Optional, io::TableMark::Required,
+};
 
 struct IconSheet {
     const char* path;
@@ -196,7 +201,7 @@ CItemData::CItemData(CGameSystem* system_) : system(system_) {
     const int language = system ? system->language : LANG_JAPANESE;
     for (int file = 0; file < FILE_COUNT; ++file) {
         io::WideScanner in;
-        if (io::OpenWide(io::TextPath(language, kFileNames[file]), in)) LoadItemFile(file, in);
+        if (io::OpenWide(io::TextPath(language, kFileNames[file]), in, kFileMarks[file])) LoadItemFile(file, in);
     }
     for (int id = ITEM_SPECIAL_FIRST; id <= ITEM_SPECIAL_LAST; ++id)
         itemSeen[id] = 1;

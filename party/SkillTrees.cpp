@@ -56,7 +56,7 @@ void CCharacter::LoadTreeM(int n) {
     const std::string path = n >= 1 && n <= PLAYABLE_CHARACTER_COUNT
                                  ? io::PathOf("Content/data1/SkillTree/%02d_M.csv", {n})
                                  : std::string("Content/data1\\SkillTree/01_M.csv");
-    if (!io::OpenWide(path, scanner)) return;
+    if (!io::OpenWide(path, scanner, io::TableMark::Required)) return;
     static const std::string kFormat = RowFormat("%d/%d");
     scanner.Skip(1); // byte-order mark
     for (int r = 1; r <= kRowCount; ++r) {
@@ -82,7 +82,7 @@ void CCharacter::LoadTreeM(int n) {
 
 void CCharacter::LoadTreeT() {
     io::WideScanner scanner;
-    if (io::OpenWide("Content/data1/SkillTree/00_T.csv", scanner)) {
+    if (io::OpenWide("Content/data1/SkillTree/00_T.csv", scanner, io::TableMark::Required)) {
         static const std::string kFormat = RowFormat("%lf");
         scanner.Skip(1);
         for (int r = 1; r <= kRowCount; ++r) {

@@ -5,6 +5,7 @@
 #include "system/io/Path.h"
 #include "system/io/Scanner.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace party {
 // larger than 16 MiB.
 inline io::WideScanner OpenScannedTable(int language, std::string_view name) {
     std::vector<uint8_t> bytes;
-    if (!io::ReadFile(io::TextPath(language, name), bytes, size_t{16} << 20)) return {};
+    const std::string path = io::TextPath(language, name);
+    if (!io::ReadFile(path, bytes, size_t{16} << 20)) return {};
     std::u16string text = io::DecodeUtf16le(bytes);
+    io::CheckTable(path, bytes.size(), text, io::TableMark::Optional);
     if (!text.empty() && text[0] == u'\uFEFF') text.erase(0, 1);
     return io::WideScanner(std::move(text));
 }

@@ -289,10 +289,11 @@ enum class FileOp { Open, Write, Rename, Flush };
 using FileOpHook = int (*)(FileOp op, std::string_view path, void* context);
 void SetFileOpHook(FileOpHook hook, void* context);
 
-// Called when LoadImage, LoadDivImage or LoadSound fails on its file, and when an image's pixels fail to decode on
-// first use: the path as the caller gave it (relative to the working directory for a deferred decode), and whether
-// no readable file was there or the file could not be decoded. Null (the default) disarms it.
-enum class LoadFailure { Missing, Undecodable };
+// Called when LoadImage, LoadDivImage, LoadSound or AddFontFile fails on its file, and when an image's pixels fail to
+// decode on first use: the path as the caller gave it (relative to the working directory for a deferred decode), and
+// whether no readable file was there, the file could not be decoded, or (LoadDivImage) the image is smaller than the
+// cells asked of it. Null (the default) disarms it.
+enum class LoadFailure { Missing, Undecodable, SmallerThanCells };
 using LoadFailureHook = void (*)(std::string_view path, LoadFailure why, void* context);
 void SetLoadFailureHook(LoadFailureHook hook, void* context);
 

@@ -2,7 +2,8 @@
 //
 // Both files are written whole and atomically. Loading treats them as outside input: a value out of its range, or
 // one the file is too short to hold, takes its default instead (the language, decided at start-up, is kept), so no
-// damaged file can put an option or a binding out of range. A damaged options file is reported once.
+// damaged file can put an option or a binding out of range. A damaged file (a value out of range, or fewer bytes
+// than a save writes) is reported once.
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr const char* kOptionsPath = "SaveData/opt.vqx";
 constexpr const char* kKeyConfigPath = "SaveData/key.vqx";
-// Far above the 1100 and 400 bytes written; anything larger is not ours.
+// The sizes a save writes, and far above them the size beyond which a file is not ours.
+constexpr size_t kOptionsFileBytes = 1100;
+constexpr size_t kKeyFileBytes = 400;
 constexpr size_t kMaxFileBytes = 64 * 1024;
 
 constexpr int kOptionsReservedHead = 96;
@@ -60,6 +63,37 @@ bool SingleBit(uint32_t mask) {
     return mask != 0 && (mask & (mask - 1)) == 0;
 }
 
+// False when any binding took its default because the file was short or held a code no button can have.
+bool ReadKeyConfig(CGameSystem& s, io::BinaryReader& file) {
+    bool intact = true;
+    for (int i = 0; i < 8; ++i) {
+        const int64_t v = CGameSystem::ReadBigEndian(4, file);
+        // Any keyboard code, fixed keys too (a file may bind the arrows); 0 is no key and would leave the button
+        // without one.
+        const bool valid = !file.Short() && v >= kFirstKeyCode && v <= kLastKeyCode;
+        s.keyBindings[i].scanCode = valid ? static_cast<int>(v) : CGameSystem::kDefaultKeyBindings[i].scanCode;
+        intact = intact && valid;
+    }
+    file.Skip(kKeyReservedMiddle * 4);
+    for (int i = 0; i < 8; ++i) {
+        const auto mask = static_cast<uint32_t>(CGameSystem::ReadBigEndian(4, file));
+        // Bit 31 is a valid button; the mask keeps the stored bit pattern.
+        const bool valid = !file.Short() && SingleBit(mask);
+        s.keyBindings[i].padMask = valid ? static_cast<int>(mask) : CGameSystem::kDefaultKeyBindings[i].padMask;
+        intact = intact && valid;
+    }
+    return intact;
+}
+
+// Loads one of the two files with `read`, reporting it when it is there but cannot be read, holds a value out of
+// range or is shorter than a save writes it.
+template <typename Read> void LoadChecked(const char* path, size_t savedBytes, Read read) {
+    io::BinaryReader file;
+    const bool opened = io::OpenBinary(path, file, kMaxFileBytes);
+    const bool damaged = opened ? !read(file) || file.Size() < savedBytes : plat::FileExists(path);
+    if (damaged) io::ReportDamaged(path, "damaged");
+}
+
 } // namespace
 
 int64_t CGameSystem::ReadBigEndian(int width, io::BinaryReader& file) {
@@ -90,10 +124,7 @@ bool CGameSystem::SaveOptions(int mode) {
 }
 
 void CGameSystem::LoadOptions() {
-    io::BinaryReader file;
-    const bool opened = io::OpenBinary(kOptionsPath, file, kMaxFileBytes);
-    if (opened ? !ReadOptions(*this, file) : plat::FileExists(kOptionsPath))
-        io::ReportFailure(kOptionsPath, "read", "damaged", "using defaults");
+    LoadChecked(kOptionsPath, kOptionsFileBytes, [this](io::BinaryReader& file) { return ReadOptions(*this, file); });
 }
 
 void CGameSystem::LoadOptionsFrom(io::BinaryReader& file) {
@@ -115,25 +146,9 @@ bool CGameSystem::SaveKeyConfig(int mode) {
 }
 
 void CGameSystem::LoadKeyConfig() {
-    io::BinaryReader file;
-    if (io::OpenBinary(kKeyConfigPath, file, kMaxFileBytes)) LoadKeyConfigFrom(file);
+    LoadChecked(kKeyConfigPath, kKeyFileBytes, [this](io::BinaryReader& file) { return ReadKeyConfig(*this, file); });
 }
 
 void CGameSystem::LoadKeyConfigFrom(io::BinaryReader& file) {
-    for (int i = 0; i < 8; ++i) {
-        const int64_t v = ReadBigEndian(4, file);
-        // Any keyboard code, fixed keys too (a file may bind the arrows); 0 is no key and would leave the button
-        // without one.
-        keyBindings[i].scanCode = !file.Short() && v >= kFirstKeyCode && v <= kLastKeyCode
-                                      ? static_cast<int>(v)
-                                      : kDefaultKeyBindings[i].scanCode;
-    }
-    file.Skip(kKeyReservedMiddle * 4);
-    for (int i = 0; i < 8; ++i) {
-        const int64_t v = ReadBigEndian(4, file);
-        const auto mask = static_cast<uint32_t>(v);
-        // Bit 31 is a valid button; the mask keeps the stored bit pattern.
-        keyBindings[i].padMask =
-            !file.Short() && SingleBit(mask) ? static_cast<int>(mask) : kDefaultKeyBindings[i].padMask;
-    }
+    ReadKeyConfig(*this, file);
 }

@@ -74,8 +74,12 @@ void CSpellData::Clear() {
 
 void CSpellData::Load(std::string_view path) {
     std::vector<uint8_t> bytes;
-    if (!io::ReadFile(path, bytes, spelltable::kMaxFileBytes)) bytes.clear();
-    Parse(io::DecodeUtf16le(bytes));
+    const bool read = io::ReadFile(path, bytes, spelltable::kMaxFileBytes);
+    if (!read) bytes.clear();
+    std::u16string text = io::DecodeUtf16le(bytes);
+    // A mark, when there is one, is read as part of the first title.
+    if (read) io::CheckTable(path, bytes.size(), text, io::TableMark::Optional);
+    Parse(std::move(text));
 }
 
 void CSpellData::Parse(std::u16string text) {

@@ -69,18 +69,18 @@ CTown::CTown(CGameSystem* system_) : system(system_) {
 
     const int language = system ? system->language : 0;
     io::WideScanner scanner;
-    if (io::OpenWide(io::TextPath(language, "Town.tsv"), scanner)) {
+    if (io::OpenWide(io::TextPath(language, "Town.tsv"), scanner, io::TableMark::Required)) {
         std::u16string header;
         // The header line (with the byte-order mark) is never stored.
         if (scanner.GetLine(header, INT_MAX)) ReadTownLines(text, scanner, 9998, 2);
     }
     scanner = io::WideScanner();
-    if (io::OpenWide(io::TextPath(language, "OnePointTitle.tsv"), scanner)) {
+    if (io::OpenWide(io::TextPath(language, "OnePointTitle.tsv"), scanner, io::TableMark::Required)) {
         scanner.Skip(1);
         ReadTownLines(text, scanner, 99, TOWN_TIP_TITLE_BASE + 1);
     }
     scanner = io::WideScanner();
-    if (io::OpenWide(io::TextPath(language, "OnePointText.tsv"), scanner)) {
+    if (io::OpenWide(io::TextPath(language, "OnePointText.tsv"), scanner, io::TableMark::Required)) {
         scanner.Skip(1);
         ReadTownLines(text, scanner, 99, TOWN_TIP_TEXT_BASE + 1);
     }

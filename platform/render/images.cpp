@@ -265,6 +265,7 @@ int LoadDivImage(std::string_view path, int count, int cols, int rows, int cellW
     if (static_cast<long long>(cols) * cellW > t->w || static_cast<long long>(rows) * cellH > t->h) {
         AddUser(t);
         ReleaseUser(t); // parks or frees the texture nobody holds
+        detail::ReportLoadFailure(path, LoadFailure::SmallerThanCells);
         return fail();
     }
     for (int i = 0; i < count; ++i) {

@@ -1,4 +1,5 @@
 // Font files registered by path, face lookup by name, and the system fallback through fontconfig.
+#include "platform/internal/state.h"
 #include "platform/plat.h"
 #include "platform/text/font_probe.h"
 #include "platform/text/text_internal.h"
@@ -348,7 +349,11 @@ int AddFontFile(std::string_view path) {
     {
         // Only the names are kept; each face is opened again when first asked for.
         const std::vector<detail::text::FaceRef> faces = detail::text::OpenFaces(r.library, bytes);
-        if (faces.empty()) return kFail;
+        if (faces.empty()) {
+            // An empty file is there but holds no font, like one FreeType refuses.
+            detail::ReportLoadFailure(path, FileExists(path) ? LoadFailure::Undecodable : LoadFailure::Missing);
+            return kFail;
+        }
         for (const detail::text::FaceRef& face : faces)
             file.faces.push_back(
                 {bytes, face->face->face_index & 0xFFFF, nullptr, detail::text::FaceNames(face->face)});

@@ -116,6 +116,10 @@ void ReportFailure(std::string_view path, const char* what, const char* reason, 
     ReportUnwritable(path, what, withParentheses.c_str(), consequence);
 }
 
+void ReportDamaged(std::string_view path, const char* reason) {
+    ReportFailure(path, "read", reason, "using defaults");
+}
+
 void ReportContentLoadFailure(std::string_view path, bool undecodable) {
     if (UnderContent(path)) ReportUnreadable(path, undecodable);
 }

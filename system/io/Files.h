@@ -19,6 +19,8 @@ bool WriteFile(std::string_view path, const void* data, size_t size);
 // plat::MakeDirectory; a failure is reported.
 bool MakeFolder(std::string_view path);
 
+// A file that was read but that its reader finds damaged: "cannot read <path> (<reason>); using defaults", once.
+void ReportDamaged(std::string_view path, const char* reason);
 // Reports "cannot <what> <path>; <consequence>" unless path or a folder above it was reported already.
 void ReportFailure(std::string_view path, const char* what, const char* consequence);
 // The same with a reason after the path: "cannot <what> <path> (<reason>); <consequence>".

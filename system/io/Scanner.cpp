@@ -394,13 +394,51 @@ template <typename Ch> int Scanner<Ch>::ScanArgs(std::string_view format, const 
 template class Scanner<char>;
 template class Scanner<char16_t>;
 
-bool OpenWide(std::string_view path, WideScanner& scanner, size_t maxBytes) {
+namespace {
+
+// Characters that no table's text holds: what random bytes or a file of another encoding soon show.
+bool NoTextHolds(char16_t c) {
+    return (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF;
+}
+
+bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+bool IsText(std::u16string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (NoTextHolds(c) || IsLowSurrogate(c)) return false;
+        if (IsHighSurrogate(c)) {
+            if (i + 1 == text.size() || !IsLowSurrogate(text[i + 1])) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool CheckTable(std::string_view path, size_t byteCount, std::u16string_view text, TableMark mark) {
+    const bool whole = byteCount % 2 == 0 && !text.empty() &&
+                       (mark == TableMark::Optional || text.front() == u'\uFEFF') && IsText(text);
+    if (!whole) ReportDamaged(path, "damaged");
+    return whole;
+}
+
+bool OpenWide(std::string_view path, WideScanner& scanner, TableMark mark, size_t maxBytes) {
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes, maxBytes)) {
         scanner = WideScanner();
         return false;
     }
-    scanner = WideScanner(DecodeUtf16le(bytes));
+    std::u16string text = DecodeUtf16le(bytes);
+    CheckTable(path, bytes.size(), text, mark);
+    scanner = WideScanner(std::move(text));
     return true;
 }
 
@@ -432,8 +470,11 @@ std::vector<std::u16string> ReadLineTableFrom(WideScanner& scanner, int skipLine
 
 std::vector<std::u16string> ReadLineTable(std::string_view path, int skipLines, int maxLines, int bufChars) {
     WideScanner scanner;
-    if (!OpenWide(path, scanner)) return {};
-    return ReadLineTableFrom(scanner, skipLines, maxLines, bufChars);
+    if (!OpenWide(path, scanner, TableMark::Required)) return {};
+    std::vector<std::u16string> lines = ReadLineTableFrom(scanner, skipLines, maxLines, bufChars);
+    // Reported at most once whatever the reason: a table already reported as damaged says nothing more here.
+    if (lines.empty() && maxLines > 0) ReportDamaged(path, "damaged");
+    return lines;
 }
 
 } // namespace io

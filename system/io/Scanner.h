@@ -80,15 +80,27 @@ extern template class Scanner<char16_t>;
 using WideScanner = Scanner<char16_t>;
 using NarrowScanner = Scanner<char>;
 
-// Opens a UTF-16LE file as a wide scanner; false (empty scanner) when missing or larger than maxBytes.
-bool OpenWide(std::string_view path, WideScanner& scanner, size_t maxBytes = 16u << 20);
+// Whether a UTF-16LE table starts with a byte-order mark: the tables whose reader skips one (as a character or with
+// the header line) need it; the others are taken from their first character, a mark included.
+enum class TableMark { Required, Optional };
+
+// Whether `text`, decoded from `byteCount` bytes, can be a table: whole code units, at least one character, the mark
+// where `mark` requires one, and only characters a text holds (no control character but tab, CR and LF, no unpaired
+// surrogate, no noncharacter U+FFFE or U+FFFF). A table that cannot is reported once as damaged; its readers still
+// take from it what they can, as from any other text.
+bool CheckTable(std::string_view path, size_t byteCount, std::u16string_view text, TableMark mark);
+
+// Opens a UTF-16LE table as a wide scanner (checked with CheckTable); false (empty scanner) when missing or larger
+// than maxBytes.
+bool OpenWide(std::string_view path, WideScanner& scanner, TableMark mark, size_t maxBytes = 16u << 20);
 // Opens an 8-bit file as a narrow scanner; false (empty scanner) when missing or larger than maxBytes.
 bool OpenNarrow(std::string_view path, NarrowScanner& scanner, size_t maxBytes = 16u << 20);
 
 // The line-table rule shared by most text tables: skip `skipLines` line reads, then up to `maxLines` line reads,
 // each of at most bufChars - 1 characters (a longer line is split) with its last character (the line feed, or the
 // last character that fitted) removed; a carriage return stays, and a final line without a line end keeps all its
-// characters. A missing file gives no lines; fewer lines give a shorter vector.
+// characters. A missing file gives no lines; fewer lines give a shorter vector. The table's first line carries its
+// byte-order mark; one without, or with no line after the skipped ones, is reported as damaged.
 std::vector<std::u16string> ReadLineTable(std::string_view path, int skipLines, int maxLines, int bufChars = 10000);
 // The same rule over a scanner already open (from its current position).
 std::vector<std::u16string> ReadLineTableFrom(WideScanner& scanner, int skipLines, int maxLines, int bufChars = 10000);

@@ -48,12 +48,15 @@ TEST(OptionsHead, StartDecisionAndLanguage) {
     } cases[] = {
         {"missing file", false, "", 0x409, 0, LANG_ENGLISH},
         {"missing file, Japanese user", false, "", 0x411, 0, LANG_JAPANESE},
-        {"empty file keeps Japanese", true, "", 0x409, -1, LANG_JAPANESE},
+        {"empty file: the user's language", true, "", 0x409, -1, LANG_ENGLISH},
+        {"empty file, Japanese user", true, "", 0x411, -1, LANG_JAPANESE},
         {"byte 0 = 0 asks the user's language", true, OptionsBytes(0, 1), 0x409, 0, LANG_ENGLISH},
         {"saved, language 1", true, OptionsBytes(1, 1), 0x411, 1, LANG_ENGLISH},
         {"saved, language 0", true, OptionsBytes(1, 0), 0x409, 1, LANG_JAPANESE},
-        {"saved, out-of-range language", true, OptionsBytes(1, 7), 0x409, 1, LANG_JAPANESE},
-        {"saved, file ends before the language", true, OptionsBytes(1, 1, 110), 0x409, 1, LANG_JAPANESE},
+        // Damaged options take the user's language as a first start does.
+        {"saved, out-of-range language", true, OptionsBytes(1, 7), 0x409, 1, LANG_ENGLISH},
+        {"saved, out-of-range language, Japanese user", true, OptionsBytes(1, 7), 0x411, 1, LANG_JAPANESE},
+        {"saved, file ends before the language", true, OptionsBytes(1, 1, 110), 0x409, 1, LANG_ENGLISH},
     };
     for (const auto& c : cases) {
         fs::remove("opt.vqx");

@@ -100,6 +100,7 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
         std::string bytes;
         CDungeon::Layer layer;
         std::vector<std::pair<std::pair<int, int>, int>> expect; // (x, y) -> value
+        bool whole;                                              // else the file is reported as damaged
     };
     std::vector<std::string> full(DUNGEON_MAP_SIZE, Row(1));
     full[0] = Row(1, {{149, 7}});
@@ -111,20 +112,25 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     std::vector<std::string> wild = full;
     wild[2] = Row(1, {{0, 101}, {1, -2}, {2, 100}, {3, -1}});
     const std::string shortFile = LayerText({Row(3), Row(4)});
+    std::vector<std::string> negative = full;
+    negative[5] = Row(1, {{0, -7}, {1, -1}});
 
     const std::vector<Case> cases = {
-        {"full", LayerText(full), CDungeon::Layer::G, {{{149, 0}, 7}, {{0, 149}, 9}, {{75, 75}, 1}}},
-        {"trailing comma", LayerText(comma), CDungeon::Layer::G, {{{0, 3}, 5}, {{0, 4}, 1}, {{149, 4}, 1}}},
+        {"full", LayerText(full), CDungeon::Layer::G, {{{149, 0}, 7}, {{0, 149}, 9}, {{75, 75}, 1}}, true},
+        {"trailing comma", LayerText(comma), CDungeon::Layer::G, {{{0, 3}, 5}, {{0, 4}, 1}, {{149, 4}, 1}}, true},
         // White space after a comma is fine; before one it ends the row and misaligns the next.
-        {"space", LayerText(spaced), CDungeon::Layer::G, {{{0, 4}, 2}, {{1, 4}, 3}, {{2, 4}, 0}, {{149, 4}, 0}}},
-        {"short", shortFile, CDungeon::Layer::G, {{{0, 0}, 3}, {{0, 1}, 4}, {{0, 2}, 0}, {{149, 149}, 0}}},
+        {"space", LayerText(spaced), CDungeon::Layer::G, {{{0, 4}, 2}, {{1, 4}, 3}, {{2, 4}, 0}, {{149, 4}, 0}}, false},
+        {"short", shortFile, CDungeon::Layer::G, {{{0, 0}, 3}, {{0, 1}, 4}, {{0, 2}, 0}, {{149, 149}, 0}}, false},
         {"out of range in G",
          LayerText(wild),
          CDungeon::Layer::G,
-         {{{0, 2}, 0}, {{1, 2}, 0}, {{2, 2}, 100}, {{3, 2}, -1}}},
-        {"out of range in B", LayerText(wild), CDungeon::Layer::B, {{{0, 2}, -1}, {{1, 2}, -1}, {{2, 2}, 100}}},
-        {"passage keeps any value", LayerText(wild), CDungeon::Layer::H, {{{0, 2}, 101}, {{1, 2}, -2}}},
-        {"empty", "", CDungeon::Layer::G, {{{0, 0}, 0}, {{149, 149}, 0}}},
+         {{{0, 2}, 0}, {{1, 2}, 0}, {{2, 2}, 100}, {{3, 2}, -1}},
+         false},
+        {"out of range in B", LayerText(wild), CDungeon::Layer::B, {{{0, 2}, -1}, {{1, 2}, -1}, {{2, 2}, 100}}, false},
+        // Any negative value is an empty cell, not damage.
+        {"negative in M", LayerText(negative), CDungeon::Layer::M, {{{0, 5}, -1}, {{1, 5}, -1}}, true},
+        {"passage keeps any value", LayerText(wild), CDungeon::Layer::H, {{{0, 2}, 101}, {{1, 2}, -2}}, true},
+        {"empty", "", CDungeon::Layer::G, {{{0, 0}, 0}, {{149, 149}, 0}}, false},
     };
     struct Holder {
         MapLayer cells;
@@ -133,7 +139,7 @@ TEST(DungeonLayerReader, ReadsRowsAsTheFormattedScanDoes) {
     MapLayer* layer = &holder->cells;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CDungeon::ReadLayer(c.bytes, c.layer, *layer);
+        EXPECT_EQ(CDungeon::ReadLayer(c.bytes, c.layer, *layer), c.whole);
         for (const auto& [cell, value] : c.expect)
             EXPECT_EQ((*layer)[cell.first][cell.second], value) << cell.first << "," << cell.second;
     }

@@ -12,12 +12,23 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // A fresh run in an empty folder, prepared by `setup`; returns what `load` printed on stderr.
+std::string Utf16le(std::u16string_view text) {
+    std::string bytes;
+    for (char16_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
 std::string StderrOf(const std::string& name, const std::function<void()>& setup, const std::function<void()>& load) {
     testsupport::ScopedWorkDir dir(name);
     io::ForgetReports();
@@ -118,6 +129,8 @@ TEST(FileReports, DamagedOptionsFileIsReportedOnceAndLoadsDefaults) {
         {"intact", [](std::string&) {}, false, 2},
         {"missing", [](std::string& b) { b.clear(); }, false, 3},
         {"cut short", [](std::string& b) { b.resize(50); }, true, 2},
+        // Every field is there, but not the whole of what a save writes.
+        {"half", [](std::string& b) { b.resize(550); }, true, 2},
         {"window size out of range", [](std::string& b) { b[1] = 9; }, true, 0},
         {"volume out of range", [](std::string& b) { b[100] = 1; }, true, 2},
         {"too large to be ours", [](std::string& b) { b.resize(70000); }, true, 3},
@@ -144,6 +157,89 @@ TEST(FileReports, DamagedOptionsFileIsReportedOnceAndLoadsDefaults) {
             << c.name;
         EXPECT_EQ(system->windowSizeIndex, c.windowSize) << c.name;
     }
+}
+
+TEST(FileReports, DamagedKeyFileIsReportedOnceAndLoadsDefaults) {
+    const struct Case {
+        const char* name;
+        bool present;
+        std::function<void(std::string&)> damage; // of the bytes a save wrote
+        bool reported;
+        int upKey; // saved as 200 over 100 in memory: read whole keeps 200, fallen back is the default 17
+    } cases[] = {
+        {"intact", true, [](std::string&) {}, false, 200},
+        {"missing", false, [](std::string&) {}, false, 100},
+        {"empty", true, [](std::string& b) { b.clear(); }, true, 17},
+        {"half: every binding, not the whole file", true, [](std::string& b) { b.resize(200); }, true, 200},
+        {"a code beyond one byte", true, [](std::string& b) { b[2] = 1; }, true, 17},
+        {"a mask of two buttons", true, [](std::string& b) { b[64 + 3] = 3; }, true, 200},
+        {"too large to be ours", true, [](std::string& b) { b.resize(70000); }, true, 100},
+    };
+    for (const Case& c : cases) {
+        auto system = testsupport::MakeGameSystem();
+        const std::string err = StderrOf(
+            "io_file_reports_keys",
+            [&] {
+                fs::create_directories("SaveData");
+                system->keyBindings[0].scanCode = 200;
+                ASSERT_TRUE(system->SaveKeyConfig(0));
+                std::string bytes = testsupport::ReadBytes("SaveData/key.vqx");
+                c.damage(bytes);
+                fs::remove("SaveData/key.vqx");
+                if (c.present) testsupport::WriteBytes("SaveData/key.vqx", bytes);
+                system->keyBindings[0].scanCode = 100;
+            },
+            [&] {
+                for (int k = 0; k < 2; ++k)
+                    system->LoadKeyConfig();
+            });
+        EXPECT_EQ(err, c.reported ? "mirehold: cannot read SaveData/key.vqx (damaged); using defaults\n" : "")
+            << c.name;
+        EXPECT_EQ(system->keyBindings[0].scanCode, c.upKey) << c.name;
+    }
+}
+
+TEST(FileReports, DamagedTableIsReportedOnceAndReadAsItIs) {
+    const std::u16string kRows = u"\uFEFF#header\r\nfirst\r\nsecond\r\n";
+    const struct Case {
+        const char* name;
+        std::string bytes;
+        io::TableMark mark;
+        bool reported;
+    } cases[] = {
+        {"marked", Utf16le(kRows), io::TableMark::Required, false},
+        {"without its mark", Utf16le(kRows.substr(1)), io::TableMark::Required, true},
+        {"without a mark it need not have", Utf16le(kRows.substr(1)), io::TableMark::Optional, false},
+        {"a pair of surrogates", Utf16le(kRows + u"\U0001F600\r\n"), io::TableMark::Required, false},
+        {"empty", "", io::TableMark::Optional, true},
+        {"cut inside a character", Utf16le(kRows).substr(0, 11), io::TableMark::Required, true},
+        {"a control character", Utf16le(kRows + u"x\x01y"), io::TableMark::Optional, true},
+        {"a lone high surrogate", Utf16le(kRows + u"\xD800x"), io::TableMark::Optional, true},
+        {"a lone low surrogate", Utf16le(kRows + u"\xDC00"), io::TableMark::Optional, true},
+        {"a noncharacter", Utf16le(kRows + u"\xFFFE"), io::TableMark::Optional, true},
+        // Eight-bit text read as UTF-16 shows no mark.
+        {"eight-bit text", "#header\r\nfirst\r\n", io::TableMark::Required, true},
+    };
+    const std::string kPath = "Content/txt1/EN/T.tsv";
+    for (const Case& c : cases) {
+        io::WideScanner scanner;
+        const std::string err = StderrOf(
+            "io_file_reports_tables", [&] { testsupport::WriteBytes(kPath, c.bytes); },
+            [&] {
+                for (int k = 0; k < 2; ++k)
+                    EXPECT_TRUE(io::OpenWide(kPath, scanner, c.mark)) << c.name;
+            });
+        EXPECT_EQ(err, c.reported ? "mirehold: cannot read " + kPath + " (damaged); using defaults\n" : "") << c.name;
+        // What the readers take from it is what they took before: the text as it stands.
+        io::WideScanner asItStands(io::DecodeUtf16le({c.bytes.begin(), c.bytes.end()}));
+        EXPECT_EQ(io::ReadLineTableFrom(scanner, 0, 10), io::ReadLineTableFrom(asItStands, 0, 10)) << c.name;
+    }
+
+    // A line table with nothing after its header lines.
+    const std::string err = StderrOf(
+        "io_file_reports_tables", [&] { testsupport::WriteBytes(kPath, Utf16le(u"\uFEFF#header\r\n")); },
+        [&] { EXPECT_TRUE(io::ReadLineTable(kPath, 1, 10).empty()); });
+    EXPECT_EQ(err, "mirehold: cannot read " + kPath + " (damaged); using defaults\n");
 }
 
 } // namespace

@@ -73,9 +73,9 @@ TEST(OpenScanners, SizeLimitAndMissingFileGiveEmptyScanner) {
     EXPECT_FALSE(io::OpenNarrow("map.txt", n, 4));
     EXPECT_TRUE(n.AtEnd());
     io::WideScanner w(u"stale");
-    EXPECT_FALSE(io::OpenWide("missing.tsv", w));
+    EXPECT_FALSE(io::OpenWide("missing.tsv", w, io::TableMark::Optional));
     EXPECT_TRUE(w.AtEnd());
-    EXPECT_TRUE(io::OpenWide("map.txt", w, 5)); // limit is inclusive
+    EXPECT_TRUE(io::OpenWide("map.txt", w, io::TableMark::Optional, 5)); // limit is inclusive
 }
 
 } // namespace

@@ -158,6 +158,11 @@ TEST_F(RenderTest, DivImageCutsCellsRowByRow) {
     EXPECT_EQ(Px(target, 0, 8).r, 10);
     EXPECT_EQ(Px(target, 15, 8).r, 10);
 
+    // Only the image smaller than its cells is the file's fault, and reaches the load-failure hook.
+    std::vector<std::pair<std::string, plat::LoadFailure>> failures;
+    plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
+                                void* context) { static_cast<decltype(failures)*>(context)->emplace_back(path, why); },
+                             &failures);
     int bad[8] = {1, 1, 1, 1, 1, 1, 1, 1};
     EXPECT_EQ(plat::LoadDivImage("sheet.png", 4, 4, 1, 2, 2, bad), -1); // 4 columns of 2 exceed 6 pixels
     EXPECT_EQ(bad[0], -1);
@@ -165,6 +170,8 @@ TEST_F(RenderTest, DivImageCutsCellsRowByRow) {
     EXPECT_EQ(plat::LoadDivImage("sheet.png", 7, 3, 2, 2, 2, bad), -1); // more cells than the grid holds
     EXPECT_EQ(plat::LoadDivImage("sheet.png", 1, 0, 1, 2, 2, bad), -1);
     EXPECT_EQ(plat::LoadDivImage("sheet.png", 1, 1, 1, 2, 2, nullptr), -1);
+    plat::SetLoadFailureHook(nullptr, nullptr);
+    EXPECT_EQ(failures, (decltype(failures){{"sheet.png", plat::LoadFailure::SmallerThanCells}}));
 }
 
 TEST_F(RenderTest, DerivedImagesClipAndOutliveSiblings) {

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -336,13 +338,23 @@ TEST(TextFontFiles, MalformedFilesAreRefused) {
         {"truncated_body.ttc", real},
         {"truncated_small.ttf", small.substr(0, small.size() / 2)},
     };
+    // Each refusal reaches the load-failure hook once: an undecodable file, or a missing one.
+    std::vector<std::pair<std::string, plat::LoadFailure>> failures;
+    plat::SetLoadFailureHook([](std::string_view path, plat::LoadFailure why,
+                                void* context) { static_cast<decltype(failures)*>(context)->emplace_back(path, why); },
+                             &failures);
+    decltype(failures) expected;
     for (const Case& c : cases) {
         testsupport::WriteBytes(c.name, c.bytes);
         EXPECT_EQ(plat::AddFontFile(c.name), -1) << c.name;
         EXPECT_EQ(plat::detail::ProbeFontBytes(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), -1)
             << c.name;
+        expected.emplace_back(c.name, plat::LoadFailure::Undecodable);
     }
     EXPECT_EQ(plat::AddFontFile("missing.otf"), -1);
+    expected.emplace_back("missing.otf", plat::LoadFailure::Missing);
+    plat::SetLoadFailureHook(nullptr, nullptr);
+    EXPECT_EQ(failures, expected);
     EXPECT_EQ(plat::detail::ProbeFontBytes(reinterpret_cast<const uint8_t*>(small.data()), small.size()), 1);
 }
 
