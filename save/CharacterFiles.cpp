@@ -4,6 +4,7 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "save/SlotFiles.h"
+#include "save/SlotRanges.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
 
@@ -15,8 +16,7 @@ namespace character_files {
 
 constexpr int kReservedInts = 200;
 constexpr int kNewGameTreePoints = 3;
-// A special-effect code is type x 1000 + value with a type of at most 200.
-constexpr int kLastEffectCode = 200 * 1000 + 999;
+using slot_ranges::kLastEffectCode;
 
 template <size_t N> void PutCharacterInts(io::BinaryWriter& out, const int (&values)[N]) {
     for (int v : values)
