@@ -72,12 +72,13 @@ std::vector<std::vector<uint8_t>> ReadSlot(int slot) {
     return files;
 }
 
-std::vector<std::vector<uint8_t>> WorkingAutomaps() {
-    std::vector<std::vector<uint8_t>> maps;
+// Whether every working automap is what a new game leaves: all cells unseen.
+bool WorkingAutomapsUnseen() {
+    const std::vector<uint8_t> unseen(save_files::kAutomapBytes, 0);
     for (int d = 1; d <= save_files::kDungeons; ++d)
         for (int fl = 1; fl <= save_files::kFloors; ++fl)
-            maps.push_back(ReadAll(save_files::WorkingAutomapPath(d, fl)));
-    return maps;
+            if (ReadAll(save_files::WorkingAutomapPath(d, fl)) != unseen) return false;
+    return true;
 }
 
 // A game some way in, so that the damage lands on fields that hold something: members joined at several levels, a
@@ -202,10 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CGameSystem& system = *f.world->system;
     if (!system.LoadGame(CGameSystem::NEW_GAME_SLOT)) std::abort();
     const std::string before = app::StateJson(*f.world);
-    const std::vector<std::vector<uint8_t>> mapsBefore = WorkingAutomaps();
     if (!system.LoadGame(kSlot)) {
-        // Refused: nothing of the damaged slot reached the game or the working automaps.
-        if (app::StateJson(*f.world) != before || WorkingAutomaps() != mapsBefore) std::abort();
+        // Refused: nothing of the damaged slot reached the game or the new game's working automaps.
+        if (app::StateJson(*f.world) != before || !WorkingAutomapsUnseen()) std::abort();
         return 0;
     }
     CheckLoadedState(system);
