@@ -7,10 +7,13 @@
 #include "save/SlotRanges.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
+#include "system/io/Files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace character_files {
 
@@ -145,10 +148,11 @@ bool CGameSystem::LoadCharacter(int slot, int id) {
         save_files::ResetCharacter(*record);
     } else {
         // A damaged file leaves the record as it was.
-        io::BinaryReader in;
-        if (!io::OpenBinary(save_files::CharacterPath(slot, id), in, save_files::kMaxFileBytes) ||
-            in.Size() < save_files::kCharacterFieldBytes)
+        std::vector<uint8_t> bytes;
+        if (!io::ReadFile(save_files::CharacterPath(slot, id), bytes, save_files::kMaxFileBytes) ||
+            bytes.size() < save_files::kCharacterFieldBytes || !save_files::CharacterFileSound(bytes))
             return false;
+        io::BinaryReader in(std::move(bytes));
         save_files::DecodeCharacter(*record, in);
     }
     character_files::Recompute(*record);

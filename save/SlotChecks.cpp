@@ -162,7 +162,12 @@ bool TableSound(int file, const std::vector<uint8_t>& bytes) {
     return in.Sound();
 }
 
-bool CharacterSound(const std::vector<uint8_t>& bytes) {
+} // namespace slot_checks
+
+namespace save_files {
+
+bool CharacterFileSound(const std::vector<uint8_t>& bytes) {
+    using namespace slot_checks;
     Fields in(bytes);
     in.Int(1, kMaxLevel);
     in.Int(1, kMaxLevel); // rewarded level
@@ -187,17 +192,13 @@ bool CharacterSound(const std::vector<uint8_t>& bytes) {
     return in.Sound();
 }
 
-} // namespace slot_checks
-
-namespace save_files {
-
 bool SlotImageSound(const SlotImage& image) {
     using namespace slot_checks;
     if (!HeaderSound(image.header)) return false;
     for (int file = 0; file < kTableFiles; ++file)
         if (!TableSound(file, image.tables[file])) return false;
     for (const std::vector<uint8_t>& character : image.characters)
-        if (!CharacterSound(character)) return false;
+        if (!CharacterFileSound(character)) return false;
     // The automap copies are opaque cells: any byte is copied as it stands.
     return true;
 }

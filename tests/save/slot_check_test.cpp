@@ -1,6 +1,7 @@
 // A slot whose files have their sizes but hold a value no game writes is refused whole, as a slot cut short is: the
-// same line on stderr, the game and the working automaps as they were, no file of the slot changed. One good slot,
-// damaged one field at a time; the values at the edge of what the game writes still load.
+// same line on stderr, the game and the working automaps as they were, no file of the slot changed (and a character
+// file loaded on its own is refused too). One good slot, damaged one field at a time; the values at the edge of what
+// the game writes still load.
 #include "save/SlotRanges.h"
 #include "system/io/Files.h"
 #include "tests/save/SaveTestWorld.h"
@@ -150,6 +151,8 @@ TEST_F(SlotCheckTest, AFieldNoGameWritesRefusesTheWholeSlotAndChangesNothing) {
             EXPECT_EQ(Fingerprint(), before);
             EXPECT_EQ(WorkingAutomaps(), mapsBefore);
         }
+        // A character file read on its own is judged the same.
+        if (row.file[0] == 'C') EXPECT_EQ(sys->LoadCharacter(kSlot, std::stoi(row.file + 1)), row.loads);
         testsupport::WriteBytes(path, good.at(row.file));
     }
 }
