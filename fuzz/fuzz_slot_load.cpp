@@ -1,17 +1,19 @@
-// The whole-slot load on damaged slots: a sound slot (a new game saved to slot 1, all 105 files) is damaged by the
-// input (bytes overwritten, files cut short, removed or grown) and loaded as the title's load does. A refused load
-// must leave the game state exactly as it was; an accepted one must put only in-range values into the game.
+// The whole-slot load on damaged slots: a sound slot (a game under way saved to slot 1, all 105 files) is damaged
+// by the input (bytes overwritten, files cut short, removed or grown) and loaded as the title's load does. A refused
+// load must leave the game state and the working automaps exactly as they were; an accepted one must put only what
+// a game can write into the game, and that state must come back byte for byte through a save and a load.
 #include "app/StateDump.h"
 #include "app/World.h"
 #include "fuzz/SaveChecks.h"
+#include "platform/plat.h"
 #include "save/SlotFiles.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -21,6 +23,9 @@ namespace fs = std::filesystem;
 using namespace save_checks;
 
 constexpr int kSlot = 1;
+// The accepted state goes through these two slots: saved, loaded and saved again.
+constexpr int kFirstCopy = 2;
+constexpr int kSecondCopy = 3;
 
 struct SlotFile {
     std::string path;
@@ -33,14 +38,79 @@ struct Fixture {
     fs::path folder;
 };
 
+// A file whole (the damage grows one by up to kMaxFileBytes); empty when missing.
 std::vector<uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+    std::vector<uint8_t> bytes;
+    if (!plat::ReadFile(path, bytes, 4 * save_files::kMaxFileBytes)) bytes.clear();
+    return bytes;
 }
 
 void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The 105 files of a slot, in save order.
+std::vector<std::string> SlotPaths(int slot) {
+    using namespace save_files;
+    std::vector<std::string> paths{HeaderPath(slot)};
+    for (int t = 0; t < kTableFiles; ++t)
+        paths.push_back(TablePath(slot, t));
+    for (int id = 1; id <= kCharacterFiles; ++id)
+        paths.push_back(CharacterPath(slot, id));
+    for (int d = 1; d <= kDungeons; ++d)
+        for (int fl = 1; fl <= kFloors; ++fl)
+            paths.push_back(AutomapCopyPath(slot, d, fl));
+    return paths;
+}
+
+std::vector<std::vector<uint8_t>> ReadSlot(int slot) {
+    std::vector<std::vector<uint8_t>> files;
+    for (const std::string& p : SlotPaths(slot))
+        files.push_back(ReadAll(p));
+    return files;
+}
+
+// Whether every working automap is what a new game leaves: all cells unseen.
+bool WorkingAutomapsUnseen() {
+    const std::vector<uint8_t> unseen(save_files::kAutomapBytes, 0);
+    for (int d = 1; d <= save_files::kDungeons; ++d)
+        for (int fl = 1; fl <= save_files::kFloors; ++fl)
+            if (ReadAll(save_files::WorkingAutomapPath(d, fl)) != unseen) return false;
+    return true;
+}
+
+// A game some way in, so that the damage lands on fields that hold something: members joined at several levels, a
+// formation and a preset, money, items, flags, a growth allocation and equipment.
+void PlaySomeWay(app::World& world) {
+    CParty& party = *world.party;
+    for (int id = 1; id <= 12; ++id) {
+        party.JoinCharacter(id);
+        party.GainLevels(id, id * 7);
+        party.formation[id - 1] = id;
+        party.formationPresets[id % 5][id - 1] = id;
+        CCharacter& c = *party.Character(id);
+        c.exp = 1000LL * id;
+        c.boosts[id % 6] = id;
+        c.growthAlloc[0] = 50;
+        c.growthAlloc[id % 5 + 1] = 50;
+        c.statItemUses[id % 10] = 10;
+        c.weaponGrade = id % 6;
+        c.subEquip[0] = id;
+        c.spSlots[0] = 12000 + id;
+        c.RecalcStats(1, 0, 0, 0, 0);
+    }
+    party.AddMoney(123456789);
+    party.achievements[3] = ACHIEVEMENT_SEEN;
+    party.chests[0] = 107302;
+    party.provisions[0] = 7013;
+    for (int id = 1; id < ITEM_ID_COUNT; id += 7) {
+        itemSeen[id] = 1;
+        itemCount[id] = id;
+    }
+    subEquipLevel[4] = SUB_EQUIP_MAX_LEVEL;
+    for (int flag = 100; flag < 1200; flag += 3)
+        world.eventManager->flags[flag] = EVENT_FLAG_DONE;
 }
 
 Fixture& Setup() {
@@ -54,23 +124,19 @@ Fixture& Setup() {
             fs::current_path(fs::temp_directory_path(), ec);
             fs::remove_all(fixture.folder, ec);
         });
-        // Without a started platform every resource load fails harmlessly; the save files are plain files.
+        // Without a started platform every resource load fails harmlessly; the save files are plain files, and
+        // need no flush to the disk here.
+        plat::SetFileOpHook([](plat::FileOp op, std::string_view, void*) { return op == plat::FileOp::Flush ? -1 : 0; },
+                            nullptr);
         f.world = new app::World();
         f.world->BuildSystem();
         f.world->BuildObjects();
         f.world->party->CreateCharacters();
         CGameSystem& system = *f.world->system;
-        if (!system.LoadGame(CGameSystem::NEW_GAME_SLOT) || !system.SaveGame(kSlot)) std::abort();
-        using namespace save_files;
-        std::vector<std::string> paths{HeaderPath(kSlot)};
-        for (int t = 0; t < kTableFiles; ++t)
-            paths.push_back(TablePath(kSlot, t));
-        for (int id = 1; id <= kCharacterFiles; ++id)
-            paths.push_back(CharacterPath(kSlot, id));
-        for (int d = 1; d <= kDungeons; ++d)
-            for (int fl = 1; fl <= kFloors; ++fl)
-                paths.push_back(AutomapCopyPath(kSlot, d, fl));
-        for (const std::string& p : paths)
+        if (!system.LoadGame(CGameSystem::NEW_GAME_SLOT)) std::abort();
+        PlaySomeWay(*f.world);
+        if (!system.SaveGame(kSlot)) std::abort();
+        for (const std::string& p : SlotPaths(kSlot))
             f.files.push_back({p, ReadAll(p)});
         return f;
     }();
@@ -137,12 +203,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!system.LoadGame(CGameSystem::NEW_GAME_SLOT)) std::abort();
     const std::string before = app::StateJson(*f.world);
     if (!system.LoadGame(kSlot)) {
-        // Refused: nothing of the damaged slot reached the game.
-        if (app::StateJson(*f.world) != before) std::abort();
+        // Refused: nothing of the damaged slot reached the game or the new game's working automaps.
+        if (app::StateJson(*f.world) != before || !WorkingAutomapsUnseen()) std::abort();
         return 0;
     }
-    CheckParty(*f.world->party);
-    for (int id = 1; id <= save_files::kCharacterFiles; ++id)
-        CheckCharacter(*f.world->party->Character(id));
+    CheckLoadedState(system);
+    if (!system.SaveGame(kFirstCopy) || !system.LoadGame(kFirstCopy) || !system.SaveGame(kSecondCopy)) std::abort();
+    if (ReadSlot(kFirstCopy) != ReadSlot(kSecondCopy)) std::abort();
     return 0;
 }

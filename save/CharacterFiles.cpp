@@ -4,19 +4,22 @@
 #include "party/CCharacter.h"
 #include "party/CParty.h"
 #include "save/SlotFiles.h"
+#include "save/SlotRanges.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
+#include "system/io/Files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace character_files {
 
 constexpr int kReservedInts = 200;
 constexpr int kNewGameTreePoints = 3;
-// A special-effect code is type x 1000 + value with a type of at most 200.
-constexpr int kLastEffectCode = 200 * 1000 + 999;
+using slot_ranges::kLastEffectCode;
 
 template <size_t N> void PutCharacterInts(io::BinaryWriter& out, const int (&values)[N]) {
     for (int v : values)
@@ -145,10 +148,11 @@ bool CGameSystem::LoadCharacter(int slot, int id) {
         save_files::ResetCharacter(*record);
     } else {
         // A damaged file leaves the record as it was.
-        io::BinaryReader in;
-        if (!io::OpenBinary(save_files::CharacterPath(slot, id), in, save_files::kMaxFileBytes) ||
-            in.Size() < save_files::kCharacterFieldBytes)
+        std::vector<uint8_t> bytes;
+        if (!io::ReadFile(save_files::CharacterPath(slot, id), bytes, save_files::kMaxFileBytes) ||
+            bytes.size() < save_files::kCharacterFieldBytes || !save_files::CharacterFileSound(bytes))
             return false;
+        io::BinaryReader in(std::move(bytes));
         save_files::DecodeCharacter(*record, in);
     }
     character_files::Recompute(*record);

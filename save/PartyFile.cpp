@@ -4,6 +4,7 @@
 #include "items/CItemData.h"
 #include "party/CParty.h"
 #include "save/SlotFiles.h"
+#include "save/SlotRanges.h"
 #include "system/CGameSystem.h"
 #include "system/io/Binary.h"
 #include "town/CTown.h"
@@ -19,11 +20,11 @@ constexpr int kSubEquipLevelReservedInts = 360;
 constexpr int kSubEquipLevelIds = 141;
 
 // Values that name something in a table; anything else loads as 0 (empty).
-constexpr int kLastChestCode = CEventManager::FLAG_COUNT * 100 - 1;
-constexpr int kFirstProvisionSlot = ITEM_PROVISION_FIRST * 10;
-constexpr int kLastProvisionSlot = 800 * 10 + 9;
-constexpr int kFirstExtraSpell = 1301;
-constexpr int kLastExtraSpell = 1400;
+using slot_ranges::kFirstExtraSpell;
+using slot_ranges::kFirstProvisionSlot;
+using slot_ranges::kLastChestCode;
+using slot_ranges::kLastExtraSpell;
+using slot_ranges::kLastProvisionSlot;
 constexpr int kPresetGrade = 0;
 constexpr int kPresetFirstSubEquip = 1;
 constexpr int kPresetLastSubEquip = 3;

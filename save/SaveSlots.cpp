@@ -2,8 +2,8 @@
 //
 // A save writes the slot's files into a staging folder beside the slot's folder, flushes them, and swaps the folders
 // by rename, so a failure or a crash at any point leaves either the whole previous slot or the whole new one; every
-// start (and every save) finishes or discards a swap found half done. A load reads and checks every file of the slot
-// first, puts its automaps in the working folder as one set, and only then changes the game.
+// start (and every save) finishes or discards a swap found half done. A load reads every file of the slot and checks
+// every field first, puts its automaps in the working folder as one set, and only then changes the game.
 #include "battle/CBattle.h"
 #include "dungeon/CDungeon.h"
 #include "items/CItemData.h"
@@ -334,7 +334,7 @@ bool CGameSystem::LoadGame(int slot) {
     if (slot == NEW_GAME_SLOT) return save_files::StartNewGame(*this);
     if (slot < 1 || slot > SAVE_SLOT_COUNT || !party) return false;
     auto image = std::make_unique<save_files::SlotImage>();
-    if (!save_files::ReadSlotImage(slot, *image)) {
+    if (!save_files::ReadSlotImage(slot, *image) || !save_files::SlotImageSound(*image)) {
         io::ReportFailure(save_slots::SlotFolder(slot), "read", "empty or damaged", "nothing was loaded");
         return false;
     }

@@ -104,6 +104,11 @@ struct SlotImage {
 };
 // Reads every file of slot 1..6 and checks it; false (image incomplete) when the slot cannot be loaded.
 bool ReadSlotImage(int slot, SlotImage& image);
+// Whether every field of a read image holds what a game can write (the ranges of save/SlotRanges.h); a slot that
+// does not is damaged and loads nothing.
+bool SlotImageSound(const SlotImage& image);
+// The same for one character file's bytes.
+bool CharacterFileSound(const std::vector<uint8_t>& bytes);
 // Puts the image's automaps in the working folder, then its state into the game; false when the automaps could not be
 // put in place (the working automaps and the game state are then as they were).
 bool CommitSlotImage(CGameSystem& system, int slot, SlotImage& image);

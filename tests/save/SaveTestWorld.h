@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -77,11 +78,11 @@ protected:
 
     CCharacter& Record(int id) { return *party->Character(id); }
 
-    // Every stored field a distinct value that the loader keeps (ids that index tables are valid).
+    // Every stored field a distinct value that a game can write, so that the loader keeps it.
     void FillState(int seed) {
         CParty& p = *party;
         for (int i = 0; i < CHARACTER_COUNT; ++i)
-            p.joined[i] = (i + seed) % 3 == 0 ? 1 : 0;
+            p.joined[i] = i >= 1 && i <= PLAYABLE_CHARACTER_COUNT && (i + seed) % 3 == 0 ? 1 : 0;
         for (int k = 0; k < 12; ++k)
             p.formation[k] = 1 + (k * 5 + seed) % PLAYABLE_CHARACTER_COUNT;
         sys->playSeconds = 123456789012LL + seed;
@@ -93,18 +94,18 @@ protected:
                        &p.sealedChests, &p.moneyOverflow, &p.spareCount2, &p.escapes, &p.purchases})
             *v = ++n;
         p.salesTotal = 7777777777LL + seed;
-        auto fill = [&](int* values, size_t count, int step) {
+        auto fill = [&](int* values, size_t count, int step, int mod = INT_MAX) {
             for (size_t i = 0; i < count; ++i)
-                values[i] = static_cast<int>(i) * step + seed;
+                values[i] = (static_cast<int>(i) * step + seed) % mod;
         };
         fill(p.tallyTable, 400, 3);
-        fill(&p.collectionClaimed[0][0], 120, 5);
-        fill(p.milestoneClaimed, 40, 7);
-        fill(p.questStates, 400, 11);
+        fill(&p.collectionClaimed[0][0], 120, 5, 2);
+        fill(p.milestoneClaimed, 40, 7, 2);
+        fill(p.questStates, 400, 11, 3);
         fill(p.spareTable2, 202, 13);
         fill(p.spareTable1, 40, 17);
         fill(p.killCounts, 10000, 19);
-        for (int i = 0; i < 201; ++i)
+        for (int i = 1; i < 201; ++i)
             p.achievements[i] = (i + seed) % 3;
         for (int i = 0; i < 100; ++i)
             p.chests[i] = (i + 1) * 100 + (i + seed) % 10;
@@ -147,13 +148,15 @@ protected:
         c.rewardedLevel = c.level - 1;
         c.exp = 123456789LL * seed;
         int n = seed;
-        for (int* a : {c.boosts, c.growthAlloc})
-            for (int i = 0; i < 6; ++i)
-                a[i] = ++n % 90;
+        for (int& v : c.boosts)
+            v = ++n % 90;
+        // Steps of 5, 90 in all at most.
+        for (int& v : c.growthAlloc)
+            v = ++n % 4 * 5;
         for (int& v : c.spareA)
             v = ++n;
         for (int& v : c.statItemUses)
-            v = ++n % 40;
+            v = ++n % 11;
         c.skillItemUses = seed % 7;
         for (int r = 0; r < TREE_ROWS; ++r)
             for (int col = 0; col < TREE_COLUMNS; ++col) {

@@ -183,6 +183,7 @@ TEST_F(SlotLoadTest, ADamagedSlotIsRefusedWithoutChangingMemoryOrWorkingAutomaps
 }
 
 TEST_F(SlotLoadTest, AMissingAutomapCopyGivesAnUnseenFloorAndAShortOneIsPadded) {
+    ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
     WriteWorkingAutomaps(5);
     ASSERT_TRUE(sys->SaveGame(2));
     const std::string copy0101 = testsupport::ReadBytes(save_files::AutomapCopyPath(2, 1, 1));
@@ -201,6 +202,7 @@ TEST_F(SlotLoadTest, AMissingAutomapCopyGivesAnUnseenFloorAndAShortOneIsPadded) 
 }
 
 TEST_F(SlotLoadTest, AReturnToTownAfterALoadDoesNotStoreTheFloorOfTheGameBefore) {
+    ASSERT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
     WriteWorkingAutomaps(6);
     ASSERT_TRUE(sys->SaveGame(1));
     const std::string copy = testsupport::ReadBytes(save_files::AutomapCopyPath(1, 1, 1));

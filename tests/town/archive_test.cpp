@@ -217,6 +217,7 @@ TEST_F(ArchiveTest, FailedSaveStaysOnTheList) {
 
 TEST_F(ArchiveTest, LoadRunsBehindTheTransition) {
     party->money = 1234;
+    party->formation[0] = 1;
     ASSERT_TRUE(sys->SaveGame(4));
     WriteUsedHeader(5); // a header without the slot's other files
     party->money = 99;
