@@ -111,11 +111,15 @@ elseif(KIND STREQUAL "sheet")
     endforeach()
 elseif(KIND STREQUAL "slot")
     # The title's autoplay continues from the autosave, which is refused, and starts a new game instead.
-    foreach(how empty half)
+    foreach(how random empty half)
         damage_row(slot_${how} ${how} SaveData/Save06/PGD01.vqx
                    "cannot read SaveData/Save06 (empty or damaged); nothing was loaded" --scene title --autoplay
                    --frames 400)
     endforeach()
+    # A character file of random bytes of its own size, which once loaded as a member with absurd HP.
+    damage_row(slot_character_random random SaveData/Save06/C001.vqx
+               "cannot read SaveData/Save06 (empty or damaged); nothing was loaded" --scene title --autoplay
+               --frames 400)
 else()
     message(FATAL_ERROR "unknown KIND ${KIND}")
 endif()
