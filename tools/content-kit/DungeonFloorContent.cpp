@@ -19,9 +19,11 @@
 #include "town/EntryPositions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace kit {
@@ -344,21 +346,6 @@ Look LookOf(int dungeon, int file) {
     return Look::Floor;
 }
 
-// The files the floors show; these carry their number, the rest share one unlabelled picture per look.
-bool Shown(int dungeon, int file) {
-    const tiles::DungeonTiles& t = tiles::kDungeonTiles[dungeon - 1];
-    for (int id : {kFloorTile, kFloorPatch[dungeon - 1], kRingWall, kPillarWall, kGround, kDecor})
-        if (file == id) return true;
-    if (dungeon == tiles::kRenumberedDungeon) {
-        for (const tiles::RenumberedTile& r : tiles::kRenumbered)
-            for (int id : {kFloorTile, kFloorPatch[0], kRingWall, kPillarWall, kGround, kDecor})
-                if (r.tile == id && r.image == file) return true;
-    }
-    if (t.raft && (file == t.raft || file == t.water || (t.water == 0 && file == kPondGround))) return true;
-    if (dungeon == kSlideDungeon && file == kHole) return true;
-    return t.ice && file == t.ice;
-}
-
 Rgba Hue(int dungeon, double saturation, double value) {
     return FromHsv(dungeon * 36.0 + 20.0, saturation, value);
 }
@@ -371,7 +358,7 @@ void Diamond(Image& img, int top, Rgba edge, Rgba fill) {
     img.Polygon({{w / 2, top + 4.0}, {w - 8, top + h / 2}, {w / 2, top + h - 4}, {8, top + h / 2}}, fill);
 }
 
-Image TilePicture(int dungeon, Look look, int label) {
+Image TilePicture(int dungeon, Look look) {
     Image img(kTileW, look == Look::Wall ? kWallH : look == Look::Decor ? 120 : kTileH);
     const Rgba edge = Hue(dungeon, 0.5, 0.3);
     switch (look) {
@@ -407,9 +394,6 @@ Image TilePicture(int dungeon, Look look, int label) {
         img.Glow(80, 70, 50, WithAlpha(Hue(dungeon + 5, 0.4, 1.0), 120));
         break;
     }
-    if (label > 0)
-        img.Text(kTileW / 2 - Image::TextWidth(std::to_string(label), 2) / 2, 34, std::to_string(label), 2,
-                 WithAlpha(kWhite, 110));
     return img;
 }
 
@@ -417,9 +401,19 @@ Image DungeonIcon(int dungeon) {
     Image img(240, 240);
     img.Disc(120, 120, 110, Hue(dungeon, 0.6, 0.45));
     img.Ring(120, 120, 110, 100, Hue(dungeon, 0.3, 0.9));
-    char text[8];
-    std::snprintf(text, sizeof text, "D%02d", dungeon);
-    img.Label(text, kWhite, kBlack, 8);
+    // The dungeon's own mark: as many points on its star as the dungeon's number (at least three).
+    const int points = std::max(3, dungeon + 2);
+    std::vector<Point> inner;
+    for (int k = 0; k < points; ++k) {
+        const double a = -std::numbers::pi / 2 + (k + 0.5) * 2 * std::numbers::pi / points;
+        inner.push_back({120 + 30 * std::cos(a), 120 + 30 * std::sin(a)});
+    }
+    img.Polygon(inner, kWhite);
+    for (int k = 0; k < points; ++k) {
+        const double a = -std::numbers::pi / 2 + k * 2 * std::numbers::pi / points;
+        img.Triangle(inner[(k + points - 1) % points], {120 + 80 * std::cos(a), 120 + 80 * std::sin(a)}, inner[k],
+                     kWhite);
+    }
     return img;
 }
 
@@ -433,12 +427,8 @@ void WriteTilePictures(Output& out, int dungeon) {
         else
             std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/Grid%02d.png", dungeon, file);
         const Look look = LookOf(dungeon, file);
-        if (Shown(dungeon, file)) {
-            out.WritePng(path, TilePicture(dungeon, look, file));
-            continue;
-        }
         auto it = shared.find(look);
-        if (it == shared.end()) it = shared.emplace(look, EncodePng(TilePicture(dungeon, look, 0))).first;
+        if (it == shared.end()) it = shared.emplace(look, EncodePng(TilePicture(dungeon, look))).first;
         out.Write(path, it->second);
     }
     std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/DungeonIcon.png", dungeon);

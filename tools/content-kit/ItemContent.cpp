@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -387,12 +388,14 @@ void WriteItemContent(Output& out) {
         out.Write(dir + "SpecialItem.tsv", SpecialItems(lang).Encode());
         out.Write(dir + "SpecialEffect.csv", SpecialEffects(lang).Encode());
     }
+    // One formatted path, not a chain of string sums: GCC's release build warned (falsely) about the chain.
     const char* const suffixes[3] = {"", "G", "W"};
+    char path[64];
     for (int cell : {48, 300})
-        for (int v = 0; v < 3; ++v)
-            out.WritePng(std::string("Content/img1/etc/Item_ItemIcon") + (cell == 48 ? "048" : "300") + suffixes[v] +
-                             ".png",
-                         IconSheet(cell, v));
+        for (int v = 0; v < 3; ++v) {
+            std::snprintf(path, sizeof path, "Content/img1/etc/Item_ItemIcon%03d%s.png", cell, suffixes[v]);
+            out.WritePng(path, IconSheet(cell, v));
+        }
 }
 
 // The same into <contentDir>/Content/... (contentDir is the game folder GenerateContent writes into); false with a
