@@ -53,8 +53,14 @@ constexpr int kPondGround = 40;
 // The dungeon whose objects slide over its floor and drop into holes; its hole id (not walkable there).
 constexpr int kSlideDungeon = 5;
 constexpr int kHole = 10;
-// A second walkable id per dungeon for patches of floor (dungeons 9 and 10 have none).
-constexpr int kFloorPatch[kDungeons] = {6, 2, 3, 3, 2, 2, 18, 2, 1, 1};
+// A second walkable id per dungeon for patches of floor (dungeons 9 and 10 have none; the first dungeon keeps its
+// second id for the opening's floor).
+constexpr int kFloorPatch[kDungeons] = {1, 2, 3, 3, 2, 2, 18, 2, 1, 1};
+// While the party walks the opening below the divider, the game draws every tile at a fifth of its brightness. The
+// opening's floor and ground use ids of their own whose pictures are near white, so that dimmed they still read;
+// neither id appears anywhere else in the first dungeon.
+constexpr int kOpeningFloor = 6;
+constexpr int kOpeningGround = 8;
 
 constexpr int kMargin = 3;
 constexpr int kMinSpan = 30;
@@ -111,7 +117,8 @@ public:
             }
         }
         PlacePassageWalls();
-        if (dungeon_ == kPrologueFloor.dungeon && floor_ == kPrologueFloor.floor) PlaceDivider(kPrologueDividerY);
+        const bool prologue = dungeon_ == kPrologueFloor.dungeon && floor_ == kPrologueFloor.floor;
+        if (prologue) PlaceDivider(kPrologueDividerY);
         if (dungeon_ == kSlideDungeon) PlaceHoles();
         if (t && t->raft) PlacePond(t->raft, t->water);
         if (t && t->ice) PlaceIceRun(t->ice);
@@ -120,6 +127,7 @@ public:
             PlaceSegment();
         for (int k = 0; k < area / 90; ++k)
             PlacePillar(k % 2 == 0);
+        if (prologue) LightOpening(kPrologueDividerY);
         return std::move(layers_);
     }
 
@@ -290,6 +298,15 @@ private:
         }
     }
 
+    void LightOpening(int divider) {
+        for (int y = divider + 1; y <= hall_.y1; ++y)
+            for (int x = hall_.x0; x <= hall_.x1; ++x) {
+                const int i = Index(x, y);
+                if (layers_.g[i] == kFloorTile) layers_.g[i] = kOpeningFloor;
+                if (layers_.b[i] == kGround) layers_.b[i] = kOpeningGround;
+            }
+    }
+
     void PlaceSegment() {
         for (int attempt = 0; attempt < 40; ++attempt) {
             const bool across = rng_.Next(0, 1) == 0;
@@ -332,13 +349,14 @@ private:
 // ---------------------------------------------------------------------------------------------------------------
 // Tile pictures.
 
-enum class Look { Floor, Wall, Decor, Water, Raft, Ice, Hole };
+enum class Look { Floor, Lit, Wall, Decor, Water, Raft, Ice, Hole };
 
 Look LookOf(int dungeon, int file) {
     const tiles::DungeonTiles& t = tiles::kDungeonTiles[dungeon - 1];
     if (file == kRingWall || file == kPillarWall || (dungeon == tiles::kRenumberedDungeon && file == 23))
         return Look::Wall;
     if (file == kDecor || (dungeon == tiles::kRenumberedDungeon && file == 12)) return Look::Decor;
+    if (dungeon == kPrologueFloor.dungeon && (file == kOpeningFloor || file == kOpeningGround)) return Look::Lit;
     if (dungeon == kSlideDungeon && file == kHole) return Look::Hole;
     if (t.raft && file == t.raft) return Look::Raft;
     if (t.raft && (file == t.water || (t.water == 0 && file == kPondGround))) return Look::Water;
@@ -364,6 +382,9 @@ Image TilePicture(int dungeon, Look look) {
     switch (look) {
     case Look::Floor:
         Diamond(img, 0, edge, Hue(dungeon, 0.35, 0.6));
+        break;
+    case Look::Lit:
+        Diamond(img, 0, Hue(dungeon, 0.3, 0.55), Hue(dungeon, 0.08, 1.0));
         break;
     case Look::Water:
         Diamond(img, 0, FromHsv(210, 0.7, 0.35), FromHsv(205, 0.6, 0.7, 230));
