@@ -182,6 +182,15 @@ void Draw(Pen& pen, Pictogram p) {
         pen.Tri({0.5, 0.94}, {0.9, 0.5}, {0.1, 0.5});
         pen.Rect(0.35, 0.08, 0.65, 0.51);
         break;
+    case Pictogram::Turn:
+        pen.Ring(0.5, 0.54, 0.38, 0.25);
+        pen.ClearRect(0.5, 0, 1, 0.54);
+        pen.Tri({0.5, 0.04}, {0.76, 0.22}, {0.5, 0.4});
+        break;
+    case Pictogram::Diagonal:
+        pen.Stroke({0.16, 0.84}, {0.62, 0.38}, 0.13);
+        pen.Tri({0.44, 0.22}, {0.88, 0.12}, {0.78, 0.56});
+        break;
     case Pictogram::Exit:
         pen.Rect(0.08, 0.1, 0.5, 0.9);
         pen.ClearRect(0.16, 0.18, 0.42, 0.9);

@@ -29,6 +29,8 @@ enum class Pictogram {
     Spiral,
     ArrowUp,
     ArrowDown,
+    Turn,
+    Diagonal,
     Exit,
     Swap,
     Lens,

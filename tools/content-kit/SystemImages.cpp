@@ -397,8 +397,8 @@ void WriteMenuImages(Output& out) {
     blind.FillRect(0, kVeilTop, 1920, 3, {120, 70, 180, 255});
     blind.FillRect(0, kVeilTop + kVeilHeight - 3, 1920, 3, {120, 70, 180, 255});
     out.WritePng(dir + "SkillTreeBlind.png", blind);
-    // One picture per control mode, told apart by their pictograms.
-    const Pictogram modes[3] = {Pictogram::Chevrons, Pictogram::Target, Pictogram::Swap};
+    // One picture per control mode: direct, turning, diagonal.
+    const Pictogram modes[3] = {Pictogram::ArrowUp, Pictogram::Turn, Pictogram::Diagonal};
     for (int k = 0; k < 3; ++k)
         out.WritePng(dir + "Option0" + std::to_string(k) + ".png", MenuPicture(400, 240, {20, 60, 60, 230}, modes[k]));
 }
