@@ -207,9 +207,9 @@ void Draw(Pen& pen, Pictogram p) {
         pen.Ring(0.42, 0.42, 0.32, 0.21);
         pen.Stroke({0.63, 0.63}, {0.9, 0.9}, 0.14);
         break;
-    case Pictogram::Hammer:
-        pen.Rect(0.16, 0.12, 0.84, 0.38);
-        pen.Rect(0.43, 0.38, 0.57, 0.92);
+    case Pictogram::Hammer: // slanted, so it never reads as a letter
+        pen.Stroke({0.14, 0.88}, {0.6, 0.42}, 0.13);
+        pen.Poly({{0.36, 0.28}, {0.62, 0.02}, {0.94, 0.34}, {0.68, 0.6}});
         break;
     case Pictogram::House:
         pen.Tri({0.06, 0.5}, {0.5, 0.08}, {0.94, 0.5});
