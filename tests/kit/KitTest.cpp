@@ -406,10 +406,12 @@ TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
         return ReadTable(content / "txt1" / lang / file, true, crlf);
     };
 
-    // The lines the dungeon's titles and objectives, the enhancement screens and the event speakers read are words:
-    // no numbered filler, no file name.
+    // The lines the dungeon's titles, provision counts and objectives, the enhancement screens and the event speakers
+    // read are words: no numbered filler, no file name.
     std::vector<int> dungeonLines, townLines, speakerLines;
     for (int line = 10; line <= 53; ++line)
+        dungeonLines.push_back(line);
+    for (int line = 501; line <= 580; ++line)
         dungeonLines.push_back(line);
     for (int line : {975, 976, 977, 988, 989, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999})
         dungeonLines.push_back(line);

@@ -487,6 +487,9 @@ void AddDungeonTexts(TextTable& table, Lang lang) {
     place(10, en ? "The Nameless Deep" : "名もなき深淵", 1, "The Nameless Deep");
     for (int d = 1; d <= 10; ++d)
         place(4 * d + 10, en ? kDungeonNamesEn[d - 1] : kDungeonNamesJp[d - 1], d, kDungeonNamesEn[d - 1]);
+    // The word before the count of each provision effect the HUD lists.
+    for (int i = 1; i <= 80; ++i)
+        table.Set(500 + i, ProvisionCounterWord(700 + i, lang));
     // The objectives the dungeon's map lists while their story step is open.
     SetAll(table, lang,
            {{975, "Cross the flooded halls", "水没した回廊を越える"},
