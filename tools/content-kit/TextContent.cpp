@@ -476,7 +476,7 @@ std::string Upper(std::string text) {
 
 void AddDungeonTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
-    // Part 1 is the floor title's English heading (and the line under the Japanese one), part 3 the full title.
+    // Kind 1 is the floor title's English heading (and the line under the Japanese one), kind 3 the full title.
     const auto place = [&](int line, const std::string& name, int number, const std::string& english) {
         table.Set(line, name);
         table.Set(line + 1, en ? english : "第" + std::to_string(number) + "区域");
