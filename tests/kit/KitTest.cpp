@@ -1,6 +1,8 @@
 // The content kit: framing of its writers and of the tree it generates, as the game's readers rely on it.
 #include "tools/content-kit/Kit.h"
+#include "events/EventText.h"
 #include "tools/content-kit/Image.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/Png.h"
 #include "tools/content-kit/Sound.h"
 #include "tools/content-kit/TextTable.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -34,8 +37,8 @@ uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
     return v;
 }
 
-// A UTF-16LE table split into lines; fails the test on a missing BOM or a line end other than CRLF.
-std::vector<std::u16string> ReadTable(const fs::path& p, bool bom) {
+// A UTF-16LE table split into lines; fails the test on a missing BOM or a line end other than the one expected.
+std::vector<std::u16string> ReadTable(const fs::path& p, bool bom, bool crlf = true) {
     const std::vector<uint8_t> b = ReadFileBytes(p);
     EXPECT_EQ(b.size() % 2, 0u) << p;
     std::u16string text;
@@ -49,8 +52,8 @@ std::vector<std::u16string> ReadTable(const fs::path& p, bool bom) {
         const size_t lf = text.find(u'\n', start);
         EXPECT_NE(lf, std::u16string::npos) << p << ": last line without line end";
         if (lf == std::u16string::npos) break;
-        EXPECT_TRUE(lf > start && text[lf - 1] == u'\r') << p << ": bare LF after line " << lines.size() + 1;
-        const std::u16string line = text.substr(start, lf - start - 1);
+        if (crlf) EXPECT_TRUE(lf > start && text[lf - 1] == u'\r') << p << ": bare LF after line " << lines.size() + 1;
+        const std::u16string line = text.substr(start, lf - start - (crlf ? 1 : 0));
         EXPECT_EQ(line.find(u'\r'), std::u16string::npos) << p << ": stray CR in line " << lines.size() + 1;
         lines.push_back(line);
         start = lf + 1;
@@ -365,6 +368,144 @@ TEST_F(KitTree, TablesImagesAndSoundsHaveTheFramingReadersRelyOn) {
     EXPECT_TRUE(fs::is_directory(content / "data1" / "Dungeon" / "OD"));
     EXPECT_FALSE(fs::exists(content / ".." / "SaveData"));
     EXPECT_EQ(testsupport::ReadBytes((content / "img1" / "System" / "GenEiGothicP-Heavy.otf").string()), "font bytes");
+}
+
+// A numbered filler of the tables ("Town 113", "ダンジョン999") anywhere in the line.
+bool HasFiller(const std::u16string& line, const std::u16string& word) {
+    for (size_t at = line.find(word); at != std::u16string::npos; at = line.find(word, at + 1)) {
+        size_t next = at + word.size();
+        if (next < line.size() && line[next] == u' ') ++next;
+        if (next < line.size() && line[next] >= u'0' && line[next] <= u'9') return true;
+    }
+    return false;
+}
+
+// How well the opaque white pixels of `cell` (a region of an icon strip) trace pictogram `p` drawn at (cx, cy) in a
+// square of `size`: the share of the pictogram's pixels that are opaque white, less the share of the rest of its
+// square that is.
+double Trace(const kit::Image& strip, int left, int top, kit::Pictogram p, double cx, double cy, double size) {
+    kit::Image reference(strip.Width(), strip.Height());
+    kit::DrawPictogram(reference, p, left + cx, top + cy, size, kit::kWhite);
+    int inside = 0, inked = 0, outside = 0, stray = 0;
+    for (int y = static_cast<int>(top + cy - size / 2); y < top + cy + size / 2; ++y)
+        for (int x = static_cast<int>(left + cx - size / 2); x < left + cx + size / 2; ++x) {
+            const kit::Rgba c = strip.Get(x, y);
+            const bool white = c.a >= 250 && c.r >= 245 && c.g >= 245 && c.b >= 245;
+            const uint8_t ink = reference.Get(x, y).a;
+            if (ink >= 250) ++inside, inked += white;
+            if (ink == 0) ++outside, stray += white;
+        }
+    return (inside ? static_cast<double>(inked) / inside : 0) - (outside ? static_cast<double>(stray) / outside : 1);
+}
+
+TEST_F(KitTree, ScreensShowWordsAndIconsThatFitTheirRows) {
+    const Run& run = WithFont();
+    ASSERT_TRUE(run.ok) << run.error;
+    const fs::path& content = run.content;
+    const auto table = [&](const char* lang, const char* file, bool crlf = true) {
+        return ReadTable(content / "txt1" / lang / file, true, crlf);
+    };
+
+    // The lines the dungeon's titles, provision counts and objectives, the enhancement screens and the event speakers
+    // read are words: no numbered filler, no file name.
+    std::vector<int> dungeonLines, townLines, speakerLines;
+    for (int line = 10; line <= 53; ++line)
+        dungeonLines.push_back(line);
+    for (int line = 501; line <= 580; ++line)
+        dungeonLines.push_back(line);
+    for (int line : {975, 976, 977, 988, 989, 990, 991, 992, 993, 994, 995, 996, 997, 998, 999})
+        dungeonLines.push_back(line);
+    for (int line = 110; line <= 121; ++line)
+        townLines.push_back(line);
+    for (int speaker = 100; speaker <= 230; ++speaker)
+        speakerLines.push_back(10 + speaker);
+    struct LineCase {
+        const char* file;
+        bool crlf;
+        const std::vector<int>& lines;
+        const char16_t* fillerEn;
+        const char16_t* fillerJp;
+    };
+    const LineCase lineCases[] = {
+        {"Dungeon.tsv", true, dungeonLines, u"Dungeon", u"ダンジョン"},
+        {"Town.tsv", false, townLines, u"Town", u"タウン"},
+        {"FullName.tsv", true, speakerLines, u"Full name", u"フルネーム"},
+    };
+    for (const LineCase& c : lineCases)
+        for (const char* lang : {"EN", "JP"}) {
+            const std::vector<std::u16string> lines = table(lang, c.file, c.crlf);
+            const std::u16string filler = std::string(lang) == "EN" ? c.fillerEn : c.fillerJp;
+            for (int n : c.lines) {
+                ASSERT_LE(static_cast<size_t>(n), lines.size()) << c.file;
+                const std::u16string& line = lines[n - 1];
+                EXPECT_FALSE(line.empty()) << lang << " " << c.file << " line " << n;
+                EXPECT_FALSE(HasFiller(line, filler) || HasFiller(line, u"Area") || HasFiller(line, u"Speaker") ||
+                             line.find(u"Unknown") != std::u16string::npos || line.find(u'_') != std::u16string::npos)
+                    << lang << " " << c.file << " line " << n;
+                for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
+                    EXPECT_FALSE(line == std::u16string(k.keyword.begin(), k.keyword.end()))
+                        << lang << " " << c.file << " line " << n;
+            }
+        }
+
+    // Each icon strip shows, cell by cell, the pictogram of the row it stands beside: the battle commands at
+    // Battle.tsv 10, 20, .. 70 and the hub's destinations at Town.tsv 11..17.
+    using P = kit::Pictogram;
+    const std::map<std::u16string, P> commands = {{u"Spells", P::Star},   {u"Attack", P::Sword}, {u"Charge", P::Bolt},
+                                                  {u"Defend", P::Shield}, {u"Escape", P::Exit},  {u"Swap", P::Swap},
+                                                  {u"Inspect", P::Lens}};
+    const std::map<std::u16string, P> places = {
+        {u"Training Hall", P::Sword}, {u"Enhancement", P::ArrowUp}, {u"Guild", P::Banner},     {u"Workshop", P::Hammer},
+        {u"Base", P::House},          {u"Archive", P::Book},        {u"Dungeon Gate", P::Gate}};
+    const auto bestTrace = [](const std::map<std::u16string, P>& rows, const auto& trace) {
+        std::u16string best;
+        double score = -2;
+        for (const auto& [name, p] : rows)
+            if (const double s = trace(p); s > score) {
+                score = s;
+                best = name;
+            }
+        return best;
+    };
+    const std::vector<std::u16string> battle = table("EN", "Battle.tsv");
+    const auto icons = kit::DecodePng(ReadFileBytes(content / "img1/Battle/CommandIcon300.png"));
+    ASSERT_TRUE(icons.has_value());
+    for (int i = 0; i < 7; ++i) {
+        const std::u16string& row = battle.at(10 * (i + 1) - 1);
+        EXPECT_TRUE(bestTrace(commands, [&](P p) { return Trace(*icons, 300 * i, 0, p, 150, 150, 150); }) == row)
+            << "command icon " << i;
+    }
+    const std::vector<std::u16string> town = table("EN", "Town.tsv", false);
+    for (int i = 0; i < 7; ++i) {
+        const auto icon =
+            kit::DecodePng(ReadFileBytes(content / ("img1/Town/Base_SelectSmall0" + std::to_string(i + 1) + ".png")));
+        ASSERT_TRUE(icon.has_value());
+        const std::u16string& row = town.at(11 + i - 1);
+        EXPECT_TRUE(bestTrace(places, [&](P p) { return Trace(*icon, 0, 0, p, 120, 44, 52); }) == row)
+            << "destination icon " << i;
+    }
+
+    // The walking sheets are drawn mirrored for the other facing: what tells their cells apart (the band above the
+    // figure) reads the same both ways.
+    struct SheetCase {
+        const char* path;
+        int cellW, cellH;
+    };
+    for (const SheetCase& c :
+         {SheetCase{"img1/Dungeon/CharaDot00.png", 96, 128}, SheetCase{"img1/Dungeon/CharaDot01.png", 108, 144},
+          SheetCase{"img1/Dungeon/CharaDot02.png", 108, 144}}) {
+        const auto sheet = kit::DecodePng(ReadFileBytes(content / c.path));
+        ASSERT_TRUE(sheet.has_value()) << c.path;
+        int asymmetric = 0;
+        for (int top = 0; top < sheet->Height(); top += c.cellH)
+            for (int left = 0; left < sheet->Width(); left += c.cellW)
+                for (int y = top; y < top + 16; ++y)
+                    for (int x = 0; x < c.cellW / 2; ++x) {
+                        const kit::Rgba a = sheet->Get(left + x, y), b = sheet->Get(left + c.cellW - 1 - x, y);
+                        asymmetric += std::abs(a.a - b.a) > 8 || std::abs(a.r - b.r) > 8;
+                    }
+        EXPECT_EQ(asymmetric, 0) << c.path;
+    }
 }
 
 TEST_F(KitTree, TwoRunsWriteTheSameBytes) {

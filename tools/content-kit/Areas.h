@@ -106,6 +106,10 @@ void AddSpeakerNames(TextTable& fullNames, Lang lang);
 
 // The target range code the spell table gives spell `id` (SpellContent.cpp).
 int SpellRangeOf(int id);
+// The short name of playable character 1..48 (TextContent.cpp).
+const char* CharacterName(int character, Lang lang);
+// What the dungeon counter of provision `item` (701..780) counts, in a word ("Steps") (ItemContent.cpp).
+const char* ProvisionCounterWord(int item, Lang lang);
 // What a spell with that range code does, in a few words ("strikes every foe").
 const char* RangeWords(int range, Lang lang);
 

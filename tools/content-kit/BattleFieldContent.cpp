@@ -34,7 +34,6 @@ Image DungeonImage(int n) {
         img.Polygon({{x - 60, kHorizon + 40.0}, {x - 40, top}, {x + 40, top}, {x + 60, kHorizon + 40.0}},
                     DungeonHue(n + i, 0.2));
     }
-    img.Text(24, 24, "D" + std::to_string(100 + n).substr(1) + " DUNGEON IMAGE", 4, kWhite, kBlack);
     return img;
 }
 
@@ -51,7 +50,6 @@ Image BattleImage(int n) {
         const int y = kHorizon + static_cast<int>((kH - kHorizon) * std::pow(k / 6.0, 1.6));
         img.FillRect(0, y, kW, 2 + k, line);
     }
-    img.Text(24, kH - 60, "D" + std::to_string(100 + n).substr(1) + " BATTLE IMAGE", 3, kWhite, kBlack);
     return img;
 }
 

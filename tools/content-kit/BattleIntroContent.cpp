@@ -29,7 +29,6 @@ Image IntroPicture() {
     }
     for (double r : {180.0, 320.0, 470.0})
         img.Ring(cx, cy, r, r - 6, Rgba{120, 100, 160, 255});
-    img.Text(24, 24, "EVENT GRAPH01", 4, Rgba{140, 140, 140, 255});
     return img;
 }
 

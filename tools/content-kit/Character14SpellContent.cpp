@@ -94,8 +94,8 @@ Image Drop() {
     return img;
 }
 
-// One of character 14's cut-in pictures: a pale card with a figure, hearts and the picture's number; the first two
-// are drawn multiplied, so they are light with dark marks.
+// One of character 14's cut-in pictures: a pale card with a figure and hearts turned by the picture's number; the first
+// two are drawn multiplied, so they are light with dark marks.
 Image CutIn(int n) {
     Image img(384, 512, WithAlpha(Lerp(kPink, kWhite, 0.7), 230));
     const Rgba ink = n == 3 ? kPink : kDark;
@@ -106,7 +106,6 @@ Image CutIn(int n) {
         const double a = 2 * kPi * i / 6 + 0.2 * n;
         Heart(img, 192 + 150 * std::cos(a), 200 + 150 * std::sin(a), 14, n == 3 ? kWhite : kRed);
     }
-    img.Text(150, 470, "14-" + std::to_string(n), 4, ink);
     return img;
 }
 

@@ -35,7 +35,7 @@ Image Lightning(const Shade& s, int seed) {
     return img;
 }
 
-// Character 15's mandalas: rings of marks around a centre, each numbered, one hue per mark.
+// Character 15's mandalas: rings of marks around a centre, one hue per mandala.
 Image Mandala(int number) {
     const Shade s{"", 45.0 * number, 0.6};
     Image img(512, 512);
@@ -53,7 +53,6 @@ Image Mandala(int number) {
                      {256 + 70 * std::cos(a + kPi / 7), 256 + 70 * std::sin(a + kPi / 7)}, Colour(s, 160));
     }
     img.Glow(256, 256, 64, Pale(s, 0.5), 1.5);
-    img.Text(244, 246, std::to_string(number), 3, kWhite);
     return img;
 }
 

@@ -83,7 +83,6 @@ Image Emblem(const Shade& s) {
                      {256 + 160 * std::cos(a) + 6 * std::sin(a), 256 + 160 * std::sin(a) - 6 * std::cos(a)},
                      {256 - 160 * std::cos(a) + 6 * std::sin(a), 256 - 160 * std::sin(a) - 6 * std::cos(a)}},
                     Pale(s, 0.4, 220));
-    img.Text(236, 246, "21", 3, kWhite);
     return img;
 }
 

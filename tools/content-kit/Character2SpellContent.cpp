@@ -48,7 +48,6 @@ Image Mandala() {
                      {256 + 60 * std::cos(a + kPi / 6), 256 + 60 * std::sin(a + kPi / 6)}, Colour(kBlue, 170));
     }
     img.Glow(256, 256, 60, Pale(kPurple, 0.5), 1.5);
-    img.Text(244, 246, "2", 3, kWhite);
     return img;
 }
 

@@ -19,9 +19,11 @@
 #include "town/EntryPositions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <string>
 
 namespace kit {
@@ -51,8 +53,14 @@ constexpr int kPondGround = 40;
 // The dungeon whose objects slide over its floor and drop into holes; its hole id (not walkable there).
 constexpr int kSlideDungeon = 5;
 constexpr int kHole = 10;
-// A second walkable id per dungeon for patches of floor (dungeons 9 and 10 have none).
-constexpr int kFloorPatch[kDungeons] = {6, 2, 3, 3, 2, 2, 18, 2, 1, 1};
+// A second walkable id per dungeon for patches of floor (dungeons 9 and 10 have none; the first dungeon keeps its
+// second id for the opening's floor).
+constexpr int kFloorPatch[kDungeons] = {1, 2, 3, 3, 2, 2, 18, 2, 1, 1};
+// While the party walks the opening below the divider, the game draws every tile at a fifth of its brightness. The
+// opening's floor and ground use ids of their own whose pictures are near white, so that dimmed they still read;
+// neither id appears anywhere else in the first dungeon.
+constexpr int kOpeningFloor = 6;
+constexpr int kOpeningGround = 8;
 
 constexpr int kMargin = 3;
 constexpr int kMinSpan = 30;
@@ -109,7 +117,8 @@ public:
             }
         }
         PlacePassageWalls();
-        if (dungeon_ == kPrologueFloor.dungeon && floor_ == kPrologueFloor.floor) PlaceDivider(kPrologueDividerY);
+        const bool prologue = dungeon_ == kPrologueFloor.dungeon && floor_ == kPrologueFloor.floor;
+        if (prologue) PlaceDivider(kPrologueDividerY);
         if (dungeon_ == kSlideDungeon) PlaceHoles();
         if (t && t->raft) PlacePond(t->raft, t->water);
         if (t && t->ice) PlaceIceRun(t->ice);
@@ -118,6 +127,7 @@ public:
             PlaceSegment();
         for (int k = 0; k < area / 90; ++k)
             PlacePillar(k % 2 == 0);
+        if (prologue) LightOpening(kPrologueDividerY);
         return std::move(layers_);
     }
 
@@ -288,6 +298,15 @@ private:
         }
     }
 
+    void LightOpening(int divider) {
+        for (int y = divider + 1; y <= hall_.y1; ++y)
+            for (int x = hall_.x0; x <= hall_.x1; ++x) {
+                const int i = Index(x, y);
+                if (layers_.g[i] == kFloorTile) layers_.g[i] = kOpeningFloor;
+                if (layers_.b[i] == kGround) layers_.b[i] = kOpeningGround;
+            }
+    }
+
     void PlaceSegment() {
         for (int attempt = 0; attempt < 40; ++attempt) {
             const bool across = rng_.Next(0, 1) == 0;
@@ -330,33 +349,19 @@ private:
 // ---------------------------------------------------------------------------------------------------------------
 // Tile pictures.
 
-enum class Look { Floor, Wall, Decor, Water, Raft, Ice, Hole };
+enum class Look { Floor, Lit, Wall, Decor, Water, Raft, Ice, Hole };
 
 Look LookOf(int dungeon, int file) {
     const tiles::DungeonTiles& t = tiles::kDungeonTiles[dungeon - 1];
     if (file == kRingWall || file == kPillarWall || (dungeon == tiles::kRenumberedDungeon && file == 23))
         return Look::Wall;
     if (file == kDecor || (dungeon == tiles::kRenumberedDungeon && file == 12)) return Look::Decor;
+    if (dungeon == kPrologueFloor.dungeon && (file == kOpeningFloor || file == kOpeningGround)) return Look::Lit;
     if (dungeon == kSlideDungeon && file == kHole) return Look::Hole;
     if (t.raft && file == t.raft) return Look::Raft;
     if (t.raft && (file == t.water || (t.water == 0 && file == kPondGround))) return Look::Water;
     if (t.ice && file == t.ice) return Look::Ice;
     return Look::Floor;
-}
-
-// The files the floors show; these carry their number, the rest share one unlabelled picture per look.
-bool Shown(int dungeon, int file) {
-    const tiles::DungeonTiles& t = tiles::kDungeonTiles[dungeon - 1];
-    for (int id : {kFloorTile, kFloorPatch[dungeon - 1], kRingWall, kPillarWall, kGround, kDecor})
-        if (file == id) return true;
-    if (dungeon == tiles::kRenumberedDungeon) {
-        for (const tiles::RenumberedTile& r : tiles::kRenumbered)
-            for (int id : {kFloorTile, kFloorPatch[0], kRingWall, kPillarWall, kGround, kDecor})
-                if (r.tile == id && r.image == file) return true;
-    }
-    if (t.raft && (file == t.raft || file == t.water || (t.water == 0 && file == kPondGround))) return true;
-    if (dungeon == kSlideDungeon && file == kHole) return true;
-    return t.ice && file == t.ice;
 }
 
 Rgba Hue(int dungeon, double saturation, double value) {
@@ -371,12 +376,15 @@ void Diamond(Image& img, int top, Rgba edge, Rgba fill) {
     img.Polygon({{w / 2, top + 4.0}, {w - 8, top + h / 2}, {w / 2, top + h - 4}, {8, top + h / 2}}, fill);
 }
 
-Image TilePicture(int dungeon, Look look, int label) {
+Image TilePicture(int dungeon, Look look) {
     Image img(kTileW, look == Look::Wall ? kWallH : look == Look::Decor ? 120 : kTileH);
     const Rgba edge = Hue(dungeon, 0.5, 0.3);
     switch (look) {
     case Look::Floor:
         Diamond(img, 0, edge, Hue(dungeon, 0.35, 0.6));
+        break;
+    case Look::Lit:
+        Diamond(img, 0, Hue(dungeon, 0.3, 0.55), Hue(dungeon, 0.08, 1.0));
         break;
     case Look::Water:
         Diamond(img, 0, FromHsv(210, 0.7, 0.35), FromHsv(205, 0.6, 0.7, 230));
@@ -407,9 +415,6 @@ Image TilePicture(int dungeon, Look look, int label) {
         img.Glow(80, 70, 50, WithAlpha(Hue(dungeon + 5, 0.4, 1.0), 120));
         break;
     }
-    if (label > 0)
-        img.Text(kTileW / 2 - Image::TextWidth(std::to_string(label), 2) / 2, 34, std::to_string(label), 2,
-                 WithAlpha(kWhite, 110));
     return img;
 }
 
@@ -417,9 +422,19 @@ Image DungeonIcon(int dungeon) {
     Image img(240, 240);
     img.Disc(120, 120, 110, Hue(dungeon, 0.6, 0.45));
     img.Ring(120, 120, 110, 100, Hue(dungeon, 0.3, 0.9));
-    char text[8];
-    std::snprintf(text, sizeof text, "D%02d", dungeon);
-    img.Label(text, kWhite, kBlack, 8);
+    // The dungeon's own mark: as many points on its star as the dungeon's number (at least three).
+    const int points = std::max(3, dungeon + 2);
+    std::vector<Point> inner;
+    for (int k = 0; k < points; ++k) {
+        const double a = -std::numbers::pi / 2 + (k + 0.5) * 2 * std::numbers::pi / points;
+        inner.push_back({120 + 30 * std::cos(a), 120 + 30 * std::sin(a)});
+    }
+    img.Polygon(inner, kWhite);
+    for (int k = 0; k < points; ++k) {
+        const double a = -std::numbers::pi / 2 + k * 2 * std::numbers::pi / points;
+        img.Triangle(inner[(k + points - 1) % points], {120 + 80 * std::cos(a), 120 + 80 * std::sin(a)}, inner[k],
+                     kWhite);
+    }
     return img;
 }
 
@@ -433,12 +448,8 @@ void WriteTilePictures(Output& out, int dungeon) {
         else
             std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/Grid%02d.png", dungeon, file);
         const Look look = LookOf(dungeon, file);
-        if (Shown(dungeon, file)) {
-            out.WritePng(path, TilePicture(dungeon, look, file));
-            continue;
-        }
         auto it = shared.find(look);
-        if (it == shared.end()) it = shared.emplace(look, EncodePng(TilePicture(dungeon, look, 0))).first;
+        if (it == shared.end()) it = shared.emplace(look, EncodePng(TilePicture(dungeon, look))).first;
         out.Write(path, it->second);
     }
     std::snprintf(path, sizeof path, "Content/img1/Dungeon/D%02d/DungeonIcon.png", dungeon);

@@ -21,7 +21,10 @@ Image TitleName() {
     Image img(kTitleWidth, kTitleHeight);
     img.GradientH(0, 40, kTitleWidth, 40, WithAlpha(kWhite, 0), WithAlpha(kWhite, 160));
     img.Frame(4, 4, kTitleWidth - 8, kTitleHeight - 8, 3, WithAlpha(kWhite, 200));
-    img.Label("TITLE NAME", kWhite, kClear, 8);
+    for (int k = 0; k < 5; ++k) {
+        const double x = 120 + k * 100;
+        img.Polygon({{x, 36}, {x + 24, 60}, {x, 84}, {x - 24, 60}}, WithAlpha(kWhite, 90 + 30 * k));
+    }
     return img;
 }
 
@@ -33,13 +36,10 @@ Image GridIcon(int n) {
         img.FillRect(16, 16 + k * 24, 98, 2, WithAlpha(c, 200));
     }
     img.Disc(16 + 2 * 24 + 1, 16 + 2 * 24 + 1, 10, kWhite);
-    char text[8];
-    std::snprintf(text, sizeof text, "D%02d", n);
-    img.Text(8, 8, text, 2, kWhite, kBlack);
     return img;
 }
 
-// A framed landscape in the dungeon's own hue with its number.
+// A framed landscape in the dungeon's own hue.
 Image Thumbnail(int n) {
     Image img(kThumbnailWidth, kThumbnailHeight);
     const double hue = n * 47.0;
@@ -48,9 +48,6 @@ Image Thumbnail(int n) {
     img.Triangle({-60, 360}, {180, 160}, {420, 360}, hill);
     img.Triangle({260, 360}, {470, 120}, {700, 360}, hill);
     img.Frame(0, 0, kThumbnailWidth, kThumbnailHeight, 6, WithAlpha(kWhite, 220));
-    char text[16];
-    std::snprintf(text, sizeof text, "DUNGEON %02d", n);
-    img.Label(text, kWhite, kBlack, 6);
     return img;
 }
 

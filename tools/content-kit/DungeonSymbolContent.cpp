@@ -1,6 +1,6 @@
 // The pictures of the marker symbols (Content/img1/Dungeon/Symbol/Symbol00.png .. Symbol49.png): flat shapes at the
 // size the map view and the map icons draw them. Pictures the game tints are white, so the tint shows as it is;
-// numbers no recipe uses get a small numbered tile.
+// numbers no recipe uses get a small plain tile.
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
@@ -87,13 +87,10 @@ Image Chest(bool open, bool sealed) {
     return img;
 }
 
-Image Numbered(int k) {
+Image PlainTile() {
     Image img(32, 32);
     img.FillRect(2, 2, 28, 28, Rgba{90, 90, 90, 255});
     img.Frame(2, 2, 28, 28, 2, kWhite);
-    char name[8];
-    std::snprintf(name, sizeof name, "%02d", k);
-    img.Text(16 - Image::TextWidth(name, 1) / 2, 12, name, 1, kWhite);
     return img;
 }
 
@@ -261,7 +258,7 @@ Image Symbol(int k) {
         return img;
     }
     default:
-        return Numbered(k);
+        return PlainTile();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/Png.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr int kEffectDungeons = 7;
 constexpr int kParticle = 64;
 
 // One figure of the walking sheet. Rows 0 and 2 face the viewer (toward the lower left), rows 1 and 3 away from it
-// (toward the upper right); rows 2 and 3 walk. The frame number and a stride make each cell distinguishable.
+// (toward the upper right); rows 2 and 3 walk. The frame's pips and a stride make each cell distinguishable.
 void DrawFigure(Image& sheet, int row, int col) {
     const int left = col * kCellW, top = row * kCellH;
     const bool front = row % 2 == 0, walking = row >= 2;
@@ -54,7 +55,8 @@ void DrawFigure(Image& sheet, int row, int col) {
     const double ax = front ? cx - 30 : cx + 30, ay = front ? top + 104.0 : top + 22.0;
     const double dx = front ? 10 : -10, dy = front ? -10 : 10;
     sheet.Triangle({ax, ay}, {ax + dx * 1.6, ay}, {ax, ay + dy * 1.6}, Rgba{255, 220, 60, 255});
-    sheet.Text(left + 4, top + 4, std::to_string(row * kSheetCols + col), 2, kWhite, kBlack);
+    // The frame: a centred row of pips, its colour the row's.
+    DrawPips(sheet, col + 1, cx, top + 8, 11, 4, FromHsv(row * 90.0, 0.6, 1.0));
 }
 
 Image PartySheet() {

@@ -8,6 +8,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <cstdio>
@@ -158,7 +159,6 @@ Image Sprite(int id, bool secondForm = false) {
     }
     Image img(w, h);
     Creature(img, id, secondForm ? Hue(id + 90) : Hue(id));
-    img.Text(8, 8, IdText(id) + (secondForm ? "_2" : ""), w >= 480 ? 6 : 4, kWhite, kBlack);
     return img;
 }
 
@@ -172,7 +172,6 @@ Image Trapez(int id) {
     for (int y = 0; y < face.Height(); ++y)
         for (int x = 0; x < face.Width(); ++x)
             img.Blend(180 + x, 80 + y, face.Get(x, y));
-    img.Text(kSlant + 8, 8, IdText(id), 4, kWhite, kBlack);
     return img;
 }
 
@@ -183,37 +182,36 @@ Image Small(int id) {
     for (int y = 0; y < face.Height(); ++y)
         for (int x = 0; x < face.Width(); ++x)
             img.Blend(x, 40 + y, face.Get(x, y));
-    img.Text(4, 4, IdText(id), 3, kWhite, kBlack);
     return img;
 }
 
 // ---- Content/img1/Battle/
 
-// Seven 300-pixel command icons side by side.
+// Seven 300-pixel command icons side by side, in the order of the command rows they stand beside: Spells,
+// Attack, Charge, Defend, Escape, Swap, Inspect.
 Image CommandIcons() {
-    const char* const labels[7] = {"ATK", "SPL", "DEF", "CHG", "SWP", "ESC", "ETC"};
+    const Pictogram pictograms[7] = {Pictogram::Star, Pictogram::Sword, Pictogram::Bolt, Pictogram::Shield,
+                                     Pictogram::Exit, Pictogram::Swap,  Pictogram::Lens};
     Image img(7 * 300, 300);
     for (int i = 0; i < 7; ++i) {
         const double cx = i * 300 + 150;
         img.Ring(cx, 150, 140, 122, kWhite);
         img.Disc(cx, 150, 100, WithAlpha(kWhite, 90));
-        img.Text(static_cast<int>(cx) - Image::TextWidth(labels[i], 8) / 2, 122, labels[i], 8, kWhite, kBlack);
+        DrawPictogram(img, pictograms[i], cx, 150, 150, kWhite);
     }
     return img;
 }
 
-// Seven 48-pixel arrows (up or down) for ATK, DEF, MAG, MND, SPD, ACC, EVA.
+// Seven 48-pixel arrows (up or down) for ATK, DEF, MAG, MND, SPD, ACC, EVA, each with its stat's pictogram.
 Image StatusIcons(bool up) {
+    const Pictogram stats[7] = {Pictogram::Sword,    Pictogram::Shield, Pictogram::Star, Pictogram::Eye,
+                                Pictogram::Chevrons, Pictogram::Target, Pictogram::Dash};
     const Rgba colour = up ? Rgba{255, 150, 60, 255} : Rgba{80, 150, 255, 255};
     Image img(7 * 48, 48);
     for (int i = 0; i < 7; ++i) {
         const double x = i * 48;
-        if (up)
-            img.Triangle({x + 24, 4}, {x + 44, 26}, {x + 4, 26}, colour);
-        else
-            img.Triangle({x + 24, 44}, {x + 44, 22}, {x + 4, 22}, colour);
-        img.FillRect(static_cast<int>(x) + 16, up ? 24 : 6, 16, 18, colour);
-        img.Text(static_cast<int>(x) + 20, up ? 32 : 8, std::to_string(i), 1, kWhite, kBlack);
+        DrawPictogram(img, up ? Pictogram::ArrowUp : Pictogram::ArrowDown, x + 16, 24, 30, colour);
+        DrawPictogram(img, stats[i], x + 34, 24, 24, kWhite);
     }
     return img;
 }

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kit {
@@ -25,6 +26,7 @@ namespace event_content {
 constexpr int kFullNameLine = 10;
 constexpr int kFirstSpeaker = 100, kLastSpeaker = 230;
 constexpr int kFirstOwnSpeaker = 101;
+constexpr int kPlayableCharacters = 48;
 constexpr int kStandWidth = 300, kStandHeight = 720;
 constexpr int kRectWidth = 100, kRectHeight = 480;
 constexpr int kScreenW = 1920, kScreenH = 1080;
@@ -55,7 +57,7 @@ int ScriptLines(int number) {
 // One scene's dialogue: five speakers and a narration line, then the line that ends it. The index spreads the
 // speakers over the table.
 TextTable Dialogue(int number, size_t index, Lang lang, std::set<int>& ownSpeakers) {
-    static const std::vector<event_text::SpeakerKeyword> playable = Keywords(1, 48);
+    static const std::vector<event_text::SpeakerKeyword> playable = Keywords(1, kPlayableCharacters);
     static const std::vector<event_text::SpeakerKeyword> others = Keywords(kFirstOwnSpeaker, 999);
     const event_text::SpeakerKeyword& first = others[index % others.size()];
     const event_text::SpeakerKeyword& second = others[(index + 7) % others.size()];
@@ -120,18 +122,67 @@ Image Background(int n) {
     Image img(kScreenW, kScreenH, kBlack);
     const Rgba top = FromHsv(n * 37.0, 0.45, 0.55), bottom = FromHsv(n * 37.0 + 40, 0.55, 0.2);
     img.GradientV(0, 0, kScreenW, kScreenH, top, bottom);
-    img.Text(40, 120, "BACKGROUND " + std::to_string(n), 8, kWhite, kBlack);
     return img;
+}
+
+// Speakers the keyword table does not name after a playable character, and those with no keyword at all.
+struct NamedSpeaker {
+    int speaker;
+    const char* english;
+    const char* japanese;
+};
+constexpr NamedSpeaker kNamedSpeakers[] = {
+    {100, "Wenlo", "ウェンロ"},
+    {202, "Voice", "声"},
+    {210, "Villager", "村人"},
+    {211, "Old villager", "老いた村人"},
+    {212, "Boy", "少年"},
+    {213, "Young boy", "幼い少年"},
+    {214, "Girl", "少女"},
+    {215, "Young girl", "幼い少女"},
+    {216, "Moon Orb", "月の宝珠"},
+    {217, "Netherworld Orb", "黄泉の宝珠"},
+    {218, "Tower Orb", "塔の宝珠"},
+    {219, "Plateau Orb", "高原の宝珠"},
+    {220, "Stone Orb", "石の宝珠"},
+    {221, "Inferno Orb", "地獄の宝珠"},
+    {222, "Pyramid Orb", "ピラミッドの宝珠"},
+    {223, "Plain Orb", "ただの宝珠"},
+    {227, "Shadow", "影"},
+    {229, "Beast", "魔獣"},
+    {230, "Beast", "魔獣"},
+};
+constexpr NamedSpeaker kStranger{0, "Stranger", "見知らぬ者"};
+
+// A keyword that names a playable character under a one-letter prefix or a numbered suffix ("Tjadrine",
+// "quenna_S1", "Djadrine2") speaks under that character's name; any other keyword under the word "Stranger".
+std::string SpeakerName(std::string_view keyword, Lang lang) {
+    std::string_view base = keyword;
+    if (const size_t cut = base.find("_S"); cut != std::string_view::npos) base = base.substr(0, cut);
+    while (!base.empty() && base.back() >= '0' && base.back() <= '9')
+        base.remove_suffix(1);
+    for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords) {
+        if (k.speaker < 1 || k.speaker > kPlayableCharacters) continue;
+        if (base == k.keyword ||
+            (base.size() == k.keyword.size() + 1 && base[0] >= 'A' && base[0] <= 'Z' && base.substr(1) == k.keyword))
+            return CharacterName(k.speaker, lang);
+    }
+    return lang == Lang::English ? kStranger.english : kStranger.japanese;
 }
 
 } // namespace event_content
 
 void AddSpeakerNames(TextTable& fullNames, Lang lang) {
     using namespace event_content;
+    const bool en = lang == Lang::English;
     for (int s = kFirstSpeaker; s <= kLastSpeaker; ++s) {
-        std::string name = (lang == Lang::English ? "Speaker " : "話者") + std::to_string(s);
+        std::string name = en ? kStranger.english : kStranger.japanese;
+        if (s > kFirstSpeaker && s <= kFirstSpeaker + kPlayableCharacters)
+            name = CharacterName(s - kFirstSpeaker, lang);
         for (const event_text::SpeakerKeyword& k : event_text::kSpeakerKeywords)
-            if (k.speaker == s) name = std::string(k.keyword);
+            if (k.speaker == s) name = SpeakerName(k.keyword, lang);
+        for (const NamedSpeaker& n : kNamedSpeakers)
+            if (n.speaker == s) name = en ? n.english : n.japanese;
         fullNames.Set(kFullNameLine + s, name);
     }
 }

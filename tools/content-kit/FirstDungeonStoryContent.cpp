@@ -184,8 +184,8 @@ Image Rect(double hue) {
     return img;
 }
 
-// A full-screen picture that stays behind the talk: a glowing shape on dark ground and its label.
-Image Picture(const char* label, double hue) {
+// A full-screen picture that stays behind the talk: a glowing shape on dark ground.
+Image Picture(double hue) {
     constexpr int kW = 1920, kH = 1080;
     Image img(kW, kH, kBlack);
     img.GradientV(0, 0, kW, kH, FromHsv(hue, 0.6, 0.25), FromHsv(hue + 30, 0.7, 0.08));
@@ -194,7 +194,6 @@ Image Picture(const char* label, double hue) {
         const double a = i * std::numbers::pi / 3;
         img.Disc(kW / 2.0 + 300 * std::cos(a), kH / 2.0 + 300 * std::sin(a), 40, FromHsv(hue + 60, 0.3, 0.95));
     }
-    img.Text(24, 24, label, 4, Rgba{200, 200, 200, 255});
     return img;
 }
 
@@ -231,8 +230,8 @@ void WriteFirstDungeonStoryContent(Output& out) {
         out.WritePng("Content/img1/Chara/StandL_" + std::to_string(f.speaker) + ".png", Stand(f.hue));
         out.WritePng("Content/img1/Chara/RectL_" + std::to_string(f.speaker) + ".png", Rect(f.hue));
     }
-    out.WritePng("Content/img1/Event/Graph04.png", Picture("EVENT GRAPH04", 280));
-    out.WritePng("Content/img1/Event/Graph05.png", Picture("EVENT GRAPH05", 40));
+    out.WritePng("Content/img1/Event/Graph04.png", Picture(280));
+    out.WritePng("Content/img1/Event/Graph05.png", Picture(40));
     int serial = 3105;
     for (const EventSound& s : Sounds())
         WriteSound(out, std::string("Content/se1/Event/") + s.file, s.recipe, serial++);

@@ -6,12 +6,14 @@
 // every later record). The four other item files have no mark (it would become part of the first name) and end
 // every record with its description and a tab. SpecialEffect.csv has a mark and line feeds alone, since the reader
 // drops only the last character of each line.
+#include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -170,6 +172,15 @@ constexpr int kCounterAmounts[81] = {
     4, 8,  4, 3,  8,   10, 8,  10, 8, 10, 8,  10, 8,  10, 300, 400, 500, 600, 20, 5,  30, 5,  20, 5,  30, 5,  20,
     5, 30, 5, 20, 24,  15, 30, 2,  5, 15, 20, 20, 15, 30, 24,  10,  11,  12,  13, 10, 10, 20, 20, 20, 20, 10, 10};
 
+enum class Counter { Step, Encounter, Battle };
+
+// What the dungeon counter of provision 700 + k runs down by.
+Counter CounterOf(int k) {
+    if (k == 4 || (k >= 41 && k <= 44)) return Counter::Step;
+    if (k == 59 || k == 60 || k == 63 || k == 64 || k == 73 || k == 74) return Counter::Encounter;
+    return Counter::Battle;
+}
+
 std::string ProvisionEffect(Lang lang, int id) {
     const bool en = lang == Lang::English;
     const int k = id - 700;
@@ -187,8 +198,8 @@ std::string ProvisionEffect(Lang lang, int id) {
         return en ? std::string("Restores ") + n + " " + res + " of " + whoEn[r.who] + "."
                   : std::string(whoJp[r.who]) + "の" + res + "を" + n + "回復する。";
     }
-    const bool perStep = k == 4 || (k >= 41 && k <= 44);
-    const bool perEncounter = k == 59 || k == 60 || k == 63 || k == 64 || k == 73 || k == 74;
+    const bool perStep = CounterOf(k) == Counter::Step;
+    const bool perEncounter = CounterOf(k) == Counter::Encounter;
     const std::string n = std::to_string(kCounterAmounts[k]);
     const char* unitEn = perStep ? " steps." : perEncounter ? " encounters." : " battles.";
     const char* unitJp = perStep ? "歩の間続く。" : perEncounter ? "回の遭遇の間続く。" : "戦闘の間続く。";
@@ -375,6 +386,19 @@ Image IconSheet(int cell, int variant) {
 
 } // namespace
 
+const char* ProvisionCounterWord(int item, Lang lang) {
+    const bool en = lang == Lang::English;
+    switch (CounterOf(item - 700)) {
+    case Counter::Step:
+        return en ? "Steps" : "歩数";
+    case Counter::Encounter:
+        return en ? "Encounters" : "遭遇";
+    case Counter::Battle:
+        break;
+    }
+    return en ? "Battles" : "戦闘";
+}
+
 // The item files of both languages and the icon sheets.
 void WriteItemContent(Output& out) {
     for (Lang lang : kLangs) {
@@ -387,12 +411,14 @@ void WriteItemContent(Output& out) {
         out.Write(dir + "SpecialItem.tsv", SpecialItems(lang).Encode());
         out.Write(dir + "SpecialEffect.csv", SpecialEffects(lang).Encode());
     }
+    // One formatted path, not a chain of string sums: GCC's release build warned (falsely) about the chain.
     const char* const suffixes[3] = {"", "G", "W"};
+    char path[64];
     for (int cell : {48, 300})
-        for (int v = 0; v < 3; ++v)
-            out.WritePng(std::string("Content/img1/etc/Item_ItemIcon") + (cell == 48 ? "048" : "300") + suffixes[v] +
-                             ".png",
-                         IconSheet(cell, v));
+        for (int v = 0; v < 3; ++v) {
+            std::snprintf(path, sizeof path, "Content/img1/etc/Item_ItemIcon%03d%s.png", cell, suffixes[v]);
+            out.WritePng(path, IconSheet(cell, v));
+        }
 }
 
 // The same into <contentDir>/Content/... (contentDir is the game folder GenerateContent writes into); false with a

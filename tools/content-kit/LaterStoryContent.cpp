@@ -16,14 +16,13 @@ namespace kit {
 
 namespace later_story_content {
 
-Image Vision(const std::string& label, double hue) {
+Image Vision(double hue) {
     constexpr int kW = 1920, kH = 1080;
     Image img(kW, kH, kBlack);
     img.GradientV(0, 0, kW, kH, FromHsv(hue, 0.6, 0.3), FromHsv(hue + 40, 0.7, 0.06));
     img.Glow(kW / 2.0, kH / 2.0, 480, FromHsv(hue, 0.4, 0.9), 1.6);
     for (double r : {200.0, 360.0})
         img.Ring(kW / 2.0, kH / 2.0, r, r - 8, FromHsv(hue + 90, 0.3, 0.8));
-    img.Text(24, 24, label, 4, Rgba{200, 200, 200, 255});
     return img;
 }
 
@@ -90,9 +89,7 @@ void WriteLaterStoryContent(Output& out) {
     for (const auto& v : visions) {
         char name[64];
         std::snprintf(name, sizeof name, "Content/img1/Event/Graph%02d.png", v.number);
-        char label[32];
-        std::snprintf(label, sizeof label, "EVENT GRAPH%02d", v.number);
-        out.WritePng(name, Vision(label, v.hue));
+        out.WritePng(name, Vision(v.hue));
     }
     out.WritePng("Content/img1/Title/PVJP10.png", Logo());
     out.WritePng("Content/img1/Spell/MagicCircle02_SP1.png", shapes::MagicCircle(shapes::ShadeOf("PU"), 6));

@@ -8,6 +8,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <cmath>
@@ -85,35 +86,28 @@ TextTable MakeAchievementTable(Lang lang) {
     return table;
 }
 
-// One icon per StatId cell 0..27: a shape with its number. Coloured for the tree-T icons (the hue filter needs
-// saturation), white for the _G set, which the game tints.
+// One icon per StatId cell 0..27, each with its stat's pictogram: HP, MP, TP, ATK, DEF, MAG, MND, SPD, ACC, EVA,
+// the eight elements and neutral, the seven ailments, the lowering (a falling arrow) and a rising arrow. Coloured
+// for the tree-T icons (the hue filter needs saturation), white for the _G set, which the game tints.
 Image ElementIcons(bool coloured) {
     constexpr int kCells = 28, kCell = 48;
+    const Pictogram pictograms[kCells] = {
+        Pictogram::Heart, Pictogram::Drop,      Pictogram::Bolt,     Pictogram::Sword,  Pictogram::Shield,
+        Pictogram::Star,  Pictogram::Eye,       Pictogram::Chevrons, Pictogram::Target, Pictogram::Dash,
+        Pictogram::Flame, Pictogram::Snowflake, Pictogram::Bolt,     Pictogram::Wind,   Pictogram::Mountain,
+        Pictogram::Wave,  Pictogram::Sun,       Pictogram::Moon,     Pictogram::Ring,   Pictogram::Bubbles,
+        Pictogram::Moon,  Pictogram::Bolt,      Pictogram::Crossed,  Pictogram::Eye,    Pictogram::Spiral,
+        Pictogram::Star,  Pictogram::ArrowDown, Pictogram::ArrowUp};
     Image sheet(kCells * kCell, kCell);
     for (int i = 0; i < kCells; ++i) {
-        Image cell(kCell, kCell);
         const Rgba c = coloured ? FromHsv(i * 360.0 / kCells, 0.75, 0.95) : kWhite;
-        const double m = kCell / 2.0;
-        if (i < 10)
-            cell.Disc(m, m, 18, c);
-        else if (i < 19)
-            cell.Polygon({{m, 4}, {kCell - 4.0, m}, {m, kCell - 4.0}, {4, m}}, c);
-        else
-            cell.Polygon({{m, 5}, {kCell - 6.0, kCell - 8.0}, {6, kCell - 8.0}}, c);
-        cell.Ring(m, m, 22, 20, WithAlpha(kBlack, 160));
-        const std::string label = Number(i);
-        cell.Text((kCell - Image::TextWidth(label, 2)) / 2, (kCell - Image::TextHeight(2)) / 2, label, 2, kWhite,
-                  kBlack);
-        for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x)
-                sheet.Set(i * kCell + x, y, cell.Get(x, y));
+        const double m = i * kCell + kCell / 2.0;
+        // Ailments sit on a darker disc, so an ailment and a stat with the same pictogram stay apart.
+        if (i >= 19 && i <= 25) sheet.Disc(m, kCell / 2.0, 21, WithAlpha(kBlack, 150));
+        sheet.Ring(m, kCell / 2.0, 23, 21, WithAlpha(kBlack, 160));
+        DrawPictogram(sheet, pictograms[i], m, kCell / 2.0, 34, c);
     }
     return sheet;
-}
-
-Image Labelled(Image img, const char* label, int scale) {
-    img.Text(6, 6, label, scale, kWhite, kBlack);
-    return img;
 }
 
 Image CardBase() {
@@ -164,7 +158,6 @@ Image TreeBase(int category) {
     }
     img.Polygon(polygon, WithAlpha(kWhite, 230));
     img.Ring(c, c, 90, 80, WithAlpha(kBlack, 120));
-    img.Label(Number(category), kBlack, kClear, 6);
     return img;
 }
 
@@ -174,7 +167,6 @@ Image SpeakerStand() {
     const Rgba body{90, 120, 170, 255};
     img.Disc(200, 130, 80, body);
     img.Polygon({{100, 240}, {300, 240}, {360, 720}, {40, 720}}, body);
-    img.Text(80, 420, "WENLO", 8, kWhite, kBlack);
     return img;
 }
 
@@ -182,7 +174,6 @@ Image SpeakerRect() {
     Image img(100, 480, Rgba{90, 120, 170, 255});
     img.Frame(0, 0, 100, 480, 3, kWhite);
     img.Disc(50, 90, 36, Rgba{200, 210, 230, 255});
-    img.Text(20, 220, "100", 4, kWhite, kBlack);
     return img;
 }
 
@@ -210,7 +201,7 @@ void WritePartyContent(Output& out) {
     out.WritePng(party + "CharaSDataBarBase.png", BarBase());
     out.WritePng(party + "CharaSDataLine.png", Line(400, 4, kWhite));
     out.WritePng(party + "CharaSDataNameBand.png", NameBand());
-    out.WritePng(party + "CharaSDataBaseBand.png", Labelled(Line(640, 48, WithAlpha(kWhite, 200)), "BASE BAND", 2));
+    out.WritePng(party + "CharaSDataBaseBand.png", Line(640, 48, WithAlpha(kWhite, 200)));
     out.WritePng(party + "CharaSDataBaseGradation.png", Line(640, 200, WithAlpha(kWhite, 160)));
     out.WritePng(party + "HalfTone320160_Up.png", HalfTone(true));
     out.WritePng(party + "HalfTone320160_Down.png", HalfTone(false));

@@ -2,7 +2,7 @@
 // for: StandL (large standing figure, drawn bottom-anchored), StandS (the member card's small figure; the game
 // also cuts off its bottom 60 rows), RectL (100 x 480 strip; the top 240 rows are cut out for short cells) and
 // Trapez (the back-row card: a band 160 wide slanting 15 degrees to the left over 1080 rows, drawn 289 pixels
-// left of the card's top corner). Each is a simple figure in the character's own hue, labelled with the number.
+// left of the card's top corner). Each is a simple figure in the character's own hue.
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
 
@@ -34,23 +34,15 @@ void Figure(Image& img, double x, double y, double w, double h, Rgba c) {
     img.Disc(cx, y + head * 1.1, head, Lerp(c, kWhite, 0.35));
 }
 
-void Number(Image& img, int n, int x, int y, int scale) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%03d", n);
-    img.Text(x, y, text, scale, kWhite, kBlack);
-}
-
 Image StandL(int n) {
     Image img(kStandLWidth, kStandLHeight);
     Figure(img, 60, 16, 280, kStandLHeight - 16, Hue(n));
-    Number(img, n, 12, 12, 6);
     return img;
 }
 
 Image StandS(int n) {
     Image img(kStandSWidth, kStandSHeight);
     Figure(img, 15, 4, 120, kStandSHeight - 4, Hue(n));
-    Number(img, n, 4, 4, 3);
     return img;
 }
 
@@ -59,7 +51,6 @@ Image RectL(int n) {
     img.GradientV(0, 240, kRectLWidth, 240, Hue(n, 0.45), WithAlpha(Hue(n, 0.2), 255));
     img.Disc(50, 110, 38, Lerp(Hue(n), kWhite, 0.35)); // the face stays inside the top 240 rows
     img.Polygon({{10, 180}, {90, 180}, {84, 480}, {16, 480}}, Hue(n));
-    Number(img, n, 8, 8, 4);
     img.Frame(0, 0, kRectLWidth, kRectLHeight, 2, kWhite);
     return img;
 }
@@ -70,7 +61,6 @@ Image Trapez(int n) {
     img.Polygon({{kBandSlant, 0}, {kBandSlant + kBandWidth, 0}, {kBandWidth, kTrapezHeight}, {0, kTrapezHeight}},
                 WithAlpha(Hue(n, 0.5), 230));
     Figure(img, 190, 60, 180, 560, Hue(n));
-    Number(img, n, kBandSlant + 8, 8, 5);
     return img;
 }
 

@@ -4,6 +4,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/SceneLines.h"
 #include "tools/content-kit/TextTable.h"
 
@@ -41,7 +42,7 @@ constexpr Lines kAloneBattle[] = {
     {6, 6, "tavel", "That was close. On, then.", "危なかった。先へ進もう。"},
 };
 
-// A cloaked figure in violet per cell, numbered so that every cell is told apart.
+// A cloaked figure in violet per cell, with pips so that every cell is told apart.
 Image PrologueSheet() {
     Image sheet(kCellW * kSheetCols, kCellH * kSheetRows);
     for (int row = 0; row < kSheetRows; ++row)
@@ -56,7 +57,7 @@ Image PrologueSheet() {
                            {cx - 30 + sway, top + 136.0}},
                           front ? FromHsv(275, 0.6, 0.7) : FromHsv(275, 0.6, 0.5));
             sheet.Disc(cx, top + 40, 19, front ? Rgba{240, 210, 190, 255} : Rgba{60, 30, 80, 255});
-            sheet.Text(left + 4, top + 4, std::to_string(row * kSheetCols + col), 2, kWhite, kBlack);
+            DrawPips(sheet, col + 1, cx, top + 8, 11, 4, FromHsv(row * 90.0, 0.6, 1.0));
         }
     return sheet;
 }

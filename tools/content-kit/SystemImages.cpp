@@ -7,6 +7,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ Image Gradation(Toward toward, double power, int w, int h) {
     return img;
 }
 
-Image Chest(Rgba body, Rgba trim, bool lock, bool open, const char* label) {
+Image Chest(Rgba body, Rgba trim, bool lock, bool open) {
     Image img(64, 64);
     const Rgba dark{60, 35, 15, 255};
     if (open) {
@@ -72,7 +73,6 @@ Image Chest(Rgba body, Rgba trim, bool lock, bool open, const char* label) {
         img.Ring(32, 30, 6, 3, kWhite);
         img.FillRect(26, 31, 12, 10, kWhite);
     }
-    img.Text((64 - Image::TextWidth(label, 1)) / 2, 54, label, 1, kWhite, kBlack);
     return img;
 }
 
@@ -302,22 +302,21 @@ const SystemImage kSystemImages[] = {
     {"AcsCircle", AcsCircle},
     {"Tresure",
      [] {
-         return Chest({170, 110, 40, 255}, {255, 210, 80, 255}, false, false, "TRESURE");
+         return Chest({170, 110, 40, 255}, {255, 210, 80, 255}, false, false);
      }},
     {"LockTresure",
      [] {
-         return Chest({120, 120, 140, 255}, {220, 220, 240, 255}, true, false, "LOCK");
+         return Chest({120, 120, 140, 255}, {220, 220, 240, 255}, true, false);
      }},
     {"LockTresure_Open",
      [] {
-         return Chest({120, 120, 140, 255}, {220, 220, 240, 255}, false, true, "OPEN");
+         return Chest({120, 120, 140, 255}, {220, 220, 240, 255}, false, true);
      }},
     {"Food",
      [] {
          Image img(64, 64);
          img.Disc(32, 30, 20, Rgba{220, 60, 50, 255});
          img.Polygon({{32, 10}, {44, 4}, {40, 14}}, Rgba{60, 180, 60, 255});
-         img.Text((64 - Image::TextWidth("FOOD", 1)) / 2, 54, "FOOD", 1, kWhite, kBlack);
          return img;
      }},
     {"RectOrnament1", [] { return Ornament(1); }},
@@ -376,11 +375,11 @@ const SystemImage kSystemImages[] = {
 };
 static_assert(std::size(kSystemImages) == 60);
 
-// A labelled flat picture standing in for one of the menu's illustrations.
-Image MenuPicture(int w, int h, Rgba fill, const char* label) {
+// A framed flat picture standing in for one of the menu's illustrations, with a pictogram of what it shows.
+Image MenuPicture(int w, int h, Rgba fill, Pictogram p) {
     Image img(w, h, fill);
     img.Frame(0, 0, w, h, 4, kWhite);
-    img.Label(label, kWhite);
+    DrawPictogram(img, p, w / 2.0, h / 2.0, h * 0.6, WithAlpha(kWhite, 230));
     return img;
 }
 
@@ -389,7 +388,7 @@ Image MenuPicture(int w, int h, Rgba fill, const char* label) {
 // dungeon control mode.
 void WriteMenuImages(Output& out) {
     const std::string dir = "Content/img1/Menu/";
-    out.WritePng(dir + "RestDinner.png", MenuPicture(480, 320, {120, 70, 30, 255}, "DINNER"));
+    out.WritePng(dir + "RestDinner.png", MenuPicture(480, 320, {120, 70, 30, 255}, Pictogram::Flame));
     // The tree rows sit 72 pixels apart with row 1 centred at y 216.
     constexpr int kVeilTop = 216 + 72 * 4 - 36, kVeilHeight = 72 * 4;
     Image blind(1920, 1080);
@@ -398,7 +397,8 @@ void WriteMenuImages(Output& out) {
     blind.FillRect(0, kVeilTop, 1920, 3, {120, 70, 180, 255});
     blind.FillRect(0, kVeilTop + kVeilHeight - 3, 1920, 3, {120, 70, 180, 255});
     out.WritePng(dir + "SkillTreeBlind.png", blind);
-    const char* const modes[3] = {"MODE 1", "MODE 2", "MODE 3"};
+    // One picture per control mode: direct, turning, diagonal.
+    const Pictogram modes[3] = {Pictogram::ArrowUp, Pictogram::Turn, Pictogram::Diagonal};
     for (int k = 0; k < 3; ++k)
         out.WritePng(dir + "Option0" + std::to_string(k) + ".png", MenuPicture(400, 240, {20, 60, 60, 230}, modes[k]));
 }

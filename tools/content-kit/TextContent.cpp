@@ -461,8 +461,8 @@ void AddBattleTexts(TextTable& table, Lang lang) {
 }
 
 // Dungeon.tsv: the dungeons' names (line 4 x dungeon + 10 + kind: name, subtitle, description, English title; lines
-// 10..13 while the first one is still unnamed), the map's floor words and the labels of the HUD, the battle intro
-// and the overlays.
+// 10..13 while the first one is still unnamed), the map's objectives, the floor words and the labels of the HUD, the
+// battle intro and the overlays.
 const char* const kDungeonNamesEn[10] = {"Mire Caverns", "Sunken Halls", "Ashen Woods", "Glass Mines", "Drowned Temple",
                                          "Thorn Keep",   "Frost Deep",   "Ember Vault", "Star Well",   "Mirehold Core"};
 const char* const kDungeonNamesJp[10] = {"湿地の洞窟", "沈んだ回廊", "灰の森",   "硝子の鉱山", "水没神殿",
@@ -476,15 +476,37 @@ std::string Upper(std::string text) {
 
 void AddDungeonTexts(TextTable& table, Lang lang) {
     const bool en = lang == Lang::English;
+    // Kind 1 is the floor title's English heading (and the line under the Japanese one), kind 3 the full title.
     const auto place = [&](int line, const std::string& name, int number, const std::string& english) {
         table.Set(line, name);
-        table.Set(line + 1, en ? "Area " + std::to_string(number) : "第" + std::to_string(number) + "区域");
+        table.Set(line + 1, en ? english : "第" + std::to_string(number) + "区域");
         table.Set(line + 2, en ? "A dungeon below the town, floor upon floor." : "町の下に広がる階層の迷宮。");
         table.Set(line + 3, Upper(english));
     };
-    place(10, en ? "Unknown dungeon" : "未知の迷宮", 1, "Unknown dungeon");
+    // The first dungeon's name until the story names it.
+    place(10, en ? "The Nameless Deep" : "名もなき深淵", 1, "The Nameless Deep");
     for (int d = 1; d <= 10; ++d)
         place(4 * d + 10, en ? kDungeonNamesEn[d - 1] : kDungeonNamesJp[d - 1], d, kDungeonNamesEn[d - 1]);
+    // The word before the count of each provision effect the HUD lists.
+    for (int i = 1; i <= 80; ++i)
+        table.Set(500 + i, ProvisionCounterWord(700 + i, lang));
+    // The objectives the dungeon's map lists while their story step is open.
+    SetAll(table, lang,
+           {{975, "Cross the flooded halls", "水没した回廊を越える"},
+            {976, "Find the missing companion", "行方不明の仲間を探す"},
+            {977, "Open the sealed door", "封印された扉を開く"},
+            {988, "Reach the heart of the woods", "森の奥へたどり着く"},
+            {989, "Follow the trail into the woods", "森の中の足跡をたどる"},
+            {990, "Go deeper into the sunken halls", "沈んだ回廊の奥へ進む"},
+            {991, "Hear what the guild has to say", "ギルドで話を聞く"},
+            {992, "Find the third lost stone", "三つ目の失われた石を探す"},
+            {993, "Find the second lost stone", "二つ目の失われた石を探す"},
+            {994, "Find the first lost stone", "一つ目の失われた石を探す"},
+            {995, "Return to the town", "町へ戻る"},
+            {996, "Defeat the guardian of the floor", "階層の主を倒す"},
+            {997, "Search the floor for a way on", "先へ進む道を探す"},
+            {998, "Head for the stairs up", "上り階段を目指す"},
+            {999, "Find a way out of the dark", "暗闇から抜け出す道を探す"}});
     SetAll(table, lang,
            {{100, "/", "／"},
             {101, "Floor", "階層"},
@@ -552,6 +574,11 @@ void WriteTable(Output& out, Lang lang, const char* file, const TextTable& table
 }
 
 } // namespace
+
+const char* CharacterName(int character, Lang lang) {
+    if (character < 1 || character > kCharacterCount) return "";
+    return lang == Lang::English ? kNamesEn[character - 1] : kNamesJp[character - 1];
+}
 
 const char* RangeWords(int range, Lang lang) {
     for (const RangeText& r : kRanges)

@@ -4,10 +4,14 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Png.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace kit {
 namespace {
@@ -15,11 +19,15 @@ namespace {
 constexpr Rgba kMagenta{255, 0, 255, 255};
 constexpr double kPi = 3.14159265358979323846;
 
-Image Logo(const char* subtitle) {
+// The game's name, with a band of diamonds under it.
+Image Logo() {
     Image img(720, 260);
     img.Glow(360, 130, 300, WithAlpha(kMagenta, 90), 1.5);
     img.Text(360 - Image::TextWidth("MIREHOLD", 12) / 2, 60, "MIREHOLD", 12, kWhite, WithAlpha(kMagenta, 255));
-    img.Text(360 - Image::TextWidth(subtitle, 4) / 2, 180, subtitle, 4, kWhite, kBlack);
+    for (int k = -3; k <= 3; ++k) {
+        const double x = 360 + k * 48;
+        img.Polygon({{x, 182}, {x + 14, 196}, {x, 210}, {x - 14, 196}}, WithAlpha(kWhite, 230 - 40 * std::abs(k)));
+    }
     return img;
 }
 
@@ -55,7 +63,8 @@ Image Emblem() {
     Image img(512, 512);
     img.Polygon({{256, 16}, {496, 256}, {256, 496}, {16, 256}}, WithAlpha(kMagenta, 200));
     img.Polygon({{256, 80}, {432, 256}, {256, 432}, {80, 256}}, Rgba{30, 0, 40, 230});
-    img.Label("NEW GAME", kWhite, kBlack, 6);
+    img.Polygon({{256, 150}, {362, 256}, {256, 362}, {150, 256}}, WithAlpha(kWhite, 220));
+    img.Polygon({{256, 190}, {322, 256}, {256, 322}, {190, 256}}, WithAlpha(kMagenta, 230));
     return img;
 }
 
@@ -125,8 +134,9 @@ void AddTitleTexts(TextTable& table, Lang lang) {
 
 void WriteTitleContent(Output& out) {
     const std::string dir = "Content/img1/Title/";
-    out.WritePng(dir + "00.png", Logo("JP"));
-    out.WritePng(dir + "00_EN.png", Logo("EN"));
+    const std::vector<uint8_t> logo = EncodePng(Logo());
+    out.Write(dir + "00.png", logo);
+    out.Write(dir + "00_EN.png", logo);
     out.WritePng(dir + "01.png", Background());
     out.WritePng(dir + "03.png", Overlay());
     out.WritePng(dir + "04.png", Ring(256, 6, 12));

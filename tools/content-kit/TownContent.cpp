@@ -4,6 +4,7 @@
 #include "tools/content-kit/Areas.h"
 #include "tools/content-kit/Image.h"
 #include "tools/content-kit/Output.h"
+#include "tools/content-kit/Pictogram.h"
 #include "tools/content-kit/TextTable.h"
 
 #include <string>
@@ -65,6 +66,20 @@ const Line kLines[] = {
     {100, "Buy stat boosts for a member.", "メンバーの能力強化を買う。"},
     {101, "Give boosts back and get their money.", "強化を戻して代金を受け取る。"},
     {102, "A special enhancement.", "特別な強化。"},
+    // The enhancement screens: the purchase list's headers, a row's word after its stat, the bought flash, the three
+    // reset options with their explanations and the refund label.
+    {110, "Stat", "能力"},
+    {111, "Bought", "強化回数"},
+    {112, "Cost", "費用"},
+    {113, "boost", "強化"},
+    {114, "Boosted!", "強化した！"},
+    {115, "Refund two thirds", "3分の2を払い戻す"},
+    {116, "Refund half", "半額を払い戻す"},
+    {117, "Refund in full", "全額を払い戻す"},
+    {118, "Give every boost back@for two thirds of what it cost.", "すべての強化を戻し、@費用の3分の2を受け取る。"},
+    {119, "Give every boost back@for half of what it cost.", "すべての強化を戻し、@費用の半額を受け取る。"},
+    {120, "Give every boost back for all it cost;@uses the item below.", "下のアイテムを使い、@費用の全額を受け取る。"},
+    {121, "Refund", "払い戻し"},
     {130, "Kill catalog", "討伐図鑑"},
     {131, "Collection rewards", "収集報酬"},
     {132, "Mapping quests", "踏破依頼"},
@@ -292,20 +307,28 @@ TextTable MakeTownTable(Lang lang) {
     return table;
 }
 
-// A name plate: the facility's colour band with its number.
+// A name plate: the facility's colour band with a row of diamonds; the game writes the facility's name beside it.
 Image LocationName(int f) {
     Image img(512, 96, kClear);
-    img.GradientH(0, 16, 512, 64, FromHsv(f * 45.0, 0.7, 0.9, 230), FromHsv(f * 45.0, 0.7, 0.9, 0));
-    img.Text(16, 28, "PLACE " + std::to_string(f), 4, kWhite, kBlack);
+    const Rgba c = FromHsv(f * 45.0, 0.7, 0.9, 230);
+    img.GradientH(0, 16, 512, 64, c, WithAlpha(c, 0));
+    for (int k = 0; k < 6; ++k) {
+        const double x = 40 + k * 56;
+        img.Polygon({{x, 30}, {x + 18, 48}, {x, 66}, {x - 18, 48}}, WithAlpha(kWhite, 220 - 30 * k));
+    }
     return img;
 }
 
-// A destination icon: a diamond badge with the destination's number.
+// A destination icon: a diamond badge with the pictogram of the facility its hub row leads to (Training Hall,
+// Enhancement, Guild, Workshop, Base, Archive, Dungeon Gate).
 Image DestinationIcon(int n) {
+    const Pictogram pictograms[kDestinations] = {Pictogram::Sword,  Pictogram::ArrowUp, Pictogram::Banner,
+                                                 Pictogram::Hammer, Pictogram::House,   Pictogram::Book,
+                                                 Pictogram::Gate};
     Image img(240, 88, kClear);
     const Rgba c = FromHsv(n * 51.0, 0.6, 0.95);
     img.Polygon({{120, 4}, {200, 44}, {120, 84}, {40, 44}}, c);
-    img.Text(104, 30, std::to_string(n), 4, kWhite, kBlack);
+    DrawPictogram(img, pictograms[n - 1], 120, 44, 52, kWhite);
     return img;
 }
 

@@ -18,11 +18,6 @@ Image SoftDisc(int size, double falloff) {
     return img;
 }
 
-Image Labelled(Image img, const char* label) {
-    img.Text(8, 8, label, std::max(2, img.Width() / 64), kWhite, kBlack);
-    return img;
-}
-
 Image Shape(int number) {
     Image img(256, 256);
     switch (number) {
@@ -49,14 +44,14 @@ Image Shape(int number) {
         img.Disc(128, 128, 120, WithAlpha(kWhite, 200));
         break;
     }
-    return Labelled(std::move(img), std::to_string(100 + number).substr(1).c_str());
+    return img;
 }
 
 Image Pattern() {
     Image img(1024, 1024);
     img.Hatch(0, 0, 1024, 1024, 32, 6, WithAlpha(kWhite, 200));
     img.HalfTone(0, 0, 1024, 1024, 64, 0.2, 0.9, false, WithAlpha(kWhite, 160));
-    return Labelled(std::move(img), "24");
+    return img;
 }
 
 } // namespace
