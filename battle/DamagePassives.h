@@ -119,18 +119,18 @@ public:
     int Resistance() const { return b.GetElementResistance(t); }
 
     // Popups of the tables: a skill or a buff name with Battle.tsv line 99 (or the line given).
-    void SkillAt(int slot, Colour c, int skillId, std::u16string_view format = u"%s %s") const {
+    void SkillAt(int slot, Colour c, int skillId, std::u16string_view format) const {
         SkillPopup(b, slot, c, format, skillId);
     }
-    void BuffAt(int slot, Colour c, int buffId, int line = kTextActed) const {
-        Popup(b, slot, c, u"%s %s", BuffName(b, buffId), Line(b, line));
+    void BuffAt(int slot, Colour c, int buffId, int line, std::u16string_view format) const {
+        Popup(b, slot, c, format, BuffName(b, buffId), Line(b, line));
     }
     // A damage percent buff's name, "raised" or "lowered" by the sign of its value, and line 99.
-    void SignedBuffAt(int slot, int buffId, int64_t value) const {
-        Popup(b, slot, kWhite, u"%s%s %s", BuffName(b, buffId), BuffName(b, value > 0 ? kBuffRaised : kBuffLowered),
+    void SignedBuffAt(int slot, int buffId, int64_t value, std::u16string_view format) const {
+        Popup(b, slot, kWhite, format, BuffName(b, buffId), BuffName(b, value > 0 ? kBuffRaised : kBuffLowered),
               Line(b, kTextActed));
     }
-    void EffectAt(int slot, Colour c, int type, std::u16string_view format = u"%s%s") const {
+    void EffectAt(int slot, Colour c, int type, std::u16string_view format) const {
         Popup(b, slot, c, format, EffectName(b, type), Line(b, kTextActed));
     }
 

@@ -24,7 +24,7 @@ public:
         if (ActorHas(3964) && ActorBuff(408) && spell.damageRatio >= 1) {
             UnitBuff& stacks = Own(408);
             stacks.value /= 2;
-            SkillAt(a, kCyan, 3964);
+            SkillAt(a, kCyan, 3964, u"%s %s");
         }
     }
 
@@ -66,32 +66,32 @@ void ActorEffects::SpentBuffs() {
     }
     // The damage dealt percents count a turn per damaging action.
     if (const int64_t v = ActorValue(kBuffDamageDealt); v != 0 && Damaging()) {
-        SignedBuffAt(a, kBuffDamageDealt, v);
+        SignedBuffAt(a, kBuffDamageDealt, v, u"%s%s %s");
         LoseTurn(Own(kBuffDamageDealt));
     }
     if (const int64_t v = ActorValue(110);
         v != 0 && Damaging() && (spell.spellId == SPELL_ATTACK || spell.spellId == SPELL_MAGIC_ATTACK)) {
-        SignedBuffAt(a, 110, v);
+        SignedBuffAt(a, 110, v, u"%s%s %s");
         LoseTurn(Own(110));
     }
     // The damage buffs count a turn when they served.
     if (ActorBuff(118) && spell.power[0] >= 1) {
         LoseTurn(Own(118));
-        BuffAt(a, kCyan, 118);
+        BuffAt(a, kCyan, 118, kTextActed, u"%s %s");
     }
     if (ActorBuff(119) && spell.power[1] >= 1) {
         LoseTurn(Own(119));
-        BuffAt(a, kCyan, 119);
+        BuffAt(a, kCyan, 119, kTextActed, u"%s %s");
     }
     for (int k = 0; k < kNineFlags; ++k) {
         if (!ActorBuff(120 + k) || !AttackSpell() || !Element(k)) continue;
         LoseTurn(Own(120 + k));
-        BuffAt(a, kCyan, 120 + k);
+        BuffAt(a, kCyan, 120 + k, kTextActed, u"%s %s");
     }
     // The charges spend a use.
     for (int buffId : {99, 101, 103}) {
         if (!ActorBuff(buffId) || !Damaging()) continue;
-        BuffAt(a, kWhite, buffId);
+        BuffAt(a, kWhite, buffId, kTextActed, u"%s %s");
         UnitBuff& charge = Own(buffId);
         charge.value -= 1;
         if (charge.value <= 0) End(charge);
@@ -99,13 +99,13 @@ void ActorEffects::SpentBuffs() {
     // The first that holds: the fixed-rate buffs end; skill 4360 may give the upper rate back after the lower one.
     if (ActorBuff(453) && Damaging()) {
         End(Own(453));
-        BuffAt(a, kRose, 453, kTextLost);
+        BuffAt(a, kRose, 453, kTextLost, u"%s %s");
     } else if (ActorBuff(454) && Damaging()) {
         End(Own(454));
-        BuffAt(a, kRose, 454, kTextLost);
+        BuffAt(a, kRose, 454, kTextLost, u"%s %s");
         if (ActorHas(4360) && plat::Rand(99) < (ActorHas(kSkillSureHitUpgrade) ? 50 : 33)) {
             b.AddBuff(a, 453, 1, 0, 1);
-            SkillAt(a, kCyan, 4360);
+            SkillAt(a, kCyan, 4360, u"%s %s");
         }
     }
 }
@@ -131,11 +131,11 @@ void ActorEffects::Spread() {
         b.targetFlags[s] = 1;
         b.pendingDamage[s] = AddSaturate64(b.pendingDamage[s], share);
         if (withHp) b.pendingDamage[s] = AddSaturate64(b.pendingDamage[s], b.units[t]->hp / 100);
-        BuffAt(s, kWhite, 342);
+        BuffAt(s, kWhite, 342, kTextActed, u"%s %s");
     }
     if (plat::Rand(99) < 25) {
         BuffOf(t, 342).value = 0;
-        BuffAt(t, kWhite, 342, kTextLost);
+        BuffAt(t, kWhite, 342, kTextLost, u"%s %s");
     }
 }
 
@@ -157,7 +157,7 @@ void ActorEffects::EarnedByElement() {
         if (!ActorHas(g.skill) || !AttackSpell()) continue;
         if (g.byPower ? spell.power[g.index] < 1 : !Element(g.index)) continue;
         b.AddBuff(a, g.buffId, ActorHas(g.upgrade) ? 30 : 20, 1, 1);
-        SkillAt(a, kCyan, g.skill);
+        SkillAt(a, kCyan, g.skill, u"%s %s");
     }
     // The hurt dealt charges the counters 357 (element 7) and 358 (element 6).
     if (ActorHas(3115) && AttackSpell() && Element(7)) {
@@ -184,7 +184,7 @@ void ActorEffects::Ended() {
     for (const auto& [buffId, spellId] : kKept) {
         if (!ActorBuff(buffId) || spell.spellId == spellId) continue;
         End(Own(buffId));
-        BuffAt(a, kRose, buffId, kTextLost);
+        BuffAt(a, kRose, buffId, kTextLost, u"%s %s");
     }
 }
 
@@ -202,16 +202,16 @@ void ActorEffects::FrontGuardsEnd() {
         const int h = b.FindFrontWithBuff(row.buffId);
         if (h < 0) continue;
         End(BuffOf(h, row.buffId));
-        BuffAt(h, kRose, row.buffId, kTextGained);
+        BuffAt(h, kRose, row.buffId, kTextGained, u"%s %s");
         if (b.HasSkill(h, row.statSkill) >= 1) {
             const int64_t raise = b.HasSkill(h, row.statUpgrade) >= 1 ? 12 : 8;
             for (int buffId = kBuffStatFirst; buffId <= kBuffStatFirst + 4; ++buffId)
                 b.AddBuff(h, buffId, raise, 0, 1);
-            SkillAt(h, kCyan, row.statSkill);
+            SkillAt(h, kCyan, row.statSkill, u"%s %s");
         }
         if (b.HasSkill(h, 3961) >= 1) {
             b.QueueAction(kSpellCounter, h, a, 1);
-            SkillAt(h, kCyan, 3961);
+            SkillAt(h, kCyan, 3961, u"%s %s");
         }
     }
 }

@@ -64,20 +64,20 @@ void Later::AilmentsGradeHpStacks() {
             BuffOf(t, 11).value = 0;
             b.appliedBuffs[t][11] = -1;
         }
-        SkillAt(t, kWhite, 2280);
+        SkillAt(t, kWhite, 2280, u"%s %s");
     }
     if (Live() && F() && ActorHas(3624) && TargetBuff(14)) {
         Up(ActorHas(3625) ? 20 : 12);
-        SkillAt(t, kWhite, 3624);
+        SkillAt(t, kWhite, 3624, u"%s %s");
     } else if (Live() && F() && FrontHas(3626) && TargetBuff(14)) {
         Up(10);
-        SkillAt(a, kWhite, 3626);
-        SkillAt(t, kWhite, 3624);
+        SkillAt(a, kWhite, 3626, u"%s %s");
+        SkillAt(t, kWhite, 3624, u"%s %s");
     }
     // The upgrade lowers the rise.
     if (Live() && F() && ActorHas(2309) && AnyTargetBuff({10, 11, 12, 14, 15})) {
         Up(ActorHas(2310) ? 8 : 16);
-        SkillAt(t, kWhite, 2309);
+        SkillAt(t, kWhite, 2309, u"%s %s");
     }
     // The weapon grade of the party side.
     if (const int g = b.GetWeaponGrade(a); Live() && FE() && g >= 1) Up(int64_t{g} * (ActorHas(4454) ? 4 : 2));
@@ -92,26 +92,26 @@ void Later::AilmentsGradeHpStacks() {
     if (const int n = CountActiveOf(a, 446, 450); Live() && FE() && ActorHas(4324) && n >= 2) Up(4 * n - 4);
     if (const int n = CountActiveOf(t, 446, 450); Live() && EF() && TargetHas(4324) && n >= 2) {
         Down(4 * n - 4);
-        SkillAt(t, kCyan, 4324);
+        SkillAt(t, kCyan, 4324, u"%s %s");
     }
     if (Live() && FE() && ActorHas(4271) && ActorBuff(445)) {
         Up(MulSaturate64(ActorValue(445), 4));
-        SkillAt(a, kCyan, 4271);
+        SkillAt(a, kCyan, 4271, u"%s %s");
     }
     if (Live() && EF() && TargetHas(4271) && TargetBuff(445)) {
         int64_t p = MulSaturate64(TargetValue(445), TargetHas(4272) ? 3 : 6);
         if (TargetHas(4273)) p = 0;
         if (p != 0) {
             Up(p);
-            SkillAt(t, kRose, 4271);
+            SkillAt(t, kRose, 4271, u"%s %s");
         }
     }
     if (Live() && FE() && FrontHas(4218) && Resistance() <= kWeakResistance) {
         Up(FrontHas(4219) ? 20 : 12);
-        SkillAt(t, kCyan, 4218);
+        SkillAt(t, kCyan, 4218, u"%s %s");
     } else if (Live() && FE() && PartyHas(4220) && Resistance() <= kWeakResistance) {
         Up(FrontHas(4219) ? 20 : 8);
-        SkillAt(t, kCyan, 4220);
+        SkillAt(t, kCyan, 4220, u"%s %s");
     }
     // One step and one popup per matching element guard.
     if (Live() && EF() && TargetHas(4204)) {
@@ -149,7 +149,7 @@ void Later::AilmentsGradeHpStacks() {
         if (!Has(row.owner, row.skill) || !Active(row.buffHolder, row.buffId)) continue;
         const int64_t p = Has(row.owner, row.upgrade) ? row.upgraded : row.base;
         Step(row.sign, p);
-        SkillAt(SlotOf(row.popupAt), kCyan, row.skill);
+        SkillAt(SlotOf(row.popupAt), kCyan, row.skill, u"%s %s");
     }
 }
 
@@ -174,7 +174,7 @@ void Later::FrontGuardBuffs() {
         int64_t p = Tier(Rules::kFront, row.base, {{row.upgrade1, row.upgraded1}, {row.upgrade2, row.upgraded2}});
         if (FrontHas(row.holderSkill) && t == b.FindFrontWithBuff(row.buffId)) p += row.holderExtra;
         Down(p);
-        BuffAt(t, kCyan, row.buffId);
+        BuffAt(t, kCyan, row.buffId, kTextActed, u"%s %s");
         if (const int h = b.FindFrontSkill(3963); h >= 0) b.AddBuff(h, 408, row.stacks, 0, 1);
     }
 }
@@ -182,25 +182,25 @@ void Later::FrontGuardBuffs() {
 void Later::HpAndStacks() {
     if (Live() && F() && ActorHas(3763) && ActorBuff(396) && TargetBuff(15)) {
         Up(MulSaturate64(ActorValue(396), 6));
-        SkillAt(t, kCyan, 3763);
+        SkillAt(t, kCyan, 3763, u"%s %s");
     }
     // The missing HP of the target, of the actor.
     if (Live() && F() && ActorHas(3681)) {
         if (const int64_t h = b.GetHpPercent(t); h < 100) {
             const int64_t divisor = Tier(Rules::kActor, 50, {{3682, 33}, {3683, 25}});
             Up((100 - h) * 10 / divisor);
-            SkillAt(t, kCyan, 3681);
+            SkillAt(t, kCyan, 3681, u"%s %s");
         }
     }
     if (Live() && F() && ActorHas(3629)) {
         if (const int64_t h = b.GetHpPercent(a); h < 100) {
             Up((100 - h) / (ActorHas(3630) ? 2 : 3));
-            SkillAt(t, kCyan, 3629);
+            SkillAt(t, kCyan, 3629, u"%s %s");
         }
     }
     if (Live() && F() && ActorHas(3612) && TargetValue(41) < 0) {
         Up(-TargetValue(41) / (ActorHas(3613) ? 2 : 3));
-        SkillAt(t, kCyan, 3612);
+        SkillAt(t, kCyan, 3612, u"%s %s");
     }
     // The decoys of id 9996 take a share each, the target keeps the rest (one division).
     if (const int n = b.CountEnemiesOfId(9996); Live() && EF() && TargetHas(3509) && n >= 1) {
@@ -211,66 +211,66 @@ void Later::HpAndStacks() {
             b.pendingDamage[e] = AddSaturate64(b.pendingDamage[e], Percent(p.damage, share));
         }
         p.damage = AddSaturate64(p.damage, -(MulSaturate64(p.damage, n * share) / 100));
-        SkillAt(t, kCyan, 3509);
+        SkillAt(t, kCyan, 3509, u"%s %s");
     }
     if (Live() && F() && ActorHas(3428) && ActorBuff(372)) {
         Up(MulSaturate64(ActorValue(372), 6));
-        SkillAt(a, kCyan, 3428);
+        SkillAt(a, kCyan, 3428, u"%s %s");
     }
     if (Live() && EF() && TargetHas(3426) && TargetBuff(373)) {
         Down(MulSaturate64(TargetValue(373), 5));
-        SkillAt(t, kCyan, 3426);
+        SkillAt(t, kCyan, 3426, u"%s %s");
     }
     if (Live() && E() && TargetHas(3408) && ActorBuff(14)) {
         Down(Tier(Rules::kTarget, 16, {{3409, 24}, {3410, 32}}));
-        SkillAt(t, kCyan, 3408);
+        SkillAt(t, kCyan, 3408, u"%s %s");
     } else if (Live() && EF() && FrontHas(3411) && ActorBuff(14)) {
         Down(Tier(Rules::kFront, 8, {{3412, 12}, {3413, 16}}));
-        SkillAt(t, kCyan, 3411);
+        SkillAt(t, kCyan, 3411, u"%s %s");
     }
     if (Live() && F() && ActorHas(3129) && b.CountAilments(a) + b.CountStatDowns(a) >= 1) {
         Up(Tier(Rules::kActor, 12, {{3130, 18}, {3140, 24}}));
-        SkillAt(a, kCyan, 3129);
+        SkillAt(a, kCyan, 3129, u"%s %s");
     }
     if (Live() && E() && TargetHas(3129) && b.CountAilments(t) + b.CountStatDowns(t) >= 1) {
         Down(Tier(Rules::kTarget, 8, {{3130, 12}, {3140, 16}}));
-        SkillAt(t, kCyan, 3129);
+        SkillAt(t, kCyan, 3129, u"%s %s");
     }
     // Two and a half times against a target whose turn count is a multiple of 9.
     if (Live() && F() && ActorHas(2963) && spell.spellId == 363 && b.units[t]->turnCount % 9 == 0) {
         p.damage = AddSaturate64(MulSaturate64(p.damage, 2), p.damage / 2);
-        SkillAt(t, kCyan, 2963);
+        SkillAt(t, kCyan, 2963, u"%s %s");
     }
     if (Live() && F() && ActorHas(2953) && ActorValue(352) >= 3) {
         Up(ActorValue(352) / (ActorHas(2955) ? 2 : 3));
-        SkillAt(a, kCyan, 2953);
+        SkillAt(a, kCyan, 2953, u"%s %s");
     }
     if (Live() && E() && TargetHas(2954) && TargetValue(353) >= 9) {
         PerMilleDown(TargetValue(353) / (TargetHas(2956) ? 6 : 9));
-        SkillAt(t, kCyan, 2954);
+        SkillAt(t, kCyan, 2954, u"%s %s");
     }
     if (Live() && F() && ActorHas(2926) && spell.range == 0) {
         Up(20);
-        SkillAt(t, kCyan, 2926);
+        SkillAt(t, kCyan, 2926, u"%s %s");
     }
     if (Live() && F() && ActorHas(2926) && spell.range != 0 && AttackSpell()) {
         Down(10);
-        SkillAt(t, kRose, 2926);
+        SkillAt(t, kRose, 2926, u"%s %s");
     }
     // One stack of buff 347 spent per hit.
     if (Live() && F() && ActorBuff(348) && ActorBuff(347)) {
         Up(MulSaturate64(ActorValue(347), Tier(Rules::kActor, 4, {{2870, 5}, {2871, 6}})));
-        BuffAt(a, kCyan, 348);
+        BuffAt(a, kCyan, 348, kTextActed, u"%s %s");
         b.AddBuff(a, 347, -1, 0, 1);
     }
     if (Live() && E() && TargetBuff(349) && TargetBuff(347)) {
         PerMilleDown(MulSaturate64(TargetValue(347), Tier(Rules::kTarget, 25, {{2876, 33}, {2877, 40}})));
-        BuffAt(t, kCyan, 349);
+        BuffAt(t, kCyan, 349, kTextActed, u"%s %s");
         b.AddBuff(t, 347, -1, 0, 1);
     }
     if (Live() && E() && TargetHas(2836) && TargetValue(344) >= 3) {
         Down(MulSaturate64(TargetValue(344), 2));
-        SkillAt(t, kCyan, 2836);
+        SkillAt(t, kCyan, 2836, u"%s %s");
         b.AddBuff(t, 344, -3, 0, 1);
     }
 }
@@ -305,7 +305,7 @@ void Later::MarkChains() {
         for (const Link& link : chain.links) {
             if (!Has(link.who, link.skill)) continue;
             Step(chain.sign, link.p);
-            SkillAt(t, kWhite, link.skill);
+            SkillAt(t, kWhite, link.skill, u"%s %s");
             break;
         }
     }
@@ -316,24 +316,24 @@ void Later::EvasionStacksGuards() {
     if (Live() && TargetHas(2791)) {
         const int64_t eva = b.GetStat(t, STAT_EVA, 1, 1, 1);
         Down(TargetHas(2792) ? std::min<int64_t>(eva / 3, 50) : std::min<int64_t>(eva / 5, 33));
-        SkillAt(t, kWhite, 2791);
+        SkillAt(t, kWhite, 2791, u"%s %s");
     }
     // The actor's buff 330.
     if (Live() && F() && ActorHas(2628) && ActorBuff(330)) {
         p.damage = AddSaturate64(p.damage, MulSaturate64(MulSaturate64(p.damage, ActorValue(330)), 2) / 100);
-        SkillAt(a, kWhite, 2628);
+        SkillAt(a, kWhite, 2628, u"%s %s");
     }
     if (Live() && TargetHas(2629) && ActorBuff(330)) {
         Down(ActorValue(330));
-        SkillAt(t, kWhite, 2629);
+        SkillAt(t, kWhite, 2629, u"%s %s");
     }
     if (Live() && F() && ActorHas(2563) && AddSaturate64(ActorValue(326), ActorValue(327)) >= 5) {
         Up(20);
-        SkillAt(a, kWhite, 2563);
+        SkillAt(a, kWhite, 2563, u"%s %s");
     }
     if (Live() && TargetHas(2563) && AddSaturate64(TargetValue(326), TargetValue(327)) >= 5) {
         Down(10);
-        SkillAt(t, kWhite, 2563);
+        SkillAt(t, kWhite, 2563, u"%s %s");
     }
     // Each element guard 310..317 lowers the damage and may break; damage is not tested inside the loop.
     if (Live() && TargetHas(2456)) {
@@ -345,15 +345,15 @@ void Later::EvasionStacksGuards() {
             Down(cut);
             if (plat::Rand(99) < cut) {
                 BuffOf(t, 310 + k).value = 0;
-                BuffAt(t, kWhite, 310 + k, kTextLost);
+                BuffAt(t, kWhite, 310 + k, kTextLost, u"%s %s");
             }
         }
         if (matched) {
-            SkillAt(t, kWhite, 2456);
+            SkillAt(t, kWhite, 2456, u"%s %s");
             if (TargetHas(2459)) {
                 for (int s = 0; s < SLOT_RESERVE_FIRST; ++s)
                     if (b.units[s]) b.ChangeHp(s, MulSaturate64(b.units[s]->stats[STAT_MAX_HP] / 100, 12));
-                SkillAt(t, kWhite, 2459);
+                SkillAt(t, kWhite, 2459, u"%s %s");
             }
         }
     }
@@ -361,12 +361,12 @@ void Later::EvasionStacksGuards() {
     if (Live() && F() && (ActorHas(2218) || ActorHas(2220))) {
         const bool strong = ActorHas(2220);
         Up(strong ? 16 : 10);
-        SkillAt(t, kWhite, strong ? 2220 : 2218);
+        SkillAt(t, kWhite, strong ? 2220 : 2218, u"%s %s");
     }
     if (Live() && (TargetHas(2218) || TargetHas(2220))) {
         const bool strong = TargetHas(2220);
         Down(strong ? 16 : 10);
-        SkillAt(t, kWhite, strong ? 2220 : 2218);
+        SkillAt(t, kWhite, strong ? 2220 : 2218, u"%s %s");
     }
     // The formation buffs.
     struct Row {
@@ -382,7 +382,7 @@ void Later::EvasionStacksGuards() {
             Up(row.p);
         else
             Down(row.p);
-        BuffAt(t, kWhite, row.buffId);
+        BuffAt(t, kWhite, row.buffId, kTextActed, u"%s %s");
     }
 }
 

@@ -43,7 +43,7 @@ private:
 void Shields::ShieldsAndNullifiers() {
     // The barrier keeps what the hit did not use.
     if (Live() && TargetBuff(kBuffBarrier)) {
-        BuffAt(t, kWhite, kBuffBarrier);
+        BuffAt(t, kWhite, kBuffBarrier, kTextActed, u"%s %s");
         UnitBuff& barrier = Target(kBuffBarrier);
         if (p.damage >= barrier.value) {
             p.damage -= barrier.value;
@@ -54,7 +54,7 @@ void Shields::ShieldsAndNullifiers() {
         }
     }
     if (Live() && TargetBuff(kBuffWard)) {
-        BuffAt(t, kWhite, kBuffWard);
+        BuffAt(t, kWhite, kBuffWard, kTextActed, u"%s %s");
         p.damage = std::max<int64_t>(AddSaturate64(p.damage, -Target(kBuffWard).value), 0);
     }
     // Buff 93 stops every hit, buff 96 one hit per use.
@@ -62,7 +62,7 @@ void Shields::ShieldsAndNullifiers() {
         const bool lasting = TargetBuff(93);
         p.damage = 0;
         if (b.GetBuff(t, 93) == 0 && TargetBuff(96)) Target(96).value -= 1;
-        BuffAt(t, kWhite, lasting ? 93 : 96);
+        BuffAt(t, kWhite, lasting ? 93 : 96, kTextActed, u"%s %s");
     }
     // A use stops a hit weighted on ATK, on MAG.
     for (int k = 0; k < 2; ++k) {
@@ -70,7 +70,7 @@ void Shields::ShieldsAndNullifiers() {
         if (!Live() || spell.power[k] < 1 || !TargetBuff(buffId)) continue;
         p.damage = 0;
         Target(buffId).value -= 1;
-        BuffAt(t, kWhite, buffId);
+        BuffAt(t, kWhite, buffId, kTextActed, u"%s %s");
     }
 }
 
@@ -78,16 +78,16 @@ void Shields::PercentBuffs() {
     const bool basicAttack = spell.spellId == SPELL_ATTACK || spell.spellId == SPELL_MAGIC_ATTACK;
     // The damage taken percent, a turn spent per hit.
     if (const int64_t v = TargetValue(kBuffDamageTaken); Live() && v != 0) {
-        SignedBuffAt(t, kBuffDamageTaken, v);
+        SignedBuffAt(t, kBuffDamageTaken, v, u"%s%s %s");
         Scale(v);
         if (ActorHas(4353) && v >= 1) {
             Up(ActorHas(4354) ? 24 : 16);
-            SkillAt(t, kCyan, 4353);
+            SkillAt(t, kCyan, 4353, u"%s %s");
         }
         LoseTurn(Target(kBuffDamageTaken));
     }
     if (const int64_t v = TargetValue(109); Live() && v != 0 && basicAttack) {
-        SignedBuffAt(t, 109, v);
+        SignedBuffAt(t, 109, v, u"%s%s %s");
         Scale(v);
         LoseTurn(Target(109));
     }
@@ -102,7 +102,7 @@ void Shields::PercentBuffs() {
     static constexpr int kGuards[][2] = {{100, 90}, {102, 80}, {104, 70}};
     for (const auto& [buffId, percent] : kGuards) {
         if (!Live() || !TargetBuff(buffId)) continue;
-        BuffAt(t, kWhite, buffId);
+        BuffAt(t, kWhite, buffId, kTextActed, u"%s %s");
         p.damage = std::max<int64_t>(Percent(p.damage, percent), 1);
         UnitBuff& guard = Target(buffId);
         guard.aux = AddSaturate64(guard.aux, -1);
@@ -115,13 +115,13 @@ void Shields::Thresholds() {
     if (const int v = b.GetBuff(t, 82); Live() && v >= 1) {
         if (v == 1) {
             p.damage = 0;
-            BuffAt(t, kWhite, 82);
+            BuffAt(t, kWhite, 82, kTextActed, u"%s %s");
         } else if (p.damage < v) {
             Target(82).value -= p.damage;
         } else {
             p.damage -= v;
             Target(82).value = 1;
-            BuffAt(t, kWhite, 82);
+            BuffAt(t, kWhite, 82, kTextActed, u"%s %s");
         }
     }
     // A hit within the value of buff 83 deals half the value; a hit above the value of buff 84 deals nothing.
@@ -147,7 +147,7 @@ void Shields::Reactions() {
         const int64_t share = TargetHas(3336) ? 24 : 16;
         b.pendingDamage[e] = AddSaturate64(b.pendingDamage[e], Percent(p.damage, share));
         Down(share);
-        SkillAt(t, kCyan, 3335);
+        SkillAt(t, kCyan, 3335, u"%s %s");
     }
     // Chance nullifiers by the raised DEF (ATK-weighted hits) or MND (MAG-weighted hits).
     struct Nullifier {
@@ -161,16 +161,16 @@ void Shields::Reactions() {
         const int64_t chance = raised / Tier(Rules::kTarget, 5, {{3317, 4}, {3318, 3}});
         if (plat::Rand(99) < chance) {
             p.damage = 0;
-            SkillAt(t, kCyan, row.skill);
+            SkillAt(t, kCyan, row.skill, u"%s %s");
         }
     }
     if (const int64_t v = TargetValue(354); Live() && E() && v >= 1 && TargetHas(3001)) {
         b.AddBuff(t, kBuffDamageDealt, MulSaturate64(v, 3), 1, 1);
-        SkillAt(t, kCyan, 3001);
+        SkillAt(t, kCyan, 3001, u"%s %s");
     }
     if (const int64_t v = TargetValue(354); Live() && E() && v >= 1 && TargetHas(3002)) {
         b.AddBuff(t, kBuffDamageTaken, MulSaturate64(v, -2), 1, 1);
-        SkillAt(t, kCyan, 3002);
+        SkillAt(t, kCyan, 3002, u"%s %s");
     }
     // The share of max HP the hit took, raised by the upgrades, charges buff 358.
     if (Live() && E() && TargetHas(3115)) {
@@ -185,7 +185,7 @@ void Shields::Reactions() {
     for (const auto& [skill, buffId] : kStacks) {
         if (!Live() || !E() || !TargetHas(skill)) continue;
         b.AddBuff(t, buffId, 1, 0, 1);
-        SkillAt(t, kCyan, skill);
+        SkillAt(t, kCyan, skill, u"%s %s");
     }
 }
 
@@ -229,7 +229,7 @@ void Shields::StruckEffects() {
         if (row.roll && plat::Rand(99) >= x) continue;
         if (row.weakOnly && Resistance() > kWeakResistance) continue;
         ApplyEffect(t, row.effect, x, row.gaugeFactor);
-        EffectAt(t, kWhite, row.type);
+        EffectAt(t, kWhite, row.type, u"%s%s");
     }
 }
 
@@ -250,7 +250,7 @@ void Shields::StrikerEffects() {
         if (x < 1 || p.noAttack || !FrontActor() || !EnemyTarget() || Resistance() > kWeakResistance) continue;
         if (row.roll && plat::Rand(99) >= x) continue;
         ApplyEffect(a, row.effect, x, row.gaugeFactor);
-        EffectAt(a, kWhite, row.type);
+        EffectAt(a, kWhite, row.type, u"%s%s");
     }
 }
 

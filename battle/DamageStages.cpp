@@ -264,7 +264,7 @@ void CBattle::DamageStageDefenceSide(DamagePass& pass) {
         for (const Pierce& row : kPierce) {
             if (!r.ActorHas(row.skill)) continue;
             pass.defenseValue = MulSaturate64(pass.defenseValue, row.numerator) / row.denominator;
-            r.SkillAt(r.t, kCyan, row.skill);
+            r.SkillAt(r.t, kCyan, row.skill, u"%s %s");
             break;
         }
     }
@@ -361,7 +361,7 @@ void CBattle::DamageStageAttackSide(DamagePass& pass) {
         if (!r.ActorHas(4023)) {
             const int ended = r.TargetBuff(411) ? 411 : 412;
             End(r.BuffOf(r.t, ended));
-            r.BuffAt(r.t, kRose, ended, kTextLost);
+            r.BuffAt(r.t, kRose, ended, kTextLost, u"%s %s");
         }
     }
 
@@ -405,10 +405,10 @@ void CBattle::DamageStageElementTagAilment(DamagePass& pass) {
         if (!r.Live() || !r.FrontHas(row.skill)) return;
         const int64_t p = r.FrontHas(row.upgrade) ? upgraded : 12;
         r.Step(sign, p);
-        r.SkillAt(r.t, kWhite, row.skill);
+        r.SkillAt(r.t, kWhite, row.skill, u"%s %s");
         if (row.extra == 0 || !r.FrontHas(row.extra)) return;
         AddBuff(extraSlot, extraBuff, extraAmount, 1, 1);
-        if (extraPopup) r.SkillAt(r.a, kCyan, row.extra);
+        if (extraPopup) r.SkillAt(r.a, kCyan, row.extra, u"%s %s");
     };
 
     if (r.FrontActor()) {
@@ -417,7 +417,7 @@ void CBattle::DamageStageElementTagAilment(DamagePass& pass) {
         for (const PairSkill& row : kActorElementSkills) {
             if (!r.Live() || !r.AnyElement(row.firstElement, row.firstElement + 1) || !r.ActorHas(row.skill)) continue;
             r.Up(r.FrontHas(row.upgrade) ? 16 : 8);
-            r.SkillAt(r.t, kWhite, row.skill);
+            r.SkillAt(r.t, kWhite, row.skill, u"%s %s");
         }
         EffectRows(r, kActorElementEffects, Rules::kActor, 1);
     }

@@ -51,38 +51,38 @@ void OnHit::WeakPoint() {
     if (const int h = b.FindFrontSkill(2601); h >= 0) b.AddBuff(h, 330, 1, 0, 1);
     if (ActorHas(2624)) {
         b.AddBuff(a, 330, 2, 0, 1);
-        SkillAt(a, kCyan, 2624);
+        SkillAt(a, kCyan, 2624, u"%s %s");
     } else if (ActorHas(2623)) {
         b.AddBuff(a, 330, 1, 0, 1);
-        SkillAt(a, kCyan, 2623);
+        SkillAt(a, kCyan, 2623, u"%s %s");
     }
     if (ActorHas(2934) && Roll(50)) {
         b.AddBuff(a, kBuffDamageDealt, ActorHas(2935) ? 66 : 40, 0, 1);
-        SkillAt(a, kCyan, 2934);
+        SkillAt(a, kCyan, 2934, u"%s %s");
     }
     if (ActorHas(3154) && Roll(Tier(kActor, 20, {{3155, 30}, {3156, 40}}))) {
         b.gauges[a] = AddSaturate(b.gauges[a], GAUGE_ACT);
-        SkillAt(a, kCyan, 3154);
+        SkillAt(a, kCyan, 3154, u"%s %s");
     }
     if (ActorHas(3163) && b.units[a] && b.units[a]->turnCount < 9 && Roll(ActorHas(3164) ? 50 : 25)) {
         b.units[a]->turnCount = 9;
-        SkillAt(a, kCyan, 3163);
+        SkillAt(a, kCyan, 3163, u"%s %s");
     }
     if (ActorHas(3184) && spell.spellId == 441) b.ChangeMp(a, 3);
     if (ActorHas(3184) && spell.spellId == 442) b.ChangeMp(a, 6);
     if (ActorHas(3537) && Roll(10)) {
         b.QueueAction(598, a, a, 1);
-        SkillAt(a, kCyan, 3537);
+        SkillAt(a, kCyan, 3537, u"%s %s");
     }
     if (ActorHas(4151)) b.AddBuff(a, 425, 1, 0, 1);
     if (ActorHas(4227)) b.ChangeMp(a, 4);
     if (ActorHas(4229) && ActorHas(4223) && b.GetBuff(a, 431) == 0) {
         b.AddBuff(a, 431, 10, 3, 1);
-        SkillAt(a, kCyan, 4229);
+        SkillAt(a, kCyan, 4229, u"%s %s");
     }
     if (ActorHas(4229) && !ActorHas(4223) && b.GetBuff(a, 430) == 0) {
         b.AddBuff(a, 430, 10, 3, 1);
-        SkillAt(a, kCyan, 4229);
+        SkillAt(a, kCyan, 4229, u"%s %s");
     }
 }
 
@@ -98,11 +98,11 @@ void OnHit::Chance() {
         }
         if (!Roll(chance)) continue;
         b.AddBuff(t, kBuffWeakPoint, 1, 0, 1);
-        SkillAt(row.who == kFront ? b.FindFrontSkill(row.skill) : t, kCyan, row.skill);
+        SkillAt(row.who == kFront ? b.FindFrontSkill(row.skill) : t, kCyan, row.skill, u"%s %s");
         return;
     }
     UnitBuff& mark = BuffOf(t, kBuffWeakPoint);
-    if (mark.value >= 1) BuffAt(t, kRose, kBuffWeakPoint, kTextLost);
+    if (mark.value >= 1) BuffAt(t, kRose, kBuffWeakPoint, kTextLost, u"%s %s");
     mark.value = 0;
 }
 
