@@ -5,6 +5,7 @@
 #include "party/CParty.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace actionrules;
 
@@ -53,8 +54,10 @@ private:
         for (int buffId = kBuffStatFirst; buffId <= last; ++buffId)
             b_.AddBuff(a_, buffId, amount, 0, 1);
     }
-    void Announce(int skillId) { SkillPopup(b_, a_, kCyan, u"%s %s", skillId); }
-    void AnnounceEffect(int type) { Popup(b_, a_, kWhite, u"%s %s", EffectName(b_, type), Line(b_, kTextActed)); }
+    void Announce(int skillId, std::u16string_view format) { SkillPopup(b_, a_, kCyan, format, skillId); }
+    void AnnounceEffect(int type, std::u16string_view format) {
+        Popup(b_, a_, kWhite, format, EffectName(b_, type), Line(b_, kTextActed));
+    }
 
     // The first enemy slot whose unit still stands and is no placeholder, or -1.
     int FirstStandingEnemy() const {
@@ -89,9 +92,9 @@ private:
             if (Actor(3303) && plat::Rand(99) < 50) {
                 followUp_ = true;
                 b_.AddBuff(a_, 368, 2, 0, 1);
-                Announce(3303);
+                Announce(3303, u"%s %s");
             } else {
-                Announce(3301);
+                Announce(3301, u"%s %s");
                 QueueSecondStrike();
             }
         }
@@ -99,16 +102,16 @@ private:
             if (Actor(3305) && plat::Rand(99) < 20) {
                 followUp_ = true;
                 b_.AddBuff(a_, 368, 2, 0, 1);
-                Announce(3305);
+                Announce(3305, u"%s %s");
             } else if (plat::Rand(99) < (Actor(3305) ? 20 : 33)) {
-                Announce(3304);
+                Announce(3304, u"%s %s");
                 QueueSecondStrike();
             }
         }
         if (enemyKOs_ >= 1 && !followUp_ && Ko(a_) == 0 && Actor(3324) && b_.FindEnemyOfId(9997) >= SLOT_ENEMY_FIRST &&
             b_.CountEnemies() <= 4 && plat::Rand(99) < (Actor(3325) ? 50 : 33)) {
             b_.QueueAction(509, a_, a_, 1);
-            Announce(3324);
+            Announce(3324, u"%s %s");
         }
         if (enemyKOs_ < 1) return;
         if (Actor(2428)) {
@@ -117,35 +120,35 @@ private:
             if (Actor(2430)) chance = 100;
             if (plat::Rand(99) < chance) {
                 spell_.actionValue = -1;
-                Announce(2428);
+                Announce(2428, u"%s %s");
             }
         }
         if (Actor(2901)) {
             const bool upgraded = Actor(2902);
             b_.ChangeMp(a_, upgraded ? 8 : 4);
             StatBuffs(kBuffStatFirst + 6, upgraded ? 15 : 10);
-            Announce(2901);
+            Announce(2901, u"%s %s");
         }
         if (const int se = b_.GetSpecialEffect(a_, 77); se >= 1) {
             StatBuffs(kBuffStatFirst + 6, se);
-            AnnounceEffect(77);
+            AnnounceEffect(77, u"%s %s");
         }
         if (const int se = b_.GetSpecialEffect(a_, 78); se >= 1) {
             b_.ChangeHp(a_, Percent(ActorMaxHp(), se));
-            AnnounceEffect(78);
+            AnnounceEffect(78, u"%s %s");
         }
         if (const int se = b_.GetSpecialEffect(a_, 79); se >= 1 && plat::Rand(99) < se) {
             b_.ChangeMp(a_, 12);
-            AnnounceEffect(79);
+            AnnounceEffect(79, u"%s %s");
         }
         if (Actor(2910)) {
             b_.AddBuff(a_, 350, Actor(2911) ? 2 * enemyKOs_ : enemyKOs_, 0, 1);
-            Announce(2910);
+            Announce(2910, u"%s %s");
         }
         if (CUnit& actor = *b_.units[a_];
             Actor(3163) && actor.turnCount < 9 && plat::Rand(99) < (Actor(3164) ? 100 : 50)) {
             actor.turnCount = 9;
-            Announce(3163);
+            Announce(3163, u"%s %s");
         }
         if (b_.FrontHasSkill(4151) >= 1) b_.AddBuff(b_.FindFrontSkill(4151), 425, 1, 0, 1);
     }
@@ -179,7 +182,7 @@ private:
         if (Actor(3679)) n = 6;
         if (Actor(3680)) n = 8;
         StatBuffs(kBuffStatFirst + 4, n);
-        Announce(3678);
+        Announce(3678, u"%s %s");
         if (spell_.effects[kBuffDeath].amount >= 1) b_.AddBuff(a_, 418, 1, 0, 1);
     }
 

@@ -5,6 +5,7 @@
 #include "dungeon/CDungeon.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -51,16 +52,16 @@ void CBattle::ApplyBattleStartEffects() {
         }
 
     // Two summons at most, each only while an enemy slot is free; the second counts the first as placed.
-    auto queueSummons = [&](int s, int firstChance, int firstPopup, int secondPopup) {
+    auto queueSummons = [&](int s, int firstChance, int firstPopup, int secondPopup, std::u16string_view format) {
         int queued = 0;
         if (Chance(firstChance)) {
             QueueAction(kSummonSpell, s, s, 1);
             queued = 1;
-            if (firstPopup != 0) actionrules::SkillPopup(*this, s, kWhite, u"%s%s", firstPopup);
+            if (firstPopup != 0) actionrules::SkillPopup(*this, s, kWhite, format, firstPopup);
         }
         if (HasSkill(s, 3533) >= 1 && CountEnemies() + queued < ENCOUNTER_MAX_ENEMIES && Chance(50)) {
             QueueAction(kSummonSpell, s, s, 1);
-            if (secondPopup != 0) actionrules::SkillPopup(*this, s, kWhite, u"%s%s", secondPopup);
+            if (secondPopup != 0) actionrules::SkillPopup(*this, s, kWhite, format, secondPopup);
         }
     };
 
@@ -69,34 +70,31 @@ void CBattle::ApplyBattleStartEffects() {
         auto has = [&](int skillId) { return HasSkill(s, skillId) >= 1; };
         auto add = [&](int buffId, int64_t amount) { AddBuff(s, buffId, amount, 0, 0); };
         // Reserve members get their buffs silently.
-        auto white = [&](int skillId) {
-            if (s < kFrontEnd) actionrules::SkillPopup(*this, s, kWhite, u"%s%s", skillId);
-        };
-        auto cyan = [&](int skillId) {
-            if (s < kFrontEnd) actionrules::SkillPopup(*this, s, kCyan, u"%s %s", skillId);
+        auto popup = [&](int skillId, actionrules::Colour colour, std::u16string_view format) {
+            if (s < kFrontEnd) actionrules::SkillPopup(*this, s, colour, format, skillId);
         };
 
         if (has(3469)) {
             add(374, 1);
-            white(3469);
+            popup(3469, kWhite, u"%s%s");
         }
         for (const auto& [skill, amount] : {std::pair{2288, 4}, std::pair{2287, 3}, std::pair{2286, 2}})
             if (has(skill)) {
                 add(300, amount);
-                white(skill);
+                popup(skill, kWhite, u"%s%s");
                 break;
             }
         for (const auto& [skill, amount] : {std::pair{2768, 3}, std::pair{2767, 2}, std::pair{2766, 1}})
             if (has(skill)) {
                 add(333, amount);
-                white(skill);
+                popup(skill, kWhite, u"%s%s");
                 break;
             }
         if (has(2452)) {
             int first = 310 + plat::Rand(4);
             if (first == 314) first = 317;
             add(first, 1);
-            white(2452);
+            popup(2452, kWhite, u"%s%s");
             if (has(2453)) {
                 bool any = false;
                 for (int b : {310, 311, 312, 313, 317})
@@ -104,16 +102,16 @@ void CBattle::ApplyBattleStartEffects() {
                         add(b, 1);
                         any = true;
                     }
-                if (any) white(2453);
+                if (any) popup(2453, kWhite, u"%s%s");
             }
         }
         if (has(3119)) {
             add(357, has(3120) ? 66 : 40);
-            white(3119);
+            popup(3119, kWhite, u"%s%s");
         }
         if (has(3124)) {
             add(358, has(3125) ? 48 : 30);
-            white(3124);
+            popup(3124, kWhite, u"%s%s");
         }
         if (has(3251)) {
             add(365, has(3255) ? 2 : 1);
@@ -121,7 +119,7 @@ void CBattle::ApplyBattleStartEffects() {
             add(367, has(3263) ? 2 : 1);
         }
         if (has(3531) && has(3534) && CountEnemies() < ENCOUNTER_MAX_ENEMIES)
-            queueSummons(s, has(3532) ? 100 : 70, 0, 0);
+            queueSummons(s, has(3532) ? 100 : 70, 0, 0, u"%s%s");
         if (has(3551)) {
             int chance = 50;
             if (has(3574)) chance = 70;
@@ -133,34 +131,34 @@ void CBattle::ApplyBattleStartEffects() {
                 if (has(3576)) b = 380;
                 if (has(3574)) b = 378;
                 add(b, 1);
-                cyan(3551);
+                popup(3551, kCyan, u"%s %s");
             }
         }
         if (has(3914)) {
             add(403, has(3915) ? 2 : 1);
-            cyan(3914);
+            popup(3914, kCyan, u"%s %s");
         }
         if (has(4024)) {
             add(41, 36);
             add(43, 36);
-            cyan(4024);
+            popup(4024, kCyan, u"%s %s");
         }
         if (has(4029)) {
             add(413, has(4030) ? 2 : 1);
-            cyan(4029);
+            popup(4029, kCyan, u"%s %s");
         }
         if (has(4073)) {
             int a = 1;
             if (has(4074)) a = 2;
             if (has(4075)) a = 3;
             add(418, a);
-            cyan(4073);
+            popup(4073, kCyan, u"%s %s");
         }
         for (const auto& [skill, buffId] : {std::pair{4152, 425}, std::pair{4156, 426}, std::pair{4157, 427},
                                             std::pair{4465, 458}, std::pair{4466, 459}})
             if (has(skill)) {
                 add(buffId, 1);
-                cyan(skill);
+                popup(skill, kCyan, u"%s %s");
             }
     }
 
@@ -182,6 +180,6 @@ void CBattle::ApplyBattleStartEffects() {
             actionrules::SkillPopup(*this, s, kWhite, u"%s%s", 3322);
         }
         if (has(3531) && !has(3534) && CountEnemies() < ENCOUNTER_MAX_ENEMIES)
-            queueSummons(s, has(3532) ? 100 : 70, 3531, 3533);
+            queueSummons(s, has(3532) ? 100 : 70, 3531, 3533, u"%s%s");
     }
 }

@@ -118,8 +118,7 @@ public:
     bool AttackSpell() const { return IsAttackSpell(spell); }
     int Resistance() const { return b.GetElementResistance(t); }
 
-    // Popups of the tables: a skill or a buff name with Battle.tsv line 99 (or the line given), run together or
-    // spaced as each table row says.
+    // Popups of the tables: a skill or a buff name with Battle.tsv line 99 (or the line given).
     void SkillAt(int slot, Colour c, int skillId, std::u16string_view format) const {
         SkillPopup(b, slot, c, format, skillId);
     }
@@ -127,8 +126,8 @@ public:
         Popup(b, slot, c, format, BuffName(b, buffId), Line(b, line));
     }
     // A damage percent buff's name, "raised" or "lowered" by the sign of its value, and line 99.
-    void SignedBuffAt(int slot, int buffId, int64_t value) const {
-        Popup(b, slot, kWhite, u"%s%s %s", BuffName(b, buffId), BuffName(b, value > 0 ? kBuffRaised : kBuffLowered),
+    void SignedBuffAt(int slot, int buffId, int64_t value, std::u16string_view format) const {
+        Popup(b, slot, kWhite, format, BuffName(b, buffId), BuffName(b, value > 0 ? kBuffRaised : kBuffLowered),
               Line(b, kTextActed));
     }
     void EffectAt(int slot, Colour c, int type, std::u16string_view format) const {

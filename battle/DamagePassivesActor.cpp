@@ -66,12 +66,12 @@ void ActorEffects::SpentBuffs() {
     }
     // The damage dealt percents count a turn per damaging action.
     if (const int64_t v = ActorValue(kBuffDamageDealt); v != 0 && Damaging()) {
-        SignedBuffAt(a, kBuffDamageDealt, v);
+        SignedBuffAt(a, kBuffDamageDealt, v, u"%s%s %s");
         LoseTurn(Own(kBuffDamageDealt));
     }
     if (const int64_t v = ActorValue(110);
         v != 0 && Damaging() && (spell.spellId == SPELL_ATTACK || spell.spellId == SPELL_MAGIC_ATTACK)) {
-        SignedBuffAt(a, 110, v);
+        SignedBuffAt(a, 110, v, u"%s%s %s");
         LoseTurn(Own(110));
     }
     // The damage buffs count a turn when they served.

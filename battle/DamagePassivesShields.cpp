@@ -78,7 +78,7 @@ void Shields::PercentBuffs() {
     const bool basicAttack = spell.spellId == SPELL_ATTACK || spell.spellId == SPELL_MAGIC_ATTACK;
     // The damage taken percent, a turn spent per hit.
     if (const int64_t v = TargetValue(kBuffDamageTaken); Live() && v != 0) {
-        SignedBuffAt(t, kBuffDamageTaken, v);
+        SignedBuffAt(t, kBuffDamageTaken, v, u"%s%s %s");
         Scale(v);
         if (ActorHas(4353) && v >= 1) {
             Up(ActorHas(4354) ? 24 : 16);
@@ -87,7 +87,7 @@ void Shields::PercentBuffs() {
         LoseTurn(Target(kBuffDamageTaken));
     }
     if (const int64_t v = TargetValue(109); Live() && v != 0 && basicAttack) {
-        SignedBuffAt(t, 109, v);
+        SignedBuffAt(t, 109, v, u"%s%s %s");
         Scale(v);
         LoseTurn(Target(109));
     }

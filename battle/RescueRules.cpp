@@ -38,10 +38,6 @@ int Pick(const CBattle& battle, int slot, const Tiered& t) {
     return static_cast<int>(actionrules::PickTier(battle, slot, t));
 }
 
-void Popup(const CBattle& battle, int slot, int skill) {
-    actionrules::SkillPopup(battle, slot, kCyan, u"%s %s", skill);
-}
-
 // Reactions that queue a spell at the actor when a hit unit holds a skill and the spell weighs a stat.
 struct CounterRow {
     int skill;
@@ -106,20 +102,20 @@ void CBattle::ApplyRescueRules() {
             save();
             unit.tp -= 20;
             unit.hp = maxHp;
-            Popup(*this, s, 2524);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 2524);
         }
         if (spellId == 889 && has(4276) && unit.tp >= 10 && Chance(50)) {
             save();
             unit.tp -= 10;
             unit.hp = maxHp / 2;
-            Popup(*this, s, 4276);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 4276);
         }
         if (has(3965) && GetBuff(s, 408) >= 1 && unit.tp >= 7 && Chance(int64_t{7} * GetBuff(s, 408) + 7)) {
             save();
             unit.tp -= 7;
             unit.hp = 1;
             unit.buffs[408].value = 0;
-            Popup(*this, s, 3965);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3965);
         }
         if (const int t = GetSpecialEffect(s, 171); t >= 1 && Chance(t)) {
             save();
@@ -138,7 +134,7 @@ void CBattle::ApplyRescueRules() {
                 for (int b = 310; b <= 317; ++b)
                     unit.buffs[b].value = 0;
                 AddBuff(s, 320, 3, 0, 0);
-                Popup(*this, s, 2460);
+                actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 2460);
             }
         }
         // The factor is raised to 66 per mille by skill 2837, which the rule already requires.
@@ -149,7 +145,7 @@ void CBattle::ApplyRescueRules() {
             unit.hp = maxHp;
             AddBuff(s, 346, GetBuff(s, 344), 0, 0);
             unit.buffs[344].value = 0;
-            Popup(*this, s, 2837);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 2837);
         }
         if (has(4117)) {
             int cost = 8, cap = 66, share = 30;
@@ -162,7 +158,7 @@ void CBattle::ApplyRescueRules() {
                 unit.tp -= cost;
                 unit.hp = MulSaturate64(maxHp, share) / 100;
                 AddBuff(s, 424, 1, 0, 1);
-                Popup(*this, s, 4117);
+                actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 4117);
             }
         }
         if (const int k = CountEnemiesOfId(9996); has(3520) && unit.tp >= 6 && k >= 1) {
@@ -173,7 +169,7 @@ void CBattle::ApplyRescueRules() {
                 unit.hp = 1;
                 for (int e = SLOT_ENEMY_FIRST; e < UNIT_SLOT_COUNT; ++e)
                     if (units[e] && units[e]->unitId == 9996) koFlags[e] = 1;
-                Popup(*this, s, 3520);
+                actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3520);
             }
         }
         if (has(3380) && unit.turnCount >= 10 && unit.tp >= 5 && spell.AttackPower() &&
@@ -182,7 +178,7 @@ void CBattle::ApplyRescueRules() {
             unit.tp -= 5;
             unit.turnCount -= 10;
             unit.hp = maxHp;
-            Popup(*this, s, 3380);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3380);
         }
         if (has(3568) && GetBuff(s, 380) != 0 && spell.AttackPower()) {
             const bool up = has(3569);
@@ -193,7 +189,7 @@ void CBattle::ApplyRescueRules() {
                 unit.tp -= cost;
                 AddBuff(s, 380, -1, 0, 0);
                 AddBuff(s, 381, up ? 2 : 3, 0, 1);
-                Popup(*this, s, 3568);
+                actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3568);
             }
         }
         // 15, 16: a fallen stand-in feeds a stack to the first member with the skill.
@@ -212,7 +208,7 @@ void CBattle::ApplyRescueRules() {
             if (has(3280)) k = 4;
             RevivalCountdown() = MulSaturate64(5000 / i, 15 - k * GetBuff(s, 366));
             RevivalTp() = unit.tp;
-            Popup(*this, s, 3277);
+            actionrules::SkillPopup(*this, s, kCyan, u"%s %s", 3277);
         }
     }
 
@@ -296,7 +292,7 @@ void CBattle::ApplyRepeatRules() {
 
     if (units[actorSlot] && koFlags[actorSlot] == 0 && HasSkill(actorSlot, 2941) >= 1 &&
         Chance(Pick(*this, actorSlot, {10, {{2942, 20}, {2943, 30}, {2944, 40}}}))) {
-        Popup(*this, actorSlot, 2941);
+        actionrules::SkillPopup(*this, actorSlot, kCyan, u"%s %s", 2941);
         const int target = aim();
         if (target >= 0) {
             // A re-aimed repeat refunds half the cost.
@@ -309,7 +305,7 @@ void CBattle::ApplyRepeatRules() {
     const int partner = EchoPartner(spell.spellId);
     if (partner != 0 && HasSkill(actorSlot, 3072) >= 1 && HasSkill(actorSlot, partner) >= 1 &&
         Chance(Pick(*this, actorSlot, {20, {{3073, 30}, {3074, 40}}}))) {
-        Popup(*this, actorSlot, 3072);
+        actionrules::SkillPopup(*this, actorSlot, kCyan, u"%s %s", 3072);
         const int target = aim();
         if (target >= 0) QueueAction(partner, actorSlot, target, spell.param);
     }

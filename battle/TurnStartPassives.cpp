@@ -85,8 +85,8 @@ public:
     void CountPopup(int at, Colour c, std::u16string_view format, int buff, int64_t n, int line) const {
         actionrules::Popup(battle, at, c, format, battle.BuffName(buff), n, battle.texts.Get(line));
     }
-    void EffectPopup(Colour c, int type) const {
-        actionrules::Popup(battle, slot, c, u"%s %s", actionrules::EffectName(battle, type),
+    void EffectPopup(Colour c, int type, std::u16string_view format) const {
+        actionrules::Popup(battle, slot, c, format, actionrules::EffectName(battle, type),
                            battle.texts.Get(kTextActed));
     }
 
@@ -474,7 +474,7 @@ void MiddleBlock(const Turn& t) {
     // 5
     if (const int e = battle.GetSpecialEffect(slot, 68); e >= 1 && Chance(e)) {
         t.Mp(8);
-        t.EffectPopup(kWhite, 68);
+        t.EffectPopup(kWhite, 68, u"%s %s");
     }
     // 6: the mark of buff 338.
     if (const int64_t v = t.Buff(338); v >= 1) {
@@ -742,11 +742,11 @@ void RunEffectRow(const Turn& t, const EffectRow& row) {
         // One popup per ailment id, held or not.
         for (int b = 10; b <= 16; ++b) {
             if (self->buffs[b].value > 0) t.Clear(b);
-            t.EffectPopup(kCyan, row.type);
+            t.EffectPopup(kCyan, row.type, u"%s %s");
         }
         return;
     }
-    t.EffectPopup(kCyan, row.type);
+    t.EffectPopup(kCyan, row.type, u"%s %s");
 }
 
 void LastBlock(const Turn& t) {

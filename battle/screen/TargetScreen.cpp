@@ -94,8 +94,11 @@ void DrawInspectHeader(CBattle& battle, int slot, const CUnit& unit) {
 void DrawLongDescription(CBattle& battle, const CUnit& unit) {
     CGameSystem& s = *battle.system;
     if (s.hideEnemyDetails != 0 || unit.unitId < ENEMY_ID_FIRST) return;
-    const std::u16string_view text = Line(battle.texts, AddSaturate(BATTLE_TEXT_ENEMY_DESC, unit.unitId));
-    if (text.size() < kLongDescription) return;
+    // The length counts the text as stored, the carriage return a CRLF table keeps before its line feed included;
+    // only the drawing stops at it.
+    const std::u16string_view stored = battle.texts.Get(AddSaturate(BATTLE_TEXT_ENEMY_DESC, unit.unitId));
+    if (stored.substr(0, stored.find(u'\0')).size() < kLongDescription) return;
+    const std::u16string_view text = TextOf(stored);
     const Rgb tint = Tint(battle);
     const int f20 = s.fonts[FONT_EDGE_20];
     const int h = s.TextLinesHeight(f20, 1, text);

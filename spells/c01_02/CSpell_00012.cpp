@@ -47,7 +47,6 @@ private:
     bool Has(int skillId) const { return ActorSlotHasSkill(skillId); }
     // A chance of p percent, drawn only when asked.
     static bool Roll(int percent) { return plat::Rand(99) < percent; }
-    void Popup(int skillId, PopupColour colour) { ActorSkillPopup(skillId, colour, u"%s %s"); }
 };
 
 void CSpell_00012::OnImpact() {
@@ -64,7 +63,7 @@ void CSpell_00012::OnImpact() {
     if (Has(3771)) {
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot)
             if (slot != a && battle->units[slot]) battle->ChangeMp(slot, 4);
-        Popup(3771, PopupColour::Cyan);
+        ActorSkillPopup(3771, PopupColour::Cyan, u"%s %s");
     }
     if (Has(3403)) {
         // The actor joins the units the effect table is rolled for, and heals by its regeneration.
@@ -73,7 +72,7 @@ void CSpell_00012::OnImpact() {
         const int64_t regen = MulSaturate64(maxHp, actor.hpRegen);
         pending = AddSaturate64(pending, -(MulSaturate64(regen, 2) / 100));
         if (Has(3404)) pending = AddSaturate64(pending, -(regen / 100));
-        Popup(3403, PopupColour::Cyan);
+        ActorSkillPopup(3403, PopupColour::Cyan, u"%s %s");
     }
     if (Has(4319)) {
         int mp = 6, raise = 8;
@@ -87,7 +86,7 @@ void CSpell_00012::OnImpact() {
         }
         battle->ChangeMp(a, mp);
         battle->AddBuff(a, buff::kDamageDealtPercent, raise, 1, 1);
-        Popup(4319, PopupColour::Cyan);
+        ActorSkillPopup(4319, PopupColour::Cyan, u"%s %s");
     }
     if (Has(4322) && Roll(Has(4323) ? 50 : 33)) {
         // Up to 1000 draws for one of the buffs 446..450 the actor does not hold yet.
@@ -95,61 +94,61 @@ void CSpell_00012::OnImpact() {
             const int id = plat::Rand(4) + 446;
             if (battle->GetBuff(a, id) != 0) continue;
             battle->AddBuff(a, id, 1, 0, 1);
-            Popup(4322, PopupColour::Cyan);
+            ActorSkillPopup(4322, PopupColour::Cyan, u"%s %s");
             break;
         }
     }
     if (Has(3314)) {
         battle->ChangeHp(a, MulSaturate64(maxHp, 15) / 100);
-        Popup(3314, PopupColour::White);
+        ActorSkillPopup(3314, PopupColour::White, u"%s %s");
     }
     // The effect-table entries below reach every unit the charge hits; their chance always succeeds.
     if (ActorHasSkill(2137)) {
         AddEffect(buff::kDamageDealtPercent, 50, 1, 10000);
-        Popup(2137, PopupColour::White);
+        ActorSkillPopup(2137, PopupColour::White, u"%s %s");
     }
     if (Has(3315)) {
         AddEffect(buff::kDamageDealtPercent, 20, 1, 10000);
-        Popup(3315, PopupColour::White);
+        ActorSkillPopup(3315, PopupColour::White, u"%s %s");
     }
     if (ActorHasSkill(2289)) {
         AddEffect(buff::kDamageTakenPercent, -10, 1, 10000);
         if (ActorHasSkill(2290)) AddEffect(buff::kDamageTakenPercent, -10, 0, 0);
-        Popup(2289, PopupColour::White);
+        ActorSkillPopup(2289, PopupColour::White, u"%s %s");
     }
     if (Has(2234) && actor.tp >= 3) {
         actor.tp -= 3;
         battle->ChangeMp(a, maxMp / 2);
-        Popup(2234, PopupColour::White);
+        ActorSkillPopup(2234, PopupColour::White, u"%s %s");
     } else if (Has(2233) && actor.tp >= 2) {
         actor.tp -= 2;
         battle->ChangeMp(a, maxMp / 3);
-        Popup(2233, PopupColour::White);
+        ActorSkillPopup(2233, PopupColour::White, u"%s %s");
     }
     if (ActorHasSkill(2256)) {
         AddEffect(kBuffAttackCommandBonus, 100, 1, 10000);
         if (ActorHasSkill(2257)) AddEffect(kBuffAttackCommandBonus, 66, 0, 0);
-        Popup(2256, PopupColour::White);
+        ActorSkillPopup(2256, PopupColour::White, u"%s %s");
     }
     if (ActorHasSkill(2769)) {
         battle->AddBuff(a, 333, 1, 0, 1);
-        Popup(2769, PopupColour::White);
+        ActorSkillPopup(2769, PopupColour::White, u"%s %s");
     }
     if (Has(3312) && battle->FindFreeEnemySlot() >= SLOT_ENEMY_FIRST && Roll(Has(3313) ? 30 : 20)) {
         battle->QueueAction(kSummonSpell, a, a, 1);
-        Popup(3312, PopupColour::Cyan);
+        ActorSkillPopup(3312, PopupColour::Cyan, u"%s %s");
     }
     if (Has(3467) && battle->GetBuff(a, 374) == 0) {
         battle->AddBuff(a, 374, Has(3468) ? 2 : 1, 0, 1);
-        Popup(3467, PopupColour::Cyan);
+        ActorSkillPopup(3467, PopupColour::Cyan, u"%s %s");
     }
     if (Has(3801) && Roll(Has(3802) ? 50 : 33)) {
         battle->AddBuff(a, 398, 1, 0, 1);
-        Popup(3801, PopupColour::Cyan);
+        ActorSkillPopup(3801, PopupColour::Cyan, u"%s %s");
     }
     if (Has(3803) && battle->GetHpPercent(a) >= 100) {
         battle->ChangeMp(a, 12);
-        Popup(3803, PopupColour::Cyan);
+        ActorSkillPopup(3803, PopupColour::Cyan, u"%s %s");
     }
     commands::ReleaseKeptBuff(*this);
 }

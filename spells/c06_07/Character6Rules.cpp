@@ -5,14 +5,16 @@
 #include "battle/CBattle.h"
 #include "party/CUnit.h"
 
+#include <string_view>
+
 namespace character6 {
 
 namespace character6rules {
 
-// The rule's popup at the actor: the skill's name, then Battle.tsv line 99, in white and without a space.
-void Popup(CSpell& spell, int skillId) {
+// The rule's popup at the actor in white: the skill's name and Battle.tsv line 99, in the caller's format.
+void Popup(CSpell& spell, int skillId, std::u16string_view format) {
     if (spell.battle)
-        spell.battle->ShowRulePopup(spell.battle->actorSlot, spell.battle->SkillName(skillId), 99, u"%s%s", 255, 255,
+        spell.battle->ShowRulePopup(spell.battle->actorSlot, spell.battle->SkillName(skillId), 99, format, 255, 255,
                                     255);
 }
 
@@ -45,7 +47,7 @@ void BubbleRainCast(CSpell& spell) {
     const int64_t heat = Heat(spell);
     if (!spell.ActorSlotHasSkill(2361) || heat < 1) return;
     spell.power[0] = SaturateInt(int64_t{spell.power[0]} + MulSaturate64(4, heat));
-    character6rules::Popup(spell, 2361);
+    character6rules::Popup(spell, 2361, u"%s%s");
 }
 
 void BubbleRainImpact(CSpell& spell) {
@@ -55,7 +57,7 @@ void BubbleRainImpact(CSpell& spell) {
         SpellEffectEntry& def = spell.effects[41];
         def.amount = SaturateInt(int64_t{def.amount} - MulSaturate64(3, heat));
         def.chance = SaturateInt(int64_t{def.chance} + MulSaturate64(6, heat));
-        character6rules::Popup(spell, 2362);
+        character6rules::Popup(spell, 2362, u"%s%s");
     }
     if (spell.ActorSlotHasSkill(2363) || spell.ActorSlotHasSkill(2364) || spell.ActorSlotHasSkill(2365))
         AddHeat(spell, -1);

@@ -37,12 +37,12 @@ public:
         if (turn == 9) {
             e.amount = SaturateInt(int64_t{e.amount} * 2);
             e.chance = SaturateInt(int64_t{e.chance} * 2);
-            ActorSkillPopup(2505, PopupColour::White, u"%s %s");
+            ActorSkillPopup(2505, PopupColour::White, u"%s%s");
         }
         if (turn >= 10) {
             e.amount = AddSaturate(e.amount, e.amount / 10);
             e.chance = AddSaturate(e.chance, e.chance / 10);
-            ActorSkillPopup(2505, PopupColour::White, u"%s %s");
+            ActorSkillPopup(2505, PopupColour::White, u"%s%s");
         }
     }
 };

@@ -307,13 +307,13 @@ public:
         const bool weakened = ailment.value >= 1 && spd.value < 0;
         if (weakened && ActorSlotHasSkill(2517)) {
             battle->pendingDamage[t] = AddSaturate64(battle->pendingDamage[t], battle->pendingDamage[t] / 2);
-            ActorSkillPopup(2517, PopupColour::White, u"%s %s");
+            ActorSkillPopup(2517, PopupColour::White, u"%s%s");
         }
         if (weakened && ActorSlotHasSkill(2518)) {
             // Written directly: the deeper lowering may pass the usual floor of the SPD buff.
             ailment.value = AddSaturate64(ailment.value, ailment.value / 5);
             spd.value = AddSaturate64(spd.value, spd.value / 5);
-            ActorSkillPopup(2518, PopupColour::White, u"%s %s");
+            ActorSkillPopup(2518, PopupColour::White, u"%s%s");
         }
     }
 };

@@ -241,7 +241,7 @@ public:
                 held += battle->GetBuff(slot, kBuffAilmentAtk) >= 1 ? 1 : 0;
             if (held >= 1) {
                 AddEffect(buff::kSpdPercent, 0, 0, 16);
-                ActorSkillPopup(2528, PopupColour::White, u"%s %s");
+                ActorSkillPopup(2528, PopupColour::White, u"%s%s");
             }
         }
         if (ActorSlotHasSkill(2529) && character9::ActorTurnCount(*this) == 9) AddEffect(kBuffAilmentAtk, 0, 0, 300);

@@ -9,6 +9,8 @@
 #include "spells/CSpell.h"
 #include "system/SafeMath.h"
 
+#include <string_view>
+
 namespace character8 {
 
 namespace character8rules {
@@ -70,11 +72,11 @@ public:
     int Slot() const { return s_.battle->actorSlot; }
     UnitBuff& Buff(int buffId) { return unit_->buffs[buffId]; }
 
-    void SkillPopup(int skill) {
-        s_.battle->ShowRulePopup(Slot(), s_.battle->SkillName(skill), kLineActed, u"%s%s", 255, 255, 255);
+    void SkillPopup(int skill, std::u16string_view format) {
+        s_.battle->ShowRulePopup(Slot(), s_.battle->SkillName(skill), kLineActed, format, 255, 255, 255);
     }
-    void LostPopup(int buffId) {
-        s_.battle->ShowRulePopup(Slot(), s_.battle->BuffName(buffId), kLineLost, u"%s%s", 255, 255, 255);
+    void LostPopup(int buffId, std::u16string_view format) {
+        s_.battle->ShowRulePopup(Slot(), s_.battle->BuffName(buffId), kLineLost, format, 255, 255, 255);
     }
     void Grant(int buffId) { s_.battle->AddBuff(Slot(), buffId, 1, 0, 1); }
     void RaiseMagic(int percent) { s_.power[1] = AddSaturate(s_.power[1], int64_t{s_.power[1]} * percent / 100); }
@@ -94,7 +96,7 @@ void MarkCast(CSpell& spell, const MarkSpell& m) {
     if (!actor.Present()) return;
     if (actor.Has(2462) && actor.Holds(m.mark)) {
         actor.RaiseMagic(20);
-        actor.SkillPopup(2462);
+        actor.SkillPopup(2462, u"%s%s");
     }
 }
 
@@ -104,7 +106,7 @@ void MarkImpact(CSpell& spell, const MarkSpell& m) {
     if (actor.Has(2451)) actor.Grant(m.mark);
     if (actor.Has(m.skill)) {
         actor.FrontRowGains(m.buff, m.amount);
-        actor.SkillPopup(m.skill);
+        actor.SkillPopup(m.skill, u"%s%s");
     }
 }
 
@@ -113,7 +115,7 @@ void PairCast(CSpell& spell, const PairSpell& p) {
     if (!actor.Present()) return;
     if (actor.Holds(p.markA) && actor.Holds(p.markB)) {
         actor.RaiseMagic(24);
-        actor.SkillPopup(2483);
+        actor.SkillPopup(2483, u"%s%s");
     }
 }
 
@@ -125,7 +127,7 @@ void PairImpact(CSpell& spell, const PairSpell& p) {
         // The roll is drawn whether or not the mark is held.
         if (SpellRand(99) < chance && actor.Holds(mark)) {
             actor.Buff(mark).value = 0;
-            actor.LostPopup(mark);
+            actor.LostPopup(mark, u"%s%s");
         }
     }
     if (!actor.Has(2461)) return;
@@ -159,7 +161,7 @@ void Spell173Impact(CSpell& spell) {
             actor.Buff(buffId).value = 0;
             actor.Buff(buffId).turns = 0;
         } else {
-            actor.SkillPopup(2466);
+            actor.SkillPopup(2466, u"%s%s");
         }
     }
     const int64_t v = actor.Buff(kBuffAllStats).value;
@@ -181,11 +183,11 @@ void Spell174Impact(CSpell& spell) {
         if (SpellRand(99) < 25) {
             actor.Buff(k).value = 0;
             actor.Buff(k).turns = 0;
-            actor.LostPopup(k);
+            actor.LostPopup(k, u"%s%s");
         }
     }
     if (actor.Has(2486)) {
-        actor.SkillPopup(2486);
+        actor.SkillPopup(2486, u"%s%s");
         for (int slot = 0; slot < kFrontSlots; ++slot) {
             if (!spell.UnitAt(slot)) continue;
             for (const SkillBuff& e : kElementSkills)
@@ -193,7 +195,7 @@ void Spell174Impact(CSpell& spell) {
         }
     }
     if (actor.Has(2487)) {
-        actor.SkillPopup(2487);
+        actor.SkillPopup(2487, u"%s%s");
         for (const SkillBuff& e : kElementSkills)
             if (actor.Has(e.skill)) spell.AddEffect(e.buff, -8, 0, 66);
     }

@@ -7,6 +7,8 @@
 #include "spells/CSpell.h"
 #include "system/SafeMath.h"
 
+#include <string_view>
+
 namespace character10 {
 
 namespace character10rules {
@@ -28,9 +30,9 @@ void RaiseActor(CSpell& spell, int buffA, int buffB, int amount) {
     spell.battle->AddBuff(spell.battle->actorSlot, buffB, amount, 0, 1);
 }
 
-void HealPopup(CSpell& spell, int skillId) {
+void HealPopup(CSpell& spell, int skillId, std::u16string_view format) {
     CBattle& b = *spell.battle;
-    b.ShowRulePopup(b.actorSlot, b.SkillName(skillId), kLineActed, u"%s%s", 255, 255, 255);
+    b.ShowRulePopup(b.actorSlot, b.SkillName(skillId), kLineActed, format, 255, 255, 255);
 }
 
 } // namespace character10rules
@@ -51,7 +53,7 @@ void Orb201Impact(CSpell& spell) {
     if (spell.ActorSlotHasSkill(2565)) {
         const int64_t a = ActorStack(spell);
         character10rules::HealPercent(*spell.battle, spell.battle->actorSlot, 2 * a + 5);
-        character10rules::HealPopup(spell, 2565);
+        character10rules::HealPopup(spell, 2565, u"%s%s");
     }
 }
 
@@ -69,7 +71,7 @@ void Orb202Impact(CSpell& spell) {
     if (a <= 0) return;
     for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot)
         character10rules::HealPercent(*spell.battle, slot, a);
-    character10rules::HealPopup(spell, 2568);
+    character10rules::HealPopup(spell, 2568, u"%s%s");
 }
 
 void EmblemSelfCast(CSpell& spell, int buffId, int skillId) {

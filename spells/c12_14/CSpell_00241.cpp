@@ -30,8 +30,8 @@ public:
     }
     void OnCast() override {}
     void OnImpact() override {
-        character12::RaiseAllOnThirdTurns(*this, 2663);
-        character12::RaiseWeakened(*this, 2665, character12::Weakness::AilmentOrSlowed);
+        character12::RaiseAllOnThirdTurns(*this, 2663, u"%s %s");
+        character12::RaiseWeakened(*this, 2665, character12::Weakness::AilmentOrSlowed, u"%s %s");
     }
 };
 

@@ -23,8 +23,8 @@ public:
     }
     void OnCast() override {}
     void OnImpact() override {
-        character12::RaiseAllOnThirdTurns(*this, 2672);
-        character12::RaiseWeakened(*this, 2674, character12::Weakness::Tagged);
+        character12::RaiseAllOnThirdTurns(*this, 2672, u"%s %s");
+        character12::RaiseWeakened(*this, 2674, character12::Weakness::Tagged, u"%s %s");
     }
 };
 

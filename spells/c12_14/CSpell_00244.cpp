@@ -6,6 +6,7 @@
 #include "spells/c12_14/Character12.h"
 #include "spells/c12_14/Spells12.h"
 
+#include <string_view>
 #include <utility>
 
 namespace spell00244 {
@@ -33,16 +34,16 @@ public:
         if (!actor) return;
         auto has = [&](int skillId) { return battle->HasSkill(battle->actorSlot, skillId) >= 1; };
         const bool odd = actor->turnCount % 2 != 0;
-        auto raiseOffence = [&](int skillId, int divisor) {
+        auto raiseOffence = [&](int skillId, int divisor, std::u16string_view format) {
             const int amount = effects[41].amount / divisor;
             for (int buffId : {40, 42, 44})
                 AddEffect(buffId, amount, 0, 10000);
-            ActorSkillPopup(skillId, PopupColour::White, u"%s %s");
+            ActorSkillPopup(skillId, PopupColour::White, format);
         };
         if (odd && has(2669))
-            raiseOffence(2669, 3);
+            raiseOffence(2669, 3, u"%s %s");
         else if (odd && has(2668))
-            raiseOffence(2668, 5);
+            raiseOffence(2668, 5, u"%s %s");
         for (const auto& [skillId, cut] : {std::pair{2671, 18}, std::pair{2670, 10}})
             if (!odd && has(skillId)) {
                 AddEffect(89, -cut, 0, 10000);

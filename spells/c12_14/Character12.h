@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string_view>
 
 class CSpell;
 class CGameSystem;
@@ -13,12 +14,12 @@ namespace character12 {
 
 // ---- Impact rules
 // With the skill, on the actor's turn counts 0, 3, 6 ...: every positive pending damage of an occupied slot grows
-// by half, and the skill's popup shows over the actor (also when nothing was raised).
-void RaiseAllOnThirdTurns(CSpell& spell, int skillId);
+// by half, and the skill's popup shows over the actor in `format` (also when nothing was raised).
+void RaiseAllOnThirdTurns(CSpell& spell, int skillId, std::u16string_view format);
 // With the skill: every occupied slot with positive pending damage whose unit shows the weakness (ailment 11 or a
-// lowered SPD; or tag 5) grows by half and shows the skill's popup.
+// lowered SPD; or tag 5) grows by half and shows the skill's popup in `format`.
 enum class Weakness { AilmentOrSlowed, Tagged };
-void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness);
+void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness, std::u16string_view format);
 
 // ---- Animations: each draws frame f of its spell (the caller sets the frames and gives the result).
 void AnimateCrossingOrbs(CSpell& spell, int f);     // 241

@@ -6,6 +6,7 @@
 #include "system/CGameSystem.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace character12 {
 
@@ -26,24 +27,24 @@ bool Qualifies(const CUnit& unit, Weakness weakness) {
 
 } // namespace character12rules
 
-void RaiseAllOnThirdTurns(CSpell& spell, int skillId) {
+void RaiseAllOnThirdTurns(CSpell& spell, int skillId, std::u16string_view format) {
     CBattle* battle = spell.battle;
     const CUnit* actor = spell.ActorUnit();
     if (!actor || battle->HasSkill(battle->actorSlot, skillId) < 1 || actor->turnCount % 3 != 0) return;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot)
         if (spell.UnitAt(slot) && battle->pendingDamage[slot] >= 1)
             character12rules::RaiseByHalf(battle->pendingDamage[slot]);
-    spell.ActorSkillPopup(skillId, PopupColour::White, u"%s %s");
+    spell.ActorSkillPopup(skillId, PopupColour::White, format);
 }
 
-void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness) {
+void RaiseWeakened(CSpell& spell, int skillId, Weakness weakness, std::u16string_view format) {
     CBattle* battle = spell.battle;
     if (!spell.ActorUnit() || battle->HasSkill(battle->actorSlot, skillId) < 1) return;
     for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
         const CUnit* unit = spell.UnitAt(slot);
         if (!unit || battle->pendingDamage[slot] < 1 || !character12rules::Qualifies(*unit, weakness)) continue;
         character12rules::RaiseByHalf(battle->pendingDamage[slot]);
-        battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, u"%s %s", 255, 255, 255);
+        battle->ShowRulePopup(slot, battle->SkillName(skillId), 99, format, 255, 255, 255);
     }
 }
 

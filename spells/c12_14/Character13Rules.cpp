@@ -10,6 +10,8 @@
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
 
+#include <string_view>
+
 namespace character13 {
 
 namespace character13rules {
@@ -26,22 +28,22 @@ bool GaugeMoves(const CSpell& spell) {
     return spell.ActorSlotHasSkill(2707) && spell.battle->GetBuff(spell.battle->actorSlot, kBuffOverflow) == 0;
 }
 
-// "<name of buff 331> <amount><line>" at the actor's slot.
-void GaugePopup(CSpell& spell, int amount, int line, int red, int green, int blue) {
+// The name of buff 331, the amount and a Battle.tsv line at the actor's slot.
+void GaugePopup(CSpell& spell, int amount, int line, int red, int green, int blue, std::u16string_view format) {
     CBattle& b = *spell.battle;
     if (!spell.system) return;
     const int slot = b.actorSlot;
     spell.system->AddPopupText(CGameSystem::SlotScreenX(slot), CGameSystem::SlotScreenY(slot),
-                               spell.system->fonts[FONT_EDGE_26], red, green, blue, u"%s %d%s", b.BuffName(kBuffGauge),
+                               spell.system->fonts[FONT_EDGE_26], red, green, blue, format, b.BuffName(kBuffGauge),
                                amount, b.texts.Get(line));
 }
 
-void MoveGauge(CSpell& spell, int amount, int line, int red, int green, int blue) {
+void MoveGauge(CSpell& spell, int amount, int line, int red, int green, int blue, std::u16string_view format) {
     CUnit* actor = spell.ActorUnit();
     if (!actor || !GaugeMoves(spell)) return;
     UnitBuff& gauge = actor->buffs[kBuffGauge];
     gauge.value = AddSaturate64(gauge.value, amount);
-    GaugePopup(spell, amount < 0 ? -amount : amount, line, red, green, blue);
+    GaugePopup(spell, amount < 0 ? -amount : amount, line, red, green, blue, format);
 }
 
 // A roll in percent against the actor's gauge, read as it stands.
@@ -71,12 +73,12 @@ void HalveCostInBattle(CSpell& spell) {
     if (spell.battle->GetBuff(spell.battle->actorSlot, kBuffOverflow) == 0) spell.mpCost /= 2;
 }
 
-void GainGauge(CSpell& spell, int amount) {
-    MoveGauge(spell, amount, kLineGained, 175, 255, 255);
+void GainGauge(CSpell& spell, int amount, std::u16string_view format) {
+    MoveGauge(spell, amount, kLineGained, 175, 255, 255, format);
 }
 
-void SpendGauge(CSpell& spell, int amount) {
-    MoveGauge(spell, -amount, kLineSpent, 255, 150, 150);
+void SpendGauge(CSpell& spell, int amount, std::u16string_view format) {
+    MoveGauge(spell, -amount, kLineSpent, 255, 150, 150, format);
 }
 
 void WidenAndAim(CSpell& spell) {
@@ -136,7 +138,7 @@ void Replenish(CSpell& spell) {
                                    spell.system->fonts[FONT_EDGE_26], 50, 255, 200, u"%s %d",
                                    b.texts.Get(kLineRegained), 40);
     b.AddBuff(slot, buff::kMagPercent, 10, 0, 1);
-    SpendGauge(spell, 12);
+    SpendGauge(spell, 12, u"%s %d%s");
 }
 
 void EmpowerOnThirdTurn(CSpell& spell) {
@@ -178,7 +180,7 @@ void Cast(CSpell& spell) {
         PierceMind(spell, 20);
         break;
     case 269:
-        SpendGauge(spell, 40);
+        SpendGauge(spell, 40, u"%s %d%s");
         PierceMind(spell, 40);
         break;
     default:
@@ -190,35 +192,35 @@ void Impact(CSpell& spell) {
     using namespace character13rules;
     switch (spell.spellId) {
     case 261:
-        GainGauge(spell, 12);
+        GainGauge(spell, 12, u"%s %d%s");
         break;
     case 262:
-        GainGauge(spell, 24);
+        GainGauge(spell, 24, u"%s %d%s");
         PunishWeakened(spell);
         break;
     case 263:
-        GainGauge(spell, 16);
+        GainGauge(spell, 16, u"%s %d%s");
         PunishWounded(spell, 2);
         break;
     case 264:
-        GainGauge(spell, 32);
+        GainGauge(spell, 32, u"%s %d%s");
         break;
     case 265:
-        GainGauge(spell, 64);
+        GainGauge(spell, 64, u"%s %d%s");
         break;
     case 266:
         Replenish(spell);
         break;
     case 267:
-        SpendGauge(spell, 20);
+        SpendGauge(spell, 20, u"%s %d%s");
         PunishWeakened(spell);
         break;
     case 268:
-        SpendGauge(spell, 30);
+        SpendGauge(spell, 30, u"%s %d%s");
         PunishWounded(spell, 1);
         break;
     case 270:
-        SpendGauge(spell, 128);
+        SpendGauge(spell, 128, u"%s %d%s");
         break;
     case 271:
         EmpowerOnThirdTurn(spell);

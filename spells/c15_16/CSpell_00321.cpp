@@ -45,7 +45,7 @@ public:
         for (int slot = 0; slot < SLOT_RESERVE_FIRST; ++slot) {
             if (!UnitAt(slot)) continue;
             battle->AddBuff(slot, buff::kDamageTakenPercent, -10, 1, 1);
-            character16::SkillPopupAt(*this, slot, 2869);
+            character16::SkillPopupAt(*this, slot, 2869, u"%s %s");
         }
     }
     void OnImpact() override {

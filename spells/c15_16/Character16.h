@@ -2,6 +2,8 @@
 // (buff 347) their rules feed and spend, and the animation families several spells run from one timeline.
 #pragma once
 
+#include <string_view>
+
 class CSpell;
 
 namespace character16 {
@@ -15,8 +17,8 @@ constexpr int kOldSummonId = 9998;
 
 // ---- Rules (Character16Rules.cpp). Every rule does nothing when the actor's slot is empty.
 
-// The skill's popup above a slot.
-void SkillPopupAt(const CSpell& spell, int slot, int skillId);
+// The skill's popup above a slot in cyan, in the caller's format.
+void SkillPopupAt(const CSpell& spell, int slot, int skillId, std::u16string_view format);
 // The number of summons (enemy ids 9998 and 9999) in the enemy slots.
 int SummonCount(const CSpell& spell);
 // The lowest empty enemy slot gets a summon copying the actor's level and stored stats, its HP tripled by skill 2859

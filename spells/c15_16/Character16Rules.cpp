@@ -54,9 +54,9 @@ constexpr Raise kRaises[] = {
 
 } // namespace rules16
 
-void SkillPopupAt(const CSpell& spell, int slot, int skillId) {
+void SkillPopupAt(const CSpell& spell, int slot, int skillId, std::u16string_view format) {
     if (!spell.battle) return;
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 int SummonCount(const CSpell& spell) {

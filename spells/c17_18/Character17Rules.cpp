@@ -7,6 +7,8 @@
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"
 
+#include <string_view>
+
 namespace character17 {
 
 namespace character17rules {
@@ -14,13 +16,13 @@ namespace character17rules {
 constexpr int kAlways = 10000;
 constexpr int kLineGained = 98;
 
-// "<buff name> <amount><line 98>" at the actor's slot.
-void CounterPopup(CSpell& spell, int buffId, int amount) {
+// The buff's name, an amount and Battle.tsv line 98 at the actor's slot.
+void CounterPopup(CSpell& spell, int buffId, int amount, std::u16string_view format) {
     CBattle& b = *spell.battle;
     if (!spell.system) return;
     const int slot = b.actorSlot;
     spell.system->AddPopupText(CGameSystem::SlotScreenX(slot), CGameSystem::SlotScreenY(slot),
-                               spell.system->fonts[FONT_EDGE_26], 175, 255, 255, u"%s %d%s", b.BuffName(buffId), amount,
+                               spell.system->fonts[FONT_EDGE_26], 175, 255, 255, format, b.BuffName(buffId), amount,
                                b.texts.Get(kLineGained));
 }
 
@@ -104,12 +106,12 @@ void CounterRule(CSpell& spell, bool mark, int cost) {
     const int slot = b.actorSlot;
     if (spell.ActorSlotHasSkill(2913)) {
         b.AddBuff(slot, kBuffCounter, 1, 0, 1);
-        CounterPopup(spell, kBuffCounter, 1);
+        CounterPopup(spell, kBuffCounter, 1, u"%s %d%s");
     }
     if (mark && spell.ActorSlotHasSkill(2914)) {
         b.AddBuff(slot, kBuffMark, 2, 0, 1);
         // The popup names one turn although the mark is set to two.
-        CounterPopup(spell, kBuffMark, 1);
+        CounterPopup(spell, kBuffMark, 1, u"%s %d%s");
     }
     if (cost <= 0) return;
     const bool full = spell.ActorSlotHasSkill(2925);

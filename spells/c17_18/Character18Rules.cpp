@@ -10,6 +10,7 @@
 #include "system/SafeMath.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace character18 {
 
@@ -29,9 +30,9 @@ bool Has(const CSpell& spell, int skillId) {
     return spell.battle->HasSkill(spell.battle->actorSlot, skillId) == 1;
 }
 
-void SkillPopupAt(CSpell& spell, int slot, int skillId) {
+void SkillPopupAt(CSpell& spell, int slot, int skillId, std::u16string_view format) {
     CBattle& b = *spell.battle;
-    b.ShowRulePopup(slot, b.SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+    b.ShowRulePopup(slot, b.SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 int64_t Percent(int64_t value, int64_t percent) {
@@ -102,7 +103,7 @@ void TaggedBonus(CSpell& spell) {
         const CUnit* unit = b.units[slot].get();
         if (!unit || b.pendingDamage[slot] < 1 || unit->tags[5] < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], Percent(b.pendingDamage[slot], 50));
-        SkillPopupAt(spell, slot, 2970);
+        SkillPopupAt(spell, slot, 2970, u"%s %s");
     }
 }
 
@@ -113,7 +114,7 @@ void CounterPower(CSpell& spell) {
     const int value = b.GetBuff(b.actorSlot, kBuffStrikeCounter);
     if (value < 2) return;
     spell.power[1] = AddSaturate(spell.power[1], value / 2 < 33 ? value / 2 : 33);
-    SkillPopupAt(spell, b.actorSlot, 2967);
+    SkillPopupAt(spell, b.actorSlot, 2967, u"%s %s");
 }
 
 void LoweredAccuracyBonus(CSpell& spell) {
@@ -124,7 +125,7 @@ void LoweredAccuracyBonus(CSpell& spell) {
         const int64_t g = b.GetBuff(slot, buff::kAccPercent);
         if (g >= 0 || b.pendingDamage[slot] < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], Percent(b.pendingDamage[slot], -g));
-        SkillPopupAt(spell, slot, 2968);
+        SkillPopupAt(spell, slot, 2968, u"%s %s");
     }
 }
 
@@ -142,14 +143,14 @@ void HeavyStrikeRules(CSpell& spell) {
                 d = AddSaturate64(d / 2, MulSaturate64(d, 2));
                 changed = true;
             }
-        if (changed) SkillPopupAt(spell, a, 2963);
+        if (changed) SkillPopupAt(spell, a, 2963, u"%s %s");
     }
     if (Has(spell, 2964))
         for (int slot = 0; slot < UNIT_SLOT_COUNT; ++slot) {
             const int64_t g = b.GetBuff(slot, buff::kAccPercent);
             if (b.pendingDamage[slot] < 1 || g >= 0) continue;
             b.pendingDamage[slot] = AddSaturate64(b.pendingDamage[slot], Percent(b.pendingDamage[slot], -2 * g));
-            SkillPopupAt(spell, a, 2964);
+            SkillPopupAt(spell, a, 2964, u"%s %s");
         }
     if (!Has(spell, 2965)) return;
     const bool share = Has(spell, 2966);
@@ -165,7 +166,7 @@ void HeavyStrikeRules(CSpell& spell) {
                     if (b.units[k]) b.AddBuff(k, id, b.GetBuff(slot, id) / 5, 0, 1);
             b.AddBuff(slot, id, -(b.GetBuff(slot, id) / 5), 0, 1);
         }
-        if (moved) SkillPopupAt(spell, slot, 2965);
+        if (moved) SkillPopupAt(spell, slot, 2965, u"%s %s");
     }
 }
 
@@ -198,7 +199,7 @@ void LoweredModifierBonus(CSpell& spell) {
             if (unit->buffs[id].value < 0) lowering = -unit->buffs[id].value;
         if (lowering < 1) continue;
         b.pendingDamage[slot] = AddSaturate64(Percent(d, lowering / 3 + 12), d);
-        SkillPopupAt(spell, slot, 2986);
+        SkillPopupAt(spell, slot, 2986, u"%s %s");
     }
 }
 
@@ -261,7 +262,7 @@ void RestoreRules(CSpell& spell) {
             value -= Percent(value, r);
             found = true;
         }
-        if (found) SkillPopupAt(spell, a, e.skill);
+        if (found) SkillPopupAt(spell, a, e.skill, u"%s %s");
     }
     FillHealCounter(spell, share);
 }
@@ -274,7 +275,7 @@ void StockedRaise(CSpell& spell) {
     if (stock < 8) return;
     for (int id = buff::kAtkPercent; id <= buff::kEvaPercent; ++id)
         spell.effects[id].amount = AddSaturate(spell.effects[id].amount, stock / 8);
-    SkillPopupAt(spell, spell.battle->actorSlot, 2980);
+    SkillPopupAt(spell, spell.battle->actorSlot, 2980, u"%s %s");
 }
 
 void StockSpend(CSpell& spell) {
@@ -304,7 +305,7 @@ void LastStand(CSpell& spell) {
         b.targetFlags[a] = 1;
         b.pendingDamage[a] = -actor->stats[STAT_MAX_HP];
         actor->tp -= 12;
-        SkillPopupAt(spell, a, 2974);
+        SkillPopupAt(spell, a, 2974, u"%s %s");
     } else {
         b.koFlags[a] = 1;
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace character19 {
 
@@ -16,8 +17,8 @@ namespace rules19 {
 
 constexpr int kFrontCount = 4;
 
-void PopupAt(const CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void PopupAt(const CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 bool ActorKnows(const CSpell& spell, int skillId) {
@@ -75,7 +76,7 @@ void TurnsIntoPower(CSpell& spell) {
     const int64_t extra = std::min<int64_t>(8 * int64_t{actor->turnCount} - 8, 80);
     spell.power[0] = SaturateInt(spell.power[0] + extra);
     actor->turnCount = 0;
-    rules19::PopupAt(spell, spell.battle->actorSlot, 3015);
+    rules19::PopupAt(spell, spell.battle->actorSlot, 3015, u"%s %s");
 }
 
 void StrengthenByStacks(CSpell& spell) {
@@ -107,7 +108,7 @@ void MarkedBonus(CSpell& spell) {
             damage = AddSaturate64(damage, MulSaturate64(damage, -2 * int64_t{acc}) / 100);
             applied = true;
         }
-        if (applied) rules19::PopupAt(spell, i, 3006);
+        if (applied) rules19::PopupAt(spell, i, 3006, u"%s %s");
     }
 }
 
@@ -129,7 +130,7 @@ void SpendBarrier(CSpell& spell) {
     int64_t* damage = rules19::Pending(spell, spell.battle->targetSlot);
     if (rules19::ActorKnows(spell, 3022) && barrier.value >= 1 && damage) {
         *damage = AddSaturate64(*damage, MulSaturate64(barrier.value, 3));
-        rules19::PopupAt(spell, spell.battle->actorSlot, 3022);
+        rules19::PopupAt(spell, spell.battle->actorSlot, 3022, u"%s %s");
     }
     barrier.value = 0;
     barrier.turns = 0;
@@ -142,7 +143,7 @@ void BoundBonus(CSpell& spell) {
         int64_t& damage = spell.battle->pendingDamage[i];
         if (!unit || damage < 1 || unit->buffs[kBuffBind].value < 1) continue;
         damage = AddSaturate64(damage, damage / 2);
-        rules19::PopupAt(spell, i, 3012);
+        rules19::PopupAt(spell, i, 3012, u"%s %s");
     }
 }
 
@@ -163,7 +164,7 @@ void CureFrontBinding(CSpell& spell) {
         b.pendingDamage[i] =
             AddSaturate64(b.pendingDamage[i], -MulSaturate64(actor->stats[STAT_MAX_HP] / 100, hpPercent));
         b.ChangeMp(i, MulSaturate64(actor->stats[STAT_MAX_MP], mpPercent) / 100);
-        rules19::PopupAt(spell, i, 3013);
+        rules19::PopupAt(spell, i, 3013, u"%s %s");
     }
 }
 
@@ -182,7 +183,7 @@ void GrantBarrier(CSpell& spell) {
     const int64_t stacks = actor->buffs[kBuffStacks].value;
     if (rules19::ActorKnows(spell, 3011) && stacks >= 1) {
         barrier = AddSaturate64(barrier, MulSaturate64(MulSaturate64(barrier, stacks), 12) / 100);
-        rules19::PopupAt(spell, slot, 3011);
+        rules19::PopupAt(spell, slot, 3011, u"%s %s");
     }
     spell.battle->AddBuff(slot, kBuffBarrier, barrier, 0, 1);
 }

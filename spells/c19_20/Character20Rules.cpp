@@ -7,6 +7,7 @@
 #include "spells/CSpell.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace character20 {
 
@@ -86,8 +87,8 @@ constexpr Deepen kDeepens[] = {
      .secondBuff = kBuffMndSecond},
 };
 
-void SkillPopupAt(CBattle& battle, int slot, int skillId) {
-    battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, u"%s %s", 175, 255, 255);
+void SkillPopupAt(CBattle& battle, int slot, int skillId, std::u16string_view format) {
+    battle.ShowRulePopup(slot, battle.SkillName(skillId), kLineActed, format, 175, 255, 255);
 }
 
 bool ActorBuffOn(const CSpell& spell, int buffId) {
@@ -129,7 +130,7 @@ void RunDeepen(CSpell& spell, const Deepen& rule) {
             int64_t& damage = b.pendingDamage[slot];
             if (lowered >= 0 || damage < 1) continue;
             damage += -static_cast<int64_t>(lowered) * damage / 100;
-            SkillPopupAt(b, slot, rule.deepenSkill);
+            SkillPopupAt(b, slot, rule.deepenSkill, u"%s %s");
         }
     }
     if (!InStance(spell, rule)) return;

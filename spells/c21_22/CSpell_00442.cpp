@@ -175,7 +175,7 @@ public:
 
     void OnCast() override {
         const CUnit* actor = ActorUnit();
-        if (actor && actor->turnCount % 2 == 0 && character22::SkillRule(*this, kSkillEvenTurns)) {
+        if (actor && actor->turnCount % 2 == 0 && character22::SkillRule(*this, kSkillEvenTurns, u"%s %s")) {
             // The bonus of the even turns is shown but raises nothing.
             [[maybe_unused]] const int64_t bonus = std::min<int64_t>(12 * int64_t{actor->turnCount}, 120);
         }

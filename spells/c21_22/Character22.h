@@ -6,6 +6,7 @@
 #include "spells/SpellToolkit.h"
 
 #include <cstdint>
+#include <string_view>
 
 class CSpell;
 
@@ -20,8 +21,8 @@ constexpr int kSkillPreparedStrike = 3188;
 void PreparedStrikeRule(CSpell& spell);
 // Every unit the action hit takes one more turn into its count.
 void RaiseTurnCountsOfHits(CSpell& spell);
-// The action ends with a slot's popup fired by a skill of the actor; true when it fired.
-bool SkillRule(CSpell& spell, int skillId);
+// The action ends with the actor's cyan popup, in `format`, fired by a skill of the actor; true when it fired.
+bool SkillRule(CSpell& spell, int skillId, std::u16string_view format);
 
 // images[40 + n] the numeral n (numeral 12 in 40), images[52] their glow.
 void LoadNumerals(CSpell& spell);

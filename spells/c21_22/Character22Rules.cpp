@@ -6,6 +6,7 @@
 #include "spells/CSpell.h"
 
 #include <string>
+#include <string_view>
 
 namespace character22 {
 
@@ -24,9 +25,9 @@ void RaiseTurnCountsOfHits(CSpell& spell) {
     }
 }
 
-bool SkillRule(CSpell& spell, int skillId) {
+bool SkillRule(CSpell& spell, int skillId, std::u16string_view format) {
     if (!spell.ActorUnit() || !spell.ActorSlotHasSkill(skillId)) return false;
-    spell.ActorSkillPopup(skillId, PopupColour::Cyan, u"%s %s");
+    spell.ActorSkillPopup(skillId, PopupColour::Cyan, format);
     return true;
 }
 

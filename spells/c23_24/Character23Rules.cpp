@@ -7,6 +7,7 @@
 #include "system/SafeMath.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace character23 {
 
@@ -19,8 +20,8 @@ bool ActorKnows(const CSpell& spell, int skillId) {
     return spell.battle && spell.battle->HasSkill(spell.battle->actorSlot, skillId) >= 1;
 }
 
-void PopupAt(const CSpell& spell, int slot, int skillId) {
-    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, u"%s %s", 175, 255, 255);
+void PopupAt(const CSpell& spell, int slot, int skillId, std::u16string_view format) {
+    spell.battle->ShowRulePopup(slot, spell.battle->SkillName(skillId), 99, format, 175, 255, 255);
 }
 
 int64_t Exposure(const CUnit& unit) {
@@ -74,7 +75,7 @@ void ExposureIntoPower(CSpell& spell) {
     if (held < 2) return;
     const int a = rules23::ActorKnows(spell, 3217) ? held : held / 2;
     spell.power[1] = SaturateInt(int64_t{spell.power[1]} + a);
-    rules23::PopupAt(spell, target, 3216);
+    rules23::PopupAt(spell, target, 3216, u"%s %s");
 }
 
 void MeteorStackBonus(CSpell& spell) {
@@ -156,7 +157,7 @@ void SpendExposure(CSpell& spell) {
             damage = AddSaturate64(damage, MulSaturate64(damage, 33) / 100);
             raised = true;
         }
-        if (raised) rules23::PopupAt(spell, slot, 3229);
+        if (raised) rules23::PopupAt(spell, slot, 3229, u"%s %s");
     });
 }
 

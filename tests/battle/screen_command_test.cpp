@@ -9,7 +9,10 @@
 #include "spells/CSpell.h"
 #include "spells/CSpellData.h"
 #include "system/CGameSystem.h"
+#include "system/TextTable.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/battle/ScreenFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +376,10 @@ TEST_F(CommandScreenTest, ConfirmedSwapFlashesBothSlotsForFifteenFrames) {
 
 TEST_F(CommandScreenTest, LongEnemyDescriptionNeedsTwentyCharactersAndTheOption) {
     const std::u16string longText = u"A tall beast of the marsh@that guards its nest";
+    // Lines of a CRLF table keep their carriage return, and the length counts it: 19 and 20 characters as stored.
+    testsupport::WriteBytes("EnemyDesc.tsv", battletest::Utf16le(u"ABCDEFGHIJKLMNOPQR\r\nABCDEFGHIJKLMNOPQRS\r\n"));
+    TextTable crlf;
+    crlf.LoadLines("EnemyDesc.tsv", 0, 2, 0);
     const struct {
         const char* name;
         int mode, unitId;
@@ -384,6 +391,8 @@ TEST_F(CommandScreenTest, LongEnemyDescriptionNeedsTwentyCharactersAndTheOption)
         {"dimmed", 41, 101, longText, 0, 25},
         {"nineteen characters", 40, 101, u"ABCDEFGHIJKLMNOPQRS", 0, 0},
         {"twenty characters", 40, 101, u"ABCDEFGHIJKLMNOPQRST", 0, 255},
+        {"nineteen stored characters with the CR", 40, 101, crlf.Get(0), 0, 0},
+        {"twenty stored characters with the CR", 40, 101, crlf.Get(1), 0, 255},
         {"option set", 40, 101, longText, 1, 0},
         {"party member", 40, 1, longText, 0, 0},
     };
