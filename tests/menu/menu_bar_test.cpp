@@ -317,6 +317,19 @@ TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
         int origin, flag;
         bool onBar, onScreens;
     };
+    // The line reads "place  floor-word floor", two blanks after the place, ending at x 1912.
+    dungeon.dungeonNo = 2;
+    dungeon.floorNo = 3;
+    dungeon.text.Set(18, u"Caves");
+    dungeon.text.Set(101, u"F");
+    const std::u16string line = u"Caves  F 3";
+    const auto expectLine = [&](bool shown) {
+        const auto drawn = TextsEqual(line);
+        ASSERT_EQ(drawn.size(), shown ? 1u : 0u);
+        if (!shown) return;
+        EXPECT_EQ(Head(drawn[0], 2), (std::vector<int>{1912 - Width(line, FONT_EDGE_26), 7}));
+        EXPECT_EQ(drawn[0].image, Font(FONT_EDGE_26));
+    };
     for (const Where& w : {Where{MENU_FROM_DUNGEON, EVENT_FLAG_DONE, true, true},
                            Where{MENU_FROM_DUNGEON, EVENT_FLAG_DONE - 1, false, true},
                            Where{MENU_FROM_TOWN, EVENT_FLAG_DONE, false, false},
@@ -328,9 +341,11 @@ TEST_F(MenuBarTest, BarFadesInAndOutLayerByLayer) {
         plat::ClearDrawLog();
         menu->DrawBar();
         EXPECT_EQ(Ops("DrawRotaGraph", dungeon.gridIcon).size(), w.onBar ? 1u : 0u);
+        expectLine(w.onBar);
         plat::ClearDrawLog();
         menu->DrawScreenFrame();
         EXPECT_EQ(Ops("DrawRotaGraph", dungeon.gridIcon).size(), w.onScreens ? 1u : 0u);
+        expectLine(w.onScreens);
     }
 }
 

@@ -106,4 +106,18 @@ TEST_F(EnhancementDisplayTest, ResetTextsAreDrawnAsTheyStand) {
     EXPECT_FALSE(Drawn(u"T118"));
 }
 
+TEST_F(EnhancementDisplayTest, HeaderAndBoostLabelsKeepTheirSpacing) {
+    const std::u16string fullName = u"Full Name";
+    party->Character(kCharacter)->fullName = &fullName;
+    town->enhanceState = 11;
+    Draw();
+    const auto header = FindText(u"P4020  Full Name");
+    EXPECT_EQ(Head(header, 2), (std::vector<int>{24, 66}));
+    EXPECT_EQ(header.image, Font(FONT_EDGE_88));
+    // Max HP, then the stats from line 13 on.
+    for (const char16_t* label : {u"P10 T113", u"P13 T113", u"P17 T113"})
+        EXPECT_EQ(FindText(label).image, Font(FONT_EDGE_26)) << Narrow(label);
+    party->Character(kCharacter)->fullName = nullptr;
+}
+
 } // namespace

@@ -82,6 +82,22 @@ TEST_F(TrainingDisplayTest, LevelUpDoneShowsNoCountAndAFadingFlash) {
     EXPECT_TRUE(Drawn(u"T61 2"));
 }
 
+TEST_F(TrainingDisplayTest, GiveBackCountAndReachableLevelKeepTheirSpacing) {
+    Member(kCharacter, 20);
+    town->trainingState = 31;
+    town->levelChoice = 4;
+    Draw();
+    EXPECT_EQ(FindText(u"4T71").image, Font(FONT_EDGE_26));
+    EXPECT_FALSE(Drawn(u"T61 0"));
+
+    town->trainingState = 40;
+    town->maxReachableLevel = 37;
+    Draw();
+    const auto reach = FindText(u"T74  37");
+    EXPECT_EQ(Head(reach, 2), (std::vector<int>{1870 - Width(u"T74  37", FONT_EDGE_26), 998}));
+    EXPECT_EQ(reach.image, Font(FONT_EDGE_26));
+}
+
 TEST_F(TrainingDisplayTest, EmptyStatItemListShowsTheMenuUnderTheBanner) {
     Member(1);
     for (const int state : {0, 59}) {

@@ -456,4 +456,33 @@ TEST_F(WorkshopTest, EveryStateDrawsItsOwnLayer) {
     EXPECT_GT(LiveParticles(sys->overlayParticles), 0);
 }
 
+TEST_F(WorkshopTest, ForgeOverlayGradeLinesKeepTheirSpacing) {
+    Member(1).weaponGrade = 2;
+    items->text.Set(ITEM_TEXT_MAIN_EQUIP + 3, u"SP");
+    items->text.Set(ITEM_TEXT_MAIN_EQUIP + 4, u"Grade");
+    items->text.Set(ITEM_TEXT_MAIN_EQUIP + 8, u"Bonus");
+    town->workshopState = 11;
+    town->rosterCursor = 0;
+    plat::ClearDrawLog();
+    town->DrawWorkshop();
+    // The grade label also shows in the weapon box under the overlay, in another font.
+    const auto inFont = [&](const std::u16string& text, int slot) {
+        for (const auto& e : TextsEqual(text))
+            if (e.image == Font(slot)) return Head(e, 2);
+        ADD_FAILURE() << "not drawn: " << Narrow(text);
+        return std::vector<int>{};
+    };
+    const int now = Width(u"Grade 2", FONT_AA_36), next = Width(u"Grade 3", FONT_AA_36);
+    struct Row {
+        const char16_t* text;
+        int font, x, y;
+    };
+    const Row rows[] = {{u"Grade 2", FONT_AA_36, 24, 648},
+                        {u"Bonus 4%    SP\u00d72", FONT_EDGE_26, 24 + now + 48, 652},
+                        {u"Grade 3", FONT_AA_36, 24, 832},
+                        {u"Bonus 6%    SP\u00d73", FONT_EDGE_26, next + 48, 836}};
+    for (const Row& r : rows)
+        EXPECT_EQ(inFont(r.text, r.font), (std::vector<int>{r.x, r.y})) << Narrow(r.text);
+}
+
 } // namespace workshop_test
