@@ -172,7 +172,14 @@ TEST_F(PopupTextTest, EachRuleDrawsItsTextInItsOwnSpacing) {
 
         // ---- characters 25-39
 
+        // Characters 25 to 39: cyan, spaced, at the slot the rule names.
+        {"661 poisoned target", 33, 661, {3710}, {.targetBuffs = {{10, 1}}}, Cast, {{kTarget, kCyan, Skill, 3710, u" ", 99}}},
+
         // ---- characters 40-48 and enemy skills
+
+        // A mode that ends shows its buff's name and line 97, spaced; the stance that ends shows its value run into it.
+        {"832 mode ends", 41, 832, {}, {.actorBuffs = {{421, 1}}}, Impact, {{kActor, kCyan, Buff, 421, u" ", 97}}},
+        {"850 stance ends", 42, 850, {}, {.actorBuffs = {{429, 1}}}, Impact, {{kActor, kCyan, Buff, 429, u"1 ", 97}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
