@@ -85,6 +85,12 @@ namespace toolkit {
 SpellInt* g_spareInts = nullptr;
 } // namespace toolkit
 
+namespace spellarea {
+uintptr_t g_runsBegin = 0, g_zeroLow = 0;
+// The area whose runs are watched: the one that searched last.
+const SpellParticleArea* g_watched = nullptr;
+} // namespace spellarea
+
 void SpellParticleArea::Allocate() {
     if (toolkit::g_spareInts) {
         ints_.reset(std::exchange(toolkit::g_spareInts, nullptr));
@@ -94,9 +100,14 @@ void SpellParticleArea::Allocate() {
 }
 
 SpellParticleArea::~SpellParticleArea() {
+    if (spellarea::g_watched == this) {
+        spellarea::g_watched = nullptr;
+        spellarea::g_runsBegin = spellarea::g_zeroLow = 0;
+    }
     if (!ints_ || toolkit::g_spareInts) return;
-    // Only the ints before handedEndInt_ were ever written.
-    std::fill(ints_.get(), ints_.get() + handedEndInt_, SpellInt());
+    // Only the ints before handedEndInt_ were ever written. Nothing watches them any more: plain stores.
+    for (SpellInt* p = ints_.get(); p != ints_.get() + handedEndInt_; ++p)
+        p->v_ = 0;
     toolkit::g_spareInts = ints_.release();
 }
 
@@ -122,14 +133,18 @@ int SpellParticleArea::Peek(int index) const {
 void SpellParticleArea::ForgetTakenRuns() {
     for (TakenRun& run : runs_)
         run = TakenRun();
-    runsBeginInt_ = runsEndInt_ = 0;
+    SpanRuns();
 }
 
-void SpellParticleArea::ForgetRunsOver(int firstInt) {
-    const int endInt = firstInt + SPELL_PARTICLE_INTS;
+void SpellParticleArea::EndRunsAtZeroes() {
+    const uintptr_t base = reinterpret_cast<uintptr_t>(ints_.get());
+    if (runsBeginInt_ >= runsEndInt_ ||
+        spellarea::g_zeroLow >= base + static_cast<uintptr_t>(runsEndInt_) * sizeof(SpellInt))
+        return;
+    const auto record = static_cast<int>((spellarea::g_zeroLow - base) / sizeof(SpellInt) / SPELL_PARTICLE_INTS);
+    // The records before it in the runs were given no 0, so they are still taken.
     for (TakenRun& run : runs_)
-        if (run.first < run.end && firstInt < run.end * SPELL_PARTICLE_INTS && endInt > run.first * SPELL_PARTICLE_INTS)
-            run = TakenRun();
+        if (record < run.end) run.end = std::max(run.first, record);
     SpanRuns();
 }
 
@@ -145,6 +160,13 @@ void SpellParticleArea::SpanRuns() {
             runsEndInt_ = std::max(runsEndInt_, run.end * SPELL_PARTICLE_INTS);
         }
     }
+    if (spellarea::g_watched != this) return;
+    if (runsBeginInt_ >= runsEndInt_) {
+        spellarea::g_runsBegin = spellarea::g_zeroLow = 0;
+        return;
+    }
+    spellarea::g_runsBegin = reinterpret_cast<uintptr_t>(ints_.get() + runsBeginInt_);
+    spellarea::g_zeroLow = reinterpret_cast<uintptr_t>(ints_.get() + runsEndInt_);
 }
 
 int SpellParticleArea::FirstFreeWalkingAll(int from, int last, int width) const {
@@ -153,6 +175,25 @@ int SpellParticleArea::FirstFreeWalkingAll(int from, int last, int width) const 
         if (r[PARTICLE_AGE] == 0) return i;
     return -1;
 }
+
+#ifndef NDEBUG
+void SpellParticleArea::CheckSkipped(int from, int start, int found, int width) const {
+    // The runs and the handed-out end only ever skip taken records, so the plain walk finds the same record: the one
+    // found is free, and no record the walk skipped is. A long skipped stretch is checked a window at a time, the
+    // window moving on with every search, or a spell spawning into a full range of thousands would run several
+    // times slower in debug builds than the search itself makes it.
+    constexpr int kWindow = 512;
+    static int cursor = 0;
+    assert(found < 0 || ints_[static_cast<ptrdiff_t>(found) * width + PARTICLE_AGE] == 0);
+    int checked = from, stop = start;
+    if (start - from > kWindow) {
+        checked = from + cursor % (start - from);
+        stop = std::min(start, checked + kWindow);
+        cursor = (cursor + kWindow) % (1 << 30);
+    }
+    assert(FirstFreeWalkingAll(checked, stop, width) < 0);
+}
+#endif
 
 int SpellParticleArea::FirstFree(int from, int last, int width) const {
     const int live = LiveEnd(last, width);
@@ -168,45 +209,41 @@ SpellInt* SpellParticleArea::TakeFree(int first, int end, int width, int* index)
     const int from = std::max(first, 0);
     if (from >= last) return nullptr;
     SpellInt* base = Ints();
+    // The walk starts after the run of taken records that holds `from`, if any.
+    int start = from;
     int found = -1;
     if (width != SPELL_PARTICLE_INTS) {
         found = FirstFree(from, last, width);
     } else {
+        // Another area's searches were watched since this one's runs were found: they may no longer hold.
+        if (spellarea::g_watched != this) {
+            spellarea::g_watched = this;
+            ForgetTakenRuns();
+        } else {
+            EndRunsAtZeroes();
+        }
         TakenRun* run = nullptr;
         for (TakenRun& r : runs_)
             if (r.first <= from && from < r.end) {
                 run = &r;
                 break;
             }
-        // The caller may have freed the record it was handed last.
-        if (run && run->lastTaken >= 0 && base[static_cast<ptrdiff_t>(run->lastTaken) * width + PARTICLE_AGE] == 0) {
-            *run = TakenRun();
-            run = nullptr;
-        }
-        found = FirstFree(run ? run->end : from, last, width);
+        if (run) start = run->end;
+        found = FirstFree(start, last, width);
         if (!run) {
             run = &runs_[nextRun_];
             nextRun_ = (nextRun_ + 1) % kTakenRuns;
-            *run = TakenRun{from, from, -1};
+            *run = TakenRun{from, from};
         }
         run->end = std::max(run->end, found >= 0 ? found + 1 : last);
-        if (found >= 0) run->lastTaken = found;
         SpanRuns();
     }
 #ifndef NDEBUG
-    // The runs and the handed-out end only ever skip taken records: the plain walk finds the same record. Over a
-    // long range only every sixteenth search is walked again, or a spell spawning into a full range of thousands
-    // would run several times slower in debug builds than the search itself makes it.
-    static unsigned searches = 0;
-    if (last - from <= 256 || ++searches % 16 == 0) assert(found == FirstFreeWalkingAll(from, last, width));
+    CheckSkipped(from, start, found, width);
 #endif
     if (found < 0) return nullptr;
-    // Handed out. A record of 20 ints was free, so it is in no run but the one it now ends; a narrower one reaches into
-    // the next record, where a run may no longer hold.
-    if (width == SPELL_PARTICLE_INTS)
-        MarkHanded((found + 1) * width);
-    else
-        Expose(found * width);
+    // Handed out: a record of 10 ints reaches into the next one.
+    Expose(found * width);
     SpellInt* r = base + static_cast<ptrdiff_t>(found) * width;
     r[PARTICLE_AGE] = 1;
     if (index) *index = found;

@@ -128,6 +128,15 @@ class CSpell;
 // Ends with blend mode none.
 void UpdateFogPuffs(CSpell& spell, int first, int end, int alphaBase, int alphaPerAge, int image, int life);
 
+// The free-record search skips runs of records it found taken (SpellParticleArea). A record is freed by a store of 0
+// to its age, whatever pointer it goes through, so every store of 0 at or after the first int the runs cover keeps
+// the lowest address it went to: the ints from g_runsBegin up to g_zeroLow were given no 0 since the last search
+// (nothing is watched when both are 0). A store writes no more than that one integer, without a call, so the fields
+// a spell works on around it stay in registers.
+namespace spellarea {
+extern uintptr_t g_runsBegin, g_zeroLow;
+} // namespace spellarea
+
 // One int of the work area. Reads give an int64_t, so `r[3] * 100 / r[4]` is computed in 64 bits; every store
 // (assignment, +=, ++, ...) clamps to the int range; a real assigned is truncated toward zero.
 class SpellInt {
@@ -136,6 +145,11 @@ public:
     template <typename T>
     requires std::is_arithmetic_v<T>
     constexpr SpellInt(T v) : v_(Clamp(v)) {}
+    constexpr SpellInt(const SpellInt&) = default;
+    constexpr SpellInt& operator=(const SpellInt& other) {
+        Store(other.v_);
+        return *this;
+    }
 
     constexpr operator int64_t() const { return v_; }
     constexpr int Get() const { return v_; }
@@ -145,7 +159,7 @@ public:
     template <typename T>
     requires std::is_integral_v<T>
     constexpr SpellInt& operator+=(T d) {
-        v_ = AddSaturate(v_, Wide(d));
+        Store(AddSaturate(v_, Wide(d)));
         return *this;
     }
     template <typename T>
@@ -153,9 +167,9 @@ public:
     constexpr SpellInt& operator-=(T d) {
         int64_t difference = 0;
         if (__builtin_sub_overflow(int64_t{v_}, Wide(d), &difference))
-            v_ = Wide(d) < 0 ? INT_MAX : INT_MIN;
+            Store(Wide(d) < 0 ? INT_MAX : INT_MIN);
         else
-            v_ = SaturateInt(difference);
+            Store(SaturateInt(difference));
         return *this;
     }
     constexpr SpellInt& operator+=(SpellInt d) { return *this += d.v_; }
@@ -163,14 +177,14 @@ public:
     template <typename T>
     requires std::is_integral_v<T>
     constexpr SpellInt& operator*=(T m) {
-        v_ = SaturateInt(MulSaturate64(v_, Wide(m)));
+        Store(SaturateInt(MulSaturate64(v_, Wide(m))));
         return *this;
     }
     // Division truncates toward zero; a divisor of 0 leaves the value as it is.
     template <typename T>
     requires std::is_integral_v<T>
     constexpr SpellInt& operator/=(T d) {
-        if (d != 0) v_ = SaturateInt(v_ / Wide(d));
+        if (d != 0) Store(SaturateInt(v_ / Wide(d)));
         return *this;
     }
     constexpr SpellInt& operator++() { return *this += 1; }
@@ -187,6 +201,14 @@ public:
     }
 
 private:
+    friend class SpellParticleArea;
+    constexpr void Store(int v) {
+        v_ = v;
+        if (v == 0 && !std::is_constant_evaluated()) {
+            const auto at = reinterpret_cast<uintptr_t>(this);
+            if (at >= spellarea::g_runsBegin && at < spellarea::g_zeroLow) spellarea::g_zeroLow = at;
+        }
+    }
     template <typename T> static constexpr int64_t Wide(T v) {
         if constexpr (std::is_unsigned_v<T>)
             return v > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(v);
@@ -246,9 +268,10 @@ void SetShake(CSpell& spell, int64_t amount);
 //
 // The free-record search remembers, for a few ranges, a run of records it found taken, so the next search in that
 // range starts after the run instead of walking it again (a spell spawning hundreds of records a frame into a range
-// of thousands would otherwise walk it once per record). A record can only become free through a pointer into the
-// area, so every accessor that hands one out forgets the runs its record overlaps; the search itself checks that the
-// last record it handed out is still taken. The area also knows how far anything was ever handed out: the records
+// of thousands would otherwise walk it once per record). A record becomes free only by a store of 0 to its age, and
+// every store of 0 inside the runs (through any pointer, kept for as long as a spell likes) ends them, at the next
+// search, before the lowest record given one. Only the area that searched last has its runs watched; another one
+// forgets its runs when it searches again. The area also knows how far anything was ever handed out: the records
 // past that are free, so the searches and the loops over a range stop there.
 class SpellParticleArea {
 public:
@@ -271,7 +294,6 @@ public:
     // The first int of the area: record i of a width inside the area is at Data() + i * width. The loops over a
     // range of records step through it instead of asking for each record by index.
     SpellInt* Data() {
-        ForgetTakenRuns();
         handedEndInt_ = kAllocatedInts;
         return Ints();
     }
@@ -288,16 +310,11 @@ public:
     SpellInt* TakeFree(int first, int end, int width, int* index);
 
     // For a loop that hands out the records of a range one at a time: the area as Data() gives it, without
-    // forgetting the taken runs; the loop calls Expose(first int) for each record before handing it out, and stops at
-    // LiveEnd.
+    // counting all of it as handed out; the loop calls Expose(first int) for each record before handing it out, and
+    // stops at LiveEnd.
     SpellInt* WalkData() { return Ints(); }
-    // The 20 ints from `firstInt` are being handed out: the taken runs they overlap are forgotten, and they count as
-    // handed out.
-    void Expose(int firstInt) {
-        const int endInt = firstInt + SPELL_PARTICLE_INTS;
-        MarkHanded(endInt);
-        if (firstInt < runsEndInt_ && endInt > runsBeginInt_) ForgetRunsOver(firstInt);
-    }
+    // The 20 ints from `firstInt` are being handed out: they count as handed out.
+    void Expose(int firstInt) { MarkHanded(firstInt + SPELL_PARTICLE_INTS); }
     // `end`, or the first record of `width` ints past everything ever handed out if that comes first: the records
     // from there on were never written, so none of them is live.
     int LiveEnd(int end, int width) const {
@@ -317,12 +334,17 @@ private:
         if (endInt > handedEndInt_) handedEndInt_ = endInt < kAllocatedInts ? endInt : kAllocatedInts;
     }
     void ForgetTakenRuns();
-    void ForgetRunsOver(int firstInt);
-    // The span of the runs left, after a run changed.
+    // The runs end before the lowest record given a 0 since the last search.
+    void EndRunsAtZeroes();
+    // The span of the runs left, after a run changed, watched when this area searched last.
     void SpanRuns();
     // The lowest free record of [from, last), -1 when there is none; FirstFree stops its walk at LiveEnd.
     int FirstFree(int from, int last, int width) const;
     int FirstFreeWalkingAll(int from, int last, int width) const;
+#ifndef NDEBUG
+    // Asserts that the search that walked [start, last) for a record of [from, last) found what the plain walk finds.
+    void CheckSkipped(int from, int start, int found, int width) const;
+#endif
 
     // Room past the last record so that fields 0..19 of the last 10-int record stay inside the allocation.
     static constexpr int kSlack = SPELL_PARTICLE_INTS;
@@ -332,9 +354,9 @@ private:
     int handedEndInt_ = 0;
     SpellInt scratch_[SPELL_PARTICLE_INTS] = {};
 
-    // Records [first, end) of 20 ints all taken; `lastTaken` the last the search handed out in it (-1: none).
+    // Records [first, end) of 20 ints all taken.
     struct TakenRun {
-        int first = 0, end = 0, lastTaken = -1;
+        int first = 0, end = 0;
     };
     static constexpr int kTakenRuns = 4;
     TakenRun runs_[kTakenRuns];

@@ -472,41 +472,71 @@ TEST_F(ToolkitTest, SpawnersShareTheLowestFreeRecordSearch) {
 TEST_F(ToolkitTest, SearchFindsARecordFreedAnyWay) {
     struct Case {
         const char* how;
-        void (*free)(CSpell& spell, SpellInt* lastTaken);
+        void (*free)(CSpell& spell, SpellInt* const* taken); // records 0..5, as the search handed them out
         int expected;
     };
     const Case cases[] = {
-        {"through Particle", [](CSpell& s, SpellInt*) { s.Particle(3)[PARTICLE_AGE] = 0; }, 3},
-        {"through the area's ints", [](CSpell& s, SpellInt*) { s.particles[2 * SPELL_PARTICLE_INTS] = 0; }, 2},
+        {"through Particle", [](CSpell& s, SpellInt* const*) { s.Particle(3)[PARTICLE_AGE] = 0; }, 3},
+        {"through the area's ints", [](CSpell& s, SpellInt* const*) { s.particles[2 * SPELL_PARTICLE_INTS] = 0; }, 2},
         {"through the area's data",
-         [](CSpell& s, SpellInt*) { s.particles.Data()[1 * SPELL_PARTICLE_INTS + PARTICLE_AGE] = 0; }, 1},
-        {"through the record the search handed out last", [](CSpell&, SpellInt* last) { last[PARTICLE_AGE] = 0; }, 5},
+         [](CSpell& s, SpellInt* const*) { s.particles.Data()[1 * SPELL_PARTICLE_INTS + PARTICLE_AGE] = 0; }, 1},
+        {"through the record the search handed out last",
+         [](CSpell&, SpellInt* const* taken) { taken[5][PARTICLE_AGE] = 0; }, 5},
+        {"through a pointer kept from an earlier search",
+         [](CSpell&, SpellInt* const* taken) { taken[1][PARTICLE_AGE] = 0; }, 1},
+        {"through a kept pointer after a later spawn",
+         [](CSpell& s, SpellInt* const*) {
+             SpellInt* kept = s.SpawnRecord(0, 10);
+             s.SpawnRecord(0, 10);
+             kept[PARTICLE_AGE] = 0;
+         },
+         6},
+        {"freed, taken again and freed again",
+         [](CSpell& s, SpellInt* const* taken) {
+             taken[1][PARTICLE_AGE] = 0;
+             s.SpawnRecord(0, 10);
+             taken[1][PARTICLE_AGE] = 0;
+         },
+         1},
+        {"while another spell searched its own area",
+         [](CSpell&, SpellInt* const* taken) {
+             CSpell other;
+             other.SpawnRecord(0, 10);
+             taken[1][PARTICLE_AGE] = 0;
+         },
+         1},
+        {"by counting the age down", [](CSpell&, SpellInt* const* taken) { --taken[4][PARTICLE_AGE]; }, 4},
+        {"by copying a free record's age",
+         [](CSpell& s, SpellInt* const* taken) { taken[3][PARTICLE_AGE] = s.Particle(9)[PARTICLE_AGE]; }, 3},
+        {"the whole range cleared",
+         [](CSpell&, SpellInt* const* taken) { std::fill(taken[0], taken[0] + 6 * SPELL_PARTICLE_INTS, SpellInt()); },
+         0},
         {"in a walk over the live records",
-         [](CSpell& s, SpellInt*) {
+         [](CSpell& s, SpellInt* const*) {
              s.ForEachLive(0, 10, SPELL_PARTICLE_INTS, [](SpellInt* r) {
                  if (r[PARTICLE_X] == 4) r[PARTICLE_AGE] = 0;
              });
          },
          4},
-        {"by an update pass", [](CSpell& s, SpellInt*) { s.UpdateGlowParticles(0, 10, 100, 100); }, 2},
+        {"by an update pass", [](CSpell& s, SpellInt* const*) { s.UpdateGlowParticles(0, 10, 100, 100); }, 2},
         // A record of 10 ints reaches into the next one: its fields 10..19 are the next record's first ten.
-        {"through a record of 10 ints", [](CSpell& s, SpellInt*) { s.SpawnRecord(7, 8, 10)[10] = 0; }, 4},
+        {"through a record of 10 ints", [](CSpell& s, SpellInt* const*) { s.SpawnRecord(7, 8, 10)[10] = 0; }, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         SpellInt* area = spell->particles.Data();
         std::fill(area, area + 20 * SPELL_PARTICLE_INTS, SpellInt());
-        SpellInt* last = nullptr;
+        SpellInt* taken[6] = {};
         for (int i = 0; i < 6; ++i) {
-            last = spell->SpawnRecord(0, 10);
-            last[PARTICLE_X] = i;
-            last[glow::kScale] = 1000;
-            last[glow::kScaleDivisor] = 100;
-            last[glow::kAlpha] = 255;
-            last[glow::kAlphaStep] = i == 2 ? -1000 : 0; // the update pass frees record 2
-            last[glow::kDirectionStep] = i == 3 ? 0 : 1; // record 3's field 10 is the age of the 10-int record 7
+            SpellInt* r = taken[i] = spell->SpawnRecord(0, 10);
+            r[PARTICLE_X] = i;
+            r[glow::kScale] = 1000;
+            r[glow::kScaleDivisor] = 100;
+            r[glow::kAlpha] = 255;
+            r[glow::kAlphaStep] = i == 2 ? -1000 : 0; // the update pass frees record 2
+            r[glow::kDirectionStep] = i == 3 ? 0 : 1; // record 3's field 10 is the age of the 10-int record 7
         }
-        c.free(*spell, last);
+        c.free(*spell, taken);
         int index = -1;
         spell->SpawnRecord(0, 10, SPELL_PARTICLE_INTS, &index);
         EXPECT_EQ(index, c.expected);
