@@ -217,32 +217,38 @@ bool ReplaceWorkingAutomaps(const std::vector<uint8_t> (&maps)[kAutomapFiles]) {
     for (int d = 1; d <= kDungeons; ++d)
         for (int f = 1; f <= kFloors; ++f)
             paths.push_back(WorkingAutomapPath(d, f));
-    auto fail = [&paths](int from) {
-        for (int i = from; i < kAutomapFiles; ++i)
-            plat::RemovePath(paths[i] + kTempSuffix);
+    // Floors whose files already hold their bytes are left alone, so that a new game on unseen floors (a first
+    // game's, or the one after another new game) writes nothing and waits for no flush of the disk.
+    std::vector<int> changed;
+    std::vector<save_slots::Previous> previous(kAutomapFiles);
+    for (int i = 0; i < kAutomapFiles; ++i) {
+        save_slots::Previous& p = previous[i];
+        p.present = plat::FileExists(paths[i]);
+        p.readable = p.present && plat::ReadFile(paths[i], p.bytes, kMaxFileBytes);
+        if (!p.readable || p.bytes != maps[i]) changed.push_back(i);
+    }
+    auto fail = [&paths, &changed](size_t from) {
+        for (size_t k = from; k < changed.size(); ++k)
+            plat::RemovePath(paths[changed[k]] + kTempSuffix);
         io::ReportFailure(save_slots::kWorkingAutomapFolder, "replace the floor maps in",
                           "they are kept as they were and the game is not changed");
         return false;
     };
-    for (int i = 0; i < kAutomapFiles; ++i)
+    if (changed.empty()) return true;
+    for (int i : changed)
         if (!plat::WriteNewFile(paths[i] + kTempSuffix, maps[i].data(), maps[i].size())) return fail(0);
     if (!plat::SyncWrites()) return fail(0);
-    std::vector<save_slots::Previous> previous(kAutomapFiles);
-    for (int i = 0; i < kAutomapFiles; ++i) {
-        previous[i].present = plat::FileExists(paths[i]);
-        previous[i].readable = previous[i].present && plat::ReadFile(paths[i], previous[i].bytes, kMaxFileBytes);
-    }
-    for (int i = 0; i < kAutomapFiles; ++i) {
-        if (plat::RenamePath(paths[i] + kTempSuffix, paths[i])) continue;
+    for (size_t k = 0; k < changed.size(); ++k) {
+        if (plat::RenamePath(paths[changed[k]] + kTempSuffix, paths[changed[k]])) continue;
         // The floors already replaced get their previous bytes back (a floor that had no file loses it again).
-        for (int j = 0; j < i; ++j) {
-            const save_slots::Previous& p = previous[j];
+        for (size_t j = 0; j < k; ++j) {
+            const save_slots::Previous& p = previous[changed[j]];
             if (!p.present)
-                plat::RemovePath(paths[j]);
+                plat::RemovePath(paths[changed[j]]);
             else if (p.readable)
-                plat::WriteFileAtomic(paths[j], p.bytes.data(), p.bytes.size());
+                plat::WriteFileAtomic(paths[changed[j]], p.bytes.data(), p.bytes.size());
         }
-        return fail(i);
+        return fail(k);
     }
     return true;
 }

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
@@ -72,6 +75,35 @@ void PinGlLibraries() {
     for (const std::string& name : names)
         if (void* lib = ::dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) ::dlclose(lib);
 }
+
+// With MIREHOLD_SWAP_STATS set, every second of presented frames is reported on stderr: the swaps in it and the
+// longest time between two of them. Read once; without the variable a swap costs one test.
+class SwapStats {
+public:
+    SwapStats() : on_(std::getenv("MIREHOLD_SWAP_STATS") != nullptr) {}
+
+    void Swapped() {
+        if (!on_) return;
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const uint64_t freq = SDL_GetPerformanceFrequency();
+        if (last_ != 0) worst_ = std::max(worst_, now - last_);
+        last_ = now;
+        if (start_ == 0) start_ = now;
+        ++swaps_;
+        if (now - start_ < freq) return;
+        const double seconds = static_cast<double>(now - start_) / static_cast<double>(freq);
+        std::fprintf(stderr, "swaps: %.1f/s, longest gap %.1f ms\n", static_cast<double>(swaps_ - 1) / seconds,
+                     static_cast<double>(worst_) * 1000.0 / static_cast<double>(freq));
+        start_ = now;
+        swaps_ = 1;
+        worst_ = 0;
+    }
+
+private:
+    bool on_;
+    uint64_t start_ = 0, last_ = 0, worst_ = 0;
+    uint64_t swaps_ = 0;
+};
 
 void WindowSize(int* w, int* h) {
     const double rate = GetSettings().windowRate > 0 ? GetSettings().windowRate : 1.0;
@@ -223,6 +255,8 @@ void ScreenFlip() {
         SDL_GL_GetDrawableSize(s.window, &dw, &dh);
         PresentBackScreen(dw, dh);
         SDL_GL_SwapWindow(s.window);
+        static SwapStats stats;
+        stats.Swapped();
     }
     EndFrame();
 }

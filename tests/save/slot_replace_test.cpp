@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/wait.h>
@@ -258,6 +259,42 @@ TEST_F(SlotReplaceTest, AFailureAnywhereLeavesTheSlotWholeAndALoadOrNewGameUncha
         }
         if (c.action == Action::Save) ExpectStartFinds(c.outcome);
         EXPECT_TRUE(Leftovers().empty()) << Leftovers().front();
+    }
+}
+
+// A new game over floors that are already unseen writes, renames and flushes nothing; over one seen floor, only that
+// floor is put back.
+TEST_F(SlotReplaceTest, ANewGameRewritesOnlyTheFloorsThatAreNotUnseen) {
+    const std::string unseen(save_files::kAutomapBytes, '\0');
+    const std::string seen(save_files::kAutomapBytes, '\x02');
+    const std::string third = save_files::WorkingAutomapPath(1, 3);
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        int writes; // and renames; a flush when there are any
+    };
+    const Case cases[] = {
+        {"seeded floors", [] { WriteWorkingAutomaps(1); }, save_files::kAutomapFiles},
+        {"unseen floors", [] {}, 0},
+        {"one seen floor", [&] { testsupport::WriteBytes(third, seen); }, 1},
+        {"one floor missing", [&] { fs::remove(third); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        Injector counter;
+        {
+            ArmedHook armed(counter);
+            EXPECT_TRUE(sys->LoadGame(CGameSystem::NEW_GAME_SLOT));
+        }
+        EXPECT_EQ(counter.counts[static_cast<size_t>(FileOp::Write)], c.writes);
+        EXPECT_EQ(counter.counts[static_cast<size_t>(FileOp::Rename)], c.writes);
+        EXPECT_EQ(counter.counts[static_cast<size_t>(FileOp::Flush)], c.writes > 0 ? 1 : 0);
+        for (int d = 1; d <= save_files::kDungeons; ++d)
+            for (int f = 1; f <= save_files::kFloors; ++f)
+                EXPECT_EQ(testsupport::ReadBytes(save_files::WorkingAutomapPath(d, f)), unseen) << d << " " << f;
+        for (const auto& e : fs::directory_iterator("Content/data1/Dungeon/OD"))
+            EXPECT_TRUE(e.path().filename().string().ends_with("_OD.txt")) << e.path();
     }
 }
 
