@@ -3,7 +3,7 @@
 // rosterCursor/rosterTimer are the slot, reward and recruit rows; rowCursor/rowPage/rowTimer the picker, preset,
 // unequip, provision and chest rows.
 #include "town/CTown.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"

@@ -2,7 +2,7 @@
 // of their price back, counted into the money over several frames. EnhancementDisplay.cpp draws what is set here.
 #include "town/CTown.h"
 #include "town/FacilityPieces.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"

@@ -1,9 +1,9 @@
 // The town gate: the dungeons the story has opened, their unlocked entry points, and the way in (autosave, party
 // placed, floor loaded, provisions marked for automatic use eaten).
 #include "dungeon/CDungeon.h"
-#include "menu/CMenu.h"
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
+#include "menu/CMenu.h"
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "system/CGameSystem.h"
@@ -11,7 +11,7 @@
 #include "system/io/Path.h"
 #include "town/CTown.h"
 #include "town/EntryPositions.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,7 +2,7 @@
 // Timers of the guild screens: subTimer and subTimer2 are the first two cursor timers, guildSubTimer the range and
 // dungeon picker's; stageTimer and stageTimer2 the first two panel timers, guildTimer the picker's panel.
 #include "town/CTown.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include "battle/CBattle.h"
 #include "events/CEventManager.h"

@@ -2,7 +2,7 @@
 // items and growth allocation. The screens (TrainingDisplay.cpp, TrainingScreens.cpp) read the fields set here.
 #include "town/CTown.h"
 #include "town/FacilityPieces.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"

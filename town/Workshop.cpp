@@ -2,7 +2,7 @@
 // Item ids read from the save (orders, dealer offers) are checked against the item tables; an id outside them counts
 // as no order or no offer.
 #include "town/CTown.h"
-#include "town/TownUpdate.h"
+#include "town/FacilitySteps.h"
 
 #include "events/CEventManager.h"
 #include "items/CItemData.h"
