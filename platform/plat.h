@@ -173,6 +173,9 @@ int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright);
 int BlendDodge(int base, int layer, int ratio);
 // dst alpha := mix(dst alpha, alphaSrc alpha, ratio/255); rgb of dst kept. alphaSrc is stretched over dst.
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio);
+// FilterGauss(src, dst, pixelWidth, strength), then BlendReplaceAlpha(dst, alphaMask, 255), with the same pixels and
+// log entries; where the mask is clear nothing is blurred (it ends transparent there anyway).
+int FilterGaussMasked(int src, int dst, int pixelWidth, int strength, int alphaMask);
 
 // ---------------------------------------------------------------------------------------------------------------
 // CPU-side images (RGBA, straight alpha).
