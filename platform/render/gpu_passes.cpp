@@ -174,8 +174,50 @@ bool ReadRect(Texture* t, Rect r, uint8_t* out) {
 
 namespace {
 
+// Rows of a pass's output, [y0, y1), to which it is scissored; none: all of it.
+struct RowSpans {
+    static constexpr int kMax = 8;
+    int y0[kMax] = {}, y1[kMax] = {};
+    int count = 0;
+};
+
+// Draws the pass's quad over the rows given (every row when null).
+void DrawPassRows(const RowSpans* rows, int w) {
+    if (!rows) {
+        DrawPass();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < rows->count; ++i) {
+        glScissor(0, rows->y0[i], w, rows->y1[i] - rows->y0[i]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    CountDraw();
+}
+
+// The rows `spans` (output rows of the last pass), each widened by `margin` on either side, clipped to 0..h, merged.
+RowSpans Widened(const RowSpans& spans, int margin, int h) {
+    RowSpans out;
+    for (int i = 0; i < spans.count; ++i) {
+        const int y0 = std::max(0, spans.y0[i] - margin), y1 = std::min(h, spans.y1[i] + margin);
+        if (y0 >= y1) continue;
+        if (out.count > 0 && y0 <= out.y1[out.count - 1]) {
+            out.y1[out.count - 1] = std::max(out.y1[out.count - 1], y1);
+        } else {
+            out.y0[out.count] = y0;
+            out.y1[out.count] = y1;
+            ++out.count;
+        }
+    }
+    return out;
+}
+
 // The blur of src's rectangle at its reduced size, in a scratch (work: its rectangle); null when no scratch is free.
-Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work) {
+// With `needed` (rows of dst's rectangle dr, top to bottom), only the work rows that the stretch onto those rows reads
+// are made: each pass's fragment depends on its own inputs alone, so these rows hold what the whole passes give.
+Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work, const RowSpans* needed = nullptr,
+                       int dstHeight = 0) {
     Texture* from = Sampled(src);
     if (from == g.black) sr = {0, 0, 1, 1};
     // Blur at a reduced size where the blur hides it: the work copy keeps sigma at most 4 of its pixels.
@@ -192,6 +234,25 @@ Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work) {
     }
     *work = Rect{0, 0, ww, wh};
 
+    // Separable kernel; neighbouring taps share one bilinear fetch.
+    const double s = sigma / f;
+    const int radius = std::min(2 * kMaxBlurTaps - 2, static_cast<int>(std::ceil(3.0 * s)));
+    // The rows each pass makes: the last pass those the stretch reads (a row more on either side for its filter),
+    // the passes before also those the vertical taps reach.
+    RowSpans lastRows, firstRows;
+    if (needed) {
+        RowSpans scaled;
+        for (int i = 0; i < needed->count; ++i) {
+            scaled.y0[i] = static_cast<int>(int64_t{needed->y0[i]} * wh / dstHeight);
+            scaled.y1[i] = static_cast<int>((int64_t{needed->y1[i]} * wh + dstHeight - 1) / dstHeight);
+        }
+        scaled.count = needed->count;
+        lastRows = Widened(scaled, 2, wh);
+        firstRows = Widened(lastRows, radius + 2, wh);
+    }
+    const RowSpans* first = needed ? &firstRows : nullptr;
+    const RowSpans* last = needed ? &lastRows : nullptr;
+
     BeginPass(g.down, a, *work);
     BindSampler(0, from, f > 1 ? GL_LINEAR : GL_NEAREST);
     Uv(g.down.src, from, sr);
@@ -199,11 +260,8 @@ Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work) {
     glUniform1i(g.down.srcFmt, static_cast<int>(src->fmt));
     glUniform2f(g.down.texel, 1.0f / from->w, 1.0f / from->h);
     glUniform1i(g.down.taps, std::max(1, f / 2));
-    DrawPass();
+    DrawPassRows(first, ww);
 
-    // Separable kernel; neighbouring taps share one bilinear fetch.
-    const double s = sigma / f;
-    const int radius = std::min(2 * kMaxBlurTaps - 2, static_cast<int>(std::ceil(3.0 * s)));
     float weight[2 * kMaxBlurTaps + 1] = {};
     double total = 0;
     for (int i = 0; i <= radius; ++i) {
@@ -228,7 +286,7 @@ Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work) {
         glUniform1i(g.blur.count, count);
         glUniform1fv(g.blur.offset, kMaxBlurTaps, offsets);
         glUniform1fv(g.blur.weight, kMaxBlurTaps, weights);
-        DrawPass();
+        DrawPassRows(pass == 0 ? first : last, ww);
     }
     ReleaseScratch(b);
     return a;
@@ -279,8 +337,22 @@ bool GaussMaskedPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma,
     Plan& plan = g.maskPlan;
     PlanLayerPass(plan, dr, layer, mr);
     if (plan.whole) plan.rects.assign(1, plan.box);
+    // The rows of dst the plan's rectangles cover, top to bottom, as far as a few spans tell them.
+    RowSpans rows;
+    for (const Rect& r : plan.rects) {
+        if (rows.count == RowSpans::kMax) {
+            rows.count = 0;
+            break;
+        }
+        rows.y0[rows.count] = r.y;
+        rows.y1[rows.count] = r.y + r.h;
+        ++rows.count;
+    }
+    std::sort(rows.y0, rows.y0 + rows.count);
+    std::sort(rows.y1, rows.y1 + rows.count);
     Rect work;
-    Texture* a = plan.box.w == 0 ? nullptr : BlurToScratch(src, sr, sigma, &work);
+    Texture* a =
+        plan.box.w == 0 ? nullptr : BlurToScratch(src, sr, sigma, &work, rows.count > 0 ? &rows : nullptr, dr.h);
     if (plan.box.w != 0 && !a) return false;
     ClearRect(dst, dr);
     if (a) {
