@@ -335,6 +335,21 @@ int GetDrawTarget() {
     return S().target.handle;
 }
 
+bool IsDrawTargetClear() {
+    if (!Raster()) return false;
+    Flush(); // queued draws count
+    const Target& tg = S().target;
+    return tg.tex && tg.tex->ink.known && tg.r.w > 0 && tg.r.h > 0 &&
+           !InkAny(tg.tex, tg.r.x, tg.r.y, tg.r.x + tg.r.w - 1, tg.r.y + tg.r.h - 1);
+}
+
+uint64_t GetImageVersion(int image) {
+    const Image* im = GetImage(image);
+    if (!im) return 0;
+    if (S().target.tex == im->tex) Flush(); // queued draws into it count
+    return im->tex->version;
+}
+
 namespace detail {
 int CurrentDrawTarget() {
     return render::S().target.handle;
