@@ -168,7 +168,7 @@ void BM_TitleFrame(benchmark::State& state) {
 bool g_battleStarted = false;
 
 // The spells whose effects cost the most to rasterise (bench_spells_all's BM_AllSpellRasterFrames, mean frame).
-constexpr int kHeavySpells[] = {268, 285, 826};
+constexpr int kHeavySpells[] = {268, 826, 1779};
 
 void EnsureBattle() {
     if (g_battleStarted) return;
