@@ -2,19 +2,34 @@
 // with transparent parts drawn with alpha blending, so that every pixel goes through the sprite shader and the
 // blend) measured in the same run on the same machine: the screen-blend group, each Gauss strength the game
 // uses, the glow-text chain, the title frame, a battle command-screen frame with all 17 slots filled and a battle
-// frame with a spell animating (each also lit in a dungeon's hue). Run it in a game folder (build/game) so the content
-// loads; the ratio table follows the usual benchmark output. Every iteration waits for the GPU, so its work is timed
-// where it happens.
+// frame with a spell animating (each also lit in a dungeon's hue), and a representative frame of every scene as a
+// player meets it (scene/...: the title's New game, the town's hub and facilities, the in-game menu's screens, a story
+// scene, the dungeon's walk and turn, the battle's intro, target choice, heaviest spells, victory and game over). Run
+// it in a game folder (build/game) with LP_NUM_THREADS=0 so the content loads and the rasteriser works on the
+// benchmark's thread; the ratio table follows the usual benchmark output, by the thread's CPU time, which a busy
+// machine disturbs less than the wall clock. Every iteration waits for the GPU, so its work is timed where it happens.
+// MIREHOLD_BENCH_SHOTS=DIR runs no benchmark: it writes the scenes' frames to DIR/<scene>.png instead, the same
+// frames on every run, for comparing the pixels of two builds.
 #include "app/World.h"
 #include "battle/CBattle.h"
+#include "battle/screen/CommandView.h"
 #include "bench/support/BenchWorld.h"
 #include "dungeon/CDungeon.h"
+#include "events/CEventManager.h"
+#include "menu/CMenu.h"
+#include "party/CUnit.h"
 #include "platform/plat.h"
+#include "spells/CSpell.h"
 #include "system/CGameSystem.h"
+#include "title/CTitle.h"
+#include "title/SampleBattle.h"
+#include "town/CTown.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -152,6 +167,9 @@ void BM_TitleFrame(benchmark::State& state) {
 
 bool g_battleStarted = false;
 
+// The spells whose effects cost the most to rasterise (bench_spells_all's BM_AllSpellRasterFrames, mean frame).
+constexpr int kHeavySpells[] = {268, 826, 1779};
+
 void EnsureBattle() {
     if (g_battleStarted) return;
     g_battleStarted = true;
@@ -206,6 +224,272 @@ void BM_BattleSpellFrameTinted(benchmark::State& state) {
     Tinted(state, BM_BattleSpellFrame);
 }
 
+// ---- Every scene's frame: `setup` brings the game there as a player would get there (or as the driver's scenario
+// starts do), `pin` holds what would move on before each measured frame.
+
+struct Scene {
+    std::string name;
+    std::function<void()> setup;
+    std::function<void()> pin;
+};
+
+void Frames(int n) {
+    for (int i = 0; i < n; ++i)
+        bench::RunFrame(*g_world);
+}
+
+// Frames that only bring the game on (nothing they draw is kept): not rasterised, which saves most of a set-up's time.
+void FramesUnrasterised(int n) {
+    plat::SetNoRaster(true);
+    Frames(n);
+    plat::SetNoRaster(false);
+}
+
+void ResetWorldState() {
+    CGameSystem& s = *g_world->system;
+    plat::SeedRand(1);
+    g_world->eventManager->current.reset();
+    s.ClearSceneParticles();
+    s.shakeRequest = 0;
+}
+
+void StartTownFacility(int facility) {
+    CGameSystem& s = *g_world->system;
+    ResetWorldState();
+    sample::StartTown(s);
+    FramesUnrasterised(60);
+    g_world->eventManager->current.reset();
+    CTown& town = *g_world->town;
+    town.facility = facility;
+    s.frameCounter = 0;
+    FramesUnrasterised(60);
+    Frames(30);
+    g_world->eventManager->current.reset();
+}
+
+void StartMenuScreen(int screen) {
+    CGameSystem& s = *g_world->system;
+    ResetWorldState();
+    sample::StartMenu(s);
+    Frames(30);
+    CMenu& menu = *g_world->menu;
+    if (screen != MENU_BAR) {
+        menu.barPhase = MENU_BAR_OPEN;
+        menu.screen = screen;
+        s.frameCounter = 0;
+    }
+    Frames(40);
+}
+
+// The first dungeon's first floor with its title card closed: `dungeonState` at frame `frame` of it.
+void StartDungeonFloor() {
+    CGameSystem& s = *g_world->system;
+    ResetWorldState();
+    sample::StartDungeon(s, 1, 1, false, 0, 0);
+    FramesUnrasterised(40);
+    CDungeon& d = *g_world->dungeon;
+    d.state = DUNGEON_IDLE;
+    s.frameCounter = 2;
+    Frames(20);
+}
+
+void PinDungeon(int dungeonState, int frame) {
+    CDungeon& d = *g_world->dungeon;
+    d.state = dungeonState;
+    g_world->system->frameCounter = frame - 1;
+    g_world->system->scene = SCENE_DUNGEON;
+}
+
+// The full battle (bench::StartFullBattle) in `battleState` at frame `frame`, lit in the first dungeon's hue.
+void StartBattleState(int battleState, int frame) {
+    ResetWorldState();
+    EnsureBattle();
+    CBattle& b = *g_world->battle;
+    for (int i = 0; i < 4; ++i)
+        b.tintColor[i] = CDungeon::GetThemeColor(1, i, 0);
+    g_world->system->scene = SCENE_BATTLE;
+    b.state = battleState;
+    b.commandMode = commandview::kModeBar;
+    g_world->system->frameCounter = frame - 1;
+    Frames(10);
+}
+
+void PinBattle(int battleState, int frame, int commandMode) {
+    CBattle& b = *g_world->battle;
+    b.state = battleState;
+    b.commandMode = commandMode;
+    g_world->system->scene = SCENE_BATTLE;
+    g_world->system->frameCounter = frame - 1;
+}
+
+// A spell's whole animation over the tinted full battle, replayed from its cast: the measured frame is the mean.
+struct SpellReplay {
+    int id = 0;
+    int frame = 0;
+};
+SpellReplay g_replay;
+
+void CastForReplay(int id) {
+    CGameSystem& s = *g_world->system;
+    CBattle& b = *g_world->battle;
+    b.actorSlot = 0;
+    b.actorUnitId = id < 21 ? 1 : (id - 1) / 20;
+    b.targetSlot = 14;
+    if (id >= 1501) {
+        b.actorSlot = 14;
+        b.actorUnitId = 7005;
+        b.targetSlot = 0;
+    }
+    b.CreateSpell(id, 1, &b);
+    b.currentSpell->OnCast();
+    b.MarkTargets(b.currentSpell->range, b.targetSlot);
+    b.RollHits();
+    b.ComputeDamage();
+    b.impactFrames = 0;
+    b.animateResult = 0;
+    b.state = BATTLE_ACTION;
+    s.frameCounter = 0;
+    g_replay.frame = 0;
+}
+
+// One frame of the spell's animation as the battle draws it (the field, the units, the effect), never its impact.
+void PinSpell() {
+    CBattle& b = *g_world->battle;
+    const int end = b.currentSpell ? b.currentSpell->endFrame : 0;
+    if (!b.currentSpell || b.state != BATTLE_ACTION || g_replay.frame >= std::max(end, 2) - 1) {
+        b.state = BATTLE_COMMAND;
+        CastForReplay(g_replay.id);
+    }
+    ++g_replay.frame;
+    b.animateResult = 0;
+    b.impactFrames = 0;
+}
+
+std::vector<Scene> MakeScenes() {
+    std::vector<Scene> v;
+    v.push_back({"title/menu",
+                 [] {
+                     ResetWorldState();
+                     g_world->system->scene = SCENE_TITLE;
+                     g_world->title->state = TITLE_MENU;
+                     Frames(30);
+                 },
+                 [] {}});
+    // New game's run-up on the title, between the choice and the encounter sound.
+    v.push_back({"title/new-game",
+                 [] {
+                     ResetWorldState();
+                     g_world->system->scene = SCENE_TITLE;
+                     g_world->title->state = TITLE_NEW_GAME;
+                     g_world->title->stateFrame = 200;
+                     g_world->system->frameCounter = 200;
+                     Frames(5);
+                 },
+                 [] {
+                     g_world->title->state = TITLE_NEW_GAME;
+                     g_world->title->stateFrame = 240;
+                     g_world->system->frameCounter = 240;
+                 }});
+    const std::pair<const char*, int> facilities[] = {
+        {"hub", FACILITY_HUB},         {"training", FACILITY_TRAINING}, {"enhance", FACILITY_ENHANCE},
+        {"guild", FACILITY_GUILD},     {"workshop", FACILITY_WORKSHOP}, {"base", FACILITY_BASE},
+        {"archive", FACILITY_ARCHIVE}, {"gate", FACILITY_GATE},
+    };
+    for (const auto& [name, facility] : facilities) {
+        const int f = facility;
+        v.push_back({std::string("town/") + name, [f] { StartTownFacility(f); },
+                     [] { g_world->eventManager->current.reset(); }});
+    }
+    const std::pair<const char*, int> screens[] = {
+        {"bar", MENU_BAR},
+        {"status", MENU_STATUS},
+        {"equipment", MENU_EQUIPMENT},
+        {"items", MENU_ITEMS},
+        {"formation", MENU_FORMATION},
+        {"skills", MENU_SKILLS},
+        {"provisions", MENU_PROVISIONS},
+        {"options", MENU_OPTIONS},
+    };
+    for (const auto& [name, screen] : screens) {
+        const int m = screen;
+        v.push_back({std::string("menu/") + name, [m] { StartMenuScreen(m); }, [] {}});
+    }
+    v.push_back({"event/story-01026",
+                 [] {
+                     ResetWorldState();
+                     sample::StartEvent(*g_world->system, 1026);
+                     Frames(120);
+                 },
+                 [] {}});
+    v.push_back({"dungeon/walk", StartDungeonFloor, [] { PinDungeon(DUNGEON_STEPPING, 6); }});
+    // A turn on the spot: the facing changes on the idle frame, as a direction held towards a wall does.
+    v.push_back({"dungeon/turn", StartDungeonFloor, [] {
+                     CDungeon& d = *g_world->dungeon;
+                     d.facing = d.facing == FACING_UP ? FACING_RIGHT : FACING_UP;
+                     PinDungeon(DUNGEON_IDLE, 5);
+                 }});
+    v.push_back({"dungeon/battle-start", StartDungeonFloor, [] { PinDungeon(DUNGEON_BATTLE_START, 30); }});
+    v.push_back({"battle/intro", [] { StartBattleState(BATTLE_INTRO, 71); },
+                 [] { PinBattle(BATTLE_INTRO, 71, commandview::kModeBar); }});
+    v.push_back({"battle/target", [] { StartBattleState(BATTLE_COMMAND, 30); },
+                 [] { PinBattle(BATTLE_COMMAND, 30, commandview::kModeAttackTarget); }});
+    for (int id : kHeavySpells) {
+        v.push_back({"battle/spell-" + std::to_string(id),
+                     [id] {
+                         StartBattleState(BATTLE_COMMAND, 30);
+                         g_replay.id = id;
+                         CastForReplay(id);
+                     },
+                     PinSpell});
+    }
+    v.push_back({"battle/victory",
+                 [] {
+                     StartBattleState(BATTLE_COMMAND, 30);
+                     CGameSystem& s = *g_world->system;
+                     plat::GetDrawScreenGraph(0, 0, 1920, 1080, s.workScreens[SCREEN_CAPTURE]);
+                     plat::FilterGauss(s.workScreens[SCREEN_CAPTURE], s.workScreens[SCREEN_CAPTURE_BLUR], 32, 8000);
+                     PinBattle(BATTLE_VICTORY, 1, commandview::kModeBar);
+                     Frames(60);
+                 },
+                 [] { PinBattle(BATTLE_VICTORY, 60, commandview::kModeBar); }});
+    v.push_back({"battle/game-over",
+                 [] {
+                     StartBattleState(BATTLE_GAME_OVER, 1);
+                     Frames(60);
+                 },
+                 [] { PinBattle(BATTLE_GAME_OVER, 60, commandview::kModeBar); }});
+    return v;
+}
+
+void RunScene(benchmark::State& state, const Scene& scene) {
+    scene.setup();
+    Measure(state, [&] {
+        scene.pin();
+        bench::RunFrame(*g_world);
+    });
+}
+
+// The scenes' frames as PNG files: each scene set up, pinned and drawn four times, then its back screen written.
+int WriteSceneShots(const char* dir) {
+    int failures = 0;
+    for (const Scene& scene : MakeScenes()) {
+        scene.setup();
+        for (int i = 0; i < 4; ++i) {
+            scene.pin();
+            bench::RunFrame(*g_world);
+        }
+        std::string name = scene.name;
+        for (char& c : name)
+            if (c == '/') c = '_';
+        const std::string path = std::string(dir) + "/" + name + ".png";
+        if (!plat::SaveScreenshot(path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
 // The unit runs first and last, so a drift of the machine's speed during the run shows.
 BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpaqueBackground)->Unit(benchmark::kMicrosecond);
@@ -238,7 +522,6 @@ BENCHMARK(BM_BattleCommandFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSpellFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleCommandFrameTinted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSpellFrameTinted)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullScreenCopy)->Name("unit/FullScreenCopy/again")->Unit(benchmark::kMicrosecond);
 
 // The usual console output, and the times kept for the ratio table.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -247,7 +530,7 @@ public:
         for (const Run& run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
                 names_.push_back(run.benchmark_name());
-                micros_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                micros_[run.benchmark_name()] = run.GetAdjustedCPUTime();
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -262,7 +545,7 @@ public:
             }
         if (units == 0 || unit <= 0) return;
         unit /= units;
-        std::printf("\nIn full-screen copies (1 copy = %.1f us, mean of %d runs):\n", unit, units);
+        std::printf("\nIn full-screen copies (thread CPU time; 1 copy = %.1f us, mean of %d runs):\n", unit, units);
         for (const std::string& name : names_)
             std::printf("  %-48s %8.2f\n", name.c_str(), micros_.at(name) / unit);
     }
@@ -280,6 +563,19 @@ int main(int argc, char** argv) {
         std::unique_ptr<app::World> world = bench::MakeWorld();
         g_world = world.get();
         Prepare();
+        if (const char* dir = std::getenv("MIREHOLD_BENCH_SHOTS")) {
+            const int status = WriteSceneShots(dir);
+            g_world = nullptr;
+            world.reset();
+            plat::Shutdown();
+            return status;
+        }
+        for (const Scene& scene : MakeScenes())
+            benchmark::RegisterBenchmark(("scene/" + scene.name).c_str(),
+                                         [scene](benchmark::State& st) { RunScene(st, scene); })
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(4); // one set-up, four frames: set-ups take many frames
+        benchmark::RegisterBenchmark("unit/FullScreenCopy/again", BM_FullScreenCopy)->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
         RatioReporter reporter;

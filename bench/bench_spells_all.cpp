@@ -4,7 +4,8 @@
 // of frame 1 (slowest_us, slowest_frame) and the mean (mean_us), in microseconds, each frame timed by its fastest of
 // five iterations (on a loaded machine a frame is often preempted once or twice, seldom five times). A character's
 // spell is cast by that character from front slot 0 at enemy slot 14, a command or the special spell by character 1
-// or 2, an enemy skill by the enemy in slot 14 at front slot 0. `--benchmark_filter=/1977/` plays one id. Run it in a
+// or 2, an enemy skill by the enemy in slot 14 at front slot 0. `--benchmark_filter=/1977/` plays one id.
+// BM_AllSpellRasterFrames gives the same counters of the frames rasterised. Run it in a
 // game folder so the content loads.
 #include "bench/support/SpellBench.h"
 #include "spells/SpellRegistry.h"
@@ -30,14 +31,24 @@ void BM_AllSpellFrames(benchmark::State& state) {
     }
     bench::ReportFrameCounters(state, CastOf(id), 400);
 }
-BENCHMARK(BM_AllSpellFrames)
-    ->Apply([](benchmark::internal::Benchmark* b) {
-        for (const SpellIdRange& r : kSpellClassRanges)
-            for (int id = r.first; id <= r.last; ++id)
-                b->Arg(id);
-    })
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+void EveryId(benchmark::internal::Benchmark* b) {
+    for (const SpellIdRange& r : kSpellClassRanges)
+        for (int id = r.first; id <= r.last; ++id)
+            b->Arg(id);
+}
+BENCHMARK(BM_AllSpellFrames)->Apply(EveryId)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The raster cost of every id's effect alone (each frame drawn on a cleared screen and waited for, once), to find the
+// heaviest for bench_raster: run with LP_NUM_THREADS=0 and --benchmark_filter=Raster.
+void BM_AllSpellRasterFrames(benchmark::State& state) {
+    const int id = static_cast<int>(state.range(0));
+    if (SpellClassOf(id) != id) {
+        state.SkipWithError("no class registered for this id");
+        return;
+    }
+    bench::ReportRasterFrameCounters(state, CastOf(id), 400);
+}
+BENCHMARK(BM_AllSpellRasterFrames)->Apply(EveryId)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

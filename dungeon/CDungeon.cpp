@@ -8,6 +8,8 @@
 #include "system/DrawHelpers.h"
 #include "system/io/Path.h"
 
+#include <algorithm>
+
 namespace dungeon_frame {
 
 // Dungeon.tsv lines of the overlays.
@@ -49,6 +51,33 @@ void CDungeon::Update() {
     if (!eventManager || !eventManager->current) UpdateState();
 }
 
+void CDungeon::DrawBackground(int red, int green, int blue) {
+    CGameSystem& s = *system;
+    int mode = plat::kBlendNone, param = 255;
+    plat::GetDrawBlendMode(&mode, &param);
+    const int key[kBackgroundKeySize] = {backgroundImage, red, green, blue, s.shakeX, s.shakeY, mode, param};
+    // Only a rasterised back screen has the picture to keep; without rasterising the draw log keeps every draw.
+    const bool canKeep = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    if (canKeep && keptBackgroundReady && std::equal(key, key + kBackgroundKeySize, keptBackgroundKey)) {
+        // The frame starts on a cleared screen, so the kept one is what drawing the picture again would give.
+        plat::SetDrawBlendMode(plat::kBlendNone, 255);
+        plat::DrawGraph(0, 0, keptBackgroundImage, false);
+        plat::SetDrawBlendMode(mode, param);
+        return;
+    }
+    plat::SetDrawBright(red, green, blue);
+    s.DrawRotatedImage(960, 540, 1.02, 0.0, backgroundImage, 1, 0, 1);
+    plat::SetDrawBright(255, 255, 255);
+    keptBackgroundReady = false;
+    if (!canKeep) return;
+    if (keptBackgroundImage == 0)
+        keptBackgroundImage = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    keptBackgroundReady =
+        keptBackgroundImage > 0 &&
+        plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, keptBackgroundImage) == 0;
+    std::copy(key, key + kBackgroundKeySize, keptBackgroundKey);
+}
+
 void CDungeon::Draw() {
     using namespace dungeon_frame;
     using uidraw::ResetDrawState;
@@ -59,9 +88,7 @@ void CDungeon::Draw() {
     if (dungeonNo == kWhiteDungeon) {
         s.FillBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(255, 255, 255), plat::kBlendNone, 255);
     } else {
-        plat::SetDrawBright((2 * r + 510) / 15, (2 * g + 510) / 15, (2 * b + 510) / 15);
-        s.DrawRotatedImage(960, 540, 1.02, 0.0, backgroundImage, 1, 0, 1);
-        plat::SetDrawBright(255, 255, 255);
+        DrawBackground((2 * r + 510) / 15, (2 * g + 510) / 15, (2 * b + 510) / 15);
     }
     ResetDrawState();
 
@@ -76,8 +103,7 @@ void CDungeon::Draw() {
 
     // The blur band: the frame so far, blurred, shown where the mask is opaque.
     if (plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, blurScreen) == 0) {
-        plat::FilterGauss(blurScreen, blurScreen, 8, 1600);
-        plat::BlendReplaceAlpha(blurScreen, blurMaskImage, 255);
+        plat::FilterGaussMasked(blurScreen, blurScreen, 8, 1600, blurMaskImage);
         plat::SetDrawBlendMode(plat::kBlendAlpha, 190);
         plat::DrawGraph(0, 0, blurScreen, true);
         ResetDrawState();

@@ -72,6 +72,9 @@ public:
     // Draws the dungeon and runs its logic unless an event is current.
     void Update();
     void Draw();
+    // The frame's first layer, the background picture in the tint given; drawn again from a kept copy while nothing
+    // it depends on changed.
+    void DrawBackground(int red, int green, int blue);
 
     // ---- State machine (StateMachine.cpp)
     void UpdateState();
@@ -216,6 +219,12 @@ public:
     int symbolImages[50] = {};
     int blurScreen = 0;
     int blurMaskImage = 0;
+    // The tinted background as last drawn (a frame's first draw), and what it was drawn with: picture, tint, shake,
+    // blend state.
+    static constexpr int kBackgroundKeySize = 8;
+    int keptBackgroundImage = 0;
+    bool keptBackgroundReady = false;
+    int keptBackgroundKey[kBackgroundKeySize] = {};
     int backgroundImage = 0;
     int shadowImage = 0;
     int titleNameImage = 0;

@@ -174,6 +174,16 @@ public:
     void DrawOptions(int r, int g, int b, int hue);
     // Whether a keyboard key may be bound to a button (the fixed keys and a few others never are).
     static bool IsCapturableKey(int scanCode);
+
+    // ---- The backdrop as last drawn (menu/MenuDrawing.cpp): drawn again from the kept copy while what it was drawn
+    // from and over stays.
+    // The backdrop over `base`, an opaque image covering the screen drawn just before it (0: over a cleared screen;
+    // -1: over anything, never kept).
+    void DrawBackdropOver(int look, bool withBand, int base);
+    static constexpr int kBackdropKeySize = 17;
+    int keptBackdropImage = 0;
+    bool keptBackdropReady = false;
+    int keptBackdropKey[kBackdropKeySize] = {};
 };
 
 // OptionsState: sub-state of the options page.

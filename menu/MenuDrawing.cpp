@@ -192,31 +192,72 @@ void CMenu::DrawDriftingSparks() {
 }
 
 void CMenu::DrawBackdrop(int look, bool withBand) {
+    // Only a rasterised back screen has the backdrop to keep; without rasterising the draw log keeps every draw.
+    const bool canKeep = !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    DrawBackdropOver(look, withBand, canKeep && plat::IsDrawTargetClear() ? 0 : -1);
+}
+
+void CMenu::DrawBackdropOver(int look, bool withBand, int base) {
     using namespace menu_drawing;
     CGameSystem& s = *system;
     const int f = s.frameCounter;
     const Rgb theme = Theme(*this);
     const int* img = s.systemImages;
+    const int blur = s.workScreens[SCREEN_CAPTURE_BLUR];
+    const int blurFade = kBlurFade.At(look, f), dark = kDarkFade.At(look, f), down = kTintDownFade.At(look, f),
+              up = kTintUpFade.At(look, f), band = withBand ? kBandFade.At(look, f) : -1;
+
+    // What the backdrop is drawn from: its strengths, tint, pictures and the pixels under it.
+    const bool canKeep = base >= 0 && !plat::IsNoRaster() && plat::GetDrawTarget() == plat::kBackScreen;
+    const uint64_t blurVersion = plat::GetImageVersion(blur), baseVersion = base > 0 ? plat::GetImageVersion(base) : 0;
+    const int key[kBackdropKeySize] = {blurFade,
+                                       dark,
+                                       down,
+                                       up,
+                                       band,
+                                       theme.r,
+                                       theme.g,
+                                       theme.b,
+                                       blur,
+                                       static_cast<int>(blurVersion & 0x7FFFFFFF),
+                                       static_cast<int>(blurVersion >> 31),
+                                       base,
+                                       static_cast<int>(baseVersion & 0x7FFFFFFF),
+                                       static_cast<int>(baseVersion >> 31),
+                                       img[IMG_GRADATION_W_RIGHT],
+                                       img[IMG_GRADATION_W_DOWN],
+                                       img[IMG_GRADATION_W_UP]};
+    if (canKeep && keptBackdropReady && std::equal(key, key + kBackdropKeySize, keptBackdropKey)) {
+        ResetDrawState();
+        plat::DrawGraph(0, 0, keptBackdropImage, false);
+        return;
+    }
 
     plat::SetDrawBright(255, 255, 255);
-    plat::SetDrawBlendMode(plat::kBlendAlpha, kBlurFade.At(look, f));
-    s.DrawImage(0, 0, s.workScreens[SCREEN_CAPTURE_BLUR], 1, 0);
-    const int dark = kDarkFade.At(look, f);
+    plat::SetDrawBlendMode(plat::kBlendAlpha, blurFade);
+    s.DrawImage(0, 0, blur, 1, 0);
     plat::SetDrawBlendMode(plat::kBlendAlpha, dark);
     plat::DrawBox(0, 0, plat::kScreenWidth, plat::kScreenHeight, plat::GetColour(0, 0, 0), true);
     s.DrawImageStretched(0, 0, plat::kScreenWidth, plat::kScreenHeight, img[IMG_GRADATION_W_RIGHT], 1, 0);
     Tint(Half(theme));
-    plat::SetDrawBlendMode(plat::kBlendMul, kTintDownFade.At(look, f));
+    plat::SetDrawBlendMode(plat::kBlendMul, down);
     s.DrawImageStretched(0, 0, plat::kScreenWidth, plat::kScreenHeight, img[IMG_GRADATION_W_DOWN], 1, 0);
     Tint(theme);
-    plat::SetDrawBlendMode(plat::kBlendAdd, kTintUpFade.At(look, f));
+    plat::SetDrawBlendMode(plat::kBlendAdd, up);
     s.DrawImageStretched(0, 0, plat::kScreenWidth, plat::kScreenHeight, img[IMG_GRADATION_W_UP], 1, 0);
     if (withBand) {
         Tint(Half(theme));
-        plat::SetDrawBlendMode(plat::kBlendMul, kBandFade.At(look, f));
+        plat::SetDrawBlendMode(plat::kBlendMul, band);
         s.DrawSlantedBand(2000, 0, 320, 1188, 105, img[IMG_GRADATION_W_UP], 0);
     }
     ResetDrawState();
+
+    keptBackdropReady = false;
+    if (!canKeep) return;
+    if (keptBackdropImage == 0) keptBackdropImage = plat::MakeScreen(plat::kScreenWidth, plat::kScreenHeight, false);
+    keptBackdropReady = keptBackdropImage > 0 &&
+                        plat::GetDrawScreenGraph(0, 0, plat::kScreenWidth, plat::kScreenHeight, keptBackdropImage) == 0;
+    std::copy(key, key + kBackdropKeySize, keptBackdropKey);
 }
 
 void CMenu::DrawScreenFrame() {
@@ -234,7 +275,8 @@ void CMenu::DrawBar() {
     const int f = s.frameCounter;
     ResetDrawState();
     s.DrawImage(0, 0, s.workScreens[SCREEN_CAPTURE], 0, 0);
-    DrawBackdrop(barPhase);
+    // The opaque capture covers the screen: the backdrop is drawn over its pixels alone.
+    DrawBackdropOver(barPhase, true, s.workScreens[SCREEN_CAPTURE]);
     if (barPhase != MENU_BAR_CLOSING)
         s.FillBox(0, 0, plat::kScreenWidth, 40, plat::GetColour(0, 0, 0), plat::kBlendAlpha,
                   SaturateInt(std::min<int64_t>(10 * int64_t{f}, 170)));

@@ -114,6 +114,13 @@ int MakeScreen(int width, int height, bool alpha);
 // kBackScreen or a MakeScreen image. An invalid target selects nothing (returns -1).
 int SetDrawTarget(int image);
 int GetDrawTarget();
+// Whether every pixel of the current draw target is known to hold its clear value (opaque black on the back screen
+// and surfaces without alpha, transparent black on the others), as after a clear with nothing drawn since; false when
+// not rasterising or not known.
+bool IsDrawTargetClear();
+// A number that changes whenever the image's pixels may have changed (0 for a bad handle), so that what was drawn
+// from them can be kept until they change.
+uint64_t GetImageVersion(int image);
 // Scaled and rotated draws use bilinear (true) or nearest (false) filtering.
 void SetDrawFilterBilinear(bool bilinear);
 
@@ -173,6 +180,9 @@ int FilterHsb(int image, bool absoluteHue, int hue, int saturation, int bright);
 int BlendDodge(int base, int layer, int ratio);
 // dst alpha := mix(dst alpha, alphaSrc alpha, ratio/255); rgb of dst kept. alphaSrc is stretched over dst.
 int BlendReplaceAlpha(int dst, int alphaSrc, int ratio);
+// FilterGauss(src, dst, pixelWidth, strength), then BlendReplaceAlpha(dst, alphaMask, 255), with the same pixels and
+// log entries; where the mask is clear nothing is blurred (it ends transparent there anyway).
+int FilterGaussMasked(int src, int dst, int pixelWidth, int strength, int alphaMask);
 
 // ---------------------------------------------------------------------------------------------------------------
 // CPU-side images (RGBA, straight alpha).

@@ -13,18 +13,24 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <memory>
 
 namespace bench {
 
 namespace {
 app::World* g_spellWorld = nullptr;
-} // namespace
 
-void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out) {
+double ThreadMicros() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+void PlaySpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, bool raster, SpellFrameTimes& out) {
     app::World& world = SpellBenchWorld();
     CBattle& battle = *world.battle;
-    plat::SetNoRaster(true);
+    plat::SetNoRaster(!raster);
     world.system->skipHitStop = 1;
     // The escape's impact leaves the battle scene; the next cast starts in it again.
     const int scene = world.system->scene;
@@ -44,13 +50,20 @@ void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, Spell
     const int last = std::min(frames, SpellFrameTimes::kMaxFrames);
     for (int f = 1; f <= last; ++f) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = raster ? ThreadMicros() : 0;
+        if (raster) plat::ClearDrawScreen();
         const int result = spell.Animate(f);
         // The impact runs on the frame the battle would run it; the damage is never applied, so nobody falls.
         if (result != 0 && !impacted) {
             impacted = true;
             spell.OnImpact();
         }
-        out.us[f] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        if (raster) {
+            Sync();
+            out.us[f] = ThreadMicros() - cpuStart;
+        } else {
+            out.us[f] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        }
         out.last = f;
         if (stopAfterEnd && f > spell.endFrame + 10) break;
     }
@@ -60,6 +73,16 @@ void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, Spell
     world.system->sePercent = 100;
     world.system->scene = scene;
     plat::SetNoRaster(false);
+}
+
+} // namespace
+
+void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out) {
+    PlaySpellFrames(cast, frames, stopAfterEnd, false, out);
+}
+
+void TimeSpellRasterFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out) {
+    PlaySpellFrames(cast, frames, stopAfterEnd, true, out);
 }
 
 app::World& SpellBenchWorld() {
@@ -81,13 +104,15 @@ int RunSpellBenchmarks(int argc, char** argv) {
     return 0;
 }
 
-void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int frames) {
+namespace {
+
+void ReportCounters(benchmark::State& state, const SpellCast& cast, int frames, bool raster) {
     std::array<double, SpellFrameTimes::kMaxFrames + 1> best;
     best.fill(1e18);
     SpellFrameTimes t;
     int last = 0;
     for (auto _ : state) {
-        TimeSpellFrames(cast, frames, true, t);
+        PlaySpellFrames(cast, frames, true, raster, t);
         last = t.last;
         for (int f = 1; f <= t.last; ++f)
             best[static_cast<size_t>(f)] = std::min(best[static_cast<size_t>(f)], t.us[f]);
@@ -105,6 +130,16 @@ void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int fra
     state.counters["slowest_us"] = slowest;
     state.counters["slowest_frame"] = slowestFrame;
     state.counters["mean_us"] = last > 1 ? total / (last - 1) : 0;
+}
+
+} // namespace
+
+void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int frames) {
+    ReportCounters(state, cast, frames, false);
+}
+
+void ReportRasterFrameCounters(benchmark::State& state, const SpellCast& cast, int frames) {
+    ReportCounters(state, cast, frames, true);
 }
 
 } // namespace bench

@@ -28,11 +28,17 @@ struct SpellFrameTimes {
 // skipped, timing every call (the impact's included, on its frame; the damage is never applied); the spell, the draw
 // screen, the sound factor and the scene are reset afterwards.
 void TimeSpellFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out);
+// The same, rasterised: every frame is cleared, drawn and waited for (its GPU work timed with it) by the thread's CPU
+// time, which is the rasteriser's when it runs on the calling thread (LP_NUM_THREADS=0).
+void TimeSpellRasterFrames(const SpellCast& cast, int frames, bool stopAfterEnd, SpellFrameTimes& out);
 
 // The benchmark loop of one cast: plays it to its end frame + 10 on every iteration and reports, over each frame's
 // fastest iteration, the slowest frame after frame 1's loads (counters slowest_us, slowest_frame) and the mean
 // (mean_us), in microseconds.
 void ReportFrameCounters(benchmark::State& state, const SpellCast& cast, int frames = 200);
+
+// The same counters of the rasterised frames (TimeSpellRasterFrames), by the thread's CPU time.
+void ReportRasterFrameCounters(benchmark::State& state, const SpellCast& cast, int frames);
 
 // The world the spell benchmarks run on (a full battle), made by RunSpellBenchmarks.
 app::World& SpellBenchWorld();

@@ -61,6 +61,7 @@ struct Gpu {
     std::vector<Texture*> scratch;
     std::vector<uint8_t> convert;    // reused upload conversion buffer
     Plan plan;                       // reused by every batch and pass
+    Plan maskPlan;                   // the masked blur's cells
     int64_t solidPixels = 256 * 256; // shapes over this many pixels use the program for large shapes
 
     // Open batch.

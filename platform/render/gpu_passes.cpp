@@ -172,12 +172,52 @@ bool ReadRect(Texture* t, Rect r, uint8_t* out) {
     return true;
 }
 
-void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
-    if (!Raster()) return;
-    Flush();
-    // A file image decoded only to be blurred (a backdrop made from a scene's picture) gives its storage back once
-    // blurred; should it be drawn after all, it is decoded again, and from then on kept.
-    const bool decodedForBlur = src->pendingFile && !src->tex && !src->blurredOnce && src != dst;
+namespace {
+
+// Rows of a pass's output, [y0, y1), to which it is scissored; none: all of it.
+struct RowSpans {
+    static constexpr int kMax = 8;
+    int y0[kMax] = {}, y1[kMax] = {};
+    int count = 0;
+};
+
+// Draws the pass's quad over the rows given (every row when null).
+void DrawPassRows(const RowSpans* rows, int w) {
+    if (!rows) {
+        DrawPass();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < rows->count; ++i) {
+        glScissor(0, rows->y0[i], w, rows->y1[i] - rows->y0[i]);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    CountDraw();
+}
+
+// The rows `spans` (output rows of the last pass), each widened by `margin` on either side, clipped to 0..h, merged.
+RowSpans Widened(const RowSpans& spans, int margin, int h) {
+    RowSpans out;
+    for (int i = 0; i < spans.count; ++i) {
+        const int y0 = std::max(0, spans.y0[i] - margin), y1 = std::min(h, spans.y1[i] + margin);
+        if (y0 >= y1) continue;
+        if (out.count > 0 && y0 <= out.y1[out.count - 1]) {
+            out.y1[out.count - 1] = std::max(out.y1[out.count - 1], y1);
+        } else {
+            out.y0[out.count] = y0;
+            out.y1[out.count] = y1;
+            ++out.count;
+        }
+    }
+    return out;
+}
+
+// The blur of src's rectangle at its reduced size, in a scratch (work: its rectangle); null when no scratch is free.
+// With `needed` (rows of dst's rectangle dr, top to bottom), only the work rows that the stretch onto those rows reads
+// are made: each pass's fragment depends on its own inputs alone, so these rows hold what the whole passes give.
+Texture* BlurToScratch(Texture* src, Rect sr, double sigma, Rect* work, const RowSpans* needed = nullptr,
+                       int dstHeight = 0) {
     Texture* from = Sampled(src);
     if (from == g.black) sr = {0, 0, 1, 1};
     // Blur at a reduced size where the blur hides it: the work copy keeps sigma at most 4 of its pixels.
@@ -190,22 +230,38 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
     if (!a || !b) {
         if (a) ReleaseScratch(a);
         if (b) ReleaseScratch(b);
-        return;
+        return nullptr;
     }
-    const Rect work{0, 0, ww, wh};
+    *work = Rect{0, 0, ww, wh};
 
-    BeginPass(g.down, a, work);
+    // Separable kernel; neighbouring taps share one bilinear fetch.
+    const double s = sigma / f;
+    const int radius = std::min(2 * kMaxBlurTaps - 2, static_cast<int>(std::ceil(3.0 * s)));
+    // The rows each pass makes: the last pass those the stretch reads (a row more on either side for its filter),
+    // the passes before also those the vertical taps reach.
+    RowSpans lastRows, firstRows;
+    if (needed) {
+        RowSpans scaled;
+        for (int i = 0; i < needed->count; ++i) {
+            scaled.y0[i] = static_cast<int>(int64_t{needed->y0[i]} * wh / dstHeight);
+            scaled.y1[i] = static_cast<int>((int64_t{needed->y1[i]} * wh + dstHeight - 1) / dstHeight);
+        }
+        scaled.count = needed->count;
+        lastRows = Widened(scaled, 2, wh);
+        firstRows = Widened(lastRows, radius + 2, wh);
+    }
+    const RowSpans* first = needed ? &firstRows : nullptr;
+    const RowSpans* last = needed ? &lastRows : nullptr;
+
+    BeginPass(g.down, a, *work);
     BindSampler(0, from, f > 1 ? GL_LINEAR : GL_NEAREST);
     Uv(g.down.src, from, sr);
     ClampUv(g.down.clamp, from, sr);
     glUniform1i(g.down.srcFmt, static_cast<int>(src->fmt));
     glUniform2f(g.down.texel, 1.0f / from->w, 1.0f / from->h);
     glUniform1i(g.down.taps, std::max(1, f / 2));
-    DrawPass();
+    DrawPassRows(first, ww);
 
-    // Separable kernel; neighbouring taps share one bilinear fetch.
-    const double s = sigma / f;
-    const int radius = std::min(2 * kMaxBlurTaps - 2, static_cast<int>(std::ceil(3.0 * s)));
     float weight[2 * kMaxBlurTaps + 1] = {};
     double total = 0;
     for (int i = 0; i <= radius; ++i) {
@@ -223,16 +279,43 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
     for (int pass = 0; pass < 2; ++pass) {
         Texture* in = pass == 0 ? a : b;
         Texture* out = pass == 0 ? b : a;
-        BeginPass(g.blur, out, work);
+        BeginPass(g.blur, out, *work);
         BindSampler(0, in, GL_LINEAR);
         glUniform4f(g.blur.src, 0, 0, 1, 1);
         glUniform2f(g.blur.dir, pass == 0 ? 1.0f / ww : 0.0f, pass == 0 ? 0.0f : 1.0f / wh);
         glUniform1i(g.blur.count, count);
         glUniform1fv(g.blur.offset, kMaxBlurTaps, offsets);
         glUniform1fv(g.blur.weight, kMaxBlurTaps, weights);
-        DrawPass();
+        DrawPassRows(pass == 0 ? first : last, ww);
     }
     ReleaseScratch(b);
+    return a;
+}
+
+// Clears rectangle r of t to its clear value (transparent black, or opaque black without alpha).
+void ClearRect(Texture* t, Rect r) {
+    EnsureFbo(t);
+    BindFbo(t->fbo);
+    g.dirty = true;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.w, r.h);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, t->fmt == Fmt::Opaque ? 1.0f : 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
+    if (!Raster()) return;
+    Flush();
+    // A file image decoded only to be blurred (a backdrop made from a scene's picture) gives its storage back once
+    // blurred; should it be drawn after all, it is decoded again, and from then on kept.
+    const bool decodedForBlur = src->pendingFile && !src->tex && !src->blurredOnce && src != dst;
+    Rect work;
+    Texture* a = BlurToScratch(src, sr, sigma, &work);
+    if (!a) return;
     CopyRect(a, work, dst, dr, true);
     ReleaseScratch(a);
     if (decodedForBlur && src->tex && src->pristine && !src->idleTick) {
@@ -241,6 +324,77 @@ void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma) {
         src->pendingFile = true;
         src->blurredOnce = true;
     }
+}
+
+bool GaussMaskedPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma, Texture* mask, Rect mr) {
+    if (!Raster()) return true;
+    if (!S().shortcuts || dst->fmt != Fmt::Premul || mask == dst || mr.w != dr.w || mr.h != dr.h) return false;
+    Flush();
+    Texture* layer = Sampled(mask);
+    if (layer == g.black || !layer->ink.known || !EnsureFbo(dst)) return false;
+    // The replaced alpha is the mask's, so a pixel where the mask is clear ends transparent black whatever the blur
+    // gave it: the blur is spread and its alpha replaced only over the cells where the mask holds ink.
+    Plan& plan = g.maskPlan;
+    PlanLayerPass(plan, dr, layer, mr);
+    if (plan.whole) plan.rects.assign(1, plan.box);
+    // The rows of dst the plan's rectangles cover, top to bottom, as far as a few spans tell them.
+    RowSpans rows;
+    for (const Rect& r : plan.rects) {
+        if (rows.count == RowSpans::kMax) {
+            rows.count = 0;
+            break;
+        }
+        rows.y0[rows.count] = r.y;
+        rows.y1[rows.count] = r.y + r.h;
+        ++rows.count;
+    }
+    std::sort(rows.y0, rows.y0 + rows.count);
+    std::sort(rows.y1, rows.y1 + rows.count);
+    Rect work;
+    Texture* a =
+        plan.box.w == 0 ? nullptr : BlurToScratch(src, sr, sigma, &work, rows.count > 0 ? &rows : nullptr, dr.h);
+    if (plan.box.w != 0 && !a) return false;
+    ClearRect(dst, dr);
+    if (a) {
+        // The blur's spread onto dst as CopyRect makes it, over the planned cells alone.
+        if (work.w == dr.w && work.h == dr.h) {
+            for (const Rect& r : plan.rects)
+                RawBlit(a, {work.x + r.x, work.y + r.y, r.w, r.h}, dst, {dr.x + r.x, dr.y + r.y, r.w, r.h});
+        } else {
+            BeginPass(g.copy, dst, dr);
+            BindSampler(0, a, GL_LINEAR);
+            Uv(g.copy.src, a, work);
+            ClampUv(g.copy.clamp, a, work);
+            glUniform1i(g.copy.srcFmt, static_cast<int>(a->fmt));
+            glUniform1i(g.copy.dstFmt, static_cast<int>(dst->fmt));
+            DrawPlanned(plan, dr.x, dr.y, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
+        }
+        ReleaseScratch(a);
+        MarkDrawn(dst);
+        // The alpha replaced as the two-image pass replaces it, over the same cells.
+        Texture* out = InPlaceOutput(dst, layer);
+        if (!out) return true;
+        if (out != dst) ClearRect(out, dr);
+        BeginPass(g.alpha, out, dr);
+        BindSampler(0, dst, GL_NEAREST);
+        BindSampler(1, layer, GL_NEAREST);
+        glActiveTexture(GL_TEXTURE0);
+        Uv(g.alpha.src, dst, dr);
+        Uv(g.alpha.src2, layer, mr);
+        ClampUv(g.alpha.clamp2, layer, mr);
+        glUniform1i(g.alpha.baseFmt, static_cast<int>(dst->fmt));
+        glUniform1i(g.alpha.layerFmt, static_cast<int>(mask->fmt));
+        glUniform1f(g.alpha.ratio, 1.0f);
+        BeforeInPlaceDraw(dst, out);
+        DrawPlanned(plan, dr.x, dr.y, [] { glDrawArrays(GL_TRIANGLE_STRIP, 0, 4); });
+        FinishInPlace(dst, dr, out, false);
+    } else {
+        MarkWritten(dst);
+    }
+    dst->opaqueAlpha = false;
+    // Ink where the mask has it.
+    InkCopy(layer, mr, dst, dr);
+    return true;
 }
 
 namespace {

@@ -336,6 +336,21 @@ int GetDrawTarget() {
     return S().target.handle;
 }
 
+bool IsDrawTargetClear() {
+    if (!Raster()) return false;
+    Flush(); // queued draws count
+    const Target& tg = S().target;
+    return tg.tex && tg.tex->ink.known && tg.r.w > 0 && tg.r.h > 0 &&
+           !InkAny(tg.tex, tg.r.x, tg.r.y, tg.r.x + tg.r.w - 1, tg.r.y + tg.r.h - 1);
+}
+
+uint64_t GetImageVersion(int image) {
+    const Image* im = GetImage(image);
+    if (!im) return 0;
+    if (S().target.tex == im->tex) Flush(); // queued draws into it count
+    return im->tex->version;
+}
+
 namespace detail {
 int CurrentDrawTarget() {
     return render::S().target.handle;
@@ -566,6 +581,25 @@ int FilterGauss(int src, int dst, int pixelWidth, int strength) {
         return 0;
     }
     GaussPass(s->tex, s->r, d->tex, d->r, std::min(64.0, std::sqrt(product) / 8.0));
+    return 0;
+}
+
+int FilterGaussMasked(int src, int dst, int pixelWidth, int strength, int alphaMask) {
+    const Image* s = GetImage(src);
+    const Image* d = GetImage(dst);
+    const Image* m = GetImage(alphaMask);
+    if (!s || !d || !m) return kFail;
+    const double product = static_cast<double>(pixelWidth) * strength;
+    if (!Raster() || strength <= 0 || product <= 0 || d->tex->fmt == Fmt::Opaque) {
+        FilterGauss(src, dst, pixelWidth, strength);
+        return BlendReplaceAlpha(dst, alphaMask, 255);
+    }
+    Log("FilterGauss", src, {dst, pixelWidth, strength});
+    Log("BlendReplaceAlpha", dst, {alphaMask, 255});
+    const double sigma = std::min(64.0, std::sqrt(product) / 8.0);
+    if (GaussMaskedPass(s->tex, s->r, d->tex, d->r, sigma, m->tex, m->r)) return 0;
+    GaussPass(s->tex, s->r, d->tex, d->r, sigma);
+    ReplaceAlphaPass(d->tex, d->r, m->tex, m->r, 255);
     return 0;
 }
 

@@ -243,6 +243,10 @@ void PlanLayerPass(Plan& p, Rect br, const Texture* layer, Rect lr);
 
 // Filters (gpu_passes.cpp).
 void GaussPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma);
+// The blur, then dst's alpha replaced by the mask's (stretched from mr over dr when sizes differ), both over the
+// cells where the mask holds ink alone, dst cleared elsewhere. False, with nothing done, where that cannot give the
+// same pixels as the two passes.
+bool GaussMaskedPass(Texture* src, Rect sr, Texture* dst, Rect dr, double sigma, Texture* mask, Rect mr);
 void DodgePass(Texture* base, Rect br, Texture* layer, Rect lr, int ratio);
 void ReplaceAlphaPass(Texture* dst, Rect dr, Texture* src, Rect sr, int ratio);
 void HsbPass(Texture* t, Rect r, bool absolute, int hue, int sat, int bright);

@@ -193,6 +193,44 @@ TEST_F(GaussTest, SameBlurAfterItsWorkTexturesWereGivenBack) {
     EXPECT_GT(Px(again, 33, 32).r, 5);
 }
 
+// The masked blur gives the bytes of the blur followed by the alpha replacement, in place or not, at a reduced size or
+// not, whatever the mask's bands leave clear (and with a mask clear everywhere).
+TEST_F(GaussTest, MaskedBlurMatchesBlurThenAlpha) {
+    if (plat::IsNoRaster()) GTEST_SKIP() << "no pixels in no-raster mode";
+    struct Case {
+        int strength;
+        bool inPlace;
+        int bandRows; // opaque rows at the top and the bottom of the mask
+    };
+    const Case cases[] = {{1600, true, 20}, {1600, false, 44}, {128, true, 20}, {900, false, 0}};
+    const int w = 128, h = 192;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strength " << c.strength << " bands " << c.bandRows);
+        const int mask = Own(LoadPng("band-mask.png", w, h, [&](int x, int y) {
+            const bool band = y < c.bandRows || y >= h - c.bandRows;
+            return Rgba{255, 255, 255, band ? (x % 3 == 0 ? 160 : 255) : 0};
+        }));
+        int sources[2] = {};
+        for (int& src : sources) {
+            src = Screen(w, h, true);
+            ASSERT_EQ(plat::SetDrawTarget(src), 0);
+            plat::ClearDrawScreen();
+            for (int i = 0; i < 8; ++i)
+                plat::DrawBox(i * 16, (i * 37) % h, i * 16 + 9, h, plat::GetColour(40 * i, 255 - 30 * i, 90), true);
+            plat::SetDrawTarget(plat::kBackScreen);
+        }
+        const int plainDst = c.inPlace ? sources[0] : Screen(w, h, true);
+        const int maskedDst = c.inPlace ? sources[1] : Screen(w, h, true);
+        ASSERT_EQ(plat::FilterGauss(sources[0], plainDst, 8, c.strength), 0);
+        ASSERT_EQ(plat::BlendReplaceAlpha(plainDst, mask, 255), 0);
+        ASSERT_EQ(plat::FilterGaussMasked(sources[1], maskedDst, 8, c.strength, mask), 0);
+        std::vector<uint8_t> plain, masked;
+        ASSERT_TRUE(plat::detail::ReadImagePixels(plainDst, &plain));
+        ASSERT_TRUE(plat::detail::ReadImagePixels(maskedDst, &masked));
+        EXPECT_EQ(plain, masked);
+    }
+}
+
 TEST_F(GaussTest, BlurOfTransparentSurfaceDoesNotDarkenColour) {
     const int s = Screen(32, 32, true);
     ASSERT_EQ(plat::SetDrawTarget(s), 0);
