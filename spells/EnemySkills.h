@@ -3,7 +3,7 @@
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/FallingBall.h"
+#include "spells/effects/falling/FallingBall.h"
 
 namespace enemyskills {
 

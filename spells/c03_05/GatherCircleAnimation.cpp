@@ -6,8 +6,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/TargetLayers.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

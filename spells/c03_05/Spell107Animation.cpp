@@ -7,7 +7,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/TargetLayers.h"
+#include "spells/effects/glows/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

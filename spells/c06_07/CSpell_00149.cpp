@@ -8,9 +8,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c06_07/Character7.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 
 namespace spell00149 {

@@ -8,7 +8,7 @@
 // 7500-7799 bubbles (records of 10 ints), 7800-7999 ribbons, 8000-9999 glows; all others of 20 ints.
 #include "spells/c06_07/Character6.h"
 
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

@@ -12,7 +12,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/SlashStroke.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/CGameSystem.h"
 
 namespace character7 {

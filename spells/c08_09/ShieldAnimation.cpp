@@ -10,7 +10,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GatheringOrbs.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/CGameSystem.h"
 
 namespace character9 {

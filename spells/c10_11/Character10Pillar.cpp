@@ -1,10 +1,10 @@
 // Spell 212's rising light pillar: green and cyan blurs pulse on the target while thin streaks and long light
 // streams rise from below the screen past it, sparks are thrown upward shedding glows, and the hit flashes.
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Streams.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 namespace character10 {
 

@@ -1,9 +1,9 @@
 // Spells 222 and 223's bubble burst: two magic circles spin on the target, light rays rush in, bubbles spiral in
 // growing brighter and pop at the centre into glows and a rising ball; red for 222, blue for 223.
-#include "spells/ConvergingLines.h"
-#include "spells/GlowLooks.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character11.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 namespace character11 {
 

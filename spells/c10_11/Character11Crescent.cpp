@@ -1,10 +1,10 @@
 // Spell 221's crescent sweep: glows light the left edge, then a giant crescent flies in from beyond it across the
 // target's height, spinning and curving upward, trailing rings, afterimages, fog and glows, and bursting into fans
 // of light rays on four frames; streaks and light streams sweep in from the left meanwhile.
-#include "spells/GlowLooks.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Streams.h"
 #include "spells/c10_11/Character11.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 namespace character11 {
 

@@ -1,11 +1,11 @@
 // Spell 224's eye mark: a flat ring and a glow grow on the target, light lines rain onto it and two eyes circle
 // it; at the hit floating eyes burst out over the screen with a spark burst, a flash and a shake.
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c10_11/Character10_11Draw.h"
 #include "spells/c10_11/Character10_11Orbiters.h"
 #include "spells/c10_11/Character10_11Streams.h"
 #include "spells/c10_11/Character11.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 namespace character11 {
 

@@ -5,9 +5,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
-#include "spells/RisingCircle.h"
 #include "spells/c12_14/Character13.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

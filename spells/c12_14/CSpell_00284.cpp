@@ -1,9 +1,9 @@
 // Spell 284: lines converge on the target under character 14's three cut-in pictures; two slashes cross it, the
 // second with a ring, smoke, a burst and sparks; splashes and blood drops spread. Spends three points of buff 334.
-#include "spells/GlowLooks.h"
-#include "spells/SlashStroke.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/SlashStroke.h"
 
 namespace spell00284 {
 

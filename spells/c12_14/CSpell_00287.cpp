@@ -1,10 +1,10 @@
 // Spell 287: a yin-yang circle spins open under the target, fog billows around it, four hearts fly outward in a
 // flattened spiral and light trails rise past it. Spends buff 333 for one point of buff 336.
-#include "spells/GlowLooks.h"
-#include "spells/TargetLayers.h"
-#include "spells/TargetMist.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
+#include "spells/effects/fog/TargetMist.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/TargetLayers.h"
 #include "system/GameConstants.h"
 
 namespace spell00287 {

@@ -1,10 +1,10 @@
 // Spell 288: red and white glows at the target, crescents spinning on flat ellipses stacking upward, hearts and
 // sparks rising and strokes rising from below the screen. Cures ailments 10 to 15, clears the target's percent
 // modifiers and heals it by their size.
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/c12_14/Character14.h"
 #include "spells/c12_14/Spells14.h"
+#include "spells/effects/glows/GlowLooks.h"
 
 namespace spell00288 {
 

@@ -3,8 +3,8 @@
 // and light lines and sparks rise from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/c12_14/Character12.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

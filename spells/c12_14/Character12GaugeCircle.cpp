@@ -2,9 +2,9 @@
 // centre, mist, petals circling outward with glowing trails, and sparks rising from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/GlowLooks.h"
 #include "spells/c12_14/Character12.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

@@ -3,10 +3,10 @@
 // below. 245 is purple; 246 cyan and yellow, without the purple glows, with a sound of its own and a deep chime.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
-#include "spells/SwingingMarks.h"
 #include "spells/c12_14/Character12.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/SwingingMarks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

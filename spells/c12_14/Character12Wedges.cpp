@@ -4,8 +4,8 @@
 // horizontal streaks widen across the screen.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
 #include "spells/c12_14/Character12.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/CGameSystem.h"
 
 namespace character12 {

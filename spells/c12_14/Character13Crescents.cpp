@@ -4,9 +4,9 @@
 #include "spells/c12_14/Character13.h"
 
 #include "platform/plat.h"
-#include "spells/ArcStreak.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/strikes/ArcStreak.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

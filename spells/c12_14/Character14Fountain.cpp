@@ -3,8 +3,8 @@
 // target, a ring of fog spreading from it, petals circling it and streaks rising from below the screen.
 #include "spells/c12_14/Character14.h"
 
-#include "spells/FogFountain.h"
 #include "spells/RisingSpark.h"
+#include "spells/effects/fog/FogFountain.h"
 
 #include <iterator>
 

@@ -8,9 +8,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/SideWind.h"
-#include "spells/SlashStroke.h"
 #include "spells/c15_16/Character15.h"
+#include "spells/effects/strikes/SideWind.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"

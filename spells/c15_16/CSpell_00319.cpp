@@ -9,9 +9,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/RingWaves.h"
-#include "spells/TargetLayers.h"
 #include "spells/c15_16/Character15.h"
+#include "spells/effects/glows/TargetLayers.h"
+#include "spells/effects/rings/RingWaves.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"
 

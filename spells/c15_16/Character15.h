@@ -2,9 +2,9 @@
 // animation of the mark spells 304 to 310, and the draw and the glow several of the animations make.
 #pragma once
 
-#include "spells/SlashStroke.h"
 #include "spells/SpellToolkit.h"
-#include "spells/TargetLayers.h"
+#include "spells/effects/glows/TargetLayers.h"
+#include "spells/effects/strikes/SlashStroke.h"
 
 #include <cstdint>
 

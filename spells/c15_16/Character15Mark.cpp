@@ -8,8 +8,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/MarkBurst.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/strikes/MarkBurst.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 #include "system/SafeMath.h"

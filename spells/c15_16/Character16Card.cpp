@@ -9,7 +9,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/Mantras.h"
+#include "spells/effects/rising/Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

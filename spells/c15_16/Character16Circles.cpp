@@ -9,8 +9,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -13,7 +13,7 @@
 #include "party/CParty.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/Mantras.h"
+#include "spells/effects/rising/Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,8 +3,8 @@
 #include "spells/c17_18/Spells18.h"
 
 #include "spells/CSpell.h"
-#include "spells/RisingOrbRaise.h"
 #include "spells/c17_18/Character18.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 
 namespace spell00369 {
 

@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/CGameSystem.h"
 
 namespace character17 {

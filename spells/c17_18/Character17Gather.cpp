@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/GatheringOrbs.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
-#include "spells/RisingOrbRaise.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

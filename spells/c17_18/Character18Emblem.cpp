@@ -4,10 +4,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/FallingPress.h"
-#include "spells/GlowLooks.h"
-#include "spells/RisingOrbRaise.h"
 #include "spells/c17_18/Character17.h"
+#include "spells/effects/falling/FallingPress.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

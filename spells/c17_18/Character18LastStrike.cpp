@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/c17_18/Character17.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

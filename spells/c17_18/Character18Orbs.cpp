@@ -3,8 +3,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/RingWaves.h"
 #include "spells/c17_18/Character17.h"
+#include "spells/effects/rings/RingWaves.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,7 +3,7 @@
 #include "spells/c17_18/Character18.h"
 
 #include "spells/CSpell.h"
-#include "spells/SlashStroke.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/SafeMath.h"
 
 #include <cstdint>

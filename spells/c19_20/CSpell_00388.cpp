@@ -3,8 +3,8 @@
 #include "spells/c19_20/Spells19.h"
 
 #include "spells/CSpell.h"
-#include "spells/RisingOrbRaise.h"
 #include "spells/c19_20/Character19.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 
 #include <iterator>
 

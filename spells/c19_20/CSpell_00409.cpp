@@ -8,10 +8,10 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/GatheringOrbs.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c19_20/Character20.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/gathering/GatheringOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,7 +3,7 @@
 // the battle through the spell and does nothing when the unit it follows is gone.
 #pragma once
 
-#include "spells/WaveRings.h"
+#include "spells/effects/rings/WaveRings.h"
 
 #include <cstdint>
 

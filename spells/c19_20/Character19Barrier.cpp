@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/WaveRings.h"
+#include "spells/effects/rings/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
-#include "spells/WaveRings.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rings/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

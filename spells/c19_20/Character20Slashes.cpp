@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/SlashStroke.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -10,7 +10,7 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
-#include "spells/WaveRings.h"
+#include "spells/effects/rings/WaveRings.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

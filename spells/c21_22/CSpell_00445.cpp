@@ -5,8 +5,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/RisingCircle.h"
 #include "spells/c21_22/Character22.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

@@ -4,8 +4,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/TargetLayers.h"
 #include "spells/c21_22/Character22.h"
+#include "spells/effects/glows/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

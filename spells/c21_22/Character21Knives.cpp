@@ -6,8 +6,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/Implosion.h"
 #include "spells/c21_22/Character21Parts.h"
+#include "spells/effects/gathering/Implosion.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

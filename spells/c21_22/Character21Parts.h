@@ -3,8 +3,8 @@
 // pixel; the wedge's angles in 1/100 degree.
 #pragma once
 
-#include "spells/ArcStreak.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/strikes/ArcStreak.h"
 
 #include <cstdint>
 

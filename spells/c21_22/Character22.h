@@ -2,8 +2,8 @@
 // the slash flurry, the blood splats, the converging orbs and fog, and the clock of numerals.
 #pragma once
 
-#include "spells/SlashStroke.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/strikes/SlashStroke.h"
 
 #include <cstdint>
 #include <string_view>

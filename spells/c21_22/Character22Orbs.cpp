@@ -1,8 +1,8 @@
 // Character 22's converging orbs, fog puffs and lines (records 200-299, 1-199 and 300-499; glows 8000-9999).
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
 #include "spells/c21_22/Character22.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

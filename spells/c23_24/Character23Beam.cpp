@@ -4,9 +4,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/FogEmitter.h"
-#include "spells/GlowLooks.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/FogEmitter.h"
+#include "spells/effects/fog/StanceEmblem.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,7 +3,7 @@
 #include "spells/c23_24/Character23.h"
 
 #include "spells/CSpell.h"
-#include "spells/RisingOrbRaise.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 
 #include <iterator>
 

@@ -4,9 +4,9 @@
 #include "spells/c23_24/Character23.h"
 
 #include "platform/plat.h"
-#include "spells/BoltRecords.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

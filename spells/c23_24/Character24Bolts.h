@@ -2,7 +2,7 @@
 // on the shared ray, bolt and bolt-trail records.
 #pragma once
 
-#include "spells/BoltRecords.h"
+#include "spells/effects/strikes/BoltRecords.h"
 
 #include <cstdint>
 

@@ -7,8 +7,8 @@
 #include "spells/c23_24/Character24Bolts.h"
 
 #include "platform/plat.h"
-#include "spells/BoltRecords.h"
 #include "spells/CSpell.h"
+#include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -5,10 +5,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c25_27/Character25.h"
+#include "spells/effects/falling/FallingPress.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

@@ -1,10 +1,10 @@
 // Character 25's spells (501..509, 519): the chain states on the actor, the summoned double, and the ring strikes
-// of 503 and 504. Most of the animations are line strikes (spells/LineStrike.h).
+// of 503 and 504. Most of the animations are line strikes (spells/effects/strikes/LineStrike.h).
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/LineStrike.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/strikes/LineStrike.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "spells/c25_27/Character25.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
-#include "spells/SummonLight.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

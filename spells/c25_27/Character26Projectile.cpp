@@ -5,7 +5,7 @@
 #include "spells/c25_27/Character26.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -5,7 +5,7 @@
 #include "spells/c28_29/Character28.h"
 
 #include "platform/plat.h"
-#include "spells/ConvergingLines.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

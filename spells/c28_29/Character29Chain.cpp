@@ -3,7 +3,7 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
-#include "spells/SummonLight.h"
+#include "spells/effects/glows/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

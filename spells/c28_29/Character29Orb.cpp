@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/RisingSpark.h"
-#include "spells/SummonLight.h"
+#include "spells/effects/glows/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -4,8 +4,8 @@
 #include "spells/c28_29/Character29.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
-#include "spells/SummonLight.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/glows/SummonLight.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

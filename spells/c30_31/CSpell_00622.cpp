@@ -4,8 +4,8 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
-#include "spells/ConvergingLines.h"
 #include "spells/c30_31/Character31.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

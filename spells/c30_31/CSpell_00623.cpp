@@ -4,8 +4,8 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
-#include "spells/FogFountain.h"
 #include "spells/c30_31/Character31.h"
+#include "spells/effects/fog/FogFountain.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

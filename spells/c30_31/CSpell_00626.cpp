@@ -4,10 +4,10 @@
 #include "spells/c30_31/Spells31.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
-#include "spells/LineStrike.h"
-#include "spells/SlashStroke.h"
 #include "spells/c30_31/Character31.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/LineStrike.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -4,7 +4,7 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

@@ -4,8 +4,8 @@
 #include "spells/c30_31/Character30.h"
 
 #include "platform/plat.h"
-#include "spells/ConvergingLines.h"
 #include "spells/RisingSpark.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

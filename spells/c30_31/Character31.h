@@ -3,8 +3,8 @@
 #pragma once
 
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 
 #include <cstdint>

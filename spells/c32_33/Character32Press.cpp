@@ -1,10 +1,10 @@
 // The rock thrown up and dropped onto the target while a column of light presses down on it (641 and 643): ground
 // rings, smoke, glows rising from the screen's bottom edge, a white flash and a shake at the impact. The rock and the
 // column are never freed: they stay in their records without showing until the action closes.
-#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
+#include "spells/effects/falling/FallingPress.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"

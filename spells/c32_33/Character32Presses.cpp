@@ -1,10 +1,10 @@
 // 647: two small presses slam down beside the target (landing on frames 11 and 26) and a large one on it (frame 60)
 // while an orb of light gathers above it; lines and orbs converge on the orb, the orbs leave shards, and glows rise
 // from the screen's bottom edge. The press records are never freed: they stay live and invisible.
-#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c32_33/Character32.h"
 #include "spells/c32_33/Character32Parts.h"
+#include "spells/effects/falling/FallingPress.h"
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"

@@ -4,9 +4,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/FogEmitter.h"
 #include "spells/SpellToolkit.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/FogEmitter.h"
+#include "spells/effects/fog/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

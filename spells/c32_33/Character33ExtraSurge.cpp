@@ -4,7 +4,7 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/MotesAndOrbs.h"
+#include "spells/effects/glows/MotesAndOrbs.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

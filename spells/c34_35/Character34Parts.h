@@ -4,9 +4,9 @@
 #pragma once
 
 #include "spells/ClampedDraws.h"
-#include "spells/LightStrike.h"
-#include "spells/MotesAndOrbs.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/glows/MotesAndOrbs.h"
+#include "spells/effects/strikes/LightStrike.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "spells/ClampedDraws.h"
-#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 
 #include <cstdint>
 

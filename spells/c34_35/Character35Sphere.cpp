@@ -5,10 +5,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
+#include "spells/effects/gathering/ConvergingLines.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

@@ -4,9 +4,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c34_35/Character35Parts.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/CGameSystem.h"
 
 #include <cstdint>

@@ -6,8 +6,8 @@
 #include "platform/plat.h"
 #include "spells/CSpell.h"
 #include "spells/ClampedDraws.h"
-#include "spells/RisingOrbRaise.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"
 

@@ -3,9 +3,9 @@
 // from above the top edge for 747) and sparks are drawn in from the whole screen; a white flash and shake.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
-#include "spells/RisingOrbRaise.h"
 #include "spells/c36_37/Character37.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rising/RisingOrbRaise.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

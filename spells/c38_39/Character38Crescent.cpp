@@ -3,8 +3,8 @@
 // afterimages, with four bursts of radial speed lines (each pausing the program briefly), a flash and shake.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/c38_39/Character38.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

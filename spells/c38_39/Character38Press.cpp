@@ -2,10 +2,10 @@
 // with a tall blur and sprays of sparks, lands with a turning ring and ripples, a flash, shake and a hit stop.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/ConvergingLines.h"
-#include "spells/FallingPress.h"
 #include "spells/RisingSpark.h"
 #include "spells/c38_39/Character38.h"
+#include "spells/effects/falling/FallingPress.h"
+#include "spells/effects/gathering/ConvergingLines.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,11 +3,11 @@
 // from the bottom edge.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/FallingPress.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
+#include "spells/effects/falling/FallingPress.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

@@ -2,9 +2,9 @@
 // screen; then a flat magic circle, a rising spiral of streaks, blobs, motes and trails follow a flash.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

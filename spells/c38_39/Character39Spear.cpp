@@ -2,11 +2,11 @@
 // middle point with rings, a rising spray of smoke, centre glows and a fog that spreads from the landing.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/FallingPress.h"
-#include "spells/FogFountain.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c38_39/Character39.h"
+#include "spells/effects/falling/FallingPress.h"
+#include "spells/effects/fog/FogFountain.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

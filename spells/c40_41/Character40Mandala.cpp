@@ -8,10 +8,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

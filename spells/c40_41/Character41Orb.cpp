@@ -6,11 +6,11 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/RisingCircle.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character40Parts.h"
 #include "spells/c40_41/Character41Parts.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -6,9 +6,9 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c40_41/Character41Parts.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

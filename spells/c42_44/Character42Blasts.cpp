@@ -3,10 +3,10 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
-#include "spells/LineStrike.h"
 #include "spells/RisingSpark.h"
-#include "spells/SlashStroke.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/LineStrike.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

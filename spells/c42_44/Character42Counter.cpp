@@ -3,7 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

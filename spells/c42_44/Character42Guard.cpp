@@ -5,7 +5,7 @@
 
 #include "platform/plat.h"
 #include "spells/RisingSpark.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,7 +3,7 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/StanceEmblem.h"
 #include "system/CGameSystem.h"
 
 namespace character42 {

@@ -3,9 +3,9 @@
 #include "spells/c42_44/Character42.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
-#include "spells/LineStrike.h"
-#include "spells/SlashStroke.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/LineStrike.h"
+#include "spells/effects/strikes/SlashStroke.h"
 #include "system/CGameSystem.h"
 
 namespace character42 {

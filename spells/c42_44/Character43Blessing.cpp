@@ -5,9 +5,9 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
-#include "spells/RisingCircle.h"
 #include "spells/RisingSpark.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

@@ -8,7 +8,7 @@
 #include "battle/CBattle.h"
 #include "platform/plat.h"
 #include "spells/RisingSpark.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

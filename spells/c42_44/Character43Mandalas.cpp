@@ -5,8 +5,8 @@
 #include "spells/c42_44/Character43.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -5,7 +5,7 @@
 #include "spells/c42_44/Character43Orbs.h"
 
 #include "platform/plat.h"
-#include "spells/StanceEmblem.h"
+#include "spells/effects/fog/StanceEmblem.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -3,7 +3,7 @@
 #include "spells/c42_44/Character44.h"
 
 #include "platform/plat.h"
-#include "spells/RisingCircle.h"
+#include "spells/effects/rising/RisingCircle.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

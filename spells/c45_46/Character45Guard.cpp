@@ -5,10 +5,10 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/RisingSpark.h"
 #include "spells/SpellToolkit.h"
-#include "spells/SwingingMarks.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/SwingingMarks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

@@ -2,9 +2,9 @@
 #include "spells/c45_46/Character46Beams.h"
 
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -4,10 +4,10 @@
 #include "spells/c47_48/Character48.h"
 
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
 #include "spells/SpellToolkit.h"
 #include "spells/c47_48/Character48Parts.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

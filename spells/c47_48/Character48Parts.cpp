@@ -2,9 +2,9 @@
 #include "spells/c47_48/Character48Parts.h"
 
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
-#include "spells/TargetLayers.h"
+#include "spells/effects/glows/TargetLayers.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

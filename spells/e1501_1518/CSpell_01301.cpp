@@ -1,8 +1,8 @@
 // The special spell 1301 that a story scene hands to character 2: an implosion on the target that may inflict three
 // ailments; the battle heals the caster when it knocks its target out.
 #include "spells/CSpell.h"
-#include "spells/Implosion.h"
 #include "spells/e1501_1518/Spells.h"
+#include "spells/effects/gathering/Implosion.h"
 
 namespace spell01301 {
 

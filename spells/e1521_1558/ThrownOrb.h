@@ -7,7 +7,7 @@
 #pragma once
 
 #include "spells/SpellFiles.h"
-#include "spells/FallingBall.h"
+#include "spells/effects/falling/FallingBall.h"
 
 #include <span>
 

@@ -5,7 +5,7 @@
 #include "spells/e1701_1759/SpellsQueued.h"
 
 #include "platform/plat.h"
-#include "spells/Mantras.h"
+#include "spells/effects/rising/Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

@@ -4,7 +4,7 @@
 #include "spells/e1701_1759/QueuedSkills.h"
 
 #include "platform/plat.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

@@ -2,8 +2,8 @@
 // it, lines and glyphs rise and sparks drift up; it lowers the DEF and MND modifiers of the units it hits.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/Mantras.h"
 #include "spells/e1760_1785/Spells.h"
+#include "spells/effects/rising/Mantras.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

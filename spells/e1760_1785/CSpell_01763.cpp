@@ -1,7 +1,7 @@
 // The curse four bosses share: an implosion on the target that may inflict three ailments on the units it hits.
 #include "spells/CSpell.h"
-#include "spells/Implosion.h"
 #include "spells/e1760_1785/Spells.h"
+#include "spells/effects/gathering/Implosion.h"
 
 namespace spell01763 {
 

@@ -2,9 +2,9 @@
 // bursts in orbs, swirling waves and sparks.
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/TargetLayers.h"
 #include "spells/e1760_1785/EnemySkill1760Cards.h"
 #include "spells/e1760_1785/Spells.h"
+#include "spells/effects/glows/TargetLayers.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 

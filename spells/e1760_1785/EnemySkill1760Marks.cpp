@@ -2,8 +2,8 @@
 
 #include "platform/plat.h"
 #include "spells/CSpell.h"
-#include "spells/MarkBurst.h"
 #include "spells/e1760_1785/EnemySkill1760Streaks.h"
+#include "spells/effects/strikes/MarkBurst.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/GameConstants.h"

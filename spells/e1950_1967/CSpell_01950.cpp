@@ -2,13 +2,13 @@
 // four blasts go off about the target, each struck by three parallel slashes from far away and throwing two fans
 // of streaks.
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Orb.h"
 #include "spells/e1950_1967/EnemySkill1950Rake.h"
 #include "spells/e1950_1967/EnemySkill1950Wedge.h"
 #include "spells/e1950_1967/Spells.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

@@ -1,12 +1,12 @@
 // Three blasts go off around the target, each raked by three parallel orange streaks, while thin upright lines of
 // light stretch above it; white flashes and shakes at the blasts, the largest last with the damage.
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 #include "spells/e1950_1967/EnemySkill1950Rake.h"
 #include "spells/e1950_1967/Spells.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

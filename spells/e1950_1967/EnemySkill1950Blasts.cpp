@@ -1,9 +1,9 @@
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
-#include "spells/GlowLooks.h"
+#include "spells/effects/glows/GlowLooks.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

@@ -2,8 +2,8 @@
 #include "spells/e1950_1967/EnemySkill1950Blasts.h"
 
 #include "platform/plat.h"
-#include "spells/BossSlash.h"
 #include "spells/CSpell.h"
+#include "spells/effects/strikes/BossSlash.h"
 #include "system/Angles.h"
 #include "system/CGameSystem.h"
 #include "system/SafeMath.h"

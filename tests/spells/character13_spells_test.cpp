@@ -1,8 +1,8 @@
 // The spells of character 13 (261 to 272): their numbers by the acting character and the scene, the gauge (buff 331)
 // they fill and spend, their cast and impact rules, their timelines (impact, end, sounds, pauses, shakes) and their
 // animations running on, defined, long after their end.
-#include "spells/ArcStreak.h"
 #include "spells/c12_14/Character13.h"
+#include "spells/effects/strikes/ArcStreak.h"
 #include "system/GameConstants.h"
 #include "tests/spells/SpellGroupTest.h"
 

@@ -1,6 +1,6 @@
 // Character 23's spell classes 461 to 470 as the battle builds them: their timelines (impact, end, dim, sounds, hit
 // stops, shakes), the shared ray and orb records, a few counts of live records.
-#include "spells/BoltRecords.h"
+#include "spells/effects/strikes/BoltRecords.h"
 #include "system/Angles.h"
 #include "tests/spells/SpellGroupTest.h"
 

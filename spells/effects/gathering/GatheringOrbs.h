@@ -1,0 +1,33 @@
+// Light gathering on a point: orbs spiralling in on a centre while shedding glows toward it, and fog puffs drifting
+// off around it. The orbs draw a halo from image slot 1 and a core from slot 2 and shed glows of slot 10; the fog
+// draws slot 3. Records of 20 ints; fields 1 and 2 hold the centre (orbs) or the position (fog) in 1/100 pixel.
+//
+// Used by spell 409 and by the shared animations of characters 8-9, 16, 17, 20 and 21.
+#pragma once
+
+#include <cstdint>
+
+class CSpell;
+
+namespace gatheringorbs {
+
+// An orb at 24000 + random 0..reach (1/100 pixel) from a centre given in pixels, in a random direction, spinning and
+// shrinking as it closes in.
+void SpawnOrb(CSpell& spell, int first, int end, int64_t centreX, int64_t centreY, int reach);
+// Draws every live orb (additive) and advances it; an orb is freed when its size drops below 0, and while its age is
+// 1 to 19 it sheds a glow toward its centre into [glowFirst, glowEnd).
+void UpdateOrbs(CSpell& spell, int first, int end, int glowFirst, int glowEnd);
+// The spawn ranges of a fog puff: the side of its square in pixels, and base + random 0..range of its speed (1/100
+// pixel a frame), size (1/1000) and alpha (twice the drawn alpha).
+struct FogRanges {
+    int side = 160;
+    int speedBase = 1000, speedRange = 2400;
+    int sizeBase = 500, sizeRange = 500;
+    int alphaBase = 70, alphaRange = 70;
+};
+// A fog puff at a random point of the square whose lower right corner is (x, y) in pixels, drifting away (flattened
+// to a third vertically), slowing, growing and fading; never freed (faded out, it draws at alpha 0).
+void SpawnFog(CSpell& spell, int first, int end, int64_t x, int64_t y, const FogRanges& ranges = {});
+void UpdateFog(CSpell& spell, int first, int end);
+
+} // namespace gatheringorbs

@@ -1,0 +1,31 @@
+// Ring waves (records of 20 ints): a ring that spins faster every frame, fades in to its peak and out again.
+//
+// Used by spells 303 and 319 and by the shared animations of character 18.
+#pragma once
+
+#include "spells/SpellToolkit.h"
+
+#include <cstdint>
+
+class CSpell;
+
+namespace ringwave {
+
+constexpr int kAngle = 3; // hundredths of a degree
+constexpr int kSpin = 4;
+constexpr int kSpinGrowth = 5; // percent
+constexpr int kWidth = 8;      // 1/1000
+constexpr int kWidthGrowth = 9;
+constexpr int kHeight = 10;
+constexpr int kHeightGrowth = 11;
+constexpr int kAlpha = 12;
+constexpr int kAlphaStep = 13;
+constexpr int kFading = 14;
+constexpr int kPeak = 15;
+// A wide ring, or a narrow one a third as high as it is wide that keeps its shape; at (x, y) in 1/100 pixel.
+enum class Shape { Wide, Narrow };
+void Spawn(CSpell& spell, int first, int end, int64_t x, int64_t y, Shape shape);
+// Drawn at each record's own point with images 31 (x 1/960) and 30 (x 1/1000).
+void Update(CSpell& spell, int first, int end);
+
+} // namespace ringwave
